@@ -1,0 +1,91 @@
+#pragma once
+// The keyed collection every subsystem passes around: ordered, positions counted from 1,
+// each item optionally under a text key. Keys are unique and compare without regard to
+// letter case (and otherwise exactly: they are not trimmed).
+//
+// Reference semantics: copying a Collection copies the reference, as with the original's
+// objects; clone() makes an independent shallow copy.
+//
+// Costs: lookup, replacement and removal by key are O(1) on average; positional access
+// and removal by position are O(log n); appending is amortised O(1). A failed lookup
+// returns nullptr / false from the try* members and throws RunError (5 or 9) from the
+// others; adding under a key already present fails with 457 and leaves the collection
+// unchanged.
+
+#include "RunError.h"
+#include "Variant.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class CollectionData;
+
+class Collection {
+public:
+    Collection();  // a new, empty collection
+    explicit Collection(std::shared_ptr<CollectionData> data);
+
+    int count() const;
+    bool isEmpty() const { return count() == 0; }
+
+    // Appends. Throws RunError(457) when the key is already present.
+    void add(const Variant &item, const QString &key = QString());
+    // Appends; false (collection unchanged) when the key is already present.
+    bool tryAdd(const Variant &item, const QString &key = QString());
+    // Inserts before / after the item at a 1-based position or under a key.
+    void addBefore(const Variant &item, const QString &key, int beforeIndex);
+    void addBefore(const Variant &item, const QString &key, const QString &beforeKey);
+    void addAfter(const Variant &item, const QString &key, int afterIndex);
+    void addAfter(const Variant &item, const QString &key, const QString &afterKey);
+
+    bool contains(const QString &key) const;
+    // nullptr when absent. The pointer stays valid until the collection is next changed.
+    const Variant *find(const QString &key) const;
+    const Variant *at(int index) const;  // 1-based
+    // Throwing lookups: 5 for a missing key, 9 for a position out of range.
+    const Variant &item(const QString &key) const;
+    const Variant &item(int index) const;
+    // The key an item was added under ("" when none), with its original letters.
+    QString key(int index) const;
+    // 1-based position of the item under the key, 0 when absent.
+    int indexOf(const QString &key) const;
+
+    // Replaces the value under an existing key keeping its position; false when absent.
+    bool replace(const QString &key, const Variant &item);
+    bool replaceAt(int index, const Variant &item);
+
+    bool remove(const QString &key);  // false when absent
+    bool removeAt(int index);         // false when out of range
+    void clear();
+
+    QStringList keys() const;  // in order; items without key give ""
+
+    Collection clone() const;
+    bool sameAs(const Collection &other) const { return m_data == other.m_data; }
+    const std::shared_ptr<CollectionData> &data() const { return m_data; }
+
+    // In-order iteration over (key, value) pairs.
+    struct Entry {
+        QString key;
+        Variant value;
+    };
+    class const_iterator {
+    public:
+        const_iterator(const CollectionData *data, size_t slot);
+        const Entry &operator*() const;
+        const Entry *operator->() const { return &**this; }
+        const_iterator &operator++();
+        bool operator==(const const_iterator &o) const { return m_slot == o.m_slot; }
+        bool operator!=(const const_iterator &o) const { return m_slot != o.m_slot; }
+
+    private:
+        const CollectionData *m_data;
+        size_t m_slot;
+    };
+    const_iterator begin() const;
+    const_iterator end() const;
+
+private:
+    std::shared_ptr<CollectionData> m_data;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// A run-time failure carrying the error number and description that the trapping
+// operation reports (6 overflow, 9 subscript out of range, 13 type mismatch,
+// 94 invalid use of Null, 457 duplicate key in a collection, engine numbers ...).
+// Thrown inside a library; every trapping operation catches it at its own edge.
+
+#include <QString>
+#include <stdexcept>
+
+enum VbErrorNumber : int {
+    kErrNone = 0,
+    kErrInvalidProcedureCall = 5,
+    kErrOverflow = 6,
+    kErrSubscriptOutOfRange = 9,
+    kErrTypeMismatch = 13,
+    kErrObjectRequired = 424,
+    kErrInvalidUseOfNull = 94,
+    kErrDuplicateKey = 457,
+};
+
+class RunError : public std::runtime_error {
+public:
+    RunError(int number, const QString &description);
+    int number() const { return m_number; }
+    const QString &description() const { return m_description; }
+
+    // The standard description of a run-time error number, in Castilian.
+    static QString standardDescription(int number);
+    static RunError fromNumber(int number) { return RunError(number, standardDescription(number)); }
+
+private:
+    int m_number;
+    QString m_description;
+};

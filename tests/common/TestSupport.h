@@ -1,0 +1,20 @@
+#pragma once
+// Small helpers shared by the test executables.
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+// The program folder assembled by the build (build/dist), where the databases are.
+QString distDir();
+// The source tree, for fixtures under data/ and tests/.
+QString sourceDir();
+// Path of a file in the build's program folder.
+QString distFile(const QString &name);
+
+// Writes bytes to a file, creating folders; returns false on failure.
+bool writeFile(const QString &path, const QByteArray &bytes);
+QByteArray readFile(const QString &path);
+
+}  // namespace testsupport
