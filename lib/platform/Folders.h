@@ -1,0 +1,64 @@
+#pragma once
+// The folders and names the programs ask the system for, in their Linux form.
+//  - The program folder is the folder of the running executable; everything the build puts
+//    beside the programs (databases, settings files, MODIMP) is found from it.
+//  - "The Windows folder" is a per-user folder, so that one user's settings never land in
+//    another's; the system folder is a folder inside it.
+//  - Temporary files hold taxpayers' data: they live in a per-user folder that only its owner
+//    can read, and every name is made unique by creating the file (mkstemp/mkdtemp).
+// Environment variables let tests isolate every folder: QORVA_PROGRAM_DIR, QORVA_WINDOWS_DIR,
+// QORVA_SYSTEM_DIR, QORVA_TEMP_DIR.
+// Folder paths are returned without a trailing "/". No function shows a message.
+
+#include <QString>
+
+namespace platform {
+
+// The folder of the running executable (QORVA_PROGRAM_DIR when set).
+QString programFolder();
+
+// The per-user folder that stands for the Windows folder: QORVA_WINDOWS_DIR when set, else
+// the user's data folder followed by "qorva" (~/.local/share/qorva). Created when missing;
+// empty text when it cannot be created.
+QString windowsFolder();
+
+// The folder that stands for the system folder: QORVA_SYSTEM_DIR when set, else "system"
+// inside windowsFolder(). Created when missing; empty text when it cannot be created.
+QString systemFolder();
+
+// The per-user temporary folder: QORVA_TEMP_DIR when set, else QDir::tempPath() followed by
+// "qorva-<uid>". Created with mode 0700 when missing. Empty text when it cannot be created,
+// when it is not a folder, or when it belongs to another user (someone could read or swap
+// the files put there). An existing folder of ours with wider permissions is narrowed to 0700.
+QString tempFolder();
+
+// Creates a new, empty, unique file readable and writable by the owner alone (0600) and
+// answers its full path: `folder` (tempFolder() when empty) + "/" + the first three characters
+// of `prefix` + a unique part + ".TMP". The file exists when the function returns, so no one
+// else can take the name. Empty text on failure (folder missing or not writable).
+QString createTempFile(const QString &prefix, const QString &folder = {});
+
+// The name a temporary file of number `number` (non-zero) would have, without creating it:
+// `folder` (tempFolder() when empty) + "/" + the first three characters of `prefix` + `number`
+// in upper-case hexadecimal + ".TMP". Empty text when there is no folder.
+QString tempFileNameFor(const QString &prefix, unsigned number, const QString &folder = {});
+
+// Creates a new, unique folder (0700) inside tempFolder() whose name begins with `prefix` and
+// answers its full path; empty text on failure.
+QString createTempFolder(const QString &prefix);
+
+// The host name of the machine; empty text when the system gives none.
+QString computerName();
+
+// The login name of the user running the program; empty text when unknown.
+QString userName();
+
+// The absolute, clean form of an existing path (Linux has no short 8.3 names, and the full
+// path is what callers hand on); empty text when the path is empty or does not exist.
+QString shortPath(const QString &path);
+
+// Where a file that sat in the program folder is kept: the program folder when it is
+// writable, else windowsFolder(). Answers the full path of `name` in that folder.
+QString writableProgramFile(const QString &name);
+
+}  // namespace platform
