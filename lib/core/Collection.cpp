@@ -1,1 +1,311 @@
 #include "Collection.h"
+
+// ---- CollectionData ----
+
+size_t CollectionData::firstAliveFrom(size_t slot) const
+{
+    while (slot < m_slots.size() && !m_slots[slot].alive)
+        ++slot;
+    return slot;
+}
+
+void CollectionData::fenwickAdd(size_t slot, int delta)
+{
+    for (size_t i = slot + 1; i <= m_tree.size(); i += i & (~i + 1))
+        m_tree[i - 1] += delta;
+}
+
+int CollectionData::prefixCount(size_t slotInclusive) const
+{
+    int sum = 0;
+    for (size_t i = slotInclusive + 1; i > 0; i -= i & (~i + 1))
+        sum += m_tree[i - 1];
+    return sum;
+}
+
+size_t CollectionData::slotOfPosition(int position) const
+{
+    if (position < 1 || position > m_alive)
+        return npos;
+    // Descend the Fenwick tree to the slot holding the position-th live item.
+    size_t index = 0;
+    size_t step = 1;
+    while (step * 2 <= m_tree.size())
+        step *= 2;
+    int remaining = position;
+    for (; step > 0; step /= 2) {
+        const size_t next = index + step;
+        if (next <= m_tree.size() && m_tree[next - 1] < remaining) {
+            index = next;
+            remaining -= m_tree[next - 1];
+        }
+    }
+    return index;  // 0-based slot
+}
+
+int CollectionData::positionOfSlot(size_t slot) const { return prefixCount(slot); }
+
+size_t CollectionData::slotOfKey(const QString &key) const
+{
+    const auto it = m_byKey.constFind(fold(key));
+    return it == m_byKey.constEnd() ? npos : it.value();
+}
+
+void CollectionData::append(const Variant &item, const QString &key, const QString &folded)
+{
+    const size_t slot = m_slots.size();
+    m_slots.push_back(Slot{Collection::Entry{key, item}, true});
+    // New Fenwick node covers (i - lowbit(i), i]: this item plus the live ones before it in range.
+    const size_t i = slot + 1;
+    const size_t low = i & (~i + 1);
+    const int before = slot == 0 ? 0 : prefixCount(slot - 1);
+    const int outside = (i - low) == 0 ? 0 : prefixCount(i - low - 1);
+    m_tree.push_back(1 + before - outside);
+    if (!folded.isEmpty())
+        m_byKey.insert(folded, slot);
+    ++m_alive;
+}
+
+void CollectionData::insertAt(int position, const Variant &item, const QString &key, const QString &folded)
+{
+    if (position > m_alive) {
+        append(item, key, folded);
+        return;
+    }
+    // Rare: rebuild the order around the new item.
+    std::vector<Slot> reordered;
+    reordered.reserve(m_alive + 1);
+    int live = 0;
+    for (auto &slot : m_slots) {
+        if (!slot.alive)
+            continue;
+        if (++live == position)
+            reordered.push_back(Slot{Collection::Entry{key, item}, true});
+        reordered.push_back(std::move(slot));
+    }
+    m_slots = std::move(reordered);
+    ++m_alive;
+    rebuild();
+}
+
+void CollectionData::removeSlot(size_t slot)
+{
+    Slot &s = m_slots[slot];
+    if (!s.entry.key.isEmpty())
+        m_byKey.remove(fold(s.entry.key));
+    s.alive = false;
+    s.entry.value = Variant();
+    fenwickAdd(slot, -1);
+    --m_alive;
+    const size_t dead = m_slots.size() - size_t(m_alive);
+    if (dead > 64 && dead > size_t(m_alive)) {
+        std::vector<Slot> kept;
+        kept.reserve(m_alive);
+        for (auto &each : m_slots)
+            if (each.alive)
+                kept.push_back(std::move(each));
+        m_slots = std::move(kept);
+        rebuild();
+    }
+}
+
+void CollectionData::clear()
+{
+    m_slots.clear();
+    m_tree.clear();
+    m_byKey.clear();
+    m_alive = 0;
+}
+
+void CollectionData::rebuild()
+{
+    m_tree.assign(m_slots.size(), 0);
+    m_byKey.clear();
+    for (size_t slot = 0; slot < m_slots.size(); ++slot) {
+        if (!m_slots[slot].alive)
+            continue;
+        fenwickAdd(slot, 1);
+        if (!m_slots[slot].entry.key.isEmpty())
+            m_byKey.insert(fold(m_slots[slot].entry.key), slot);
+    }
+}
+
+// ---- Collection ----
+
+Collection::Collection() : m_data(std::make_shared<CollectionData>()) {}
+
+Collection::Collection(std::shared_ptr<CollectionData> data) : m_data(std::move(data))
+{
+    if (!m_data)
+        m_data = std::make_shared<CollectionData>();
+}
+
+int Collection::count() const { return m_data->count(); }
+
+bool Collection::tryAdd(const Variant &item, const QString &key)
+{
+    const QString folded = key.isEmpty() ? QString() : CollectionData::fold(key);
+    if (!folded.isEmpty() && m_data->slotOfKey(key) != CollectionData::npos)
+        return false;
+    m_data->append(item, key, folded);
+    return true;
+}
+
+void Collection::add(const Variant &item, const QString &key)
+{
+    if (!tryAdd(item, key))
+        throw RunError::fromNumber(kErrDuplicateKey);
+}
+
+namespace {
+
+void insertChecked(CollectionData &data, const Variant &item, const QString &key, int position)
+{
+    const QString folded = key.isEmpty() ? QString() : CollectionData::fold(key);
+    if (!folded.isEmpty() && data.slotOfKey(key) != CollectionData::npos)
+        throw RunError::fromNumber(kErrDuplicateKey);
+    data.insertAt(position, item, key, folded);
+}
+
+int positionOfKeyOrThrow(const CollectionData &data, const QString &key)
+{
+    const size_t slot = data.slotOfKey(key);
+    if (slot == CollectionData::npos)
+        throw RunError::fromNumber(kErrInvalidProcedureCall);
+    return data.positionOfSlot(slot);
+}
+
+}  // namespace
+
+void Collection::addBefore(const Variant &item, const QString &key, int beforeIndex)
+{
+    if (beforeIndex < 1 || beforeIndex > count())
+        throw RunError::fromNumber(kErrSubscriptOutOfRange);
+    insertChecked(*m_data, item, key, beforeIndex);
+}
+
+void Collection::addBefore(const Variant &item, const QString &key, const QString &beforeKey)
+{
+    insertChecked(*m_data, item, key, positionOfKeyOrThrow(*m_data, beforeKey));
+}
+
+void Collection::addAfter(const Variant &item, const QString &key, int afterIndex)
+{
+    if (afterIndex < 1 || afterIndex > count())
+        throw RunError::fromNumber(kErrSubscriptOutOfRange);
+    insertChecked(*m_data, item, key, afterIndex + 1);
+}
+
+void Collection::addAfter(const Variant &item, const QString &key, const QString &afterKey)
+{
+    insertChecked(*m_data, item, key, positionOfKeyOrThrow(*m_data, afterKey) + 1);
+}
+
+bool Collection::contains(const QString &key) const { return m_data->slotOfKey(key) != CollectionData::npos; }
+
+const Variant *Collection::find(const QString &key) const
+{
+    const size_t slot = m_data->slotOfKey(key);
+    return slot == CollectionData::npos ? nullptr : &m_data->slot(slot).entry.value;
+}
+
+const Variant *Collection::at(int index) const
+{
+    const size_t slot = m_data->slotOfPosition(index);
+    return slot == CollectionData::npos ? nullptr : &m_data->slot(slot).entry.value;
+}
+
+const Variant &Collection::item(const QString &key) const
+{
+    if (const Variant *value = find(key))
+        return *value;
+    throw RunError::fromNumber(kErrInvalidProcedureCall);
+}
+
+const Variant &Collection::item(int index) const
+{
+    if (const Variant *value = at(index))
+        return *value;
+    throw RunError::fromNumber(kErrSubscriptOutOfRange);
+}
+
+QString Collection::key(int index) const
+{
+    const size_t slot = m_data->slotOfPosition(index);
+    return slot == CollectionData::npos ? QString() : m_data->slot(slot).entry.key;
+}
+
+int Collection::indexOf(const QString &key) const
+{
+    const size_t slot = m_data->slotOfKey(key);
+    return slot == CollectionData::npos ? 0 : m_data->positionOfSlot(slot);
+}
+
+bool Collection::replace(const QString &key, const Variant &item)
+{
+    const size_t slot = m_data->slotOfKey(key);
+    if (slot == CollectionData::npos)
+        return false;
+    m_data->replaceSlot(slot, item);
+    return true;
+}
+
+bool Collection::replaceAt(int index, const Variant &item)
+{
+    const size_t slot = m_data->slotOfPosition(index);
+    if (slot == CollectionData::npos)
+        return false;
+    m_data->replaceSlot(slot, item);
+    return true;
+}
+
+bool Collection::remove(const QString &key)
+{
+    const size_t slot = m_data->slotOfKey(key);
+    if (slot == CollectionData::npos)
+        return false;
+    m_data->removeSlot(slot);
+    return true;
+}
+
+bool Collection::removeAt(int index)
+{
+    const size_t slot = m_data->slotOfPosition(index);
+    if (slot == CollectionData::npos)
+        return false;
+    m_data->removeSlot(slot);
+    return true;
+}
+
+void Collection::clear() { m_data->clear(); }
+
+QStringList Collection::keys() const
+{
+    QStringList result;
+    result.reserve(count());
+    for (const auto &entry : *this)
+        result.append(entry.key);
+    return result;
+}
+
+Collection Collection::clone() const
+{
+    Collection copy;
+    for (const auto &entry : *this)
+        copy.m_data->append(entry.value, entry.key, entry.key.isEmpty() ? QString() : CollectionData::fold(entry.key));
+    return copy;
+}
+
+Collection::const_iterator::const_iterator(const CollectionData *data, size_t slot) : m_data(data), m_slot(slot) {}
+
+const Collection::Entry &Collection::const_iterator::operator*() const { return m_data->slot(m_slot).entry; }
+
+Collection::const_iterator &Collection::const_iterator::operator++()
+{
+    m_slot = m_data->firstAliveFrom(m_slot + 1);
+    return *this;
+}
+
+Collection::const_iterator Collection::begin() const { return const_iterator(m_data.get(), m_data->firstAliveFrom(0)); }
+
+Collection::const_iterator Collection::end() const { return const_iterator(m_data.get(), m_data->slotCount()); }

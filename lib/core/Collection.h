@@ -15,9 +15,11 @@
 #include "RunError.h"
 #include "Variant.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 class CollectionData;
 
@@ -88,4 +90,43 @@ public:
 
 private:
     std::shared_ptr<CollectionData> m_data;
+};
+
+// Storage of a collection: slots in order (removed ones are tombstones until the next
+// compaction), a Fenwick tree over the live slots for positions, and a key index.
+class CollectionData : public ObjectBase {
+public:
+    struct Slot {
+        Collection::Entry entry;
+        bool alive = true;
+    };
+
+    int count() const { return m_alive; }
+    size_t slotCount() const { return m_slots.size(); }
+    const Slot &slot(size_t index) const { return m_slots[index]; }
+    size_t firstAliveFrom(size_t slot) const;
+
+    // Slot of the 1-based position, or npos.
+    size_t slotOfPosition(int position) const;
+    int positionOfSlot(size_t slot) const;
+    size_t slotOfKey(const QString &key) const;
+
+    void append(const Variant &item, const QString &key, const QString &folded);
+    void insertAt(int position, const Variant &item, const QString &key, const QString &folded);
+    void replaceSlot(size_t slot, const Variant &item) { m_slots[slot].entry.value = item; }
+    void removeSlot(size_t slot);
+    void clear();
+
+    static constexpr size_t npos = size_t(-1);
+    static QString fold(const QString &key) { return key.toCaseFolded(); }
+
+private:
+    void fenwickAdd(size_t slot, int delta);
+    int prefixCount(size_t slotInclusive) const;
+    void rebuild();
+
+    std::vector<Slot> m_slots;
+    std::vector<int> m_tree;  // Fenwick tree, 1-based over slots
+    QHash<QString, size_t> m_byKey;
+    int m_alive = 0;
 };

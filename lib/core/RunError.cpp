@@ -1,1 +1,20 @@
 #include "RunError.h"
+
+RunError::RunError(int number, const QString &description)
+    : std::runtime_error(description.toStdString()), m_number(number), m_description(description)
+{
+}
+
+QString RunError::standardDescription(int number)
+{
+    switch (number) {
+    case kErrInvalidProcedureCall: return QStringLiteral("Argumento o llamada a procedimiento no válida");
+    case kErrOverflow: return QStringLiteral("Desbordamiento");
+    case kErrSubscriptOutOfRange: return QStringLiteral("El subíndice está fuera del intervalo");
+    case kErrTypeMismatch: return QStringLiteral("No coinciden los tipos");
+    case kErrInvalidUseOfNull: return QStringLiteral("Uso no válido de Null");
+    case kErrObjectRequired: return QStringLiteral("Se requiere un objeto");
+    case kErrDuplicateKey: return QStringLiteral("Esta clave ya está asociada con un elemento de esta colección");
+    default: return QStringLiteral("Error %1").arg(number);
+    }
+}

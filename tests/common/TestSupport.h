@@ -3,6 +3,10 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <ostream>
+
+// Readable QString values in GoogleTest failure messages.
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace testsupport {
 

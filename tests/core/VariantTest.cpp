@@ -1,0 +1,97 @@
+#include "Collection.h"
+#include "Variant.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+TEST(Val, ReadsTheLeadingNumberSkippingBlanks)
+{
+    struct Case { const char *text; double expected; };
+    const Case cases[] = {
+        {"  12.5abc", 12.5}, {" &H1F", 31}, {"", 0}, {"abc", 0}, {"1 2 3", 123}, {"-4.5e2x", -450},
+        {"\t7\n8", 78}, {"1.2.3", 1.2}, {"&HFFFF", -1}, {"&H10000", 65536}, {"&O17", 15}, {"+.5", 0.5},
+        {"12,5", 12}, {"1e", 1}, {".", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.expected) << c.text;
+}
+
+TEST(RoundHalfEven, RoundsHalvesToTheEvenNeighbour)
+{
+    struct Case { double value; double expected; };
+    const Case cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2}, {2.4999, 2}, {2.51, 3}};
+    for (const auto &c : cases)
+        EXPECT_EQ(roundHalfEven(c.value), c.expected) << c.value;
+    EXPECT_DOUBLE_EQ(roundHalfEven(2.675, 2), 2.68);
+    EXPECT_DOUBLE_EQ(roundHalfEven(2.665, 2), 2.66);
+    EXPECT_DOUBLE_EQ(roundHalfEven(1.005, 2), 1.0);
+}
+
+TEST(VariantConversion, WholeNumbersRoundHalfEvenAndOverflow)
+{
+    int error = 0;
+    EXPECT_EQ(Variant(2.5).toLong(), 2);
+    EXPECT_EQ(Variant(QStringLiteral(" 3.5 ")).toLong(), 4);
+    EXPECT_EQ(Variant(true).toInteger(), -1);
+    EXPECT_EQ(Variant().toLong(), 0);
+    EXPECT_FALSE(Variant(40000.0).toInteger(&error));
+    EXPECT_EQ(error, kErrOverflow);
+    EXPECT_FALSE(Variant(QStringLiteral("12abc")).toLong(&error));
+    EXPECT_EQ(error, kErrTypeMismatch);
+    EXPECT_FALSE(Variant::null().toLong(&error));
+    EXPECT_EQ(error, kErrInvalidUseOfNull);
+    EXPECT_FALSE(Variant(3e9).toLong(&error));
+    EXPECT_EQ(error, kErrOverflow);
+    EXPECT_EQ(Variant(QStringLiteral("&H1F")).toLong(), 31);
+}
+
+TEST(VariantConversion, TextForms)
+{
+    EXPECT_EQ(Variant(12.0).toString(), "12");
+    EXPECT_EQ(Variant(0.1).toString(), "0.1");
+    EXPECT_EQ(Variant(1e20).toString(), "1E+20");
+    EXPECT_EQ(Variant(-1.5e-7).toString(), "-1.5E-07");
+    EXPECT_EQ(Variant(Currency::fromRaw(125000)).toString(), "12.5");
+    EXPECT_EQ(Variant(true).toString(), "True");
+    EXPECT_EQ(Variant::null().toString(), "");
+    EXPECT_FALSE(Variant::null().toText());
+    EXPECT_EQ(Variant(DateValue::fromParts(2011, 3, 7).value()).toString(), "07/03/2011");
+}
+
+TEST(VariantConversion, CurrencyKeepsEveryDigitOfText)
+{
+    int error = 0;
+    EXPECT_EQ(Variant(QStringLiteral("123456789012.3456")).toCurrency()->raw(), 1234567890123456LL);
+    EXPECT_EQ(Variant(QStringLiteral("0.00005")).toCurrency()->raw(), 0);   // half to even
+    EXPECT_EQ(Variant(QStringLiteral("0.00015")).toCurrency()->raw(), 2);
+    EXPECT_FALSE(Variant(QStringLiteral("1e30")).toCurrency(&error));
+    EXPECT_EQ(error, kErrOverflow);
+    EXPECT_FALSE(Variant(QStringLiteral("12,5")).toCurrency(&error));
+    EXPECT_EQ(error, kErrTypeMismatch);
+}
+
+TEST(VariantConversion, BooleansAndDates)
+{
+    EXPECT_EQ(Variant(QStringLiteral("true")).toBool(), true);
+    EXPECT_EQ(Variant(QStringLiteral("0")).toBool(), false);
+    EXPECT_FALSE(Variant(QStringLiteral("S")).toBool());
+    auto date = Variant(QStringLiteral("31/12/2010 23:59:59")).toDate();
+    ASSERT_TRUE(date);
+    EXPECT_EQ(date->toIso(), "2010-12-31 23:59:59");
+    EXPECT_FALSE(Variant(QStringLiteral("31/02/2010")).toDate());
+    EXPECT_TRUE(Variant(QStringLiteral("2010-12-31")).isDate());
+    EXPECT_TRUE(Variant(QStringLiteral(" 12.5 ")).isNumeric());
+    EXPECT_FALSE(Variant(QStringLiteral("12.5x")).isNumeric());
+}
+
+TEST(VariantObject, CollectionsTravelByReference)
+{
+    Collection inner;
+    Variant held(inner);
+    held.toCollection()->add(QStringLiteral("x"), QStringLiteral("k"));
+    EXPECT_EQ(inner.count(), 1);
+    EXPECT_TRUE(held.toCollection()->sameAs(inner));
+    EXPECT_FALSE(Variant(12).toCollection());
+    EXPECT_EQ(held.typeName(), "Object");
+}
