@@ -45,3 +45,12 @@ function(qorva_test name)
 endfunction()
 
 include(GoogleTest)
+
+# qorva_benchmark(NAME SOURCES ... LIBS ...): a Google Benchmark executable (not run by the tests).
+function(qorva_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${QORVA_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  add_dependencies(${name} qorva_dist)
+endfunction()

@@ -2,6 +2,15 @@
 
 // ---- CollectionData ----
 
+size_t qHash(const CollectionData::FoldedKey &key, size_t seed) noexcept
+{
+    // Case-folded per character, so keys equal without regard to case hash alike.
+    size_t hash = seed ^ 0x9e3779b97f4a7c15ull;
+    for (QChar c : key.text)
+        hash = (hash ^ c.toCaseFolded().unicode()) * 0x100000001b3ull;
+    return hash;
+}
+
 size_t CollectionData::firstAliveFrom(size_t slot) const
 {
     while (slot < m_slots.size() && !m_slots[slot].alive)
@@ -51,7 +60,7 @@ size_t CollectionData::slotOfKey(const QString &key) const
     return it == m_byKey.constEnd() ? npos : it.value();
 }
 
-void CollectionData::append(const Variant &item, const QString &key, const QString &folded)
+void CollectionData::append(const Variant &item, const QString &key)
 {
     const size_t slot = m_slots.size();
     m_slots.push_back(Slot{Collection::Entry{key, item}, true});
@@ -61,15 +70,15 @@ void CollectionData::append(const Variant &item, const QString &key, const QStri
     const int before = slot == 0 ? 0 : prefixCount(slot - 1);
     const int outside = (i - low) == 0 ? 0 : prefixCount(i - low - 1);
     m_tree.push_back(1 + before - outside);
-    if (!folded.isEmpty())
-        m_byKey.insert(folded, slot);
+    if (!key.isEmpty())
+        m_byKey.insert(fold(key), slot);
     ++m_alive;
 }
 
-void CollectionData::insertAt(int position, const Variant &item, const QString &key, const QString &folded)
+void CollectionData::insertAt(int position, const Variant &item, const QString &key)
 {
     if (position > m_alive) {
-        append(item, key, folded);
+        append(item, key);
         return;
     }
     // Rare: rebuild the order around the new item.
@@ -144,10 +153,9 @@ int Collection::count() const { return m_data->count(); }
 
 bool Collection::tryAdd(const Variant &item, const QString &key)
 {
-    const QString folded = key.isEmpty() ? QString() : CollectionData::fold(key);
-    if (!folded.isEmpty() && m_data->slotOfKey(key) != CollectionData::npos)
+    if (!key.isEmpty() && m_data->slotOfKey(key) != CollectionData::npos)
         return false;
-    m_data->append(item, key, folded);
+    m_data->append(item, key);
     return true;
 }
 
@@ -161,10 +169,9 @@ namespace {
 
 void insertChecked(CollectionData &data, const Variant &item, const QString &key, int position)
 {
-    const QString folded = key.isEmpty() ? QString() : CollectionData::fold(key);
-    if (!folded.isEmpty() && data.slotOfKey(key) != CollectionData::npos)
+    if (!key.isEmpty() && data.slotOfKey(key) != CollectionData::npos)
         throw RunError::fromNumber(kErrDuplicateKey);
-    data.insertAt(position, item, key, folded);
+    data.insertAt(position, item, key);
 }
 
 int positionOfKeyOrThrow(const CollectionData &data, const QString &key)
@@ -292,7 +299,7 @@ Collection Collection::clone() const
 {
     Collection copy;
     for (const auto &entry : *this)
-        copy.m_data->append(entry.value, entry.key, entry.key.isEmpty() ? QString() : CollectionData::fold(entry.key));
+        copy.m_data->append(entry.value, entry.key);
     return copy;
 }
 

@@ -111,14 +111,24 @@ public:
     int positionOfSlot(size_t slot) const;
     size_t slotOfKey(const QString &key) const;
 
-    void append(const Variant &item, const QString &key, const QString &folded);
-    void insertAt(int position, const Variant &item, const QString &key, const QString &folded);
+    // The key is used when not empty.
+    void append(const Variant &item, const QString &key);
+    void insertAt(int position, const Variant &item, const QString &key);
     void replaceSlot(size_t slot, const Variant &item) { m_slots[slot].entry.value = item; }
     void removeSlot(size_t slot);
     void clear();
 
     static constexpr size_t npos = size_t(-1);
-    static QString fold(const QString &key) { return key.toCaseFolded(); }
+
+    // A key compared and hashed without regard to case, without copying the text.
+    struct FoldedKey {
+        QString text;
+        bool operator==(const FoldedKey &other) const
+        {
+            return text.compare(other.text, Qt::CaseInsensitive) == 0;
+        }
+    };
+    static FoldedKey fold(const QString &key) { return FoldedKey{key}; }
 
 private:
     void fenwickAdd(size_t slot, int delta);
@@ -127,6 +137,8 @@ private:
 
     std::vector<Slot> m_slots;
     std::vector<int> m_tree;  // Fenwick tree, 1-based over slots
-    QHash<QString, size_t> m_byKey;
+    QHash<FoldedKey, size_t> m_byKey;
     int m_alive = 0;
 };
+
+size_t qHash(const CollectionData::FoldedKey &key, size_t seed = 0) noexcept;
