@@ -1,0 +1,24 @@
+#pragma once
+// What every helper module shares: the blank trimming of the original string functions and
+// the one way a trapping helper reports a failure (an information box through the platform's
+// message-box service, titled with the helper's label).
+
+#include <QString>
+
+namespace helpers {
+
+// Removes leading and trailing blanks (U+0020) only; tabs and line ends stay, as the
+// original Trim did.
+QString trimBlanks(const QString &text);
+QString trimLeftBlanks(const QString &text);
+// trimBlanks and upper-case: how names and keys are normalised.
+QString upperTrim(const QString &text);
+
+// An information box with an OK button; an empty title shows the application's own title.
+void reportFailure(const QString &title, const QString &description);
+// An OK-only box without icon.
+void reportPlain(const QString &title, const QString &text);
+// An OK-only box with the error icon.
+void reportError(const QString &title, const QString &text);
+
+}  // namespace helpers

@@ -1,0 +1,154 @@
+#include "KVG_STR.h"
+
+#include "HelperSupport.h"
+#include "KVG_COL.h"
+#include "RunError.h"
+
+using helpers::trimBlanks;
+
+namespace KVG_STR {
+
+namespace {
+
+QString titleFor(const char *function)
+{
+    return QStringLiteral("Funciones generales de cadenas de caracteres:") + QLatin1String(function);
+}
+
+}  // namespace
+
+bool DividirCadena(const QString &text, const QString &separator, QString &first, QString &second,
+                   bool trim)
+{
+    const QChar mark = separator.isEmpty() ? QChar(u'|') : separator.at(0);
+    bool result;
+    const qsizetype position = text.indexOf(mark);
+    if (position >= 0) {
+        first = text.left(position);
+        second = text.mid(position + 1);
+        result = true;
+    } else {
+        first = text;
+        second.clear();
+        result = !text.isEmpty();
+    }
+    if (trim) {
+        first = trimBlanks(first);
+        second = trimBlanks(second);
+    }
+    return result;
+}
+
+void DescomponerCadena(const QString &text, const QString &separator, Collection &collection,
+                       int16_t minimumCount, bool trim, bool keyed)
+{
+    KVG_COL::VaciarColeccion(collection);
+    bool failed = false;
+    QString rest = text;
+    QString item;
+    QString newRest;
+    while (DividirCadena(rest, separator, item, newRest, false)) {
+        if (trim) {
+            item = trimBlanks(item);
+            newRest = trimBlanks(newRest);
+        }
+        if (keyed) {
+            if (!collection.tryAdd(Variant(item), item)) {
+                helpers::reportFailure(titleFor("DescomponerCadena"),
+                                       RunError::standardDescription(kErrDuplicateKey));
+                failed = true;
+            }
+        } else {
+            collection.add(Variant(item));
+        }
+        rest = newRest;
+    }
+    if (failed)
+        return;
+    while (collection.count() < minimumCount)
+        collection.add(Variant(QString()));
+}
+
+bool booTodoDigitos(const QString &text)
+{
+    for (const QChar character : text) {
+        if (character < u'0' || character > u'9')
+            return false;
+    }
+    return true;
+}
+
+QString JustificarTexto(const QString &text, int16_t alignment, int32_t length)
+{
+    return strJustificar(text, kJustifyText, alignment, length);
+}
+
+QString strJustificar(const QString &value, int16_t kind, int16_t alignment, int32_t length)
+{
+    const bool numeric = kind == kJustifyNumeric;
+    QString result = trimBlanks(value);
+    if (numeric && !result.isEmpty() && (result.at(0) == u'+' || result.at(0) == u'-'))
+        result = trimBlanks(result.mid(1));
+    if (length < 0) {
+        helpers::reportFailure(titleFor("strJustificar"),
+                               RunError::standardDescription(kErrInvalidProcedureCall));
+        return result;
+    }
+    if (result.size() > length)
+        result = trimBlanks(numeric ? result.right(length) : result.left(length));
+    const qsizetype missing = length - result.size();
+    if (missing <= 0)
+        return result;
+    const QChar padding = numeric ? QChar(u'0') : QChar(u' ');
+    switch (alignment) {
+    case kAlignRight:
+        return QString(missing, padding) + result;
+    case kAlignLeft:
+        return result + QString(missing, padding);
+    case kAlignCentre:
+        return QString(missing / 2, padding) + result + QString(missing - missing / 2, padding);
+    default:
+        return result;
+    }
+}
+
+int32_t strBurcarCaracterDesdeElFinal(const QString &text, const QString &character)
+{
+    if (character.isEmpty())
+        return 0;
+    return int32_t(text.lastIndexOf(character.at(0)) + 1);
+}
+
+QString strExtraerTextoDelimitado(const QString &text, const QString &start, const QString &end)
+{
+    if (text.isEmpty())
+        return {};
+    const qsizetype found = text.indexOf(start);
+    if (found < 0)
+        return {};
+    // Characters up to and including the start delimiter.
+    const qsizetype consumed = found + start.size();
+    if (consumed >= text.size())
+        return {};
+    const QString rest = text.mid(consumed);
+    const qsizetype closing = rest.indexOf(end);
+    if (closing <= 0)
+        return {};
+    return rest.left(closing);
+}
+
+QString strQuitarComillas(const QString &text)
+{
+    QString result = text;
+    while (!result.isEmpty() && result.front() == u'"') {
+        result[0] = u' ';
+        result = trimBlanks(result);
+    }
+    while (!result.isEmpty() && result.back() == u'"') {
+        result[result.size() - 1] = u' ';
+        result = trimBlanks(result);
+    }
+    return result;
+}
+
+}  // namespace KVG_STR

@@ -1,0 +1,63 @@
+#pragma once
+// KVG_STR: the general text helpers (splitting, digit test, fixed-width justification,
+// searching from the end, delimited and quoted texts). Positions count characters from 1;
+// texts of any length are handled (no 16-bit position limit). Blanks are U+0020 only.
+// The helpers that trap failures show them in an information box titled
+// "Funciones generales de cadenas de caracteres:" followed by the helper's name, then go on.
+
+#include "Collection.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace KVG_STR {
+
+// Kind codes of strJustificar: 33 numeric, anything else text (31 by convention).
+constexpr int16_t kJustifyNumeric = 33;
+constexpr int16_t kJustifyText = 31;
+// Alignment codes: 10 right (padding on the left), 11 left, 12 centre; others add no padding.
+constexpr int16_t kAlignRight = 10;
+constexpr int16_t kAlignLeft = 11;
+constexpr int16_t kAlignCentre = 12;
+
+// Splits `text` at the first occurrence of the separator's first character ("|" when the
+// separator is empty). Found: true, the parts before and after it. Not found: true with the
+// whole text first and an empty second part, or false with both empty when the text is empty.
+// `trim` removes blanks around both parts.
+bool DividirCadena(const QString &text, const QString &separator, QString &first, QString &second,
+                   bool trim = false);
+
+// Empties `collection` and fills it with the parts of `text` split at `separator` (as
+// DividirCadena): "a,b,,c" gives four items, a trailing separator adds no empty item, an empty
+// text gives none. `trim` trims every part; `keyed` adds each part under its own text as key
+// (a part already present is reported and skipped). Then pads with empty items up to
+// `minimumCount`, unless a failure was reported.
+void DescomponerCadena(const QString &text, const QString &separator, Collection &collection,
+                       int16_t minimumCount, bool trim, bool keyed);
+
+// True when every character is one of 0-9; an empty text gives true.
+bool booTodoDigitos(const QString &text);
+
+// strJustificar with the text kind (31).
+QString JustificarTexto(const QString &text, int16_t alignment, int32_t length);
+
+// Fits a value to `length` characters: trimmed; the numeric kind (33) drops a leading sign,
+// keeps the rightmost characters when too long and pads with "0"; other kinds keep the
+// leftmost characters and pad with blanks; `alignment` places the padding (see above).
+// A negative length is reported and gives the trimmed value.
+QString strJustificar(const QString &value, int16_t kind, int16_t alignment, int32_t length);
+
+// 1-based position of the last occurrence of the first character of `character` in `text`;
+// 0 when absent or when `character` is empty.
+int32_t strBurcarCaracterDesdeElFinal(const QString &text, const QString &character);
+
+// The text between the first occurrence of `start` and the next occurrence of `end` after it
+// ("<V>12</V>" with "<V>", "</V>" gives "12"); empty when either is missing or nothing lies
+// between them.
+QString strExtraerTextoDelimitado(const QString &text, const QString &start, const QString &end);
+
+// Removes double quotes (and the blanks they leave) from the start and then from the end of a
+// text; a text that neither begins nor ends with a quote comes back unchanged.
+QString strQuitarComillas(const QString &text);
+
+}  // namespace KVG_STR
