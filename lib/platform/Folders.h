@@ -58,7 +58,10 @@ QString userName();
 QString shortPath(const QString &path);
 
 // Where a file that sat in the program folder is kept: the program folder when it is
-// writable, else windowsFolder(). Answers the full path of `name` in that folder.
+// writable, else windowsFolder(). Answers the full path of `name` in that folder. When the
+// per-user folder is used and has no such file yet, the program folder's copy (the shipped
+// defaults) is copied there first, readable by the user alone.
+// Empty text when neither folder can be used.
 QString writableProgramFile(const QString &name);
 
 }  // namespace platform

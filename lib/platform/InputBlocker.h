@@ -2,9 +2,14 @@
 // Holds back the user's input (keys, mouse, wheel, touch) to every window of the program for
 // its lifetime, while queued events keep running so that windows repaint. Used while a screen
 // loads or another program is waited for, so that a click cannot reach a half-built window.
-// Instances may nest; input flows again when the last one ends. Needs a QCoreApplication.
+// A modal window opened while the blocker lives (a message box) still takes the user's input.
+// Instances may nest; input flows again when the last one ends. Needs a QApplication.
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
+
+class QWidget;
 
 namespace platform {
 
@@ -22,6 +27,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool isNewModalWindow(const QWidget *window) const;
+
+    QList<QPointer<QWidget>> m_windowsBefore;  // windows open when blocking began
     int m_blocked = 0;
 };
 

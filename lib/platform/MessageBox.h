@@ -72,7 +72,8 @@ public:
 
     // The next box answers `answer` (answers are used in the order queued).
     void queueAnswer(MsgAnswer answer);
-    // The answer when the queue is empty; without one, the box's default button.
+    // The answer when the queue is empty, for boxes that have that button; otherwise (and
+    // without one) the box's default button.
     void setDefaultAnswer(MsgAnswer answer);
 
     const QList<Shown> &shown() const { return m_shown; }

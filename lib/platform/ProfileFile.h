@@ -17,13 +17,16 @@
 namespace platform {
 
 // The value of `key` in `section` of `file`, or `defaultValue` when the file, the section or
-// the key is missing. A value written between double quotes is returned without them.
+// the key is missing. A value enclosed in a pair of double (or single) quotes is returned
+// without them.
 QString profileString(const QString &file, const QString &section, const QString &key,
                       const QString &defaultValue);
 
 // Sets `key` in `section` to `value`, creating the file, the section (appended at the end)
 // and the key (appended at the end of its section) as needed. Returns false when the file
-// cannot be read or written (the file is then left as it was) or when section or key is empty.
+// cannot be read or written (the file is then left as it was), when section or key is empty,
+// or when a name or the value would change the file's structure: a line break anywhere, a
+// key holding "=" or beginning with "[" or ";", a section holding "]".
 bool writeProfileString(const QString &file, const QString &section, const QString &key,
                         const QString &value);
 

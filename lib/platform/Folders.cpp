@@ -1,0 +1,192 @@
+#include "Folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <cstdlib>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+QString withoutTrailingSlash(QString path)
+{
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
+
+// Creates `path` (and its parents) when missing and answers it; empty text on failure.
+QString ensureFolder(const QString &path, bool privateFolder)
+{
+    if (path.isEmpty())
+        return {};
+    const QString clean = withoutTrailingSlash(QDir::cleanPath(path));
+    if (QFileInfo(clean).isDir())
+        return clean;
+    const QString parent = QFileInfo(clean).absolutePath();
+    if (!QDir().mkpath(parent))
+        return {};
+    if (::mkdir(QFile::encodeName(clean).constData(), privateFolder ? 0700 : 0755) != 0 && errno != EEXIST)
+        return {};
+    return QFileInfo(clean).isDir() ? clean : QString();
+}
+
+// A prefix is part of a file name: it must not lead the name into another folder.
+QString safePrefix(const QString &prefix)
+{
+    QString safe = prefix;
+    safe.replace(QLatin1Char('/'), QLatin1Char('_'));
+    safe.remove(QChar(0));
+    return safe;
+}
+
+QString folderOrTemp(const QString &folder)
+{
+    return folder.trimmed().isEmpty() ? tempFolder() : withoutTrailingSlash(folder);
+}
+
+}  // namespace
+
+QString programFolder()
+{
+    const QString fromEnvironment = qEnvironmentVariable("QORVA_PROGRAM_DIR");
+    if (!fromEnvironment.isEmpty())
+        return withoutTrailingSlash(QDir::cleanPath(fromEnvironment));
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    // Before the application object exists: the kernel knows the executable.
+    const QString executable = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return QFileInfo(executable).absolutePath();
+}
+
+QString windowsFolder()
+{
+    QString path = qEnvironmentVariable("QORVA_WINDOWS_DIR");
+    if (path.isEmpty()) {
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        if (data.isEmpty())
+            return {};
+        path = data + QStringLiteral("/qorva");
+    }
+    return ensureFolder(path, true);
+}
+
+QString systemFolder()
+{
+    QString path = qEnvironmentVariable("QORVA_SYSTEM_DIR");
+    if (path.isEmpty()) {
+        const QString windows = windowsFolder();
+        if (windows.isEmpty())
+            return {};
+        path = windows + QStringLiteral("/system");
+    }
+    return ensureFolder(path, true);
+}
+
+QString tempFolder()
+{
+    QString path = qEnvironmentVariable("QORVA_TEMP_DIR");
+    if (path.isEmpty())
+        path = QDir::tempPath() + QStringLiteral("/qorva-") + QString::number(::geteuid());
+    path = withoutTrailingSlash(QDir::cleanPath(path));
+    const QByteArray encoded = QFile::encodeName(path);
+    if (::mkdir(encoded.constData(), 0700) != 0 && errno == ENOENT) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        ::mkdir(encoded.constData(), 0700);
+    }
+    // In a shared folder such as /tmp another user could have made the folder first, or a
+    // link in its place: only a real folder of ours will do.
+    struct stat status {};
+    if (::lstat(encoded.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid())
+        return {};
+    if ((status.st_mode & 077) != 0 && ::chmod(encoded.constData(), 0700) != 0)
+        return {};
+    return path;
+}
+
+QString createTempFile(const QString &prefix, const QString &folder)
+{
+    const QString directory = folderOrTemp(folder);
+    if (directory.isEmpty())
+        return {};
+    QByteArray name = QFile::encodeName(directory + QLatin1Char('/') + safePrefix(prefix.left(3))
+                                        + QStringLiteral("XXXXXX.TMP"));
+    // mkstemps creates the file with mode 0600 and fails rather than reuse a name.
+    const int descriptor = ::mkstemps(name.data(), 4);
+    if (descriptor < 0)
+        return {};
+    ::close(descriptor);
+    return QFile::decodeName(name);
+}
+
+QString tempFileNameFor(const QString &prefix, unsigned number, const QString &folder)
+{
+    const QString directory = folderOrTemp(folder);
+    if (directory.isEmpty())
+        return {};
+    return directory + QLatin1Char('/') + safePrefix(prefix.left(3))
+           + QString::number(number & 0xFFFFu, 16).toUpper() + QStringLiteral(".TMP");
+}
+
+QString createTempFolder(const QString &prefix)
+{
+    const QString directory = tempFolder();
+    if (directory.isEmpty())
+        return {};
+    QByteArray name = QFile::encodeName(directory + QLatin1Char('/') + safePrefix(prefix) + QStringLiteral("XXXXXX"));
+    if (!::mkdtemp(name.data()))
+        return {};
+    return QFile::decodeName(name);
+}
+
+QString computerName()
+{
+    return QSysInfo::machineHostName();
+}
+
+QString userName()
+{
+    if (const passwd *entry = ::getpwuid(::geteuid()); entry && entry->pw_name)
+        return QString::fromLocal8Bit(entry->pw_name);
+    return qEnvironmentVariable("USER");
+}
+
+QString shortPath(const QString &path)
+{
+    if (path.trimmed().isEmpty())
+        return {};
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    return QDir::cleanPath(info.absoluteFilePath());
+}
+
+QString writableProgramFile(const QString &name)
+{
+    const QString program = programFolder();
+    const QFileInfo programInfo(program);
+    if (!program.isEmpty() && programInfo.isDir() && programInfo.isWritable())
+        return program + QLatin1Char('/') + name;
+    const QString user = windowsFolder();
+    if (user.isEmpty())
+        return {};
+    const QString target = user + QLatin1Char('/') + name;
+    const QString shipped = program + QLatin1Char('/') + name;
+    if (!QFileInfo::exists(target) && QFileInfo(shipped).isFile()) {
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        if (QFile::copy(shipped, target))
+            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    return target;
+}
+
+}  // namespace platform

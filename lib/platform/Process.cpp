@@ -1,0 +1,189 @@
+#include "Process.h"
+
+#include "MessageBox.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+namespace platform {
+
+namespace {
+
+bool basque() { return messageBoxLanguage() == QLatin1String("E"); }
+
+QString cannotStartText(const QString &program)
+{
+    return basque() ? QStringLiteral("Ezin izan da '%1' programa abiarazi.").arg(program)
+                    : QStringLiteral("No se ha podido iniciar el programa '%1'.").arg(program);
+}
+
+QString timedOutText(const QString &program)
+{
+    return basque() ? QStringLiteral("'%1' programa ez da garaiz amaitu.").arg(program)
+                    : QStringLiteral("El programa '%1' no ha terminado a tiempo.").arg(program);
+}
+
+QString crashedText(const QString &program)
+{
+    return basque() ? QStringLiteral("'%1' programa ez da behar bezala amaitu.").arg(program)
+                    : QStringLiteral("El programa '%1' ha terminado de forma anormal.").arg(program);
+}
+
+std::function<bool(const QString &)> &desktopOpenHook()
+{
+    static std::function<bool(const QString &)> hook;
+    return hook;
+}
+
+// The Exec program of a desktop entry file; empty text when it names none.
+QString desktopEntryProgram(const QString &entryFile)
+{
+    QFile file(entryFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    bool inEntry = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inEntry = line == QLatin1String("[Desktop Entry]");
+            continue;
+        }
+        if (!inEntry || !line.startsWith(QLatin1String("Exec=")))
+            continue;
+        const QStringList words = QProcess::splitCommand(line.mid(5));
+        return words.isEmpty() ? QString() : words.first();
+    }
+    return {};
+}
+
+}  // namespace
+
+ProcessResult runAndWait(const QString &program, const QStringList &arguments,
+                         const QString &workingFolder, int timeoutMs)
+{
+    ProcessResult result;
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    if (!workingFolder.isEmpty())
+        process.setWorkingDirectory(workingFolder);
+    // The child shares our terminal for its messages and never waits on our input.
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setStandardInputFile(QProcess::nullDevice());
+
+    process.start();
+    if (!process.waitForStarted(-1)) {
+        result.error = cannotStartText(program);
+        return result;
+    }
+    result.started = true;
+
+    bool timedOut = false;
+    if (QCoreApplication::instance()) {
+        // Wait in a local loop: windows keep repainting, but the user's clicks and keys are
+        // held back until the child has ended, as while the original program waited.
+        QEventLoop loop;
+        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+        QTimer timer;
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+            timedOut = true;
+            loop.quit();
+        });
+        if (timeoutMs >= 0)
+            timer.start(timeoutMs);
+        if (process.state() != QProcess::NotRunning)
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        timedOut = timedOut && process.state() != QProcess::NotRunning;
+    } else {
+        timedOut = !process.waitForFinished(timeoutMs);
+    }
+
+    if (timedOut) {
+        process.kill();
+        process.waitForFinished(-1);
+        result.error = timedOutText(program);
+        return result;
+    }
+    result.finished = true;
+    if (process.exitStatus() == QProcess::CrashExit) {
+        result.error = crashedText(program);
+        return result;
+    }
+    result.exitCode = process.exitCode();
+    return result;
+}
+
+bool startDetached(const QString &program, const QStringList &arguments,
+                   const QString &workingFolder, qint64 *processId)
+{
+    return QProcess::startDetached(program, arguments, workingFolder, processId);
+}
+
+bool openWithDesktop(const QString &pathOrUrl)
+{
+    if (const auto &hook = desktopOpenHook())
+        return hook(pathOrUrl);
+    if (pathOrUrl.trimmed().isEmpty())
+        return false;
+    const QFileInfo info(pathOrUrl);
+    const QUrl url = info.exists() ? QUrl::fromLocalFile(info.absoluteFilePath())
+                                   : QUrl::fromUserInput(pathOrUrl);
+    return url.isValid() && QDesktopServices::openUrl(url);
+}
+
+std::function<bool(const QString &)> setDesktopOpenHook(std::function<bool(const QString &)> hook)
+{
+    std::function<bool(const QString &)> previous = std::move(desktopOpenHook());
+    desktopOpenHook() = std::move(hook);
+    return previous;
+}
+
+void sleepMs(int milliseconds)
+{
+    if (milliseconds > 0)
+        QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+QString findExecutable(const QString &document)
+{
+    const QFileInfo info(document);
+    if (document.isEmpty() || !info.exists())
+        return {};
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgMime.isEmpty())
+        return {};
+    const QString mimeType = QMimeDatabase().mimeTypeForFile(info).name();
+
+    QProcess query;
+    query.setStandardInputFile(QProcess::nullDevice());
+    query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+    if (!query.waitForFinished(10000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) {
+        query.kill();
+        return {};
+    }
+    const QString entryName = QString::fromUtf8(query.readAllStandardOutput()).trimmed();
+    if (entryName.isEmpty() || entryName.contains(QLatin1Char('/')))
+        return {};
+    const QString entryFile = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entryName);
+    if (entryFile.isEmpty())
+        return {};
+    const QString program = desktopEntryProgram(entryFile);
+    if (program.isEmpty())
+        return {};
+    if (QDir::isAbsolutePath(program))
+        return QFileInfo(program).isExecutable() ? program : QString();
+    return QStandardPaths::findExecutable(program);
+}
+
+}  // namespace platform
