@@ -78,22 +78,28 @@ enum EngineErrorNumber : int {
     kEngineNullInKey = 3058,
     kEngineOperationCancelled = 3059,
     kEngineTooFewParameters = 3061,     // unknown name in a statement, or a parameter without value
+    kEngineCannotExecuteSelect = 3065,  // execute() given a statement that returns rows
     kEngineSyntaxError = 3075,
     kEngineTableNotFound = 3078,
     kEngineAmbiguousField = 3079,
     kEngineUndefinedFunction = 3085,
     kEngineUnknownFieldInInsert = 3127,
+    kEngineInvalidStatement = 3129,     // empty or not a statement
+    kEngineCharactersAfterEnd = 3142,   // more than one statement where one is expected
     kEngineFieldTooSmall = 3163,
     kEngineRecordDeleted = 3167,
     kEngineRelatedRecordsExist = 3200,  // deleting or changing a row that others refer to
     kEngineRelatedRecordRequired = 3201,  // a row referring to a parent that is not there
+    kEngineDatabaseExists = 3204,       // create() on a path that exists
     kEngineRecordLocked = 3260,         // busy beyond the busy timeout
     kEngineTableLocked = 3262,
+    kEngineInvalidOperation = 3219,     // openRecordset() given a statement that changes data
     kEngineItemNotFound = 3265,         // unknown field, query or parameter name
     kEngineFieldRequired = 3314,        // NOT NULL on a non-key column
     kEngineValidationRule = 3317,       // CHECK constraint
     kEngineUnrecognizedFormat = 3343,   // not a database file
     kEngineValueCountMismatch = 3346,
+    kEngineNumericOverflow = 3349,
     kEngineDatabaseInUse = 3356,        // held by another user (exclusive open refused or refusing)
     kEngineIndexExists = 3375,
     kEngineTypeMismatch = 3464,
@@ -195,10 +201,11 @@ public:
     void requery();
     void close();  // releases the rows; eof() and bof() become true
 
+    struct Data;  // the engine's own
+
 private:
     friend class Database;
     friend class QueryDef;
-    struct Data;
     std::unique_ptr<Data> m_data;
     int requireColumn(const QString &name) const;
     void requireCurrentRow() const;
@@ -223,9 +230,10 @@ public:
     QString text(int index) const;   // as Recordset::text
     bool isNull(int index) const;
 
+    struct Data;  // the engine's own
+
 private:
     friend class Database;
-    struct Data;
     explicit RowReader(std::unique_ptr<Data> data);
     std::unique_ptr<Data> m_data;
 };
@@ -247,8 +255,8 @@ public:
 
 private:
     friend class Database;
-    QueryDef(Database *database, QString name, QString sql, QStringList parameterNames);
-    Database *m_database;
+    QueryDef(const Database *database, QString name, QString sql, QStringList parameterNames);
+    const Database *m_database;
     QString m_name;
     QString m_sql;
     QStringList m_parameterNames;
@@ -286,10 +294,10 @@ public:
     // Executes a series of statements separated by ";" (schema scripts). No parameters.
     // Statements before a failing one stay applied unless the caller holds a transaction.
     void executeScript(const QString &sql);
-    Recordset openRecordset(const QString &sql, const Bindings &params = {});
-    RowReader read(const QString &sql, const Bindings &params = {});
+    Recordset openRecordset(const QString &sql, const Bindings &params = {}) const;
+    RowReader read(const QString &sql, const Bindings &params = {}) const;
     // First column of the first row, Null when there is no row.
-    Variant scalar(const QString &sql, const Bindings &params = {});
+    Variant scalar(const QString &sql, const Bindings &params = {}) const;
     long long lastInsertRowId() const;
 
     // Tables, stored queries and their fields; names compared without regard to case.
@@ -309,7 +317,7 @@ public:
     void createQuery(const QString &name, const QString &sql, const QStringList &parameterNames = {});
     void deleteQuery(const QString &name);
     // Throws kEngineItemNotFound when there is no such query.
-    QueryDef queryDef(const QString &name);
+    QueryDef queryDef(const QString &name) const;
 
     sqlite3 *handle() const { return m_connection.get(); }
 
@@ -327,9 +335,10 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StatementCloser>;
     Statement prepare(const QString &sql, const Bindings &params, QString *rest = nullptr) const;
-    bool ensureQueryTable();
+    bool hasQueryTable() const;
 
     friend class Recordset;
+    friend class RowReader;
     friend class QueryDef;
     friend class Transaction;
 

@@ -1,0 +1,721 @@
+#include "StorageEngine.h"
+
+#include "StorageErrors.h"
+#include "StorageFunctions.h"
+#include "StorageInternal.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cmath>
+#include <fcntl.h>
+#include <limits>
+#include <map>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <variant>
+
+namespace platform {
+
+namespace {
+
+constexpr int kDefaultBusyTimeoutMs = 5000;
+// The byte that carries the open lock: far from SQLite's own lock bytes (which start at
+// 1 GiB), so that the two never interfere. Advisory locks do not touch the data.
+constexpr off_t kOpenLockOffset = off_t(1) << 40;
+const QString kQueryTable = QStringLiteral("MSysQueryDefs");
+
+QString quoteIdentifier(const QString &name)
+{
+    QString quoted = name;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+QString parameterKey(QString name)
+{
+    if (!name.isEmpty() && (name.at(0) == u':' || name.at(0) == u'@' || name.at(0) == u'$'))
+        name.remove(0, 1);
+    return name;
+}
+
+int bindVariant(sqlite3_stmt *statement, int index, const Variant &value)
+{
+    switch (value.type()) {
+    case VarType::Empty:
+    case VarType::Null:
+        return sqlite3_bind_null(statement, index);
+    case VarType::Boolean:
+        return sqlite3_bind_int(statement, index, *value.peek<bool>() ? 1 : 0);
+    case VarType::Integer:
+        return sqlite3_bind_int(statement, index, *value.peek<int16_t>());
+    case VarType::Long:
+        return sqlite3_bind_int(statement, index, *value.peek<int32_t>());
+    case VarType::Currency:
+        return sqlite3_bind_double(statement, index, value.peek<Currency>()->toDouble());
+    case VarType::Double:
+        return sqlite3_bind_double(statement, index, *value.peek<double>());
+    case VarType::Date: {
+        const QByteArray text = value.peek<DateValue>()->toIso().toUtf8();
+        return sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    }
+    case VarType::String: {
+        const QByteArray text = value.peek<QString>()->toUtf8();
+        return sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    }
+    case VarType::Object:
+        break;
+    }
+    throwEngineError(kEngineTypeMismatch, QStringLiteral("parámetro %1").arg(index));
+}
+
+// A stored or view query's SELECT text from its CREATE VIEW statement.
+QString viewBody(const QString &createStatement)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^\s*CREATE\s+(?:TEMP\w*\s+)?VIEW\s+(?:IF\s+NOT\s+EXISTS\s+)?(?:"(?:[^"]|"")*"|\[[^\]]*\]|`[^`]*`|[^\s(]+)\s*(?:\([^)]*\)\s*)?AS\s+(.*)$)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = pattern.match(createStatement);
+    return match.hasMatch() ? match.captured(1).trimmed() : QString();
+}
+
+int declaredSize(const QString &declaredType)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(\(\s*(\d+)\s*\))"));
+    const QRegularExpressionMatch match = pattern.match(declaredType);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+}  // namespace
+
+// -------------------------------------------------------------------------------------------------
+// Errors and bindings
+
+void throwEngineError(int number, const QString &argument, const QString &detail)
+{
+    throw EngineException(engineError(number, argument, detail));
+}
+
+EngineException::EngineException(const EngineError &error) : RunError(error.number, error.description), m_error(error) {}
+
+Bindings::Bindings(std::initializer_list<Variant> positional) : m_positional(positional) {}
+
+Bindings &Bindings::add(const Variant &value)
+{
+    m_positional.push_back(value);
+    return *this;
+}
+
+Bindings &Bindings::bind(const QString &name, const Variant &value)
+{
+    m_named.emplace_back(parameterKey(name), value);
+    return *this;
+}
+
+// -------------------------------------------------------------------------------------------------
+// The open lock: one open file description per connection, with a read lock (shared) or a
+// write lock (exclusive) on one byte, held for the connection's life. Open-file-description
+// locks conflict between descriptions even inside one process, so a second connection of
+// the same program is treated like another user.
+//
+// Closing any descriptor of a file drops the process's POSIX locks on it, which are the
+// locks SQLite uses; so a descriptor is only closed once no connection of ours has the file
+// open, and is parked until then.
+
+class Database::OpenLock {
+public:
+    static std::unique_ptr<OpenLock> acquire(const QString &path, bool exclusive, bool readOnly, bool create,
+                                             EngineError &error)
+    {
+        const QByteArray nativePath = QFile::encodeName(path);
+        int flags = O_CLOEXEC;
+        if (create)
+            flags |= O_RDWR | O_CREAT | O_EXCL;
+        else
+            flags |= exclusive ? O_RDWR : O_RDONLY;
+        int descriptor = ::open(nativePath.constData(), flags, 0666);
+        bool canWriteLock = exclusive;
+        if (descriptor < 0 && exclusive && readOnly && !create && (errno == EACCES || errno == EROFS)) {
+            // An exclusive read-only open of a file we may not write: the lock can only be
+            // checked, then held as a read lock (other shared opens are not kept out).
+            descriptor = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC);
+            canWriteLock = false;
+        }
+        if (descriptor < 0) {
+            error = engineError(errno == ENOENT ? kEngineFileNotFound
+                                : errno == EEXIST ? kEngineDatabaseExists
+                                                  : kEngineCannotOpenFile,
+                                path, QString::fromLocal8Bit(strerror(errno)));
+            return nullptr;
+        }
+        struct flock lock = {};
+        lock.l_whence = SEEK_SET;
+        lock.l_start = kOpenLockOffset;
+        lock.l_len = 1;
+        bool refused = false;
+        if (exclusive && !canWriteLock) {
+            lock.l_type = F_WRLCK;
+            if (fcntl(descriptor, F_OFD_GETLK, &lock) != 0 || lock.l_type != F_UNLCK)
+                refused = true;
+            lock = {};
+            lock.l_whence = SEEK_SET;
+            lock.l_start = kOpenLockOffset;
+            lock.l_len = 1;
+        }
+        lock.l_type = canWriteLock ? F_WRLCK : F_RDLCK;
+        if (refused || fcntl(descriptor, F_OFD_SETLK, &lock) != 0) {
+            ::close(descriptor);
+            error = engineError(kEngineDatabaseInUse, path);
+            return nullptr;
+        }
+        struct stat status = {};
+        fstat(descriptor, &status);
+        std::unique_ptr<OpenLock> result(new OpenLock(descriptor, status.st_dev, status.st_ino));
+        std::lock_guard guard(registryMutex());
+        ++registry()[{result->m_device, result->m_inode}].liveCount;
+        return result;
+    }
+
+    ~OpenLock()
+    {
+        struct flock lock = {};
+        lock.l_type = F_UNLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = kOpenLockOffset;
+        lock.l_len = 1;
+        fcntl(m_descriptor, F_OFD_SETLK, &lock);
+        std::lock_guard guard(registryMutex());
+        auto entry = registry().find({m_device, m_inode});
+        Q_ASSERT(entry != registry().end());
+        entry->second.parked.push_back(m_descriptor);
+        if (--entry->second.liveCount == 0) {
+            for (int descriptor : entry->second.parked)
+                ::close(descriptor);
+            registry().erase(entry);
+        }
+    }
+
+private:
+    struct InodeEntry {
+        int liveCount = 0;
+        std::vector<int> parked;
+    };
+    static std::mutex &registryMutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static std::map<std::pair<dev_t, ino_t>, InodeEntry> &registry()
+    {
+        static std::map<std::pair<dev_t, ino_t>, InodeEntry> entries;
+        return entries;
+    }
+
+    OpenLock(int descriptor, dev_t device, ino_t inode) : m_descriptor(descriptor), m_device(device), m_inode(inode) {}
+    int m_descriptor;
+    dev_t m_device;
+    ino_t m_inode;
+};
+
+// -------------------------------------------------------------------------------------------------
+// Database
+
+void Database::ConnectionCloser::operator()(sqlite3 *connection) const { sqlite3_close_v2(connection); }
+void Database::StatementCloser::operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
+
+Database::Database(QString path, bool exclusive, bool readOnly)
+    : m_path(std::move(path)), m_exclusive(exclusive), m_readOnly(readOnly)
+{
+}
+
+Database::~Database() = default;
+
+namespace {
+
+// Failures that are about the file get its path as their name.
+EngineError withPath(EngineError error, const QString &path)
+{
+    if (error.number == kEngineUnrecognizedFormat || error.number == kEngineCorruptDatabase
+        || error.number == kEngineCannotOpenFile)
+        return engineError(error.number, path, error.detail);
+    return error;
+}
+
+}  // namespace
+
+std::unique_ptr<Database> Database::open(const QString &path, bool exclusive, bool readOnly, EngineError &error)
+{
+    error.clear();
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        error = engineError(kEngineFileNotFound, path);
+        return nullptr;
+    }
+    if (!info.isFile()) {
+        error = engineError(kEngineCannotOpenFile, path);
+        return nullptr;
+    }
+    std::unique_ptr<Database> database(new Database(path, exclusive, readOnly));
+    database->m_lock = OpenLock::acquire(path, exclusive, readOnly, false, error);
+    if (!database->m_lock)
+        return nullptr;
+    // An empty file would pass for an empty database; no database of ours is empty.
+    if (QFileInfo(path).size() == 0) {
+        error = engineError(kEngineUnrecognizedFormat, path);
+        return nullptr;
+    }
+    sqlite3 *connection = nullptr;
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    const int result = sqlite3_open_v2(QFile::encodeName(path).constData(), &connection, flags, nullptr);
+    database->m_connection.reset(connection);
+    if (result != SQLITE_OK) {
+        const QString message = connection ? QString::fromUtf8(sqlite3_errmsg(connection)) : QString();
+        error = withPath(mapSqliteError(connection ? sqlite3_extended_errcode(connection) : result, message,
+                                        StatementKind::Other),
+                         path);
+        return nullptr;
+    }
+    try {
+        database->configureConnection();
+        // SQLite reads the file lazily: a file that is not a database fails here.
+        database->scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema"));
+    } catch (const EngineException &failure) {
+        error = withPath(failure.error(), path);
+        return nullptr;
+    }
+    return database;
+}
+
+std::unique_ptr<Database> Database::create(const QString &path, EngineError &error)
+{
+    error.clear();
+    if (QFileInfo::exists(path)) {
+        error = engineError(kEngineDatabaseExists, path);
+        return nullptr;
+    }
+    std::unique_ptr<Database> database(new Database(path, true, false));
+    database->m_lock = OpenLock::acquire(path, true, false, true, error);
+    if (!database->m_lock)
+        return nullptr;
+    sqlite3 *connection = nullptr;
+    const int result = sqlite3_open_v2(QFile::encodeName(path).constData(), &connection,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    database->m_connection.reset(connection);
+    try {
+        if (result != SQLITE_OK)
+            database->fail(result, QString());
+        database->configureConnection();
+    } catch (const EngineException &failure) {
+        error = withPath(failure.error(), path);
+        database.reset();
+        QFile::remove(path);
+        return nullptr;
+    }
+    return database;
+}
+
+void Database::configureConnection()
+{
+    sqlite3 *connection = m_connection.get();
+    sqlite3_extended_result_codes(connection, 1);
+    sqlite3_busy_timeout(connection, kDefaultBusyTimeoutMs);
+    if (!registerStorageFunctions(connection))
+        throwEngineError(kEngineOutOfMemory);
+    if (sqlite3_exec(connection, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(sqlite3_errcode(connection), QStringLiteral("PRAGMA foreign_keys = ON"));
+}
+
+void Database::setBusyTimeout(int milliseconds) { sqlite3_busy_timeout(m_connection.get(), milliseconds); }
+
+void Database::fail(int resultCode, const QString &sql) const
+{
+    sqlite3 *connection = m_connection.get();
+    const int code = connection ? sqlite3_extended_errcode(connection) : resultCode;
+    const QString message = connection ? QString::fromUtf8(sqlite3_errmsg(connection)) : QString();
+    throw EngineException(mapSqliteError(code ? code : resultCode, message, statementKindOf(sql), connection, sql));
+}
+
+Database::Statement Database::prepare(const QString &sql, const Bindings &params, QString *rest) const
+{
+    const QByteArray bytes = sql.toUtf8();
+    sqlite3_stmt *raw = nullptr;
+    const char *tail = nullptr;
+    const int result = sqlite3_prepare_v2(m_connection.get(), bytes.constData(), int(bytes.size()), &raw, &tail);
+    Statement statement(raw);
+    if (result != SQLITE_OK)
+        fail(result, sql);
+    const QByteArray remaining(tail, int(bytes.constData() + bytes.size() - tail));
+    if (rest) {
+        *rest = QString::fromUtf8(remaining);
+    } else {
+        // One statement only: what follows may be blanks, comments and semicolons.
+        sqlite3_stmt *next = nullptr;
+        const int nextResult = sqlite3_prepare_v2(m_connection.get(), remaining.constData(), int(remaining.size()),
+                                                  &next, nullptr);
+        sqlite3_finalize(next);
+        if (nextResult != SQLITE_OK || next)
+            throwEngineError(kEngineCharactersAfterEnd, QString(), QString::fromUtf8(remaining));
+        if (!statement)
+            throwEngineError(kEngineInvalidStatement);
+    }
+    if (!statement)
+        return statement;
+
+    const int count = sqlite3_bind_parameter_count(statement.get());
+    std::vector<bool> bound(size_t(count) + 1, false);
+    size_t nextPositional = 0;
+    for (int index = 1; index <= count; ++index) {
+        const char *name = sqlite3_bind_parameter_name(statement.get(), index);
+        if (name && name[0] != '?')
+            continue;
+        if (nextPositional >= params.positional().size())
+            break;
+        const int result2 = bindVariant(statement.get(), index, params.positional()[nextPositional++]);
+        if (result2 != SQLITE_OK)
+            fail(result2, sql);
+        bound[size_t(index)] = true;
+    }
+    if (nextPositional < params.positional().size())
+        throwEngineError(kEngineItemNotFound, QStringLiteral("parámetro %1").arg(nextPositional + 1));
+    for (const auto &[name, value] : params.named()) {
+        bool found = false;
+        for (int index = 1; index <= count; ++index) {
+            const char *parameterName = sqlite3_bind_parameter_name(statement.get(), index);
+            if (!parameterName || parameterName[0] == '?')
+                continue;
+            if (parameterKey(QString::fromUtf8(parameterName)).compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            const int result2 = bindVariant(statement.get(), index, value);
+            if (result2 != SQLITE_OK)
+                fail(result2, sql);
+            bound[size_t(index)] = true;
+            found = true;
+        }
+        if (!found)
+            throwEngineError(kEngineItemNotFound, name);
+    }
+    for (int index = 1; index <= count; ++index) {
+        if (!bound[size_t(index)]) {
+            const char *name = sqlite3_bind_parameter_name(statement.get(), index);
+            throwEngineError(kEngineTooFewParameters,
+                       name && name[0] != '?' ? parameterKey(QString::fromUtf8(name)) : QStringLiteral("?%1").arg(index));
+        }
+    }
+    return statement;
+}
+
+int Database::execute(const QString &sql, const Bindings &params)
+{
+    Statement statement = prepare(sql, params);
+    const bool readOnlyStatement = sqlite3_stmt_readonly(statement.get()) != 0;
+    if (sqlite3_column_count(statement.get()) > 0 && readOnlyStatement)
+        throwEngineError(kEngineCannotExecuteSelect);
+    int result;
+    while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) {
+    }
+    if (result != SQLITE_DONE)
+        fail(result, sql);
+    const StatementKind kind = statementKindOf(sql);
+    const bool changesRows = kind == StatementKind::Insert || kind == StatementKind::Update
+                             || kind == StatementKind::Delete || (kind == StatementKind::Select && !readOnlyStatement);
+    return changesRows ? sqlite3_changes(m_connection.get()) : 0;
+}
+
+void Database::executeScript(const QString &sql)
+{
+    QString remaining = sql;
+    for (;;) {
+        QString rest;
+        Statement statement = prepare(remaining, Bindings(), &rest);
+        if (!statement)
+            return;
+        int result;
+        while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        }
+        if (result != SQLITE_DONE)
+            fail(result, remaining);
+        remaining = rest;
+    }
+}
+
+Recordset Database::openRecordset(const QString &sql, const Bindings &params) const
+{
+    Recordset recordset;
+    recordset.m_data = std::make_unique<Recordset::Data>();
+    recordset.m_data->database = this;
+    recordset.m_data->sql = sql;
+    recordset.m_data->params = params;
+    recordset.requery();
+    return recordset;
+}
+
+Variant Database::scalar(const QString &sql, const Bindings &params) const
+{
+    RowReader reader = read(sql, params);
+    if (!reader.next() || reader.fieldCount() == 0)
+        return Variant::null();
+    return reader.value(0);
+}
+
+long long Database::lastInsertRowId() const { return sqlite3_last_insert_rowid(m_connection.get()); }
+
+// -------------------------------------------------------------------------------------------------
+// Tables, queries and fields
+
+QStringList Database::tableNames() const
+{
+    QStringList names;
+    Statement statement = prepare(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' "
+                                                 "AND substr(name, 1, 7) <> 'sqlite_' AND upper(substr(name, 1, 4)) <> 'MSYS' "
+                                                 "ORDER BY name COLLATE NOCASE"),
+                                  Bindings());
+    int result;
+    while ((result = sqlite3_step(statement.get())) == SQLITE_ROW)
+        names << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement.get(), 0)));
+    if (result != SQLITE_DONE)
+        fail(result, QString());
+    return names;
+}
+
+QString Database::tableName(const QString &name) const
+{
+    Statement statement = prepare(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' "
+                                                 "AND name = ?1 COLLATE NOCASE AND upper(substr(name, 1, 4)) <> 'MSYS' "
+                                                 "AND substr(name, 1, 7) <> 'sqlite_'"),
+                                  Bindings{name});
+    const int result = sqlite3_step(statement.get());
+    if (result == SQLITE_ROW)
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement.get(), 0)));
+    if (result != SQLITE_DONE)
+        fail(result, QString());
+    return QString();
+}
+
+bool Database::hasTable(const QString &name) const { return !tableName(name).isEmpty(); }
+
+QStringList Database::queryNames() const
+{
+    QStringList names;
+    QString sql = QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'view'");
+    if (hasQueryTable())
+        sql += QStringLiteral(" UNION ALL SELECT NAME FROM ") + quoteIdentifier(kQueryTable);
+    Statement statement = prepare(sql, Bindings());
+    int result;
+    while ((result = sqlite3_step(statement.get())) == SQLITE_ROW)
+        names << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement.get(), 0)));
+    if (result != SQLITE_DONE)
+        fail(result, sql);
+    std::sort(names.begin(), names.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return names;
+}
+
+bool Database::hasQuery(const QString &name) const
+{
+    for (const QString &query : queryNames())
+        if (query.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+std::vector<FieldInfo> Database::fields(const QString &tableOrQuery) const
+{
+    std::vector<FieldInfo> result;
+    const bool isView = !scalar(QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'view' AND name = ?1 COLLATE NOCASE"),
+                                Bindings{tableOrQuery})
+                             .isNull();
+    if (hasTable(tableOrQuery) || isView) {
+        Statement statement = prepare(
+            QStringLiteral("SELECT name, upper(type), \"notnull\", pk FROM pragma_table_info(?1) ORDER BY cid"),
+            Bindings{tableOrQuery});
+        int step;
+        while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {
+            FieldInfo field;
+            field.name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement.get(), 0)));
+            field.declaredType =
+                QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement.get(), 1)));
+            field.size = declaredSize(field.declaredType);
+            field.required = sqlite3_column_int(statement.get(), 2) != 0;
+            field.key = sqlite3_column_int(statement.get(), 3) > 0;
+            result.push_back(field);
+        }
+        if (step != SQLITE_DONE)
+            fail(step, QString());
+        return result;
+    }
+    if (hasQuery(tableOrQuery)) {
+        const QueryDef query = queryDef(tableOrQuery);
+        return query.fields();
+    }
+    throwEngineError(kEngineTableNotFound, tableOrQuery);
+}
+
+bool Database::hasField(const QString &tableOrQuery, const QString &field) const
+{
+    if (!hasTable(tableOrQuery) && !hasQuery(tableOrQuery))
+        return false;
+    for (const FieldInfo &info : fields(tableOrQuery))
+        if (info.name.compare(field, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+bool Database::hasQueryTable() const
+{
+    const bool exists = !scalar(QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1"),
+                                Bindings{kQueryTable})
+                             .isNull();
+    return exists;
+}
+
+void Database::createQuery(const QString &name, const QString &sql, const QStringList &parameterNames)
+{
+    if (name.trimmed().isEmpty())
+        throwEngineError(kEngineInvalidStatement);
+    if (hasTable(name) || hasQuery(name))
+        throwEngineError(kEngineTableExists, name);
+    if (parameterNames.isEmpty()) {
+        execute(QStringLiteral("CREATE VIEW ") + quoteIdentifier(name) + QStringLiteral(" AS ") + sql);
+        return;
+    }
+    // The SQL must prepare, and every parameter it uses must be declared.
+    {
+        const QByteArray bytes = sql.toUtf8();
+        sqlite3_stmt *raw = nullptr;
+        const int result = sqlite3_prepare_v2(m_connection.get(), bytes.constData(), int(bytes.size()), &raw, nullptr);
+        Statement statement(raw);
+        if (result != SQLITE_OK)
+            fail(result, sql);
+        if (!statement)
+            throwEngineError(kEngineInvalidStatement);
+        if (sqlite3_column_count(statement.get()) == 0 || !sqlite3_stmt_readonly(statement.get()))
+            throwEngineError(kEngineInvalidOperation, name);
+        for (int index = 1; index <= sqlite3_bind_parameter_count(statement.get()); ++index) {
+            const char *parameterName = sqlite3_bind_parameter_name(statement.get(), index);
+            const QString key = parameterName ? parameterKey(QString::fromUtf8(parameterName)) : QString();
+            const bool declared = std::any_of(parameterNames.begin(), parameterNames.end(), [&](const QString &p) {
+                return parameterKey(p.trimmed()).compare(key, Qt::CaseInsensitive) == 0;
+            });
+            if (key.isEmpty() || key.startsWith(u'?') || !declared)
+                throwEngineError(kEngineTooFewParameters, key.isEmpty() ? QStringLiteral("?") : key);
+        }
+    }
+    QStringList names;
+    for (const QString &parameter : parameterNames)
+        names << parameterKey(parameter.trimmed());
+    if (!hasQueryTable())
+        execute(QStringLiteral("CREATE TABLE ") + quoteIdentifier(kQueryTable)
+                + QStringLiteral(" (NAME TEXT NOT NULL PRIMARY KEY COLLATE NOCASE, SQL_TEXT LONGTEXT NOT NULL, "
+                                 "PARAMETERS LONGTEXT NOT NULL DEFAULT '')"));
+    execute(QStringLiteral("INSERT INTO ") + quoteIdentifier(kQueryTable)
+                + QStringLiteral(" (NAME, SQL_TEXT, PARAMETERS) VALUES (?, ?, ?)"),
+            Bindings{name, sql, names.join(u',')});
+}
+
+void Database::deleteQuery(const QString &name)
+{
+    const QString view = scalar(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'view' AND name = ?1 COLLATE NOCASE"),
+                                Bindings{name})
+                             .toString();
+    if (!view.isEmpty()) {
+        execute(QStringLiteral("DROP VIEW ") + quoteIdentifier(view));
+        return;
+    }
+    if (!hasQueryTable()
+        || execute(QStringLiteral("DELETE FROM ") + quoteIdentifier(kQueryTable) + QStringLiteral(" WHERE NAME = ?1"),
+                   Bindings{name})
+               == 0)
+        throwEngineError(kEngineItemNotFound, name);
+}
+
+QueryDef Database::queryDef(const QString &name) const
+{
+    {
+        RowReader view = read(QStringLiteral("SELECT name, sql FROM sqlite_schema WHERE type = 'view' AND name = ?1 COLLATE NOCASE"),
+                              Bindings{name});
+        if (view.next()) {
+            QString body = viewBody(view.text(1));
+            if (body.isEmpty())
+                body = QStringLiteral("SELECT * FROM ") + quoteIdentifier(view.text(0));
+            return QueryDef(this, view.text(0), body, {});
+        }
+    }
+    if (hasQueryTable()) {
+        RowReader stored = read(QStringLiteral("SELECT NAME, SQL_TEXT, PARAMETERS FROM ") + quoteIdentifier(kQueryTable)
+                                    + QStringLiteral(" WHERE NAME = ?1"),
+                                Bindings{name});
+        if (stored.next())
+            return QueryDef(this, stored.text(0), stored.text(1), stored.text(2).split(u',', Qt::SkipEmptyParts));
+    }
+    throwEngineError(kEngineItemNotFound, name);
+}
+
+RowReader Database::read(const QString &sql, const Bindings &params) const
+{
+    auto data = std::make_unique<RowReader::Data>();
+    data->database = this;
+    data->sql = sql;
+    data->statement = prepare(sql, params);
+    if (sqlite3_column_count(data->statement.get()) == 0 || !sqlite3_stmt_readonly(data->statement.get()))
+        throwEngineError(kEngineInvalidOperation);
+    describeColumns(data->statement.get(), data->names, data->kinds);
+    return RowReader(std::move(data));
+}
+
+// -------------------------------------------------------------------------------------------------
+// Transaction
+
+Transaction::Transaction(Database &database) : m_database(database)
+{
+    if (sqlite3_get_autocommit(database.handle())) {
+        database.execute(database.isReadOnly() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
+    } else {
+        m_savepoint = QStringLiteral("sp_%1").arg(quintptr(this), 0, 16);
+        database.execute(QStringLiteral("SAVEPOINT ") + m_savepoint);
+    }
+}
+
+Transaction::~Transaction()
+{
+    if (!m_open)
+        return;
+    try {
+        rollback();
+    } catch (const EngineException &) {
+        // Nothing to undo any more: SQLite already ended the transaction.
+    }
+}
+
+void Transaction::commit()
+{
+    Q_ASSERT(m_open);
+    try {
+        m_database.execute(m_savepoint.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + m_savepoint);
+        m_open = false;
+    } catch (const EngineException &) {
+        rollback();
+        throw;
+    }
+}
+
+void Transaction::rollback()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    if (sqlite3_get_autocommit(m_database.handle()))
+        return;  // a failure already rolled everything back
+    if (m_savepoint.isEmpty()) {
+        m_database.execute(QStringLiteral("ROLLBACK"));
+    } else {
+        m_database.execute(QStringLiteral("ROLLBACK TO ") + m_savepoint);
+        m_database.execute(QStringLiteral("RELEASE ") + m_savepoint);
+    }
+}
+
+}  // namespace platform

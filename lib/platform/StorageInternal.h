@@ -1,0 +1,50 @@
+#pragma once
+// Pieces shared by the storage engine's sources; not for use outside them.
+
+#include "StorageEngine.h"
+
+#include <QStringList>
+#include <sqlite3.h>
+
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+[[noreturn]] void throwEngineError(int number, const QString &argument = QString(), const QString &detail = QString());
+
+// One value of a row, as SQLite stored it.
+using Cell = std::variant<std::monostate, qint64, double, QString>;
+
+// What a column's declared type says about reading its values back.
+enum class ColumnKind { Plain, Currency, Boolean, Date };
+
+Cell readCell(sqlite3_stmt *statement, int column);
+QString cellText(const Cell &cell);
+Variant cellValue(const Cell &cell, ColumnKind kind);
+ColumnKind columnKindOf(const char *declaredType);
+// Names and kinds of a prepared statement's columns.
+void describeColumns(sqlite3_stmt *statement, QStringList &names, std::vector<ColumnKind> &kinds);
+int findColumn(const QStringList &names, const QString &name);
+
+struct Recordset::Data {
+    const Database *database = nullptr;
+    QString sql;
+    Bindings params;
+    QStringList names;
+    std::vector<ColumnKind> kinds;
+    std::vector<Cell> cells;  // row after row
+    int rowCount = 0;
+    int position = 0;         // -1 before the first row, rowCount after the last
+};
+
+struct RowReader::Data {
+    const Database *database = nullptr;
+    QString sql;
+    Database::Statement statement;
+    QStringList names;
+    std::vector<ColumnKind> kinds;
+    bool onRow = false;
+};
+
+}  // namespace platform
