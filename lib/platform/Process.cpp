@@ -8,12 +8,14 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace platform {
 
@@ -66,6 +68,21 @@ QString desktopEntryProgram(const QString &entryFile)
     return {};
 }
 
+// One answer of xdg-mime ("query" + arguments); empty text on any failure.
+QString xdgMimeQuery(const QString &xdgMime, const QStringList &arguments)
+{
+    QProcess query;
+    query.setStandardInputFile(QProcess::nullDevice());
+    query.start(xdgMime, QStringList{QStringLiteral("query")} + arguments);
+    if (!query.waitForFinished(10000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) {
+        query.kill();
+        query.waitForFinished(-1);
+        return {};
+    }
+    // Only the first line counts: the tool may add notes after it.
+    return QString::fromUtf8(query.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
 }  // namespace
 
 ProcessResult runAndWait(const QString &program, const QStringList &arguments,
@@ -80,6 +97,9 @@ ProcessResult runAndWait(const QString &program, const QStringList &arguments,
     // The child shares our terminal for its messages and never waits on our input.
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.setStandardInputFile(QProcess::nullDevice());
+    // The child leads a process group of its own, so that stopping it at the time limit also
+    // stops whatever it started (a shell's commands, an installer's helpers).
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
 
     process.start();
     if (!process.waitForStarted(-1)) {
@@ -110,6 +130,8 @@ ProcessResult runAndWait(const QString &program, const QStringList &arguments,
     }
 
     if (timedOut) {
+        if (const qint64 group = process.processId(); group > 0)
+            ::kill(-pid_t(group), SIGKILL);
         process.kill();
         process.waitForFinished(-1);
         result.error = timedOutText(program);
@@ -163,16 +185,11 @@ QString findExecutable(const QString &document)
     const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
     if (xdgMime.isEmpty())
         return {};
-    const QString mimeType = QMimeDatabase().mimeTypeForFile(info).name();
-
-    QProcess query;
-    query.setStandardInputFile(QProcess::nullDevice());
-    query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), mimeType});
-    if (!query.waitForFinished(10000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) {
-        query.kill();
+    // The desktop's own answers: the document's type, then the entry of its default program.
+    const QString mimeType = xdgMimeQuery(xdgMime, {QStringLiteral("filetype"), info.absoluteFilePath()});
+    if (mimeType.isEmpty())
         return {};
-    }
-    const QString entryName = QString::fromUtf8(query.readAllStandardOutput()).trimmed();
+    const QString entryName = xdgMimeQuery(xdgMime, {QStringLiteral("default"), mimeType});
     if (entryName.isEmpty() || entryName.contains(QLatin1Char('/')))
         return {};
     const QString entryFile = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entryName);

@@ -19,7 +19,8 @@ struct ProcessResult {
 // Starts `program` with `arguments` in `workingFolder` (the caller's when empty) and waits
 // until it ends or `timeoutMs` passes (-1: no limit). While waiting, queued events run so that
 // windows repaint, but user input to the caller's windows is held back. A program still
-// running at the time limit is killed and `finished` is false. Paths with blanks work.
+// running at the time limit is killed together with the processes it started, and `finished`
+// is false. Paths with blanks work.
 ProcessResult runAndWait(const QString &program, const QStringList &arguments,
                          const QString &workingFolder = {}, int timeoutMs = -1);
 
