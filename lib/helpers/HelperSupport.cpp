@@ -2,6 +2,8 @@
 
 #include "MessageBox.h"
 
+#include <cerrno>
+
 namespace helpers {
 
 QString trimBlanks(const QString &text)
@@ -24,6 +26,58 @@ QString trimLeftBlanks(const QString &text)
 }
 
 QString upperTrim(const QString &text) { return trimBlanks(text).toUpper(); }
+
+QString localized(const QString &castilian, const QString &basque)
+{
+    return platform::messageBoxLanguage() == QLatin1String("E") ? basque : castilian;
+}
+
+QString systemErrorDescription(int errorNumber)
+{
+    switch (errorNumber) {
+    case ENOENT:
+        return localized(QStringLiteral("No se ha encontrado el archivo"), QStringLiteral("Ez da fitxategia aurkitu"));
+    case ENOTDIR:
+        return localized(QStringLiteral("No se ha encontrado la ruta de acceso"),
+                         QStringLiteral("Ez da bide-izena aurkitu"));
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return localized(QStringLiteral("Permiso denegado"), QStringLiteral("Baimena ukatu da"));
+    case EEXIST:
+        return localized(QStringLiteral("El archivo ya existe"), QStringLiteral("Fitxategia badago lehendik"));
+    case ENOTEMPTY:
+        return localized(QStringLiteral("Error de acceso a la ruta o el archivo: la carpeta no está vacía"),
+                         QStringLiteral("Errorea bide-izena edo fitxategia atzitzean: karpeta ez dago hutsik"));
+    case EISDIR:
+        return localized(QStringLiteral("Error de acceso a la ruta o el archivo: es una carpeta"),
+                         QStringLiteral("Errorea bide-izena edo fitxategia atzitzean: karpeta bat da"));
+    case ENOSPC:
+    case EDQUOT:
+        return localized(QStringLiteral("Disco lleno"), QStringLiteral("Diskoa beteta dago"));
+    case EBUSY:
+    case ETXTBSY:
+        return localized(QStringLiteral("El archivo ya está abierto"), QStringLiteral("Fitxategia irekita dago"));
+    case ENAMETOOLONG:
+        return localized(QStringLiteral("Nombre de archivo incorrecto: demasiado largo"),
+                         QStringLiteral("Fitxategi-izen okerra: luzeegia da"));
+    case EINVAL:
+        return localized(QStringLiteral("Nombre de archivo incorrecto"), QStringLiteral("Fitxategi-izen okerra"));
+    case ELOOP:
+        return localized(QStringLiteral("Error de acceso a la ruta o el archivo: demasiados enlaces simbólicos"),
+                         QStringLiteral("Errorea bide-izena edo fitxategia atzitzean: esteka sinboliko gehiegi"));
+    default:
+        return localized(QStringLiteral("Error de E/S en el dispositivo"), QStringLiteral("S/I errorea gailuan"));
+    }
+}
+
+QString settingsWriteFailure(const QString &key, const QString &section, const QString &file)
+{
+    return localized(QStringLiteral("No se pudo escribir la clave '%1' de la sección '%2' en el fichero de "
+                                    "configuración '%3'."),
+                     QStringLiteral("Ezin izan da '%2' ataleko '%1' gakoa idatzi '%3' konfigurazio-fitxategian."))
+        .arg(key, section, file);
+}
 
 void reportFailure(const QString &title, const QString &description)
 {

@@ -14,6 +14,15 @@ QString trimLeftBlanks(const QString &text);
 // trimBlanks and upper-case: how names and keys are normalised.
 QString upperTrim(const QString &text);
 
+// The text in the user's language (the message-box service's: "C" Castilian, "E" Basque).
+QString localized(const QString &castilian, const QString &basque);
+
+// The description the user sees for a failed system call (an errno value).
+QString systemErrorDescription(int errorNumber);
+
+// What the user is told when a settings key could not be written.
+QString settingsWriteFailure(const QString &key, const QString &section, const QString &file);
+
 // An information box with an OK button; an empty title shows the application's own title.
 void reportFailure(const QString &title, const QString &description);
 // An OK-only box without icon.

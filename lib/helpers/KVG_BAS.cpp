@@ -42,9 +42,12 @@ bool onlyReads(platform::Database &database, const QString &sql, QString &refusa
     const bool single = tail == nullptr || QByteArray(tail).trimmed().isEmpty() ||
                         QByteArray(tail).trimmed() == ";";
     if (!readOnly)
-        refusal = QStringLiteral("La consulta modifica la base de datos; aquí solo se pueden leer filas.");
+        refusal = helpers::localized(
+            QStringLiteral("La consulta modifica la base de datos; aquí solo se pueden leer filas."),
+            QStringLiteral("Kontsultak datu-basea aldatzen du; hemen errenkadak irakurri besterik ezin da egin."));
     else if (!single)
-        refusal = QStringLiteral("La consulta contiene más de una instrucción.");
+        refusal = helpers::localized(QStringLiteral("La consulta contiene más de una instrucción."),
+                                     QStringLiteral("Kontsultak agindu bat baino gehiago ditu."));
     return readOnly && single;
 }
 
@@ -222,7 +225,9 @@ bool booDAO_ExisteRegistro(platform::Database &database, const QString &table, c
     }
     const std::optional<Variant> bound = literalValue(value);
     if (!bound) {
-        reportFailure(title, QStringLiteral("El valor «%1» no es un número ni un texto entre comillas simples.")
+        reportFailure(title, helpers::localized(
+                                 QStringLiteral("El valor «%1» no es un número ni un texto entre comillas simples."),
+                                 QStringLiteral("«%1» balioa ez da zenbaki bat, ezta komatxo bakunen arteko testu bat ere."))
                                  .arg(value));
         return false;
     }

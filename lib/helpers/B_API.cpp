@@ -1,0 +1,132 @@
+#include "B_API.h"
+
+#include "HelperSupport.h"
+#include "Process.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+using helpers::localized;
+using helpers::trimBlanks;
+
+namespace B_API {
+
+namespace {
+
+bool isExecutableFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.isExecutable();
+}
+
+}  // namespace
+
+bool splitCommandLine(const QString &commandLine, QString &program, QStringList &arguments, QString &error)
+{
+    program.clear();
+    arguments.clear();
+    error.clear();
+    const QString line = trimBlanks(commandLine);
+    QString rest;
+    if (line.startsWith(u'"')) {
+        const qsizetype closing = line.indexOf(u'"', 1);
+        program = closing < 0 ? line.mid(1) : line.mid(1, closing - 1);
+        rest = closing < 0 ? QString() : line.mid(closing + 1);
+    } else {
+        // The shortest leading part that names a program, as the original system looked.
+        qsizetype end = line.indexOf(u' ');
+        for (; end >= 0; end = line.indexOf(u' ', end + 1)) {
+            if (isExecutableFile(line.left(end)))
+                break;
+        }
+        if (end < 0) {
+            program = line;
+        } else {
+            program = line.left(end);
+            rest = line.mid(end + 1);
+        }
+        if (!isExecutableFile(program)) {
+            const qsizetype blank = line.indexOf(u' ');
+            program = blank < 0 ? line : line.left(blank);
+        }
+    }
+
+    if (QDir::isRelativePath(program)) {
+        error = localized(QStringLiteral("El programa '%1' debe indicarse con su ruta completa."),
+                          QStringLiteral("'%1' programa bere bide-izen osoarekin adierazi behar da."))
+                    .arg(program);
+        return false;
+    }
+    if (!isExecutableFile(program)) {
+        error = localized(QStringLiteral("No se encuentra el programa '%1'."),
+                          QStringLiteral("Ez da '%1' programa aurkitu."))
+                    .arg(program);
+        return false;
+    }
+    rest = trimBlanks(rest);
+    if (rest.contains(u'"'))
+        arguments = QProcess::splitCommand(rest);
+    else if (!rest.isEmpty())
+        arguments << rest;
+    return true;
+}
+
+bool booLanzarProceso(const QString &commandLine, int32_t windowStyle, bool wait, QString &errorText)
+{
+    Q_UNUSED(windowStyle);
+    errorText.clear();
+    if (trimBlanks(commandLine).isEmpty())
+        return true;
+    QString program;
+    QStringList arguments;
+    bool started = splitCommandLine(commandLine, program, arguments, errorText);
+    if (started) {
+        if (wait) {
+            const platform::ProcessResult result = platform::runAndWait(program, arguments);
+            started = result.started;
+            if (!started)
+                errorText = result.error;
+        } else {
+            started = platform::startDetached(program, arguments);
+            if (!started)
+                errorText = localized(QStringLiteral("No se ha podido iniciar el programa '%1'."),
+                                      QStringLiteral("Ezin izan da '%1' programa abiarazi."))
+                                .arg(program);
+        }
+    }
+    if (!started)
+        helpers::reportFailure(QStringLiteral("booLanzarProceso"), errorText);
+    return started;
+}
+
+bool booAbrirConProgramaAsociado(const QString &document, const QString &parameters,
+                                 const QString &workingFolder)
+{
+    Q_UNUSED(parameters);
+    Q_UNUSED(workingFolder);
+    const QString title = QStringLiteral("Abrir con programa asociado");
+    if (!QFileInfo::exists(document)) {
+        helpers::reportFailure(title, localized(QStringLiteral("No se encuentra el documento '%1'."),
+                                                QStringLiteral("Ez da '%1' dokumentua aurkitu."))
+                                          .arg(document));
+        return false;
+    }
+    if (!platform::openWithDesktop(document)) {
+        helpers::reportFailure(title, localized(QStringLiteral("No hay ningún programa para abrir el documento '%1'."),
+                                                QStringLiteral("Ez dago '%1' dokumentua irekitzeko programarik."))
+                                          .arg(document));
+        return false;
+    }
+    return true;
+}
+
+void ExplorarCarpeta(const QString &folder)
+{
+    if (!platform::openWithDesktop(folder))
+        helpers::reportFailure(QString(), localized(QStringLiteral("No se pudo abrir la carpeta '%1'."),
+                                                    QStringLiteral("Ezin izan da '%1' karpeta ireki."))
+                                              .arg(folder));
+}
+
+}  // namespace B_API

@@ -1,0 +1,46 @@
+#pragma once
+// B_API: starting programs and handing documents and folders to the desktop.
+//
+// A command line is turned into a program and its arguments without a shell: the program is
+// the leading text between double quotes, or else the shortest leading part (ending at a
+// blank) that names an executable file; it must be given with its full path. The rest of the
+// line, trimmed, is passed as one argument (the programs of this system take their whole
+// command tail as one value, such as a file path with blanks), or, when it holds double
+// quotes, split at blanks outside quotes.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace B_API {
+
+// Window styles of the callers; Linux lets the started program choose its own window, so the
+// style is accepted and not applied.
+constexpr int32_t kWindowHidden = 0;
+constexpr int32_t kWindowNormalFocus = 1;
+constexpr int32_t kWindowMinimizedFocus = 2;
+constexpr int32_t kWindowMaximizedFocus = 3;
+constexpr int32_t kWindowNormalNoFocus = 4;
+constexpr int32_t kWindowMinimizedNoFocus = 6;
+
+// Splits a command line as described above. False, with the reason in `error`, when no
+// program can be found in it.
+bool splitCommandLine(const QString &commandLine, QString &program, QStringList &arguments, QString &error);
+
+// Starts the command line (trimmed; an empty one starts nothing and answers true); with
+// `wait`, answers only after the program has ended, however long it runs (windows keep
+// repainting, the user's input is held back). A program that cannot be started sets
+// `errorText`, is shown in an information box titled "booLanzarProceso" and answers false.
+bool booLanzarProceso(const QString &commandLine, int32_t windowStyle, bool wait, QString &errorText);
+
+// Opens the document with the program the desktop associates with it. `parameters` and
+// `workingFolder` are accepted for the callers' sake; the desktop takes neither. A missing
+// document, or one the desktop refuses, is shown under "Abrir con programa asociado" and
+// answers false.
+bool booAbrirConProgramaAsociado(const QString &document, const QString &parameters = {},
+                                 const QString &workingFolder = {});
+
+// Opens the folder in the desktop's file manager; a refusal is shown in a box without title.
+void ExplorarCarpeta(const QString &folder);
+
+}  // namespace B_API
