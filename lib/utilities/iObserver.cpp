@@ -1,0 +1,5 @@
+#include "iObserver.h"
+
+iObserver::~iObserver() = default;
+
+void iObserver::obsUpdate(Variant &) {}
