@@ -321,8 +321,9 @@ QString strExtraerRuta(const QString &path, bool removeSeparators)
     const QString trimmed = trimBlanks(path);
     const int32_t position = KVG_STR::strBurcarCaracterDesdeElFinal(trimmed, QStringLiteral("/"));
     QString result = position > 0 ? trimBlanks(trimmed.left(position)) : QString();
-    if (removeSeparators)
-        result = strQuitarBarras(result);
+    // Only the trailing separator goes: the leading one is the root of an absolute path.
+    if (removeSeparators && result.endsWith(u'/'))
+        result = trimBlanks(result.chopped(1));
     return result;
 }
 

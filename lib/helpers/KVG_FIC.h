@@ -30,7 +30,8 @@ namespace KVG_FIC {
 // An empty folder gives the name; an empty name gives the folder with its trailing "/".
 QString strComponerRuta(const QString &folder, const QString &name);
 // The folder part of a path, up to and including its last "/"; `removeSeparators` drops that
-// trailing "/" and a leading one (strQuitarBarras). A path without "/" gives the empty text.
+// trailing "/" ("/a/b.txt" gives "/a"; the root "/" gives the empty text). A path without "/"
+// gives the empty text.
 QString strExtraerRuta(const QString &path, bool removeSeparators);
 // The part after the last "/"; empty when the path ends with "/".
 QString strExtraerNombreFichero(const QString &path);
