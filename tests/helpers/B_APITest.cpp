@@ -1,0 +1,138 @@
+// Starting programs without a shell, waiting for them, and handing documents to the desktop
+// (through the platform's replaceable hook).
+
+#include "B_API.h"
+#include "B_Utilidades_Comun.h"
+#include "HelpersFixture.h"
+#include "Process.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
+namespace {
+
+class HelpersProcess : public HelpersFixture {
+protected:
+    void SetUp() override
+    {
+        HelpersFixture::SetUp();
+        m_program = path("mi programa/escribe argumento");
+        write(m_program, "#!/bin/sh\nsleep 0.3\nprintf '%s|' \"$@\" > \"$(dirname \"$0\")/salida\"\n");
+        QFile::setPermissions(m_program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_output = path("mi programa/salida");
+    }
+
+    QString waitForOutput()
+    {
+        QDeadlineTimer deadline(10000);
+        while (!QFileInfo::exists(m_output) && !deadline.hasExpired())
+            QThread::msleep(20);
+        QThread::msleep(50);
+        return QString::fromUtf8(read(m_output));
+    }
+
+    QString m_program;
+    QString m_output;
+};
+
+class DesktopHook {
+public:
+    explicit DesktopHook(bool answer)
+    {
+        m_previous = platform::setDesktopOpenHook([this, answer](const QString &target) {
+            requests << target;
+            return answer;
+        });
+    }
+    ~DesktopHook() { platform::setDesktopOpenHook(m_previous); }
+    QStringList requests;
+
+private:
+    std::function<bool(const QString &)> m_previous;
+};
+
+}  // namespace
+
+TEST_F(HelpersProcess, CommandLineSplitsIntoProgramAndOneArgument)
+{
+    struct Case {
+        QString line;
+        bool ok;
+        QString program;
+        QStringList arguments;
+    } cases[] = {
+        {m_program + " /datos/mis parametros.txt", true, m_program, {"/datos/mis parametros.txt"}},
+        {"\"" + m_program + "\"   uno dos ", true, m_program, {"uno dos"}},
+        {m_program + " -a \"b c\"", true, m_program, {"-a", "b c"}},
+        {m_program, true, m_program, {}},
+        {"/bin/true", true, "/bin/true", {}},
+        {"true --help", false, "true", {}},
+        {"/no/existe/programa arg", false, "/no/existe/programa", {}},
+    };
+    for (const auto &each : cases) {
+        QString program, error;
+        QStringList arguments;
+        EXPECT_EQ(B_API::splitCommandLine(each.line, program, arguments, error), each.ok) << each.line;
+        EXPECT_EQ(program, each.program) << each.line;
+        if (each.ok) {
+            EXPECT_EQ(arguments, each.arguments) << each.line;
+        }
+        EXPECT_EQ(error.isEmpty(), each.ok) << each.line;
+    }
+}
+
+TEST_F(HelpersProcess, WaitReturnsOnlyAfterTheProgramEnded)
+{
+    QString error = "stale";
+    EXPECT_TRUE(B_API::booLanzarProceso(m_program + " /datos/mis parametros.txt", B_API::kWindowNormalFocus, true, error));
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(QString::fromUtf8(read(m_output)), "/datos/mis parametros.txt|");
+
+    QFile::remove(m_output);
+    EXPECT_TRUE(B_Utilidades_Comun::booLanzarProceso("  " + m_program + " x  ", true, 1));
+    EXPECT_EQ(QString::fromUtf8(read(m_output)), "x|");
+    EXPECT_TRUE(m_box->shown().isEmpty());
+}
+
+TEST_F(HelpersProcess, WithoutWaitReturnsAtOnce)
+{
+    QString error;
+    EXPECT_TRUE(B_API::booLanzarProceso(m_program + " y", B_API::kWindowNormalFocus, false, error));
+    EXPECT_FALSE(QFileInfo::exists(m_output));  // the program sleeps before it writes
+    EXPECT_EQ(waitForOutput(), "y|");
+}
+
+TEST_F(HelpersProcess, BlankCommandStartsNothingAndMissingProgramIsShown)
+{
+    QString error = "stale";
+    EXPECT_TRUE(B_API::booLanzarProceso("    ", 1, true, error));
+    EXPECT_EQ(error, "");
+    EXPECT_TRUE(m_box->shown().isEmpty());
+
+    EXPECT_FALSE(B_API::booLanzarProceso(path("no existe.exe") + " p", 1, true, error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(B_Utilidades_Comun::booLanzarProceso("relative-program", true, 1));
+    EXPECT_EQ(titles(), (QStringList{"booLanzarProceso", "booLanzarProceso"}));
+    EXPECT_EQ(m_box->shown()[0].text, error);
+    EXPECT_EQ(m_box->shown()[0].icon, platform::MsgIcon::Information);
+}
+
+TEST_F(HelpersProcess, DocumentsAndFoldersGoToTheDesktop)
+{
+    write(path("Mis datos/a.ini"), "[x]");
+    {
+        DesktopHook desktop(true);
+        EXPECT_TRUE(B_API::booAbrirConProgramaAsociado(path("Mis datos/a.ini")));
+        B_API::ExplorarCarpeta(path("Mis datos"));
+        EXPECT_EQ(desktop.requests, (QStringList{path("Mis datos/a.ini"), path("Mis datos")}));
+        EXPECT_FALSE(B_API::booAbrirConProgramaAsociado(path("Mis datos/b.ini")));
+        EXPECT_EQ(desktop.requests.size(), 2);
+    }
+    {
+        DesktopHook desktop(false);
+        EXPECT_FALSE(B_API::booAbrirConProgramaAsociado(path("Mis datos/a.ini")));
+        B_API::ExplorarCarpeta(path("Mis datos"));
+    }
+    EXPECT_EQ(titles(), (QStringList{"Abrir con programa asociado", "Abrir con programa asociado", ""}));
+}
