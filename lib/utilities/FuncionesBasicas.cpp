@@ -4,6 +4,7 @@
 #include "Folders.h"
 #include "HelperSupport.h"
 #include "KVG_COL.h"
+#include "KVG_FIC.h"
 #include "Process.h"
 #include "ProfileFile.h"
 #include "RunError.h"
@@ -17,32 +18,36 @@ namespace FuncionesBasicas {
 
 namespace {
 
-// Splits a signed number text into its sign and its digits (the rest).
-void splitSign(const QString &number, QString &sign, QString &digits)
-{
-    if (!number.isEmpty() && (number.front() == u'+' || number.front() == u'-')) {
-        sign = number.left(1);
-        digits = number.mid(1);
-    } else {
-        sign.clear();
-        digits = number;
-    }
-}
-
 QString repeatedFill(const QString &fill, qsizetype count)
 {
     return QString(count, fill.front());
+}
+
+// The sign ("+" or "-") stays first; the digits after it are filled up to the room left
+// (before them when aligning right) or cut to it (keeping their last characters when aligning
+// right). A failing step (no fill character, a negative room) is skipped.
+QString alignNumber(const QString &number, int16_t width, const QString &fill, bool right)
+{
+    const bool hasSign = !number.isEmpty() && (number.front() == u'+' || number.front() == u'-');
+    const QString sign = hasSign ? number.left(1) : QString();
+    QString digits = hasSign ? number.mid(1) : number;
+    const int room = hasSign ? width - 1 : width;
+    if (digits.size() < room) {
+        if (!fill.isEmpty()) {
+            const QString padding = repeatedFill(fill, room - digits.size());
+            digits = right ? padding + digits : digits + padding;
+        }
+    } else if (room >= 0) {
+        digits = right ? digits.right(room) : digits.left(room);
+    }
+    return sign + digits;
 }
 
 }  // namespace
 
 void Parar(int32_t p_lngMilliseconds) { platform::sleepMs(p_lngMilliseconds); }
 
-QString strGetTempPath()
-{
-    const QString folder = platform::tempFolder();
-    return folder.isEmpty() ? QString() : strAddBS(folder);
-}
+QString strGetTempPath() { return KVG_FIC::strDirectorioTemporal(); }
 
 bool booStrVacio(const QString &p_strString) { return helpers::trimBlanks(p_strString).isEmpty(); }
 
@@ -56,32 +61,12 @@ QString strAddBS(const QString &p_strPath)
 
 QString strAlinNumeroDer(const QString &p_strNumero, int16_t p_intLong, const QString &p_strCarRelleno)
 {
-    QString sign;
-    QString digits;
-    splitSign(p_strNumero, sign, digits);
-    const int room = sign.isEmpty() ? p_intLong : p_intLong - 1;
-    if (digits.size() < room) {
-        if (!p_strCarRelleno.isEmpty())
-            digits = repeatedFill(p_strCarRelleno, room - digits.size()) + digits;
-    } else if (room >= 0) {
-        digits = digits.right(room);
-    }
-    return sign + digits;
+    return alignNumber(p_strNumero, p_intLong, p_strCarRelleno, true);
 }
 
 QString strAlinNumeroIzq(const QString &p_strNumero, int16_t p_intLong, const QString &p_strCarRelleno)
 {
-    QString sign;
-    QString digits;
-    splitSign(p_strNumero, sign, digits);
-    const int room = sign.isEmpty() ? p_intLong : p_intLong - 1;
-    if (digits.size() < room) {
-        if (!p_strCarRelleno.isEmpty())
-            digits += repeatedFill(p_strCarRelleno, room - digits.size());
-    } else if (room >= 0) {
-        digits = digits.left(room);
-    }
-    return sign + digits;
+    return alignNumber(p_strNumero, p_intLong, p_strCarRelleno, false);
 }
 
 QString strAlinCadenaIzq(const QString &p_strCadena, int16_t p_longitud, const QString &p_strCarRelleno)
