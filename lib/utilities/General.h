@@ -76,7 +76,8 @@ public:
     static bool booBetween(int16_t p_intValor, int16_t p_intInicio, int16_t p_intFinal);
 
     // True when the collection holds an item under the key (keys compare as the collection
-    // compares them), and for no collection (nullptr). The collection is not changed.
+    // compares them), for no collection (nullptr) and for the empty key, under which nothing
+    // can be added. The collection is not changed.
     static bool booExisteClave(const Collection *p_col, const QString &p_strClave);
 
     // Empties p_Partes and fills it with the parts of p_strCadena between occurrences of the
