@@ -6,8 +6,6 @@
 #include "StorageEngine.h"
 #include "StorageErrors.h"
 
-#include <sqlite3.h>
-
 using helpers::reportFailure;
 using helpers::trimBlanks;
 using helpers::upperTrim;
@@ -23,32 +21,6 @@ QString descriptionOf(const std::exception &error)
     if (const auto *run = dynamic_cast<const RunError *>(&error))
         return run->description();
     return QString::fromLocal8Bit(error.what());
-}
-
-// True when `sql` only reads. A text that does not prepare is left to the engine, which
-// reports it in its own words.
-bool onlyReads(platform::Database &database, const QString &sql, QString &refusal)
-{
-    sqlite3_stmt *statement = nullptr;
-    const QByteArray utf8 = sql.toUtf8();
-    const char *tail = nullptr;
-    if (sqlite3_prepare_v2(database.handle(), utf8.constData(), int(utf8.size()), &statement, &tail) !=
-        SQLITE_OK) {
-        sqlite3_finalize(statement);
-        return true;
-    }
-    const bool readOnly = statement == nullptr || sqlite3_stmt_readonly(statement) != 0;
-    sqlite3_finalize(statement);
-    const bool single = tail == nullptr || QByteArray(tail).trimmed().isEmpty() ||
-                        QByteArray(tail).trimmed() == ";";
-    if (!readOnly)
-        refusal = helpers::localized(
-            QStringLiteral("La consulta modifica la base de datos; aquí solo se pueden leer filas."),
-            QStringLiteral("Kontsultak datu-basea aldatzen du; hemen errenkadak irakurri besterik ezin da egin."));
-    else if (!single)
-        refusal = helpers::localized(QStringLiteral("La consulta contiene más de una instrucción."),
-                                     QStringLiteral("Kontsultak agindu bat baino gehiago ditu."));
-    return readOnly && single;
 }
 
 QStringList keyFieldNames(const QString &keyFields)
@@ -72,11 +44,6 @@ bool runQuery(platform::Database &database, Collection &rows, const QString &sql
     const QStringList keys = keyFieldNames(keyFields);
     KVG_COL::VaciarColeccion(rows);
 
-    QString refusal;
-    if (!onlyReads(database, sql, refusal)) {
-        reportFailure(kQueryTitle, refusal);
-        return false;
-    }
     std::optional<platform::RowReader> reader;
     try {
         reader.emplace(database.read(sql, params));

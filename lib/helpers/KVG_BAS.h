@@ -15,8 +15,8 @@
 // "booDAO_ExisteRegistro", "booExisteRegistro", "Comprobar Base de Datos") and answer false or
 // nothing. booExisteTabla and booExisteConsulta never show a message.
 //
-// Only statements that read may be run here: a statement that would change the database is
-// refused as a failure.
+// Only statements that read may be run here: the engine refuses one that would change the
+// database, or more than one statement, as a failure of the query.
 
 #include "Collection.h"
 

@@ -1,0 +1,62 @@
+// The fixed-pitch line printer, printing into a PDF file that is read back as text.
+
+#include "HelpersFixture.h"
+#include "KVG_IMP.h"
+#include "SystemPrinter.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+class HelpersPrint : public HelpersFixture {
+protected:
+    static QString run(const QString &program, const QStringList &arguments)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(30000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+};
+
+}  // namespace
+
+TEST_F(HelpersPrint, LinesGoOneBelowTheOtherInAFixedPitchFont)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    helpers::SystemPrinter &printer = helpers::SystemPrinter::instance();
+    const QString pdf = path("listado.pdf");
+    printer.setOutputFile(pdf);
+
+    KVG_IMP::ImprimirCadena(false, QString::fromUtf8("Primera línea del listado"), 10);
+    const int afterFirst = printer.currentY();
+    KVG_IMP::ImprimirCadena(true, "", 10);
+    const int afterSecond = printer.currentY();
+    KVG_IMP::ImprimirCadena(false, "Tercera", 10);
+    EXPECT_GT(afterFirst, 0);
+    EXPECT_EQ(printer.currentX(), 0);
+    // A 10-point line is about 10/72 inch: some 140 to 240 twips.
+    EXPECT_GT(afterSecond - afterFirst, 140);
+    EXPECT_LT(afterSecond - afterFirst, 240);
+    EXPECT_EQ(printer.currentY() - afterSecond, afterSecond - afterFirst);
+    ASSERT_TRUE(printer.endDoc());
+    printer.setOutputFile({});
+
+    const QStringList lines = run("pdftotext", {"-layout", pdf, "-"}).split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0].trimmed(), QString::fromUtf8("Primera línea del listado"));
+    EXPECT_EQ(lines[1].trimmed(), "");
+    EXPECT_EQ(lines[2].trimmed(), "Tercera");
+    const QString fonts = run("pdffonts", {pdf});
+    EXPECT_TRUE(fonts.contains("Mono") || fonts.contains("Courier")) << fonts;
+    EXPECT_TRUE(m_box->shown().isEmpty());
+}
+
+TEST_F(HelpersPrint, EndingWithoutADocumentPrintsNothing)
+{
+    helpers::SystemPrinter &printer = helpers::SystemPrinter::instance();
+    EXPECT_FALSE(printer.hasDocument());
+    EXPECT_FALSE(printer.endDoc());
+}
