@@ -222,6 +222,48 @@ bool deleteDirectly(const QString &path, int &error)
     return true;
 }
 
+// Copies the bytes of `source` into `destination` (opened with `destinationFlags`) block by
+// block, so that files of any size pass through one buffer. With `head`, a first block of the
+// full `blockSize` goes there instead of the destination. A failure is shown under `title`.
+bool streamFile(const QString &source, const QString &destination, int destinationFlags, qint64 blockSize,
+                QByteArray *head, const QString &title)
+{
+    const std::optional<qint64> size = fileSize(source);
+    if (!size) {
+        reportFailure(title, systemErrorDescription(errno) + QStringLiteral(": '") + source + u'\'');
+        return false;
+    }
+    FileHandle input;
+    if (!input.open(source, O_RDONLY)) {
+        reportFailure(title, input.errorDescription());
+        return false;
+    }
+    FileHandle output;
+    if (!output.open(destination, destinationFlags)) {
+        reportFailure(title, output.errorDescription());
+        return false;
+    }
+    QByteArray buffer;
+    for (qint64 done = 0; done < *size; done += blockSize) {
+        const qint64 count = qMin(blockSize, *size - done);
+        if (!input.read(buffer, count)) {
+            reportFailure(title, input.errorDescription());
+            return false;
+        }
+        if (head && done == 0 && count == blockSize) {
+            *head = buffer;
+        } else if (!output.write(buffer)) {
+            reportFailure(title, output.errorDescription());
+            return false;
+        }
+    }
+    if (!output.close()) {
+        reportFailure(title, output.errorDescription());
+        return false;
+    }
+    return true;
+}
+
 // Shows the hourglass while a long walk runs (only where there is a screen to show it on).
 class WaitCursor {
 public:
@@ -597,80 +639,17 @@ bool booExtraerCadenaFichero(const QString &source, const QString &destination, 
         reportFailure(title, RunError::standardDescription(kErrInvalidProcedureCall));
         return false;
     }
-    const std::optional<qint64> size = fileSize(source);
-    if (!size) {
-        reportFailure(title, systemErrorDescription(errno));
+    QByteArray head;
+    if (!streamFile(source, destination, O_WRONLY | O_CREAT | O_TRUNC, length, &head, title))
         return false;
-    }
-    FileHandle input;
-    if (!input.open(source, O_RDONLY)) {
-        reportFailure(title, input.errorDescription());
-        return false;
-    }
-    FileHandle output;
-    if (!output.open(destination, O_WRONLY | O_CREAT | O_TRUNC)) {
-        reportFailure(title, output.errorDescription());
-        return false;
-    }
-    const qint64 blocks = *size / length;
-    const qint64 rest = *size % length;
-    QByteArray buffer;
-    for (qint64 block = 1; block <= blocks + 1; ++block) {
-        const qint64 blockSize = block <= blocks ? length : rest;
-        if (blockSize == 0)
-            continue;
-        if (!input.read(buffer, blockSize)) {
-            reportFailure(title, input.errorDescription());
-            return false;
-        }
-        if (block == 1 && blockSize == length) {
-            text = platform::fromAnsi(buffer);
-        } else if (!output.write(buffer)) {
-            reportFailure(title, output.errorDescription());
-            return false;
-        }
-    }
-    if (!output.close()) {
-        reportFailure(title, output.errorDescription());
-        return false;
-    }
+    text = platform::fromAnsi(head);
     return true;
 }
 
 bool booAgregarFichero(const QString &target, const QString &source)
 {
     const QString title = QStringLiteral("booAgregarFichero");
-    const std::optional<qint64> size = fileSize(source);
-    if (!size) {
-        reportFailure(title, systemErrorDescription(errno) + QStringLiteral(": '") + source + u'\'');
-        return false;
-    }
-    FileHandle input;
-    if (!input.open(source, O_RDONLY)) {
-        reportFailure(title, input.errorDescription());
-        return false;
-    }
-    FileHandle output;
-    if (!output.open(target, O_WRONLY | O_CREAT | O_APPEND)) {
-        reportFailure(title, output.errorDescription());
-        return false;
-    }
-    QByteArray buffer;
-    for (qint64 done = 0; done < *size; done += kBlockSize) {
-        if (!input.read(buffer, qMin(kBlockSize, *size - done))) {
-            reportFailure(title, input.errorDescription());
-            return false;
-        }
-        if (!output.write(buffer)) {
-            reportFailure(title, output.errorDescription());
-            return false;
-        }
-    }
-    if (!output.close()) {
-        reportFailure(title, output.errorDescription());
-        return false;
-    }
-    return true;
+    return streamFile(source, target, O_WRONLY | O_CREAT | O_APPEND, kBlockSize, nullptr, title);
 }
 
 bool booCompararFicheros(const QString &fileA, const QString &fileB, QString &result, QString &detail)

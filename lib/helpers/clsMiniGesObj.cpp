@@ -254,56 +254,44 @@ void clsMiniGesObj::lngValor(Collection &p_colValores, const QString &p_strObjet
     storeValue(p_colValores, p_strObjeto, p_strPropiedad, strTipoLong(), Variant(p_lngValor), "lngValor");
 }
 
+template <class T>
+T clsMiniGesObj::readAs(const Collection &values, const QString &object, const QString &property,
+                        const QString &typeCode, const char *label,
+                        std::optional<T> (Variant::*convert)(int *) const) const
+{
+    const std::optional<Variant> value = readValue(values, object, property, typeCode, label);
+    if (!value)
+        return T();
+    int error = kErrNone;
+    const std::optional<T> converted = ((*value).*convert)(&error);
+    if (!converted)
+        reportFailure(QStringLiteral("Property get ") + QLatin1String(label), describe(error));
+    return converted.value_or(T());
+}
+
 bool clsMiniGesObj::booValor(const Collection &p_colValores, const QString &p_strObjeto,
                              const QString &p_strPropiedad) const
 {
-    const std::optional<Variant> value = readValue(p_colValores, p_strObjeto, p_strPropiedad, strTipoBoolean(), "booValor");
-    if (!value)
-        return false;
-    int error = kErrNone;
-    const std::optional<bool> flag = value->toBool(&error);
-    if (!flag)
-        reportFailure(QStringLiteral("Property get booValor"), describe(error));
-    return flag.value_or(false);
+    return readAs<bool>(p_colValores, p_strObjeto, p_strPropiedad, strTipoBoolean(), "booValor", &Variant::toBool);
 }
 
 QString clsMiniGesObj::strValor(const Collection &p_colValores, const QString &p_strObjeto,
                                 const QString &p_strPropiedad) const
 {
-    const std::optional<Variant> value = readValue(p_colValores, p_strObjeto, p_strPropiedad, strTipoString(), "strValor");
-    if (!value)
-        return {};
-    int error = kErrNone;
-    const std::optional<QString> text = value->toText(&error);
-    if (!text)
-        reportFailure(QStringLiteral("Property get strValor"), describe(error));
-    return text.value_or(QString());
+    return readAs<QString>(p_colValores, p_strObjeto, p_strPropiedad, strTipoString(), "strValor", &Variant::toText);
 }
 
 Currency clsMiniGesObj::curValor(const Collection &p_colValores, const QString &p_strObjeto,
                                  const QString &p_strPropiedad) const
 {
-    const std::optional<Variant> value = readValue(p_colValores, p_strObjeto, p_strPropiedad, strTipoCurrency(), "curValor");
-    if (!value)
-        return {};
-    int error = kErrNone;
-    const std::optional<Currency> amount = value->toCurrency(&error);
-    if (!amount)
-        reportFailure(QStringLiteral("Property get curValor"), describe(error));
-    return amount.value_or(Currency());
+    return readAs<Currency>(p_colValores, p_strObjeto, p_strPropiedad, strTipoCurrency(), "curValor",
+                            &Variant::toCurrency);
 }
 
 int32_t clsMiniGesObj::lngValor(const Collection &p_colValores, const QString &p_strObjeto,
                                 const QString &p_strPropiedad) const
 {
-    const std::optional<Variant> value = readValue(p_colValores, p_strObjeto, p_strPropiedad, strTipoLong(), "lngValor");
-    if (!value)
-        return 0;
-    int error = kErrNone;
-    const std::optional<int32_t> number = value->toLong(&error);
-    if (!number)
-        reportFailure(QStringLiteral("Property get lngValor"), describe(error));
-    return number.value_or(0);
+    return readAs<int32_t>(p_colValores, p_strObjeto, p_strPropiedad, strTipoLong(), "lngValor", &Variant::toLong);
 }
 
 QString clsMiniGesObj::strValorSQL(const Collection &p_colValores, const QString &p_strObjeto,

@@ -127,6 +127,10 @@ private:
                          const QString &title) const;
     bool storeValue(Collection &values, const QString &object, const QString &property, const QString &typeCode,
                     const Variant &value, const char *label);
+    // readValue converted to the reader's type; the empty value of the type on failure.
+    template <class T>
+    T readAs(const Collection &values, const QString &object, const QString &property, const QString &typeCode,
+             const char *label, std::optional<T> (Variant::*convert)(int *) const) const;
     std::optional<Variant> readValue(const Collection &values, const QString &object, const QString &property,
                                      const QString &typeCode, const char *label) const;
 

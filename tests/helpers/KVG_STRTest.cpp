@@ -1,25 +1,12 @@
 // Text helpers: tables of cases from the edges that callers depend on (separators at the ends,
 // justification kinds and alignments, delimiters and quotes, very long texts).
 
+#include "HelpersFixture.h"
 #include "KVG_STR.h"
-#include "MessageBox.h"
-#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 
 using namespace KVG_STR;
-
-namespace {
-
-QStringList items(const Collection &collection)
-{
-    QStringList result;
-    for (const auto &entry : collection)
-        result << entry.value.toString();
-    return result;
-}
-
-}  // namespace
 
 TEST(HelpersStrings, DividirCadenaCases)
 {
@@ -76,7 +63,7 @@ TEST(HelpersStrings, DescomponerCadenaCases)
         Collection collection;
         collection.add(Variant("old"), "OLD");
         DescomponerCadena(each.text, each.separator, collection, each.minimum, each.trim, false);
-        EXPECT_EQ(items(collection), each.expected) << each.text;
+        EXPECT_EQ(texts(collection), each.expected) << each.text;
     }
 }
 
@@ -85,14 +72,14 @@ TEST(HelpersStrings, DescomponerCadenaKeyedSkipsDuplicateAndDropsPadding)
     platform::ScopedMessageBox box;
     Collection collection;
     DescomponerCadena("a,B,b,c", ",", collection, 6, false, true);
-    EXPECT_EQ(items(collection), (QStringList{"a", "B", "c"}));
+    EXPECT_EQ(texts(collection), (QStringList{"a", "B", "c"}));
     EXPECT_TRUE(collection.contains("A"));
     ASSERT_EQ(box->shown().size(), 1);
     EXPECT_EQ(box->shown()[0].title, "Funciones generales de cadenas de caracteres:DescomponerCadena");
 
     box->clear();
     DescomponerCadena("a,b", ",", collection, 4, false, true);
-    EXPECT_EQ(items(collection), (QStringList{"a", "b", "", ""}));
+    EXPECT_EQ(texts(collection), (QStringList{"a", "b", "", ""}));
     EXPECT_TRUE(box->shown().isEmpty());
 }
 
