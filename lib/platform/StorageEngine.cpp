@@ -29,6 +29,8 @@ constexpr int kDefaultBusyTimeoutMs = 5000;
 // 1 GiB), so that the two never interfere. Advisory locks do not touch the data.
 constexpr off_t kOpenLockOffset = off_t(1) << 40;
 const QString kQueryTable = QStringLiteral("MSysQueryDefs");
+// Marks the database files this engine creates ("QRV1").
+constexpr int kApplicationId = 0x51525631;
 
 QString quoteIdentifier(const QString &name)
 {
@@ -310,6 +312,9 @@ std::unique_ptr<Database> Database::create(const QString &path, EngineError &err
         if (result != SQLITE_OK)
             database->fail(result, QString());
         database->configureConnection();
+        // SQLite writes nothing until the first change, and an empty file is not taken for
+        // a database by open(): marking the file as ours writes its header at once.
+        database->execute(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId));
     } catch (const EngineException &failure) {
         error = withPath(failure.error(), path);
         database.reset();

@@ -28,7 +28,8 @@
 //
 // Functions registered on every connection, besides SQLite's own (names without case):
 //   UCASE(s), LCASE(s) (and UPPER/LOWER, all Unicode-aware), MID(s, start[, length])
-//   (1-based), LEFT(s, n), RIGHT(s, n), LEN(s), NZ(v[, default]) (default "" when absent),
+//   (1-based), LEFT(s, n), RIGHT(s, n) (keywords in SQLite: write them [LEFT](s, n) and
+//   [RIGHT](s, n)), LEN(s), NZ(v[, default]) (default "" when absent),
 //   VAL(s) (the leading-number reading of core's Val), CSTR(v), CLNG(v), CINT(v), CDBL(v),
 //   CCUR(v) (whole-number conversions round halves to even; out of range or not a number
 //   is an error), FORMAT(v, pattern) for number patterns of 0, # and "." ("0000", "0.00")

@@ -9,7 +9,7 @@ namespace platform {
 namespace {
 
 // The engine's texts. "|" stands for the name the failure is about; without a name the
-// quoted or bracketed place that holds it is left out.
+// quoted or bracketed place that holds it, or the part in braces, is left out.
 struct ErrorText {
     int number;
     const char *text;
@@ -34,7 +34,7 @@ constexpr ErrorText kErrorTexts[] = {
      "No se puede abrir el archivo '|'. No tiene permiso para ver sus datos o no es un archivo."},
     {kEngineNullInKey, "El índice o la clave principal no puede contener un valor Null (|)."},
     {kEngineOperationCancelled, "El usuario canceló la operación."},
-    {kEngineTooFewParameters, "Pocos parámetros: no se conoce el valor de '|'."},
+    {kEngineTooFewParameters, "Pocos parámetros{: '|' no es un campo conocido ni tiene valor}."},
     {kEngineCannotExecuteSelect, "No se puede ejecutar una consulta de selección."},
     {kEngineSyntaxError, "Error de sintaxis en la expresión de consulta (|)."},
     {kEngineTableNotFound, "No se encuentra la tabla o la consulta '|'. Asegúrese de que existe y de que el nombre "
@@ -226,6 +226,8 @@ QString engineErrorText(int number, const QString &argument)
         if (entry.number != number)
             continue;
         QString text = QString::fromUtf8(entry.text);
+        static const QRegularExpression optionalPart(QStringLiteral(R"(\{([^}]*)\})"));
+        text.replace(optionalPart, argument.isEmpty() ? QString() : QStringLiteral("\\1"));
         if (argument.isEmpty()) {
             text.remove(QStringLiteral(" '|'"));
             text.remove(QStringLiteral(" (|)"));

@@ -1,0 +1,160 @@
+// The database build tool, run as the build runs it, and the databases it built for the
+// program folder.
+#include "StorageFixture.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <map>
+
+using platform::Database;
+using platform::EngineError;
+
+namespace {
+
+using SourceFiles = std::map<QString, QByteArray>;
+
+// A small but complete source: two related tables, rows with escapes and NULL, a view and
+// a stored query.
+SourceFiles goodSource()
+{
+    return {
+        {"schema/10_PADRES.sql", "-- parents\nCREATE TABLE PADRES (\n  ID LONG NOT NULL PRIMARY KEY,\n"
+                                 "  NOMBRE TEXT(20) NOT NULL COLLATE JET,\n  ALTA DATETIME,\n  ACTIVO YESNO\n);\n"},
+        {"schema/20_HIJOS.sql", "CREATE TABLE HIJOS (ID LONG NOT NULL PRIMARY KEY,\n"
+                                "  PADRE LONG NOT NULL REFERENCES PADRES (ID), NOTA LONGTEXT COLLATE JET,\n"
+                                "  IMPORTE CURRENCY);\n"
+                                "CREATE VIEW V_HIJOS AS SELECT H.ID, P.NOMBRE FROM HIJOS H JOIN PADRES P ON P.ID = H.PADRE;\n"},
+        {"rows/HIJOS.tsv", "ID\tPADRE\tNOTA\tIMPORTE\n1\t1\tdos\\tcampos\\\\ y\\nlíneas\t12.50\n2\t2\t\\N\t-3\n"},
+        {"rows/PADRES.tsv", "ID\tNOMBRE\tALTA\tACTIVO\n1\tÑandú\t2011-01-31\t1\n2\tÁlava\t2011-02-01 10:00:00\t0\n"},
+        {"queries/Q_HIJOS_DE.sql", "-- PARAMETERS: padre\nSELECT ID FROM HIJOS\nWHERE PADRE = :padre;\n"},
+    };
+}
+
+class DbBuild : public StorageTest {
+protected:
+    // Writes the source under a fresh folder and runs the tool; returns its exit code.
+    int build(const SourceFiles &files, const QString &output)
+    {
+        const QString folder = path(QStringLiteral("src%1").arg(++m_sources));
+        for (const auto &[name, content] : files)
+            EXPECT_TRUE(testsupport::writeFile(folder + u'/' + name, content));
+        QProcess tool;
+        tool.start(QStringLiteral(DBBUILD_PROGRAM), {folder, output});
+        EXPECT_TRUE(tool.waitForFinished(60000));
+        m_errors = QString::fromUtf8(tool.readAllStandardError());
+        m_folder = folder;
+        return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    }
+    QString errors() const { return m_errors; }
+    QString where(const QString &file, int line) const { return QStringLiteral("%1/%2:%3: ").arg(m_folder, file).arg(line); }
+
+private:
+    int m_sources = 0;
+    QString m_errors;
+    QString m_folder;
+};
+
+}  // namespace
+
+TEST_F(DbBuild, buildsTheDatabaseFromItsText)
+{
+    ASSERT_EQ(build(goodSource(), path(QStringLiteral("out/GOOD.MDB"))), 0) << errors().toStdString();
+    EngineError error;
+    auto db = Database::open(path(QStringLiteral("out/GOOD.MDB")), false, true, error);
+    ASSERT_TRUE(db) << error.description.toStdString();
+    platform::Recordset rows = db->openRecordset(QStringLiteral("SELECT NOTA, IMPORTE FROM HIJOS ORDER BY ID"));
+    EXPECT_EQ(rows.text(0), QStringLiteral("dos\tcampos\\ y\nlíneas"));
+    EXPECT_EQ(rows.value(1).peek<Currency>()->raw(), 125000);
+    rows.moveNext();
+    EXPECT_TRUE(rows.isNull(0));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT NOMBRE FROM V_HIJOS WHERE ID = 2")).toString(), QStringLiteral("Álava"));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT ID FROM PADRES WHERE NOMBRE = 'NANDU' OR NOMBRE = 'ñandu'")).toString(),
+              QStringLiteral("1"));
+    platform::QueryDef query = db->queryDef(QStringLiteral("Q_HIJOS_DE"));
+    query.setParameter(QStringLiteral("padre"), 2);
+    EXPECT_EQ(query.openRecordset().text(0), QStringLiteral("2"));
+    EXPECT_EQ(db->tableNames(), QStringList({"HIJOS", "PADRES"}));
+}
+
+TEST_F(DbBuild, refusesFaultyTextWithFileAndLineAndKeepsThePreviousDatabase)
+{
+    const QString output = path(QStringLiteral("KEEP.MDB"));
+    ASSERT_EQ(build(goodSource(), output), 0) << errors().toStdString();
+    const QByteArray before = testsupport::readFile(output);
+
+    struct Case {
+        const char *file;
+        QByteArray content;
+        const char *location;  // file:line the message must start with
+        const char *says;      // and a part of its text
+    };
+    const Case cases[] = {
+        {"schema/30_MAL.sql", "-- broken\n\nCREATE TABLE MAL (ID LONG NOT NULL PRIMARY KEY,\n  X TEXT(3) COLLATE JET;\n",
+         "schema/30_MAL.sql:3", "[3075]"},
+        {"schema/30_MAL.sql", "CREATE TABLE MAL (ID LONG NOT NULL PRIMARY KEY, X TEXT(3));\n", "schema/30_MAL.sql:1",
+         "COLLATE JET"},
+        {"schema/30_MAL.sql", "\nCREATE TABLE MAL (ID LONG PRIMARY KEY);\n", "schema/30_MAL.sql:2", "NOT NULL"},
+        {"schema/30_MAL.sql", "CREATE TABLE MAL (ID LONG NOT NULL PRIMARY KEY, X MEMO);\n", "schema/30_MAL.sql:1",
+         "LONGTEXT"},
+        {"schema/30_MAL.sql", "CREATE TABLE MAL (ID LONG NOT NULL PRIMARY KEY, X VARCHAR(3));\n",
+         "schema/30_MAL.sql:1", "VARCHAR"},
+        {"rows/PADRES.tsv", "ID\tNOMBRE\tNOEXISTE\n1\tx\ty\n", "rows/PADRES.tsv:1", "NOEXISTE"},
+        {"rows/PADRES.tsv", "ID\tNOMBRE\n1\tuno\n2\tdos\textra\n", "rows/PADRES.tsv:3", "3 fields"},
+        {"rows/PADRES.tsv", "ID\tNOMBRE\n1\tuno\n2\tdos\n1\tUNO\n", "rows/PADRES.tsv:4", "[3022]"},
+        {"rows/PADRES.tsv", "ID\tNOMBRE\n1\tuno\n2\t\\N\n", "rows/PADRES.tsv:3", "[3314]"},
+        {"rows/PADRES.tsv", "ID\tNOMBRE\nuno\tuno\n", "rows/PADRES.tsv:2", "32-bit"},
+        {"rows/PADRES.tsv", "ID\tNOMBRE\tACTIVO\n1\tuno\t-1\n", "rows/PADRES.tsv:2", "0 or 1"},
+        {"rows/PADRES.tsv", "ID\tNOMBRE\tALTA\n1\tuno\t31/01/2011\n", "rows/PADRES.tsv:2", "yyyy-mm-dd"},
+        {"rows/PADRES.tsv", "ID\tNOMBRE\n1\tveintiún letras o más\n", "rows/PADRES.tsv:2", "20 characters"},
+        {"rows/PADRES.tsv", "ID\tNOMBRE\n1\tmal \\x escape\n", "rows/PADRES.tsv:2", "escape"},
+        {"rows/PADRES.tsv", "ID\tNOMBRE\n1\tuno\n2\tbad \xff byte\n", "rows/PADRES.tsv:3", "UTF-8"},
+        {"rows/HIJOS.tsv", "ID\tPADRE\n1\t1\n2\t9\n", "rows/HIJOS.tsv:3", "PADRES"},
+        {"rows/NINGUNA.tsv", "ID\n1\n", "rows/NINGUNA.tsv:1", "NINGUNA"},
+        {"queries/Q_HIJOS_DE.sql", "SELECT ID FROM HIJOS WHERE PADRE = :padre\n", "queries/Q_HIJOS_DE.sql:1",
+         "PARAMETERS"},
+        {"queries/Q_HIJOS_DE.sql", "-- PARAMETERS: padre\nSELECT ID FROM HIJOS WHERE MADRE = :padre\n",
+         "queries/Q_HIJOS_DE.sql:2", "[3061]"},
+    };
+    for (const Case &c : cases) {
+        SourceFiles files = goodSource();
+        files[QString::fromLatin1(c.file)] = c.content;
+        EXPECT_EQ(build(files, output), 1) << c.location;
+        const QString location = QString::fromLatin1(c.location);
+        const QString expectedStart = where(location.section(u':', 0, 0), location.section(u':', 1).toInt());
+        EXPECT_TRUE(errors().startsWith(expectedStart)) << c.location << " got: " << errors().toStdString();
+        EXPECT_TRUE(errors().contains(QString::fromLatin1(c.says))) << c.location << " got: " << errors().toStdString();
+        EXPECT_EQ(testsupport::readFile(output), before) << c.location;
+    }
+    EXPECT_EQ(QDir(path()).entryList({QStringLiteral("KEEP.MDB.*")}, QDir::Files), QStringList());
+}
+
+TEST(ProgramDatabases, theBuildPutsTheVersionedDatabasesInTheProgramFolder)
+{
+    for (const char *name : {"QORVAR10.MDB", "QORVAW10VB.MDB"}) {
+        EngineError error;
+        auto db = Database::open(testsupport::distFile(QString::fromLatin1(name)), false, true, error);
+        ASSERT_TRUE(db) << name << ": " << error.description.toStdString();
+        EXPECT_EQ(db->scalar(QStringLiteral("SELECT MAX(NUMERO) FROM T_VERSION")).toLong(), 1) << name;
+    }
+}
+
+TEST(ProgramDatabases, theLockDatabaseRefusesASecondLockOnOneObjectAndValue)
+{
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("QORVAN10.MDB"));
+    ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAN10.MDB")), copy));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    EngineError error;
+    auto db = Database::open(copy, false, false, error);
+    ASSERT_TRUE(db) << error.description.toStdString();
+    const QString insert = QStringLiteral("INSERT INTO BLOQUEOS (OBJETO, VALOR, USUARIO) VALUES (?, ?, ?)");
+    db->execute(insert, {QStringLiteral("DECLARANTE"), QStringLiteral("12345678Z"), QStringLiteral("Usuario_0001.TXT")});
+    EXPECT_EQ(engineNumberOf([&] {
+                  db->execute(insert, {QStringLiteral("DECLARANTE"), QStringLiteral("12345678z"),
+                                       QStringLiteral("Usuario_0002.TXT")});
+              }),
+              platform::kEngineDuplicateKey);
+}

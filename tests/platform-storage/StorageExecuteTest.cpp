@@ -1,0 +1,156 @@
+// Executing statements: constraint failures as engine numbers, statements that fail as a
+// whole, bound parameters, and the transaction guard.
+#include "StorageFixture.h"
+
+using platform::Bindings;
+using platform::Database;
+using platform::Transaction;
+
+namespace {
+
+const QString kSchema = QStringLiteral(
+    "CREATE TABLE PADRES (ID LONG NOT NULL PRIMARY KEY, NOMBRE TEXT(30) NOT NULL COLLATE JET);"
+    "CREATE TABLE HIJOS (ID LONG NOT NULL PRIMARY KEY, PADRE LONG NOT NULL REFERENCES PADRES (ID),"
+    "  NOTA TEXT(30) COLLATE JET);"
+    "CREATE TABLE HOJAS (ID LONG NOT NULL PRIMARY KEY,"
+    "  PADRE LONG NOT NULL REFERENCES PADRES (ID) ON DELETE CASCADE ON UPDATE CASCADE);"
+    "CREATE TABLE CLAVES (A TEXT(5) NOT NULL COLLATE JET, B LONG NOT NULL, PRIMARY KEY (A, B));"
+    "CREATE TABLE IMPORTES (ID LONG NOT NULL PRIMARY KEY, IMPORTE CURRENCY CHECK (IMPORTE >= 0));"
+    "INSERT INTO PADRES VALUES (1, 'uno'), (2, 'dos');"
+    "INSERT INTO HIJOS VALUES (10, 1, NULL);");
+
+class StorageExecute : public StorageTest {
+protected:
+    void SetUp() override
+    {
+        StorageTest::SetUp();
+        m_database = createDatabase(kSchema);
+        ASSERT_TRUE(m_database);
+    }
+    Database &db() { return *m_database; }
+    QString count(const QString &table) { return db().scalar(QStringLiteral("SELECT count(*) FROM ") + table).toString(); }
+
+private:
+    std::unique_ptr<Database> m_database;
+};
+
+}  // namespace
+
+TEST_F(StorageExecute, constraintFailuresGiveTheEngineNumbersAndChangeNothing)
+{
+    struct Case {
+        const char *sql;
+        int number;
+        const char *table;
+        const char *rowsAfter;
+    };
+    const Case cases[] = {
+        {"INSERT INTO PADRES VALUES (1, 'otro')", platform::kEngineDuplicateKey, "PADRES", "2"},
+        {"INSERT INTO CLAVES VALUES ('a', 1), ('A', 1)", platform::kEngineDuplicateKey, "CLAVES", "0"},
+        {"INSERT INTO PADRES (ID, NOMBRE) VALUES (NULL, 'x')", platform::kEngineNullInKey, "PADRES", "2"},
+        {"INSERT INTO CLAVES (A, B) VALUES ('a', NULL)", platform::kEngineNullInKey, "CLAVES", "0"},
+        {"INSERT INTO PADRES (ID) VALUES (3)", platform::kEngineFieldRequired, "PADRES", "2"},
+        {"INSERT INTO HIJOS VALUES (11, 99, NULL)", platform::kEngineRelatedRecordRequired, "HIJOS", "1"},
+        {"UPDATE HIJOS SET PADRE = 99", platform::kEngineRelatedRecordRequired, "HIJOS", "1"},
+        {"DELETE FROM PADRES WHERE ID = 1", platform::kEngineRelatedRecordsExist, "PADRES", "2"},
+        {"UPDATE PADRES SET ID = 5 WHERE ID = 1", platform::kEngineRelatedRecordsExist, "PADRES", "2"},
+        {"INSERT INTO IMPORTES VALUES (1, 5), (2, -1)", platform::kEngineValidationRule, "IMPORTES", "0"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(engineNumberOf([&] { db().execute(QString::fromLatin1(c.sql)); }), c.number) << c.sql;
+        EXPECT_EQ(count(QString::fromLatin1(c.table)), QString::fromLatin1(c.rowsAfter)) << c.sql;
+    }
+}
+
+TEST_F(StorageExecute, cascadesFollowTheirParentAndTheConnectionStaysUsableAfterAFailure)
+{
+    db().execute(QStringLiteral("INSERT INTO HOJAS VALUES (1, 2), (2, 2)"));
+    EXPECT_EQ(engineNumberOf([&] { db().execute(QStringLiteral("INSERT INTO PADRES VALUES (2, 'x')")); }),
+              platform::kEngineDuplicateKey);
+    EXPECT_EQ(db().execute(QStringLiteral("UPDATE PADRES SET ID = 3 WHERE ID = 2")), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM HOJAS WHERE PADRE = 3")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(db().execute(QStringLiteral("DELETE FROM PADRES WHERE ID = 3")), 1);
+    EXPECT_EQ(count(QStringLiteral("HOJAS")), QStringLiteral("0"));
+}
+
+TEST_F(StorageExecute, executeReturnsTheChangedRowsAndRefusesWhatIsNotOneActionStatement)
+{
+    EXPECT_EQ(db().execute(QStringLiteral("UPDATE PADRES SET NOMBRE = NOMBRE || '!'")), 2);
+    EXPECT_EQ(db().execute(QStringLiteral("UPDATE PADRES SET NOMBRE = 'x' WHERE ID = 42")), 0);
+    EXPECT_EQ(db().execute(QStringLiteral("CREATE TABLE OTRA (ID LONG NOT NULL PRIMARY KEY); -- made here")), 0);
+    EXPECT_EQ(engineNumberOf([&] { db().execute(QStringLiteral("SELECT * FROM PADRES")); }),
+              platform::kEngineCannotExecuteSelect);
+    EXPECT_EQ(engineNumberOf([&] {
+                  db().execute(QStringLiteral("DELETE FROM HIJOS; DELETE FROM PADRES"));
+              }),
+              platform::kEngineCharactersAfterEnd);
+    EXPECT_EQ(count(QStringLiteral("PADRES")), QStringLiteral("2"));
+    EXPECT_EQ(engineNumberOf([&] { db().execute(QStringLiteral("  ")); }), platform::kEngineInvalidStatement);
+    EXPECT_EQ(engineNumberOf([&] { db().openRecordset(QStringLiteral("DELETE FROM HIJOS")); }),
+              platform::kEngineInvalidOperation);
+    EXPECT_EQ(count(QStringLiteral("HIJOS")), QStringLiteral("1"));
+}
+
+TEST_F(StorageExecute, valuesAreBoundByPositionOrByNameNeverPasted)
+{
+    const QString hostile = QStringLiteral("x'); DROP TABLE HIJOS; --");
+    db().execute(QStringLiteral("INSERT INTO PADRES (ID, NOMBRE) VALUES (?, ?)"), Bindings{3, hostile});
+    db().execute(QStringLiteral("INSERT INTO PADRES (ID, NOMBRE) VALUES (:id, :Nombre)"),
+                 Bindings().bind(QStringLiteral(":ID"), 4).bind(QStringLiteral("nombre"), QStringLiteral("cuatro")));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT NOMBRE FROM PADRES WHERE ID = ?"), Bindings{3}).toString(), hostile);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT NOMBRE FROM PADRES WHERE ID = :id"), Bindings().bind("id", 4)).toString(),
+              QStringLiteral("cuatro"));
+    EXPECT_TRUE(db().hasTable(QStringLiteral("HIJOS")));
+
+    // Kinds of values as the storage conventions write them.
+    db().execute(QStringLiteral("CREATE TABLE V (ID LONG NOT NULL PRIMARY KEY, SI YESNO, F DATETIME, I CURRENCY, T TEXT(9) COLLATE JET)"));
+    db().execute(QStringLiteral("INSERT INTO V VALUES (?, ?, ?, ?, ?)"),
+                 Bindings{1, true, DateValue::fromParts(2011, 3, 4).value(), Currency::fromRaw(123456), Variant::null()});
+    platform::Recordset row = db().openRecordset(QStringLiteral("SELECT SI, F, I, T, SI = TRUE FROM V"));
+    EXPECT_EQ(row.text(0), QStringLiteral("1"));
+    EXPECT_EQ(row.text(1), QStringLiteral("2011-03-04"));
+    EXPECT_EQ(row.text(2), QStringLiteral("12.3456"));
+    EXPECT_TRUE(row.isNull(3));
+    EXPECT_EQ(row.text(4), QStringLiteral("1"));
+}
+
+TEST_F(StorageExecute, missingOrUnknownParametersAreRefused)
+{
+    const QString insert = QStringLiteral("INSERT INTO PADRES (ID, NOMBRE) VALUES (:id, :nombre)");
+    EXPECT_EQ(engineNumberOf([&] { db().execute(insert, Bindings().bind("id", 5)); }), platform::kEngineTooFewParameters);
+    EXPECT_EQ(engineNumberOf([&] {
+                  db().execute(insert, Bindings().bind("id", 5).bind("nombre", "x").bind("otro", 1));
+              }),
+              platform::kEngineItemNotFound);
+    EXPECT_EQ(engineNumberOf([&] { db().execute(QStringLiteral("DELETE FROM HIJOS WHERE ID = ?"), Bindings{1, 2}); }),
+              platform::kEngineItemNotFound);
+    EXPECT_EQ(engineNumberOf([&] { db().execute(QStringLiteral("DELETE FROM HIJOS WHERE NOEXISTE = 1")); }),
+              platform::kEngineTooFewParameters);
+    EXPECT_EQ(count(QStringLiteral("PADRES")), QStringLiteral("2"));
+    EXPECT_EQ(count(QStringLiteral("HIJOS")), QStringLiteral("1"));
+}
+
+TEST_F(StorageExecute, transactionGuardRollsBackUnlessCommittedAndNests)
+{
+    {
+        Transaction transaction(db());
+        db().execute(QStringLiteral("INSERT INTO PADRES VALUES (3, 'tres')"));
+    }
+    EXPECT_EQ(count(QStringLiteral("PADRES")), QStringLiteral("2"));
+    {
+        Transaction outer(db());
+        db().execute(QStringLiteral("INSERT INTO PADRES VALUES (3, 'tres')"));
+        {
+            Transaction inner(db());
+            db().execute(QStringLiteral("INSERT INTO PADRES VALUES (4, 'cuatro')"));
+        }
+        {
+            Transaction inner(db());
+            db().execute(QStringLiteral("INSERT INTO PADRES VALUES (5, 'cinco')"));
+            inner.commit();
+        }
+        outer.commit();
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT group_concat(ID) FROM (SELECT ID FROM PADRES ORDER BY ID)")).toString(),
+              QStringLiteral("1,2,3,5"));
+}

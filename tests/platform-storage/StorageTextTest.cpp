@@ -1,0 +1,109 @@
+// Text as the engine compares it (case and accents ignored, Ñ after N), LIKE, and the
+// functions registered on every connection.
+#include "StorageFixture.h"
+#include "StorageFunctions.h"
+
+using platform::Bindings;
+
+TEST(StorageText, comparisonIgnoresCaseAndAccentsWithEnyeBetweenNAndO)
+{
+    struct Case {
+        const char *left;
+        const char *right;
+        int sign;
+    };
+    const Case cases[] = {
+        {"Álava", "ALAVA", 0},  {"ñandu", "ÑANDU", 0}, {"nube", "ñandu", -1}, {"ñandu", "oca", -1},
+        {"nz", "ña", -1},       {"Ç", "c", 0},         {"pingüino", "PINGUINO", 0},
+        {"abc", "abcd", -1},    {"b", "Á", 1},         {"n\u0303o", "ño", 0},  // decomposed tilde
+        {"", "", 0},            {"A1", "a2", -1},
+    };
+    for (const Case &c : cases) {
+        const int result = platform::compareJetText(QString::fromUtf8(c.left), QString::fromUtf8(c.right));
+        EXPECT_EQ((result > 0) - (result < 0), c.sign) << c.left << " vs " << c.right;
+        const int reverse = platform::compareJetText(QString::fromUtf8(c.right), QString::fromUtf8(c.left));
+        EXPECT_EQ((reverse > 0) - (reverse < 0), -c.sign) << c.right << " vs " << c.left;
+    }
+}
+
+TEST_F(StorageTest, queriesCompareSortAndMatchTextAsTheEngineDid)
+{
+    auto db = createDatabase(QStringLiteral(
+        "CREATE TABLE NOMBRES (ID LONG NOT NULL PRIMARY KEY, NOMBRE TEXT(20) COLLATE JET);"
+        "INSERT INTO NOMBRES VALUES (1, 'oca'), (2, 'ñandu'), (3, 'Nube'), (4, 'Álava'), (5, 'zorro'), (6, 'Ñu'),"
+        "  (7, 'ALAVA'), (8, '50%');"));
+    ASSERT_TRUE(db);
+    auto column = [&](const QString &sql, const Bindings &params = {}) {
+        QStringList values;
+        for (platform::Recordset rows = db->openRecordset(sql, params); !rows.eof(); rows.moveNext())
+            values << rows.text(0);
+        return values;
+    };
+    EXPECT_EQ(column(QStringLiteral("SELECT ID FROM NOMBRES WHERE NOMBRE = 'alava' ORDER BY ID")), QStringList({"4", "7"}));
+    EXPECT_EQ(column(QStringLiteral("SELECT ID FROM NOMBRES WHERE NOMBRE = ?"), Bindings{QStringLiteral("ÑANDU")}),
+              QStringList({"2"}));
+    EXPECT_EQ(column(QStringLiteral("SELECT NOMBRE FROM NOMBRES WHERE ID NOT IN (7, 8) ORDER BY NOMBRE")),
+              QStringList({"Álava", "Nube", "ñandu", "Ñu", "oca", "zorro"}));
+    EXPECT_EQ(column(QStringLiteral("SELECT count(DISTINCT NOMBRE) FROM NOMBRES")), QStringList({"7"}));
+    EXPECT_EQ(column(QStringLiteral("SELECT ID FROM NOMBRES WHERE NOMBRE LIKE 'ÑA%' OR NOMBRE LIKE '_lava' ORDER BY ID")),
+              QStringList({"2", "4", "7"}));
+    EXPECT_EQ(column(QStringLiteral("SELECT ID FROM NOMBRES WHERE NOMBRE LIKE 'n%' ORDER BY ID")), QStringList({"3"}));
+    EXPECT_EQ(column(QStringLiteral("SELECT ID FROM NOMBRES WHERE NOMBRE LIKE '%!%' ESCAPE '!'")), QStringList({"8"}));
+    EXPECT_EQ(column(QStringLiteral("SELECT ID FROM NOMBRES WHERE NOMBRE LIKE ? ORDER BY ID"), Bindings{QStringLiteral("%a%a%")}),
+              QStringList({"4", "7"}));
+}
+
+TEST_F(StorageTest, engineFunctionsGiveTheResultsTheSystemsSqlExpects)
+{
+    auto db = createDatabase(QString());
+    ASSERT_TRUE(db);
+    struct Case {
+        const char *expression;
+        const char *text;  // canonical text of the result; "<null>" for Null
+    };
+    const Case cases[] = {
+        {"UCASE('ñandú')", "ÑANDÚ"},           {"LCASE('ÁLAVA')", "álava"},       {"upper('ç')", "Ç"},
+        {"MID('abcdef', 2, 3)", "bcd"},        {"MID('abcdef', 4)", "def"},      {"MID('abc', 9, 2)", ""},
+        {"[LEFT]('abcdef', 2)", "ab"},         {"[RIGHT]('abcdef', 2)", "ef"},   {"\"left\"('ab', 5)", "ab"},
+        {"LEN('año')", "3"},                   {"LEN(NULL)", "<null>"},           {"LEN(12.5)", "4"},
+        {"TRIM('  a b  ')", "a b"},            {"LTRIM('  a ')", "a "},           {"RTRIM(' a  ')", " a"},
+        {"NZ(NULL)", ""},                      {"NZ(NULL, 0)", "0"},             {"NZ('x', 0)", "x"},
+        {"VAL('  12.5abc')", "12.5"},          {"VAL('abc')", "0"},              {"VAL(' &H1F')", "31"},
+        {"CSTR(12.0)", "12"},                  {"CSTR(0.1)", "0.1"},             {"CLNG('2.5')", "2"},
+        {"CLNG(3.5)", "4"},                    {"CINT(-2.5)", "-2"},             {"CDBL('1.25')", "1.25"},
+        {"CCUR(1.23456)", "1.2346"},           {"FORMAT(7, '0000')", "0007"},     {"FORMAT(-3.14159, '0.00')", "-3.14"},
+        {"FORMAT(2.5, '0')", "3"},             {"FORMAT(0.5, '#.##')", ".5"},
+        {"FORMAT('2011-03-04', 'dd/mm/yyyy')", "04/03/2011"},
+        {"FORMAT('2011-03-04 05:06:07', 'yyyymmdd hh:nn:ss')", "20110304 05:06:07"},
+        {"YEAR('2011-03-04')", "2011"},        {"MONTH('2011-03-04')", "3"},     {"DAY('04/03/2011')", "4"},
+        {"YEAR(NULL)", "<null>"},              {"IIF(1 = 1, 'si', 'no')", "si"},  {"TRUE + TRUE", "2"},
+        {"length(DATE())", "10"},              {"length(NOW())", "19"},
+        {"DATE() = FORMAT(NOW(), 'yyyy-mm-dd')", "1"},
+    };
+    for (const Case &c : cases) {
+        platform::Recordset row = db->openRecordset(QStringLiteral("SELECT ") + QString::fromUtf8(c.expression));
+        const QString got = row.isNull(0) ? QStringLiteral("<null>") : row.text(0);
+        EXPECT_EQ(got, QString::fromUtf8(c.text)) << c.expression;
+    }
+}
+
+TEST_F(StorageTest, engineFunctionsReportBadArgumentsByNumber)
+{
+    auto db = createDatabase(QString());
+    ASSERT_TRUE(db);
+    struct Case {
+        const char *expression;
+        int number;
+    };
+    const Case cases[] = {
+        {"CLNG('abc')", platform::kEngineTypeMismatch},  {"CLNG(3000000000)", platform::kEngineNumericOverflow},
+        {"CINT(40000)", platform::kEngineNumericOverflow}, {"CLNG(NULL)", kErrInvalidUseOfNull},
+        {"CSTR(NULL)", kErrInvalidUseOfNull},            {"MID('abc', 0)", kErrInvalidProcedureCall},
+        {"[LEFT]('abc', -1)", kErrInvalidProcedureCall},  {"YEAR('no es fecha')", platform::kEngineTypeMismatch},
+        {"FORMAT(1, 'xyz?')", kErrInvalidProcedureCall}, {"NOEXISTE(1)", platform::kEngineUndefinedFunction},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(engineNumberOf([&] { db->openRecordset(QStringLiteral("SELECT ") + QString::fromUtf8(c.expression)); }),
+                  c.number)
+            << c.expression;
+}
