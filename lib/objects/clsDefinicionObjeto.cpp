@@ -107,7 +107,7 @@ void clsDefinicionObjeto::indexar()
             propiedad.tipo = tipoDeTexto(*propiedad.tipoMemoria);
         }
         if (!entrada.key.isEmpty())
-            m_indice.insert(entrada.key.toCaseFolded(), int(m_lista.size()));
+            m_indice.insert(CollectionData::fold(entrada.key), int(m_lista.size()));
         m_lista.push_back(std::move(propiedad));
     }
     m_indexado = m_Propiedades.data().get();
@@ -118,7 +118,7 @@ clsDefinicionObjeto::Propiedad *clsDefinicionObjeto::buscar(const QString &p_str
     // Rows added or removed behind the definition's back are picked up here.
     if (m_indexado != m_Propiedades.data().get() || m_lista.size() != size_t(m_Propiedades.count()))
         indexar();
-    const auto it = m_indice.constFind(p_strPropiedad.toCaseFolded());
+    const auto it = m_indice.constFind(CollectionData::fold(p_strPropiedad));
     return it == m_indice.constEnd() ? nullptr : &m_lista[size_t(*it)];
 }
 

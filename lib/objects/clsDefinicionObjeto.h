@@ -136,6 +136,6 @@ private:
     QString m_strNombre;
     Collection m_Propiedades;
     std::vector<Propiedad> m_lista;  // in the order of m_Propiedades
-    QHash<QString, int> m_indice;    // case-folded CAMPO -> position in m_lista
+    QHash<CollectionData::FoldedKey, int> m_indice;  // CAMPO without regard to case -> position in m_lista
     const void *m_indexado = nullptr;  // the rows m_lista was built from
 };

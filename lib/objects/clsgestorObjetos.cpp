@@ -331,12 +331,11 @@ bool clsgestorObjetos::recuperar(const QString &p_strObjeto, const QString &p_st
     clsDefinicionObjeto *encontrada = definicionAvisando(p_strObjeto, kTituloRecuperar);
     if (!encontrada)
         return false;
-    QString tipoTexto;
-    const TipoMemoria tipo = encontrada->tipoMemoria(p_strPropiedad, &tipoTexto);
+    const TipoMemoria tipo = encontrada->tipoMemoria(p_strPropiedad);
     if (!tipoAceptado(tipo, p_valor.type())) {
         gobj::avisar(kTituloRecuperar, QStringLiteral("Intenta recuperar la propiedad '%1' del objeto '%2' una "
                                                       "variable que no es del tipo '%3'")
-                                           .arg(p_strPropiedad, p_strObjeto, tipoTexto));
+                                           .arg(p_strPropiedad, p_strObjeto, encontrada->strTipoMemoria(p_strPropiedad)));
         return false;
     }
     const Variant *item = p_Objeto.find(p_strPropiedad);
@@ -344,7 +343,7 @@ bool clsgestorObjetos::recuperar(const QString &p_strObjeto, const QString &p_st
         gobj::avisarError(kTituloRecuperar, kErrInvalidProcedureCall);
         return false;
     }
-    if (tipo == TipoMemoria::Otro) {
+    if (tipo == TipoMemoria::Otro || item->type() == p_valor.type()) {
         p_valor = *item;
         return true;
     }
@@ -375,12 +374,11 @@ bool clsgestorObjetos::AsignarValor(const QString &p_strObjeto, const QString &p
     clsDefinicionObjeto *encontrada = definicionAvisando(p_strObjeto, kTituloAsignar);
     if (!encontrada)
         return false;
-    QString tipoTexto;
-    const TipoMemoria tipo = encontrada->tipoMemoria(p_strPropiedad, &tipoTexto);
+    const TipoMemoria tipo = encontrada->tipoMemoria(p_strPropiedad);
     if (!tipoAceptado(tipo, p_valor.type())) {
         gobj::avisar(kTituloAsignar, QStringLiteral("Intenta asignar a la propiedad '%1' del objeto '%2' una "
                                                     "variable que no es del tipo '%3'")
-                                         .arg(p_strPropiedad, p_strObjeto, tipoTexto));
+                                         .arg(p_strPropiedad, p_strObjeto, encontrada->strTipoMemoria(p_strPropiedad)));
         return false;
     }
     // The new value goes to the end under the same key; every access is by key.

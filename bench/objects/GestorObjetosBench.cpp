@@ -1,0 +1,116 @@
+// Property reads and writes on a manager loaded from the read database: the getters run for
+// every property of every record of a presentation. The baseline is the plain keyed lookup
+// of the same instance, measured in the same run.
+#include "MessageBox.h"
+#include "StorageEngine.h"
+#include "clsgestorObjetos.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+constexpr int kLlamadas = 1000000;
+
+struct Propiedad {
+    QString nombre;
+    Variant contenedor;  // a holder of the property's memory type
+};
+
+// The manager loaded once from the built read database; the declaration object's properties.
+struct Cargado {
+    clsgestorObjetos gestor;
+    std::vector<Propiedad> propiedades;
+    Collection instancia;
+    bool correcto = false;
+
+    Cargado()
+    {
+        platform::EngineError error;
+        auto db = platform::Database::open(QStringLiteral(QORVA_DIST_DIR_DEFAULT "/QORVAR10.MDB"), false, true, error);
+        if (!db || !gestor.booCargarGestorObjetos(*db, QStringLiteral("OBJETOS")))
+            return;
+        Collection nombres;
+        gestor.ObtenerListaPropiedades(QStringLiteral("DECLARACION"), nombres);
+        for (const auto &entrada : nombres) {
+            const QString nombre = entrada.value.toString();
+            propiedades.push_back({nombre, gestor.varValorDefecto(QStringLiteral("DECLARACION"), nombre)});
+        }
+        correcto = gestor.booCrearObjeto(QStringLiteral("DECLARACION"), instancia) && !propiedades.empty();
+    }
+};
+
+Cargado &cargado()
+{
+    static Cargado datos;
+    return datos;
+}
+
+void comprobar(benchmark::State &state, platform::ScopedMessageBox &box)
+{
+    if (!cargado().correcto)
+        state.SkipWithError("the read database could not be loaded");
+    else if (!box->shown().isEmpty())
+        state.SkipWithError(box->shown().first().text.toStdString().c_str());
+}
+
+void BM_Base_BusquedaEnColeccion(benchmark::State &state)
+{
+    platform::ScopedMessageBox box;
+    Cargado &datos = cargado();
+    const size_t n = datos.propiedades.size();
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(datos.instancia.find(datos.propiedades[i % n].nombre));
+        ++i;
+    }
+    comprobar(state, box);
+}
+BENCHMARK(BM_Base_BusquedaEnColeccion)->Iterations(kLlamadas);
+
+void BM_RecuperarValor(benchmark::State &state)
+{
+    platform::ScopedMessageBox box;
+    Cargado &datos = cargado();
+    const QString objeto = QStringLiteral("DECLARACION");
+    const size_t n = datos.propiedades.size();
+    size_t i = 0;
+    for (auto _ : state) {
+        Variant valor = datos.propiedades[i % n].contenedor;
+        datos.gestor.RecuperarValor(objeto, datos.propiedades[i % n].nombre, valor, datos.instancia);
+        benchmark::DoNotOptimize(valor);
+        ++i;
+    }
+    comprobar(state, box);
+}
+BENCHMARK(BM_RecuperarValor)->Iterations(kLlamadas);
+
+void BM_AsignarValor(benchmark::State &state)
+{
+    platform::ScopedMessageBox box;
+    Cargado &datos = cargado();
+    const QString objeto = QStringLiteral("DECLARACION");
+    const size_t n = datos.propiedades.size();
+    size_t i = 0;
+    for (auto _ : state) {
+        datos.gestor.AsignarValor(objeto, datos.propiedades[i % n].nombre, datos.propiedades[i % n].contenedor,
+                                  datos.instancia);
+        ++i;
+    }
+    comprobar(state, box);
+}
+BENCHMARK(BM_AsignarValor)->Iterations(kLlamadas);
+
+void BM_CrearObjeto(benchmark::State &state)
+{
+    platform::ScopedMessageBox box;
+    Cargado &datos = cargado();
+    Collection instancia;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(datos.gestor.booCrearObjeto(QStringLiteral("DECLARACION"), instancia));
+    comprobar(state, box);
+}
+BENCHMARK(BM_CrearObjeto);
+
+}  // namespace
