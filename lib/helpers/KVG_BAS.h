@@ -4,7 +4,9 @@
 //
 // Row set: booConsultaDAO fills a keyed collection with one row per result row, in query
 // order. A row is a keyed collection with one item per result field, in field order, under the
-// field's name upper-cased and trimmed, holding the value as text (Null as the empty text);
+// field's name upper-cased and trimmed, holding the value as text in the engine's one text form
+// ("12", "12.5", dates as ISO text; Null as the empty text), so that it reads back the same
+// whatever the user's regional settings;
 // in name/value mode each item is itself a collection of two texts under "NOMBRE" (the
 // upper-cased name) and "VALOR" (the value). With key fields ("CODIGO, ANIO"), each row is
 // stored under its values of those fields, upper-cased and trimmed, joined with "_" ("A1_2010");
