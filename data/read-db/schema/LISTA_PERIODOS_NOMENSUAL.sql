@@ -1,0 +1,7 @@
+-- The period codes allowed with a change of periodicity (quarters and the year).
+CREATE TABLE LISTA_PERIODOS_NOMENSUAL (
+  VALOR TEXT(2) NOT NULL COLLATE JET PRIMARY KEY,
+  ORDEN LONG NOT NULL UNIQUE,
+  TXT_CAS TEXT(50) COLLATE JET,
+  TXT_EUS TEXT(50) COLLATE JET
+);

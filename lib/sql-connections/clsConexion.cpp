@@ -1,0 +1,113 @@
+#include "clsConexion.h"
+
+#include "HelperSupport.h"
+#include "SqlTexto.h"
+
+using helpers::reportFailure;
+using helpers::upperTrim;
+
+QString clsConexion::strNombreCampoBas(const QString &p_strObjeto, const QString &p_strPropiedad) const
+{
+    if (m_colTablas.empty())
+        return {};
+    return m_colTablas.front()->strNombreCampoBas(p_strObjeto, p_strPropiedad);
+}
+
+bool clsConexion::booCargarConexion(const QString &p_strNombre, Collection &p_Filas)
+{
+    try {
+        m_colTablas.clear();
+        m_strNombre = p_strNombre;
+        while (!p_Filas.isEmpty()) {
+            const std::optional<Collection> primera = p_Filas.item(1).toCollection();
+            if (!primera)
+                throw RunError::fromNumber(kErrObjectRequired);
+            const QString tabla = upperTrim(primera->item(1).toString());
+            // The rows come ordered by table: a run of rows with the same TABLA is one table.
+            Collection grupo;
+            while (!p_Filas.isEmpty()) {
+                std::optional<Collection> fila = p_Filas.item(1).toCollection();
+                if (!fila)
+                    throw RunError::fromNumber(kErrObjectRequired);
+                if (upperTrim(fila->item(1).toString()) != tabla)
+                    break;
+                fila->removeAt(1);
+                grupo.add(Variant(*fila));
+                p_Filas.removeAt(1);
+            }
+            for (const auto &existente : m_colTablas) {
+                if (existente->strNombre().compare(tabla, Qt::CaseInsensitive) == 0)
+                    throw RunError::fromNumber(kErrDuplicateKey);
+            }
+            auto nueva = std::make_unique<clsConexionTabla>();
+            if (!nueva->booCargarTabla(m_strNombre, tabla, grupo))
+                return false;
+            m_colTablas.push_back(std::move(nueva));
+        }
+        return true;
+    } catch (const std::exception &error) {
+        reportFailure(QStringLiteral("Carga de Conexion"), sqltexto::descripcionDe(error));
+        return false;
+    }
+}
+
+bool clsConexion::booGenerarSQL(const Collection &p_Datos, clsgestorObjetos &p_GestorObjetos, Collection &p_SQL,
+                                int p_intTipo) const
+{
+    try {
+        for (const auto &tabla : m_colTablas) {
+            QString sentencia;
+            bool correcto = false;
+            switch (p_intTipo) {
+            case kInsert: correcto = tabla->booGenerarINSERT(p_Datos, p_GestorObjetos, sentencia); break;
+            case kUpdate: correcto = tabla->booGenerarUPDATE(p_Datos, p_GestorObjetos, sentencia); break;
+            case kDelete: correcto = tabla->booGenerarDELETE(p_Datos, p_GestorObjetos, sentencia); break;
+            case kSelect: correcto = tabla->booGenerarSELECT(p_Datos, p_GestorObjetos, sentencia); break;
+            default: throw RunError::fromNumber(kErrInvalidProcedureCall);
+            }
+            if (!correcto)
+                return false;
+            p_SQL.add(Variant(sentencia));
+        }
+        return true;
+    } catch (const std::exception &error) {
+        reportFailure(QStringLiteral("Generar SQL"), sqltexto::descripcionDe(error));
+        return false;
+    }
+}
+
+void clsConexion::DiseñoBaseDatos(Collection &p_Lista, const Collection &p_colTablasExternas) const
+{
+    for (const auto &tabla : m_colTablas) {
+        bool externa = false;
+        for (const auto &entrada : p_colTablasExternas) {
+            if (u'[' + upperTrim(entrada.value.toString()) + u']' == tabla->strNombreSQL())
+                externa = true;
+        }
+        if (!externa)
+            tabla->DiseñoBaseDatos(p_Lista);
+    }
+}
+
+bool clsConexion::booGenerarCONSULTA(const Collection &p_Valores, const Collection &p_CamposOrden,
+                                     const Collection &p_CamposWhere, clsgestorObjetos &p_GestorObjetos,
+                                     QString &p_strSQL) const
+{
+    if (m_colTablas.size() != 1) {
+        reportFailure(QStringLiteral("Desarrollo"),
+                      QStringLiteral("Solo pueden efectuarse consultas sobre conexiones con una sola tabla."));
+        return false;
+    }
+    return m_colTablas.front()->booGenerarCONSULTA(p_Valores, p_CamposOrden, p_CamposWhere, p_GestorObjetos,
+                                                   p_strSQL);
+}
+
+bool clsConexion::booBAS_MEM(const Collection &p_BAS, Collection &p_MEM, clsgestorObjetos &p_GestorObjetos) const
+{
+    if (m_colTablas.size() != 1) {
+        reportFailure(QStringLiteral("Desarrollo"),
+                      QStringLiteral("Solo pueden efectuarse recuperaciones de datos conexiones con una sola tabla."));
+        return false;
+    }
+    return m_colTablas.front()->booBAS_MEM(p_BAS, p_MEM, p_GestorObjetos);
+}

@@ -1,0 +1,85 @@
+#include "clsConexionCampo.h"
+
+#include "FCC.h"
+#include "HelperSupport.h"
+#include "SqlTexto.h"
+#include "StorageTexts.h"
+#include "clsgestorObjetos.h"
+
+using helpers::reportFailure;
+using helpers::trimBlanks;
+using helpers::upperTrim;
+
+std::optional<QString> clsConexionCampo::strValorBAS(const Collection &p_Datos, clsgestorObjetos &p_GestorObjetos) const
+{
+    const QString titulo = QStringLiteral("strValorBAS");
+    try {
+        const Variant *instancia = p_Datos.find(m_strObjeto);
+        const std::optional<Collection> valores = instancia ? instancia->toCollection() : std::nullopt;
+        if (!valores) {
+            reportFailure(titulo, storage::textoIdioma("No se encuentra el objeto '%1' en el conjunto de datos "
+                                                       "(campo '%2' de la tabla '%3' de la conexión '%4').",
+                                                       "Datu multzoan ez dago '%1' objekturik ('%4' konexioko "
+                                                       "'%3' taulako '%2' eremua).")
+                                      .arg(m_strObjeto, m_strNombre, m_strTabla, m_strConexion));
+            return std::nullopt;
+        }
+        const Variant *valor = valores->find(m_strPropiedad);
+        if (!valor) {
+            reportFailure(titulo, storage::textoIdioma("El objeto '%1' no tiene la propiedad '%2' (campo '%3' de la "
+                                                       "tabla '%4' de la conexión '%5').",
+                                                       "'%1' objektuak ez du '%2' propietaterik ('%5' konexioko "
+                                                       "'%4' taulako '%3' eremua).")
+                                      .arg(m_strObjeto, m_strPropiedad, m_strNombre, m_strTabla, m_strConexion));
+            return std::nullopt;
+        }
+        const int32_t numero = p_GestorObjetos.lngNumero(m_strObjeto, m_strPropiedad);
+        bool correcto = true;
+        QString texto = trimBlanks(strMEM_BAS(*valor, numero, &correcto));
+        if (!correcto)
+            return std::nullopt;  // the conversion has shown why
+        if (texto.isEmpty())
+            return QStringLiteral("NULL");
+        if (m_strTipo == QLatin1String("NUM") && sqltexto::booNumeroPlano(texto))
+            return texto;
+        if (m_strTipo == QLatin1String("FEC")) {
+            texto = strFechaMEM_BAS(texto);
+            if (texto.isEmpty())
+                return QStringLiteral("NULL");
+        }
+        return sqltexto::strLiteral(texto);
+    } catch (const std::exception &error) {
+        reportFailure(titulo, sqltexto::descripcionDe(error));
+        return std::nullopt;
+    }
+}
+
+bool clsConexionCampo::booCargarPropiedades(const QString &p_strConexion, const QString &p_strTabla,
+                                            const Collection &p_Fila)
+{
+    try {
+        m_strConexion = p_strConexion;
+        m_strTabla = p_strTabla;
+        m_strNombre = upperTrim(p_Fila.item(1).toString());
+        m_booClave = upperTrim(p_Fila.item(2).toString()) == QLatin1String("S");
+        m_strObjeto = upperTrim(p_Fila.item(3).toString());
+        m_strPropiedad = upperTrim(p_Fila.item(4).toString());
+        m_strTipo = upperTrim(p_Fila.item(5).toString());
+        const QString titulo = QStringLiteral("Carga de Campo");
+        if (m_strTipo != QLatin1String("TXT") && m_strTipo != QLatin1String("NUM") &&
+            m_strTipo != QLatin1String("FEC")) {
+            reportFailure(titulo, QStringLiteral("Tipo de campo de conexión incorrecto: ") + p_strConexion + u',' +
+                                      p_strTabla + u',' + m_strNombre + QStringLiteral(" de tipo '") + m_strTipo +
+                                      u'\'');
+            return false;
+        }
+        if (!sqltexto::booNombreValido(m_strNombre)) {
+            reportFailure(titulo, sqltexto::strNombreNoValido(p_strConexion, p_strTabla, m_strNombre));
+            return false;
+        }
+        return true;
+    } catch (const std::exception &error) {
+        reportFailure(QStringLiteral("Cargar Propiedades"), sqltexto::descripcionDe(error));
+        return false;
+    }
+}

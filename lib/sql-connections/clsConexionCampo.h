@@ -1,0 +1,48 @@
+#pragma once
+// clsConexionCampo: one field of a table of a named SQL connection, loaded from one row of
+// INTERFACES_BAS: the field's name, whether it is part of the table's key, the object and
+// property whose value it holds, and its base type ("TXT", "NUM" or "FEC"). Immutable once
+// loaded. Private to the connection manager.
+
+#include "Collection.h"
+
+#include <QString>
+#include <optional>
+
+class clsgestorObjetos;
+
+class clsConexionCampo {
+public:
+    QString strTipo() const { return m_strTipo; }
+    QString strObjeto() const { return m_strObjeto; }
+    QString strPropiedad() const { return m_strPropiedad; }
+    bool booClave() const { return m_booClave; }
+
+    // The SQL literal of the field's value in the set of instances `p_Datos` (instances keyed
+    // by object name): NULL for a value whose database form is empty (zero, the empty text, a
+    // date that is not one), an unquoted number for a plain number under "NUM", otherwise a
+    // text between single quotes with inner quotes doubled ("FEC" as "YYYY-MM-DD").
+    // Nothing, after a box titled "strValorBAS", when the set lacks the object, the instance
+    // lacks the property or the value cannot be converted: a statement must not write NULL
+    // over a value it could not read.
+    std::optional<QString> strValorBAS(const Collection &p_Datos, clsgestorObjetos &p_GestorObjetos) const;
+
+    // "[NAME]".
+    QString strNombreSQL() const { return u'[' + m_strNombre + u']'; }
+    QString strNombre() const { return m_strNombre; }
+
+    // Loads the field from a row holding, by position, CAMPO, CLAVE, OBJETO, PROPIEDAD and
+    // TIPO_BAS (each trimmed and put in capitals; CLAVE "S" marks a key field). A type other
+    // than TXT, NUM and FEC, or a name that cannot stand between brackets, is refused with a
+    // box titled "Carga de Campo"; any other failure is shown titled "Cargar Propiedades".
+    bool booCargarPropiedades(const QString &p_strConexion, const QString &p_strTabla, const Collection &p_Fila);
+
+private:
+    QString m_strNombre;
+    bool m_booClave = false;
+    QString m_strObjeto;
+    QString m_strPropiedad;
+    QString m_strTipo;
+    QString m_strConexion;
+    QString m_strTabla;
+};

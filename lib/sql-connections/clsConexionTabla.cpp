@@ -1,0 +1,368 @@
+#include "clsConexionTabla.h"
+
+#include "FCC.h"
+#include "HelperSupport.h"
+#include "MessageBox.h"
+#include "SqlTexto.h"
+#include "StorageTexts.h"
+#include "clsgestorObjetos.h"
+
+using helpers::reportFailure;
+using helpers::trimBlanks;
+using helpers::upperTrim;
+
+namespace {
+
+const QString kTituloCONSULTA = QStringLiteral("Generar CONSULTA");
+const QString kTituloBAS_MEM = QStringLiteral("BAS->MEM");
+
+bool mismoNombre(const QString &p_strA, const QString &p_strB)
+{
+    return p_strA.compare(p_strB, Qt::CaseInsensitive) == 0;
+}
+
+// The comparison operators a consultation may write between a field and its value.
+bool booOperadorAdmitido(const QString &p_strOperador)
+{
+    static const QStringList admitidos = {QStringLiteral("="),  QStringLiteral("<>"), QStringLiteral("<"),
+                                          QStringLiteral(">"),  QStringLiteral("<="), QStringLiteral(">="),
+                                          QStringLiteral("LIKE")};
+    return admitidos.contains(p_strOperador);
+}
+
+}  // namespace
+
+QString clsConexionTabla::strNombreCampoBas(const QString &p_strObjeto, const QString &p_strPropiedad) const
+{
+    for (const auto &campoTabla : m_colCamposTabla) {
+        if (campoTabla->strObjeto() == p_strObjeto && campoTabla->strPropiedad() == p_strPropiedad)
+            return campoTabla->strNombre();
+    }
+    return {};
+}
+
+const clsConexionCampo *clsConexionTabla::campo(const QString &p_strNombre) const
+{
+    for (const auto &campoTabla : m_colCamposTabla) {
+        if (mismoNombre(campoTabla->strNombre(), p_strNombre))
+            return campoTabla.get();
+    }
+    return nullptr;
+}
+
+bool clsConexionTabla::booCargarTabla(const QString &p_strConexion, const QString &p_strTabla, Collection &p_Filas)
+{
+    try {
+        m_colCamposTabla.clear();
+        m_strConexion = p_strConexion;
+        m_strNombre = p_strTabla;
+        if (!sqltexto::booNombreValido(m_strNombre)) {
+            reportFailure(QStringLiteral("Cargar Tabla"), sqltexto::strNombreNoValido(p_strConexion, p_strTabla, p_strTabla));
+            return false;
+        }
+        while (!p_Filas.isEmpty()) {
+            auto nuevo = std::make_unique<clsConexionCampo>();
+            const std::optional<Collection> fila = p_Filas.item(1).toCollection();
+            if (!fila)
+                throw RunError::fromNumber(kErrObjectRequired);
+            if (!nuevo->booCargarPropiedades(p_strConexion, p_strTabla, *fila))
+                return false;
+            if (campo(nuevo->strNombre()))
+                throw RunError::fromNumber(kErrDuplicateKey);
+            m_colCamposTabla.push_back(std::move(nuevo));
+            p_Filas.removeAt(1);
+        }
+        return true;
+    } catch (const std::exception &error) {
+        reportFailure(QStringLiteral("Cargar Tabla"), sqltexto::descripcionDe(error));
+        return false;
+    }
+}
+
+QString clsConexionTabla::strAgregarALista(const QString &p_strLista, const QString &p_strElemento,
+                                           const QString &p_strSeparador)
+{
+    const QString lista = trimBlanks(p_strLista);
+    const QString elemento = trimBlanks(p_strElemento);
+    if (elemento.isEmpty())
+        return lista;
+    if (lista.isEmpty())
+        return elemento;
+    return lista + p_strSeparador + elemento;
+}
+
+bool clsConexionTabla::booGenerar(Sentencia p_sentencia, const QString &p_strTitulo, const Collection &p_Datos,
+                                  clsgestorObjetos &p_GestorObjetos, QString &p_strSQL) const
+{
+    const QString coma = QStringLiteral(", ");
+    const QString y = QStringLiteral(" AND ");
+    try {
+        QString nombres;
+        QString valores;
+        QString asignaciones;
+        QString condiciones;
+        for (const auto &campoTabla : m_colCamposTabla) {
+            const QString nombre = campoTabla->strNombreSQL();
+            const bool clave = campoTabla->booClave();
+            // A SELECT or DELETE finds its row by the key alone: the other values are not read.
+            const bool leerValor =
+                clave || p_sentencia == Sentencia::Insert || p_sentencia == Sentencia::Update;
+            QString valor;
+            if (leerValor) {
+                const std::optional<QString> literal = campoTabla->strValorBAS(p_Datos, p_GestorObjetos);
+                if (!literal)
+                    return false;
+                valor = *literal;
+            }
+            if (clave && valor == QLatin1String("NULL")) {
+                reportFailure(p_strTitulo,
+                              storage::textoIdioma("El campo clave '%1' de la tabla '%2' de la conexión '%3' no "
+                                                   "tiene valor (propiedad '%5' del objeto '%4').",
+                                                   "'%3' konexioko '%2' taulako '%1' gako-eremuak ez du baliorik "
+                                                   "('%4' objektuko '%5' propietatea).")
+                                  .arg(campoTabla->strNombre(), m_strNombre, m_strConexion, campoTabla->strObjeto(),
+                                       campoTabla->strPropiedad()));
+                return false;
+            }
+            const QString igualdad = nombre + u'=' + valor;
+            switch (p_sentencia) {
+            case Sentencia::Insert:
+                nombres = strAgregarALista(nombres, nombre, coma);
+                valores = strAgregarALista(valores, valor, coma);
+                break;
+            case Sentencia::Update:
+                if (clave)
+                    condiciones = strAgregarALista(condiciones, igualdad, y);
+                else
+                    asignaciones = strAgregarALista(asignaciones, igualdad, coma);
+                break;
+            case Sentencia::Select:
+                nombres = strAgregarALista(nombres, nombre, coma);
+                if (clave)
+                    condiciones = strAgregarALista(condiciones, igualdad, y);
+                break;
+            case Sentencia::Delete:
+                if (clave)
+                    condiciones = strAgregarALista(condiciones, igualdad, y);
+                break;
+            }
+        }
+        const QString tabla = strNombreSQL();
+        switch (p_sentencia) {
+        case Sentencia::Insert:
+            p_strSQL = QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + nombres +
+                       QStringLiteral(") VALUES (") + valores + u')';
+            break;
+        case Sentencia::Update:
+            p_strSQL = QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET ") + asignaciones +
+                       QStringLiteral(" WHERE ") + condiciones;
+            break;
+        case Sentencia::Select:
+            p_strSQL = QStringLiteral("SELECT ") + nombres + QStringLiteral(" FROM ") + tabla +
+                       QStringLiteral(" WHERE ") + condiciones;
+            break;
+        case Sentencia::Delete:
+            p_strSQL = QStringLiteral("DELETE FROM ") + tabla + QStringLiteral(" WHERE ") + condiciones;
+            break;
+        }
+        return true;
+    } catch (const std::exception &error) {
+        reportFailure(p_strTitulo, sqltexto::descripcionDe(error));
+        return false;
+    }
+}
+
+bool clsConexionTabla::booGenerarINSERT(const Collection &p_Datos, clsgestorObjetos &p_GestorObjetos,
+                                        QString &p_strSQL) const
+{
+    return booGenerar(Sentencia::Insert, QStringLiteral("Generar Insert"), p_Datos, p_GestorObjetos, p_strSQL);
+}
+
+bool clsConexionTabla::booGenerarUPDATE(const Collection &p_Datos, clsgestorObjetos &p_GestorObjetos,
+                                        QString &p_strSQL) const
+{
+    return booGenerar(Sentencia::Update, QStringLiteral("Generar Update"), p_Datos, p_GestorObjetos, p_strSQL);
+}
+
+bool clsConexionTabla::booGenerarSELECT(const Collection &p_Datos, clsgestorObjetos &p_GestorObjetos,
+                                        QString &p_strSQL) const
+{
+    return booGenerar(Sentencia::Select, QStringLiteral("Generar Select"), p_Datos, p_GestorObjetos, p_strSQL);
+}
+
+bool clsConexionTabla::booGenerarDELETE(const Collection &p_Datos, clsgestorObjetos &p_GestorObjetos,
+                                        QString &p_strSQL) const
+{
+    return booGenerar(Sentencia::Delete, QStringLiteral("Generar Delete"), p_Datos, p_GestorObjetos, p_strSQL);
+}
+
+bool clsConexionTabla::booBAS_MEM(const Collection &p_BAS, Collection &p_MEM, clsgestorObjetos &p_GestorObjetos) const
+{
+    int posicion = 0;
+    try {
+        for (const auto &campoTabla : m_colCamposTabla) {
+            ++posicion;
+            const QString texto = p_BAS.item(posicion).toString();
+            const QString objeto = campoTabla->strObjeto();
+            const QString propiedad = campoTabla->strPropiedad();
+            const QString tipo = p_GestorObjetos.strTipoMemoria(objeto, propiedad);
+            const int32_t numero = p_GestorObjetos.lngNumero(objeto, propiedad);
+            bool correcto = true;
+            Variant valor;
+            if (tipo == QLatin1String("CUR")) {
+                valor = Variant(curCurrencyBAS_MEM(texto, numero, &correcto));
+            } else if (tipo == QLatin1String("LNG")) {
+                valor = Variant(lngLongBAS_MEM(texto, numero, &correcto));
+            } else if (tipo == QLatin1String("BOO")) {
+                valor = Variant(booBooleanBAS_MEM(texto));
+            } else if (tipo == QLatin1String("STR")) {
+                valor = Variant(strStringBAS_MEM(texto, numero, campoTabla->strTipo()));
+            } else {
+                reportFailure(QStringLiteral("Gestor de Conexiones SQL"),
+                              QStringLiteral("Error en el tipo de la propiedad '") + propiedad +
+                                  QStringLiteral("' del objeto '") + objeto + QStringLiteral("', el tipo '") + tipo +
+                                  QStringLiteral("' no es tratable."));
+                valor = Variant(QString());
+            }
+            // A stored value that does not fit its property must not reach the instance as 0.
+            if (!correcto)
+                return false;
+            const Variant *instancia = p_MEM.find(objeto);
+            std::optional<Collection> valores = instancia ? instancia->toCollection() : std::nullopt;
+            if (!valores) {
+                reportFailure(kTituloBAS_MEM,
+                              storage::textoIdioma("No se encuentra el objeto '%1' en el conjunto de datos "
+                                                   "(campo '%2' de la tabla '%3' de la conexión '%4').",
+                                                   "Datu multzoan ez dago '%1' objekturik ('%4' konexioko "
+                                                   "'%3' taulako '%2' eremua).")
+                                  .arg(objeto, campoTabla->strNombre(), m_strNombre, m_strConexion));
+                return false;
+            }
+            p_GestorObjetos.AsignarValor(objeto, propiedad, valor, *valores);
+        }
+        return true;
+    } catch (const std::exception &error) {
+        reportFailure(kTituloBAS_MEM, sqltexto::descripcionDe(error));
+        return false;
+    }
+}
+
+bool clsConexionTabla::booGenerarCONSULTA(const Collection &p_Valores, const Collection &p_CamposOrden,
+                                          const Collection &p_CamposWhere, clsgestorObjetos &p_GestorObjetos,
+                                          QString &p_strSQL) const
+{
+    const QString coma = QStringLiteral(", ");
+    try {
+        p_strSQL.clear();
+        QString nombres;
+        for (const auto &campoTabla : m_colCamposTabla)
+            nombres = strAgregarALista(nombres, campoTabla->strNombreSQL(), coma);
+
+        QString condiciones;
+        for (const auto &entrada : p_CamposWhere) {
+            const std::optional<Collection> condicion = entrada.value.toCollection();
+            if (!condicion)
+                throw RunError::fromNumber(kErrObjectRequired);
+            const QString nombre = condicion->item(QStringLiteral("CAMPO")).toString();
+            const QString operador = upperTrim(condicion->item(QStringLiteral("OPERADOR")).toString());
+            const clsConexionCampo *campoTabla = campo(nombre);
+            if (!campoTabla) {
+                reportFailure(kTituloCONSULTA,
+                              storage::textoIdioma("La tabla '%2' de la conexión '%3' no tiene el campo '%1'.",
+                                                   "'%3' konexioko '%2' taulak ez du '%1' eremurik.")
+                                  .arg(nombre, m_strNombre, m_strConexion));
+                return false;
+            }
+            if (!booOperadorAdmitido(operador)) {
+                reportFailure(kTituloCONSULTA,
+                              storage::textoIdioma("El operador '%1' de la condición sobre el campo '%2' no es "
+                                                   "válido.",
+                                                   "'%2' eremuaren baldintzako '%1' eragilea ez da baliozkoa.")
+                                  .arg(operador, nombre));
+                return false;
+            }
+            const std::optional<QString> valor = campoTabla->strValorBAS(p_Valores, p_GestorObjetos);
+            if (!valor)
+                return false;
+            QString texto;
+            if (*valor != QLatin1String("NULL")) {
+                texto = nombre + u' ' + operador + u' ' + *valor;
+            } else if (operador == QLatin1String("=")) {
+                // An empty value is stored as NULL: the condition keeps its meaning as IS NULL
+                // instead of being dropped, which would read the whole table.
+                texto = nombre + QStringLiteral(" IS NULL");
+            } else if (operador == QLatin1String("<>")) {
+                texto = nombre + QStringLiteral(" IS NOT NULL");
+            } else {
+                reportFailure(kTituloCONSULTA,
+                              storage::textoIdioma("El campo '%1' no tiene valor y no puede compararse con '%2'.",
+                                                   "'%1' eremuak ez du baliorik eta ezin da '%2' eragilearekin "
+                                                   "alderatu.")
+                                  .arg(nombre, operador));
+                return false;
+            }
+            condiciones = strAgregarALista(condiciones, texto, QStringLiteral(" AND "));
+        }
+
+        // Either every ordering entry is a plain field name (ascending) or every one is a
+        // {"CAMPO", "TIPO_ORDEN"} pair; the first entry tells which.
+        const bool textosSimples = !p_CamposOrden.isEmpty() && !p_CamposOrden.item(1).toCollection();
+        QString ordenacion;
+        for (const auto &entrada : p_CamposOrden) {
+            QString nombre;
+            QString direccion;
+            if (textosSimples) {
+                nombre = entrada.value.toString();
+                direccion = QStringLiteral("ASC");
+            } else {
+                const std::optional<Collection> orden = entrada.value.toCollection();
+                if (!orden)
+                    throw RunError::fromNumber(kErrObjectRequired);
+                nombre = orden->item(QStringLiteral("CAMPO")).toString();
+                direccion = upperTrim(orden->item(QStringLiteral("TIPO_ORDEN")).toString());
+            }
+            if (!campo(nombre)) {
+                reportFailure(kTituloCONSULTA,
+                              storage::textoIdioma("La tabla '%2' de la conexión '%3' no tiene el campo '%1'.",
+                                                   "'%3' konexioko '%2' taulak ez du '%1' eremurik.")
+                                  .arg(nombre, m_strNombre, m_strConexion));
+                return false;
+            }
+            if (direccion != QLatin1String("ASC") && direccion != QLatin1String("DESC")) {
+                reportFailure(kTituloCONSULTA,
+                              storage::textoIdioma("El orden '%1' del campo '%2' no es válido; se espera ASC o DESC.",
+                                                   "'%2' eremuaren '%1' ordena ez da baliozkoa; ASC edo DESC "
+                                                   "behar da.")
+                                  .arg(direccion, nombre));
+                return false;
+            }
+            ordenacion = strAgregarALista(ordenacion, nombre, coma) + u' ' + direccion;
+        }
+
+        const QString where = condiciones.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condiciones;
+        const QString orderBy = ordenacion.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + ordenacion;
+        p_strSQL =
+            trimBlanks(QStringLiteral("SELECT DISTINCT ") + nombres + QStringLiteral(" FROM ") + strNombreSQL() +
+                       where + orderBy);
+        return true;
+    } catch (const std::exception &error) {
+        reportFailure(kTituloCONSULTA, sqltexto::descripcionDe(error));
+        p_strSQL.clear();
+        return false;
+    }
+}
+
+void clsConexionTabla::DiseñoBaseDatos(Collection &p_Lista) const
+{
+    try {
+        Collection campos;
+        for (const auto &campoTabla : m_colCamposTabla)
+            campos.add(Variant(campoTabla->strNombreSQL()));
+        Collection elemento;
+        elemento.add(Variant(strNombreSQL()), QStringLiteral("TABLA"));
+        elemento.add(Variant(campos), QStringLiteral("CAMPOS"));
+        p_Lista.add(Variant(elemento));
+    } catch (const std::exception &error) {
+        reportFailure(QStringLiteral("Diseño Base Datos"), sqltexto::descripcionDe(error));
+    }
+}

@@ -1,0 +1,180 @@
+#include "clsGestorConexSQL.h"
+
+#include "HelperSupport.h"
+#include "SqlTexto.h"
+#include "StorageReader.h"
+
+using helpers::reportFailure;
+using helpers::upperTrim;
+
+namespace {
+
+Collection listaDe(std::initializer_list<const char *> p_nombres)
+{
+    Collection lista;
+    for (const char *nombre : p_nombres)
+        lista.add(Variant(nombre));
+    return lista;
+}
+
+}  // namespace
+
+clsGestorConexSQL::clsGestorConexSQL()
+    : m_CARGA_Conexiones_Campos(
+          listaDe({"CONEXION", "TABLA", "CAMPO", "CLAVE", "OBJETO", "PROPIEDAD", "TIPO_BAS"})),
+      m_CARGA_Conexiones_Tablas(listaDe({"INTERFACES_BAS"})),
+      m_CARGA_Conexiones_Campos_Orden(listaDe({"CONEXION", "TABLA", "CAMPO"}))
+{
+}
+
+clsGestorConexSQL::~clsGestorConexSQL() = default;
+
+const clsConexion *clsGestorConexSQL::conexion(const QString &p_strNombre) const
+{
+    const auto encontrada = m_indiceConexiones.constFind(p_strNombre.toUpper());
+    return encontrada == m_indiceConexiones.constEnd() ? nullptr : m_colConexiones[*encontrada].get();
+}
+
+bool clsGestorConexSQL::booCargarConexiones(StorageReader &p_InterfazAlmacenamiento)
+{
+    bool fallo = false;
+    try {
+        m_colConexiones.clear();
+        m_indiceConexiones.clear();
+        Collection filas;
+        fallo = !p_InterfazAlmacenamiento.booRecuperarDatos(m_CARGA_Conexiones_Campos, m_CARGA_Conexiones_Tablas,
+                                                            m_CARGA_Conexiones_Opciones,
+                                                            m_CARGA_Conexiones_Campos_Orden, filas);
+        while (!fallo && !filas.isEmpty()) {
+            const std::optional<Collection> primera = filas.item(1).toCollection();
+            if (!primera)
+                throw RunError::fromNumber(kErrObjectRequired);
+            const QString nombre = upperTrim(primera->item(1).toString());
+            // The rows come ordered by connection: a run of rows with the same CONEXION is one
+            // connection.
+            Collection grupo;
+            while (!filas.isEmpty()) {
+                std::optional<Collection> fila = filas.item(1).toCollection();
+                if (!fila)
+                    throw RunError::fromNumber(kErrObjectRequired);
+                if (upperTrim(fila->item(1).toString()) != nombre)
+                    break;
+                fila->removeAt(1);
+                grupo.add(Variant(*fila));
+                filas.removeAt(1);
+            }
+            auto nueva = std::make_unique<clsConexion>();
+            if (!nueva->booCargarConexion(nombre, grupo)) {
+                fallo = true;
+                break;
+            }
+            const QString clave = nueva->strNombre().toUpper();
+            if (m_indiceConexiones.contains(clave))
+                throw RunError::fromNumber(kErrDuplicateKey);
+            m_indiceConexiones.insert(clave, m_colConexiones.size());
+            m_colConexiones.push_back(std::move(nueva));
+        }
+    } catch (const std::exception &error) {
+        reportFailure(QStringLiteral("Cargar Conexiones"), sqltexto::descripcionDe(error));
+        fallo = true;
+    }
+    return !fallo;
+}
+
+bool clsGestorConexSQL::booGenerar(const QString &p_strConexion, const Collection &p_Datos,
+                                   clsgestorObjetos &p_GestorObjetos, Collection &p_SQL, int p_intTipo,
+                                   const QString &p_strTitulo)
+{
+    try {
+        const clsConexion *encontrada = conexion(p_strConexion);
+        if (!encontrada) {
+            reportFailure(QStringLiteral("Generar SQL"), sqltexto::strConexionDesconocida(p_strConexion));
+            return false;
+        }
+        return encontrada->booGenerarSQL(p_Datos, p_GestorObjetos, p_SQL, p_intTipo);
+    } catch (const std::exception &error) {
+        reportFailure(p_strTitulo, sqltexto::descripcionDe(error));
+        return false;
+    }
+}
+
+bool clsGestorConexSQL::booGenerarINSERT(const QString &p_strConexion, const Collection &p_Datos,
+                                         clsgestorObjetos &p_GestorObjetos, Collection &p_SQL)
+{
+    return booGenerar(p_strConexion, p_Datos, p_GestorObjetos, p_SQL, clsConexion::kInsert,
+                      QStringLiteral("Generar INSERT"));
+}
+
+bool clsGestorConexSQL::booGenerarSELECT(const QString &p_strConexion, const Collection &p_Datos,
+                                         clsgestorObjetos &p_GestorObjetos, Collection &p_SQL)
+{
+    return booGenerar(p_strConexion, p_Datos, p_GestorObjetos, p_SQL, clsConexion::kSelect,
+                      QStringLiteral("Generar SELECT"));
+}
+
+bool clsGestorConexSQL::booGenerarUPDATE(const QString &p_strConexion, const Collection &p_Datos,
+                                         clsgestorObjetos &p_GestorObjetos, Collection &p_SQL)
+{
+    return booGenerar(p_strConexion, p_Datos, p_GestorObjetos, p_SQL, clsConexion::kUpdate,
+                      QStringLiteral("Generar UPDATE"));
+}
+
+bool clsGestorConexSQL::booGenerarDELETE(const QString &p_strConexion, const Collection &p_Datos,
+                                         clsgestorObjetos &p_GestorObjetos, Collection &p_SQL)
+{
+    return booGenerar(p_strConexion, p_Datos, p_GestorObjetos, p_SQL, clsConexion::kDelete,
+                      QStringLiteral("Generar DELETE"));
+}
+
+bool clsGestorConexSQL::booGenerarCONSULTA(const QString &p_strConexion, const Collection &p_Valores,
+                                           const Collection &p_CamposOrden, const Collection &p_CamposWhere,
+                                           clsgestorObjetos &p_GestorObjetos, QString &p_strSQL)
+{
+    const QString titulo = QStringLiteral("Generar CONSULTA");
+    try {
+        const clsConexion *encontrada = conexion(p_strConexion);
+        if (!encontrada) {
+            reportFailure(titulo, sqltexto::strConexionDesconocida(p_strConexion));
+            return false;
+        }
+        return encontrada->booGenerarCONSULTA(p_Valores, p_CamposOrden, p_CamposWhere, p_GestorObjetos, p_strSQL);
+    } catch (const std::exception &error) {
+        reportFailure(titulo, sqltexto::descripcionDe(error));
+        return false;
+    }
+}
+
+void clsGestorConexSQL::DiseñoBaseDatos(Collection &p_Lista)
+{
+    try {
+        p_Lista.clear();
+        for (const auto &conexionCargada : m_colConexiones)
+            conexionCargada->DiseñoBaseDatos(p_Lista, m_colTablasExternas);
+    } catch (const std::exception &error) {
+        reportFailure(QStringLiteral("Diseño Base Datos"), sqltexto::descripcionDe(error));
+    }
+}
+
+bool clsGestorConexSQL::booBAS_MEM(const QString &p_strConexion, const Collection &p_BAS, Collection &p_MEM,
+                                   clsgestorObjetos &p_GestorObjetos)
+{
+    const QString titulo = QStringLiteral("BAS->MEM");
+    try {
+        const clsConexion *encontrada = conexion(upperTrim(p_strConexion));
+        if (!encontrada) {
+            reportFailure(titulo, sqltexto::strConexionDesconocida(p_strConexion));
+            return false;
+        }
+        return encontrada->booBAS_MEM(p_BAS, p_MEM, p_GestorObjetos);
+    } catch (const std::exception &error) {
+        reportFailure(titulo, sqltexto::descripcionDe(error));
+        return false;
+    }
+}
+
+QString clsGestorConexSQL::strNombreCampoBas(const QString &p_strConexion, const QString &p_strObjeto,
+                                             const QString &p_strPropiedad) const
+{
+    const clsConexion *encontrada = conexion(p_strConexion);
+    return encontrada ? encontrada->strNombreCampoBas(p_strObjeto, p_strPropiedad) : QString();
+}

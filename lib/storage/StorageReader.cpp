@@ -1,0 +1,3 @@
+#include "StorageReader.h"
+
+StorageReader::~StorageReader() = default;
