@@ -42,7 +42,9 @@
 // engine's number and description); open() reports through an EngineError. Nothing is
 // shown to the user here.
 //
-// Threads: a Database and everything made from it belong to one thread.
+// Threads and lifetime: a Database and everything made from it belong to one thread.
+// Record sets, readers and query definitions refer to their Database, which must outlive
+// them. A Database is neither copied nor moved (they point at it); hold it by unique_ptr.
 
 #include "Currency.h"
 #include "DateValue.h"
