@@ -55,50 +55,45 @@ void comprobar(benchmark::State &state, platform::ScopedMessageBox &box)
         state.SkipWithError(box->shown().first().text.toStdString().c_str());
 }
 
-void BM_Base_BusquedaEnColeccion(benchmark::State &state)
+// Runs p_llamada on the properties of the loaded instance in turn.
+template <class Llamada> void recorrer(benchmark::State &state, Llamada p_llamada)
 {
     platform::ScopedMessageBox box;
     Cargado &datos = cargado();
     const size_t n = datos.propiedades.size();
     size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(datos.instancia.find(datos.propiedades[i % n].nombre));
+        p_llamada(datos, datos.propiedades[i % n]);
         ++i;
     }
     comprobar(state, box);
+}
+
+void BM_Base_BusquedaEnColeccion(benchmark::State &state)
+{
+    recorrer(state, [](Cargado &datos, const Propiedad &propiedad) {
+        benchmark::DoNotOptimize(datos.instancia.find(propiedad.nombre));
+    });
 }
 BENCHMARK(BM_Base_BusquedaEnColeccion)->Iterations(kLlamadas);
 
 void BM_RecuperarValor(benchmark::State &state)
 {
-    platform::ScopedMessageBox box;
-    Cargado &datos = cargado();
     const QString objeto = QStringLiteral("DECLARACION");
-    const size_t n = datos.propiedades.size();
-    size_t i = 0;
-    for (auto _ : state) {
-        Variant valor = datos.propiedades[i % n].contenedor;
-        datos.gestor.RecuperarValor(objeto, datos.propiedades[i % n].nombre, valor, datos.instancia);
+    recorrer(state, [&](Cargado &datos, const Propiedad &propiedad) {
+        Variant valor = propiedad.contenedor;
+        datos.gestor.RecuperarValor(objeto, propiedad.nombre, valor, datos.instancia);
         benchmark::DoNotOptimize(valor);
-        ++i;
-    }
-    comprobar(state, box);
+    });
 }
 BENCHMARK(BM_RecuperarValor)->Iterations(kLlamadas);
 
 void BM_AsignarValor(benchmark::State &state)
 {
-    platform::ScopedMessageBox box;
-    Cargado &datos = cargado();
     const QString objeto = QStringLiteral("DECLARACION");
-    const size_t n = datos.propiedades.size();
-    size_t i = 0;
-    for (auto _ : state) {
-        datos.gestor.AsignarValor(objeto, datos.propiedades[i % n].nombre, datos.propiedades[i % n].contenedor,
-                                  datos.instancia);
-        ++i;
-    }
-    comprobar(state, box);
+    recorrer(state, [&](Cargado &datos, const Propiedad &propiedad) {
+        datos.gestor.AsignarValor(objeto, propiedad.nombre, propiedad.contenedor, datos.instancia);
+    });
 }
 BENCHMARK(BM_AsignarValor)->Iterations(kLlamadas);
 

@@ -17,14 +17,6 @@ namespace {
 using platform::MsgIcon;
 using platform::ScopedMessageBox;
 
-QStringList titulos(ScopedMessageBox &box)
-{
-    QStringList resultado;
-    for (const auto &mostrado : box->shown())
-        resultado << mostrado.title;
-    return resultado;
-}
-
 QStringList elementos(const Collection &lista)
 {
     QStringList resultado;

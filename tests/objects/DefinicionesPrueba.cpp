@@ -110,3 +110,13 @@ void agregarObjetoPrueba(DefinicionesPrueba &p_tabla)
                      nombre,
                      numeroXml});
 }
+
+QStringList titulos(platform::ScopedMessageBox &p_box)
+{
+    QStringList resultado;
+    for (const auto &mostrado : p_box->shown())
+        resultado << mostrado.title;
+    return resultado;
+}
+
+Currency cur(const char *p_strTexto) { return *Currency::fromText(QString::fromLatin1(p_strTexto)); }

@@ -3,6 +3,7 @@
 // cases the read database must never hold (repeated names and box numbers, bad numbers).
 // Every column is text, as the query service hands them on, except ORDEN.
 
+#include "MessageBox.h"
 #include "StorageEngine.h"
 #include "clsgestorObjetos.h"
 
@@ -54,3 +55,8 @@ private:
 // An object "PRUEBA" with one property of every data type of the views, with counters,
 // alternative counters and box numbers.
 void agregarObjetoPrueba(DefinicionesPrueba &p_tabla);
+
+// The titles of the boxes shown so far, in order.
+QStringList titulos(platform::ScopedMessageBox &p_box);
+// An amount written with "." as decimal point.
+Currency cur(const char *p_strTexto);

@@ -1,5 +1,6 @@
 // The value conversions between memory, database, screen and file forms.
 
+#include "DefinicionesPrueba.h"
 #include "FCC.h"
 #include "MessageBox.h"
 #include "TestSupport.h"
@@ -10,8 +11,6 @@
 
 namespace {
 
-Currency cur(const char *text) { return *Currency::fromText(QString::fromLatin1(text)); }
-
 struct ImportePantalla {
     const char *valor;
     bool miles;
@@ -20,7 +19,7 @@ struct ImportePantalla {
     const char *esperado;
 };
 
-TEST(FCC, amountsToScreenRoundHalfAwayFromZeroAndHideAnExactZero)
+TEST(ConversionesValor, amountsToScreenRoundHalfAwayFromZeroAndHideAnExactZero)
 {
     const ImportePantalla casos[] = {
         {"0", true, 2, false, ""},
@@ -53,7 +52,7 @@ TEST(FCC, amountsToScreenRoundHalfAwayFromZeroAndHideAnExactZero)
     EXPECT_TRUE(box->shown().isEmpty());
 }
 
-TEST(FCC, databaseAndFileFormsUseAPointAndLeaveZeroEmpty)
+TEST(ConversionesValor, databaseAndFileFormsUseAPointAndLeaveZeroEmpty)
 {
     EXPECT_EQ(strCurrencyMEM_BAS(cur("1234.5"), 2), QStringLiteral("1234.50"));
     EXPECT_EQ(strCurrencyMEM_BAS(cur("0"), 2), QString());
@@ -67,7 +66,7 @@ TEST(FCC, databaseAndFileFormsUseAPointAndLeaveZeroEmpty)
     EXPECT_EQ(strQuitarPuntoDecimal(QStringLiteral("125")), QStringLiteral("125"));
 }
 
-TEST(FCC, screenAndDatabaseTextsReadAsAmounts)
+TEST(ConversionesValor, screenAndDatabaseTextsReadAsAmounts)
 {
     struct Caso {
         const char *texto;
@@ -95,7 +94,7 @@ TEST(FCC, screenAndDatabaseTextsReadAsAmounts)
 
 // An amount beyond the currency range used to keep only its fraction (or become 0) as if it
 // were a real value: now the caller learns of it.
-TEST(FCC, anAmountBeyondTheCurrencyRangeIsReportedNotTruncated)
+TEST(ConversionesValor, anAmountBeyondTheCurrencyRangeIsReportedNotTruncated)
 {
     const char *const demasiado[] = {"1234567890123456,75", "922337203685477,5808", "99999999999999999999"};
     for (const char *texto : demasiado) {
@@ -114,7 +113,7 @@ TEST(FCC, anAmountBeyondTheCurrencyRangeIsReportedNotTruncated)
     EXPECT_FALSE(correcto);
 }
 
-TEST(FCC, roundingTheLargestAmountUpFailsUnderRedondear)
+TEST(ConversionesValor, roundingTheLargestAmountUpFailsUnderRedondear)
 {
     platform::ScopedMessageBox box;
     bool correcto = true;
@@ -134,7 +133,7 @@ TEST(FCC, roundingTheLargestAmountUpFailsUnderRedondear)
     EXPECT_TRUE(correcto);
 }
 
-TEST(FCC, numberPartsAndThousandsSeparators)
+TEST(ConversionesValor, numberPartsAndThousandsSeparators)
 {
     QString signo, entero, decimal;
     SepararNumeroEnPartes(QStringLiteral(" -1.234,5678 "), QStringLiteral(","), signo, entero, decimal, 2);
@@ -155,7 +154,7 @@ TEST(FCC, numberPartsAndThousandsSeparators)
     EXPECT_EQ(strSeparadorMiles(), QStringLiteral("."));
 }
 
-TEST(FCC, wholeNumbersFromTheDatabase)
+TEST(ConversionesValor, wholeNumbersFromTheDatabase)
 {
     struct Caso {
         const char *texto;
@@ -176,7 +175,7 @@ TEST(FCC, wholeNumbersFromTheDatabase)
 
 // A stored number longer than the property used to be cut (123456 became 1234); a number
 // beyond 32 bits gives the overflow. Both are refused with a box.
-TEST(FCC, aStoredWholeNumberThatDoesNotFitIsRefused)
+TEST(ConversionesValor, aStoredWholeNumberThatDoesNotFitIsRefused)
 {
     struct Caso {
         const char *texto;
@@ -193,7 +192,7 @@ TEST(FCC, aStoredWholeNumberThatDoesNotFitIsRefused)
     }
 }
 
-TEST(FCC, wholeNumbersToScreen)
+TEST(ConversionesValor, wholeNumbersToScreen)
 {
     platform::ScopedMessageBox box;
     EXPECT_EQ(strLongMEM_PAN(0, 0, false, false, false), QString());
@@ -208,7 +207,7 @@ TEST(FCC, wholeNumbersToScreen)
 
 // Zero filling used to drop the sign (-42 became 00042) and cut long values (123456 became
 // 1234): a value that does not fit is refused instead.
-TEST(FCC, zeroFillingRefusesASignOrTooManyDigits)
+TEST(ConversionesValor, zeroFillingRefusesASignOrTooManyDigits)
 {
     struct Caso {
         int32_t valor;
@@ -225,7 +224,7 @@ TEST(FCC, zeroFillingRefusesASignOrTooManyDigits)
     }
 }
 
-TEST(FCC, yesNoAndTexts)
+TEST(ConversionesValor, yesNoAndTexts)
 {
     for (const char *verdadero : {"S", "s", " S "})
         EXPECT_TRUE(booBooleanBAS_MEM(QString::fromLatin1(verdadero))) << verdadero;
@@ -251,7 +250,7 @@ TEST(FCC, yesNoAndTexts)
     EXPECT_FALSE(booSoloDigitos(QStringLiteral("12 3")));
 }
 
-TEST(FCC, memoryValuesToDatabaseTextByKind)
+TEST(ConversionesValor, memoryValuesToDatabaseTextByKind)
 {
     platform::ScopedMessageBox box;
     EXPECT_EQ(strMEM_BAS(Variant(int32_t(0)), 9), QString());
@@ -281,7 +280,7 @@ TEST(FCC, memoryValuesToDatabaseTextByKind)
     }
 }
 
-TEST(FCC, datesNormaliseToDayMonthYear)
+TEST(ConversionesValor, datesNormaliseToDayMonthYear)
 {
     struct Caso {
         const char *texto;
@@ -316,7 +315,7 @@ TEST(FCC, datesNormaliseToDayMonthYear)
     EXPECT_EQ(strFormatearFecha(QStringLiteral("no es fecha")), QString());
 }
 
-TEST(FCC, timesAcceptEveryMinuteAndSecondUpTo59)
+TEST(ConversionesValor, timesAcceptEveryMinuteAndSecondUpTo59)
 {
     struct Caso {
         const char *texto;

@@ -13,18 +13,8 @@ namespace {
 using platform::MsgIcon;
 using platform::ScopedMessageBox;
 
-QStringList titulos(ScopedMessageBox &box)
-{
-    QStringList resultado;
-    for (const auto &mostrado : box->shown())
-        resultado << mostrado.title;
-    return resultado;
-}
-
-Currency cur(const char *texto) { return *Currency::fromText(QString::fromLatin1(texto)); }
-
 // Object "OBJ": one property of each memory type, with defaults, plus one of an unknown type.
-class Instancias : public ::testing::Test {
+class InstanciasObjeto : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -71,7 +61,7 @@ protected:
     std::unique_ptr<clsgestorObjetos> m_gestor;
 };
 
-TEST_F(Instancias, creationRefillsTheCallersCollectionWithEveryDefaultInOrder)
+TEST_F(InstanciasObjeto, creationRefillsTheCallersCollectionWithEveryDefaultInOrder)
 {
     Collection instancia;
     instancia.add(Variant(QStringLiteral("basura")), QStringLiteral("VIEJO"));
@@ -90,7 +80,7 @@ TEST_F(Instancias, creationRefillsTheCallersCollectionWithEveryDefaultInOrder)
     EXPECT_TRUE(instancia.item(QStringLiteral("TEXTO")).sameAs(Variant(QStringLiteral("hola"))));
 }
 
-TEST_F(Instancias, creatingAnUnknownObjectLeavesTheCollectionAlone)
+TEST_F(InstanciasObjeto, creatingAnUnknownObjectLeavesTheCollectionAlone)
 {
     Collection instancia;
     instancia.add(Variant(int32_t(1)), QStringLiteral("A"));
@@ -100,7 +90,7 @@ TEST_F(Instancias, creatingAnUnknownObjectLeavesTheCollectionAlone)
     EXPECT_EQ(instancia.count(), 1);
 }
 
-TEST_F(Instancias, aWriteReplacesTheValueAtTheEndAndAReadGivesItBack)
+TEST_F(InstanciasObjeto, aWriteReplacesTheValueAtTheEndAndAReadGivesItBack)
 {
     Collection instancia = nueva();
     ScopedMessageBox box;
@@ -131,7 +121,7 @@ TEST_F(Instancias, aWriteReplacesTheValueAtTheEndAndAReadGivesItBack)
     EXPECT_EQ(box->texts(), QStringList());
 }
 
-TEST_F(Instancias, aValueOfAnotherKindIsRefusedAndTheOldValueStays)
+TEST_F(InstanciasObjeto, aValueOfAnotherKindIsRefusedAndTheOldValueStays)
 {
     struct Caso {
         const char *propiedad;
@@ -171,7 +161,7 @@ TEST_F(Instancias, aValueOfAnotherKindIsRefusedAndTheOldValueStays)
     EXPECT_EQ(instancia.count(), 4);
 }
 
-TEST_F(Instancias, writingAPropertyTheInstanceLacksAddsNothing)
+TEST_F(InstanciasObjeto, writingAPropertyTheInstanceLacksAddsNothing)
 {
     Collection instancia = nueva();
     ScopedMessageBox box;
@@ -190,7 +180,7 @@ TEST_F(Instancias, writingAPropertyTheInstanceLacksAddsNothing)
     EXPECT_TRUE(leido.sameAs(Variant(QStringLiteral("sin cambio"))));
 }
 
-TEST_F(Instancias, emptinessAndMandatoryData)
+TEST_F(InstanciasObjeto, emptinessAndMandatoryData)
 {
     Collection instancia = nueva();
     ScopedMessageBox box;
@@ -220,7 +210,7 @@ TEST_F(Instancias, emptinessAndMandatoryData)
     EXPECT_EQ(titulos(box), QStringList{"Comprobar campo vacío"});
 }
 
-TEST_F(Instancias, counterKeys)
+TEST_F(InstanciasObjeto, counterKeys)
 {
     Collection instancia = nueva();
     ScopedMessageBox box;
@@ -234,7 +224,7 @@ TEST_F(Instancias, counterKeys)
     EXPECT_TRUE(box->shown().isEmpty());
 }
 
-TEST_F(Instancias, theValueListShowsEveryPropertyWithItsDescription)
+TEST_F(InstanciasObjeto, theValueListShowsEveryPropertyWithItsDescription)
 {
     Collection instancia = nueva();
     m_gestor->AsignarValor(o, QStringLiteral("IMPORTE"), Variant(cur("1234.5")), instancia);
@@ -269,7 +259,7 @@ TEST_F(Instancias, theValueListShowsEveryPropertyWithItsDescription)
     EXPECT_EQ(titulos(box), QStringList{"Lista Valores"});
 }
 
-TEST_F(Instancias, aCopyHoldsTheOriginsValuesNotItsItems)
+TEST_F(InstanciasObjeto, aCopyHoldsTheOriginsValuesNotItsItems)
 {
     Collection origen = nueva();
     m_gestor->AsignarValor(o, QStringLiteral("TEXTO"), Variant(QStringLiteral("copiado")), origen);
@@ -292,7 +282,7 @@ TEST_F(Instancias, aCopyHoldsTheOriginsValuesNotItsItems)
 }
 
 // A property missing from the origin used to receive the previous property's value.
-TEST_F(Instancias, aPropertyTheOriginLacksKeepsItsDefaultInTheCopy)
+TEST_F(InstanciasObjeto, aPropertyTheOriginLacksKeepsItsDefaultInTheCopy)
 {
     Collection origen = nueva();
     m_gestor->AsignarValor(o, QStringLiteral("CUENTA"), Variant(int32_t(77)), origen);
@@ -309,7 +299,7 @@ TEST_F(Instancias, aPropertyTheOriginLacksKeepsItsDefaultInTheCopy)
 }
 
 // Copying an instance onto itself used to wipe it back to the defaults.
-TEST_F(Instancias, anInstanceCopiedOntoItselfKeepsItsValues)
+TEST_F(InstanciasObjeto, anInstanceCopiedOntoItselfKeepsItsValues)
 {
     Collection instancia = nueva();
     m_gestor->AsignarValor(o, QStringLiteral("TEXTO"), Variant(QStringLiteral("propio")), instancia);
@@ -320,7 +310,7 @@ TEST_F(Instancias, anInstanceCopiedOntoItselfKeepsItsValues)
     EXPECT_TRUE(box->shown().isEmpty());
 }
 
-TEST_F(Instancias, copyingAnUnknownObjectEmptiesTheDestinationAndFails)
+TEST_F(InstanciasObjeto, copyingAnUnknownObjectEmptiesTheDestinationAndFails)
 {
     Collection origen = nueva();
     Collection destino = nueva();
@@ -332,7 +322,7 @@ TEST_F(Instancias, copyingAnUnknownObjectEmptiesTheDestinationAndFails)
     EXPECT_EQ(box->shown()[1].icon, MsgIcon::None);
 }
 
-TEST_F(Instancias, addingAnInstanceToASetCopiesItOnce)
+TEST_F(InstanciasObjeto, addingAnInstanceToASetCopiesItOnce)
 {
     Collection origen;
     Collection instancia;
@@ -364,7 +354,7 @@ TEST_F(Instancias, addingAnInstanceToASetCopiesItOnce)
 }
 
 // It used to answer true when the copy failed and nothing was added.
-TEST_F(Instancias, addingAnInstanceWhoseCopyFailsAnswersFalse)
+TEST_F(InstanciasObjeto, addingAnInstanceWhoseCopyFailsAnswersFalse)
 {
     Collection origen;
     origen.add(Variant(Collection()), QStringLiteral("NINGUNO"));
@@ -374,7 +364,7 @@ TEST_F(Instancias, addingAnInstanceWhoseCopyFailsAnswersFalse)
     EXPECT_EQ(destino.count(), 0);
 }
 
-TEST_F(Instancias, addingEveryObjectMakesOneDefaultInstanceEach)
+TEST_F(InstanciasObjeto, addingEveryObjectMakesOneDefaultInstanceEach)
 {
     Collection conjunto;
     conjunto.add(Variant(QStringLiteral("ocupado")), QStringLiteral("SENCILLO"));

@@ -15,16 +15,6 @@ namespace {
 using platform::ScopedMessageBox;
 using Pares = std::vector<std::pair<QString, QString>>;
 
-QStringList titulos(ScopedMessageBox &box)
-{
-    QStringList resultado;
-    for (const auto &mostrado : box->shown())
-        resultado << mostrado.title;
-    return resultado;
-}
-
-Currency cur(const char *texto) { return *Currency::fromText(QString::fromLatin1(texto)); }
-
 Pares pares(const Collection &coleccion)
 {
     Pares resultado;
@@ -46,7 +36,7 @@ Pares casillas(const Collection &tabla)
     return resultado;
 }
 
-class Vistas : public ::testing::Test {
+class VistasInstancia : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -79,7 +69,7 @@ protected:
     Collection m_instancia;
 };
 
-TEST_F(Vistas, printedFormTextsByCounter)
+TEST_F(VistasInstancia, printedFormTextsByCounter)
 {
     Collection mac;
     ScopedMessageBox box;
@@ -100,7 +90,7 @@ TEST_F(Vistas, printedFormTextsByCounter)
     EXPECT_EQ(euskera.item(QStringLiteral("K_6")).toString(), QString());
 }
 
-TEST_F(Vistas, theAlternativeCounterLeavesOutPropertiesWithoutOne)
+TEST_F(VistasInstancia, theAlternativeCounterLeavesOutPropertiesWithoutOne)
 {
     Collection mac;
     ScopedMessageBox box;
@@ -114,7 +104,7 @@ TEST_F(Vistas, theAlternativeCounterLeavesOutPropertiesWithoutOne)
     EXPECT_TRUE(box->shown().isEmpty());
 }
 
-TEST_F(Vistas, fileTextsByCounter)
+TEST_F(VistasInstancia, fileTextsByCounter)
 {
     asignar("CODIGO", Variant(QString()));
     Collection mac;
@@ -133,7 +123,7 @@ TEST_F(Vistas, fileTextsByCounter)
 }
 
 // An amount that could not be read used to become "0" in the file, and the view succeeded.
-TEST_F(Vistas, anAmountThatCannotBeReadFailsTheFileView)
+TEST_F(VistasInstancia, anAmountThatCannotBeReadFailsTheFileView)
 {
     // As the print module holds values read from a file: the text in the memory of the instance.
     m_instancia.replace(QStringLiteral("IMPORTE"), Variant(QStringLiteral("12,5x")));
@@ -158,7 +148,7 @@ TEST_F(Vistas, anAmountThatCannotBeReadFailsTheFileView)
     EXPECT_EQ(impresa.item(QStringLiteral("K_3")).toString(), QString());
 }
 
-TEST_F(Vistas, buildingTwiceIntoOneCollectionReportsTheFirstRepeatedKey)
+TEST_F(VistasInstancia, buildingTwiceIntoOneCollectionReportsTheFirstRepeatedKey)
 {
     Collection mac;
     ScopedMessageBox box;
@@ -171,7 +161,7 @@ TEST_F(Vistas, buildingTwiceIntoOneCollectionReportsTheFirstRepeatedKey)
     EXPECT_EQ(mac.item(QStringLiteral("K_1")).toString(), QStringLiteral("1.234,50"));
 }
 
-TEST_F(Vistas, anUnknownObjectAddsNothingToAnyView)
+TEST_F(VistasInstancia, anUnknownObjectAddsNothingToAnyView)
 {
     Collection coleccion;
     ScopedMessageBox box;
@@ -182,7 +172,7 @@ TEST_F(Vistas, anUnknownObjectAddsNothingToAnyView)
     EXPECT_EQ(coleccion.count(), 0);
 }
 
-TEST_F(Vistas, theBoxTableHoldsBoxesWithAValue)
+TEST_F(VistasInstancia, theBoxTableHoldsBoxesWithAValue)
 {
     Collection tabla;
     ScopedMessageBox box;
@@ -205,7 +195,7 @@ TEST_F(Vistas, theBoxTableHoldsBoxesWithAValue)
     EXPECT_EQ(casillas(conTexto), esperado);
 }
 
-TEST_F(Vistas, zeroValuesAndFalseMarksGetNoBox)
+TEST_F(VistasInstancia, zeroValuesAndFalseMarksGetNoBox)
 {
     asignar("IMPORTE", Variant(Currency()));
     asignar("CANTIDAD", Variant(int32_t(0)));
@@ -224,7 +214,7 @@ TEST_F(Vistas, zeroValuesAndFalseMarksGetNoBox)
     EXPECT_EQ(titulos(box), (QStringList{"Valor Tabla Partidas", "Valor Tabla Partidas"}));
 }
 
-TEST_F(Vistas, addingOneBoxByObjectAndProperty)
+TEST_F(VistasInstancia, addingOneBoxByObjectAndProperty)
 {
     Collection tabla;
     ScopedMessageBox box;
@@ -246,7 +236,7 @@ TEST_F(Vistas, addingOneBoxByObjectAndProperty)
     EXPECT_EQ(box->texts().value(1), QStringLiteral("No se encuentra el objeto 'NINGUNO'."));
 }
 
-TEST_F(Vistas, xmlFieldsAndMarkers)
+TEST_F(VistasInstancia, xmlFieldsAndMarkers)
 {
     ScopedMessageBox box;
     const std::optional<Collection> campos = m_gestor->colObtenerCamposVariableXML(QStringLiteral(" prueba "));
