@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int16_t kTrappedFailureCode = 100;
 constexpr int16_t kLowestBound = 1500;
 constexpr int16_t kHighestBound = 2500;
 
@@ -45,30 +44,21 @@ void clsValFecha::Iniciar_Propiedades()
     m_strAno_con_Siglo.clear();
 }
 
-void clsValFecha::recordFailure()
-{
-    m_estado.intError(kTrappedFailureCode);
-}
-
 // ---- value and settings ------------------------------------------------------------------
 
 void clsValFecha::strValor(const QString &value)
 {
-    m_estado.strValor(value);
-    if (m_estado.booValor_Iniciado() && m_estado.booValor_Cambiado()) {
+    m_estado.assignAndAnalyse(value, [this] {
         Iniciar_Propiedades();
         if (Analizar())
             Validar_Fecha();
-        m_estado.booValor_Cambiado(false);
-    }
+    });
 }
 
 void clsValFecha::analyseHeldValueAgain()
 {
-    if (m_estado.booValor_Iniciado()) {
-        m_estado.booValor_Cambiado(true);
+    if (m_estado.markHeldValueChanged())
         strValor(m_estado.strValor());
-    }
 }
 
 void clsValFecha::strSeparadores_Validos(const QString &value)
@@ -140,7 +130,7 @@ bool clsValFecha::Analizar()
             Asignar_Siglo_Ano();
             return true;
         },
-        [&](const validacion::TrappedFailure &) { recordFailure(); });
+        m_estado);
 }
 
 int clsValFecha::scanPart(int start, int maxDigits, SeparatorRule rule, int16_t errorCode, QString &digits)
@@ -203,7 +193,7 @@ int clsValFecha::Analizar_Dia(int start, bool separatorsAllowed)
                 storePart(digits, m_intNum_Digitos_Dia, m_intDia, m_strDia);
             return position;
         },
-        [&](const validacion::TrappedFailure &) { recordFailure(); });
+        m_estado);
 }
 
 int clsValFecha::Analizar_Mes(int start)
@@ -218,7 +208,7 @@ int clsValFecha::Analizar_Mes(int start)
                 storePart(digits, m_intNum_Digitos_Mes, m_intMes, m_strMes);
             return position;
         },
-        [&](const validacion::TrappedFailure &) { recordFailure(); });
+        m_estado);
 }
 
 int clsValFecha::Analizar_Ano(int start, bool separatorsAllowed)
@@ -234,7 +224,7 @@ int clsValFecha::Analizar_Ano(int start, bool separatorsAllowed)
                 storePart(digits, m_intNum_Digitos_Ano, m_intAno, m_strAno);
             return position;
         },
-        [&](const validacion::TrappedFailure &) { recordFailure(); });
+        m_estado);
 }
 
 void clsValFecha::Asignar_Siglo_Ano()
@@ -277,7 +267,7 @@ void clsValFecha::Asignar_Siglo_Ano()
             }
             return true;
         },
-        [&](const validacion::TrappedFailure &) { recordFailure(); });
+        m_estado);
 }
 
 // ---- checks ------------------------------------------------------------------------------
@@ -397,7 +387,7 @@ QString clsValFecha::layoutWithSeparators(Order order, bool fullYear, const std:
                 return strDia_dd() + mark + strMes_mm() + mark + year;
             return year + mark + strMes_mm() + mark + strDia_dd();
         },
-        [&](const validacion::TrappedFailure &) { recordFailure(); });
+        m_estado);
 }
 
 QString clsValFecha::strFechaS_ddmmaa(const std::optional<Variant> &p_strSeparador)

@@ -113,8 +113,6 @@ private:
     // Scans one part from `start` (1-based), taking up to maxDigits digits into `digits`;
     // answers the first position not taken, or 0 after writing errorCode.
     int scanPart(int start, int maxDigits, SeparatorRule rule, int16_t errorCode, QString &digits);
-    // After the error box: 100 is the error code of a trapped failure.
-    void recordFailure();
     bool isAcceptedSeparator(QChar c) const;
     void analyseHeldValueAgain();
     QString layoutWithSeparators(Order order, bool fullYear, const std::optional<Variant> &separator,

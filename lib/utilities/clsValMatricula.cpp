@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int16_t kTrappedFailureCode = 100;
 constexpr int kPrefixLength = 2;
 constexpr int kMostDigits = 6;
 constexpr int kSuffixLength = 3;
@@ -51,11 +50,6 @@ void clsValMatricula::Iniciar_Propiedades()
     m_strSeparador = QStringLiteral("0");
 }
 
-void clsValMatricula::recordFailure()
-{
-    m_estado.intError(kTrappedFailureCode);
-}
-
 QString clsValMatricula::strMatriculaS() const
 {
     if (!booFmt_Correcto())
@@ -80,21 +74,17 @@ void clsValMatricula::strSeparadores_Validos(const QString &value)
     if (value == m_strSeparadores_Validos)
         return;
     m_strSeparadores_Validos = value;
-    if (m_estado.booValor_Iniciado()) {
-        m_estado.booValor_Cambiado(true);
+    if (m_estado.markHeldValueChanged())
         strValor(m_estado.strValor());
-    }
 }
 
 void clsValMatricula::strValor(const QString &value)
 {
-    m_estado.strValor(value);
-    if (m_estado.booValor_Iniciado() && m_estado.booValor_Cambiado()) {
+    m_estado.assignAndAnalyse(value, [this] {
         Iniciar_Propiedades();
         if (Analizar())
             Validar();
-        m_estado.booValor_Cambiado(false);
-    }
+    });
 }
 
 // ---- form --------------------------------------------------------------------------------
@@ -118,7 +108,7 @@ bool clsValMatricula::Analizar()
             m_estado.booFormato_Correcto(true);
             return true;
         },
-        [&](const validacion::TrappedFailure &) { recordFailure(); });
+        m_estado);
 }
 
 int clsValMatricula::Analizar_Prefijo(int start)
@@ -161,7 +151,7 @@ int clsValMatricula::Analizar_Prefijo(int start)
             }
             return position;
         },
-        [&](const validacion::TrappedFailure &) { recordFailure(); });
+        m_estado);
 }
 
 int clsValMatricula::Analizar_Digitos(int start)
@@ -192,7 +182,7 @@ int clsValMatricula::Analizar_Digitos(int start)
             }
             return position;
         },
-        [&](const validacion::TrappedFailure &) { recordFailure(); });
+        m_estado);
 }
 
 int clsValMatricula::Analizar_Sufijo(int start)
@@ -219,7 +209,7 @@ int clsValMatricula::Analizar_Sufijo(int start)
             }
             return position;
         },
-        [&](const validacion::TrappedFailure &) { recordFailure(); });
+        m_estado);
 }
 
 // ---- layout ------------------------------------------------------------------------------
@@ -262,7 +252,7 @@ bool clsValMatricula::Validar()
             m_estado.booValor_Correcto(true);
             return m_estado.booValor_Correcto();
         },
-        [&](const validacion::TrappedFailure &) { recordFailure(); });
+        m_estado);
 }
 
 bool clsValMatricula::ValidarProvincia()
@@ -282,5 +272,5 @@ bool clsValMatricula::ValidarProvincia()
             m_estado.booProvincia_Correcto(true);
             return true;
         },
-        [&](const validacion::TrappedFailure &) { recordFailure(); });
+        m_estado);
 }

@@ -61,8 +61,6 @@ private:
     int Analizar_Digitos(int start);
     int Analizar_Prefijo(int start);
     void Iniciar_Propiedades();
-    // After the error box: 100 is the error code of a trapped failure.
-    void recordFailure();
 
     clsValidacion m_estado;
     Collection m_provincias;

@@ -105,10 +105,8 @@ void clsValNIF::booDesconocido(bool value)
     if (value == m_booDesconocido)
         return;
     m_booDesconocido = value;
-    if (m_estado.booValor_Iniciado()) {
-        m_estado.booValor_Cambiado(true);
+    if (m_estado.markHeldValueChanged())
         Asignar_Valor(m_estado.strValor(), KindEither);
-    }
 }
 
 // ---- analysis ----------------------------------------------------------------------------
@@ -134,175 +132,163 @@ bool clsValNIF::fail(int16_t code)
     return false;
 }
 
-void clsValNIF::recordFailure(const validacion::TrappedFailure &failure)
+template <class Body>
+bool clsValNIF::trapped(const char *routine, Body &&body)
 {
-    m_estado.intError(validacion::errorCodeOf(failure));
+    // After the error box the failure's own number is the error code.
+    return validacion::runTrapped(nifTitle(routine), false, std::forward<Body>(body),
+                                  [this](const validacion::TrappedFailure &failure) {
+                                      m_estado.intError(validacion::errorCodeOf(failure));
+                                  });
 }
 
 bool clsValNIF::Asignar_Valor(const QString &value, int16_t kind)
 {
-    return validacion::runTrapped(
-        nifTitle("Asignar_Valor"), false,
-        [&] {
-            QString text = helpers::trimBlanks(value).toUpper();
-            if (!m_booDesconocido && m_booAutoFormato && text.size() >= 1 && text.size() <= 8) {
-                const bool startsWithDigit = validatortext::isDigit(text.front());
-                if (startsWithDigit && validatortext::isDigit(text.back()))
-                    text = validatortext::zeroPaddedFront(text, 8);  // still without its letter
-                else if (startsWithDigit)
-                    text = validatortext::zeroPaddedFront(text, kIdLength);
-                else
-                    text = text.left(1) + QString(kIdLength - text.size(), u'0') + text.mid(1);
-            }
-            m_estado.strValor(text);
-            if (m_estado.booValor_Iniciado() && m_estado.booValor_Cambiado()) {
-                Iniciar_Propiedades();
-                if (Analizar(kind))
-                    Validar(kind);
-                m_estado.booValor_Cambiado(false);
-            }
-            return true;
-        },
-        [&](const validacion::TrappedFailure &failure) { recordFailure(failure); });
+    return trapped("Asignar_Valor", [&] {
+        QString text = helpers::trimBlanks(value).toUpper();
+        if (!m_booDesconocido && m_booAutoFormato && text.size() >= 1 && text.size() <= 8) {
+            const bool startsWithDigit = validatortext::isDigit(text.front());
+            if (startsWithDigit && validatortext::isDigit(text.back()))
+                text = validatortext::zeroPaddedFront(text, 8);  // still without its letter
+            else if (startsWithDigit)
+                text = validatortext::zeroPaddedFront(text, kIdLength);
+            else
+                text = text.left(1) + QString(kIdLength - text.size(), u'0') + text.mid(1);
+        }
+        m_estado.assignAndAnalyse(text, [&] {
+            Iniciar_Propiedades();
+            if (Analizar(kind))
+                Validar(kind);
+        });
+        return true;
+    });
 }
 
 bool clsValNIF::Analizar(int16_t kind)
 {
-    return validacion::runTrapped(
-        nifTitle("Analizar"), false,
-        [&] {
-            if (!m_estado.booValor_Iniciado())
-                return false;
-            const bool testPrefix = beginsWithTestPrefix(m_estado.strValor());
-            if (kind == KindEither || kind == KindPerson) {
-                if (AnalizarComoNif()) {
-                    m_estado.booFormato_Correcto(true);
-                    m_booPF = true;
-                    if (testPrefix)
-                        m_booPJ = true;
-                } else if (kind == KindEither && AnalizarComoCif()) {
-                    m_estado.booFormato_Correcto(true);
+    return trapped("Analizar", [&] {
+        if (!m_estado.booValor_Iniciado())
+            return false;
+        const bool testPrefix = beginsWithTestPrefix(m_estado.strValor());
+        if (kind == KindEither || kind == KindPerson) {
+            if (AnalizarComoNif()) {
+                m_estado.booFormato_Correcto(true);
+                m_booPF = true;
+                if (testPrefix)
                     m_booPJ = true;
-                }
-            } else if (kind == KindEntity && AnalizarComoCif()) {
+            } else if (kind == KindEither && AnalizarComoCif()) {
                 m_estado.booFormato_Correcto(true);
                 m_booPJ = true;
             }
-            if (m_booDesconocido)
-                m_estado.booFormato_Correcto(true);
-            return m_estado.booFormato_Correcto();
-        },
-        [&](const validacion::TrappedFailure &failure) { recordFailure(failure); });
+        } else if (kind == KindEntity && AnalizarComoCif()) {
+            m_estado.booFormato_Correcto(true);
+            m_booPJ = true;
+        }
+        if (m_booDesconocido)
+            m_estado.booFormato_Correcto(true);
+        return m_estado.booFormato_Correcto();
+    });
 }
 
 bool clsValNIF::AnalizarComoNif()
 {
-    return validacion::runTrapped(
-        nifTitle("AnalizarComoNif"), false,
-        [&] {
-            const QString value = m_estado.strValor();
-            QString number = value;
-            if (value.size() > kIdLength)
-                return fail(1);
-            if (value.size() < kIdLength)
-                return fail(2);
+    return trapped("AnalizarComoNif", [&] {
+        const QString value = m_estado.strValor();
+        QString number = value;
+        if (value.size() > kIdLength)
+            return fail(1);
+        if (value.size() < kIdLength)
+            return fail(2);
 
-            QChar kindLetter = value.front();
-            if (kindLetter == u'Y' || kindLetter == u'Z') {
-                // Y and Z stand for the digits 1 and 2 in front of the seven digits.
-                number[0] = kindLetter == u'Y' ? u'1' : u'2';
-            } else if (beginsWithTestPrefix(value)) {
-                return true;
-            }
-            if (validatortext::isDigit(kindLetter))
-                kindLetter = u'0';
-            if (intMarcarTipo(Family::Person, QString(kindLetter)) == 0)
-                return fail(4);
-            if (kindLetter == u'Y' || kindLetter == u'Z')
-                kindLetter = u'0';
-
-            // Eight digits from a digit start, seven after a letter (X counts as 0).
-            const int start = kindLetter == u'0' ? 0 : 1;
-            const QString digits = number.mid(start, 8 - start);
-            if (!validatortext::allDigits(digits))
-                return fail(5);
-
-            // Every number takes its letter, 1 included: 00000001R is a valid id.
-            int remainder = digits.toInt() % 23;
-            if (remainder == 0)
-                remainder = 23;
-            m_strLetra_Control = kPersonControlLetters.mid(remainder - 1, 1);
+        QChar kindLetter = value.front();
+        if (kindLetter == u'Y' || kindLetter == u'Z') {
+            // Y and Z stand for the digits 1 and 2 in front of the seven digits.
+            number[0] = kindLetter == u'Y' ? u'1' : u'2';
+        } else if (beginsWithTestPrefix(value)) {
             return true;
-        },
-        [&](const validacion::TrappedFailure &failure) { recordFailure(failure); });
+        }
+        if (validatortext::isDigit(kindLetter))
+            kindLetter = u'0';
+        if (intMarcarTipo(Family::Person, QString(kindLetter)) == 0)
+            return fail(4);
+        if (kindLetter == u'Y' || kindLetter == u'Z')
+            kindLetter = u'0';
+
+        // Eight digits from a digit start, seven after a letter (X counts as 0).
+        const int start = kindLetter == u'0' ? 0 : 1;
+        const QString digits = number.mid(start, 8 - start);
+        if (!validatortext::allDigits(digits))
+            return fail(5);
+
+        // Every number takes its letter, 1 included: 00000001R is a valid id.
+        int remainder = digits.toInt() % 23;
+        if (remainder == 0)
+            remainder = 23;
+        m_strLetra_Control = kPersonControlLetters.mid(remainder - 1, 1);
+        return true;
+    });
 }
 
 bool clsValNIF::AnalizarComoCif()
 {
-    return validacion::runTrapped(
-        nifTitle("AnalizarComoCif"), false,
-        [&] {
-            const QString value = m_estado.strValor();
-            if (value.size() > kIdLength)
-                return fail(1);
-            if (value.size() < kIdLength)
-                return fail(2);
-            if (validatortext::isDigit(value.front()))
-                return fail(3);
-            if (intMarcarTipo(Family::Entity, value.left(1)) == 0)
-                return fail(4);
-            if (beginsWithTestPrefix(value))
-                return true;
-            const QString digits = value.mid(1, 7);
-            if (!validatortext::allDigits(digits))
-                return fail(5);
-
-            // Odd places doubled with the product's digits added, even places added as they are.
-            int sum = 0;
-            for (int i = 0; i < digits.size(); ++i) {
-                const int digit = digits[i].digitValue();
-                if (i % 2 == 0)
-                    sum += (2 * digit) / 10 + (2 * digit) % 10;
-                else
-                    sum += digit;
-            }
-            int control = 10 - sum % 10;
-            if (control == 10)
-                control = 0;
-            if (value.front() != u'W' && value.front() != u'N')
-                m_strDigito_Control = QString::number(control);
-            m_strLetra_Control = kEntityControlLetters.mid(control, 1);
+    return trapped("AnalizarComoCif", [&] {
+        const QString value = m_estado.strValor();
+        if (value.size() > kIdLength)
+            return fail(1);
+        if (value.size() < kIdLength)
+            return fail(2);
+        if (validatortext::isDigit(value.front()))
+            return fail(3);
+        if (intMarcarTipo(Family::Entity, value.left(1)) == 0)
+            return fail(4);
+        if (beginsWithTestPrefix(value))
             return true;
-        },
-        [&](const validacion::TrappedFailure &failure) { recordFailure(failure); });
+        const QString digits = value.mid(1, 7);
+        if (!validatortext::allDigits(digits))
+            return fail(5);
+
+        // Odd places doubled with the product's digits added, even places added as they are.
+        int sum = 0;
+        for (int i = 0; i < digits.size(); ++i) {
+            const int digit = digits[i].digitValue();
+            if (i % 2 == 0)
+                sum += (2 * digit) / 10 + (2 * digit) % 10;
+            else
+                sum += digit;
+        }
+        int control = 10 - sum % 10;
+        if (control == 10)
+            control = 0;
+        if (value.front() != u'W' && value.front() != u'N')
+            m_strDigito_Control = QString::number(control);
+        m_strLetra_Control = kEntityControlLetters.mid(control, 1);
+        return true;
+    });
 }
 
 bool clsValNIF::Validar(int16_t kind)
 {
-    return validacion::runTrapped(
-        nifTitle("Validar"), false,
-        [&] {
-            if (!m_estado.booValor_Iniciado() || !booFmt_Correcto())
-                return false;
-            const QString value = m_estado.strValor();
-            const QString last = value.right(1);
-            const bool testPrefix = beginsWithTestPrefix(value);
-            if ((kind == KindEither || kind == KindPerson) && booPF()) {
-                if (last == m_strLetra_Control || testPrefix)
-                    m_estado.booValor_Correcto(true);
-            }
-            if ((kind == KindEither || kind == KindEntity) && booPJ()) {
-                const bool takesLetter =
-                    booPJEntidadNoResidente() || booPJInstitucionReligiosa() || booPJOrganismoEstatalLocal();
-                const bool digitMatches =
-                    last == m_strDigito_Control && !booPJOrganismoEstatalLocal() && !booPJInstitucionReligiosa();
-                const bool letterMatches = last == m_strLetra_Control && takesLetter;
-                if (digitMatches || letterMatches || testPrefix)
-                    m_estado.booValor_Correcto(true);
-            }
-            if (m_booDesconocido)
+    return trapped("Validar", [&] {
+        if (!m_estado.booValor_Iniciado() || !booFmt_Correcto())
+            return false;
+        const QString value = m_estado.strValor();
+        const QString last = value.right(1);
+        const bool testPrefix = beginsWithTestPrefix(value);
+        if ((kind == KindEither || kind == KindPerson) && booPF()) {
+            if (last == m_strLetra_Control || testPrefix)
                 m_estado.booValor_Correcto(true);
-            return m_estado.booValor_Correcto();
-        },
-        [&](const validacion::TrappedFailure &failure) { recordFailure(failure); });
+        }
+        if ((kind == KindEither || kind == KindEntity) && booPJ()) {
+            const bool takesLetter =
+                booPJEntidadNoResidente() || booPJInstitucionReligiosa() || booPJOrganismoEstatalLocal();
+            const bool digitMatches =
+                last == m_strDigito_Control && !booPJOrganismoEstatalLocal() && !booPJInstitucionReligiosa();
+            const bool letterMatches = last == m_strLetra_Control && takesLetter;
+            if (digitMatches || letterMatches || testPrefix)
+                m_estado.booValor_Correcto(true);
+        }
+        if (m_booDesconocido)
+            m_estado.booValor_Correcto(true);
+        return m_estado.booValor_Correcto();
+    });
 }

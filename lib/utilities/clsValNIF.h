@@ -96,8 +96,9 @@ private:
     bool Validar(int16_t kind);
     bool AnalizarComoNif();
     bool AnalizarComoCif();
-    // After the error box: the failure's number becomes the error code.
-    void recordFailure(const validacion::TrappedFailure &failure);
+    // Runs an analysis routine under the validators' trap, titled "[ValNif] " and the routine.
+    template <class Body>
+    bool trapped(const char *routine, Body &&body);
     // Ends an analysis step with a failing code.
     bool fail(int16_t code);
 

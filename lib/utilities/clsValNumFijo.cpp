@@ -20,14 +20,12 @@ void clsValNumFijo::strValor(const QString &value)
         // is, since filling after the letter could not make it complete either.
         if (m_booAutoFormato && text.size() >= 1 && text.size() <= kDigits && validatortext::isDigit(text.front()))
             text = validatortext::zeroPaddedFront(text, validatortext::isDigit(text.back()) ? kDigits : kNumberLength);
-        m_estado.strValor(text);
-        if (m_estado.booValor_Iniciado() && m_estado.booValor_Cambiado()) {
+        m_estado.assignAndAnalyse(text, [this] {
             m_strTipo.clear();
             m_strLetraControl.clear();
             if (analyseForm())
                 analyseValue();
-            m_estado.booValor_Cambiado(false);
-        }
+        });
         return true;
     });
 }

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int16_t kTrappedFailureCode = 100;
 
 // One more in a 16-bit count; past its range the analysis fails with an overflow.
 void countOne(int16_t &count)
@@ -55,19 +54,12 @@ void clsValNumero::Iniciar_Propiedades()
     m_dblValor_Numerico = 0.0;
 }
 
-void clsValNumero::recordFailure()
-{
-    m_estado.intError(kTrappedFailureCode);
-}
-
 void clsValNumero::strValor(const QString &value)
 {
-    m_estado.strValor(value);
-    if (m_estado.booValor_Iniciado() && m_estado.booValor_Cambiado()) {
+    m_estado.assignAndAnalyse(value, [this] {
         Iniciar_Propiedades();
-        Analizar();
-        m_estado.booValor_Cambiado(false);
-    }
+        Analizar();  // the outcome is read through the flags
+    });
 }
 
 void clsValNumero::strSeparadores_Decimales_Validos(const QString &value)
@@ -75,10 +67,8 @@ void clsValNumero::strSeparadores_Decimales_Validos(const QString &value)
     if (value == m_strSeparadores_Decimales_Validos)
         return;
     m_strSeparadores_Decimales_Validos = value;
-    if (m_estado.booValor_Iniciado()) {
-        m_estado.booValor_Cambiado(true);
+    if (m_estado.markHeldValueChanged())
         strValor(m_estado.strValor());
-    }
 }
 
 bool clsValNumero::Analizar()
@@ -159,7 +149,7 @@ bool clsValNumero::Analizar()
             m_estado.booValor_Correcto(true);
             return true;
         },
-        [&](const validacion::TrappedFailure &) { recordFailure(); });
+        m_estado);
 }
 
 QString clsValNumero::strEntero_con_miles(const std::optional<Variant> &separator)
@@ -191,5 +181,5 @@ QString clsValNumero::strEntero_con_miles(const std::optional<Variant> &separato
                 result.remove(0, 1);
             return result;
         },
-        [&](const validacion::TrappedFailure &) { recordFailure(); });
+        m_estado);
 }

@@ -65,8 +65,6 @@ public:
 private:
     bool Analizar();
     void Iniciar_Propiedades();
-    // After the error box: 100 is the error code of a trapped failure.
-    void recordFailure();
 
     clsValidacion m_estado;
     QString m_strSeparadores_Decimales_Validos = QStringLiteral(".,");

@@ -44,6 +44,13 @@ void clsValidacion::strValor(const QString &value)
     }
 }
 
+bool clsValidacion::markHeldValueChanged()
+{
+    if (m_booValor_Iniciado)
+        m_booValor_Cambiado = true;
+    return m_booValor_Iniciado;
+}
+
 bool clsValidacion::booFormato_Correcto() const
 {
     return m_booValor_Iniciado && m_booFormato_Correcto;
@@ -111,7 +118,7 @@ void Informar_Error(const QString &title, const TrappedFailure &failure)
 int16_t errorCodeOf(const TrappedFailure &failure)
 {
     if (failure.number < std::numeric_limits<int16_t>::min() || failure.number > std::numeric_limits<int16_t>::max())
-        return 100;
+        return kTrappedFailureCode;
     return int16_t(failure.number);
 }
 

@@ -52,6 +52,21 @@ public:
     bool booValor_Correcto() const;
     // True also clears intError.
     void booValor_Correcto(bool value);
+    // The owners' cycle: writes the value and, when it is then pending, runs analyse() (which
+    // resets the owner's results and analyses) and clears the changed mark.
+    template <class Analyse>
+    void assignAndAnalyse(const QString &value, Analyse &&analyse)
+    {
+        strValor(value);
+        if (m_booValor_Iniciado && m_booValor_Cambiado) {
+            std::forward<Analyse>(analyse)();
+            m_booValor_Cambiado = false;
+        }
+    }
+    // For an owner whose setting changed: when a value is held, marks it changed so that
+    // assigning it again analyses it afresh, and answers true.
+    bool markHeldValueChanged();
+
     // Guarded like booValor_Correcto; never reset by a new value.
     bool booProvincia_Correcto() const;
     // True also clears intError.
@@ -71,6 +86,9 @@ private:
 
 namespace validacion {
 
+// The error code of a trapped failure in the validators that do not keep its number.
+constexpr int16_t kTrappedFailureCode = 100;
+
 // A failure caught by a validator's trap, as its error box reports it.
 struct TrappedFailure {
     int number = 0;
@@ -86,7 +104,7 @@ TrappedFailure currentFailure();
 void Informar_Error(const QString &title, const TrappedFailure &failure);
 
 // The error code a validator keeps for a trapped failure when it records its number: the
-// number itself when it fits a 16-bit code, else 100 (the code of a trapped failure).
+// number itself when it fits a 16-bit code, else kTrappedFailureCode.
 int16_t errorCodeOf(const TrappedFailure &failure);
 
 // Runs body() under the validators' trap: on any failure shows the error box titled `title`,
@@ -102,6 +120,14 @@ Result runTrapped(const QString &title, Result neutral, Body &&body, AfterBox &&
         std::forward<AfterBox>(afterBox)(failure);
         return neutral;
     }
+}
+
+// The trap of the validators that keep kTrappedFailureCode for any trapped failure.
+template <class Result, class Body>
+Result runTrapped(const QString &title, Result neutral, Body &&body, clsValidacion &state)
+{
+    return runTrapped(title, std::move(neutral), std::forward<Body>(body),
+                      [&state](const TrappedFailure &) { state.intError(kTrappedFailureCode); });
 }
 
 // The same trap without a box: a failure gives `neutral` silently.
