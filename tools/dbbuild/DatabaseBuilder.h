@@ -2,7 +2,7 @@
 // Builds a database file from its text form (see data/README.md):
 //   schema/*.sql        CREATE TABLE / VIEW / INDEX statements, files in name order
 //   rows/<TABLE>.tsv    UTF-8, first line the column names, fields separated by tabs,
-//                       \N for NULL, escapes \t \n \r and a doubled backslash
+//                       \N for NULL, escapes \t \n \r and a doubled backslash.
 //   queries/<NAME>.sql  a stored query with parameters; first line "-- PARAMETERS: a, b"
 // Every fault in the text (bad SQL, a declared type or collation outside the storage
 // conventions, an unknown table or column, a wrong number of fields, a value that does
