@@ -6,6 +6,7 @@
 #include "Folders.h"
 #include "KVG_BAS.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -256,7 +257,7 @@ void clsgestorObjetos::MostrarValoresObjeto(const QString &p_strRuta, const Coll
     // The object name becomes part of a file name: it must not lead out of the folder.
     if (p_strObjeto.contains(u'/') || p_strObjeto.contains(QChar(0)))
         return;
-    QFile fichero(p_strRuta + QStringLiteral("/KVO_") + p_strObjeto + QStringLiteral(".TXT"));
+    QFile fichero(QDir(p_strRuta).filePath(QStringLiteral("KVO_") + p_strObjeto + QStringLiteral(".TXT")));
     if (!fichero.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
     clsDefinicionObjeto *encontrada = definicion(p_strObjeto);
