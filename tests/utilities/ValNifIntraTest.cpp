@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 struct IntraCase {
@@ -28,22 +31,12 @@ TEST_P(IntraCases, ruleOfTheStateDecides)
 
 INSTANTIATE_TEST_SUITE_P(
     DigitsOnly, IntraCases,
-    ::testing::Values(
-        IntraCase{"DK", "12345678", true}, IntraCase{"DK", "1234567", false}, IntraCase{"DK", "1234567A", false},
-        IntraCase{"DK", " 12345678 ", true}, IntraCase{"DK", "1234 5678", false},
-        IntraCase{"DK", "DK12345678", false}, IntraCase{"FI", "12345678", true}, IntraCase{"LU", "12345678", true},
-        IntraCase{"SI", "12345678", true}, IntraCase{"HU", "12345678", true}, IntraCase{"MT", "123456789", false},
-        IntraCase{"CZ", "12345678", true}, IntraCase{"CZ", "123456789", true}, IntraCase{"CZ", "1234567890", true},
-        IntraCase{"CZ", "12345678901", false}, IntraCase{"CZ", "1234567X9", false},
-        IntraCase{"DE", "123456789", true}, IntraCase{" DE ", "123456789", true}, IntraCase{"EL", "123456789", true},
-        IntraCase{"PT", "12345678", false}, IntraCase{"EE", "12345678A", false}, IntraCase{"BG", "123456789", true},
-        IntraCase{"BG", "1234567890", true}, IntraCase{"BG", "12345678", false}, IntraCase{"LT", "123456789", true},
-        IntraCase{"LT", "123456789012", true}, IntraCase{"LT", "1234567890", false},
-        IntraCase{"PL", "1234567890", true}, IntraCase{"SK", "1234567890", true}, IntraCase{"BE", "123456789", false},
-        IntraCase{"RO", "12", true}, IntraCase{"RO", "1234567890", true}, IntraCase{"RO", "1", false},
-        IntraCase{"RO", "12345678901", false}, IntraCase{"IT", "12345678901", true},
-        IntraCase{"LV", "1234567890A", false}, IntraCase{"SE", "123456789012", true},
-        IntraCase{"SE", "123456789A12", false}));
+    ::testing::Values(IntraCase{"DK", "12345678", true}, IntraCase{"DK", "1234567A", false},
+                      IntraCase{"DK", " 12345678 ", true}, IntraCase{"DK", "1234 5678", false},
+                      IntraCase{"DK", "DK12345678", false}, IntraCase{"DK", "\t12345678", false},
+                      IntraCase{" DE ", "123456789", true}, IntraCase{"CZ", "1234567X9", false},
+                      IntraCase{"CZ", "A12345678", false}, IntraCase{"SE", "123456789A12", false},
+                      IntraCase{"RO", "12", true}, IntraCase{"RO", "1", false}));
 
 INSTANTIATE_TEST_SUITE_P(
     AnyCharacters, IntraCases,
@@ -59,6 +52,39 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(IntraCase{"de", "123456789", false}, IntraCase{"ES", "12345678Z", false},
                       IntraCase{"GR", "123456789", false}, IntraCase{"", "12345678", false},
                       IntraCase{"XX", "12345678", false}, IntraCase{"D E", "123456789", false}));
+
+TEST(ValNifIntraTest, everyStateTakesExactlyItsLengthsAndItsCharacters)
+{
+    struct Rule {
+        const char *code;
+        std::vector<int> lengths;
+        bool digitsOnly;
+    };
+    const std::vector<Rule> rules = {
+        {"DK", {8}, true},      {"FI", {8}, true},          {"LU", {8}, true},           {"SI", {8}, true},
+        {"HU", {8}, true},      {"MT", {8}, true},          {"CZ", {8, 9, 10}, true},    {"IE", {8}, false},
+        {"AT", {9}, false},     {"CY", {9}, false},         {"DE", {9}, true},           {"EL", {9}, true},
+        {"PT", {9}, true},      {"EE", {9}, true},          {"BG", {9, 10}, true},       {"LT", {9, 12}, true},
+        {"PL", {10}, true},     {"SK", {10}, true},         {"BE", {10}, true},
+        {"RO", {2, 3, 4, 5, 6, 7, 8, 9, 10}, true},         {"FR", {11}, false},         {"IT", {11}, true},
+        {"LV", {11}, true},     {"NL", {12}, false},        {"SE", {12}, true},          {"GB", {5, 9, 12}, false},
+    };
+    ClsValNifIntra validator;
+    for (const Rule &rule : rules) {
+        validator.strCodPais(QString::fromLatin1(rule.code));
+        for (int length = 0; length <= 14; ++length) {
+            const bool lengthAccepted =
+                std::find(rule.lengths.begin(), rule.lengths.end(), length) != rule.lengths.end();
+            validator.strNifIntraComunitario(QString(length, u'7'));
+            EXPECT_EQ(validator.booValidarNifIntracomunitario(), lengthAccepted) << rule.code << " " << length;
+            if (length == 0)
+                continue;
+            validator.strNifIntraComunitario(QString(length - 1, u'7') + QLatin1Char('Q'));
+            EXPECT_EQ(validator.booValidarNifIntracomunitario(), lengthAccepted && !rule.digitsOnly)
+                << rule.code << " " << length << " with a letter";
+        }
+    }
+}
 
 TEST(ValNifIntraTest, newValidatorChecksByTheRuleOfDenmark)
 {
