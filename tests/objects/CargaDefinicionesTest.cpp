@@ -47,7 +47,7 @@ TEST(CargaDefiniciones, loadsTheObjectsOfTheReadDatabase)
     QStringList nombres;
     for (int i = 1; i <= gestor.lngNumObjetos(); ++i)
         nombres << gestor.strNombreObjeto(i);
-    EXPECT_EQ(nombres, (QStringList{"DECLARACION", "DECLARANTE", "OPERACION", "PRESENTADOR", "RECTIFICACION",
+    EXPECT_EQ(nombres, (QStringList{"DECLARACION", "DECLARANTE", "OPERACION", "OPERADOR", "PRESENTADOR", "RECTIFICACION",
                                     "REPRESENTANTE"}));
     Collection propiedades;
     gestor.ObtenerListaPropiedades(QStringLiteral("operacion"), propiedades);
