@@ -10,6 +10,7 @@ QString RunError::standardDescription(int number)
     switch (number) {
     case kErrInvalidProcedureCall: return QStringLiteral("Argumento o llamada a procedimiento no válida");
     case kErrOverflow: return QStringLiteral("Desbordamiento");
+    case kErrOutOfMemory: return QStringLiteral("Memoria insuficiente");
     case kErrSubscriptOutOfRange: return QStringLiteral("El subíndice está fuera del intervalo");
     case kErrTypeMismatch: return QStringLiteral("No coinciden los tipos");
     case kErrInvalidUseOfNull: return QStringLiteral("Uso no válido de Null");

@@ -11,6 +11,7 @@ enum VbErrorNumber : int {
     kErrNone = 0,
     kErrInvalidProcedureCall = 5,
     kErrOverflow = 6,
+    kErrOutOfMemory = 7,
     kErrSubscriptOutOfRange = 9,
     kErrTypeMismatch = 13,
     kErrObjectRequired = 424,

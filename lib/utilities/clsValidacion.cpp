@@ -96,7 +96,7 @@ TrappedFailure currentFailure()
     } catch (const RunError &error) {
         return {error.number(), error.description()};
     } catch (const std::bad_alloc &) {
-        return {7, QStringLiteral("Memoria insuficiente")};
+        return {kErrOutOfMemory, RunError::standardDescription(kErrOutOfMemory)};
     } catch (const std::exception &error) {
         return {kErrInvalidProcedureCall, QString::fromLocal8Bit(error.what())};
     } catch (...) {
