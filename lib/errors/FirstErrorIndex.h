@@ -1,0 +1,112 @@
+#pragma once
+// The ordering that an error list's first-error search, presence tests and counts would
+// otherwise rebuild by walking every registered error on each call, kept up to date as
+// errors are registered and as callers take them out of colErrores. With it a validation's
+// list of tens of thousands of errors can be emptied one first error at a time in
+// O(n log² n) instead of O(n²).
+//
+// The index derives, for every registered error, its definition's stored type word and the
+// three orders of the first-error rule (object, field, error definition), using the
+// manager's lookups without boxes. It answers only what the walk would answer in the same
+// state; whenever it cannot be sure it says so and the list walks as before:
+//  - a registered error whose code has no definition (the walk would show boxes) makes
+//    every answer go to the walk; one whose object or field has no definition does so for
+//    its own type word;
+//  - colErrores replaced, items added by a caller, or items taken out other than the ones
+//    handed out last make the index rebuild itself from colErrores;
+//  - a manager replaced or loaded again (its generation changes) does the same.
+//
+// Contract with the list: registered errors are not changed after registration, and callers
+// take items out of colErrores without reordering the rest (removal keeps the registration
+// order of what remains, which is what the positional search relies on).
+
+#include "Collection.h"
+#include "FirstErrorOrder.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+class clsGestorErrores;
+class clsRegError;
+class ObjectBase;
+
+class FirstErrorIndex {
+public:
+    // Brings the index in line with the list's collection and manager. False when the
+    // collection holds something the index cannot follow (an item that is not a registered
+    // error, the same error twice): then the caller walks.
+    bool sync(const Collection &errores, const std::shared_ptr<clsGestorErrores> &manager);
+    // Records an error the list has just appended to `errores` (after a sync()), with the
+    // orders the list found while checking it.
+    void noteAppended(const std::shared_ptr<clsRegError> &error, const FirstErrorOrder::Keys &keys,
+                      const Collection &errores, const std::shared_ptr<clsGestorErrores> &manager);
+    // Remembers an error handed to a caller, who is likely to take it out next.
+    void noteHandedOut(const std::shared_ptr<clsRegError> &error);
+
+    // The questions below hold after sync() answered true.
+    // Whether the walk over this type word would meet no missing definition.
+    bool canAnswerType(const QString &tipo) const;
+    // Whether every registered error has its definition.
+    bool canCount() const { return m_missingDefinitions == 0; }
+    // The first registered error of a type word (exact) by the three-step rule; nullptr if none.
+    std::shared_ptr<clsRegError> first(const QString &tipo) const;
+    // Registered errors whose stored type word equals `tipo` exactly.
+    int count(const QString &tipo) const;
+    // Registered errors whose stored type word, trimmed and upper-cased, equals `normalisedTipo`.
+    int countNormalised(const QString &normalisedTipo) const;
+    // 1-based position of `error` in `errores`, 0 when it is not there, -1 when the index
+    // cannot tell (the caller then walks).
+    int position(const ObjectBase *error, const Collection &errores) const;
+
+private:
+    // Names are interned: the sets are keyed by small numbers, not by built texts.
+    using NameId = uint32_t;
+    struct Entry {
+        std::shared_ptr<clsRegError> error;  // null once taken out
+        NameId tipo = 0;
+        NameId objeto = 0;
+        NameId campo = 0;
+        int64_t objectOrder = 0;
+        int64_t fieldOrder = 0;
+        int64_t errorOrder = 0;
+        bool hasDefinition = false;
+        bool ordered = false;  // object and field orders found
+    };
+    using OrderSet = std::set<std::pair<int64_t, int64_t>>;  // (order, rank)
+
+    void rebuild(const Collection &errores, const std::shared_ptr<clsGestorErrores> &manager);
+    void clear();
+    void insert(const std::shared_ptr<clsRegError> &error, const FirstErrorOrder::Keys &keys);
+    void erase(int64_t rank);
+    NameId intern(const QString &name);
+    static uint64_t fieldKey(const Entry &entry) { return (uint64_t(entry.tipo) << 32) | entry.objeto; }
+    static uint64_t errorKey(const Entry &entry)
+    {
+        return (uint64_t(entry.tipo) << 42) | (uint64_t(entry.objeto) << 21) | entry.campo;
+    }
+
+    bool m_valid = false;
+    Collection m_collection;
+    std::shared_ptr<clsGestorErrores> m_manager;
+    quint64 m_generation = 0;
+    int m_live = 0;
+
+    QHash<QString, NameId> m_names;
+    QStringList m_typeNames;                                   // by id, for type words only
+    std::vector<Entry> m_entries;                              // by rank (registration order)
+    std::unordered_map<const ObjectBase *, int64_t> m_rankOf;  // live errors by identity
+    std::unordered_map<NameId, OrderSet> m_objectsByType;      // (object order, rank)
+    std::unordered_map<uint64_t, OrderSet> m_fieldsByObject;   // (field order, rank)
+    std::unordered_map<uint64_t, OrderSet> m_errorsByField;    // (error order, rank)
+    std::unordered_map<NameId, int> m_countByType;
+    std::unordered_map<NameId, int> m_unorderedByType;
+    int m_missingDefinitions = 0;
+    std::vector<std::weak_ptr<clsRegError>> m_handedOut;
+};
