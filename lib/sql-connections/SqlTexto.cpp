@@ -1,7 +1,6 @@
 #include "SqlTexto.h"
 
-#include "RunError.h"
-#include "StorageTexts.h"
+#include "StorageSupport.h"
 
 #include <QRegularExpression>
 
@@ -31,16 +30,18 @@ QString strNombreNoValido(const QString &p_strConexion, const QString &p_strTabl
         .arg(p_strConexion, p_strTabla, p_strCampo);
 }
 
+QString strObjetoAusente(const QString &p_strObjeto, const QString &p_strCampo, const QString &p_strTabla,
+                         const QString &p_strConexion)
+{
+    return storage::textoIdioma("No se encuentra el objeto '%1' en el conjunto de datos (campo '%2' de la tabla '%3' "
+                                "de la conexión '%4').",
+                                "Datu multzoan ez dago '%1' objekturik ('%4' konexioko '%3' taulako '%2' eremua).")
+        .arg(p_strObjeto, p_strCampo, p_strTabla, p_strConexion);
+}
+
 QString strConexionDesconocida(const QString &p_strConexion)
 {
     return storage::textoIdioma("No existe la conexión '%1'.", "Ez dago '%1' konexiorik.").arg(p_strConexion);
-}
-
-QString descripcionDe(const std::exception &p_error)
-{
-    if (const auto *run = dynamic_cast<const RunError *>(&p_error))
-        return run->description();
-    return QString::fromLocal8Bit(p_error.what());
 }
 
 }  // namespace sqltexto

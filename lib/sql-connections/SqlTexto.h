@@ -3,7 +3,6 @@
 // can stand between brackets, and the descriptions of their failures.
 
 #include <QString>
-#include <exception>
 
 namespace sqltexto {
 
@@ -15,9 +14,10 @@ QString strLiteral(const QString &p_strTexto);
 bool booNombreValido(const QString &p_strNombre);
 // "The field name ... is not valid", in the language of the boxes.
 QString strNombreNoValido(const QString &p_strConexion, const QString &p_strTabla, const QString &p_strCampo);
+// "The set of instances has no object ... (field ... of table ... of connection ...)".
+QString strObjetoAusente(const QString &p_strObjeto, const QString &p_strCampo, const QString &p_strTabla,
+                         const QString &p_strConexion);
 // "There is no connection ...", in the language of the boxes.
 QString strConexionDesconocida(const QString &p_strConexion);
-// The description of a trapped failure.
-QString descripcionDe(const std::exception &p_error);
 
 }  // namespace sqltexto

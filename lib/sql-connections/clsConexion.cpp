@@ -1,7 +1,9 @@
 #include "clsConexion.h"
 
+#include "GrupoFilas.h"
 #include "HelperSupport.h"
 #include "SqlTexto.h"
+#include "StorageSupport.h"
 
 using helpers::reportFailure;
 using helpers::upperTrim;
@@ -19,22 +21,8 @@ bool clsConexion::booCargarConexion(const QString &p_strNombre, Collection &p_Fi
         m_colTablas.clear();
         m_strNombre = p_strNombre;
         while (!p_Filas.isEmpty()) {
-            const std::optional<Collection> primera = p_Filas.item(1).toCollection();
-            if (!primera)
-                throw RunError::fromNumber(kErrObjectRequired);
-            const QString tabla = upperTrim(primera->item(1).toString());
-            // The rows come ordered by table: a run of rows with the same TABLA is one table.
-            Collection grupo;
-            while (!p_Filas.isEmpty()) {
-                std::optional<Collection> fila = p_Filas.item(1).toCollection();
-                if (!fila)
-                    throw RunError::fromNumber(kErrObjectRequired);
-                if (upperTrim(fila->item(1).toString()) != tabla)
-                    break;
-                fila->removeAt(1);
-                grupo.add(Variant(*fila));
-                p_Filas.removeAt(1);
-            }
+            QString tabla;
+            Collection grupo = colTomarGrupo(p_Filas, tabla);
             for (const auto &existente : m_colTablas) {
                 if (existente->strNombre().compare(tabla, Qt::CaseInsensitive) == 0)
                     throw RunError::fromNumber(kErrDuplicateKey);
@@ -46,7 +34,7 @@ bool clsConexion::booCargarConexion(const QString &p_strNombre, Collection &p_Fi
         }
         return true;
     } catch (const std::exception &error) {
-        reportFailure(QStringLiteral("Carga de Conexion"), sqltexto::descripcionDe(error));
+        reportFailure(QStringLiteral("Carga de Conexion"), storage::descripcionDe(error));
         return false;
     }
 }
@@ -71,7 +59,7 @@ bool clsConexion::booGenerarSQL(const Collection &p_Datos, clsgestorObjetos &p_G
         }
         return true;
     } catch (const std::exception &error) {
-        reportFailure(QStringLiteral("Generar SQL"), sqltexto::descripcionDe(error));
+        reportFailure(QStringLiteral("Generar SQL"), storage::descripcionDe(error));
         return false;
     }
 }

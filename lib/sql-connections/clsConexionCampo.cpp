@@ -3,7 +3,7 @@
 #include "FCC.h"
 #include "HelperSupport.h"
 #include "SqlTexto.h"
-#include "StorageTexts.h"
+#include "StorageSupport.h"
 #include "clsgestorObjetos.h"
 
 using helpers::reportFailure;
@@ -17,11 +17,7 @@ std::optional<QString> clsConexionCampo::strValorBAS(const Collection &p_Datos, 
         const Variant *instancia = p_Datos.find(m_strObjeto);
         const std::optional<Collection> valores = instancia ? instancia->toCollection() : std::nullopt;
         if (!valores) {
-            reportFailure(titulo, storage::textoIdioma("No se encuentra el objeto '%1' en el conjunto de datos "
-                                                       "(campo '%2' de la tabla '%3' de la conexión '%4').",
-                                                       "Datu multzoan ez dago '%1' objekturik ('%4' konexioko "
-                                                       "'%3' taulako '%2' eremua).")
-                                      .arg(m_strObjeto, m_strNombre, m_strTabla, m_strConexion));
+            reportFailure(titulo, sqltexto::strObjetoAusente(m_strObjeto, m_strNombre, m_strTabla, m_strConexion));
             return std::nullopt;
         }
         const Variant *valor = valores->find(m_strPropiedad);
@@ -49,7 +45,7 @@ std::optional<QString> clsConexionCampo::strValorBAS(const Collection &p_Datos, 
         }
         return sqltexto::strLiteral(texto);
     } catch (const std::exception &error) {
-        reportFailure(titulo, sqltexto::descripcionDe(error));
+        reportFailure(titulo, storage::descripcionDe(error));
         return std::nullopt;
     }
 }
@@ -79,7 +75,7 @@ bool clsConexionCampo::booCargarPropiedades(const QString &p_strConexion, const 
         }
         return true;
     } catch (const std::exception &error) {
-        reportFailure(QStringLiteral("Cargar Propiedades"), sqltexto::descripcionDe(error));
+        reportFailure(QStringLiteral("Cargar Propiedades"), storage::descripcionDe(error));
         return false;
     }
 }

@@ -4,7 +4,7 @@
 #include "HelperSupport.h"
 #include "MessageBox.h"
 #include "SqlTexto.h"
-#include "StorageTexts.h"
+#include "StorageSupport.h"
 #include "clsgestorObjetos.h"
 
 using helpers::reportFailure;
@@ -41,6 +41,13 @@ QString clsConexionTabla::strNombreCampoBas(const QString &p_strObjeto, const QS
     return {};
 }
 
+QString clsConexionTabla::strCampoAusente(const QString &p_strCampo) const
+{
+    return storage::textoIdioma("La tabla '%2' de la conexión '%3' no tiene el campo '%1'.",
+                                "'%3' konexioko '%2' taulak ez du '%1' eremurik.")
+        .arg(p_strCampo, m_strNombre, m_strConexion);
+}
+
 const clsConexionCampo *clsConexionTabla::campo(const QString &p_strNombre) const
 {
     for (const auto &campoTabla : m_colCamposTabla) {
@@ -62,10 +69,7 @@ bool clsConexionTabla::booCargarTabla(const QString &p_strConexion, const QStrin
         }
         while (!p_Filas.isEmpty()) {
             auto nuevo = std::make_unique<clsConexionCampo>();
-            const std::optional<Collection> fila = p_Filas.item(1).toCollection();
-            if (!fila)
-                throw RunError::fromNumber(kErrObjectRequired);
-            if (!nuevo->booCargarPropiedades(p_strConexion, p_strTabla, *fila))
+            if (!nuevo->booCargarPropiedades(p_strConexion, p_strTabla, storage::comoColeccion(p_Filas.item(1))))
                 return false;
             if (campo(nuevo->strNombre()))
                 throw RunError::fromNumber(kErrDuplicateKey);
@@ -74,7 +78,7 @@ bool clsConexionTabla::booCargarTabla(const QString &p_strConexion, const QStrin
         }
         return true;
     } catch (const std::exception &error) {
-        reportFailure(QStringLiteral("Cargar Tabla"), sqltexto::descripcionDe(error));
+        reportFailure(QStringLiteral("Cargar Tabla"), storage::descripcionDe(error));
         return false;
     }
 }
@@ -167,7 +171,7 @@ bool clsConexionTabla::booGenerar(Sentencia p_sentencia, const QString &p_strTit
         }
         return true;
     } catch (const std::exception &error) {
-        reportFailure(p_strTitulo, sqltexto::descripcionDe(error));
+        reportFailure(p_strTitulo, storage::descripcionDe(error));
         return false;
     }
 }
@@ -231,18 +235,14 @@ bool clsConexionTabla::booBAS_MEM(const Collection &p_BAS, Collection &p_MEM, cl
             std::optional<Collection> valores = instancia ? instancia->toCollection() : std::nullopt;
             if (!valores) {
                 reportFailure(kTituloBAS_MEM,
-                              storage::textoIdioma("No se encuentra el objeto '%1' en el conjunto de datos "
-                                                   "(campo '%2' de la tabla '%3' de la conexión '%4').",
-                                                   "Datu multzoan ez dago '%1' objekturik ('%4' konexioko "
-                                                   "'%3' taulako '%2' eremua).")
-                                  .arg(objeto, campoTabla->strNombre(), m_strNombre, m_strConexion));
+                              sqltexto::strObjetoAusente(objeto, campoTabla->strNombre(), m_strNombre, m_strConexion));
                 return false;
             }
             p_GestorObjetos.AsignarValor(objeto, propiedad, valor, *valores);
         }
         return true;
     } catch (const std::exception &error) {
-        reportFailure(kTituloBAS_MEM, sqltexto::descripcionDe(error));
+        reportFailure(kTituloBAS_MEM, storage::descripcionDe(error));
         return false;
     }
 }
@@ -260,17 +260,13 @@ bool clsConexionTabla::booGenerarCONSULTA(const Collection &p_Valores, const Col
 
         QString condiciones;
         for (const auto &entrada : p_CamposWhere) {
-            const std::optional<Collection> condicion = entrada.value.toCollection();
-            if (!condicion)
-                throw RunError::fromNumber(kErrObjectRequired);
-            const QString nombre = condicion->item(QStringLiteral("CAMPO")).toString();
-            const QString operador = upperTrim(condicion->item(QStringLiteral("OPERADOR")).toString());
+            const Collection condicion = storage::comoColeccion(entrada.value);
+            const QString nombre = condicion.item(QStringLiteral("CAMPO")).toString();
+            const QString operador = upperTrim(condicion.item(QStringLiteral("OPERADOR")).toString());
             const clsConexionCampo *campoTabla = campo(nombre);
             if (!campoTabla) {
                 reportFailure(kTituloCONSULTA,
-                              storage::textoIdioma("La tabla '%2' de la conexión '%3' no tiene el campo '%1'.",
-                                                   "'%3' konexioko '%2' taulak ez du '%1' eremurik.")
-                                  .arg(nombre, m_strNombre, m_strConexion));
+                              strCampoAusente(nombre));
                 return false;
             }
             if (!booOperadorAdmitido(operador)) {
@@ -315,17 +311,13 @@ bool clsConexionTabla::booGenerarCONSULTA(const Collection &p_Valores, const Col
                 nombre = entrada.value.toString();
                 direccion = QStringLiteral("ASC");
             } else {
-                const std::optional<Collection> orden = entrada.value.toCollection();
-                if (!orden)
-                    throw RunError::fromNumber(kErrObjectRequired);
-                nombre = orden->item(QStringLiteral("CAMPO")).toString();
-                direccion = upperTrim(orden->item(QStringLiteral("TIPO_ORDEN")).toString());
+                const Collection orden = storage::comoColeccion(entrada.value);
+                nombre = orden.item(QStringLiteral("CAMPO")).toString();
+                direccion = upperTrim(orden.item(QStringLiteral("TIPO_ORDEN")).toString());
             }
             if (!campo(nombre)) {
                 reportFailure(kTituloCONSULTA,
-                              storage::textoIdioma("La tabla '%2' de la conexión '%3' no tiene el campo '%1'.",
-                                                   "'%3' konexioko '%2' taulak ez du '%1' eremurik.")
-                                  .arg(nombre, m_strNombre, m_strConexion));
+                              strCampoAusente(nombre));
                 return false;
             }
             if (direccion != QLatin1String("ASC") && direccion != QLatin1String("DESC")) {
@@ -346,7 +338,7 @@ bool clsConexionTabla::booGenerarCONSULTA(const Collection &p_Valores, const Col
                        where + orderBy);
         return true;
     } catch (const std::exception &error) {
-        reportFailure(kTituloCONSULTA, sqltexto::descripcionDe(error));
+        reportFailure(kTituloCONSULTA, storage::descripcionDe(error));
         p_strSQL.clear();
         return false;
     }
@@ -363,6 +355,6 @@ void clsConexionTabla::DiseñoBaseDatos(Collection &p_Lista) const
         elemento.add(Variant(campos), QStringLiteral("CAMPOS"));
         p_Lista.add(Variant(elemento));
     } catch (const std::exception &error) {
-        reportFailure(QStringLiteral("Diseño Base Datos"), sqltexto::descripcionDe(error));
+        reportFailure(QStringLiteral("Diseño Base Datos"), storage::descripcionDe(error));
     }
 }

@@ -71,6 +71,8 @@ private:
                     clsgestorObjetos &p_GestorObjetos, QString &p_strSQL) const;
     // The field named `p_strNombre` (letter case ignored), or nullptr.
     const clsConexionCampo *campo(const QString &p_strNombre) const;
+    // "The table ... has no field ...", in the language of the boxes.
+    QString strCampoAusente(const QString &p_strCampo) const;
 
     QString m_strNombre;
     QString m_strConexion;

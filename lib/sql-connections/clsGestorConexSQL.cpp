@@ -1,29 +1,20 @@
 #include "clsGestorConexSQL.h"
 
+#include "GrupoFilas.h"
 #include "HelperSupport.h"
 #include "SqlTexto.h"
+#include "StorageSupport.h"
 #include "StorageReader.h"
 
 using helpers::reportFailure;
 using helpers::upperTrim;
 
-namespace {
-
-Collection listaDe(std::initializer_list<const char *> p_nombres)
-{
-    Collection lista;
-    for (const char *nombre : p_nombres)
-        lista.add(Variant(nombre));
-    return lista;
-}
-
-}  // namespace
 
 clsGestorConexSQL::clsGestorConexSQL()
-    : m_CARGA_Conexiones_Campos(
-          listaDe({"CONEXION", "TABLA", "CAMPO", "CLAVE", "OBJETO", "PROPIEDAD", "TIPO_BAS"})),
-      m_CARGA_Conexiones_Tablas(listaDe({"INTERFACES_BAS"})),
-      m_CARGA_Conexiones_Campos_Orden(listaDe({"CONEXION", "TABLA", "CAMPO"}))
+    : m_CARGA_Conexiones_Campos(storage::listaTextos(
+          {"CONEXION", "TABLA", "CAMPO", "CLAVE", "OBJETO", "PROPIEDAD", "TIPO_BAS"})),
+      m_CARGA_Conexiones_Tablas(storage::listaTextos({"INTERFACES_BAS"})),
+      m_CARGA_Conexiones_Campos_Orden(storage::listaTextos({"CONEXION", "TABLA", "CAMPO"}))
 {
 }
 
@@ -46,23 +37,8 @@ bool clsGestorConexSQL::booCargarConexiones(StorageReader &p_InterfazAlmacenamie
                                                             m_CARGA_Conexiones_Opciones,
                                                             m_CARGA_Conexiones_Campos_Orden, filas);
         while (!fallo && !filas.isEmpty()) {
-            const std::optional<Collection> primera = filas.item(1).toCollection();
-            if (!primera)
-                throw RunError::fromNumber(kErrObjectRequired);
-            const QString nombre = upperTrim(primera->item(1).toString());
-            // The rows come ordered by connection: a run of rows with the same CONEXION is one
-            // connection.
-            Collection grupo;
-            while (!filas.isEmpty()) {
-                std::optional<Collection> fila = filas.item(1).toCollection();
-                if (!fila)
-                    throw RunError::fromNumber(kErrObjectRequired);
-                if (upperTrim(fila->item(1).toString()) != nombre)
-                    break;
-                fila->removeAt(1);
-                grupo.add(Variant(*fila));
-                filas.removeAt(1);
-            }
+            QString nombre;
+            Collection grupo = colTomarGrupo(filas, nombre);
             auto nueva = std::make_unique<clsConexion>();
             if (!nueva->booCargarConexion(nombre, grupo)) {
                 fallo = true;
@@ -75,7 +51,7 @@ bool clsGestorConexSQL::booCargarConexiones(StorageReader &p_InterfazAlmacenamie
             m_colConexiones.push_back(std::move(nueva));
         }
     } catch (const std::exception &error) {
-        reportFailure(QStringLiteral("Cargar Conexiones"), sqltexto::descripcionDe(error));
+        reportFailure(QStringLiteral("Cargar Conexiones"), storage::descripcionDe(error));
         fallo = true;
     }
     return !fallo;
@@ -93,7 +69,7 @@ bool clsGestorConexSQL::booGenerar(const QString &p_strConexion, const Collectio
         }
         return encontrada->booGenerarSQL(p_Datos, p_GestorObjetos, p_SQL, p_intTipo);
     } catch (const std::exception &error) {
-        reportFailure(p_strTitulo, sqltexto::descripcionDe(error));
+        reportFailure(p_strTitulo, storage::descripcionDe(error));
         return false;
     }
 }
@@ -139,7 +115,7 @@ bool clsGestorConexSQL::booGenerarCONSULTA(const QString &p_strConexion, const C
         }
         return encontrada->booGenerarCONSULTA(p_Valores, p_CamposOrden, p_CamposWhere, p_GestorObjetos, p_strSQL);
     } catch (const std::exception &error) {
-        reportFailure(titulo, sqltexto::descripcionDe(error));
+        reportFailure(titulo, storage::descripcionDe(error));
         return false;
     }
 }
@@ -151,7 +127,7 @@ void clsGestorConexSQL::DiseñoBaseDatos(Collection &p_Lista)
         for (const auto &conexionCargada : m_colConexiones)
             conexionCargada->DiseñoBaseDatos(p_Lista, m_colTablasExternas);
     } catch (const std::exception &error) {
-        reportFailure(QStringLiteral("Diseño Base Datos"), sqltexto::descripcionDe(error));
+        reportFailure(QStringLiteral("Diseño Base Datos"), storage::descripcionDe(error));
     }
 }
 
@@ -167,7 +143,7 @@ bool clsGestorConexSQL::booBAS_MEM(const QString &p_strConexion, const Collectio
         }
         return encontrada->booBAS_MEM(p_BAS, p_MEM, p_GestorObjetos);
     } catch (const std::exception &error) {
-        reportFailure(titulo, sqltexto::descripcionDe(error));
+        reportFailure(titulo, storage::descripcionDe(error));
         return false;
     }
 }

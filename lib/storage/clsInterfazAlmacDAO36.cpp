@@ -3,44 +3,21 @@
 #include "HelperSupport.h"
 #include "KVG_BAS.h"
 #include "MessageBox.h"
-#include "StorageTexts.h"
+#include "StorageSupport.h"
 #include "clsSGBD.h"
 
 #include <cmath>
 #include <limits>
 
 using helpers::reportFailure;
+using storage::comoColeccion;
+using storage::descripcionDe;
+using storage::listaTextos;
 using helpers::trimBlanks;
 using helpers::upperTrim;
 using platform::Bindings;
 using platform::Database;
 
-namespace {
-
-QString descripcionDe(const std::exception &p_error)
-{
-    if (const auto *run = dynamic_cast<const RunError *>(&p_error))
-        return run->description();
-    return QString::fromLocal8Bit(p_error.what());
-}
-
-Collection comoColeccion(const Variant &p_valor)
-{
-    std::optional<Collection> coleccion = p_valor.toCollection();
-    if (!coleccion)
-        throw RunError::fromNumber(kErrObjectRequired);
-    return *coleccion;
-}
-
-Collection listaDe(std::initializer_list<QString> p_nombres)
-{
-    Collection lista;
-    for (const QString &nombre : p_nombres)
-        lista.add(Variant(nombre));
-    return lista;
-}
-
-}  // namespace
 
 clsInterfazAlmacDAO36::clsInterfazAlmacDAO36() : m_objSGBD(std::make_unique<clsSGBD>()) {}
 
@@ -151,10 +128,10 @@ bool clsInterfazAlmacDAO36::booCrearLista(Collection &p_Lista, const QString &p_
 {
     try {
         p_Lista.clear();
-        Collection campos = listaDe({p_strCampoCodigo, p_strCampoDesCas, p_strCampoDesEus, p_strCampoOrden});
-        Collection tablas = listaDe({p_strTabla});
+        Collection campos = listaTextos({p_strCampoCodigo, p_strCampoDesCas, p_strCampoDesEus, p_strCampoOrden});
+        Collection tablas = listaTextos({p_strTabla});
         Collection opciones;
-        Collection ordenacion = p_booKeyOrden ? listaDe({p_strCampoOrden}) : Collection();
+        Collection ordenacion = p_booKeyOrden ? listaTextos({p_strCampoOrden}) : Collection();
         Collection filas;
         if (!booRecuperarDatos(campos, tablas, opciones, ordenacion, filas))
             return false;

@@ -3,9 +3,11 @@
 #include "HelperSupport.h"
 #include "MessageBox.h"
 #include "StorageErrors.h"
-#include "StorageTexts.h"
+#include "StorageSupport.h"
 
 using helpers::reportFailure;
+using storage::comoColeccion;
+using storage::descripcionDe;
 using helpers::trimBlanks;
 using platform::Bindings;
 using platform::Database;
@@ -15,15 +17,6 @@ namespace {
 
 const QString kTituloDiseño = QStringLiteral("Comprobación del diseño de la Base de Datos");
 const QString kTituloGrabacion = QStringLiteral("Error de grabación en Base de Datos ");
-
-QString descripcionDe(const std::exception &p_error)
-{
-    if (const auto *run = dynamic_cast<const RunError *>(&p_error))
-        return run->description();
-    if (dynamic_cast<const std::bad_alloc *>(&p_error))
-        return platform::engineErrorText(platform::kEngineOutOfMemory);
-    return QString::fromLocal8Bit(p_error.what());
-}
 
 int numeroDe(const std::exception &p_error)
 {
@@ -47,14 +40,6 @@ QString sinCorchetes(const QString &p_strNombre)
     if (nombre.size() >= 2 && nombre.startsWith(u'[') && nombre.endsWith(u']'))
         nombre = trimBlanks(nombre.mid(1, nombre.size() - 2));
     return nombre;
-}
-
-Collection comoColeccion(const Variant &p_valor)
-{
-    std::optional<Collection> coleccion = p_valor.toCollection();
-    if (!coleccion)
-        throw RunError::fromNumber(kErrObjectRequired);
-    return *coleccion;
 }
 
 }  // namespace

@@ -2,38 +2,36 @@
 // instances' values and an ordering.
 #include "SqlConnectionFixture.h"
 
+#include "StorageSupport.h"
+
 namespace {
 
-Collection conditions(std::initializer_list<std::pair<QString, QString>> pairs)
+// Items of two texts under the two keys.
+Collection pairs(std::initializer_list<std::pair<QString, QString>> values, const QString &first, const QString &second)
 {
     Collection list;
-    for (const auto &[field, op] : pairs) {
+    for (const auto &[one, other] : values) {
         Collection item;
-        item.add(Variant(field), QStringLiteral("CAMPO"));
-        item.add(Variant(op), QStringLiteral("OPERADOR"));
+        item.add(Variant(one), first);
+        item.add(Variant(other), second);
         list.add(Variant(item));
     }
     return list;
+}
+
+Collection conditions(std::initializer_list<std::pair<QString, QString>> values)
+{
+    return pairs(values, QStringLiteral("CAMPO"), QStringLiteral("OPERADOR"));
+}
+
+Collection pairedOrder(std::initializer_list<std::pair<QString, QString>> values)
+{
+    return pairs(values, QStringLiteral("CAMPO"), QStringLiteral("TIPO_ORDEN"));
 }
 
 Collection plainOrder(std::initializer_list<QString> fields)
 {
-    Collection list;
-    for (const QString &field : fields)
-        list.add(Variant(field));
-    return list;
-}
-
-Collection pairedOrder(std::initializer_list<std::pair<QString, QString>> pairs)
-{
-    Collection list;
-    for (const auto &[field, direction] : pairs) {
-        Collection item;
-        item.add(Variant(field), QStringLiteral("CAMPO"));
-        item.add(Variant(direction), QStringLiteral("TIPO_ORDEN"));
-        list.add(Variant(item));
-    }
-    return list;
+    return storage::listaTextos(fields);
 }
 
 }  // namespace

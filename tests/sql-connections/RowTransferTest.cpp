@@ -1,14 +1,13 @@
 // A row read back from the database written into the instances.
 #include "SqlConnectionFixture.h"
 
+#include "StorageSupport.h"
+
 namespace {
 
 Collection row(std::initializer_list<QString> values)
 {
-    Collection list;
-    for (const QString &value : values)
-        list.add(Variant(value));
-    return list;
+    return storage::listaTextos(values);
 }
 
 }  // namespace

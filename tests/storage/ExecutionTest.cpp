@@ -2,20 +2,14 @@
 // message, and the statements of one save run as one transaction.
 #include "StorageTestFixture.h"
 
+#include "StorageSupport.h"
+
 using platform::Bindings;
 
 namespace {
 
 const QString kDuplicate = QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('A1', 'Otra')");
 const QString kMissingTable = QStringLiteral("INSERT INTO NO_EXISTE (NIF) VALUES ('A1')");
-
-Collection statements(std::initializer_list<QString> texts)
-{
-    Collection list;
-    for (const QString &text : texts)
-        list.add(Variant(text));
-    return list;
-}
 
 }  // namespace
 
@@ -105,7 +99,7 @@ TEST_F(StorageInterfaceTest, aFailedStatementOfASaveLeavesTheDatabaseAsItWas)
     const QString file = createPeopleDatabase();
     clsInterfazAlmacDAO36 storage;
     connect(storage, file);
-    const Collection save = statements({QStringLiteral("INSERT INTO PERSONAS (NIF) VALUES ('D4')"),
+    const Collection save = storage::listaTextos({QStringLiteral("INSERT INTO PERSONAS (NIF) VALUES ('D4')"),
                                         QStringLiteral("UPDATE PERSONAS SET NOMBRE = 'Cambiado' WHERE NIF = 'B2'"),
                                         kDuplicate});
     EXPECT_FALSE(storage.booEjecutarListaSQL(save, true, true));
@@ -121,7 +115,7 @@ TEST_F(StorageInterfaceTest, anUpdateOfASaveThatFindsNoRowFailsTheSave)
     const QString file = createPeopleDatabase();
     clsInterfazAlmacDAO36 storage;
     connect(storage, file);
-    const Collection save = statements({QStringLiteral("INSERT INTO PERSONAS (NIF) VALUES ('D4')"),
+    const Collection save = storage::listaTextos({QStringLiteral("INSERT INTO PERSONAS (NIF) VALUES ('D4')"),
                                         QStringLiteral("UPDATE PERSONAS SET NOMBRE = 'x' WHERE NIF = 'ZZ'")});
     EXPECT_FALSE(storage.booEjecutarListaSQL(save, true, false));
     EXPECT_EQ(storage.lngErrorEjecucion(), platform::kEngineNoCurrentRecord);
@@ -139,7 +133,7 @@ TEST_F(StorageInterfaceTest, aSaveThatSucceedsAppliesEveryStatement)
     clsInterfazAlmacDAO36 storage;
     connect(storage, file);
     EXPECT_TRUE(storage.booEjecutarListaSQL(
-        statements({QStringLiteral("INSERT INTO PERSONAS (NIF) VALUES ('D4')"),
+        storage::listaTextos({QStringLiteral("INSERT INTO PERSONAS (NIF) VALUES ('D4')"),
                     QStringLiteral("DELETE FROM PERSONAS WHERE NIF IN ('A1', 'C3')")}),
         true, true));
     EXPECT_EQ(storage.lngRegistrosAfectados(), 3);

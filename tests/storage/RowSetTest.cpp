@@ -2,6 +2,7 @@
 // failures of a row, and the rows of booCargarColeccion.
 #include "StorageTestFixture.h"
 
+#include "StorageSupport.h"
 #include "clsSGBD.h"
 
 using platform::Bindings;
@@ -10,10 +11,7 @@ namespace {
 
 Collection names(std::initializer_list<QString> texts)
 {
-    Collection list;
-    for (const QString &text : texts)
-        list.add(Variant(text));
-    return list;
+    return storage::listaTextos(texts);
 }
 
 Collection condition(const QString &field, const QString &type, const Variant &value)
