@@ -60,13 +60,18 @@ std::shared_ptr<clsGestorErrores> loadedManager()
 
 std::shared_ptr<clsListaErrores> registered(const std::shared_ptr<clsGestorErrores> &manager, int count)
 {
+    static QStringList objects;
+    static QStringList fields{QStringLiteral("$GENERAL")};
+    for (int object = objects.size() + 1; object <= kObjects; ++object)
+        objects << QStringLiteral("OBJ%1").arg(object);
+    for (int field = fields.size(); field <= kFields; ++field)
+        fields << QStringLiteral("CAMPO%1").arg(field);
     std::mt19937 random(349);
     const auto list = manager->objCrearListaErrores();
     for (int i = 0; i < count; ++i) {
-        const int object = 1 + int(random() % kObjects);
-        const int field = int(random() % (kFields + 1));
-        list->booAgregarError(1 + int(random() % kCodes), QStringLiteral("OBJ%1").arg(object), 0,
-                              field == 0 ? QStringLiteral("$GENERAL") : QStringLiteral("CAMPO%1").arg(field));
+        const QString &object = objects[int(random() % kObjects)];
+        const QString &field = fields[int(random() % (kFields + 1))];
+        list->booAgregarError(1 + int(random() % kCodes), object, 0, field);
     }
     return list;
 }

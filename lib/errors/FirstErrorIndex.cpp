@@ -28,6 +28,7 @@ void FirstErrorIndex::clear()
     m_names.clear();
     m_typeNames.clear();
     m_entries.clear();
+    m_liveTree.assign(1, 0);
     m_rankOf.clear();
     m_objectsByType.clear();
     m_fieldsByObject.clear();
@@ -69,6 +70,9 @@ void FirstErrorIndex::insert(const std::shared_ptr<clsRegError> &error, const Fi
     }
     m_rankOf.emplace(error.get(), rank);
     m_entries.push_back(std::move(entry));
+    // Grow the tree by one node: it covers (i - lowbit(i), i], the new rank counted once.
+    const int node = int(m_entries.size());
+    m_liveTree.push_back(1 + livePosition(rank) - 1 - (livePosition(rank - (node & -node) + 1) - 1));
     ++m_live;
 }
 
@@ -100,7 +104,29 @@ void FirstErrorIndex::erase(int64_t rank)
     }
     m_rankOf.erase(entry.error.get());
     entry.error.reset();
+    countLive(rank, -1);
     --m_live;
+}
+
+int FirstErrorIndex::livePosition(int64_t rank) const
+{
+    int sum = 1;
+    for (int64_t node = rank; node > 0; node -= node & -node)
+        sum += m_liveTree[size_t(node)];
+    return sum;
+}
+
+void FirstErrorIndex::countLive(int64_t rank, int delta)
+{
+    for (size_t node = size_t(rank) + 1; node < m_liveTree.size(); node += node & -node)
+        m_liveTree[node] += delta;
+}
+
+bool FirstErrorIndex::isAt(const Collection &errores, int position, const ObjectBase *error)
+{
+    const Variant *item = position >= 1 ? errores.at(position) : nullptr;
+    const auto *object = item ? item->peek<std::shared_ptr<ObjectBase>>() : nullptr;
+    return object && object->get() == error;
 }
 
 void FirstErrorIndex::rebuild(const Collection &errores, const std::shared_ptr<clsGestorErrores> &manager)
@@ -129,6 +155,19 @@ bool FirstErrorIndex::sync(const Collection &errores, const std::shared_ptr<clsG
         || (manager && manager->generation() != m_generation) || errores.count() > m_live) {
         rebuild(errores, manager);
         return m_valid;
+    }
+    if (errores.count() == m_live - 1 && !m_handedOut.empty()) {
+        // One error taken out: most likely the one handed out last. Had another gone, that one
+        // would sit at its position or one before.
+        const auto error = m_handedOut.back().lock();
+        const auto rank = error ? m_rankOf.find(error.get()) : m_rankOf.end();
+        if (rank != m_rankOf.end()) {
+            const int at = livePosition(rank->second);
+            if (!isAt(errores, at, error.get()) && !isAt(errores, at - 1, error.get()))
+                erase(rank->second);
+        }
+        if (errores.count() == m_live)
+            m_handedOut.clear();
     }
     if (errores.count() < m_live) {
         for (const auto &weak : m_handedOut) {
@@ -215,6 +254,11 @@ int FirstErrorIndex::position(const ObjectBase *error, const Collection &errores
     const auto target = m_rankOf.find(error);
     if (target == m_rankOf.end())
         return 0;
+    if (errores.count() == m_live) {
+        const int at = livePosition(target->second);
+        if (isAt(errores, at, error))
+            return at;
+    }
     // What remains of the collection is in registration order, so ranks rise with positions.
     int low = 1;
     int high = errores.count();

@@ -16,6 +16,10 @@
 //    handed out last make the index rebuild itself from colErrores;
 //  - a manager replaced or loaded again (its generation changes) does the same.
 //
+// Positions come from a Fenwick tree over the registration order, checked against the
+// collection with one lookup, so that handing out a position and noticing its removal cost
+// O(log n) collection lookups at most.
+//
 // Contract with the list: registered errors are not changed after registration, and callers
 // take items out of colErrores without reordering the rest (removal keeps the registration
 // order of what remains, which is what the positional search relies on).
@@ -82,6 +86,12 @@ private:
     using OrderSet = std::set<std::pair<int64_t, int64_t>>;  // (order, rank)
 
     void rebuild(const Collection &errores, const std::shared_ptr<clsGestorErrores> &manager);
+    // Live errors registered before `rank`, plus one: its position while colErrores holds
+    // exactly the live errors.
+    int livePosition(int64_t rank) const;
+    void countLive(int64_t rank, int delta);
+    // Whether the error at `position` of the collection is `error` (false out of range).
+    static bool isAt(const Collection &errores, int position, const ObjectBase *error);
     void clear();
     void insert(const std::shared_ptr<clsRegError> &error, const FirstErrorOrder::Keys &keys);
     void erase(int64_t rank);
@@ -101,6 +111,7 @@ private:
     QHash<QString, NameId> m_names;
     QStringList m_typeNames;                                   // by id, for type words only
     std::vector<Entry> m_entries;                              // by rank (registration order)
+    std::vector<int> m_liveTree = std::vector<int>(1, 0);     // Fenwick tree of live ranks, 1-based
     std::unordered_map<const ObjectBase *, int64_t> m_rankOf;  // live errors by identity
     std::unordered_map<NameId, OrderSet> m_objectsByType;      // (object order, rank)
     std::unordered_map<uint64_t, OrderSet> m_fieldsByObject;   // (field order, rank)
