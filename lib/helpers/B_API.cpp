@@ -123,6 +123,14 @@ bool booAbrirConProgramaAsociado(const QString &document, const QString &paramet
 
 void ExplorarCarpeta(const QString &folder)
 {
+    // Only an existing folder goes to the desktop: any other text would be opened as a web
+    // address or a document.
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        helpers::reportFailure(QString(), localized(QStringLiteral("No se encuentra la carpeta '%1'."),
+                                                    QStringLiteral("Ez da '%1' karpeta aurkitu."))
+                                              .arg(folder));
+        return;
+    }
     if (!platform::openWithDesktop(folder))
         helpers::reportFailure(QString(), localized(QStringLiteral("No se pudo abrir la carpeta '%1'."),
                                                     QStringLiteral("Ezin izan da '%1' karpeta ireki."))

@@ -40,7 +40,8 @@ bool booLanzarProceso(const QString &commandLine, int32_t windowStyle, bool wait
 bool booAbrirConProgramaAsociado(const QString &document, const QString &parameters = {},
                                  const QString &workingFolder = {});
 
-// Opens the folder in the desktop's file manager; a refusal is shown in a box without title.
+// Opens the folder in the desktop's file manager. A path that is no existing folder is not
+// handed on; it and a refusal are shown in a box without title.
 void ExplorarCarpeta(const QString &folder);
 
 }  // namespace B_API

@@ -136,3 +136,14 @@ TEST_F(HelpersProcess, DocumentsAndFoldersGoToTheDesktop)
     }
     EXPECT_EQ(titles(), (QStringList{"Abrir con programa asociado", "Abrir con programa asociado", ""}));
 }
+
+TEST_F(HelpersProcess, ExplorarCarpetaHandsOnlyAnExistingFolderToTheDesktop)
+{
+    // A name that is no folder here must not become a web address or open a document.
+    write(path("Mis datos/a.ini"), "[x]");
+    DesktopHook desktop(true);
+    for (const QString &target : {QString("www.example.com"), path("no existe"), path("Mis datos/a.ini"), QString()})
+        B_API::ExplorarCarpeta(target);
+    EXPECT_TRUE(desktop.requests.isEmpty()) << desktop.requests.join(", ").toStdString();
+    EXPECT_EQ(titles(), QStringList(4, ""));
+}
