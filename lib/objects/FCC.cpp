@@ -439,8 +439,7 @@ int32_t lngLongBAS_MEM(const QString &p_strValor, int32_t p_lngLongitud, bool *p
     // A stored number longer than the property would lose digits if cut: refuse it.
     if (p_lngLongitud > 0 && texto.size() > p_lngLongitud) {
         gobj::avisar(kTituloBasMemLong, QStringLiteral("El valor '%1' no cabe en la longitud %2 del campo.")
-                                            .arg(texto)
-                                            .arg(p_lngLongitud));
+                                            .arg(texto, QString::number(p_lngLongitud)));
         fallo(p_booCorrecto);
         return 0;
     }

@@ -64,6 +64,17 @@ QString formatearCodigo(const QString &p_strValor, int32_t p_lngDigitos)
 {
     if (p_lngDigitos <= 0)
         return p_strValor;
+    // A whole number written in digits is filled as digits: a double would change a long code.
+    const QString recortado = p_strValor.trimmed();
+    const bool conSigno = recortado.startsWith(u'-') || recortado.startsWith(u'+');
+    QString cifras = recortado.mid(conSigno ? 1 : 0);
+    if (!cifras.isEmpty() && booSoloDigitos(cifras)) {
+        while (cifras.size() > 1 && cifras.startsWith(u'0'))
+            cifras.remove(0, 1);
+        const bool negativo = recortado.startsWith(u'-') && cifras != u"0";
+        cifras = cifras.rightJustified(p_lngDigitos, u'0');
+        return negativo ? u'-' + cifras : cifras;
+    }
     const std::optional<double> numero = textToNumber(p_strValor);
     if (!numero || std::fabs(*numero) >= 1e18)
         return p_strValor;

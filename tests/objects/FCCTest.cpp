@@ -190,6 +190,10 @@ TEST(ConversionesValor, aStoredWholeNumberThatDoesNotFitIsRefused)
         ASSERT_EQ(box->shown().size(), 1);
         EXPECT_EQ(box->shown()[0].title, QStringLiteral("(long) BAS -> MEM"));
     }
+    // The refused text is quoted as it was stored, even when it looks like a placeholder.
+    platform::ScopedMessageBox box;
+    EXPECT_EQ(lngLongBAS_MEM(QStringLiteral("%1%2"), 3), 0);
+    EXPECT_EQ(box->texts(), QStringList{"El valor '%1%2' no cabe en la longitud 3 del campo."});
 }
 
 TEST(ConversionesValor, wholeNumbersToScreen)

@@ -90,6 +90,28 @@ TEST_F(VistasInstancia, printedFormTextsByCounter)
     EXPECT_EQ(euskera.item(QStringLiteral("K_6")).toString(), QString());
 }
 
+// Zero filling of a code on the printed form went through a floating-point number, so a long
+// numeric code came out with other digits than the ones stored.
+TEST_F(VistasInstancia, aNumericCodeIsZeroFilledWithoutChangingItsDigits)
+{
+    struct Caso {
+        const char *valor;
+        const char *esperado;
+    };
+    const Caso casos[] = {{"12345678901234567", "12345678901234567"}, {"9007199254740993", "9007199254740993"},
+                          {" 000034 ", "00034"}, {"-42", "-00042"}, {"-0", "00000"}, {"3.7", "00004"},
+                          {"A1", "A1"}, {"", ""}};
+    ScopedMessageBox box;
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.valor);
+        asignar("CODIGO", Variant(QString::fromLatin1(caso.valor)));
+        Collection mac;
+        EXPECT_TRUE(m_gestor->booObtenerMAC_IMP(m_instancia, o, mac, false, QStringLiteral("C")));
+        EXPECT_EQ(mac.item(QStringLiteral("K_7")).toString(), QString::fromLatin1(caso.esperado));
+    }
+    EXPECT_EQ(box->texts(), QStringList());
+}
+
 TEST_F(VistasInstancia, theAlternativeCounterLeavesOutPropertiesWithoutOne)
 {
     Collection mac;
