@@ -539,7 +539,8 @@ bool booObtenerListaCarpetas(const QString &folder, Collection &list, int32_t ma
     KVG_COL::VaciarColeccion(list);
     QStringList names;
     int error = 0;
-    if (!listEntries(folder, EntryKind::Folders, QString(), names, error)) {
+    // The folder is searched as strComponerRuta(folder, "*.*") names it: trimmed.
+    if (!listEntries(trimBlanks(folder), EntryKind::Folders, QString(), names, error)) {
         reportFailure(titleFor("Obtener lista carpetas"), systemErrorDescription(error));
         return false;
     }

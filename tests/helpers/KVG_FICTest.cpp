@@ -185,6 +185,9 @@ TEST_F(HelpersFiles, FolderListingsInNameOrderWithoutHiddenEntriesOrLinks)
     EXPECT_EQ(texts(list), (QStringList{"a", "B"}));
     EXPECT_TRUE(booObtenerListaCarpetas(path("nowhere"), list));
     EXPECT_EQ(list.count(), 0);
+    // The folder is joined to the pattern, so blanks around it do not count.
+    EXPECT_TRUE(booObtenerListaCarpetas(" " + path("root") + " ", list));
+    EXPECT_EQ(texts(list), (QStringList{"a", "B", "c", "d", "e"}));
 }
 
 TEST_F(HelpersFiles, FileListingsWithPatternsMaximumAndSubfolders)
@@ -208,6 +211,9 @@ TEST_F(HelpersFiles, FileListingsWithPatternsMaximumAndSubfolders)
     EXPECT_TRUE(booObtenerListaArchivos(path("root"), "*.txt", list, true, 0, true));
     EXPECT_EQ(texts(list), (QStringList{path("root/S/T/t1.txt"), path("root/S/s1.txt"), path("root/v.TXT"),
                                         path("root/w.txt"), path("root/z.txt")}));
+    list.clear();
+    EXPECT_TRUE(booObtenerListaArchivos(" " + path("root") + " ", "*.txt", list, true, 0, true));
+    EXPECT_EQ(list.count(), 5);
     list.clear();
     EXPECT_TRUE(booObtenerListaArchivos(path("root"), "*.txt", list, true, 2, true));
     EXPECT_EQ(list.count(), 2);
