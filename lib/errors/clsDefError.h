@@ -7,6 +7,7 @@
 // ("GRAVE", "AVISO", "MENSAJE") whatever spelling the table used, so that the exact
 // comparisons of the error lists and the tolerant tests below always agree.
 
+#include "DescribedDefinition.h"
 #include "Variant.h"
 
 #include <QString>
@@ -15,16 +16,10 @@
 
 class clsGestorErrores;
 
-class clsDefError : public ObjectBase {
+class clsDefError : public DescribedDefinition {
 public:
     int32_t lngCodigo() const { return m_lngCodigo; }
     void lngCodigo(int32_t value) { m_lngCodigo = value; }
-    const QString &strDesCas() const { return m_strDesCas; }
-    void strDesCas(const QString &value) { m_strDesCas = value; }
-    const QString &strDesEus() const { return m_strDesEus; }
-    void strDesEus(const QString &value) { m_strDesEus = value; }
-    int32_t lngOrden() const { return m_lngOrden; }
-    void lngOrden(int32_t value) { m_lngOrden = value; }
     const QString &strTipo() const { return m_strTipo; }
     void strTipo(const QString &value) { m_strTipo = value; }
 
@@ -47,8 +42,5 @@ private:
     bool isKind(const QString &word, const QString &shortCode) const;
 
     int32_t m_lngCodigo = 0;
-    QString m_strDesCas;
-    QString m_strDesEus;
-    int32_t m_lngOrden = 0;
     QString m_strTipo;
 };

@@ -4,24 +4,17 @@
 // builds it at load time and hands it out through objDefObjeto.
 
 #include "Collection.h"
-#include "Variant.h"
+#include "DescribedDefinition.h"
 
 #include <QString>
-#include <cstdint>
 #include <memory>
 
 class clsDefCampo;
 
-class clsDefObjeto : public ObjectBase {
+class clsDefObjeto : public DescribedDefinition {
 public:
     const QString &strNombre() const { return m_strNombre; }
     void strNombre(const QString &value) { m_strNombre = value; }
-    const QString &strDesCas() const { return m_strDesCas; }
-    void strDesCas(const QString &value) { m_strDesCas = value; }
-    const QString &strDesEus() const { return m_strDesEus; }
-    void strDesEus(const QString &value) { m_strDesEus = value; }
-    int32_t lngOrden() const { return m_lngOrden; }
-    void lngOrden(int32_t value) { m_lngOrden = value; }
     // The field definitions; a new object starts with an empty collection.
     const Collection &colCampos() const { return m_colCampos; }
     void colCampos(const Collection &value) { m_colCampos = value; }
@@ -35,8 +28,5 @@ public:
 
 private:
     QString m_strNombre;
-    QString m_strDesCas;
-    QString m_strDesEus;
-    int32_t m_lngOrden = 0;
     Collection m_colCampos;
 };

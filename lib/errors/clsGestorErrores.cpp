@@ -28,6 +28,19 @@ int32_t longOf(const Variant &value)
 
 QString textOf(const Collection &row, int position) { return row.item(position).toString(); }
 
+// The long integer at a position of a loaded row; a value that does not convert is shown under
+// `title`, sets `failed` and gives 0.
+int32_t longAt(const Collection &row, int position, const QString &title, bool &failed)
+{
+    try {
+        return longOf(row.item(position));
+    } catch (const RunError &error) {
+        reportFailure(title, error.description());
+        failed = true;
+    }
+    return 0;
+}
+
 // Text literal for a statement: between single quotes, every quote inside doubled.
 QString quotedText(const QString &text)
 {
@@ -183,9 +196,13 @@ bool clsGestorErrores::booAbrirBaseDatos(std::unique_ptr<platform::Database> &p_
 
 void clsGestorErrores::CerrarBD(std::unique_ptr<platform::Database> &p_dtb) { p_dtb.reset(); }
 
-std::optional<Collection> clsGestorErrores::rowsOf(platform::Database &p_dtb, const QString &sql,
-                                                   const QString &title)
+std::optional<Collection> clsGestorErrores::rowsOf(platform::Database &p_dtb, const QString &table,
+                                                   const QString &missing, const QString &sql, const QString &title)
 {
+    if (!KVG_BAS::booExisteTabla(p_dtb, table)) {
+        reportFailure(title, missing + u' ' + table.toUpper() + QStringLiteral(" en la base de datos"));
+        return std::nullopt;
+    }
     Collection rows;
     if (!KVG_BAS::booConsultaDAO(p_dtb, rows, sql, 0, QString(), false, false)) {
         reportFailure(title, QStringLiteral("No se ha podido ejecutar la consulta [ ") + sql
@@ -198,14 +215,10 @@ std::optional<Collection> clsGestorErrores::rowsOf(platform::Database &p_dtb, co
 bool clsGestorErrores::booCargarErrores(platform::Database &p_dtb)
 {
     const QString title = QStringLiteral("Cargar Errores");
-    if (!KVG_BAS::booExisteTabla(p_dtb, m_strTablaErrores)) {
-        reportFailure(title, QStringLiteral("No existe la tabla de errores ") + m_strTablaErrores.toUpper()
-                                 + QStringLiteral(" en la base de datos"));
-        return false;
-    }
     const QString sql = QStringLiteral("SELECT CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN FROM ") + m_strTablaErrores
                       + QStringLiteral(" ORDER BY ORDEN");
-    const std::optional<Collection> rows = rowsOf(p_dtb, sql, title);
+    const std::optional<Collection> rows =
+        rowsOf(p_dtb, m_strTablaErrores, QStringLiteral("No existe la tabla de errores"), sql, title);
     if (!rows)
         return false;
 
@@ -213,20 +226,10 @@ bool clsGestorErrores::booCargarErrores(platform::Database &p_dtb)
     for (const auto &entry : *rows) {
         const Collection row = *entry.value.toCollection();
         auto definition = std::make_shared<clsDefError>();
-        try {
-            definition->lngCodigo(longOf(row.item(1)));
-        } catch (const RunError &error) {
-            reportFailure(title, error.description());
-            failed = true;
-        }
+        definition->lngCodigo(longAt(row, 1, title, failed));
         definition->strDesCas(textOf(row, 2));
         definition->strDesEus(textOf(row, 3));
-        try {
-            definition->lngOrden(longOf(row.item(5)));
-        } catch (const RunError &error) {
-            reportFailure(title, error.description());
-            failed = true;
-        }
+        definition->lngOrden(longAt(row, 5, title, failed));
 
         // The kind is stored as its canonical word, so that a table that spells it " grave "
         // or "GRV" cannot hide a grave error from the exact comparisons of the lists.
@@ -257,14 +260,10 @@ bool clsGestorErrores::booCargarErrores(platform::Database &p_dtb)
 bool clsGestorErrores::booCargarObjetos(platform::Database &p_dtb)
 {
     const QString title = QStringLiteral("Cargar Objetos - Campos");
-    if (!KVG_BAS::booExisteTabla(p_dtb, m_strTablaMaestroObjetos)) {
-        reportFailure(title, QStringLiteral("No existe la tabla maestro ") + m_strTablaMaestroObjetos.toUpper()
-                                 + QStringLiteral(" en la base de datos"));
-        return false;
-    }
     const QString sql = QStringLiteral("SELECT OBJETO, DES_CAS, DES_EUS, ORDEN FROM ") + m_strTablaMaestroObjetos
                       + QStringLiteral(" ORDER BY ORDEN");
-    const std::optional<Collection> rows = rowsOf(p_dtb, sql, title);
+    const std::optional<Collection> rows =
+        rowsOf(p_dtb, m_strTablaMaestroObjetos, QStringLiteral("No existe la tabla maestro"), sql, title);
     if (!rows)
         return false;
 
@@ -275,12 +274,7 @@ bool clsGestorErrores::booCargarObjetos(platform::Database &p_dtb)
         objeto->strNombre(textOf(row, 1));
         objeto->strDesCas(textOf(row, 2));
         objeto->strDesEus(textOf(row, 3));
-        try {
-            objeto->lngOrden(longOf(row.item(4)));
-        } catch (const RunError &error) {
-            reportFailure(title, error.description());
-            failed = true;
-        }
+        objeto->lngOrden(longAt(row, 4, title, failed));
         QString name = objeto->strNombre();
         const std::optional<Collection> campos = colCargarCampos(p_dtb, name);
         if (!campos)
@@ -304,19 +298,15 @@ std::optional<Collection> clsGestorErrores::colCargarCampos(platform::Database &
 {
     const QString title = QStringLiteral("Cargar Campos");
     p_strObjeto = upperTrim(p_strObjeto);
-    Collection campos;
-    if (!KVG_BAS::booExisteTabla(p_dtb, m_strTablaObjetos)) {
-        reportFailure(title, QStringLiteral("No existe la tabla de objetos ") + m_strTablaObjetos.toUpper()
-                                 + QStringLiteral(" en la base de datos"));
-        return std::nullopt;
-    }
     const QString sql = QStringLiteral("SELECT CAMPO, DES_CAS, DES_EUS, ORDEN FROM ") + m_strTablaObjetos
                       + QStringLiteral(" WHERE OBJETO = ") + quotedText(p_strObjeto)
                       + QStringLiteral(" ORDER BY ORDEN");
-    const std::optional<Collection> rows = rowsOf(p_dtb, sql, title);
+    const std::optional<Collection> rows =
+        rowsOf(p_dtb, m_strTablaObjetos, QStringLiteral("No existe la tabla de objetos"), sql, title);
     if (!rows)
         return std::nullopt;
 
+    Collection campos;
     bool failed = false;
     for (const auto &entry : *rows) {
         const Collection row = *entry.value.toCollection();
@@ -324,12 +314,7 @@ std::optional<Collection> clsGestorErrores::colCargarCampos(platform::Database &
         campo->strNombre(textOf(row, 1));
         campo->strDesCas(textOf(row, 2));
         campo->strDesEus(textOf(row, 3));
-        try {
-            campo->lngOrden(longOf(row.item(4)));
-        } catch (const RunError &error) {
-            reportFailure(title, error.description());
-            failed = true;
-        }
+        campo->lngOrden(longAt(row, 4, title, failed));
         if (failed)
             continue;
         if (KVG_COL::booExisteElemento(campo->strNombre(), campos)) {

@@ -105,9 +105,11 @@ private:
     bool booCargarErrores(platform::Database &p_dtb);
     bool booCargarObjetos(platform::Database &p_dtb);
     std::optional<Collection> colCargarCampos(platform::Database &p_dtb, QString &p_strObjeto);
-    // The statement's rows through the general query helper, or nothing after the message
-    // "No se ha podido ejecutar la consulta ..." titled `title`.
-    std::optional<Collection> rowsOf(platform::Database &p_dtb, const QString &sql, const QString &title);
+    // The rows of a statement on `table` through the general query helper, or nothing after a
+    // box titled `title`: `missing` + the table's name when there is no such table, "No se ha
+    // podido ejecutar la consulta ..." when the statement fails.
+    std::optional<Collection> rowsOf(platform::Database &p_dtb, const QString &table, const QString &missing,
+                                     const QString &sql, const QString &title);
 
     QString m_strTablaErrores;
     QString m_strTablaMaestroObjetos;

@@ -318,109 +318,84 @@ bool clsListaErrores::booAgregarError(int32_t p_lngCodigo, const QString &p_strO
 
 // ---- first error of a type ----------------------------------------------------------------
 
-QString clsListaErrores::strPrimerObjetoErroneo(const QString &p_strTipo, bool &p_booFallo)
+std::shared_ptr<clsRegError> clsListaErrores::objMenorOrden(const QString &p_strTitulo, const QString &p_strTipo,
+                                                            const Seleccion &p_accept, const Orden &p_orderOf,
+                                                            bool &p_booFallo)
 {
-    const QString title = QStringLiteral("Primer Objeto Erróneo");
     bool failed = false;
-    bool found = false;
+    std::shared_ptr<clsRegError> lowest;
     int64_t best = 0;
-    QString objeto;
     for (int32_t position = 1; position <= m_colErrores.count(); ++position) {
         const auto registro = registroEn(position);
         const auto definition =
             registro && m_objGestorErrores ? m_objGestorErrores->objDefError(registro->lngCodigo()) : nullptr;
         if (!definition) {
-            reportFailure(title, objectRequired());
+            reportFailure(p_strTitulo, objectRequired());
             failed = true;
             continue;
         }
-        if (definition->strTipo() != p_strTipo)
+        if (definition->strTipo() != p_strTipo || !p_accept(*registro))
             continue;
-        const auto order = FirstErrorOrder::objectOrder(*registro, *m_objGestorErrores, true);
+        const std::optional<int64_t> order = p_orderOf(*registro, *definition);
         if (!order) {
-            reportFailure(title, objectRequired());
+            reportFailure(p_strTitulo, objectRequired());
             failed = true;
             continue;
         }
-        if (!found || *order < best) {
-            found = true;
+        if (!lowest || *order < best) {
+            lowest = registro;
             best = *order;
-            objeto = registro->strObjeto();
         }
     }
     if (failed) {
         p_booFallo = true;
-        return QString();
+        return nullptr;
     }
-    return objeto;
+    return lowest;
+}
+
+QString clsListaErrores::strPrimerObjetoErroneo(const QString &p_strTipo, bool &p_booFallo)
+{
+    const auto lowest = objMenorOrden(
+        QStringLiteral("Primer Objeto Erróneo"), p_strTipo, [](const clsRegError &) { return true; },
+        [this](const clsRegError &registro, const clsDefError &) {
+            return FirstErrorOrder::objectOrder(registro, *m_objGestorErrores, true);
+        },
+        p_booFallo);
+    return lowest ? lowest->strObjeto() : QString();
 }
 
 QString clsListaErrores::strPrimerCampoErroneo(const QString &p_strObjeto, const QString &p_strTipo, bool &p_booFallo)
 {
-    const QString title = QStringLiteral("Primer Objeto Erróneo");
-    bool failed = false;
-    bool found = false;
-    int64_t best = 0;
-    QString campo;
-    for (int32_t position = 1; position <= m_colErrores.count(); ++position) {
-        const auto registro = registroEn(position);
-        const auto definition =
-            registro && m_objGestorErrores ? m_objGestorErrores->objDefError(registro->lngCodigo()) : nullptr;
-        if (!definition) {
-            reportFailure(title, objectRequired());
-            failed = true;
-            continue;
-        }
-        if (registro->strObjeto() != p_strObjeto || definition->strTipo() != p_strTipo)
-            continue;
-        const auto order = FirstErrorOrder::fieldOrder(*registro, *m_objGestorErrores, true);
-        if (!order) {
-            reportFailure(title, objectRequired());
-            failed = true;
-            continue;
-        }
-        if (!found || *order < best) {
-            found = true;
-            best = *order;
-            campo = FirstErrorOrder::fieldName(*registro);
-        }
-    }
-    if (failed) {
-        p_booFallo = true;
-        return QString();
-    }
-    return campo;
+    const auto lowest = objMenorOrden(
+        QStringLiteral("Primer Objeto Erróneo"), p_strTipo,
+        [&](const clsRegError &registro) { return registro.strObjeto() == p_strObjeto; },
+        [this](const clsRegError &registro, const clsDefError &) {
+            return FirstErrorOrder::fieldOrder(registro, *m_objGestorErrores, true);
+        },
+        p_booFallo);
+    return lowest ? FirstErrorOrder::fieldName(*lowest) : QString();
 }
 
 std::shared_ptr<clsRegError> clsListaErrores::objPrimerObjeto(const QString &p_strTipo, bool p_booMostrarMensaje)
 {
     std::shared_ptr<clsRegError> first;
-    bool failed = false;
     FirstErrorIndex *index = indice();
     if (index && index->canAnswerType(p_strTipo)) {
         first = index->first(p_strTipo);
     } else {
-        const QString title = QStringLiteral("objPrimerObjeto: ") + p_strTipo;
+        bool failed = false;
         const QString objeto = strPrimerObjetoErroneo(p_strTipo, failed);
         const QString campo = strPrimerCampoErroneo(objeto, p_strTipo, failed);
-        int64_t best = 0;
-        for (int32_t position = 1; position <= m_colErrores.count(); ++position) {
-            const auto registro = registroEn(position);
-            const auto definition =
-                registro && m_objGestorErrores ? m_objGestorErrores->objDefError(registro->lngCodigo()) : nullptr;
-            if (!definition) {
-                reportFailure(title, objectRequired());
-                failed = true;
-                continue;
-            }
-            if (registro->strObjeto() != objeto || FirstErrorOrder::fieldName(*registro) != campo
-                || definition->strTipo() != p_strTipo)
-                continue;
-            if (!first || definition->lngOrden() < best) {
-                first = registro;
-                best = definition->lngOrden();
-            }
-        }
+        first = objMenorOrden(
+            QStringLiteral("objPrimerObjeto: ") + p_strTipo, p_strTipo,
+            [&](const clsRegError &registro) {
+                return registro.strObjeto() == objeto && FirstErrorOrder::fieldName(registro) == campo;
+            },
+            [](const clsRegError &, const clsDefError &definition) {
+                return std::optional<int64_t>(definition.lngOrden());
+            },
+            failed);
         if (failed)
             return nullptr;
     }

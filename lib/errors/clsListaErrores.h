@@ -27,6 +27,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -171,6 +172,13 @@ private:
                                 int32_t p_lngNdxCampoAdicional, const QString &p_strValorCampo,
                                 const QString &p_strValorCampoAdicional, const Collection *p_colValoresAdicionales);
 
+    // Of the registered errors whose definition has exactly the type word and that `accept`
+    // takes, the one with the lowest order (the earliest on equal orders). A missing definition
+    // or order is shown under the title and makes the walk fail (nullptr, p_booFallo set).
+    using Seleccion = std::function<bool(const clsRegError &)>;
+    using Orden = std::function<std::optional<int64_t>(const clsRegError &, const clsDefError &)>;
+    std::shared_ptr<clsRegError> objMenorOrden(const QString &p_strTitulo, const QString &p_strTipo,
+                                               const Seleccion &p_accept, const Orden &p_orderOf, bool &p_booFallo);
     QString strPrimerObjetoErroneo(const QString &p_strTipo, bool &p_booFallo);
     QString strPrimerCampoErroneo(const QString &p_strObjeto, const QString &p_strTipo, bool &p_booFallo);
     std::shared_ptr<clsRegError> objPrimerObjeto(const QString &p_strTipo, bool p_booMostrarMensaje);

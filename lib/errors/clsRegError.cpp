@@ -24,7 +24,7 @@ bool isBlank(const QString &text) { return trimBlanks(text).isEmpty(); }
 // The error's text in the language, with ". " and the complementary text when it has one.
 QString errorText(const clsDefError &definition, const QString &language, const QString &complementary)
 {
-    QString text = isBasque(language) ? definition.strDesEus() : definition.strDesCas();
+    QString text = definition.strDescripcion(language);
     if (!isBlank(complementary))
         text += QStringLiteral(". ") + complementary;
     return text;
@@ -65,7 +65,7 @@ QString clsRegError::strMsgBox(const std::shared_ptr<clsGestorErrores> &p_objGes
             p_strCampo = campo;
             if (!definicionCampo)
                 throwMissingObject();
-            fieldPart = basque ? definicionCampo->strDesEus() : definicionCampo->strDesCas();
+            fieldPart = definicionCampo->strDescripcion(p_strIdioma);
         }
         const QString text = errorText(*definition, p_strIdioma, m_strTextoComplementario);
         if (!generic)
@@ -119,8 +119,7 @@ void clsRegError::ObtenerPartesError(const std::shared_ptr<clsGestorErrores> &p_
                 const auto definicionCampo = p_objGestorErrores->objDefCampo(objeto, campo);
                 if (!definicionCampo)
                     throwMissingObject();
-                p_strDescripcionCampo =
-                    isBasque(p_strIdioma) ? definicionCampo->strDesEus() : definicionCampo->strDesCas();
+                p_strDescripcionCampo = definicionCampo->strDescripcion(p_strIdioma);
             }
         }
     } catch (const RunError &error) {
@@ -153,7 +152,7 @@ std::shared_ptr<clsPropiedadesError> clsRegError::objPropiedades(const std::shar
     record->strError_Codigo = m_lngCodigo;
     if (const auto definition = p_GE ? p_GE->objDefError(m_lngCodigo) : nullptr) {
         record->strError_Tipo = definition->strTipo();
-        record->strError_Descripcion = isBasque(p_strIdioma) ? definition->strDesEus() : definition->strDesCas();
+        record->strError_Descripcion = definition->strDescripcion(p_strIdioma);
     }
     record->strTextoComplementario = m_strTextoComplementario;
     record->colValoresAdicionales = m_colValoresAdicionales;
@@ -169,7 +168,7 @@ QString clsRegError::strDescripcionObjeto(const QString &p_strObjeto, const std:
     const auto definition = p_GE->objDefObjeto(objeto);
     if (!definition)
         return QString();
-    return isBasque(p_strIdioma) ? definition->strDesEus() : definition->strDesCas();
+    return definition->strDescripcion(p_strIdioma);
 }
 
 QString clsRegError::strDescripcionCampo(const QString &p_strObjeto, const QString &p_strCampo,
@@ -183,5 +182,5 @@ QString clsRegError::strDescripcionCampo(const QString &p_strObjeto, const QStri
     const auto definition = p_GE->objDefCampo(objeto, campo);
     if (!definition)
         return QString();
-    return isBasque(p_strIdioma) ? definition->strDesEus() : definition->strDesCas();
+    return definition->strDescripcion(p_strIdioma);
 }

@@ -14,13 +14,9 @@ CREATE TABLE OBJETOS (OBJETO TEXT(50) COLLATE JET, CAMPO TEXT(50) COLLATE JET, O
                       TIPO TEXT(3) COLLATE JET, DES_CAS TEXT(255) COLLATE JET, DES_EUS TEXT(255) COLLATE JET);
 )";
 
-const char *const kStandardTables = R"(
-CREATE TABLE LISTA_ERRORES (CODIGO LONG, TXT_CAS TEXT(255) COLLATE JET, TXT_EUS TEXT(255) COLLATE JET,
-                            TIPO TEXT(10) COLLATE JET, ORDEN LONG);
-CREATE TABLE MAESTRO_OBJETOS (OBJETO TEXT(50) COLLATE JET, DES_CAS TEXT(100) COLLATE JET,
-                              DES_EUS TEXT(100) COLLATE JET, ORDEN LONG);
-CREATE TABLE OBJETOS (OBJETO TEXT(50) COLLATE JET, CAMPO TEXT(50) COLLATE JET, ORDEN LONG,
-                      TIPO TEXT(3) COLLATE JET, DES_CAS TEXT(255) COLLATE JET, DES_EUS TEXT(255) COLLATE JET);
+namespace {
+
+const char *const kStandardRows = R"(
 INSERT INTO LISTA_ERRORES VALUES (11, 'Nombre obligatorio', 'Izena derrigorrezkoa', 'GRAVE', 1);
 INSERT INTO LISTA_ERRORES VALUES (10, 'NIF incorrecto', 'IFZ okerra', 'GRAVE', 2);
 INSERT INTO LISTA_ERRORES VALUES (20, 'Importe elevado', 'Zenbateko handia', 'AVISO', 3);
@@ -33,6 +29,10 @@ INSERT INTO OBJETOS VALUES ('DECLARANTE', 'NIF', 1, 'STR', 'NIF del declarante',
 INSERT INTO OBJETOS VALUES ('OPERACION', 'IMPORTE', 1, 'CUR', 'Importe', 'Zenbatekoa');
 INSERT INTO OBJETOS VALUES ('OPERACION', 'NIF_OPERADOR', 2, 'STR', 'NIF del operador', 'Eragilearen IFZ');
 )";
+
+}  // namespace
+
+QString standardTables() { return QString::fromUtf8(kEmptyTables) + QString::fromUtf8(kStandardRows); }
 
 QString createDatabase(const QString &path, const QString &script)
 {
@@ -66,7 +66,7 @@ std::shared_ptr<clsGestorErrores> ErrorTest::manager(const QString &path, bool *
 std::shared_ptr<clsGestorErrores> ErrorTest::standardManager()
 {
     bool loaded = false;
-    auto gestor = manager(database(QString::fromUtf8(kStandardTables)), &loaded);
+    auto gestor = manager(database(standardTables()), &loaded);
     EXPECT_TRUE(loaded);
     EXPECT_TRUE(m_boxes->shown().isEmpty()) << m_boxes->texts().join(u'|').toStdString();
     m_boxes->clear();

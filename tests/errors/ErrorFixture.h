@@ -18,7 +18,7 @@ namespace errortest {
 // the duplicates the loaders must refuse). Codes: 10 and 11 grave, 20 warning, 30 message,
 // 9999 the stand-in for undefined errors. Objects: DECLARANTE (order 1; fields NIF 1,
 // NOMBRE 2) and OPERACION (order 2; fields IMPORTE 1, NIF_OPERADOR 2).
-extern const char *const kStandardTables;
+QString standardTables();
 // The three tables, empty.
 extern const char *const kEmptyTables;
 

@@ -154,7 +154,7 @@ TEST_F(ErrorListTest, UndefinedCodeObjectOrFieldIsKeptAsAGraveErrorNamingIt)
 TEST_F(ErrorListTest, UndefinedErrorIsDroppedOnlyWhenTheStandInIsNotDefinedEither)
 {
     bool loaded = false;
-    const auto bare = manager(database(QString::fromUtf8(kStandardTables) + "DELETE FROM LISTA_ERRORES WHERE CODIGO = 9999;",
+    const auto bare = manager(database(standardTables() + "DELETE FROM LISTA_ERRORES WHERE CODIGO = 9999;",
                                        QStringLiteral("bare.mdb")),
                               &loaded);
     ASSERT_TRUE(loaded);
@@ -388,7 +388,7 @@ TEST_F(ErrorListTest, AReplacedManagerWithoutTheDefinitionsMakesTheWalkReport)
 {
     registerAll(*lista, {{10, "DECLARANTE", "NIF"}, {20, "OPERACION", "IMPORTE"}});
     bool loaded = false;
-    const auto other = manager(database(QString::fromUtf8(kStandardTables) + "DELETE FROM LISTA_ERRORES WHERE CODIGO = 20;",
+    const auto other = manager(database(standardTables() + "DELETE FROM LISTA_ERRORES WHERE CODIGO = 20;",
                                         QStringLiteral("other.mdb")),
                                &loaded);
     ASSERT_TRUE(loaded);

@@ -283,7 +283,7 @@ TEST_F(ErrorTest, SecondInitialisationReportsTheFirstCodeAsDuplicate)
 TEST_F(ErrorTest, DatabasePathIsUsedAsGivenAndAMissingFileFails)
 {
     // A mixed-case file name opens as it is written (the file system distinguishes case).
-    const QString path = database(QString::fromUtf8(kStandardTables), QStringLiteral("Lectura.Mdb"));
+    const QString path = database(standardTables(), QStringLiteral("Lectura.Mdb"));
     bool loaded = false;
     const auto gestor = manager(path, &loaded);
     EXPECT_TRUE(loaded) << m_boxes->texts().join(u'|').toStdString();
@@ -299,7 +299,7 @@ TEST_F(ErrorTest, DatabasePathIsUsedAsGivenAndAMissingFileFails)
 
 TEST_F(ErrorTest, SettingsAreNormalisedByInitialisation)
 {
-    const QString path = database(QString::fromUtf8(kStandardTables));
+    const QString path = database(standardTables());
     auto gestor = std::make_shared<clsGestorErrores>();
     gestor->strTablaErrores(QStringLiteral(" lista_errores "));
     gestor->strTablaMaestroObjetos(QStringLiteral("maestro_objetos"));
