@@ -108,3 +108,12 @@ TEST_F(SqlStatementTest, anUnknownConnectionAppendsNothing)
     }
     EXPECT_EQ(generate(kDelete, "ejemplo"), QStringList{"DELETE FROM [T1] WHERE [A]=7"});
 }
+
+TEST_F(SqlStatementTest, theMessagesAddedHereSpeakTheLanguageOfTheBoxes)
+{
+    platform::setMessageBoxLanguage(QStringLiteral("E"));
+    generate(kInsert, "NO_EXISTE", false);
+    platform::setMessageBoxLanguage(QStringLiteral("C"));
+    generate(kInsert, "NO_EXISTE", false);
+    EXPECT_EQ(box().texts(), (QStringList{"Ez dago 'NO_EXISTE' konexiorik.", "No existe la conexión 'NO_EXISTE'."}));
+}
