@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QUrl>
 
 using helpers::localized;
 using helpers::trimBlanks;
@@ -18,6 +19,24 @@ bool isExecutableFile(const QString &path)
 {
     const QFileInfo info(path);
     return info.isFile() && info.isExecutable();
+}
+
+// A web or mail address as the help menu's pages are written: http, https or mailto with
+// something after the scheme, or a host name beginning with "www.". Nothing else is taken for
+// an address, so that a mistyped document name never turns into a web request.
+bool isWebAddress(const QString &text)
+{
+    if (text.contains(u' '))
+        return false;
+    if (text.startsWith(QStringLiteral("www."), Qt::CaseInsensitive))
+        return text.size() > 4;
+    const QUrl url(text, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QStringLiteral("http") || scheme == QStringLiteral("https"))
+        return url.isValid() && !url.host().isEmpty();
+    if (scheme == QStringLiteral("mailto"))
+        return url.isValid() && !url.path().isEmpty();
+    return false;
 }
 
 }  // namespace
@@ -106,6 +125,15 @@ bool booAbrirConProgramaAsociado(const QString &document, const QString &paramet
     Q_UNUSED(parameters);
     Q_UNUSED(workingFolder);
     const QString title = QStringLiteral("Abrir con programa asociado");
+    const QString address = trimBlanks(document);
+    if (!QFileInfo::exists(document) && isWebAddress(address)) {
+        if (platform::openWithDesktop(address))
+            return true;
+        helpers::reportFailure(title, localized(QStringLiteral("No hay ningún programa para abrir la dirección '%1'."),
+                                                QStringLiteral("Ez dago '%1' helbidea irekitzeko programarik."))
+                                          .arg(address));
+        return false;
+    }
     if (!QFileInfo::exists(document)) {
         helpers::reportFailure(title, localized(QStringLiteral("No se encuentra el documento '%1'."),
                                                 QStringLiteral("Ez da '%1' dokumentua aurkitu."))

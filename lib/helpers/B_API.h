@@ -33,10 +33,11 @@ bool splitCommandLine(const QString &commandLine, QString &program, QStringList 
 // `errorText`, is shown in an information box titled "booLanzarProceso" and answers false.
 bool booLanzarProceso(const QString &commandLine, int32_t windowStyle, bool wait, QString &errorText);
 
-// Opens the document with the program the desktop associates with it. `parameters` and
-// `workingFolder` are accepted for the callers' sake; the desktop takes neither. A missing
-// document, or one the desktop refuses, is shown under "Abrir con programa asociado" and
-// answers false.
+// Opens the document with the program the desktop associates with it, or a web address (the
+// help menu's pages: "http://", "https://", "mailto:" or a host beginning with "www.") in the
+// user's browser. `parameters` and `workingFolder` are accepted for the callers' sake; the
+// desktop takes neither. A missing document (any other text), or one the desktop refuses, is
+// shown under "Abrir con programa asociado" and answers false.
 bool booAbrirConProgramaAsociado(const QString &document, const QString &parameters = {},
                                  const QString &workingFolder = {});
 

@@ -137,6 +137,20 @@ TEST_F(HelpersProcess, DocumentsAndFoldersGoToTheDesktop)
     EXPECT_EQ(titles(), (QStringList{"Abrir con programa asociado", "Abrir con programa asociado", ""}));
 }
 
+TEST_F(HelpersProcess, WebAddressesOfTheHelpMenuGoToTheDesktop)
+{
+    DesktopHook desktop(true);
+    for (const QString &address : {QString("https://www.example.org/ayuda?idioma=C"), QString("http://example.org"),
+                                   QString("www.example.org/ayuda"), QString("mailto:ayuda@example.org")})
+        EXPECT_TRUE(B_API::booAbrirConProgramaAsociado(address)) << address.toStdString();
+    EXPECT_EQ(desktop.requests.size(), 4);
+    // Other texts that are no document here are refused, never guessed into an address.
+    for (const QString &text : {QString("example.org"), QString("ftp://example.org/x"), QString("https://")})
+        EXPECT_FALSE(B_API::booAbrirConProgramaAsociado(text)) << text.toStdString();
+    EXPECT_EQ(desktop.requests.size(), 4);
+    EXPECT_EQ(titles(), QStringList(3, "Abrir con programa asociado"));
+}
+
 TEST_F(HelpersProcess, ExplorarCarpetaHandsOnlyAnExistingFolderToTheDesktop)
 {
     // A name that is no folder here must not become a web address or open a document.
