@@ -38,6 +38,7 @@ function(qorva_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} qorva_test_main)
   add_dependencies(${name} qorva_dist)
   gtest_discover_tests(${name}
+    TEST_PREFIX "${name}."
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QORVA_DIST_DIR=${QORVA_DIST_DIR};QORVA_SOURCE_DIR=${CMAKE_SOURCE_DIR}"

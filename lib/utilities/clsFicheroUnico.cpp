@@ -141,6 +141,14 @@ clsFicheroUnico::Attempt clsFicheroUnico::takeName(const QString &fullPath)
         // Failures of the folder itself fail every other code as well.
         switch (errno) {
         case ENOENT: case ENOTDIR: case EROFS: case EMFILE: case ENFILE: return Attempt::Hopeless;
+        // Refused for a name nobody holds: the folder itself is closed to us, and every
+        // other code would be refused the same way (walking them all would never end).
+        case EACCES: case EPERM: {
+            const int refusal = errno;
+            const bool exists = QFileInfo::exists(fullPath) || QFileInfo(fullPath).isSymLink();
+            errno = refusal;
+            return exists ? Attempt::Busy : Attempt::Hopeless;
+        }
         default: return Attempt::Busy;
         }
     }
