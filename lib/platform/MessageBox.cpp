@@ -124,7 +124,10 @@ QMessageBox *QtMessageBox::build(const QString &title, const QString &text, MsgI
 {
     auto *box = new QMessageBox(QApplication::activeWindow());
     box->setWindowTitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title);
-    box->setText(text);
+    // The programs' texts end lines with CR LF, sometimes a lone CR; Qt breaks only on LF.
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    box->setText(shown);
     box->setIcon(qtIconOf(icon));
     const QList<MsgAnswer> answers = answersOf(buttons);
     for (const MsgAnswer answer : answers) {

@@ -137,6 +137,13 @@ TEST_F(MessageBoxTest, qtBoxCarriesTitleIconAndDefaultButton)
     EXPECT_EQ(untitled->defaultButton(), untitled->button(QMessageBox::Ok));
 }
 
+TEST_F(MessageBoxTest, qtBoxBreaksLinesAtCarriageReturnsToo)
+{
+    std::unique_ptr<QMessageBox> box(QtMessageBox::build(QStringLiteral("t"), QStringLiteral("Campo: NIF\r\nValor\rTexto"),
+                                                         MsgIcon::Information, MsgButtons::Ok, 1));
+    EXPECT_EQ(box->text(), QStringLiteral("Campo: NIF\nValor\nTexto"));
+}
+
 TEST_F(MessageBoxTest, qtBoxAnswersTheButtonPressed)
 {
     // Press "No" from a timer once the box is up; give up after a few seconds.
