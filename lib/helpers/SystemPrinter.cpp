@@ -37,6 +37,7 @@ bool SystemPrinter::begin()
     if (hasDocument())
         return true;
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_printer->setPageOrientation(m_landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QString file = m_outputFile;
     if (file.isEmpty() && QPrinterInfo::defaultPrinter().isNull()) {
         QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -21,6 +21,9 @@ public:
     // printer, or to a PDF file of its own when there is no printer).
     void setOutputFile(const QString &pdfPath);
     QString outputFile() const;
+    // Pages of the next document in landscape (true) or portrait (the default).
+    void setLandscape(bool landscape) { m_landscape = landscape; }
+    bool landscape() const { return m_landscape; }
 
     // Prints one line at the current position in `font` and moves to the start of the next line,
     // beginning the document or a new page as needed. False when nothing could be printed.
@@ -47,6 +50,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;
     QString m_outputFile;
+    bool m_landscape = false;
     double m_x = 0;  // device units
     double m_y = 0;
 };

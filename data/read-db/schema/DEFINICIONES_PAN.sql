@@ -1,0 +1,13 @@
+-- Screen definitions: the caption of a control of a screen in Castilian and in Basque.
+-- CONTROL, INDICE and TIPOCONTROL name the control as in INTERFACES_PAN; the kind FORM is
+-- the window itself (its title), and LABEL, CHECK, OPTION, BOTON, FRAME and MENU take a
+-- caption. A control may have more than one row.
+CREATE TABLE DEFINICIONES_PAN (
+  PANTALLA TEXT(50) NOT NULL COLLATE JET,
+  CONTROL TEXT(50) NOT NULL COLLATE JET,
+  INDICE LONG NOT NULL,
+  DES_CAS TEXT(255) COLLATE JET,
+  DES_EUS TEXT(255) COLLATE JET,
+  TIPOCONTROL TEXT(20) NOT NULL COLLATE JET
+);
+CREATE INDEX DEFINICIONES_PAN_PANTALLA ON DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE);

@@ -1,0 +1,63 @@
+#pragma once
+// clsInterfazPantalla: the screen interface of one screen, the rows of INTERFACES_PAN that bind
+// its controls to object properties (PANTALLA, OBJETO, PROPIEDAD, CONTROL, INDICE, TIPOCONTROL,
+// FORMATO, ALINEACION, as texts in that order), keyed by the control key of their object and
+// property and ordered by control name and index. It moves values between the window's
+// controls and object instances, prepares the controls' input rules, formats an instance as a
+// grid row or a list of texts, and finds the control of a property.
+//
+// A data set is a Collection of object instances keyed by object name; an instance holds one
+// value per property in the property's memory type (clsgestorObjetos).
+//
+// The transfers run every row and answer false when any row failed: a control the window
+// lacks ("Asignar control"), an object or property missing from the data set or another
+// failure ("Transferencia"), or, when reading the screen, a text that cannot be taken as the
+// property's value (the conversion's box); such a row stores nothing. The manager that built
+// the interface must outlive it (`GestorPantallas` does not own it).
+
+#include "Collection.h"
+#include "Variant.h"
+
+#include <QString>
+
+class QObject;
+class QWidget;
+class clsGestorPantallas;
+class clsgestorObjetos;
+
+class clsInterfazPantalla : public ObjectBase {
+public:
+    clsInterfazPantalla();
+
+    QString strPantalla;
+    // The screen's rows, keyed by clsGestorPantallas::strClaveCampoInterfaz.
+    Collection Controles;
+    clsGestorPantallas *GestorPantallas = nullptr;
+
+    QString strKey() const { return strPantalla; }
+
+    // The formatted values of every row joined by tab characters (the cells of a grid row).
+    QString strMEM_GRID(const Collection &p_Valores, clsgestorObjetos &p_GestorObjetos,
+                        clsGestorPantallas *p_GestorPantallas, const QString &p_strIdioma);
+    // Adds the formatted values, in row order, to `p_colValoresListado`.
+    void MEM_LIST(const Collection &p_Valores, clsgestorObjetos &p_GestorObjetos, clsGestorPantallas *p_GestorPantallas,
+                  const QString &p_strIdioma, Collection &p_colValoresListado);
+    // Gives every control its input rules and its property's description as tooltip.
+    bool booPAN_INI(QWidget *p_Form, clsgestorObjetos &p_GestorObjetos, const QString &p_strIdioma);
+    // Fills the controls from the data set.
+    bool booMEM_PAN(QWidget *p_Form, const Collection &p_Valores, clsgestorObjetos &p_GestorObjetos,
+                    const QString &p_strIdioma);
+    // Stores the controls' values into the data set's instances.
+    bool booPAN_MEM(QWidget *p_Form, Collection &p_Valores, clsgestorObjetos &p_GestorObjetos,
+                    const QString &p_strIdioma);
+    // The control that shows the property (object and property in any case). False after the
+    // box "Obtener Control" (no such row) or "Asignar control" (no such control).
+    bool booObtenerControl(QWidget *p_Form, const QString &p_strObjeto, const QString &p_strPropiedad,
+                           QObject *&p_Control);
+
+private:
+    enum class Modo { Inicializacion = 0, MemoriaAPantalla = 1, PantallaAMemoria = 2, MemoriaAGrid = 3,
+                      MemoriaALista = 4 };
+    bool Transferencia(QWidget *p_Form, const Collection &p_Valores, clsgestorObjetos &p_GestorObjetos, Modo p_modo,
+                       QString &p_strTexto, const QString &p_strIdioma, Collection *p_Lista);
+};

@@ -1,0 +1,340 @@
+#include "clsManejadorControles.h"
+
+#include "ControlProperties.h"
+#include "Folders.h"
+#include "HelperSupport.h"
+#include "MessageBox.h"
+#include "ProfileFile.h"
+#include "RunError.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QWidget>
+#include <functional>
+
+namespace {
+
+const QString kObj1 = QStringLiteral("OBJ1");
+const QString kObj2 = QStringLiteral("OBJ2");
+const QString kTituloResize = QStringLiteral("Resize Control");
+constexpr int kErrDivisionPorCero = 11;
+// What the profile functions hand back at most: a buffer of 256 with its terminator.
+constexpr int kLongitudValorINI = 255;
+
+bool esMdiChild(const QWidget *p_Form)
+{
+    return p_Form && qobject_cast<const QMdiSubWindow *>(p_Form->parentWidget()) != nullptr;
+}
+
+int32_t twips(QObject *p_Control, const char *p_propiedad)
+{
+    const Variant valor = gpan::getProperty(p_Control, QString::fromLatin1(p_propiedad));
+    int error = 0;
+    const std::optional<int32_t> numero = valor.toLong(&error);
+    if (!numero)
+        throw RunError::fromNumber(error);
+    return *numero;
+}
+
+// The settings file named after the program, beside it.
+QString ficheroDelModulo()
+{
+    const QString nombre = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".INI");
+    const QString fichero = platform::writableProgramFile(nombre);
+    return fichero.isEmpty() ? QDir(platform::programFolder()).filePath(nombre) : fichero;
+}
+
+bool trapped(const QString &p_strTitulo, const std::function<void()> &p_accion)
+{
+    try {
+        p_accion();
+        return true;
+    } catch (const RunError &error) {
+        helpers::reportFailure(p_strTitulo, error.description());
+    }
+    return false;
+}
+
+}  // namespace
+
+clsManejadorControles::clsManejadorControles() : strFicheroConfiguracion(ficheroDelModulo())
+{
+    clsMiniGesObj &d = m_objDefiniciones;
+    const QString cadena = d.strTipoString();
+    const QString largo = d.strTipoLong();
+    const QString logico = d.strTipoBoolean();
+    auto propiedad = [&](const QString &p_strObjeto, const char *p_nombre, const QString &p_strTipo, bool p_booObligatorio,
+                         const char *p_defecto, const char *p_descripcion) {
+        d.booAgregarPropiedad(p_strObjeto, QString::fromLatin1(p_nombre), QString::fromUtf8(p_descripcion), p_strTipo,
+                              p_booObligatorio, QString::fromLatin1(p_defecto), QString(), QString());
+    };
+    d.booAgregarObjeto(kObj1, QStringLiteral("Control que cuando cambia de tamaño el fomulario se adapta al nuevo tamaño."));
+    propiedad(kObj1, "strNombre", cadena, true, "", "Propiedad Name del control");
+    propiedad(kObj1, "lngIndex", largo, false, "-1", "Propiedad Index del control");
+    propiedad(kObj1, "lngLeft", largo, true, "0", "Propiedad Left del control");
+    propiedad(kObj1, "lngTop", largo, true, "0", "Propiedad Top del control");
+    propiedad(kObj1, "lngWidth", largo, true, "0", "Propiedad Width del control");
+    propiedad(kObj1, "lngHeight", largo, true, "0", "Propiedad Height del control");
+    propiedad(kObj1, "booControlAncho", logico, false, "False", "Indica si vamos a controlar la anchura del control");
+    propiedad(kObj1, "booControlAlto", logico, false, "False", "Indica si vamos a controlar la altura del control");
+    propiedad(kObj1, "booControlHorizontal", logico, false, "False",
+              "Indica si vamos a controlar la posición horizontal del control");
+    propiedad(kObj1, "booControlVertical", logico, false, "False",
+              "Indica si vamos a controlar la posición vertical del control");
+    propiedad(kObj1, "lngProporcionAncho", largo, false, "1", "Indica la proporción del control de anchura.");
+    propiedad(kObj1, "lngProporcionAlto", largo, false, "1", "Indica la proporción del control de altura.");
+
+    d.booAgregarObjeto(kObj2, QStringLiteral("Control cuyo valor se guarda/recupera automáticamente"));
+    propiedad(kObj2, "strNombre", cadena, true, "", "Propiedad Name del Control");
+    propiedad(kObj2, "lngIndex", largo, true, "", "Propiedad Index del Control");
+    propiedad(kObj2, "strSECCION", cadena, true, "", "Nombre de la sección donde se guarda.");
+    propiedad(kObj2, "strVARIABLE", cadena, true, "", "Nombre de la variable donde se guarda.");
+    propiedad(kObj2, "strVDEFECTO", cadena, true, "", "Valor por defecto para el control.");
+}
+
+void clsManejadorControles::InicializarFormularioNormal(QWidget *p_Form)
+{
+    if (esMdiChild(p_Form)) {
+        platform::msgBox(QStringLiteral("Lo formularios MDIChild deben inicilizarse con la función "
+                                        "InicializarFormularioMDIChild"));
+        return;
+    }
+    trapped(QString(), [&] {
+        m_lngAnchoInicial = twips(p_Form, "Width");
+        m_lngAltoInicial = twips(p_Form, "Height");
+    });
+}
+
+void clsManejadorControles::InicializarFormularioMdiChild(QWidget *p_Form, int32_t p_lngWidth, int32_t p_lngHeight)
+{
+    if (!esMdiChild(p_Form)) {
+        platform::msgBox(QStringLiteral("Lo formularios Normales (no MDIchild) deben inicilizarse con la función "
+                                        "InicializarFormularioNormal"));
+        return;
+    }
+    m_lngAnchoInicial = p_lngWidth;
+    m_lngAltoInicial = p_lngHeight;
+}
+
+bool clsManejadorControles::booInicializado()
+{
+    if (m_lngAltoInicial >= 0 && m_lngAnchoInicial >= 0)
+        return true;
+    platform::msgBox(QStringLiteral("No ha inicializado todavía el control"), platform::MsgIcon::Information,
+                     platform::MsgButtons::Ok, QStringLiteral("Desarrollo"));
+    return false;
+}
+
+void clsManejadorControles::AsignarControlAdaptable(QObject *p_Control, bool p_booControlarAncho,
+                                                    bool p_booControlarAlto, bool p_booDesplazarHorizontal,
+                                                    bool p_booDesplazarVertical, int32_t p_lngProporcionAncho,
+                                                    int32_t p_lngProporcionAlto)
+{
+    if (!booInicializado())
+        return;
+    Collection registro;
+    if (!m_objDefiniciones.booCrearObjeto(kObj1, registro))
+        return;
+    try {
+        clsMiniGesObj &d = m_objDefiniciones;
+        d.strValor(registro, kObj1, QStringLiteral("strNombre"), gpan::controlName(p_Control));
+        d.lngValor(registro, kObj1, QStringLiteral("lngIndex"), gpan::controlIndex(p_Control));
+        d.lngValor(registro, kObj1, QStringLiteral("lngHeight"), twips(p_Control, "Height"));
+        d.lngValor(registro, kObj1, QStringLiteral("lngWidth"), twips(p_Control, "Width"));
+        d.lngValor(registro, kObj1, QStringLiteral("lngLeft"), twips(p_Control, "Left"));
+        d.lngValor(registro, kObj1, QStringLiteral("lngTop"), twips(p_Control, "Top"));
+        d.booValor(registro, kObj1, QStringLiteral("booControlAncho"), p_booControlarAncho);
+        d.booValor(registro, kObj1, QStringLiteral("booControlAlto"), p_booControlarAlto);
+        d.booValor(registro, kObj1, QStringLiteral("booControlHorizontal"), p_booDesplazarHorizontal);
+        d.booValor(registro, kObj1, QStringLiteral("booControlVertical"), p_booDesplazarVertical);
+        d.lngValor(registro, kObj1, QStringLiteral("lngProporcionAncho"), p_lngProporcionAncho);
+        d.lngValor(registro, kObj1, QStringLiteral("lngProporcionAlto"), p_lngProporcionAlto);
+    } catch (const RunError &) {
+        // A control without a place (a menu item) cannot adapt: it is not registered.
+        return;
+    }
+    m_colControlesAdaptables.add(Variant(registro));
+}
+
+void clsManejadorControles::AsignarControlConMemoria(QObject *p_Control, const QString &p_strSeccion,
+                                                     const QString &p_strVariable, const QString &p_strVDefecto)
+{
+    const QString seccion = helpers::trimBlanks(p_strSeccion);
+    const QString variable = helpers::trimBlanks(p_strVariable);
+    if (!booInicializado() || !p_Control)
+        return;
+    Collection registro;
+    if (!m_objDefiniciones.booCrearObjeto(kObj2, registro))
+        return;
+    clsMiniGesObj &d = m_objDefiniciones;
+    d.strValor(registro, kObj2, QStringLiteral("strNombre"), gpan::controlName(p_Control));
+    d.lngValor(registro, kObj2, QStringLiteral("lngIndex"), gpan::controlIndex(p_Control));
+    d.strValor(registro, kObj2, QStringLiteral("strSECCION"), seccion);
+    d.strValor(registro, kObj2, QStringLiteral("strVARIABLE"), variable);
+    d.strValor(registro, kObj2, QStringLiteral("strVDEFECTO"), p_strVDefecto);
+    m_colControlesConMemoria.add(Variant(registro));
+}
+
+void clsManejadorControles::CargarControlesConMemoria(QWidget *p_Form)
+{
+    const clsMiniGesObj &d = m_objDefiniciones;
+    for (const Collection::Entry &entrada : m_colControlesConMemoria) {
+        // A failure on one control leaves the others to be restored.
+        trapped(QStringLiteral("Cargar Controles con Memoria"), [&] {
+            const Collection registro = *entrada.value.toCollection();
+            const QString nombre = d.strValor(registro, kObj2, QStringLiteral("strNombre"));
+            const int32_t indice = d.lngValor(registro, kObj2, QStringLiteral("lngIndex"));
+            const QString valor = strLeerINI(strFicheroConfiguracion, d.strValor(registro, kObj2, QStringLiteral("strSECCION")),
+                                             d.strValor(registro, kObj2, QStringLiteral("strVARIABLE")),
+                                             d.strValor(registro, kObj2, QStringLiteral("strVDEFECTO")));
+            gpan::setDefaultValue(gpan::findControl(p_Form, nombre, indice), Variant(valor));
+        });
+    }
+}
+
+void clsManejadorControles::GuardarControlesConMemoria(QWidget *p_Form)
+{
+    const clsMiniGesObj &d = m_objDefiniciones;
+    for (const Collection::Entry &entrada : m_colControlesConMemoria) {
+        trapped(QStringLiteral("Guardar Controles con Memoria"), [&] {
+            const Collection registro = *entrada.value.toCollection();
+            const QString nombre = d.strValor(registro, kObj2, QStringLiteral("strNombre"));
+            const int32_t indice = d.lngValor(registro, kObj2, QStringLiteral("lngIndex"));
+            const QString seccion = d.strValor(registro, kObj2, QStringLiteral("strSECCION"));
+            const QString variable = d.strValor(registro, kObj2, QStringLiteral("strVARIABLE"));
+            QString valor = strLeerINI(strFicheroConfiguracion, seccion, variable,
+                                       d.strValor(registro, kObj2, QStringLiteral("strVDEFECTO")));
+            QObject *control = gpan::findControl(p_Form, nombre, indice);
+            try {
+                valor = gpan::defaultValue(control).toString();
+            } catch (const RunError &) {
+                // The current setting stays.
+            }
+            EscribirINI(strFicheroConfiguracion, seccion, variable, valor);
+        });
+    }
+}
+
+void clsManejadorControles::Resize(QWidget *p_Form)
+{
+    if (m_colControlesAdaptables.isEmpty() || !booInicializado())
+        return;
+    double cambioAncho = 0;
+    double cambioAlto = 0;
+    if (!trapped(kTituloResize, [&] {
+            cambioAncho = double(m_lngAnchoInicial) - twips(p_Form, "Width");
+            cambioAlto = double(m_lngAltoInicial) - twips(p_Form, "Height");
+        }))
+        return;
+    for (const Collection::Entry &entrada : m_colControlesAdaptables) {
+        if (const std::optional<Collection> registro = entrada.value.toCollection())
+            AdaptarControl(p_Form, *registro, cambioAncho, cambioAlto);
+    }
+}
+
+void clsManejadorControles::AdaptarControl(QWidget *p_Form, const Collection &p_Registro, double p_dblCambioAncho,
+                                           double p_dblCambioAlto)
+{
+    const clsMiniGesObj &d = m_objDefiniciones;
+    const QString nombre = d.strValor(p_Registro, kObj1, QStringLiteral("strNombre"));
+    const int32_t indice = d.lngValor(p_Registro, kObj1, QStringLiteral("lngIndex"));
+    QObject *control = nullptr;
+    if (!trapped(kTituloResize, [&] { control = gpan::findControl(p_Form, nombre, indice); })) {
+        QString texto = QStringLiteral("No se pudo recuperar el control '") + nombre + u'\'';
+        if (indice >= 0)
+            texto += QStringLiteral(" de índice '") + QString::number(indice) + u'\'';
+        platform::msgBox(texto + u'.', platform::MsgIcon::Information);
+        return;
+    }
+    const int32_t proporcionAlto = d.lngValor(p_Registro, kObj1, QStringLiteral("lngProporcionAlto"));
+    const int32_t proporcionAncho = d.lngValor(p_Registro, kObj1, QStringLiteral("lngProporcionAncho"));
+    // One dimension: its registered value minus the form's change divided by the proportion.
+    auto adaptar = [&](const char *p_control, const char *p_base, double p_dblCambio, int32_t p_lngProporcion,
+                       const char *p_propiedad) {
+        if (!d.booValor(p_Registro, kObj1, QString::fromLatin1(p_control)))
+            return;
+        trapped(kTituloResize, [&] {
+            if (p_lngProporcion == 0)
+                throw RunError(kErrDivisionPorCero, QStringLiteral("División por cero"));
+            const double valor =
+                roundHalfEven(d.lngValor(p_Registro, kObj1, QString::fromLatin1(p_base)) - p_dblCambio / p_lngProporcion);
+            if (!(valor <= 2147483647.0 && valor >= -2147483648.0))
+                throw RunError::fromNumber(kErrOverflow);
+            if (valor > 0)
+                gpan::setProperty(control, QString::fromLatin1(p_propiedad), Variant(int32_t(valor)));
+        });
+    };
+    adaptar("booControlAlto", "lngHeight", p_dblCambioAlto, proporcionAlto, "Height");
+    adaptar("booControlVertical", "lngTop", p_dblCambioAlto, proporcionAlto, "Top");
+    adaptar("booControlAncho", "lngWidth", p_dblCambioAncho, proporcionAncho, "Width");
+    adaptar("booControlHorizontal", "lngLeft", p_dblCambioAncho, proporcionAncho, "Left");
+}
+
+void clsManejadorControles::GuardarEstadoControles(QWidget *p_frmForm)
+{
+    m_colEstadoControles.clear();
+    trapped(QStringLiteral("Guardar Estado Controles"), [&] {
+        for (QObject *control : gpan::formControls(p_frmForm))
+            GuardarEstadoControl(control);
+    });
+}
+
+void clsManejadorControles::GuardarEstadoControl(QObject *p_Control)
+{
+    try {
+        const Variant habilitado = gpan::getProperty(p_Control, QStringLiteral("Enabled"));
+        Collection estado;
+        const int indice = gpan::controlIndex(p_Control);
+        estado.add(Variant(indice >= 0 ? QString::number(indice) : QString()), QStringLiteral("INDEX"));
+        estado.add(Variant(gpan::controlName(p_Control)), QStringLiteral("NAME"));
+        estado.add(Variant(habilitado.toBool().value_or(false)), QStringLiteral("ENABLED"));
+        m_colEstadoControles.add(Variant(estado));
+    } catch (const RunError &) {
+        // A control without an enabled state is not remembered.
+    }
+}
+
+void clsManejadorControles::RecuperarEstadoControles(QWidget *p_frmForm)
+{
+    trapped(QStringLiteral("Recuperar estado controles"), [&] {
+        for (const Collection::Entry &entrada : m_colEstadoControles) {
+            if (const std::optional<Collection> estado = entrada.value.toCollection())
+                RestaurarEstadoControl(*estado, p_frmForm);
+        }
+    });
+}
+
+void clsManejadorControles::RestaurarEstadoControl(const Collection &p_Estado, QWidget *p_Form)
+{
+    trapped(QStringLiteral("Restaurar Control"), [&] {
+        const QString indice = p_Estado.item(QStringLiteral("INDEX")).toString();
+        const int numero = indice.isEmpty() ? -1 : int(roundHalfEven(Val(indice)));
+        QObject *control = gpan::findControl(p_Form, p_Estado.item(QStringLiteral("NAME")).toString(), numero);
+        gpan::setProperty(control, QStringLiteral("Enabled"), p_Estado.item(QStringLiteral("ENABLED")));
+    });
+}
+
+void clsManejadorControles::DeshabilitarControles(QWidget *p_frmForm)
+{
+    for (QObject *control : gpan::formControls(p_frmForm)) {
+        try {
+            gpan::setProperty(control, QStringLiteral("Enabled"), Variant(false));
+        } catch (const RunError &) {
+        }
+    }
+}
+
+QString clsManejadorControles::strLeerINI(const QString &p_strFichero, const QString &p_strSeccion,
+                                          const QString &p_strClave, const QString &p_strDefecto)
+{
+    const QString valor = platform::profileString(p_strFichero, p_strSeccion, p_strClave, p_strDefecto);
+    return helpers::trimBlanks(valor.left(kLongitudValorINI));
+}
+
+void clsManejadorControles::EscribirINI(const QString &p_strFichero, const QString &p_strSeccion,
+                                        const QString &p_strClave, const QString &p_strValor)
+{
+    platform::writeProfileString(p_strFichero, p_strSeccion, p_strClave, p_strValor);
+}
