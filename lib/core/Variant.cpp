@@ -339,6 +339,25 @@ std::optional<QString> Variant::toText(int *error) const
     return toString();
 }
 
+namespace {
+
+template <class T> T orThrow(std::optional<T> value, int error)
+{
+    if (!value)
+        throw RunError::fromNumber(error == 0 ? kErrTypeMismatch : error);
+    return *value;
+}
+
+}  // namespace
+
+bool Variant::asBool() const { int e = 0; auto v = toBool(&e); return orThrow(v, e); }
+int16_t Variant::asInteger() const { int e = 0; auto v = toInteger(&e); return orThrow(v, e); }
+int32_t Variant::asLong() const { int e = 0; auto v = toLong(&e); return orThrow(v, e); }
+Currency Variant::asCurrency() const { int e = 0; auto v = toCurrency(&e); return orThrow(v, e); }
+double Variant::asDouble() const { int e = 0; auto v = toDouble(&e); return orThrow(v, e); }
+DateValue Variant::asDate() const { int e = 0; auto v = toDate(&e); return orThrow(v, e); }
+QString Variant::asText() const { int e = 0; auto v = toText(&e); return orThrow(v, e); }
+
 QString Variant::toString() const
 {
     switch (type()) {

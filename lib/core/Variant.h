@@ -63,6 +63,16 @@ public:
     std::optional<DateValue> toDate(int *error = nullptr) const;
     std::optional<QString> toText(int *error = nullptr) const;  // Null fails with 94
 
+    // The same conversions, throwing RunError (6, 13 or 94) instead: for code that traps
+    // its failures at the operation's edge.
+    bool asBool() const;
+    int16_t asInteger() const;
+    int32_t asLong() const;
+    Currency asCurrency() const;
+    double asDouble() const;
+    DateValue asDate() const;
+    QString asText() const;
+
     // Lenient text: Empty and Null give "", numbers their shortest form with ".",
     // Booleans "True"/"False", dates as DateValue::toString(), objects "".
     QString toString() const;

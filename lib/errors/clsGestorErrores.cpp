@@ -17,14 +17,7 @@ using helpers::upperTrim;
 namespace {
 
 // A text of a loaded row as a long integer; throws the conversion's RunError (13, 6, 94).
-int32_t longOf(const Variant &value)
-{
-    int error = 0;
-    const std::optional<int32_t> number = value.toLong(&error);
-    if (!number)
-        throw RunError::fromNumber(error);
-    return *number;
-}
+int32_t longOf(const Variant &value) { return value.asLong(); }
 
 QString textOf(const Collection &row, int position) { return row.item(position).toString(); }
 

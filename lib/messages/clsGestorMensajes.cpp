@@ -18,23 +18,9 @@ QString descriptionOf(const std::exception &error)
 }
 
 // A text column's value; Null is not a text (94).
-QString textOf(const platform::Recordset &rows, const QString &column)
-{
-    int error = 0;
-    const std::optional<QString> text = rows.value(column).toText(&error);
-    if (!text)
-        throw RunError::fromNumber(error);
-    return *text;
-}
+QString textOf(const platform::Recordset &rows, const QString &column) { return rows.value(column).asText(); }
 
-int32_t numberOf(const platform::Recordset &rows, const QString &column)
-{
-    int error = 0;
-    const std::optional<int32_t> number = rows.value(column).toLong(&error);
-    if (!number)
-        throw RunError::fromNumber(error);
-    return *number;
-}
+int32_t numberOf(const platform::Recordset &rows, const QString &column) { return rows.value(column).asLong(); }
 
 }  // namespace
 

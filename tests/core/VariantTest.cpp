@@ -95,3 +95,19 @@ TEST(VariantObject, CollectionsTravelByReference)
     EXPECT_FALSE(Variant(12).toCollection());
     EXPECT_EQ(held.typeName(), "Object");
 }
+
+TEST(VariantConversion, ThrowingFormsCarryTheConversionsNumber)
+{
+    EXPECT_EQ(Variant(QStringLiteral("7")).asLong(), 7);
+    const auto numberOf = [](auto &&convert) {
+        try {
+            convert();
+        } catch (const RunError &e) {
+            return e.number();
+        }
+        return 0;
+    };
+    EXPECT_EQ(numberOf([] { Variant::null().asText(); }), kErrInvalidUseOfNull);
+    EXPECT_EQ(numberOf([] { Variant(QStringLiteral("x")).asCurrency(); }), kErrTypeMismatch);
+    EXPECT_EQ(numberOf([] { Variant(70000).asInteger(); }), kErrOverflow);
+}
