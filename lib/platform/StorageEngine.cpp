@@ -170,13 +170,15 @@ public:
             lock.l_len = 1;
         }
         lock.l_type = canWriteLock ? F_WRLCK : F_RDLCK;
+        struct stat status = {};
+        fstat(descriptor, &status);
         if (refused || fcntl(descriptor, F_OFD_SETLK, &lock) != 0) {
-            ::close(descriptor);
+            // Typically refused by a connection of our own (the exclusive-use test of an open
+            // database): closing the descriptor now would drop that connection's locks.
+            releaseDescriptor(descriptor, status.st_dev, status.st_ino);
             error = engineError(kEngineDatabaseInUse, path);
             return nullptr;
         }
-        struct stat status = {};
-        fstat(descriptor, &status);
         std::unique_ptr<OpenLock> result(new OpenLock(descriptor, status.st_dev, status.st_ino));
         std::lock_guard guard(registryMutex());
         ++registry()[{result->m_device, result->m_inode}].liveCount;
@@ -203,6 +205,18 @@ public:
     }
 
 private:
+    // Closes a descriptor that holds no open lock, or parks it while a connection of ours
+    // still has the file open.
+    static void releaseDescriptor(int descriptor, dev_t device, ino_t inode)
+    {
+        std::lock_guard guard(registryMutex());
+        const auto entry = registry().find({device, inode});
+        if (entry != registry().end())
+            entry->second.parked.push_back(descriptor);
+        else
+            ::close(descriptor);
+    }
+
     struct InodeEntry {
         int liveCount = 0;
         std::vector<int> parked;

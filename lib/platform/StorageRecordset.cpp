@@ -205,7 +205,8 @@ const Cell &cellAt(const Recordset::Data &data, int index)
 Variant Recordset::value(int index) const
 {
     requireCurrentRow();
-    return cellValue(cellAt(*m_data, index), m_data->kinds[size_t(index)]);
+    const Cell &cell = cellAt(*m_data, index);  // checks the index before the kind is read
+    return cellValue(cell, m_data->kinds[size_t(index)]);
 }
 
 Variant Recordset::value(const QString &name) const { return value(requireColumn(name)); }
@@ -298,7 +299,11 @@ Cell currentCell(const RowReader::Data &data, int index)
 
 }  // namespace
 
-Variant RowReader::value(int index) const { return cellValue(currentCell(*m_data, index), m_data->kinds[size_t(index)]); }
+Variant RowReader::value(int index) const
+{
+    const Cell cell = currentCell(*m_data, index);  // checks the index before the kind is read
+    return cellValue(cell, m_data->kinds[size_t(index)]);
+}
 QString RowReader::text(int index) const { return cellText(currentCell(*m_data, index)); }
 bool RowReader::isNull(int index) const { return std::holds_alternative<std::monostate>(currentCell(*m_data, index)); }
 

@@ -37,6 +37,10 @@ TEST_F(StorageTest, recordSetMovesLikeASnapshot)
     rows.setAbsolutePosition(0);
     EXPECT_EQ(rows.text(0), QStringLiteral("1"));
     EXPECT_EQ(engineNumberOf([&] { rows.text(QStringLiteral("NOEXISTE")); }), platform::kEngineItemNotFound);
+    for (int index : {-1, 2, 1 << 30}) {
+        EXPECT_EQ(engineNumberOf([&] { rows.value(index); }), platform::kEngineItemNotFound) << index;
+        EXPECT_EQ(engineNumberOf([&] { rows.isNull(index); }), platform::kEngineItemNotFound) << index;
+    }
 
     // A re-query sees what changed since; an empty set is at both ends at once.
     db->execute(QStringLiteral("DELETE FROM DATOS WHERE ID > 1"));
@@ -90,8 +94,10 @@ TEST_F(StorageTest, streamingReaderStepsRowsWithoutKeepingThem)
     EXPECT_EQ(reader.fieldIndex(QStringLiteral("importe")), 1);
     EXPECT_EQ(engineNumberOf([&] { reader.value(0); }), platform::kEngineNoCurrentRecord);
     QStringList seen;
-    while (reader.next())
+    while (reader.next()) {
         seen << reader.text(0) + u'=' + reader.text(1);
+        EXPECT_EQ(engineNumberOf([&] { reader.value(1 << 30); }), platform::kEngineItemNotFound);
+    }
     EXPECT_EQ(seen, QStringList({"2=3", "3="}));
     EXPECT_FALSE(reader.next());
     // The finished reader holds no lock: a writer can go on at once.
