@@ -179,6 +179,8 @@ bool clsInterfazAlmacDAO36::booRecuperarDatos(Collection &p_Campos, Collection &
                                               Collection &p_CamposOrdenacion, Collection &p_Datos)
 {
     try {
+        // Emptied first: a refused condition must not leave the caller's earlier rows behind.
+        p_Datos.clear();
         Bindings parametros;
         const std::optional<QString> where = strConstruirWhere(p_Opciones, parametros);
         if (!where)
@@ -246,6 +248,7 @@ bool clsInterfazAlmacDAO36::booValidarDiseñoBaseDatos(Collection &p_Diseño)
 bool clsInterfazAlmacDAO36::booCargarColeccion(Collection &p_Col, const QString &p_strSQL, int32_t p_lngMaximo)
 {
     if (!m_Dtb) {
+        p_Col.clear();
         reportFailure(QStringLiteral("Consulta Base Datos"), RunError::standardDescription(kErrObjectRequired));
         return false;
     }

@@ -325,9 +325,10 @@ bool clsSGBD::booEjecutarListaSQL(const Collection &p_SQL, bool p_booMensajeErro
 bool clsSGBD::booObtenerDatosQuery(Database *p_Dtb, const QString &p_strNombreQuery, const Collection &p_colParametros,
                                    Collection &p_colResultado)
 {
+    // Emptied first, so that a failed lookup does not leave earlier rows to pass for the answer.
+    p_colResultado.clear();
     try {
         platform::QueryDef consulta = abierta(p_Dtb).queryDef(p_strNombreQuery);
-        p_colResultado.clear();
         for (const auto &entrada : p_colParametros) {
             const Collection parametro = comoColeccion(entrada.value);
             consulta.setParameter(parametro.item(QStringLiteral("PARAMETRO")).toString(),

@@ -121,6 +121,7 @@ TEST_F(StorageInterfaceTest, conditionValuesAreBoundAndNumbersMustBeNumbers)
         conditions.add(Variant(condition(c.field, c.type, c.value)));
         Collection order;
         Collection rows;
+        rows.add(Variant(names({QStringLiteral("left over")})));
         EXPECT_EQ(storage.booRecuperarDatos(fields, tables, conditions, order, rows), !c.refused)
             << c.field.toStdString();
         EXPECT_EQ(rowsText(rows), c.rows);
@@ -197,4 +198,12 @@ TEST_F(StorageInterfaceTest, loadedCollectionKeysUpperCaseNamesKeepsBlanksAndSto
     EXPECT_FALSE(storage.booCargarColeccion(rows, QStringLiteral("SELECT * FROM NO_EXISTE"), 0));
     ASSERT_EQ(box().shown().size(), 1);
     EXPECT_EQ(box().shown()[0].title, QStringLiteral("Consulta Base Datos"));
+
+    // Without a database the caller's earlier rows do not pass for the answer either.
+    ASSERT_TRUE(storage.booCargarColeccion(rows, sql, 0));
+    clsInterfazAlmacDAO36 closed;
+    EXPECT_FALSE(closed.booCargarColeccion(rows, sql, 0));
+    EXPECT_TRUE(rows.isEmpty());
+    ASSERT_EQ(box().shown().size(), 2);
+    EXPECT_EQ(box().shown()[1].title, QStringLiteral("Consulta Base Datos"));
 }

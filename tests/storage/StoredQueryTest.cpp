@@ -57,6 +57,7 @@ TEST_F(StorageInterfaceTest, anUnknownStoredQueryOrParameterFailsWithOneMessage)
         Collection parameters;
         parameters.add(Variant(parameter(c.parameterName, Variant(int32_t(1)))));
         Collection result;
+        result.add(Variant("held before"));
         EXPECT_FALSE(storage.booObtenerDatosQuery(c.query, parameters, result));
         EXPECT_TRUE(result.isEmpty());
         ASSERT_EQ(box().shown().size(), 1);
