@@ -185,7 +185,23 @@ bool FirstErrorIndex::sync(const Collection &errores, const std::shared_ptr<clsG
         if (errores.count() != m_live)
             rebuild(errores, manager);
     }
+    // A caller that took items out and appended others may leave the count as it was: the
+    // collection's last item must still be the last live error registered here.
+    if (m_valid && !lastIsLastLive(errores))
+        rebuild(errores, manager);
     return m_valid;
+}
+
+bool FirstErrorIndex::lastIsLastLive(const Collection &errores) const
+{
+    if (errores.count() != m_live)
+        return false;
+    if (m_live == 0)
+        return true;
+    const Variant *item = errores.at(m_live);
+    const auto *object = item ? item->peek<std::shared_ptr<ObjectBase>>() : nullptr;
+    const auto rank = object ? m_rankOf.find(object->get()) : m_rankOf.end();
+    return rank != m_rankOf.end() && livePosition(rank->second) == m_live;
 }
 
 void FirstErrorIndex::noteAppended(const std::shared_ptr<clsRegError> &error, const FirstErrorOrder::Keys &keys,

@@ -12,8 +12,9 @@
 //  - a registered error whose code has no definition (the walk would show boxes) makes
 //    every answer go to the walk; one whose object or field has no definition does so for
 //    its own type word;
-//  - colErrores replaced, items added by a caller, or items taken out other than the ones
-//    handed out last make the index rebuild itself from colErrores;
+//  - colErrores replaced, items added by a caller (also after taking others out, which the
+//    collection's last item shows), or items taken out other than the ones handed out last
+//    make the index rebuild itself from colErrores;
 //  - a manager replaced or loaded again (its generation changes) does the same.
 //
 // Positions come from a Fenwick tree over the registration order, checked against the
@@ -90,6 +91,9 @@ private:
     // exactly the live errors.
     int livePosition(int64_t rank) const;
     void countLive(int64_t rank, int delta);
+    // Whether the collection holds as many items as there are live errors and ends with the
+    // live error registered last (what an append by a caller changes).
+    bool lastIsLastLive(const Collection &errores) const;
     // Whether the error at `position` of the collection is `error` (false out of range).
     static bool isAt(const Collection &errores, int position, const ObjectBase *error);
     void clear();

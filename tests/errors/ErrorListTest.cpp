@@ -497,3 +497,23 @@ TEST_F(ErrorListTest, EmptyingAListOneFirstErrorAtATimeMatchesThePlainRule)
         EXPECT_TRUE(m_boxes->shown().isEmpty()) << m_boxes->texts().join(u'|').toStdString();
     }
 }
+
+TEST_F(ErrorListTest, ACallerThatTakesOneOutAndAppendsAnotherIsFollowed)
+{
+    registerAll(*lista, {{10, "DECLARANTE", "NIF"}, {11, "OPERACION", "IMPORTE"}});
+    const auto other = gestor->objCrearListaErrores();
+    registerAll(*other, {{20, "OPERACION", "IMPORTE"}});
+
+    const auto first = lista->objPrimerError();
+    ASSERT_EQ(describe(first), "10 DECLARANTE.NIF");
+    Collection errores = lista->colErrores();
+    errores.removeAt(lista->lngPosicionRegistro(first));
+    errores.add(other->colErrores().item(1));
+
+    // The same number of items as before, but the first grave error is gone.
+    EXPECT_EQ(describe(lista->objPrimerError()), "11 OPERACION.IMPORTE");
+    EXPECT_EQ(lista->lngNumErroresGraves(gestor), 1);
+    EXPECT_EQ(lista->lngNumAvisos(gestor), 1);
+    EXPECT_EQ(describe(lista->objPrimerAviso()), "20 OPERACION.IMPORTE");
+    EXPECT_TRUE(m_boxes->shown().isEmpty());
+}
