@@ -598,11 +598,9 @@ void Database::createQuery(const QString &name, const QString &sql, const QStrin
         throwEngineError(kEngineInvalidStatement);
     if (hasTable(name) || hasQuery(name))
         throwEngineError(kEngineTableExists, name);
-    if (parameterNames.isEmpty()) {
-        execute(QStringLiteral("CREATE VIEW ") + quoteIdentifier(name) + QStringLiteral(" AS ") + sql);
-        return;
-    }
-    // The SQL must prepare, and every parameter it uses must be declared.
+    // The SQL must prepare, and every parameter it uses must be declared. This holds for views
+    // too: SQLite takes a view whose SELECT names a missing table or column, and fails only
+    // when the view is read.
     {
         const QByteArray bytes = sql.toUtf8();
         sqlite3_stmt *raw = nullptr;
@@ -623,6 +621,10 @@ void Database::createQuery(const QString &name, const QString &sql, const QStrin
             if (key.isEmpty() || key.startsWith(u'?') || !declared)
                 throwEngineError(kEngineTooFewParameters, key.isEmpty() ? QStringLiteral("?") : key);
         }
+    }
+    if (parameterNames.isEmpty()) {
+        execute(QStringLiteral("CREATE VIEW ") + quoteIdentifier(name) + QStringLiteral(" AS ") + sql);
+        return;
     }
     QStringList names;
     for (const QString &parameter : parameterNames)

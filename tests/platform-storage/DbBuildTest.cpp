@@ -25,8 +25,9 @@ SourceFiles goodSource()
                                  "  NOMBRE TEXT(20) NOT NULL COLLATE JET,\n  ALTA DATETIME,\n  ACTIVO YESNO\n);\n"},
         {"schema/20_HIJOS.sql", "CREATE TABLE HIJOS (ID LONG NOT NULL PRIMARY KEY,\n"
                                 "  PADRE LONG NOT NULL REFERENCES PADRES (ID), NOTA LONGTEXT COLLATE JET,\n"
-                                "  IMPORTE CURRENCY);\n"
-                                "CREATE VIEW V_HIJOS AS SELECT H.ID, P.NOMBRE FROM HIJOS H JOIN PADRES P ON P.ID = H.PADRE;\n"},
+                                "  IMPORTE CURRENCY);\n"},
+        // A view may come before the tables it reads.
+        {"schema/00_VISTAS.sql", "CREATE VIEW V_HIJOS AS SELECT H.ID, P.NOMBRE FROM HIJOS H JOIN PADRES P ON P.ID = H.PADRE;\n"},
         {"rows/HIJOS.tsv", "ID\tPADRE\tNOTA\tIMPORTE\n1\t1\tdos\\tcampos\\\\ y\\nlíneas\t12.50\n2\t2\t\\N\t-3\n"},
         {"rows/PADRES.tsv", "ID\tNOMBRE\tALTA\tACTIVO\n1\tÑandú\t2011-01-31\t1\n2\tÁlava\t2011-02-01 10:00:00\t0\n"},
         {"queries/Q_HIJOS_DE.sql", "-- PARAMETERS: padre\nSELECT ID FROM HIJOS\nWHERE PADRE = :padre;\n"},
@@ -101,6 +102,9 @@ TEST_F(DbBuild, refusesFaultyTextWithFileAndLineAndKeepsThePreviousDatabase)
          "LONGTEXT"},
         {"schema/30_MAL.sql", "CREATE TABLE MAL (ID LONG NOT NULL PRIMARY KEY, X VARCHAR(3));\n",
          "schema/30_MAL.sql:1", "VARCHAR"},
+        {"schema/30_MAL.sql", "-- a view\nCREATE VIEW V_MAL AS\n  SELECT NOEXISTE FROM PADRES;\n", "schema/30_MAL.sql:2",
+         "[3061]"},
+        {"schema/30_MAL.sql", "CREATE VIEW V_MAL AS SELECT * FROM NINGUNA;\n", "schema/30_MAL.sql:1", "NINGUNA"},
         {"rows/PADRES.tsv", "ID\tNOMBRE\tNOEXISTE\n1\tx\ty\n", "rows/PADRES.tsv:1", "NOEXISTE"},
         {"rows/PADRES.tsv", "ID\tNOMBRE\n1\tuno\n2\tdos\textra\n", "rows/PADRES.tsv:3", "3 fields"},
         {"rows/PADRES.tsv", "ID\tNOMBRE\n1\tuno\n2\tdos\n1\tUNO\n", "rows/PADRES.tsv:4", "[3022]"},

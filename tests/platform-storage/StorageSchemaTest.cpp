@@ -121,6 +121,10 @@ TEST_F(StorageTest, storedQueriesRefuseBadDefinitionsAndUnknownNames)
         {"Q2", "SELECT * FROM MUNICIPIOS WHERE CODIGO = :a AND NOMBRE = :b", {"a"}, platform::kEngineTooFewParameters},
         {"Q3", "SELEC * FROM MUNICIPIOS WHERE CODIGO = :a", {"a"}, platform::kEngineSyntaxError},
         {"Q4", "DELETE FROM MUNICIPIOS WHERE CODIGO = :a", {"a"}, platform::kEngineInvalidOperation},
+        // Without parameters the query is a view; it is checked all the same.
+        {"V1", "SELECT NOEXISTE FROM MUNICIPIOS", {}, platform::kEngineTooFewParameters},
+        {"V2", "SELECT * FROM NINGUNA", {}, platform::kEngineTableNotFound},
+        {"V3", "SELECT * FROM MUNICIPIOS WHERE CODIGO = :a", {}, platform::kEngineTooFewParameters},
     };
     for (const Case &c : cases)
         EXPECT_EQ(engineNumberOf([&] {

@@ -202,6 +202,7 @@ public:
             throw BuildError{schemaFolder, 0, QStringLiteral("no schema folder")};
         for (const QString &file : filesIn(schemaFolder, QStringLiteral("*.sql")))
             loadSchema(file);
+        checkViews();
         for (const QString &file : filesIn(m_source + QStringLiteral("/queries"), QStringLiteral("*.sql")))
             loadQuery(file);
         for (const QString &file : filesIn(m_source + QStringLiteral("/rows"), QStringLiteral("*.tsv")))
@@ -235,6 +236,7 @@ private:
     void executeSchema(const QString &file, int line, const QString &sql)
     {
         const QStringList tablesBefore = m_database.tableNames();
+        const QStringList viewsBefore = m_database.queryNames();
         try {
             m_database.executeScript(sql);
         } catch (const EngineException &failure) {
@@ -243,6 +245,22 @@ private:
         for (const QString &table : m_database.tableNames())
             if (!tablesBefore.contains(table, Qt::CaseInsensitive))
                 checkTable(file, line, table);
+        for (const QString &view : m_database.queryNames())
+            if (!viewsBefore.contains(view, Qt::CaseInsensitive))
+                m_views.push_back(ViewSource{file, line, view});
+    }
+
+    // SQLite takes a view whose SELECT names a missing table or column and fails only when
+    // it is read; every view is read once all the tables are there.
+    void checkViews()
+    {
+        for (const ViewSource &view : m_views) {
+            try {
+                m_database.read(QStringLiteral("SELECT * FROM ") + quoted(view.name));
+            } catch (const EngineException &failure) {
+                throw BuildError{view.file, view.line, engineMessage(failure)};
+            }
+        }
     }
 
     // The storage conventions of a new table: known declared types, text columns compared
@@ -377,6 +395,12 @@ private:
 
     Database &m_database;
     QString m_source;
+    struct ViewSource {
+        QString file;
+        int line = 0;
+        QString name;
+    };
+    std::vector<ViewSource> m_views;  // where each view of the schema was made
     QHash<QString, QString> m_rowFiles;
     std::map<QString, std::map<long long, int>> m_rowLines;
 };
