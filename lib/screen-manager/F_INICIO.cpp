@@ -9,6 +9,18 @@
 
 const QString F_INICIO::kCaption = QStringLiteral("Tremorako Lurralde Batzarra");
 
+namespace {
+
+// The callers separate the title lines with carriage return and line feed; a label breaks
+// lines at the line feed alone.
+QString lineas(const QString &p_strTexto)
+{
+    QString texto = p_strTexto;
+    return texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+}  // namespace
+
 F_INICIO::F_INICIO(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_ui(std::make_unique<Ui::F_INICIO>()),
       m_strCaption(kCaption)
@@ -28,7 +40,7 @@ void F_INICIO::setStrAplicacion(const QString &p_strAplicacion)
 {
     m_strAplicacion = p_strAplicacion;
     if (m_cargada)
-        m_ui->lblAplicacion->setText(m_strAplicacion);
+        m_ui->lblAplicacion->setText(lineas(m_strAplicacion));
 }
 
 void F_INICIO::setStrEjercicio(const QString &p_strEjercicio)
@@ -62,7 +74,7 @@ void F_INICIO::Form_Load()
     const int top = (gpan::screenHeightTwips(this) - height() * gpan::kTwipsPerPixel) / 2;
     move(left / gpan::kTwipsPerPixel, top / gpan::kTwipsPerPixel);
     m_ui->lblCaption->setText(m_strCaption);
-    m_ui->lblAplicacion->setText(m_strAplicacion);
+    m_ui->lblAplicacion->setText(lineas(m_strAplicacion));
     m_ui->lblEjercicio->setText(m_strEjercicio);
     setStrMensaje(QStringLiteral("Iniciando Aplicación"));
 }

@@ -34,6 +34,7 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableWidget(parent)
     setColumnCount(2);
     setRowCount(2);
     m_alignments.assign(2, kGeneralAlignment);
+    m_widths.assign(2, 0);
     verticalHeader()->hide();
     horizontalHeader()->hide();
     horizontalHeader()->setHighlightSections(false);
@@ -94,6 +95,7 @@ void FlexGrid::setCols(int32_t cols)
         throw RunError(kErrInvalidCol, QStringLiteral("Valor de columna no válido"));
     setColumnCount(cols);
     m_alignments.resize(size_t(cols), kGeneralAlignment);
+    m_widths.resize(size_t(cols), 0);
     m_col = std::min(m_col, cols - 1);
     m_colSel = std::min(m_colSel, cols - 1);
 }
@@ -173,8 +175,12 @@ void FlexGrid::setColSel(int32_t col)
 void FlexGrid::showCurrent()
 {
     m_moving = true;
+    // Setting the current cell does not scroll, as with the classic grid: TopRow does.
+    const bool autoScroll = hasAutoScroll();
+    setAutoScroll(false);
     if (m_row >= m_fixedRows && m_row < Rows() && m_col < Cols())
         setCurrentCell(m_row - m_fixedRows, m_col, QItemSelectionModel::NoUpdate);
+    setAutoScroll(autoScroll);
     m_moving = false;
 }
 
@@ -238,6 +244,9 @@ void FlexGrid::setTopRow(int32_t row)
     if (row < m_fixedRows || rowCount() == 0)
         return;
     const int tableRow = row - m_fixedRows;
+    // Rows just added are laid out late; the scroll range must know them first.
+    executeDelayedItemsLayout();
+    updateGeometries();
     // The scroll bar counts rows while it scrolls per item.
     if (verticalScrollMode() == QAbstractItemView::ScrollPerItem)
         verticalScrollBar()->setValue(tableRow);
@@ -253,6 +262,7 @@ bool FlexGrid::RowIsVisible(int32_t row) const
     const int tableRow = row - m_fixedRows;
     if (isRowHidden(tableRow))
         return false;
+    const_cast<FlexGrid *>(this)->executeDelayedItemsLayout();
     const int y = rowViewportPosition(tableRow);
     return y >= 0 && y + rowHeight(tableRow) <= viewport()->height();
 }
@@ -260,12 +270,18 @@ bool FlexGrid::RowIsVisible(int32_t row) const
 int32_t FlexGrid::ColWidth(int32_t col) const
 {
     checkCol(col);
-    return isColumnHidden(col) ? 0 : int32_t(columnWidth(col)) * gpan::kTwipsPerPixel;
+    if (isColumnHidden(col))
+        return 0;
+    const int32_t set = m_widths[size_t(col)];
+    if (set > 0 && columnWidth(col) == int(roundHalfEven(double(set) / gpan::kTwipsPerPixel)))
+        return set;
+    return int32_t(columnWidth(col)) * gpan::kTwipsPerPixel;
 }
 
 void FlexGrid::setColWidth(int32_t col, int32_t twips)
 {
     checkCol(col);
+    m_widths[size_t(col)] = std::max(twips, 0);
     if (twips == 0) {
         setColumnHidden(col, true);
         return;

@@ -88,5 +88,7 @@ private:
     int32_t m_rowSel = 0;
     int32_t m_colSel = 0;
     std::vector<int32_t> m_alignments;
+    // The widths set, in twips, so that a width reads back as it was set.
+    std::vector<int32_t> m_widths;
     bool m_moving = false;
 };

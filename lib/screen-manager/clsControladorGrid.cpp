@@ -357,16 +357,24 @@ void clsControladorGrid::SeleccionarFilaGrid(FlexGrid *p_Grid, int32_t p_lngNum)
 
 int32_t clsControladorGrid::lngBuscarFilaSeleccion() const
 {
-    if (m_CamposSeleccion.isEmpty() || m_CamposSeleccion.count() != m_ValoresSeleccion.count())
+    if (m_CamposSeleccion.isEmpty() || m_CamposSeleccion.count() != m_ValoresSeleccion.count() || !m_GestorObjetos)
         return -1;
+    // A position counts in the object's property order; an instance keeps its values by name
+    // (a value written later moves to its end).
+    Collection propiedades;
+    m_GestorObjetos->ObtenerListaPropiedades(m_strItem, propiedades);
+    QStringList nombres;
+    for (const Collection::Entry &entrada : m_CamposSeleccion) {
+        const Variant *nombre = propiedades.at(entrada.value.toLong().value_or(0));
+        nombres.append(nombre ? nombre->toString() : QString());
+    }
     for (int i = 1; i <= m_Datos.count(); ++i) {
         const std::optional<Collection> instancia = m_Datos.item(i).toCollection();
         if (!instancia)
             continue;
         bool coincide = true;
         for (int j = 1; j <= m_CamposSeleccion.count() && coincide; ++j) {
-            const int32_t posicion = m_CamposSeleccion.item(j).toLong().value_or(0);
-            const Variant *valor = instancia->at(posicion);
+            const Variant *valor = nombres[j - 1].isEmpty() ? nullptr : instancia->find(nombres[j - 1]);
             coincide = valor && mismoValor(m_ValoresSeleccion.item(j), *valor);
         }
         if (coincide)

@@ -1,0 +1,231 @@
+// The form control manager: proportional resizing, values remembered in a settings file
+// across runs, and the enabled states kept around a long operation.
+
+#include "MessageBox.h"
+#include "ProfileFile.h"
+#include "TestSupport.h"
+#include "clsManejadorControles.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A 400 by 300 pixel form (6000 by 4500 twips) with a text box, a check box, an option and a
+// button array.
+class Formulario : public QWidget {
+public:
+    Formulario()
+    {
+        resize(400, 300);
+        texto = control<QLineEdit>(QStringLiteral("txtRuta"), 20, 10, 133, 22);
+        marca = control<QCheckBox>(QStringLiteral("chkCopia"), 20, 40, 100, 22);
+        opcion = control<QRadioButton>(QStringLiteral("optModo(1)"), 20, 70, 100, 22);
+        boton[0] = control<QPushButton>(QStringLiteral("cmd(0)"), 200, 260, 90, 28);
+        boton[1] = control<QPushButton>(QStringLiteral("cmd(1)"), 300, 260, 90, 28);
+    }
+
+    template <class T>
+    T *control(const QString &p_nombre, int x, int y, int ancho, int alto)
+    {
+        auto *nuevo = new T(this);
+        nuevo->setObjectName(p_nombre);
+        nuevo->setGeometry(x, y, ancho, alto);
+        return nuevo;
+    }
+
+    QLineEdit *texto;
+    QCheckBox *marca;
+    QRadioButton *opcion;
+    QPushButton *boton[2];
+};
+
+class GpanManejador : public ::testing::Test {
+protected:
+    GpanManejador() { m_manejador.strFicheroConfiguracion = m_dir.filePath(QStringLiteral("PRUEBA.INI")); }
+
+    QTemporaryDir m_dir;
+    platform::ScopedMessageBox m_box;
+    clsManejadorControles m_manejador;
+    Formulario m_form;
+};
+
+TEST_F(GpanManejador, controlsFollowTheFormByTheirProportion)
+{
+    m_manejador.InicializarFormularioNormal(&m_form);
+    EXPECT_EQ(m_manejador.lngAnchoInicial(), 6000);
+    EXPECT_EQ(m_manejador.lngAltoInicial(), 4500);
+    m_manejador.AsignarControlAdaptable(m_form.texto, true, false, true, false, 2, 1);
+    m_manejador.AsignarControlAdaptable(m_form.boton[1], false, false, true, true, 1, 1);
+
+    // 1200 twips wider and 600 higher: half of it for the text box, all of it for the button.
+    m_form.resize(480, 340);
+    m_manejador.Resize(&m_form);
+    EXPECT_EQ(m_form.texto->geometry(), QRect(60, 10, 173, 22));
+    EXPECT_EQ(m_form.boton[1]->geometry(), QRect(380, 300, 90, 28));
+
+    // Every adaptation starts from the registered place.
+    m_form.resize(400, 300);
+    m_manejador.Resize(&m_form);
+    EXPECT_EQ(m_form.texto->geometry(), QRect(20, 10, 133, 22));
+    EXPECT_EQ(m_form.boton[1]->geometry(), QRect(300, 260, 90, 28));
+
+    // Smaller than the reference: what would fall to 0 or below keeps its value.
+    m_form.resize(100, 300);
+    m_manejador.Resize(&m_form);
+    EXPECT_EQ(m_form.texto->geometry(), QRect(20, 10, 133, 22));
+    EXPECT_EQ(m_form.boton[1]->geometry(), QRect(300, 260, 90, 28));
+    EXPECT_TRUE(m_box->shown().isEmpty());
+}
+
+TEST_F(GpanManejador, aZeroProportionIsReportedAndTheOtherDimensionsStillAdapt)
+{
+    m_manejador.InicializarFormularioNormal(&m_form);
+    m_manejador.AsignarControlAdaptable(m_form.boton[0], true, false, true, true, 0, 1);
+    m_form.resize(430, 330);
+    m_manejador.Resize(&m_form);
+    EXPECT_EQ(m_form.boton[0]->geometry(), QRect(200, 290, 90, 28));
+    ASSERT_EQ(m_box->shown().size(), 2);
+    EXPECT_EQ(m_box->shown()[0].title, QStringLiteral("Resize Control"));
+}
+
+TEST_F(GpanManejador, registeringBeforeTheReferenceSizeRegistersNothing)
+{
+    m_manejador.AsignarControlAdaptable(m_form.texto, true, true, true, true, 1, 1);
+    m_manejador.AsignarControlConMemoria(m_form.texto, QStringLiteral("S"), QStringLiteral("K"), QString());
+    ASSERT_EQ(m_box->shown().size(), 2);
+    EXPECT_EQ(m_box->shown()[0].title, QStringLiteral("Desarrollo"));
+    EXPECT_EQ(m_box->shown()[0].text, QStringLiteral("No ha inicializado todavía el control"));
+    m_manejador.InicializarFormularioNormal(&m_form);
+    m_form.resize(600, 500);
+    m_manejador.Resize(&m_form);
+    EXPECT_EQ(m_form.texto->geometry(), QRect(20, 10, 133, 22));
+    m_manejador.GuardarControlesConMemoria(&m_form);
+    EXPECT_FALSE(QFile::exists(m_manejador.strFicheroConfiguracion));
+}
+
+TEST_F(GpanManejador, mdiChildAndNormalFormsEachHaveTheirOwnInitialisation)
+{
+    QMdiArea area;
+    auto *hijo = new QWidget;
+    QMdiSubWindow *sub = area.addSubWindow(hijo);
+    ASSERT_TRUE(sub);
+    m_manejador.InicializarFormularioNormal(hijo);
+    m_manejador.InicializarFormularioMdiChild(&m_form, 100, 100);
+    EXPECT_EQ(m_manejador.lngAnchoInicial(), -1);
+    EXPECT_EQ(m_box->texts(),
+              (QStringList{QStringLiteral("Lo formularios MDIChild deben inicilizarse con la función "
+                                          "InicializarFormularioMDIChild"),
+                           QStringLiteral("Lo formularios Normales (no MDIchild) deben inicilizarse con la función "
+                                          "InicializarFormularioNormal")}));
+    m_manejador.InicializarFormularioMdiChild(hijo, 7000, 5000);
+    EXPECT_EQ(m_manejador.lngAnchoInicial(), 7000);
+    EXPECT_EQ(m_manejador.lngAltoInicial(), 5000);
+}
+
+TEST_F(GpanManejador, aControlGoneFromTheFormIsReportedAndTheOthersAdapt)
+{
+    m_manejador.InicializarFormularioNormal(&m_form);
+    m_manejador.AsignarControlAdaptable(m_form.boton[0], false, false, true, false, 1, 1);
+    m_manejador.AsignarControlAdaptable(m_form.boton[1], false, false, true, false, 1, 1);
+    delete m_form.boton[0];
+    m_form.resize(430, 300);
+    m_manejador.Resize(&m_form);
+    EXPECT_EQ(m_form.boton[1]->x(), 330);
+    ASSERT_EQ(m_box->shown().size(), 2);
+    EXPECT_EQ(m_box->shown()[0].title, QStringLiteral("Resize Control"));
+    EXPECT_EQ(m_box->shown()[1].text, QStringLiteral("No se pudo recuperar el control 'cmd' de índice '0'."));
+}
+
+TEST_F(GpanManejador, rememberedValuesSurviveARestart)
+{
+    m_manejador.InicializarFormularioNormal(&m_form);
+    m_manejador.AsignarControlConMemoria(m_form.texto, QStringLiteral(" Rutas "), QStringLiteral(" Copia "),
+                                         QStringLiteral("  /tmp  "));
+    m_manejador.AsignarControlConMemoria(m_form.marca, QStringLiteral("Opciones"), QStringLiteral("Copia"),
+                                         QStringLiteral("0"));
+    m_manejador.AsignarControlConMemoria(m_form.opcion, QStringLiteral("Opciones"), QStringLiteral("Modo"),
+                                         QStringLiteral("False"));
+    m_manejador.CargarControlesConMemoria(&m_form);
+    EXPECT_EQ(m_form.texto->text(), QStringLiteral("/tmp"));
+    EXPECT_FALSE(m_form.marca->isChecked());
+
+    m_form.texto->setText(QStringLiteral("/home/ana/copias"));
+    m_form.marca->setChecked(true);
+    m_form.opcion->setChecked(true);
+    m_manejador.GuardarControlesConMemoria(&m_form);
+    const QString fichero = m_manejador.strFicheroConfiguracion;
+    EXPECT_EQ(platform::profileString(fichero, QStringLiteral("Rutas"), QStringLiteral("Copia"), {}),
+              QStringLiteral("/home/ana/copias"));
+
+    // Another run: a new manager and a new form read what the first one left.
+    Formulario otra;
+    clsManejadorControles segundo;
+    segundo.strFicheroConfiguracion = fichero;
+    segundo.InicializarFormularioNormal(&otra);
+    segundo.AsignarControlConMemoria(otra.texto, QStringLiteral("Rutas"), QStringLiteral("Copia"), QString());
+    segundo.AsignarControlConMemoria(otra.marca, QStringLiteral("Opciones"), QStringLiteral("Copia"), QString());
+    segundo.AsignarControlConMemoria(otra.opcion, QStringLiteral("Opciones"), QStringLiteral("Modo"), QString());
+    segundo.CargarControlesConMemoria(&otra);
+    EXPECT_EQ(otra.texto->text(), QStringLiteral("/home/ana/copias"));
+    EXPECT_TRUE(otra.marca->isChecked());
+    EXPECT_TRUE(otra.opcion->isChecked());
+    EXPECT_TRUE(m_box->shown().isEmpty());
+}
+
+TEST_F(GpanManejador, storedValuesAreTrimmedAndCut)
+{
+    const QString fichero = m_manejador.strFicheroConfiguracion;
+    ASSERT_TRUE(platform::writeProfileString(fichero, QStringLiteral("S"), QStringLiteral("Largo"), QString(300, u'x')));
+    m_manejador.InicializarFormularioNormal(&m_form);
+    m_manejador.AsignarControlConMemoria(m_form.texto, QStringLiteral("S"), QStringLiteral("Largo"), QString());
+    m_manejador.CargarControlesConMemoria(&m_form);
+    EXPECT_EQ(m_form.texto->text(), QString(255, u'x'));
+}
+
+TEST_F(GpanManejador, aFailingControlDoesNotStopTheOthers)
+{
+    m_manejador.InicializarFormularioNormal(&m_form);
+    m_manejador.AsignarControlConMemoria(m_form.marca, QStringLiteral("S"), QStringLiteral("Marca"),
+                                         QStringLiteral("no es un número"));
+    m_manejador.AsignarControlConMemoria(m_form.texto, QStringLiteral("S"), QStringLiteral("Texto"),
+                                         QStringLiteral("defecto"));
+    m_manejador.CargarControlesConMemoria(&m_form);
+    EXPECT_EQ(m_form.texto->text(), QStringLiteral("defecto"));
+    ASSERT_EQ(m_box->shown().size(), 1);
+    EXPECT_EQ(m_box->shown()[0].title, QStringLiteral("Cargar Controles con Memoria"));
+}
+
+TEST_F(GpanManejador, enabledStatesAreKeptAroundALongOperation)
+{
+    m_form.boton[1]->setEnabled(false);
+    m_manejador.GuardarEstadoControles(&m_form);
+    m_manejador.GuardarEstadoControles(&m_form);
+    m_manejador.DeshabilitarControles(&m_form);
+    EXPECT_FALSE(m_form.texto->isEnabled());
+    EXPECT_FALSE(m_form.boton[0]->isEnabled());
+    for (int vez = 0; vez < 2; ++vez) {
+        m_manejador.RecuperarEstadoControles(&m_form);
+        EXPECT_TRUE(m_form.texto->isEnabled());
+        EXPECT_TRUE(m_form.boton[0]->isEnabled());
+        EXPECT_FALSE(m_form.boton[1]->isEnabled());
+        m_manejador.DeshabilitarControles(&m_form);
+    }
+    EXPECT_TRUE(m_box->shown().isEmpty());
+}
+
+TEST_F(GpanManejador, theSettingsFileIsNamedAfterTheProgram)
+{
+    clsManejadorControles nuevo;
+    EXPECT_TRUE(nuevo.strFicheroConfiguracion.endsWith(QStringLiteral("/tests_screen_manager.INI")))
+        << nuevo.strFicheroConfiguracion.toStdString();
+    EXPECT_EQ(nuevo.lngAnchoInicial(), -1);
+}
+
+}  // namespace
