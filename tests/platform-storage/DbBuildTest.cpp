@@ -135,6 +135,46 @@ TEST_F(DbBuild, refusesFaultyTextWithFileAndLineAndKeepsThePreviousDatabase)
     EXPECT_EQ(QDir(path()).entryList({QStringLiteral("KEEP.MDB.*")}, QDir::Files), QStringList());
 }
 
+TEST_F(DbBuild, theBuildRuleRebuildsTheDatabaseWhenATextFileIsRemoved)
+{
+    // The build rule of the program's databases, in a project of its own.
+    const QString project = path(QStringLiteral("project"));
+    const QByteArray rules = QStringLiteral(
+        "cmake_minimum_required(VERSION 3.20)\nproject(rules NONE)\nadd_custom_target(qorva_dist ALL)\n"
+        "add_executable(dbbuild IMPORTED)\n"
+        "set_target_properties(dbbuild PROPERTIES IMPORTED_LOCATION \"%1\")\ninclude(\"%2\")\n"
+        "qorva_database(db ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/OUT.MDB)\n")
+                                 .arg(QStringLiteral(DBBUILD_PROGRAM), QStringLiteral(DATABASES_CMAKE))
+                                 .toUtf8();
+    ASSERT_TRUE(testsupport::writeFile(project + QStringLiteral("/CMakeLists.txt"), rules));
+    ASSERT_TRUE(testsupport::writeFile(project + QStringLiteral("/src/schema/T.sql"),
+                                       "CREATE TABLE T (ID LONG NOT NULL PRIMARY KEY);\n"));
+    ASSERT_TRUE(testsupport::writeFile(project + QStringLiteral("/src/rows/T.tsv"), "ID\n1\n"));
+    const QString binary = project + QStringLiteral("/build");
+    auto run = [](const QStringList &arguments) {
+        QProcess cmake;
+        cmake.setProcessChannelMode(QProcess::MergedChannels);
+        cmake.start(QStringLiteral(CMAKE_PROGRAM), arguments);
+        const bool finished = cmake.waitForFinished(120000);
+        EXPECT_TRUE(finished && cmake.exitCode() == 0) << cmake.readAll().toStdString();
+    };
+    auto rowCount = [&] {
+        EngineError error;
+        auto db = Database::open(binary + QStringLiteral("/OUT.MDB"), false, true, error);
+        EXPECT_TRUE(db) << error.description.toStdString();
+        return db ? db->scalar(QStringLiteral("SELECT count(*) FROM T")).toString() : QString();
+    };
+    run({QStringLiteral("-S"), project, QStringLiteral("-B"), binary, QStringLiteral("-G"), QStringLiteral("Ninja"),
+         QStringLiteral("-DCMAKE_MAKE_PROGRAM=") + QStringLiteral(NINJA_PROGRAM)});
+    run({QStringLiteral("--build"), binary});
+    EXPECT_EQ(rowCount(), QStringLiteral("1"));
+
+    // No input is newer than the database now; the rule must still see the file gone.
+    ASSERT_TRUE(QFile::remove(project + QStringLiteral("/src/rows/T.tsv")));
+    run({QStringLiteral("--build"), binary});
+    EXPECT_EQ(rowCount(), QStringLiteral("0"));
+}
+
 TEST(ProgramDatabases, theBuildPutsTheVersionedDatabasesInTheProgramFolder)
 {
     for (const char *name : {"QORVAR10.MDB", "QORVAW10VB.MDB"}) {
