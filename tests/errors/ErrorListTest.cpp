@@ -455,7 +455,7 @@ TEST_F(ErrorListTest, EmptyingAListOneFirstErrorAtATimeMatchesThePlainRule)
                                  {20, "OPERACION", "IMPORTE"},    {20, "DECLARANTE", "$AVISO"},
                                  {30, "OPERACION", "$GENERAL"},   {11, "DECLARANTE", "$GENERAL"},
                                  {999, "DECLARANTE", "NIF"},      {10, "PRESENTADOR", "NIF"}};
-    for (unsigned seed : {1u, 2u, 3u, 4u}) {
+    for (unsigned seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
         const auto own = gestor->objCrearListaErrores();
@@ -473,6 +473,14 @@ TEST_F(ErrorListTest, EmptyingAListOneFirstErrorAtATimeMatchesThePlainRule)
                 errores.removeAt(1 + int(random() % errores.count()));
             if (step % 53 == 0)
                 own->booAgregarError(20, "OPERACION", 0, "IMPORTE");
+            if (step % 41 == 0) {
+                // One taken out and one of another list's errors appended: the count stays.
+                const Registration &r = pool[random() % 8];
+                const auto spare = gestor->objCrearListaErrores();
+                spare->booAgregarError(r.code, QString::fromUtf8(r.objeto), 0, QString::fromUtf8(r.campo));
+                errores.removeAt(1 + int(random() % errores.count()));
+                errores.add(spare->colErrores().item(1));
+            }
             for (const QString &tipo : {QStringLiteral("AVISO"), QStringLiteral("MENSAJE")}) {
                 ASSERT_EQ(own->booHayRegistros(tipo), naiveFirst(errores, *gestor, tipo) != nullptr);
             }
