@@ -19,3 +19,10 @@ QString RunError::standardDescription(int number)
     default: return QStringLiteral("Error %1").arg(number);
     }
 }
+
+QString RunError::describe(const std::exception &error)
+{
+    if (const auto *run = dynamic_cast<const RunError *>(&error))
+        return run->description();
+    return QString::fromLocal8Bit(error.what());
+}

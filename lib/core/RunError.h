@@ -28,6 +28,8 @@ public:
     // The standard description of a run-time error number, in Castilian.
     static QString standardDescription(int number);
     static RunError fromNumber(int number) { return RunError(number, standardDescription(number)); }
+    // What a trapped failure tells the user: a RunError's description, else the exception's text.
+    static QString describe(const std::exception &error);
 
 private:
     int m_number;

@@ -165,9 +165,7 @@ bool clsGestorErrores::booInicializar()
         ok = booCargarErrores(*database) && ok;
         ok = booCargarObjetos(*database) && ok;
     } catch (const std::exception &error) {
-        const auto *run = dynamic_cast<const RunError *>(&error);
-        reportFailure(QStringLiteral("Inicializar Gestor de Errores"),
-                      run ? run->description() : QString::fromLocal8Bit(error.what()));
+        reportFailure(QStringLiteral("Inicializar Gestor de Errores"), RunError::describe(error));
         ok = false;
     }
     ++m_generation;

@@ -16,12 +16,7 @@ namespace {
 
 const QString kQueryTitle = QStringLiteral("Consulta Base Datos");
 
-QString descriptionOf(const std::exception &error)
-{
-    if (const auto *run = dynamic_cast<const RunError *>(&error))
-        return run->description();
-    return QString::fromLocal8Bit(error.what());
-}
+QString descriptionOf(const std::exception &error) { return RunError::describe(error); }
 
 QStringList keyFieldNames(const QString &keyFields)
 {

@@ -10,12 +10,7 @@ using helpers::upperTrim;
 
 namespace {
 
-QString descriptionOf(const std::exception &error)
-{
-    if (const auto *run = dynamic_cast<const RunError *>(&error))
-        return run->description();
-    return QString::fromLocal8Bit(error.what());
-}
+QString descriptionOf(const std::exception &error) { return RunError::describe(error); }
 
 // A text column's value; Null is not a text (94).
 QString textOf(const platform::Recordset &rows, const QString &column) { return rows.value(column).asText(); }

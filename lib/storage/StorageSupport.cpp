@@ -1,21 +1,16 @@
 #include "StorageSupport.h"
 
-#include "MessageBox.h"
+#include "HelperSupport.h"
 #include "RunError.h"
 
 namespace storage {
 
 QString textoIdioma(const char *p_castellano, const char *p_euskera)
 {
-    return QString::fromUtf8(platform::messageBoxLanguage() == QLatin1String("E") ? p_euskera : p_castellano);
+    return helpers::localized(QString::fromUtf8(p_castellano), QString::fromUtf8(p_euskera));
 }
 
-QString descripcionDe(const std::exception &p_error)
-{
-    if (const auto *run = dynamic_cast<const RunError *>(&p_error))
-        return run->description();
-    return QString::fromLocal8Bit(p_error.what());
-}
+QString descripcionDe(const std::exception &p_error) { return RunError::describe(p_error); }
 
 Collection comoColeccion(const Variant &p_valor)
 {
