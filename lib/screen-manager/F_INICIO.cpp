@@ -4,6 +4,8 @@
 #include "ui_F_INICIO.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -17,6 +19,17 @@ QString lineas(const QString &p_strTexto)
 {
     QString texto = p_strTexto;
     return texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// The design font may be wider where it is replaced by another family: a one-line text is
+// made smaller until it fits its label rather than being cut.
+void ajustarAlAncho(QLabel *p_label)
+{
+    QFont fuente = p_label->font();
+    while (fuente.pointSizeF() > 6
+           && QFontMetrics(fuente).horizontalAdvance(p_label->text()) > p_label->contentsRect().width())
+        fuente.setPointSizeF(fuente.pointSizeF() - 0.5);
+    p_label->setFont(fuente);
 }
 
 }  // namespace
@@ -74,6 +87,7 @@ void F_INICIO::Form_Load()
     const int top = (gpan::screenHeightTwips(this) - height() * gpan::kTwipsPerPixel) / 2;
     move(left / gpan::kTwipsPerPixel, top / gpan::kTwipsPerPixel);
     m_ui->lblCaption->setText(m_strCaption);
+    ajustarAlAncho(m_ui->lblCaption);
     m_ui->lblAplicacion->setText(lineas(m_strAplicacion));
     m_ui->lblEjercicio->setText(m_strEjercicio);
     setStrMensaje(QStringLiteral("Iniciando Aplicación"));

@@ -1,6 +1,7 @@
 // The start screen: texts, progress line, centring and closing.
 
 #include "F_INICIO.h"
+#include "Fotografia.h"
 #include "MessageBox.h"
 #include "TestSupport.h"
 #include "clsGestorPantallas.h"
@@ -54,6 +55,7 @@ TEST_F(GpanInicio, progressTextsReplaceEachOtherAndDescargarCloses)
     EXPECT_EQ(texto(*inicio, "lblEjercicio"), QStringLiteral("2011"));
     inicio->setStrMensaje(QStringLiteral("Cargando objetos"));
     EXPECT_EQ(texto(*inicio, "lblMensaje"), QStringLiteral("Cargando objetos ..."));
+    fotografiar(*inicio, QStringLiteral("F_INICIO.png"));
     inicio->setStrMensaje(QString());
     EXPECT_EQ(texto(*inicio, "lblMensaje"), QStringLiteral(" ..."));
     // Set after showing, the exercise is shown at once.

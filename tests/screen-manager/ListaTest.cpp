@@ -2,6 +2,7 @@
 
 #include "F_LISTA.h"
 #include "FlexGrid.h"
+#include "Fotografia.h"
 #include "MessageBox.h"
 #include "TestSupport.h"
 #include "clsGestorPantallas.h"
@@ -107,6 +108,7 @@ TEST_F(GpanLista, acceptingAtOnceGivesTheLowestCode)
         EXPECT_EQ(opcion(v, 0).text(), QStringLiteral("Ordenar por código"));
         EXPECT_EQ(boton(v, 0).text(), QStringLiteral("&Aceptar"));
         EXPECT_EQ(v.size(), QSize(364, 236));
+        fotografiar(v, QStringLiteral("F_LISTA.png"));
         boton(v, 0).click();
     }));
     EXPECT_EQ(m_codigo, QStringLiteral("9"));

@@ -2,12 +2,12 @@
 // control its rows name is on the window, captions in both languages, input rules, and the
 // declaration's and declarant's values through the screen and back.
 //
-// With QORVA_SCREENSHOT set to a folder, the window is also saved there as a picture in each
-// language (run under a real display to see it as a user would).
+// With QORVA_SCREENSHOT set, the window is also saved as a picture (Fotografia.h).
 
 #include "B_Controles.h"
 #include "ControlProperties.h"
 #include "F_PRUEBA.h"
+#include "Fotografia.h"
 #include "MessageBox.h"
 #include "TestSupport.h"
 #include "clsDefinicionPantalla.h"
@@ -51,16 +51,6 @@ protected:
         return m_gestor.Interfaces().item(kPantalla).objectAs<clsInterfazPantalla>();
     }
 
-    void fotografiar(const QString &p_strNombre)
-    {
-        const QString carpeta = qEnvironmentVariable("QORVA_SCREENSHOT");
-        if (carpeta.isEmpty())
-            return;
-        m_form.show();
-        QApplication::processEvents();
-        EXPECT_TRUE(m_form.grab().save(QDir(carpeta).filePath(p_strNombre)));
-    }
-
     platform::ScopedMessageBox m_box;
     clsInterfazAlmacDAO36 m_almacen;
     clsGestorPantallas m_gestor;
@@ -101,7 +91,7 @@ TEST_F(GpanPantallaPrueba, captionsFollowTheLanguage)
     EXPECT_EQ(m_form.mnuArchivo->title(), QStringLiteral("&Archivo"));
     EXPECT_EQ(m_form.mnuSalir->text(), QStringLiteral("&Salir"));
     EXPECT_EQ(m_form.txtNombre->text(), QStringLiteral("SIN TOCAR"));
-    fotografiar(QStringLiteral("F_PRUEBA_C.png"));
+    fotografiar(m_form, QStringLiteral("F_PRUEBA_C.png"));
 
     ASSERT_TRUE(definicion()->booInicializarPantalla(&m_form, QStringLiteral("E"), false));
     EXPECT_EQ(m_form.windowTitle(), QStringLiteral("Aitorpenaren datuak"));
@@ -109,6 +99,7 @@ TEST_F(GpanPantallaPrueba, captionsFollowTheLanguage)
     EXPECT_EQ(m_form.lblEtiqueta[11]->text(), QStringLiteral("Aldia"));
     EXPECT_EQ(m_form.cmd[1]->text(), QStringLiteral("&Utzi"));
     EXPECT_EQ(m_form.mnuSalir->text(), QStringLiteral("&Irten"));
+    fotografiar(m_form, QStringLiteral("F_PRUEBA_E.png"));
 
     for (const char *castellano : {"e", "", "C"}) {
         ASSERT_TRUE(definicion()->booInicializarPantalla(&m_form, QString::fromLatin1(castellano), false));
@@ -183,13 +174,14 @@ TEST_F(GpanPantallaPrueba, theDeclarationGoesThroughTheScreenUnchanged)
     datos.add(Variant(declarante.clone()), QStringLiteral("DECLARANTE"));
     datos.add(Variant(declaracion.clone()), QStringLiteral("DECLARACION"));
 
+    m_gestor.InicializarInterfaz(&m_form, m_objetos, kPantalla, QStringLiteral("C"));
     ASSERT_TRUE(interfaz()->booMEM_PAN(&m_form, datos, m_objetos, QStringLiteral("C")));
     EXPECT_EQ(m_form.txtNumOper->text(), QStringLiteral("1.234.567"));
     EXPECT_EQ(m_form.txtImporte->text(), QStringLiteral("-98.765.432,10"));
     EXPECT_TRUE(m_form.chkSustitutiva->isChecked());
     EXPECT_EQ(m_form.cboSecuencia->currentText(), QStringLiteral("2"));
     definicion()->booInicializarPantalla(&m_form, QStringLiteral("C"), false);
-    fotografiar(QStringLiteral("F_PRUEBA_datos.png"));
+    fotografiar(m_form, QStringLiteral("F_PRUEBA_datos.png"));
 
     Collection leidoDeclarante;
     Collection leidaDeclaracion;

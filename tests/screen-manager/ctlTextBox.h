@@ -14,7 +14,7 @@ class ctlTextBox : public QLineEdit {
     Q_PROPERTY(int lngDecimales MEMBER lngDecimales)
     Q_PROPERTY(int lngNumeroMaximoDigitos MEMBER lngNumeroMaximoDigitos)
     Q_PROPERTY(QString strToolTipText MEMBER strToolTipText)
-    Q_PROPERTY(short intAlineacion MEMBER intAlineacion)
+    Q_PROPERTY(short intAlineacion READ alineacion WRITE setAlineacion)
     Q_PROPERTY(bool booCualquierCaracter MEMBER booCualquierCaracter)
     Q_PROPERTY(bool booAlfabeticos MEMBER booAlfabeticos)
     Q_PROPERTY(bool booDigitos MEMBER booDigitos)
@@ -26,6 +26,16 @@ class ctlTextBox : public QLineEdit {
 
 public:
     using QLineEdit::QLineEdit;
+
+    short alineacion() const { return intAlineacion; }
+    // 0 left, 1 right, 2 centre, as the formatted text box shows them.
+    void setAlineacion(short p_alineacion)
+    {
+        intAlineacion = p_alineacion;
+        static const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+        if (p_alineacion >= 0 && p_alineacion <= 2)
+            setAlignment(horizontal[p_alineacion] | Qt::AlignVCenter);
+    }
 
     int lngMaxLength = -1;
     QString strFormato;
