@@ -345,12 +345,27 @@ Variant QueryDef::parameter(const QString &name) const
 
 Recordset QueryDef::openRecordset() const
 {
+    // The parameters the SQL uses; a declared one it does not use has nothing to bind to.
+    QStringList used;
+    {
+        const QByteArray bytes = m_sql.toUtf8();
+        sqlite3_stmt *raw = nullptr;
+        sqlite3_prepare_v2(m_database->handle(), bytes.constData(), int(bytes.size()), &raw, nullptr);
+        const Database::Statement statement(raw);
+        for (int index = 1; statement && index <= sqlite3_bind_parameter_count(statement.get()); ++index) {
+            if (const char *name = sqlite3_bind_parameter_name(statement.get(), index))
+                used << QString::fromUtf8(name + 1);
+        }
+        if (!statement)
+            used = m_parameterNames;  // the open below reports why the SQL does not prepare
+    }
     Bindings bindings;
     for (qsizetype i = 0; i < m_parameterNames.size(); ++i) {
         // A parameter never set is missing, as the engine counts "too few parameters".
         if (m_values[size_t(i)].isEmpty())
             throwEngineError(kEngineTooFewParameters, m_parameterNames.at(i));
-        bindings.bind(m_parameterNames.at(i), m_values[size_t(i)]);
+        if (used.contains(m_parameterNames.at(i), Qt::CaseInsensitive))
+            bindings.bind(m_parameterNames.at(i), m_values[size_t(i)]);
     }
     return m_database->openRecordset(m_sql, bindings);
 }

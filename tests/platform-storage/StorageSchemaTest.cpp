@@ -94,6 +94,14 @@ TEST_F(StorageTest, aStoredQueryWithParametersOpensWithTheValuesSetByName)
     EXPECT_EQ(query.openRecordset().recordCount(), 1);
     EXPECT_EQ(engineNumberOf([&] { query.setParameter(QStringLiteral("otro"), 1); }), platform::kEngineItemNotFound);
 
+    // A declared parameter that the SQL does not use is set like the others and binds nothing.
+    db->createQuery(QStringLiteral("Q_TODOS"), QStringLiteral("SELECT CODIGO FROM MUNICIPIOS WHERE PROVINCIA = :provincia"),
+                    {QStringLiteral("provincia"), QStringLiteral("sobrante")});
+    platform::QueryDef spare = db->queryDef(QStringLiteral("Q_TODOS"));
+    spare.setParameter(QStringLiteral("provincia"), QStringLiteral("48"));
+    spare.setParameter(QStringLiteral("sobrante"), 1);
+    EXPECT_EQ(engineNumberOf([&] { EXPECT_EQ(spare.openRecordset().recordCount(), 2); }), 0);
+
     // The stored query is part of the file: another connection finds it.
     db.reset();
     platform::EngineError error;
