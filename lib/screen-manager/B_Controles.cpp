@@ -1,5 +1,6 @@
 #include "B_Controles.h"
 
+#include "Atrapar.h"
 #include "ControlProperties.h"
 #include "HelperSupport.h"
 #include "RunError.h"
@@ -7,7 +8,6 @@
 
 #include <QComboBox>
 #include <QWidget>
-#include <functional>
 
 namespace B_Controles {
 
@@ -18,18 +18,6 @@ const QString kTituloDescripcion = QStringLiteral("Control: Asignar Descripción
 const QString kTituloRecuperar = QStringLiteral("Control: Recuperar valor");
 const QString kTituloAsignarValor = QStringLiteral("Control: Asignar Valor");
 const QString kTituloInicializar = QStringLiteral("Inicializar Control");
-
-// Runs one step; a failure is shown under the title and the caller goes on.
-bool paso(const QString &p_strTitulo, const std::function<void()> &p_accion)
-{
-    try {
-        p_accion();
-        return true;
-    } catch (const RunError &error) {
-        helpers::reportFailure(p_strTitulo, error.description());
-    }
-    return false;
-}
 
 QComboBox *combo(QObject *p_Control)
 {
@@ -60,7 +48,7 @@ bool booAsignarControl(QWidget *p_Form, const QString &p_strNombre, int32_t p_ln
                        QObject *&p_Control)
 {
     p_Control = nullptr;
-    return paso(kTituloAsignarControl, [&] {
+    return gpan::atrapar(kTituloAsignarControl, [&] {
         if (p_strTipo == u"FORM") {
             if (!p_Form)
                 throw RunError::fromNumber(kErrObjectRequired);
@@ -73,7 +61,7 @@ bool booAsignarControl(QWidget *p_Form, const QString &p_strNombre, int32_t p_ln
 
 void AsignarDescripcionControl(QObject *p_Control, const QString &p_strTipo, const QString &p_strDescripcion)
 {
-    paso(kTituloDescripcion, [&] {
+    gpan::atrapar(kTituloDescripcion, [&] {
         const QString tipo = helpers::upperTrim(p_strTipo);
         static const QStringList conTitulo = {QStringLiteral("LABEL"), QStringLiteral("CHECK"),
                                               QStringLiteral("OPTION"), QStringLiteral("FORM"),
@@ -95,7 +83,7 @@ void AsignarDescripcionControl(QObject *p_Control, const QString &p_strTipo, con
 void RecuperarValorControl(QObject *p_Control, const QString &p_strTipo, QString &p_strValor)
 {
     p_strValor.clear();
-    paso(kTituloRecuperar, [&] {
+    gpan::atrapar(kTituloRecuperar, [&] {
         const QString tipo = helpers::upperTrim(p_strTipo);
         if (tipo == u"COMBO") {
             QComboBox *lista = combo(p_Control);
@@ -120,7 +108,7 @@ void RecuperarValorControl(QObject *p_Control, const QString &p_strTipo, QString
 
 void AsignarValorControl(QObject *p_Control, const QString &p_strTipo, const QString &p_strValor)
 {
-    paso(kTituloAsignarValor, [&] {
+    gpan::atrapar(kTituloAsignarValor, [&] {
         const QString tipo = helpers::upperTrim(p_strTipo);
         if (tipo == u"COMBO") {
             QComboBox *lista = combo(p_Control);
@@ -164,7 +152,7 @@ void InicializarControl(QObject *p_Control, const QString &p_strTipo, const QStr
     const bool textoPropio = p_strTipo == u"CUSTOM_TEXTBOX";
     const bool textoSimple = p_strTipo == u"TEXTBOX";
     auto asignar = [&](const char *p_propiedad, const Variant &p_valor) {
-        paso(kTituloInicializar,
+        gpan::atrapar(kTituloInicializar,
              [&] { gpan::setProperty(p_Control, QString::fromLatin1(p_propiedad), p_valor); });
     };
 

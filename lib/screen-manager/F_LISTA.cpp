@@ -1,5 +1,6 @@
 #include "F_LISTA.h"
 
+#include "Atrapar.h"
 #include "ControlProperties.h"
 #include "HelperSupport.h"
 #include "RunError.h"
@@ -17,23 +18,7 @@ constexpr int32_t kAnchoDescripcionMinimo = 3500;
 constexpr int32_t kAlineacionCentroArriba = 3;
 constexpr int32_t kAlineacionIzquierdaArriba = 0;
 
-void paso(const std::function<void()> &p_accion)
-{
-    try {
-        p_accion();
-    } catch (const RunError &error) {
-        helpers::reportFailure(kTituloLoad, error.description());
-    }
-}
-
-// Accept, cancel, the sort options and the selection pass over any failure.
-void silencioso(const std::function<void()> &p_accion)
-{
-    try {
-        p_accion();
-    } catch (const RunError &) {
-    }
-}
+void paso(const std::function<void()> &p_accion) { gpan::atrapar(kTituloLoad, p_accion); }
 
 }  // namespace
 
@@ -204,7 +189,8 @@ void F_LISTA::Form_Load()
 
 void F_LISTA::opt_Click(int p_intIndice)
 {
-    silencioso([&] {
+    // Accept, cancel, the sort options and the selection pass over any failure.
+    gpan::sinAviso([&] {
         FlexGrid *grid = m_ui->grdLista;
         grid->setRedraw(false);
         grid->setCol(p_intIndice);
@@ -219,7 +205,8 @@ void F_LISTA::opt_Click(int p_intIndice)
 
 void F_LISTA::grdLista_SelChange()
 {
-    silencioso([&] {
+    // Accept, cancel, the sort options and the selection pass over any failure.
+    gpan::sinAviso([&] {
         FlexGrid *grid = m_ui->grdLista;
         const int32_t fila = grid->Row();
         grid->setCol(0);
@@ -230,7 +217,8 @@ void F_LISTA::grdLista_SelChange()
 
 void F_LISTA::cmd_Click(int p_intIndice)
 {
-    silencioso([&] {
+    // Accept, cancel, the sort options and the selection pass over any failure.
+    gpan::sinAviso([&] {
         booAceptar = false;
         strCodigo.clear();
         strDescripcion.clear();

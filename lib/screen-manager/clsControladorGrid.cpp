@@ -1,5 +1,6 @@
 #include "clsControladorGrid.h"
 
+#include "Atrapar.h"
 #include "ControlProperties.h"
 #include "FCC.h"
 #include "FlexGrid.h"
@@ -35,33 +36,6 @@ const QString kValor = QStringLiteral("VALOR");
 const QString kCampo = QStringLiteral("CAMPO");
 const QString kNombre = QStringLiteral("NOMBRE");
 const QString kIndex = QStringLiteral("INDEX");
-
-bool trapped(const QString &p_strTitulo, const std::function<void()> &p_accion)
-{
-    try {
-        p_accion();
-        return true;
-    } catch (const RunError &error) {
-        helpers::reportFailure(p_strTitulo, error.description());
-    }
-    return false;
-}
-
-void silencioso(const std::function<void()> &p_accion)
-{
-    try {
-        p_accion();
-    } catch (const RunError &) {
-    }
-}
-
-Collection coleccion(const Variant &p_valor)
-{
-    std::optional<Collection> resultado = p_valor.toCollection();
-    if (!resultado)
-        throw RunError::fromNumber(kErrObjectRequired);
-    return *resultado;
-}
 
 // A data set holding one instance under the item's name, as the managers take it.
 Collection conjunto(const Variant &p_instancia, const QString &p_strItem)
@@ -116,7 +90,7 @@ private:
 
 void clsControladorGrid::ValoresSeleccion_ADD(const Variant &p_varValor)
 {
-    silencioso([&] { m_ValoresSeleccion.add(p_varValor); });
+    gpan::sinAviso([&] { m_ValoresSeleccion.add(p_varValor); });
 }
 
 void clsControladorGrid::ValoresSeleccion_RESET() { m_ValoresSeleccion.clear(); }
@@ -184,10 +158,10 @@ void clsControladorGrid::Inicializar(clsGestorPantallas *p_GestorPantallas, clsG
 
     for (const Collection::Entry &entrada : m_CondicionesConsulta) {
         // A condition given its field keeps it: adding the mapped one fails and is reported.
-        trapped(QStringLiteral("Inicialización del Grid ..."), [&] {
+        gpan::atrapar(QStringLiteral("Inicialización del Grid ..."), [&] {
             if (!m_GestorConexionesSQL)
                 throw RunError::fromNumber(kErrObjectRequired);
-            Collection condicion = coleccion(entrada.value);
+            Collection condicion = gpan::coleccionDe(entrada.value);
             const QString campo = m_GestorConexionesSQL->strNombreCampoBas(
                 m_strConexion, helpers::upperTrim(m_strItem), helpers::upperTrim(condicion.item(kPropiedad).toString()));
             condicion.add(Variant(campo), kCampo);
@@ -199,10 +173,10 @@ void clsControladorGrid::Inicializar(clsGestorPantallas *p_GestorPantallas, clsG
 void clsControladorGrid::AplicarColumnas()
 {
     for (const Collection::Entry &entrada : m_Columnas) {
-        trapped(QStringLiteral("Columnas del grid"), [&] {
+        gpan::atrapar(QStringLiteral("Columnas del grid"), [&] {
             if (!m_Grid)
                 throw RunError::fromNumber(kErrObjectRequired);
-            const Collection columna = coleccion(entrada.value);
+            const Collection columna = gpan::coleccionDe(entrada.value);
             const int32_t numero = columna.item(kColumna).toLong().value_or(0) - 1;
             m_Grid->setColWidth(numero, columna.item(kAncho).toLong().value_or(0));
             m_Grid->setColAlignment(numero, columna.item(kAlineacion).toLong().value_or(0));
@@ -216,7 +190,7 @@ void clsControladorGrid::CargarGrid(const Collection &p_CamposOrden, bool p_booF
     platform::InputBlocker bloqueo;
     m_Datos = Collection();
     bool habilitar = false;
-    trapped(kTituloCargarGrid, [&] {
+    gpan::atrapar(kTituloCargarGrid, [&] {
         booCargarDatos(m_Datos, p_CamposOrden);
         if (!m_GestorObjetos)
             throw RunError::fromNumber(kErrObjectRequired);
@@ -227,7 +201,7 @@ void clsControladorGrid::CargarGrid(const Collection &p_CamposOrden, bool p_booF
             if (fila > 0) {
                 SeleccionarFilaGrid(m_Grid, fila);
                 if (p_booFilaTopRow)
-                    silencioso([&] {
+                    gpan::sinAviso([&] {
                         if (m_Grid && !m_Grid->RowIsVisible(fila))
                             m_Grid->setTopRow(fila);
                     });
@@ -241,7 +215,7 @@ bool clsControladorGrid::booCargarDatos(Collection &p_Datos, const Collection &p
 {
     bool correcto = true;
     auto paso = [&](const std::function<void()> &p_accion) {
-        if (!trapped(kTituloCargaLista, p_accion))
+        if (!gpan::atrapar(kTituloCargaLista, p_accion))
             correcto = false;
     };
     p_Datos.clear();
@@ -255,7 +229,7 @@ bool clsControladorGrid::booCargarDatos(Collection &p_Datos, const Collection &p
     paso([&] {
         objetos.booCrearObjeto(m_strItem, consulta);
         for (const Collection::Entry &entrada : m_CondicionesConsulta) {
-            const Collection condicion = coleccion(entrada.value);
+            const Collection condicion = gpan::coleccionDe(entrada.value);
             objetos.AsignarValor(m_strItem, condicion.item(kPropiedad).toString(), condicion.item(kValor), consulta);
         }
     });
@@ -270,7 +244,7 @@ bool clsControladorGrid::booCargarDatos(Collection &p_Datos, const Collection &p
     // Each row is dropped once converted, so rows and instances are not both held in full.
     while (!filas.isEmpty()) {
         paso([&] {
-            const Collection fila = coleccion(filas.item(1));
+            const Collection fila = gpan::coleccionDe(filas.item(1));
             Collection instancia;
             objetos.booCrearObjeto(m_strItem, instancia);
             Collection valores = conjunto(Variant(instancia), m_strItem);
@@ -291,7 +265,7 @@ void clsControladorGrid::CargarFlexGrid(FlexGrid *p_Grid, const Collection &p_Da
         helpers::reportFailure(kTituloCargarGrid, RunError::standardDescription(kErrObjectRequired));
         return;
     }
-    auto paso = [&](const std::function<void()> &p_accion) { trapped(kTituloCargarGrid, p_accion); };
+    auto paso = [&](const std::function<void()> &p_accion) { gpan::atrapar(kTituloCargarGrid, p_accion); };
     const int32_t fijas = p_Grid->FixedRows();
     // One non-fixed row always stays; it is dropped once the data rows are in.
     paso([&] { p_Grid->setRows(fijas + 1); });
@@ -344,7 +318,7 @@ void clsControladorGrid::CargarFlexGrid(FlexGrid *p_Grid, const Collection &p_Da
 
 void clsControladorGrid::SeleccionarFilaGrid(FlexGrid *p_Grid, int32_t p_lngNum)
 {
-    silencioso([&] {
+    gpan::sinAviso([&] {
         if (!p_Grid)
             return;
         const int32_t fila = p_lngNum + p_Grid->FixedRows() - 1;
@@ -386,8 +360,8 @@ int32_t clsControladorGrid::lngBuscarFilaSeleccion() const
 void clsControladorGrid::HabilitarControlesDependientes(bool p_booHabilitar)
 {
     for (const Collection::Entry &entrada : m_ControlesDependientes) {
-        silencioso([&] {
-            const Collection control = coleccion(entrada.value);
+        gpan::sinAviso([&] {
+            const Collection control = gpan::coleccionDe(entrada.value);
             QObject *objeto = gpan::findControl(m_Form, control.item(kNombre).toString(),
                                                 control.item(kIndex).toLong().value_or(-1));
             gpan::setProperty(objeto, QStringLiteral("Enabled"), Variant(p_booHabilitar));
@@ -402,7 +376,7 @@ void clsControladorGrid::ImprimirFlexGrid(const QString &p_strTitulo, const QStr
 {
     RestaurarAlImprimir restaurar;
     helpers::SystemPrinter &impresora = helpers::SystemPrinter::instance();
-    trapped(kTituloCargarGrid, [&] {
+    gpan::atrapar(kTituloCargarGrid, [&] {
         if (!helpers::trimBlanks(p_strTitulo).isEmpty())
             QGuiApplication::setApplicationDisplayName(p_strTitulo);
         else if (!helpers::trimBlanks(p_strTitulo2).isEmpty())

@@ -1,5 +1,6 @@
 #include "clsDefinicionPantalla.h"
 
+#include "Atrapar.h"
 #include "B_Controles.h"
 #include "ControlProperties.h"
 #include "HelperSupport.h"
@@ -20,15 +21,12 @@ bool clsDefinicionPantalla::booInicializarPantalla(QWidget *p_Form, const QStrin
 {
     bool correcto = true;
     if (p_booCentrar) {
-        try {
+        correcto = gpan::atrapar(kTitulo, [&] {
             const double ancho = gpan::getProperty(p_Form, QStringLiteral("Width")).toDouble().value_or(0);
             const double alto = gpan::getProperty(p_Form, QStringLiteral("Height")).toDouble().value_or(0);
             gpan::setProperty(p_Form, QStringLiteral("Left"), Variant((gpan::screenWidthTwips(p_Form) - ancho) / 2));
             gpan::setProperty(p_Form, QStringLiteral("Top"), Variant((gpan::screenHeightTwips(p_Form) - alto) / 2));
-        } catch (const RunError &error) {
-            helpers::reportFailure(kTitulo, error.description());
-            correcto = false;
-        }
+        });
     }
 
     const bool euskera = p_strIdioma == u"E";
@@ -37,18 +35,16 @@ bool clsDefinicionPantalla::booInicializarPantalla(QWidget *p_Form, const QStrin
         QString tipo;
         QString descripcion;
         double indice = 0;
-        try {
-            const std::optional<Collection> fila = entrada.value.toCollection();
-            if (!fila)
-                throw RunError::fromNumber(kErrObjectRequired);
-            control = fila->item(int(kControl)).toString();
-            indice = roundHalfEven(Val(fila->item(int(kIndice)).toString()));
-            tipo = fila->item(int(kTipoControl)).toString();
-            descripcion = fila->item(int(euskera ? kDesEus : kDesCas)).toString();
+        const bool leida = gpan::atrapar(kTitulo, [&] {
+            const Collection fila = gpan::coleccionDe(entrada.value);
+            control = fila.item(int(kControl)).toString();
+            indice = roundHalfEven(Val(fila.item(int(kIndice)).toString()));
+            tipo = fila.item(int(kTipoControl)).toString();
+            descripcion = fila.item(int(euskera ? kDesEus : kDesCas)).toString();
             if (!(indice >= -2147483648.0 && indice <= 2147483647.0))
                 throw RunError::fromNumber(kErrOverflow);
-        } catch (const RunError &error) {
-            helpers::reportFailure(kTitulo, error.description());
+        });
+        if (!leida) {
             correcto = false;
             continue;
         }

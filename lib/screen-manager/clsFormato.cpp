@@ -1,5 +1,6 @@
 #include "clsFormato.h"
 
+#include "Atrapar.h"
 #include "FCC.h"
 #include "HelperSupport.h"
 #include "RunError.h"
@@ -29,12 +30,8 @@ bool clsFormato::booCargar(const Collection &p_Valores)
     bool correcto = true;
     // Runs one step; a failure keeps the property as it was and the load goes on.
     auto paso = [&](const std::function<void()> &p_accion) {
-        try {
-            p_accion();
-        } catch (const RunError &error) {
-            helpers::reportFailure(kTituloCargar, error.description());
+        if (!gpan::atrapar(kTituloCargar, p_accion))
             correcto = false;
-        }
     };
     auto texto = [&](const char *p_columna) {
         const Variant &valor = p_Valores.item(QString::fromLatin1(p_columna));

@@ -1,5 +1,6 @@
 #include "clsGestorPantallas.h"
 
+#include "Atrapar.h"
 #include "ControlProperties.h"
 #include "F_INICIO.h"
 #include "F_LISTA.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QWidget>
-#include <functional>
 
 const QString clsGestorPantallas::kTituloAplicacion = QStringLiteral("Tremorako Lurralde Batzarra");
 
@@ -33,15 +33,6 @@ Collection lista(std::initializer_list<const char *> p_nombres)
     for (const char *nombre : p_nombres)
         resultado.add(Variant(QString::fromLatin1(nombre)));
     return resultado;
-}
-
-// Tries one assignment and passes over a failure: not every control has every property.
-void intentar(const std::function<void()> &p_accion)
-{
-    try {
-        p_accion();
-    } catch (const RunError &) {
-    }
 }
 
 }  // namespace
@@ -240,46 +231,58 @@ bool clsGestorPantallas::booObtenerReferenciaControl(QWidget *p_Form, const QStr
                                                      QObject *&p_Control)
 {
     p_Control = nullptr;
-    std::shared_ptr<clsInterfazPantalla> interfaz;
-    try {
-        interfaz = m_Interfaces.item(p_strInterfaz).objectAs<clsInterfazPantalla>();
-        if (!interfaz)
+    const std::shared_ptr<clsInterfazPantalla> encontrada = interfaz(p_strInterfaz, kTituloReferencia);
+    return encontrada && encontrada->booObtenerControl(p_Form, p_strObjeto, p_strPropiedad, p_Control);
+}
+
+std::shared_ptr<clsInterfazPantalla> clsGestorPantallas::interfaz(const QString &p_strInterfaz,
+                                                                  const QString &p_strTitulo) const
+{
+    std::shared_ptr<clsInterfazPantalla> encontrada;
+    gpan::atrapar(p_strTitulo, [&] {
+        encontrada = m_Interfaces.item(p_strInterfaz).objectAs<clsInterfazPantalla>();
+        if (!encontrada)
             throw RunError::fromNumber(kErrObjectRequired);
-    } catch (const RunError &error) {
-        helpers::reportFailure(kTituloReferencia, error.description());
-        return false;
-    }
-    return interfaz->booObtenerControl(p_Form, p_strObjeto, p_strPropiedad, p_Control);
+    });
+    return encontrada;
+}
+
+QObject *clsGestorPantallas::control(QWidget *p_Form, const QString &p_strInterfaz, const QString &p_strObjeto,
+                                     const QString &p_strPropiedad)
+{
+    QObject *encontrado = nullptr;
+    booObtenerReferenciaControl(p_Form, p_strInterfaz, p_strObjeto, p_strPropiedad, encontrado);
+    return encontrado;
 }
 
 void clsGestorPantallas::Enfocar(const QString &p_strObjeto, const QString &p_strPropiedad, QWidget *p_Form,
                                  const QString &p_strInterfaz)
 {
-    QObject *control = nullptr;
-    if (!booObtenerReferenciaControl(p_Form, p_strInterfaz, p_strObjeto, p_strPropiedad, control))
+    QObject *control = this->control(p_Form, p_strInterfaz, p_strObjeto, p_strPropiedad);
+    if (!control)
         return;
-    intentar([&] { gpan::setFocusTo(control); });
+    gpan::sinAviso([&] { gpan::setFocusTo(control); });
 }
 
 void clsGestorPantallas::Habilitar(const QString &p_strObjeto, const QString &p_strPropiedad, QWidget *p_Form,
                                    const QString &p_strInterfaz)
 {
-    QObject *control = nullptr;
-    if (!booObtenerReferenciaControl(p_Form, p_strInterfaz, p_strObjeto, p_strPropiedad, control))
+    QObject *control = this->control(p_Form, p_strInterfaz, p_strObjeto, p_strPropiedad);
+    if (!control)
         return;
-    intentar([&] { gpan::setProperty(control, QStringLiteral("Enabled"), Variant(true)); });
-    intentar([&] { gpan::setProperty(control, QStringLiteral("TabStop"), Variant(true)); });
+    gpan::sinAviso([&] { gpan::setProperty(control, QStringLiteral("Enabled"), Variant(true)); });
+    gpan::sinAviso([&] { gpan::setProperty(control, QStringLiteral("TabStop"), Variant(true)); });
 }
 
 void clsGestorPantallas::DesHabilitar(const QString &p_strObjeto, const QString &p_strPropiedad, QWidget *p_Form,
                                       const QString &p_strInterfaz)
 {
-    QObject *control = nullptr;
-    if (!booObtenerReferenciaControl(p_Form, p_strInterfaz, p_strObjeto, p_strPropiedad, control))
+    QObject *control = this->control(p_Form, p_strInterfaz, p_strObjeto, p_strPropiedad);
+    if (!control)
         return;
-    intentar([&] { gpan::setProperty(control, QStringLiteral("Enabled"), Variant(false)); });
-    intentar([&] { gpan::setProperty(control, QStringLiteral("lngBackColor"), Variant(kColorDeshabilitado)); });
-    intentar([&] { gpan::setProperty(control, QStringLiteral("TabStop"), Variant(false)); });
+    gpan::sinAviso([&] { gpan::setProperty(control, QStringLiteral("Enabled"), Variant(false)); });
+    gpan::sinAviso([&] { gpan::setProperty(control, QStringLiteral("lngBackColor"), Variant(kColorDeshabilitado)); });
+    gpan::sinAviso([&] { gpan::setProperty(control, QStringLiteral("TabStop"), Variant(false)); });
 }
 
 void clsGestorPantallas::Vaciar(const QString &p_strObjeto, const QString &p_strPropiedad, QWidget *p_Form,
@@ -291,10 +294,10 @@ void clsGestorPantallas::Vaciar(const QString &p_strObjeto, const QString &p_str
 void clsGestorPantallas::EnviarValor(const QString &p_strObjeto, const QString &p_strPropiedad,
                                      const Variant &p_strValor, QWidget *p_Form, const QString &p_strInterfaz)
 {
-    QObject *control = nullptr;
-    if (!booObtenerReferenciaControl(p_Form, p_strInterfaz, p_strObjeto, p_strPropiedad, control))
+    QObject *control = this->control(p_Form, p_strInterfaz, p_strObjeto, p_strPropiedad);
+    if (!control)
         return;
-    intentar([&] {
+    gpan::sinAviso([&] {
         const QString clase = gpan::controlClassName(control).toUpper();
         const QString propiedad = clase == u"LABEL" ? QStringLiteral("Caption") : QStringLiteral("Text");
         gpan::setProperty(control, propiedad, p_strValor);
@@ -304,23 +307,15 @@ void clsGestorPantallas::EnviarValor(const QString &p_strObjeto, const QString &
 void clsGestorPantallas::AsignarIdiomaControles(QWidget *p_Form, const QString &p_strIdioma)
 {
     for (QObject *control : gpan::formControls(p_Form))
-        intentar([&] { gpan::setProperty(control, QStringLiteral("strIdioma"), Variant(p_strIdioma)); });
+        gpan::sinAviso([&] { gpan::setProperty(control, QStringLiteral("strIdioma"), Variant(p_strIdioma)); });
 }
 
 void clsGestorPantallas::InicializarInterfaz(QWidget *p_Form, clsgestorObjetos &p_GestorObjetos,
                                              const QString &p_strInterfaz, const QString &p_strIdioma)
 {
     AsignarIdiomaControles(p_Form, p_strIdioma);
-    std::shared_ptr<clsInterfazPantalla> interfaz;
-    try {
-        interfaz = m_Interfaces.item(p_strInterfaz).objectAs<clsInterfazPantalla>();
-        if (!interfaz)
-            throw RunError::fromNumber(kErrObjectRequired);
-    } catch (const RunError &error) {
-        helpers::reportFailure(QStringLiteral("Inicializar Interfaz"), error.description());
-        return;
-    }
-    interfaz->booPAN_INI(p_Form, p_GestorObjetos, p_strIdioma);
+    if (const auto encontrada = interfaz(p_strInterfaz, QStringLiteral("Inicializar Interfaz")))
+        encontrada->booPAN_INI(p_Form, p_GestorObjetos, p_strIdioma);
 }
 
 // --- Keys and formats -------------------------------------------------------------------------

@@ -33,6 +33,7 @@ class QObject;
 class QWidget;
 class StorageReader;
 class clsFormato;
+class clsInterfazPantalla;
 class clsgestorObjetos;
 
 class clsGestorPantallas {
@@ -131,6 +132,11 @@ private:
     void CargarInterfaz(const Collection &p_Fila, bool &p_booFallo);
     void CargarDefinicion(const Collection &p_Fila, bool &p_booFallo);
     bool booAgregarElemento(Collection &p_Coleccion, const Variant &p_Elemento, const QString &p_strKey);
+    // The screen interface of that name; nullptr after a box titled `p_strTitulo`.
+    std::shared_ptr<clsInterfazPantalla> interfaz(const QString &p_strInterfaz, const QString &p_strTitulo) const;
+    // The control of the property, or nullptr after booObtenerReferenciaControl's box.
+    QObject *control(QWidget *p_Form, const QString &p_strInterfaz, const QString &p_strObjeto,
+                     const QString &p_strPropiedad);
     void AsignarIdiomaControles(QWidget *p_Form, const QString &p_strIdioma);
 
     Collection m_Interfaces;

@@ -1,5 +1,6 @@
 #include "clsInterfazPantalla.h"
 
+#include "Atrapar.h"
 #include "B_Controles.h"
 #include "B_Conversiones.h"
 #include "HelperSupport.h"
@@ -27,14 +28,6 @@ int32_t indice(const QString &p_strIndice)
     if (!(valor >= -2147483648.0 && valor <= 2147483647.0))
         throw RunError::fromNumber(kErrOverflow);
     return int32_t(valor);
-}
-
-Collection coleccion(const Variant &p_valor)
-{
-    std::optional<Collection> resultado = p_valor.toCollection();
-    if (!resultado)
-        throw RunError::fromNumber(kErrObjectRequired);
-    return *resultado;
 }
 
 }  // namespace
@@ -89,21 +82,17 @@ bool clsInterfazPantalla::Transferencia(QWidget *p_Form, const Collection &p_Val
         bool falloFila = false;
         // Runs one step; a failure is shown and marks the row and the transfer.
         auto paso = [&](const std::function<void()> &p_accion) {
-            try {
-                p_accion();
+            if (gpan::atrapar(kTituloTransferencia, p_accion))
                 return true;
-            } catch (const RunError &error) {
-                helpers::reportFailure(kTituloTransferencia, error.description());
-                fallo = true;
-                falloFila = true;
-            }
+            fallo = true;
+            falloFila = true;
             return false;
         };
 
         QString control, objeto, propiedad, tipoControl, nombreFormato, alineacion;
         int32_t numero = 0;
         const bool leida = paso([&] {
-            const Collection fila = coleccion(Controles.item(i));
+            const Collection fila = gpan::coleccionDe(Controles.item(i));
             control = campo(fila, kControl);
             numero = indice(campo(fila, kIndice));
             objeto = campo(fila, kObjeto);
@@ -177,7 +166,7 @@ bool clsInterfazPantalla::Transferencia(QWidget *p_Form, const Collection &p_Val
                     fallo = true;
                     return;
                 }
-                Collection instancia = coleccion(p_Valores.item(objeto));
+                Collection instancia = gpan::coleccionDe(p_Valores.item(objeto));
                 p_GestorObjetos.AsignarValor(objeto, propiedad, valor, instancia);
             });
             break;
@@ -185,7 +174,7 @@ bool clsInterfazPantalla::Transferencia(QWidget *p_Form, const Collection &p_Val
         case Modo::MemoriaAGrid:
         case Modo::MemoriaALista: {
             Variant valor;
-            paso([&] { valor = coleccion(p_Valores.item(objeto)).item(propiedad); });
+            paso([&] { valor = gpan::coleccionDe(p_Valores.item(objeto)).item(propiedad); });
             const QString texto = B_Conversiones::strMEM_PAN(
                 valor, formato.lngLongitud, formato.lngDecimales, formato.booMostrarCero,
                 formato.strFormatoGenerico == u"CODIGO", formato.booSeparadoresMiles, formato.strFormatoGenerico,
@@ -218,7 +207,7 @@ bool clsInterfazPantalla::booObtenerControl(QWidget *p_Form, const QString &p_st
         if (!GestorPantallas)
             throw RunError::fromNumber(kErrObjectRequired);
         const Collection fila =
-            coleccion(Controles.item(GestorPantallas->strClaveCampoInterfaz(p_strObjeto, p_strPropiedad)));
+            gpan::coleccionDe(Controles.item(GestorPantallas->strClaveCampoInterfaz(p_strObjeto, p_strPropiedad)));
         control = campo(fila, kControl);
         numero = indice(campo(fila, kIndice));
         tipoControl = campo(fila, kTipoControl);

@@ -1,5 +1,6 @@
 #include "clsManejadorControles.h"
 
+#include "Atrapar.h"
 #include "ControlProperties.h"
 #include "Folders.h"
 #include "HelperSupport.h"
@@ -46,17 +47,6 @@ QString ficheroDelModulo()
     return fichero.isEmpty() ? QDir(platform::programFolder()).filePath(nombre) : fichero;
 }
 
-bool trapped(const QString &p_strTitulo, const std::function<void()> &p_accion)
-{
-    try {
-        p_accion();
-        return true;
-    } catch (const RunError &error) {
-        helpers::reportFailure(p_strTitulo, error.description());
-    }
-    return false;
-}
-
 }  // namespace
 
 clsManejadorControles::clsManejadorControles() : strFicheroConfiguracion(ficheroDelModulo())
@@ -101,7 +91,7 @@ void clsManejadorControles::InicializarFormularioNormal(QWidget *p_Form)
                                         "InicializarFormularioMDIChild"));
         return;
     }
-    trapped(QString(), [&] {
+    gpan::atrapar(QString(), [&] {
         m_lngAnchoInicial = twips(p_Form, "Width");
         m_lngAltoInicial = twips(p_Form, "Height");
     });
@@ -182,7 +172,7 @@ void clsManejadorControles::CargarControlesConMemoria(QWidget *p_Form)
     const clsMiniGesObj &d = m_objDefiniciones;
     for (const Collection::Entry &entrada : m_colControlesConMemoria) {
         // A failure on one control leaves the others to be restored.
-        trapped(QStringLiteral("Cargar Controles con Memoria"), [&] {
+        gpan::atrapar(QStringLiteral("Cargar Controles con Memoria"), [&] {
             const Collection registro = *entrada.value.toCollection();
             const QString nombre = d.strValor(registro, kObj2, QStringLiteral("strNombre"));
             const int32_t indice = d.lngValor(registro, kObj2, QStringLiteral("lngIndex"));
@@ -198,7 +188,7 @@ void clsManejadorControles::GuardarControlesConMemoria(QWidget *p_Form)
 {
     const clsMiniGesObj &d = m_objDefiniciones;
     for (const Collection::Entry &entrada : m_colControlesConMemoria) {
-        trapped(QStringLiteral("Guardar Controles con Memoria"), [&] {
+        gpan::atrapar(QStringLiteral("Guardar Controles con Memoria"), [&] {
             const Collection registro = *entrada.value.toCollection();
             const QString nombre = d.strValor(registro, kObj2, QStringLiteral("strNombre"));
             const int32_t indice = d.lngValor(registro, kObj2, QStringLiteral("lngIndex"));
@@ -223,7 +213,7 @@ void clsManejadorControles::Resize(QWidget *p_Form)
         return;
     double cambioAncho = 0;
     double cambioAlto = 0;
-    if (!trapped(kTituloResize, [&] {
+    if (!gpan::atrapar(kTituloResize, [&] {
             cambioAncho = double(m_lngAnchoInicial) - twips(p_Form, "Width");
             cambioAlto = double(m_lngAltoInicial) - twips(p_Form, "Height");
         }))
@@ -241,7 +231,7 @@ void clsManejadorControles::AdaptarControl(QWidget *p_Form, const Collection &p_
     const QString nombre = d.strValor(p_Registro, kObj1, QStringLiteral("strNombre"));
     const int32_t indice = d.lngValor(p_Registro, kObj1, QStringLiteral("lngIndex"));
     QObject *control = nullptr;
-    if (!trapped(kTituloResize, [&] { control = gpan::findControl(p_Form, nombre, indice); })) {
+    if (!gpan::atrapar(kTituloResize, [&] { control = gpan::findControl(p_Form, nombre, indice); })) {
         QString texto = QStringLiteral("No se pudo recuperar el control '") + nombre + u'\'';
         if (indice >= 0)
             texto += QStringLiteral(" de índice '") + QString::number(indice) + u'\'';
@@ -255,7 +245,7 @@ void clsManejadorControles::AdaptarControl(QWidget *p_Form, const Collection &p_
                        const char *p_propiedad) {
         if (!d.booValor(p_Registro, kObj1, QString::fromLatin1(p_control)))
             return;
-        trapped(kTituloResize, [&] {
+        gpan::atrapar(kTituloResize, [&] {
             if (p_lngProporcion == 0)
                 throw RunError(kErrDivisionPorCero, QStringLiteral("División por cero"));
             const double valor =
@@ -275,7 +265,7 @@ void clsManejadorControles::AdaptarControl(QWidget *p_Form, const Collection &p_
 void clsManejadorControles::GuardarEstadoControles(QWidget *p_frmForm)
 {
     m_colEstadoControles.clear();
-    trapped(QStringLiteral("Guardar Estado Controles"), [&] {
+    gpan::atrapar(QStringLiteral("Guardar Estado Controles"), [&] {
         for (QObject *control : gpan::formControls(p_frmForm))
             GuardarEstadoControl(control);
     });
@@ -298,7 +288,7 @@ void clsManejadorControles::GuardarEstadoControl(QObject *p_Control)
 
 void clsManejadorControles::RecuperarEstadoControles(QWidget *p_frmForm)
 {
-    trapped(QStringLiteral("Recuperar estado controles"), [&] {
+    gpan::atrapar(QStringLiteral("Recuperar estado controles"), [&] {
         for (const Collection::Entry &entrada : m_colEstadoControles) {
             if (const std::optional<Collection> estado = entrada.value.toCollection())
                 RestaurarEstadoControl(*estado, p_frmForm);
@@ -308,7 +298,7 @@ void clsManejadorControles::RecuperarEstadoControles(QWidget *p_frmForm)
 
 void clsManejadorControles::RestaurarEstadoControl(const Collection &p_Estado, QWidget *p_Form)
 {
-    trapped(QStringLiteral("Restaurar Control"), [&] {
+    gpan::atrapar(QStringLiteral("Restaurar Control"), [&] {
         const QString indice = p_Estado.item(QStringLiteral("INDEX")).toString();
         const int numero = indice.isEmpty() ? -1 : int(roundHalfEven(Val(indice)));
         QObject *control = gpan::findControl(p_Form, p_Estado.item(QStringLiteral("NAME")).toString(), numero);
