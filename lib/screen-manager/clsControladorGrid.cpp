@@ -376,6 +376,8 @@ void clsControladorGrid::ImprimirFlexGrid(const QString &p_strTitulo, const QStr
 {
     RestaurarAlImprimir restaurar;
     helpers::SystemPrinter &impresora = helpers::SystemPrinter::instance();
+    // The printer is the program's: the next document of another caller keeps its orientation.
+    const bool apaisadaAntes = impresora.landscape();
     gpan::atrapar(kTituloCargarGrid, [&] {
         if (!helpers::trimBlanks(p_strTitulo).isEmpty())
             QGuiApplication::setApplicationDisplayName(p_strTitulo);
@@ -483,4 +485,5 @@ void clsControladorGrid::ImprimirFlexGrid(const QString &p_strTitulo, const QStr
         }
     });
     impresora.endDoc();
+    impresora.setLandscape(apaisadaAntes);
 }

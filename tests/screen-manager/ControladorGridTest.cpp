@@ -304,7 +304,7 @@ TEST_F(GpanGrid, theListingHoldsEveryRowOnAsManyPagesAsItNeeds)
     controlador.ImprimirFlexGrid(QString(), QString(), m_grid, controlador.Datos(), objetos(), QStringLiteral("PRUEBA"),
                                  QStringLiteral("C"), Collection(), true);
     helpers::SystemPrinter::instance().setOutputFile(QString());
-    helpers::SystemPrinter::instance().setLandscape(false);
+    EXPECT_FALSE(helpers::SystemPrinter::instance().landscape());
     EXPECT_TRUE(apaisada(apaisado));
     const QString sinTitulos = textoPdf(apaisado);
     EXPECT_FALSE(sinTitulos.contains(QStringLiteral("LISTADO")));
