@@ -127,7 +127,9 @@ Bindings &Bindings::bind(const QString &name, const Variant &value)
 //
 // Closing any descriptor of a file drops the process's POSIX locks on it, which are the
 // locks SQLite uses; so a descriptor is only closed once no connection of ours has the file
-// open, and is parked until then.
+// open, and is parked until then. A new connection to the file takes a parked descriptor
+// before it opens another, so that opening and closing beside a long-lived connection does
+// not pile descriptors up.
 
 class Database::OpenLock {
 public:
@@ -140,7 +142,11 @@ public:
             flags |= O_RDWR | O_CREAT | O_EXCL;
         else
             flags |= exclusive ? O_RDWR : O_RDONLY;
-        int descriptor = ::open(nativePath.constData(), flags, 0666);
+        int descriptor = -1;
+        if (struct stat byPath = {}; !create && ::stat(nativePath.constData(), &byPath) == 0)
+            descriptor = takeParkedDescriptor(byPath.st_dev, byPath.st_ino, exclusive);
+        if (descriptor < 0)
+            descriptor = ::open(nativePath.constData(), flags, 0666);
         bool canWriteLock = exclusive;
         if (descriptor < 0 && exclusive && readOnly && !create && (errno == EACCES || errno == EROFS)) {
             // An exclusive read-only open of a file we may not write: the lock can only be
@@ -205,6 +211,25 @@ public:
     }
 
 private:
+    // A parked descriptor of the file, open for writing when `forWriting`; -1 when none.
+    static int takeParkedDescriptor(dev_t device, ino_t inode, bool forWriting)
+    {
+        std::lock_guard guard(registryMutex());
+        const auto entry = registry().find({device, inode});
+        if (entry == registry().end())
+            return -1;
+        std::vector<int> &parked = entry->second.parked;
+        for (auto it = parked.begin(); it != parked.end(); ++it) {
+            const int mode = fcntl(*it, F_GETFL) & O_ACCMODE;
+            if (!forWriting || mode == O_RDWR) {
+                const int descriptor = *it;
+                parked.erase(it);
+                return descriptor;
+            }
+        }
+        return -1;
+    }
+
     // Closes a descriptor that holds no open lock, or parks it while a connection of ours
     // still has the file open.
     static void releaseDescriptor(int descriptor, dev_t device, ino_t inode)
