@@ -29,7 +29,7 @@
 // | property            | controls                                   | value                        |
 // |---------------------|--------------------------------------------|------------------------------|
 // | Name, Index         | every control (read only)                  | text; element number         |
-// | Enabled, Visible    | widgets, actions                           | Boolean                      |
+// | Enabled, Visible    | widgets, actions (the control's own flag)  | Boolean                      |
 // | ToolTipText         | widgets                                    | text                         |
 // | TabStop             | widgets that take the focus                | Boolean (Tab reaches it)     |
 // | Left, Top, Width, Height | widgets                               | twips                        |
@@ -348,8 +348,10 @@ std::optional<Variant> readStandard(const QObject *control, const QString &name)
     const auto *widget = qobject_cast<const QWidget *>(control);
     if (!widget)
         return std::nullopt;
+    // A control's own flag, as Visible: a text box in a disabled frame is still enabled itself,
+    // and must come back so when the frame does.
     if (is(name, "Enabled"))
-        return Variant(widget->isEnabled());
+        return Variant(!widget->testAttribute(Qt::WA_ForceDisabled));
     if (is(name, "Visible"))
         return Variant(!widget->isHidden());
     if (is(name, "ToolTipText"))

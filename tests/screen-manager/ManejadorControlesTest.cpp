@@ -7,6 +7,7 @@
 #include "clsManejadorControles.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -217,6 +218,22 @@ TEST_F(GpanManejador, enabledStatesAreKeptAroundALongOperation)
         EXPECT_FALSE(m_form.boton[1]->isEnabled());
         m_manejador.DeshabilitarControles(&m_form);
     }
+    EXPECT_TRUE(m_box->shown().isEmpty());
+}
+
+TEST_F(GpanManejador, aControlInADisabledFrameKeepsItsOwnState)
+{
+    auto *marco = m_form.control<QGroupBox>(QStringLiteral("fraOpciones"), 200, 10, 180, 80);
+    auto *dentro = new QLineEdit(marco);
+    dentro->setObjectName(QStringLiteral("txtDentro"));
+    marco->setEnabled(false);
+    m_manejador.GuardarEstadoControles(&m_form);
+    m_manejador.DeshabilitarControles(&m_form);
+    m_manejador.RecuperarEstadoControles(&m_form);
+    EXPECT_FALSE(marco->isEnabled());
+    // The text box was enabled itself: it follows the frame when the frame is enabled again.
+    marco->setEnabled(true);
+    EXPECT_TRUE(dentro->isEnabled());
     EXPECT_TRUE(m_box->shown().isEmpty());
 }
 
