@@ -35,7 +35,7 @@
 // | Left, Top, Width, Height | widgets                               | twips                        |
 // | Caption             | window title, label, button, frame, menu   | text                         |
 // | Text                | line and text edits, combo box, grid cell  | text                         |
-// | MaxLength           | line edit                                  | 0 means no limit             |
+// | MaxLength           | line edit (what the user types)            | 0 means no limit             |
 // | Alignment           | line edit, label                           | 0 left, 1 right, 2 centre    |
 // | Value               | check box (0, 1, 2), option button (Boolean) |                            |
 // | ListIndex, ListCount| combo box, list                            | -1 for no selection          |
@@ -46,6 +46,7 @@ namespace {
 
 constexpr int kMaxLineLength = 32767;
 const char *const kTabFocusPolicy = "_qorva_tabFocusPolicy";
+const char *const kClassicMaxLength = "_qorva_maxLength";
 
 RunError propertyNotSupported()
 {
@@ -277,9 +278,32 @@ std::optional<QString> textPropertyOf(const QObject *control)
     return std::nullopt;
 }
 
+// The classic limit of a line edit counts only what the user types: text that the program
+// puts in (a number with its thousands separators, a text already there when the limit is
+// set) stays whole, and the user cannot make it longer. Qt's own limit cuts such text, so it
+// is kept at the longer of the two and tightened again after every edit.
+void applyMaxLength(QLineEdit *edit, int textLength)
+{
+    const int classic = edit->property(kClassicMaxLength).toInt();
+    edit->setMaxLength(std::max(classic, textLength));
+}
+
+void setClassicMaxLength(QLineEdit *edit, int32_t length)
+{
+    const bool first = !edit->property(kClassicMaxLength).isValid();
+    edit->setProperty(kClassicMaxLength, length == 0 || length > kMaxLineLength ? kMaxLineLength : int(length));
+    applyMaxLength(edit, int(edit->text().size()));
+    if (first) {
+        QObject::connect(edit, &QLineEdit::textEdited, edit,
+                         [edit](const QString &text) { applyMaxLength(edit, int(text.size())); });
+    }
+}
+
 bool setTextProperty(QObject *control, const QString &text)
 {
     if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        if (edit->property(kClassicMaxLength).isValid())
+            applyMaxLength(edit, int(text.size()));
         edit->setText(text);
         return true;
     }
@@ -371,8 +395,11 @@ std::optional<Variant> readStandard(const QObject *control, const QString &name)
     if (is(name, "Height"))
         return Variant(twipsOf(widget->isWindow() ? widget->height() : place.height()));
     if (const auto *edit = qobject_cast<const QLineEdit *>(widget)) {
-        if (is(name, "MaxLength"))
-            return Variant(int32_t(edit->maxLength() >= kMaxLineLength ? 0 : edit->maxLength()));
+        if (is(name, "MaxLength")) {
+            const QVariant classic = edit->property(kClassicMaxLength);
+            const int length = classic.isValid() ? classic.toInt() : edit->maxLength();
+            return Variant(int32_t(length >= kMaxLineLength ? 0 : length));
+        }
         if (is(name, "Alignment"))
             return Variant(int16_t(alignmentCode(edit->alignment())));
     }
@@ -478,7 +505,7 @@ bool writeStandard(QObject *control, const QString &name, const Variant &value)
             const int32_t length = longOf(value);
             if (length < 0)
                 throw invalidValue();
-            edit->setMaxLength(length == 0 || length > kMaxLineLength ? kMaxLineLength : length);
+            setClassicMaxLength(edit, length);
             return true;
         }
         if (is(name, "Alignment")) {

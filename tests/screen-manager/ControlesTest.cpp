@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace B_Controles;
@@ -224,6 +225,31 @@ TEST_F(GpanControles, initialisationOfPlainControlsComparesTheKindExactly)
                        0, 0, true, false, false, false, {}, {});
     ASSERT_EQ(cajas().size(), 1);
     EXPECT_TRUE(cajas()[0].startsWith(QStringLiteral("Inicializar Control|")));
+}
+
+TEST_F(GpanControles, aTextLongerThanItsLimitIsShownWhole)
+{
+    // A number of nine digits shown with thousands separators is longer than its field.
+    InicializarControl(m_form.txtNombre, QStringLiteral("TEXTBOX"), QString(), QStringLiteral("NUMERO"), true, false, 9,
+                       QString(), 0, 9, true, false, false, false, {}, {});
+    AsignarValorControl(m_form.txtNombre, QStringLiteral("TEXTBOX"), QStringLiteral("123.456.789"));
+    QString valor;
+    RecuperarValorControl(m_form.txtNombre, QStringLiteral("TEXTBOX"), valor);
+    EXPECT_EQ(valor, QStringLiteral("123.456.789"));
+    // Initialising again (a change of language) keeps the text and the limit.
+    InicializarControl(m_form.txtNombre, QStringLiteral("TEXTBOX"), QString(), QStringLiteral("NUMERO"), true, false, 9,
+                       QString(), 0, 9, true, false, false, false, {}, {});
+    EXPECT_EQ(m_form.txtNombre->text(), QStringLiteral("123.456.789"));
+    EXPECT_TRUE(gpan::getProperty(m_form.txtNombre, QStringLiteral("MaxLength")).sameAs(Variant(int32_t(9))));
+
+    // The limit still holds for what the user types.
+    m_form.txtNombre->end(false);
+    QTest::keyClicks(m_form.txtNombre, QStringLiteral("0"));
+    EXPECT_EQ(m_form.txtNombre->text(), QStringLiteral("123.456.789"));
+    m_form.txtNombre->selectAll();
+    QTest::keyClicks(m_form.txtNombre, QStringLiteral("12345678901"));
+    EXPECT_EQ(m_form.txtNombre->text(), QStringLiteral("123456789"));
+    EXPECT_TRUE(cajas().isEmpty());
 }
 
 TEST_F(GpanControles, alignmentCodes)
