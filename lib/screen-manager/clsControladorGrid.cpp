@@ -266,6 +266,8 @@ void clsControladorGrid::CargarFlexGrid(FlexGrid *p_Grid, const Collection &p_Da
         return;
     }
     auto paso = [&](const std::function<void()> &p_accion) { gpan::atrapar(kTituloCargarGrid, p_accion); };
+    // Filling lets the windows repaint after every row; a click then could act on a half-filled grid.
+    platform::InputBlocker bloqueo;
     const int32_t fijas = p_Grid->FixedRows();
     // One non-fixed row always stays; it is dropped once the data rows are in.
     paso([&] { p_Grid->setRows(fijas + 1); });

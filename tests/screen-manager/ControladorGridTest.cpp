@@ -260,6 +260,13 @@ TEST_F(GpanGrid, userInputIsHeldBackWhileTheListLoads)
     pulsar();
     QCoreApplication::processEvents();
     EXPECT_EQ(pulsaciones, 1);
+
+    // Filling the grid alone holds input back as well.
+    pulsar();
+    controlador.CargarFlexGrid(m_grid, controlador.Datos(), objetos(), QStringLiteral("PRUEBA"), QStringLiteral("C"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pulsaciones, 1);
+    EXPECT_EQ(m_grid->Rows(), 21);
 }
 
 TEST_F(GpanGrid, theListingHoldsEveryRowOnAsManyPagesAsItNeeds)
