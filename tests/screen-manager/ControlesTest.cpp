@@ -265,11 +265,11 @@ TEST_F(GpanControles, alignmentCodes)
 
 TEST_F(GpanControles, propertiesInTwipsAndTabStop)
 {
-    m_form.txtNombre->setGeometry(10, 20, 100, 22);
-    EXPECT_EQ(gpan::getProperty(m_form.txtNombre, QStringLiteral("Left")).toLong(), 150);
-    EXPECT_EQ(gpan::getProperty(m_form.txtNombre, QStringLiteral("width")).toLong(), 1500);
-    gpan::setProperty(m_form.txtNombre, QStringLiteral("Height"), Variant(int32_t(450)));
-    EXPECT_EQ(m_form.txtNombre->height(), 30);
+    m_form.cboSecuencia->setGeometry(10, 20, 100, 22);
+    EXPECT_EQ(gpan::getProperty(m_form.cboSecuencia, QStringLiteral("Left")).toLong(), 150);
+    EXPECT_EQ(gpan::getProperty(m_form.cboSecuencia, QStringLiteral("width")).toLong(), 1500);
+    gpan::setProperty(m_form.cboSecuencia, QStringLiteral("Height"), Variant(int32_t(450)));
+    EXPECT_EQ(m_form.cboSecuencia->height(), 30);
 
     gpan::setProperty(m_form.txtNombre, QStringLiteral("TabStop"), Variant(false));
     EXPECT_FALSE(m_form.txtNombre->focusPolicy() & Qt::TabFocus);

@@ -3,25 +3,39 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace {
 
 template <class T>
-T *control(QWidget *parent, const QString &name, int x, int y, int width, int height)
+T *control(QWidget *parent, const QString &name)
 {
     auto *widget = new T(parent);
     widget->setObjectName(name);
-    widget->setGeometry(x, y, width, height);
     return widget;
 }
 
 QString element(const char *name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
+
+// A field as wide as the widest value it shows, whatever the font: a label column laid out by
+// the grid takes the longest caption of the language shown, so no caption is cut.
+template <class T>
+T *campo(QWidget *parent, const QString &name, const QString &widest)
+{
+    T *edit = control<T>(parent, name);
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(widest) + 18);
+    return edit;
+}
+
+constexpr Qt::Alignment kIzquierda = Qt::AlignLeft | Qt::AlignVCenter;
 
 }  // namespace
 
@@ -37,46 +51,81 @@ F_PRUEBA::F_PRUEBA(QWidget *parent) : QMainWindow(parent)
 
     auto *central = new QWidget(this);
     setCentralWidget(central);
+    auto *ventana = new QVBoxLayout(central);
 
-    fraDeclarante = control<QGroupBox>(central, QStringLiteral("fraDeclarante"), 10, 8, 620, 138);
-    const int rowY[] = {26, 52, 78, 104};
-    for (int i = 0; i < 5; ++i) {
-        const int x = i == 3 ? 330 : 10;
-        const int y = i == 3 ? rowY[2] : rowY[i == 4 ? 3 : i];
-        lblEtiqueta[i] = control<QLabel>(fraDeclarante, element("lblEtiqueta", i), x, y, i == 3 ? 132 : 205, 22);
-    }
-    txtNIF = control<ctlTextBox>(fraDeclarante, QStringLiteral("txtNIF"), 220, rowY[0], 120, 22);
-    txtNombre = control<QLineEdit>(fraDeclarante, QStringLiteral("txtNombre"), 220, rowY[1], 385, 22);
-    txtTelefono = control<QLineEdit>(fraDeclarante, QStringLiteral("txtTelefono"), 220, rowY[2], 100, 22);
-    txtDato[0] = control<QLineEdit>(fraDeclarante, element("txtDato", 0), 460, rowY[2], 70, 22);
-    txtDato[1] = control<QLineEdit>(fraDeclarante, element("txtDato", 1), 220, rowY[3], 40, 22);
+    fraDeclarante = control<QGroupBox>(central, QStringLiteral("fraDeclarante"));
+    auto *declarante = new QGridLayout(fraDeclarante);
+    for (int i = 0; i < 5; ++i)
+        lblEtiqueta[i] = control<QLabel>(fraDeclarante, element("lblEtiqueta", i));
+    txtNIF = campo<ctlTextBox>(fraDeclarante, QStringLiteral("txtNIF"), QStringLiteral("W0000000W"));
+    txtNombre = control<QLineEdit>(fraDeclarante, QStringLiteral("txtNombre"));
+    txtNombre->setMinimumWidth(txtNombre->fontMetrics().horizontalAdvance(QString(40, u'N')) + 18);
+    txtTelefono = campo<QLineEdit>(fraDeclarante, QStringLiteral("txtTelefono"), QStringLiteral("000000000"));
+    txtDato[0] = campo<QLineEdit>(fraDeclarante, element("txtDato", 0), QStringLiteral("00000"));
+    txtDato[1] = campo<QLineEdit>(fraDeclarante, element("txtDato", 1), QStringLiteral("00"));
+    declarante->addWidget(lblEtiqueta[0], 0, 0);
+    declarante->addWidget(txtNIF, 0, 1, kIzquierda);
+    declarante->addWidget(lblEtiqueta[1], 1, 0);
+    declarante->addWidget(txtNombre, 1, 1, 1, 4);
+    declarante->addWidget(lblEtiqueta[2], 2, 0);
+    declarante->addWidget(txtTelefono, 2, 1, kIzquierda);
+    declarante->addWidget(lblEtiqueta[3], 2, 2);
+    declarante->addWidget(txtDato[0], 2, 3, kIzquierda);
+    declarante->addWidget(lblEtiqueta[4], 3, 0);
+    declarante->addWidget(txtDato[1], 3, 1, kIzquierda);
+    declarante->setColumnStretch(4, 1);
+    ventana->addWidget(fraDeclarante);
 
-    fraDeclaracion = control<QGroupBox>(central, QStringLiteral("fraDeclaracion"), 10, 152, 620, 230);
-    const int y2[] = {26, 52, 78, 104, 130, 156, 182};
-    lblEtiqueta[5] = control<QLabel>(fraDeclaracion, element("lblEtiqueta", 5), 10, y2[0], 205, 22);
-    txtEjercicio = control<QLineEdit>(fraDeclaracion, QStringLiteral("txtEjercicio"), 220, y2[0], 60, 22);
-    lblEtiqueta[10] = control<QLabel>(fraDeclaracion, element("lblEtiqueta", 10), 330, y2[0], 132, 22);
-    cboSecuencia = control<QComboBox>(fraDeclaracion, QStringLiteral("cboSecuencia"), 460, y2[0], 80, 22);
+    fraDeclaracion = control<QGroupBox>(central, QStringLiteral("fraDeclaracion"));
+    auto *declaracion = new QGridLayout(fraDeclaracion);
+    for (int i = 5; i < 12; ++i)
+        lblEtiqueta[i] = control<QLabel>(fraDeclaracion, element("lblEtiqueta", i));
+    txtEjercicio = campo<QLineEdit>(fraDeclaracion, QStringLiteral("txtEjercicio"), QStringLiteral("0000"));
+    cboSecuencia = control<QComboBox>(fraDeclaracion, QStringLiteral("cboSecuencia"));
     for (int codigo = 1; codigo <= 3; ++codigo)
         cboSecuencia->addItem(QString::number(codigo), codigo);
     cboSecuencia->setCurrentIndex(-1);
-    lblEtiqueta[6] = control<QLabel>(fraDeclaracion, element("lblEtiqueta", 6), 10, y2[1], 205, 22);
-    txtNumOper = control<ctlTextBox>(fraDeclaracion, QStringLiteral("txtNumOper"), 220, y2[1], 120, 22);
-    lblEtiqueta[7] = control<QLabel>(fraDeclaracion, element("lblEtiqueta", 7), 10, y2[2], 205, 22);
-    txtImporte = control<ctlTextBox>(fraDeclaracion, QStringLiteral("txtImporte"), 220, y2[2], 150, 22);
-    lblEtiqueta[8] = control<QLabel>(fraDeclaracion, element("lblEtiqueta", 8), 10, y2[3], 205, 22);
-    txtFecha = control<QLineEdit>(fraDeclaracion, QStringLiteral("txtFecha"), 220, y2[3], 90, 22);
-    lblEtiqueta[9] = control<QLabel>(fraDeclaracion, element("lblEtiqueta", 9), 330, y2[3], 132, 22);
-    txtHora = control<QLineEdit>(fraDeclaracion, QStringLiteral("txtHora"), 460, y2[3], 70, 22);
-    lblEtiqueta[11] = control<QLabel>(fraDeclaracion, element("lblEtiqueta", 11), 10, y2[4], 205, 22);
-    lblPeriodo = control<QLabel>(fraDeclaracion, QStringLiteral("lblPeriodo"), 220, y2[4], 385, 22);
+    txtNumOper = campo<ctlTextBox>(fraDeclaracion, QStringLiteral("txtNumOper"), QStringLiteral("000.000.000"));
+    txtImporte = campo<ctlTextBox>(fraDeclaracion, QStringLiteral("txtImporte"), QStringLiteral("-0.000.000.000.000,00"));
+    txtFecha = campo<QLineEdit>(fraDeclaracion, QStringLiteral("txtFecha"), QStringLiteral("00-00-0000"));
+    txtHora = campo<QLineEdit>(fraDeclaracion, QStringLiteral("txtHora"), QStringLiteral("00:00:00"));
+    lblPeriodo = control<QLabel>(fraDeclaracion, QStringLiteral("lblPeriodo"));
     lblPeriodo->setFrameShape(QFrame::Panel);
     lblPeriodo->setFrameShadow(QFrame::Sunken);
-    chkSustitutiva = control<QCheckBox>(fraDeclaracion, QStringLiteral("chkSustitutiva"), 10, y2[5], 300, 22);
-    optCambio[0] = control<QRadioButton>(fraDeclaracion, element("optCambio", 0), 10, y2[6], 250, 22);
-    optCambio[1] = control<QRadioButton>(fraDeclaracion, element("optCambio", 1), 340, y2[6], 260, 22);
+    chkSustitutiva = control<QCheckBox>(fraDeclaracion, QStringLiteral("chkSustitutiva"));
+    optCambio[0] = control<QRadioButton>(fraDeclaracion, element("optCambio", 0));
+    optCambio[1] = control<QRadioButton>(fraDeclaracion, element("optCambio", 1));
+    // The screen binds the first option only: clearing it leaves the second one chosen.
+    optCambio[1]->setChecked(true);
+    declaracion->addWidget(lblEtiqueta[5], 0, 0);
+    declaracion->addWidget(txtEjercicio, 0, 1, kIzquierda);
+    declaracion->addWidget(lblEtiqueta[10], 0, 2);
+    declaracion->addWidget(cboSecuencia, 0, 3, kIzquierda);
+    declaracion->addWidget(lblEtiqueta[6], 1, 0);
+    declaracion->addWidget(txtNumOper, 1, 1, kIzquierda);
+    declaracion->addWidget(lblEtiqueta[7], 2, 0);
+    declaracion->addWidget(txtImporte, 2, 1, kIzquierda);
+    declaracion->addWidget(lblEtiqueta[8], 3, 0);
+    declaracion->addWidget(txtFecha, 3, 1, kIzquierda);
+    declaracion->addWidget(lblEtiqueta[9], 3, 2);
+    declaracion->addWidget(txtHora, 3, 3, kIzquierda);
+    declaracion->addWidget(lblEtiqueta[11], 4, 0);
+    declaracion->addWidget(lblPeriodo, 4, 1, 1, 4);
+    declaracion->addWidget(chkSustitutiva, 5, 0, 1, 5);
+    declaracion->addWidget(optCambio[0], 6, 0, 1, 2);
+    declaracion->addWidget(optCambio[1], 6, 2, 1, 3);
+    declaracion->setColumnStretch(4, 1);
+    ventana->addWidget(fraDeclaracion);
+    ventana->addStretch(1);
 
-    cmd[0] = control<QPushButton>(central, element("cmd", 0), 440, 392, 92, 28);
-    cmd[1] = control<QPushButton>(central, element("cmd", 1), 538, 392, 92, 28);
+    auto *botones = new QHBoxLayout;
+    botones->addStretch(1);
+    cmd[0] = control<QPushButton>(central, element("cmd", 0));
+    cmd[1] = control<QPushButton>(central, element("cmd", 1));
+    for (QPushButton *boton : cmd) {
+        boton->setMinimumWidth(92);
+        botones->addWidget(boton);
+    }
     cmd[0]->setDefault(true);
+    ventana->addLayout(botones);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The test screen F_PRUEBA: a declaration-like window whose controls carry the names the
-// screen tables use (control arrays as "name(index)"), built as a designer would lay it out.
+// screen tables use (control arrays as "name(index)"), laid out in grids so that the captions
+// of either language fit.
 
 #include "ctlTextBox.h"
 

@@ -91,7 +91,6 @@ TEST_F(GpanPantallaPrueba, captionsFollowTheLanguage)
     EXPECT_EQ(m_form.mnuArchivo->title(), QStringLiteral("&Archivo"));
     EXPECT_EQ(m_form.mnuSalir->text(), QStringLiteral("&Salir"));
     EXPECT_EQ(m_form.txtNombre->text(), QStringLiteral("SIN TOCAR"));
-    fotografiar(m_form, QStringLiteral("F_PRUEBA_C.png"));
 
     ASSERT_TRUE(definicion()->booInicializarPantalla(&m_form, QStringLiteral("E"), false));
     EXPECT_EQ(m_form.windowTitle(), QStringLiteral("Aitorpenaren datuak"));
@@ -99,7 +98,6 @@ TEST_F(GpanPantallaPrueba, captionsFollowTheLanguage)
     EXPECT_EQ(m_form.lblEtiqueta[11]->text(), QStringLiteral("Aldia"));
     EXPECT_EQ(m_form.cmd[1]->text(), QStringLiteral("&Utzi"));
     EXPECT_EQ(m_form.mnuSalir->text(), QStringLiteral("&Irten"));
-    fotografiar(m_form, QStringLiteral("F_PRUEBA_E.png"));
 
     for (const char *castellano : {"e", "", "C"}) {
         ASSERT_TRUE(definicion()->booInicializarPantalla(&m_form, QString::fromLatin1(castellano), false));
@@ -157,13 +155,15 @@ TEST_F(GpanPantallaPrueba, theDeclarationGoesThroughTheScreenUnchanged)
     ASSERT_TRUE(m_objetos.booCrearObjeto(QStringLiteral("DECLARANTE"), declarante));
     ASSERT_TRUE(m_objetos.booCrearObjeto(QStringLiteral("DECLARACION"), declaracion));
     declarante.replace(QStringLiteral("NIF"), Variant(QStringLiteral("12345678Z")));
-    declarante.replace(QStringLiteral("NOM"), Variant(QStringLiteral("GARCIA LOPEZ, ANA")));
+    // The widest values the fields take, so that a picture shows whether they fit.
+    declarante.replace(QStringLiteral("NOM"), Variant(QStringLiteral("GOITIA ETXEBERRIA ARANBURU, MIREN AINHOA")));
     declarante.replace(QStringLiteral("TEL_CONTACTO"), Variant(QStringLiteral("944000000")));
     declarante.replace(QStringLiteral("CPO"), Variant(QStringLiteral("01001")));
     declarante.replace(QStringLiteral("COD_PRO"), Variant(QStringLiteral("01")));
     declaracion.replace(QStringLiteral("EJERCICIO"), Variant(int32_t(2011)));
-    declaracion.replace(QStringLiteral("NUM_OPER"), Variant(int32_t(1234567)));
-    declaracion.replace(QStringLiteral("TOT_BASE_OPER"), Variant(*Currency::fromText(QStringLiteral("-98765432.1"))));
+    declaracion.replace(QStringLiteral("NUM_OPER"), Variant(int32_t(123456789)));
+    declaracion.replace(QStringLiteral("TOT_BASE_OPER"),
+                        Variant(*Currency::fromText(QStringLiteral("-9876543210987.6"))));
     declaracion.replace(QStringLiteral("FECHA"), Variant(QStringLiteral("31-12-2011")));
     declaracion.replace(QStringLiteral("HORA"), Variant(QStringLiteral("09:30:00")));
     declaracion.replace(QStringLiteral("SUSTITUTIVA"), Variant(QStringLiteral("S")));
@@ -176,12 +176,18 @@ TEST_F(GpanPantallaPrueba, theDeclarationGoesThroughTheScreenUnchanged)
 
     m_gestor.InicializarInterfaz(&m_form, m_objetos, kPantalla, QStringLiteral("C"));
     ASSERT_TRUE(interfaz()->booMEM_PAN(&m_form, datos, m_objetos, QStringLiteral("C")));
-    EXPECT_EQ(m_form.txtNumOper->text(), QStringLiteral("1.234.567"));
-    EXPECT_EQ(m_form.txtImporte->text(), QStringLiteral("-98.765.432,10"));
+    EXPECT_EQ(m_form.txtNumOper->text(), QStringLiteral("123.456.789"));
+    EXPECT_EQ(m_form.txtImporte->text(), QStringLiteral("-9.876.543.210.987,60"));
     EXPECT_TRUE(m_form.chkSustitutiva->isChecked());
+    EXPECT_FALSE(m_form.optCambio[0]->isChecked());
+    EXPECT_TRUE(m_form.optCambio[1]->isChecked());
     EXPECT_EQ(m_form.cboSecuencia->currentText(), QStringLiteral("2"));
     definicion()->booInicializarPantalla(&m_form, QStringLiteral("C"), false);
-    fotografiar(m_form, QStringLiteral("F_PRUEBA_datos.png"));
+    fotografiar(m_form, QStringLiteral("F_PRUEBA_C.png"));
+    // The other language changes the captions and tooltips, not the values.
+    definicion()->booInicializarPantalla(&m_form, QStringLiteral("E"), false);
+    m_gestor.InicializarInterfaz(&m_form, m_objetos, kPantalla, QStringLiteral("E"));
+    fotografiar(m_form, QStringLiteral("F_PRUEBA_E.png"));
 
     Collection leidoDeclarante;
     Collection leidaDeclaracion;
