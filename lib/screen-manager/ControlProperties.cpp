@@ -72,17 +72,23 @@ bool isProjectClass(const QObject *object)
     return name[0] != 'Q';
 }
 
+// The window a widget belongs to. A menu is a popup window of its own; it belongs to the
+// window of its menu bar, through as many parent menus as it is nested in.
+const QWidget *windowOfWidget(const QWidget *widget)
+{
+    while (qobject_cast<const QMenu *>(widget) && widget->parentWidget())
+        widget = widget->parentWidget();
+    return widget->window();
+}
+
 // The window of a control, for telling our controls from those of a child window.
 const QWidget *windowOf(const QObject *object)
 {
-    // A menu is a popup window of its own; it belongs to the window of its menu bar.
-    if (const auto *menu = qobject_cast<const QMenu *>(object); menu && menu->parentWidget())
-        return menu->parentWidget()->window();
     if (const auto *widget = qobject_cast<const QWidget *>(object))
-        return widget->window();
+        return windowOfWidget(widget);
     for (const QObject *parent = object->parent(); parent; parent = parent->parent()) {
         if (const auto *widget = qobject_cast<const QWidget *>(parent))
-            return widget->window();
+            return windowOfWidget(widget);
     }
     return nullptr;
 }

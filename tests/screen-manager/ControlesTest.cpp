@@ -52,6 +52,24 @@ TEST_F(GpanControles, findsTheFormSingleControlsAndArrayElements)
     EXPECT_TRUE(cajas().isEmpty());
 }
 
+TEST_F(GpanControles, menusAtAnyDepthAreFound)
+{
+    // As the designer builds them: a submenu belongs to its menu, an item made there too.
+    auto *idioma = new QMenu(m_form.mnuArchivo);
+    idioma->setObjectName(QStringLiteral("mnuIdioma"));
+    m_form.mnuArchivo->addMenu(idioma);
+    QAction *euskera = idioma->addAction(QStringLiteral("Euskera"));
+    euskera->setObjectName(QStringLiteral("mnuIdiomaOpcion(1)"));
+    QObject *control = nullptr;
+    EXPECT_TRUE(booAsignarControl(&m_form, QStringLiteral("mnuIdioma"), -1, QStringLiteral("MENU"), control));
+    EXPECT_EQ(control, idioma);
+    EXPECT_TRUE(booAsignarControl(&m_form, QStringLiteral("mnuIdiomaOpcion"), 1, QStringLiteral("MENU"), control));
+    EXPECT_EQ(control, euskera);
+    AsignarDescripcionControl(control, QStringLiteral("MENU"), QStringLiteral("&Euskara"));
+    EXPECT_EQ(euskera->text(), QStringLiteral("&Euskara"));
+    EXPECT_TRUE(cajas().isEmpty());
+}
+
 TEST_F(GpanControles, aMissingControlOrElementCostsOneBoxAndFails)
 {
     QObject *control = m_form.txtNombre;
