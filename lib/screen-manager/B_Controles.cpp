@@ -115,12 +115,9 @@ void AsignarValorControl(QObject *p_Control, const QString &p_strTipo, const QSt
             const Variant valor(p_strValor);
             if (helpers::trimBlanks(p_strValor).isEmpty() || !valor.isNumeric())
                 return;
-            int error = 0;
-            const std::optional<int16_t> codigo = valor.toInteger(&error);
-            if (!codigo)
-                throw RunError::fromNumber(error);
+            const int16_t codigo = valor.asInteger();
             for (int i = 0; i < lista->count(); ++i) {
-                if (codigoElemento(lista, i) == *codigo) {
+                if (codigoElemento(lista, i) == codigo) {
                     lista->setCurrentIndex(i);
                     return;
                 }

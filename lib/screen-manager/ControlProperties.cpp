@@ -93,41 +93,13 @@ const QWidget *windowOf(const QObject *object)
     return nullptr;
 }
 
-QString textOf(const Variant &value)
-{
-    int error = 0;
-    const std::optional<QString> text = value.toText(&error);
-    if (!text)
-        throw RunError::fromNumber(error);
-    return *text;
-}
+QString textOf(const Variant &value) { return value.asText(); }
 
-bool boolOf(const Variant &value)
-{
-    int error = 0;
-    const std::optional<bool> flag = value.toBool(&error);
-    if (!flag)
-        throw RunError::fromNumber(error);
-    return *flag;
-}
+bool boolOf(const Variant &value) { return value.asBool(); }
 
-int32_t longOf(const Variant &value)
-{
-    int error = 0;
-    const std::optional<int32_t> number = value.toLong(&error);
-    if (!number)
-        throw RunError::fromNumber(error);
-    return *number;
-}
+int32_t longOf(const Variant &value) { return value.asLong(); }
 
-int16_t integerOf(const Variant &value)
-{
-    int error = 0;
-    const std::optional<int16_t> number = value.toInteger(&error);
-    if (!number)
-        throw RunError::fromNumber(error);
-    return *number;
-}
+int16_t integerOf(const Variant &value) { return value.asInteger(); }
 
 int pixelsOf(const Variant &twips)
 {
@@ -180,13 +152,7 @@ QVariant toQVariant(const Variant &value, QMetaType type)
     case QMetaType::Long:
     case QMetaType::LongLong: return QVariant(int(longOf(value)));
     case QMetaType::Double:
-    case QMetaType::Float: {
-        int error = 0;
-        const std::optional<double> number = value.toDouble(&error);
-        if (!number)
-            throw RunError::fromNumber(error);
-        return QVariant(*number);
-    }
+    case QMetaType::Float: return QVariant(value.asDouble());
     default: return QVariant(textOf(value));
     }
 }

@@ -34,12 +34,7 @@ bool clsFormato::booCargar(const Collection &p_Valores)
             correcto = false;
     };
     auto texto = [&](const char *p_columna) {
-        const Variant &valor = p_Valores.item(QString::fromLatin1(p_columna));
-        int error = 0;
-        const std::optional<QString> leido = valor.toText(&error);
-        if (!leido)
-            throw RunError::fromNumber(error);
-        return *leido;
+        return p_Valores.item(QString::fromLatin1(p_columna)).asText();
     };
     auto marca = [&](bool &p_propiedad, const char *p_columna) {
         paso([&] { p_propiedad = booLeerMarca(texto(p_columna)); });
