@@ -31,12 +31,7 @@ bool esMdiChild(const QWidget *p_Form)
 
 int32_t twips(QObject *p_Control, const char *p_propiedad)
 {
-    const Variant valor = gpan::getProperty(p_Control, QString::fromLatin1(p_propiedad));
-    int error = 0;
-    const std::optional<int32_t> numero = valor.toLong(&error);
-    if (!numero)
-        throw RunError::fromNumber(error);
-    return *numero;
+    return gpan::getProperty(p_Control, QString::fromLatin1(p_propiedad)).asLong();
 }
 
 // The settings file named after the program, beside it.

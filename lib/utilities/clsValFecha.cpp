@@ -373,13 +373,8 @@ QString clsValFecha::layoutWithSeparators(Order order, bool fullYear, const std:
             if (!booFmt_Correcto())
                 return QString();
             QString mark;
-            if (separator) {
-                int error = 0;
-                const std::optional<QString> text = separator->toText(&error);
-                if (!text)
-                    throw RunError::fromNumber(error);
-                mark = text->left(1);
-            }
+            if (separator)
+                mark = separator->asText().left(1);
             if (mark.isEmpty() || mark == QLatin1String(" "))
                 mark = m_booHay_Separador ? m_strSeparador : QStringLiteral("/");
             const QString year = fullYear ? strAno_aaaa() : strAno_aa();

@@ -160,13 +160,8 @@ QString clsValNumero::strEntero_con_miles(const std::optional<Variant> &separato
             if (!booFmt_Correcto())
                 return QString();
             QString mark = QStringLiteral(".");
-            if (separator) {
-                int error = 0;
-                const std::optional<QString> text = separator->toText(&error);
-                if (!text)
-                    throw RunError::fromNumber(error);
-                mark = text->left(1);
-            }
+            if (separator)
+                mark = separator->asText().left(1);
             QString result;
             int sinceMark = 0;
             for (qsizetype i = m_strValor_Entero.size() - 1; i >= 0; --i) {
