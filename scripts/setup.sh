@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libsqlite3-dev libzint-dev libzip-dev libcurl4-openssl-dev fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev libstorm-dev
   poppler-utils xvfb xauth
+  zip unzip 7zip libssl-dev zlib1g-dev mdbtools-dev
 )
 
 missing=()
@@ -18,6 +19,8 @@ if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   sudo_cmd=()
   [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # Another install may hold the package lock (parallel builds on one machine): wait for it.
+  "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
+    --no-install-recommends "${missing[@]}"
 fi

@@ -80,6 +80,20 @@ TEST_F(DbBuild, buildsTheDatabaseFromItsText)
     EXPECT_EQ(db->tableNames(), QStringList({"HIJOS", "PADRES"}));
 }
 
+TEST_F(DbBuild, aTablesRowsMayBeSplitIntoFilesOfItsOwners)
+{
+    SourceFiles files = goodSource();
+    files[QStringLiteral("rows/PADRES.otros.tsv")] = "NOMBRE\tID\nTercero\t3\n";
+    files[QStringLiteral("rows/HIJOS.otros.tsv")] = "ID\tPADRE\n3\t3\n";
+    ASSERT_EQ(build(files, path(QStringLiteral("out/SPLIT.MDB"))), 0) << errors().toStdString();
+    EngineError error;
+    auto db = Database::open(path(QStringLiteral("out/SPLIT.MDB")), false, true, error);
+    ASSERT_TRUE(db) << error.description.toStdString();
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM PADRES")).toString(), QStringLiteral("3"));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT NOMBRE FROM V_HIJOS WHERE ID = 3")).toString(), QStringLiteral("Tercero"));
+    EXPECT_EQ(db->tableNames(), QStringList({"HIJOS", "PADRES"}));
+}
+
 TEST_F(DbBuild, refusesFaultyTextWithFileAndLineAndKeepsThePreviousDatabase)
 {
     const QString output = path(QStringLiteral("KEEP.MDB"));
@@ -117,6 +131,10 @@ TEST_F(DbBuild, refusesFaultyTextWithFileAndLineAndKeepsThePreviousDatabase)
         {"rows/PADRES.tsv", "ID\tNOMBRE\n1\tuno\n2\tbad \xff byte\n", "rows/PADRES.tsv:3", "UTF-8"},
         {"rows/HIJOS.tsv", "ID\tPADRE\n1\t1\n2\t9\n", "rows/HIJOS.tsv:3", "PADRES"},
         {"rows/NINGUNA.tsv", "ID\n1\n", "rows/NINGUNA.tsv:1", "NINGUNA"},
+        // A table's rows split by owner: faults name the owner's file and line.
+        {"rows/PADRES.extra.tsv", "ID\tNOMBRE\n9\tnueve\n9\tNUEVE\n", "rows/PADRES.extra.tsv:3", "[3022]"},
+        {"rows/HIJOS.extra.tsv", "ID\tPADRE\n7\t1\n8\t9\n", "rows/HIJOS.extra.tsv:3", "PADRES"},
+        {"rows/NINGUNA.extra.tsv", "ID\n1\n", "rows/NINGUNA.extra.tsv:1", "NINGUNA"},
         {"queries/Q_HIJOS_DE.sql", "SELECT ID FROM HIJOS WHERE PADRE = :padre\n", "queries/Q_HIJOS_DE.sql:1",
          "PARAMETERS"},
         {"queries/Q_HIJOS_DE.sql", "-- PARAMETERS: padre\nSELECT ID FROM HIJOS WHERE MADRE = :padre\n",

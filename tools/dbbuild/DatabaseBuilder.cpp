@@ -321,7 +321,9 @@ private:
 
     void loadRows(const QString &file)
     {
-        const QString table = QFileInfo(file).completeBaseName();
+        // "MENSAJES.tsv" and "MENSAJES.shell.tsv" both fill MENSAJES: one table's rows may be
+        // split by owner, so that each part of the program keeps its own file.
+        const QString table = QFileInfo(file).baseName();
         if (!m_database.hasTable(table))
             throw BuildError{file, 1, QStringLiteral("no table %1 in the schema").arg(table)};
         const QStringList lines = readLines(file);
@@ -349,7 +351,6 @@ private:
         const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                    .arg(quoted(table), quotedNames.join(u','),
                                         QStringList(names.size(), QStringLiteral("?")).join(u','));
-        m_rowFiles[table.toUpper()] = file;
         for (qsizetype i = 1; i < lines.size(); ++i) {
             const int lineNumber = int(i) + 1;
             const QStringList fields = lines.at(i).split(u'\t');
@@ -377,7 +378,7 @@ private:
             } catch (const EngineException &failure) {
                 throw BuildError{file, lineNumber, engineMessage(failure)};
             }
-            m_rowLines[table.toUpper()][m_database.lastInsertRowId()] = lineNumber;
+            m_rowPlaces[table.toUpper()][m_database.lastInsertRowId()] = RowPlace{file, lineNumber};
         }
     }
 
@@ -388,9 +389,14 @@ private:
             return;
         const QString table = faults.text(0);
         const QString parent = faults.text(2);
-        const QString file = m_rowFiles.value(table.toUpper(), m_source + QStringLiteral("/rows/") + table + QStringLiteral(".tsv"));
-        const int line = faults.isNull(1) ? 0 : m_rowLines[table.toUpper()][faults.text(1).toLongLong()];
-        throw BuildError{file, line, QStringLiteral("no row of %1 matches this row's reference to it").arg(parent)};
+        RowPlace place{m_source + QStringLiteral("/rows/") + table + QStringLiteral(".tsv"), 0};
+        if (!faults.isNull(1)) {
+            const auto &places = m_rowPlaces[table.toUpper()];
+            const auto found = places.find(faults.text(1).toLongLong());
+            if (found != places.end())
+                place = found->second;
+        }
+        throw BuildError{place.file, place.line, QStringLiteral("no row of %1 matches this row's reference to it").arg(parent)};
     }
 
     Database &m_database;
@@ -401,8 +407,11 @@ private:
         QString name;
     };
     std::vector<ViewSource> m_views;  // where each view of the schema was made
-    QHash<QString, QString> m_rowFiles;
-    std::map<QString, std::map<long long, int>> m_rowLines;
+    struct RowPlace {
+        QString file;
+        int line = 0;
+    };
+    std::map<QString, std::map<long long, RowPlace>> m_rowPlaces;  // table -> rowid -> where the row was written
 };
 
 }  // namespace
