@@ -88,7 +88,7 @@ void clsManejadorControles::InicializarFormularioNormal(QWidget *p_Form)
                                         "InicializarFormularioMDIChild"));
         return;
     }
-    gpan::atrapar(QString(), [&] {
+    helpers::atrapar(QString(), [&] {
         m_lngAnchoInicial = twips(p_Form, "Width");
         m_lngAltoInicial = twips(p_Form, "Height");
     });
@@ -169,7 +169,7 @@ void clsManejadorControles::CargarControlesConMemoria(QWidget *p_Form)
     const clsMiniGesObj &d = m_objDefiniciones;
     for (const Collection::Entry &entrada : m_colControlesConMemoria) {
         // A failure on one control leaves the others to be restored.
-        gpan::atrapar(QStringLiteral("Cargar Controles con Memoria"), [&] {
+        helpers::atrapar(QStringLiteral("Cargar Controles con Memoria"), [&] {
             const Collection registro = *entrada.value.toCollection();
             const QString nombre = d.strValor(registro, kObj2, QStringLiteral("strNombre"));
             const int32_t indice = d.lngValor(registro, kObj2, QStringLiteral("lngIndex"));
@@ -185,7 +185,7 @@ void clsManejadorControles::GuardarControlesConMemoria(QWidget *p_Form)
 {
     const clsMiniGesObj &d = m_objDefiniciones;
     for (const Collection::Entry &entrada : m_colControlesConMemoria) {
-        gpan::atrapar(QStringLiteral("Guardar Controles con Memoria"), [&] {
+        helpers::atrapar(QStringLiteral("Guardar Controles con Memoria"), [&] {
             const Collection registro = *entrada.value.toCollection();
             const QString nombre = d.strValor(registro, kObj2, QStringLiteral("strNombre"));
             const int32_t indice = d.lngValor(registro, kObj2, QStringLiteral("lngIndex"));
@@ -210,7 +210,7 @@ void clsManejadorControles::Resize(QWidget *p_Form)
         return;
     double cambioAncho = 0;
     double cambioAlto = 0;
-    if (!gpan::atrapar(kTituloResize, [&] {
+    if (!helpers::atrapar(kTituloResize, [&] {
             cambioAncho = double(m_lngAnchoInicial) - twips(p_Form, "Width");
             cambioAlto = double(m_lngAltoInicial) - twips(p_Form, "Height");
         }))
@@ -228,7 +228,7 @@ void clsManejadorControles::AdaptarControl(QWidget *p_Form, const Collection &p_
     const QString nombre = d.strValor(p_Registro, kObj1, QStringLiteral("strNombre"));
     const int32_t indice = d.lngValor(p_Registro, kObj1, QStringLiteral("lngIndex"));
     QObject *control = nullptr;
-    if (!gpan::atrapar(kTituloResize, [&] { control = gpan::findControl(p_Form, nombre, indice); })) {
+    if (!helpers::atrapar(kTituloResize, [&] { control = gpan::findControl(p_Form, nombre, indice); })) {
         QString texto = QStringLiteral("No se pudo recuperar el control '") + nombre + u'\'';
         if (indice >= 0)
             texto += QStringLiteral(" de índice '") + QString::number(indice) + u'\'';
@@ -242,7 +242,7 @@ void clsManejadorControles::AdaptarControl(QWidget *p_Form, const Collection &p_
                        const char *p_propiedad) {
         if (!d.booValor(p_Registro, kObj1, QString::fromLatin1(p_control)))
             return;
-        gpan::atrapar(kTituloResize, [&] {
+        helpers::atrapar(kTituloResize, [&] {
             if (p_lngProporcion == 0)
                 throw RunError(kErrDivisionPorCero, QStringLiteral("División por cero"));
             const double valor =
