@@ -2,6 +2,8 @@
 
 #include "Atrapar.h"
 #include "ControlProperties.h"
+#include "FormControls.h"
+#include "KVG_BAS.h"
 #include "Folders.h"
 #include "HelperSupport.h"
 #include "MessageBox.h"
@@ -86,7 +88,7 @@ void clsManejadorControles::InicializarFormularioNormal(QWidget *p_Form)
                                         "InicializarFormularioMDIChild"));
         return;
     }
-    gpan::atrapar(QString(), [&] {
+    helpers::atrapar(QString(), [&] {
         m_lngAnchoInicial = twips(p_Form, "Width");
         m_lngAltoInicial = twips(p_Form, "Height");
     });
@@ -189,7 +191,7 @@ void clsManejadorControles::CargarControles(QWidget *p_Form, const QString &p_st
     for (const Collection::Entry &entrada : m_colControlesConMemoria) {
         // A failure on one control leaves the others to be read, found and reported; the form
         // that takes the file assigns nothing more after it.
-        const bool bien = gpan::atrapar(QStringLiteral("Cargar Controles con Memoria"), [&] {
+        const bool bien = helpers::atrapar(QStringLiteral("Cargar Controles con Memoria"), [&] {
             const Collection registro = *entrada.value.toCollection();
             const QString nombre = d.strValor(registro, kObj2, QStringLiteral("strNombre"));
             const int32_t indice = d.lngValor(registro, kObj2, QStringLiteral("lngIndex"));
@@ -209,7 +211,7 @@ void clsManejadorControles::GuardarControles(QWidget *p_Form, const QString &p_s
     const clsMiniGesObj &d = m_objDefiniciones;
     bool fallo = false;
     for (const Collection::Entry &entrada : m_colControlesConMemoria) {
-        const bool bien = gpan::atrapar(QStringLiteral("Guardar Controles con Memoria"), [&] {
+        const bool bien = helpers::atrapar(QStringLiteral("Guardar Controles con Memoria"), [&] {
             const Collection registro = *entrada.value.toCollection();
             const QString nombre = d.strValor(registro, kObj2, QStringLiteral("strNombre"));
             const int32_t indice = d.lngValor(registro, kObj2, QStringLiteral("lngIndex"));
@@ -236,7 +238,7 @@ void clsManejadorControles::Resize(QWidget *p_Form)
         return;
     double cambioAncho = 0;
     double cambioAlto = 0;
-    if (!gpan::atrapar(kTituloResize, [&] {
+    if (!helpers::atrapar(kTituloResize, [&] {
             cambioAncho = double(m_lngAnchoInicial) - twips(p_Form, "Width");
             cambioAlto = double(m_lngAltoInicial) - twips(p_Form, "Height");
         }))
@@ -254,7 +256,7 @@ void clsManejadorControles::AdaptarControl(QWidget *p_Form, const Collection &p_
     const QString nombre = d.strValor(p_Registro, kObj1, QStringLiteral("strNombre"));
     const int32_t indice = d.lngValor(p_Registro, kObj1, QStringLiteral("lngIndex"));
     QObject *control = nullptr;
-    if (!gpan::atrapar(kTituloResize, [&] { control = gpan::findControl(p_Form, nombre, indice); })) {
+    if (!helpers::atrapar(kTituloResize, [&] { control = gpan::findControl(p_Form, nombre, indice); })) {
         QString texto = QStringLiteral("No se pudo recuperar el control '") + nombre + u'\'';
         if (indice >= 0)
             texto += QStringLiteral(" de índice '") + QString::number(indice) + u'\'';
@@ -268,7 +270,7 @@ void clsManejadorControles::AdaptarControl(QWidget *p_Form, const Collection &p_
                        const char *p_propiedad) {
         if (!d.booValor(p_Registro, kObj1, QString::fromLatin1(p_control)))
             return;
-        gpan::atrapar(kTituloResize, [&] {
+        helpers::atrapar(kTituloResize, [&] {
             if (p_lngProporcion == 0)
                 throw RunError(kErrDivisionPorCero, QStringLiteral("División por cero"));
             const double valor =
@@ -287,56 +289,18 @@ void clsManejadorControles::AdaptarControl(QWidget *p_Form, const Collection &p_
 
 void clsManejadorControles::GuardarEstadoControles(QWidget *p_frmForm)
 {
-    m_colEstadoControles.clear();
-    gpan::atrapar(QStringLiteral("Guardar Estado Controles"), [&] {
-        for (QObject *control : gpan::formControls(p_frmForm))
-            GuardarEstadoControl(control);
-    });
-}
-
-void clsManejadorControles::GuardarEstadoControl(QObject *p_Control)
-{
-    try {
-        const Variant habilitado = gpan::getProperty(p_Control, QStringLiteral("Enabled"));
-        Collection estado;
-        const int indice = gpan::controlIndex(p_Control);
-        estado.add(Variant(indice >= 0 ? QString::number(indice) : QString()), QStringLiteral("INDEX"));
-        estado.add(Variant(gpan::controlName(p_Control)), QStringLiteral("NAME"));
-        estado.add(Variant(habilitado.toBool().value_or(false)), QStringLiteral("ENABLED"));
-        m_colEstadoControles.add(Variant(estado));
-    } catch (const RunError &) {
-        // A control without an enabled state is not remembered.
-    }
+    KVG_BAS::GuardarEstadoControles(p_frmForm, m_colEstadoControles, false);
 }
 
 void clsManejadorControles::RecuperarEstadoControles(QWidget *p_frmForm)
 {
-    gpan::atrapar(QStringLiteral("Recuperar estado controles"), [&] {
-        for (const Collection::Entry &entrada : m_colEstadoControles) {
-            if (const std::optional<Collection> estado = entrada.value.toCollection())
-                RestaurarEstadoControl(*estado, p_frmForm);
-        }
-    });
-}
-
-void clsManejadorControles::RestaurarEstadoControl(const Collection &p_Estado, QWidget *p_Form)
-{
-    gpan::atrapar(QStringLiteral("Restaurar Control"), [&] {
-        const QString indice = p_Estado.item(QStringLiteral("INDEX")).toString();
-        const int numero = indice.isEmpty() ? -1 : int(roundHalfEven(Val(indice)));
-        QObject *control = gpan::findControl(p_Form, p_Estado.item(QStringLiteral("NAME")).toString(), numero);
-        gpan::setProperty(control, QStringLiteral("Enabled"), p_Estado.item(QStringLiteral("ENABLED")));
-    });
+    KVG_BAS::RecuperarEstadoControles(p_frmForm, m_colEstadoControles);
 }
 
 void clsManejadorControles::DeshabilitarControles(QWidget *p_frmForm)
 {
-    for (QObject *control : gpan::formControls(p_frmForm)) {
-        try {
-            gpan::setProperty(control, QStringLiteral("Enabled"), Variant(false));
-        } catch (const RunError &) {
-        }
-    }
+    for (QObject *control : helpers::formControls(p_frmForm))
+        helpers::setControlEnabled(control, false);
 }
 
 QString clsManejadorControles::strLeerINI(const QString &p_strFichero, const QString &p_strSeccion,

@@ -2,7 +2,7 @@
 
 #include "HelperSupport.h"
 #include "Pantallas.h"
-#include "Pasos.h"
+#include "Atrapar.h"
 #include "Process.h"
 #include "RunError.h"
 
@@ -120,7 +120,7 @@ void F_ATTCON::showEvent(QShowEvent *event)
 void F_ATTCON::Form_Load()
 {
     adjustSize();
-    shell::paso(QStringLiteral("Form load"),
+    helpers::atrapar(QStringLiteral("Form load"),
                 [&] { shell::InicializarPantalla(m_strPantalla, this, strIdioma, true); });
     adjustSize();
 }
@@ -167,10 +167,10 @@ QString F_ATTCON::strDireccionEnlace(int p_intIndice) const
 void F_ATTCON::LblDat_Click(int p_intIndice)
 {
     QString direccion;
-    if (!shell::paso(QStringLiteral("Etiqueta_Click"), [&] { direccion = strDireccionEnlace(p_intIndice); }) ||
+    if (!helpers::atrapar(QStringLiteral("Etiqueta_Click"), [&] { direccion = strDireccionEnlace(p_intIndice); }) ||
         direccion.isEmpty())
         return;
-    shell::paso(QStringLiteral("Etiqueta_Click"), [&] {
+    helpers::atrapar(QStringLiteral("Etiqueta_Click"), [&] {
         // A label's text is data: only web and mail addresses leave the program.
         const QString esquema = QUrl(direccion).scheme().toLower();
         if (esquema != QLatin1String("http") && esquema != QLatin1String("https") && esquema != QLatin1String("mailto"))

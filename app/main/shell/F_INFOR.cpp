@@ -2,7 +2,7 @@
 
 #include "KVG_FINI.h"
 #include "Pantallas.h"
-#include "Pasos.h"
+#include "Atrapar.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -100,7 +100,7 @@ void F_INFOR::showEvent(QShowEvent *event)
 void F_INFOR::Form_Load()
 {
     adjustSize();
-    shell::paso(QStringLiteral("Carga del formulario"),
+    helpers::atrapar(QStringLiteral("Carga del formulario"),
                 [&] { shell::InicializarPantalla(QStringLiteral("F_INFOR"), this, strIdioma, true); });
     adjustSize();
     if (auto *casilla = findChild<QCheckBox *>(QStringLiteral("chk(0)")))
@@ -109,7 +109,7 @@ void F_INFOR::Form_Load()
 
 void F_INFOR::chk_Click()
 {
-    shell::pasoSilencioso([&] {
+    helpers::sinAviso([&] {
         const auto *casilla = findChild<QCheckBox *>(QStringLiteral("chk(0)"));
         KVG_FINI::EscribirINI(shell::strFicheroINIPrograma(), QStringLiteral("Instalacion"), QStringLiteral("Mostrar"),
                               casilla && casilla->isChecked() ? QStringLiteral("N") : QStringLiteral("S"));

@@ -10,7 +10,6 @@
 #include "KVG_FINI.h"
 #include "MessageBox.h"
 #include "Pantallas.h"
-#include "Pasos.h"
 #include "Process.h"
 #include "QORVA_MAIN.h"
 #include "RunError.h"
@@ -94,7 +93,7 @@ Mdi::Mdi(QWidget *parent) : QMainWindow(parent)
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(m_mdiArea);
     ConstruirMenu();
-    shell::pasoSilencioso([&] {
+    helpers::sinAviso([&] {
         m_strIdioma = B_Utilidades_Comun::strLeerINI(QORVA_MAIN::strRutaAplicacion, QORVA_MAIN::kFicheroINI,
                                                      QStringLiteral("OPCIONES"), QStringLiteral("Idioma"),
                                                      QStringLiteral("C"));
@@ -184,9 +183,9 @@ void Mdi::AplicarIdioma(const QString &p_strIdioma)
 void Mdi::Form_Load()
 {
     const QString titulo = QStringLiteral("MDI:Load");
-    shell::paso(titulo, [&] { AplicarIdioma(m_strIdioma); });
-    shell::paso(titulo, [&] { B_Utilidades_Comun::MostrarVersionEnTitulo(this); });
-    shell::paso(titulo, [&] {
+    helpers::atrapar(titulo, [&] { AplicarIdioma(m_strIdioma); });
+    helpers::atrapar(titulo, [&] { B_Utilidades_Comun::MostrarVersionEnTitulo(this); });
+    helpers::atrapar(titulo, [&] {
         item(QStringLiteral("mnuIdCas"))->setChecked(m_strIdioma == QLatin1String("C"));
         item(QStringLiteral("mnuIdEus"))->setChecked(!item(QStringLiteral("mnuIdCas"))->isChecked());
     });
@@ -206,7 +205,7 @@ bool Mdi::event(QEvent *event)
 
 void Mdi::Form_Activate()
 {
-    shell::pasoSilencioso([&] {
+    helpers::sinAviso([&] {
         F_ESCUDO escudo(this);
         escudo.strMsgCas1 =
             QStringLiteral("Este programa ha sido elaborado con la finalidad de facilitarle ") +
@@ -221,7 +220,7 @@ void Mdi::Form_Activate()
         escudo.exec();
         QCoreApplication::processEvents();
     });
-    shell::pasoSilencioso([&] {
+    helpers::sinAviso([&] {
         const QString mostrar = KVG_FINI::strLeerINI(shell::strFicheroINIPrograma(), QStringLiteral("Instalacion"),
                                                      QStringLiteral("Mostrar"), QStringLiteral("S"));
         if (helpers::upperTrim(mostrar) == QLatin1String("S")) {
@@ -230,7 +229,7 @@ void Mdi::Form_Activate()
             informacion.exec();
         }
     });
-    shell::pasoSilencioso([&] {
+    helpers::sinAviso([&] {
         if (!m_booNuevaActualizacion)
             return;
         QCoreApplication::processEvents();
@@ -243,17 +242,17 @@ void Mdi::Form_Activate()
 
 void Mdi::CambiarIdioma(const QString &p_strIdioma)
 {
-    shell::pasoSilencioso([&] {
+    helpers::sinAviso([&] {
         item(QStringLiteral("mnuIdCas"))->setChecked(p_strIdioma == QLatin1String("C"));
         item(QStringLiteral("mnuIdEus"))->setChecked(p_strIdioma == QLatin1String("E"));
     });
     if (m_strIdioma == p_strIdioma)
         return;
     setStrIdioma(p_strIdioma);
-    shell::pasoSilencioso([&] { AplicarIdioma(m_strIdioma); });
-    shell::pasoSilencioso([&] { B_Utilidades_Comun::MostrarVersionEnTitulo(this); });
-    shell::pasoSilencioso([&] { platform::setMessageBoxLanguage(m_strIdioma); });
-    shell::pasoSilencioso([&] {
+    helpers::sinAviso([&] { AplicarIdioma(m_strIdioma); });
+    helpers::sinAviso([&] { B_Utilidades_Comun::MostrarVersionEnTitulo(this); });
+    helpers::sinAviso([&] { platform::setMessageBoxLanguage(m_strIdioma); });
+    helpers::sinAviso([&] {
         B_Utilidades_Comun::EscribirINI(QORVA_MAIN::strRutaAplicacion, QORVA_MAIN::kFicheroINI,
                                         QStringLiteral("OPCIONES"), QStringLiteral("Idioma"), m_strIdioma);
     });
@@ -279,9 +278,9 @@ void Mdi::AbrirAyuda(int32_t p_lngMensaje, bool p_booAvisar, const QString &p_st
 {
     auto paso = [&](const std::function<void()> &p_paso) {
         if (p_booAvisar)
-            shell::paso(p_strTitulo, p_paso);
+            helpers::atrapar(p_strTitulo, p_paso);
         else
-            shell::pasoSilencioso(p_paso);
+            helpers::sinAviso(p_paso);
     };
     QString direccion;
     paso([&] {
@@ -301,7 +300,7 @@ void Mdi::mnuPregFrec_Click() { AbrirAyuda(6, true, QStringLiteral("mnuPregFrec_
 
 void Mdi::mnuAyCons_Click()
 {
-    shell::paso(QStringLiteral("menu ayuda"), [&] {
+    helpers::atrapar(QStringLiteral("menu ayuda"), [&] {
         F_ATTCON consultas(this);
         consultas.strIdioma = m_strIdioma;
         consultas.exec();
@@ -310,7 +309,7 @@ void Mdi::mnuAyCons_Click()
 
 void Mdi::mnuPeriodos_Click()
 {
-    shell::pasoSilencioso([&] {
+    helpers::sinAviso([&] {
         F_INFOR informacion(this);
         informacion.strIdioma = m_strIdioma;
         informacion.booMostrarCheck = false;
@@ -332,7 +331,7 @@ void Mdi::ListaDeclarantes(const Collection &p_colDeclarante, const std::optiona
     const QString titulo = QStringLiteral("Lista declarantes");
     // The network manager's locks come with network mode; with it absent there is none to release.
     std::unique_ptr<VentanaListaDeclarantes> lista;
-    shell::paso(titulo, [&] {
+    helpers::atrapar(titulo, [&] {
         if (!fabricaListaDeclarantes)
             throw RunError::fromNumber(kErrObjectRequired);
         lista = fabricaListaDeclarantes();
@@ -341,18 +340,18 @@ void Mdi::ListaDeclarantes(const Collection &p_colDeclarante, const std::optiona
     });
     if (!lista)
         return;
-    shell::paso(titulo, [&] { lista->setBooNUEVO(p_booNuevo); });
-    shell::paso(titulo, [&] { lista->Datos().add(Variant(p_colDeclarante), QStringLiteral("DECLARANTE")); });
-    shell::paso(titulo, [&] { lista->setStrIdioma(m_strIdioma); });
-    shell::paso(titulo, [&] {
+    helpers::atrapar(titulo, [&] { lista->setBooNUEVO(p_booNuevo); });
+    helpers::atrapar(titulo, [&] { lista->Datos().add(Variant(p_colDeclarante), QStringLiteral("DECLARANTE")); });
+    helpers::atrapar(titulo, [&] { lista->setStrIdioma(m_strIdioma); });
+    helpers::atrapar(titulo, [&] {
         const Variant *nif = p_colDeclarante.find(QStringLiteral("NIF"));
         lista->setStrNif(nif ? helpers::trimBlanks(nif->toString()) : QString());
     });
-    shell::paso(titulo, [&] { lista->setBooSeleccionar(p_booSeleccionar); });
+    helpers::atrapar(titulo, [&] { lista->setBooSeleccionar(p_booSeleccionar); });
     if (p_colAcotacion)
-        shell::paso(titulo, [&] { lista->setColAcotacion(*p_colAcotacion); });
+        helpers::atrapar(titulo, [&] { lista->setColAcotacion(*p_colAcotacion); });
     // Once in the MDI area, the window belongs to it.
-    if (shell::paso(titulo, [&] { AgregarHija(lista->ventana()); }))
+    if (helpers::atrapar(titulo, [&] { AgregarHija(lista->ventana()); }))
         lista.release();
 }
 
@@ -361,7 +360,7 @@ void Mdi::ListaDeclaraciones(const Collection &p_colDatos, const std::optional<C
 {
     const QString titulo = QStringLiteral("Lista Declaraciones");
     std::unique_ptr<VentanaListaDeclaraciones> lista;
-    shell::paso(titulo, [&] {
+    helpers::atrapar(titulo, [&] {
         if (!fabricaListaDeclaraciones)
             throw RunError::fromNumber(kErrObjectRequired);
         lista = fabricaListaDeclaraciones();
@@ -372,21 +371,21 @@ void Mdi::ListaDeclaraciones(const Collection &p_colDatos, const std::optional<C
         return;
     Collection declarante;
     Collection declaracion;
-    shell::paso(titulo, [&] {
+    helpers::atrapar(titulo, [&] {
         declarante = gpan::coleccionDe(p_colDatos.item(QStringLiteral("DECLARANTE")));
         lista->Datos().add(Variant(declarante), QStringLiteral("DECLARANTE"));
     });
-    shell::paso(titulo, [&] {
+    helpers::atrapar(titulo, [&] {
         declaracion = gpan::coleccionDe(p_colDatos.item(QStringLiteral("DECLARACION")));
         lista->Datos().add(Variant(declaracion), QStringLiteral("DECLARACION"));
     });
-    shell::paso(titulo, [&] { lista->setColAcotacionDeclarantes(p_colAcotacion.value_or(Collection())); });
-    shell::paso(titulo, [&] { lista->setStrIdioma(m_strIdioma); });
-    shell::paso(titulo, [&] { lista->setBooSeleccionar(p_booSeleccionar); });
-    shell::paso(titulo, [&] { lista->setStrNif(declarante.item(QStringLiteral("NIF")).toString()); });
-    shell::paso(titulo, [&] { lista->setStrCodPeriodo(declaracion.item(QStringLiteral("COD_PERIODO")).toString()); });
-    shell::paso(titulo, [&] { lista->setLngEjercicio(declaracion.item(QStringLiteral("EJERCICIO")).asLong()); });
-    shell::paso(titulo, [&] { lista->setLngSecuencia(declaracion.item(QStringLiteral("SECUENCIA")).asLong()); });
-    if (shell::paso(titulo, [&] { AgregarHija(lista->ventana()); }))
+    helpers::atrapar(titulo, [&] { lista->setColAcotacionDeclarantes(p_colAcotacion.value_or(Collection())); });
+    helpers::atrapar(titulo, [&] { lista->setStrIdioma(m_strIdioma); });
+    helpers::atrapar(titulo, [&] { lista->setBooSeleccionar(p_booSeleccionar); });
+    helpers::atrapar(titulo, [&] { lista->setStrNif(declarante.item(QStringLiteral("NIF")).toString()); });
+    helpers::atrapar(titulo, [&] { lista->setStrCodPeriodo(declaracion.item(QStringLiteral("COD_PERIODO")).toString()); });
+    helpers::atrapar(titulo, [&] { lista->setLngEjercicio(declaracion.item(QStringLiteral("EJERCICIO")).asLong()); });
+    helpers::atrapar(titulo, [&] { lista->setLngSecuencia(declaracion.item(QStringLiteral("SECUENCIA")).asLong()); });
+    if (helpers::atrapar(titulo, [&] { AgregarHija(lista->ventana()); }))
         lista.release();
 }

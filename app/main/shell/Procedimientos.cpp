@@ -1,7 +1,6 @@
 // The shared procedures of QORVA_MAIN.
 
 #include "Atrapar.h"
-#include "Pasos.h"
 #include "ControlProperties.h"
 #include "HelperSupport.h"
 #include "MessageBox.h"
@@ -21,12 +20,15 @@
 #include "clsgestorObjetos.h"
 
 using helpers::trimBlanks;
-using shell::paso;
-using shell::porIdioma;
 
 namespace QORVA_MAIN {
 
 namespace {
+
+QString porIdioma(const QString &p_strIdioma, const QString &p_cas, const QString &p_eus)
+{
+    return p_strIdioma == QLatin1String("E") ? p_eus : p_cas;
+}
 
 // A shared object the procedure needs; a missing one is a failure of the step (424).
 template <class T> T &requerido(const std::shared_ptr<T> &p_objeto)
@@ -61,7 +63,7 @@ QString strFormatearNombre(const QString &p_strNombre, const QString &p_strNif)
         return {};
     bool valido = false;
     bool personaFisica = false;
-    if (!paso(QStringLiteral("Formatear Nombre"), [&] {
+    if (!helpers::atrapar(QStringLiteral("Formatear Nombre"), [&] {
             clsValNIF validador;
             validador.strValor(p_strNif);
             valido = validador.booVal_Correcto();
@@ -86,7 +88,7 @@ bool booRecuperarDatosConexion(const QString &p_strConexion, Collection &p_Datos
                                clsgestorObjetos &p_GestorObjetos)
 {
     bool resultado = false;
-    paso(QStringLiteral("Recuperar datos conexion"), [&] {
+    helpers::atrapar(QStringLiteral("Recuperar datos conexion"), [&] {
         Collection sentencias;
         if (!p_GestorConexSQL.booGenerarSELECT(p_strConexion, p_Datos, p_GestorObjetos, sentencias) ||
             sentencias.isEmpty())
@@ -105,7 +107,7 @@ bool booRecuperarDatosConexion(const QString &p_strConexion, Collection &p_Datos
 QString strObtenerMensaje(const QString &p_strGrupo, int32_t p_lngNumero, const QString &p_strIdioma)
 {
     QString texto;
-    paso(QStringLiteral("Obtener Mensaje"),
+    helpers::atrapar(QStringLiteral("Obtener Mensaje"),
          [&] { texto = requerido(objGestorMensajes).strMensaje(p_strGrupo, p_lngNumero, p_strIdioma); });
     return texto;
 }
@@ -132,7 +134,7 @@ void MostrarMensajeError(const Collection &p_colErrores, const QString &p_strIdi
                          const QString &p_strInterfaz, bool p_booNoEnfocar, bool &p_booContinuar)
 {
     const QString titulo = QStringLiteral("Mostrar mensaje de error");
-    paso(titulo, [&] {
+    helpers::atrapar(titulo, [&] {
         for (const Collection::Entry &entrada : p_colErrores) {
             const Collection registro = gpan::coleccionDe(entrada.value);
             if (registro.count() >= 1 && registro.item(1).toString() == QLatin1String("MSG")) {
@@ -145,14 +147,14 @@ void MostrarMensajeError(const Collection &p_colErrores, const QString &p_strIdi
             const QString campoDescrito = textoDe(registro, QStringLiteral("CMP2"));
             const QString adicional = textoDe(registro, QStringLiteral("CMP3"));
             QString texto;
-            paso(titulo, [&] {
+            helpers::atrapar(titulo, [&] {
                 const Collection lista = gpan::coleccionDe(colListas.value_or(Collection()).item(QStringLiteral("ERRORES")));
                 const Collection item =
                     gpan::coleccionDe(lista.item(QStringLiteral("K_") + textoDe(registro, QStringLiteral("COD"))));
                 texto = item.item(porIdioma(p_strIdioma, QStringLiteral("DES_CAS"), QStringLiteral("DES_EUS"))).toString();
             });
             if (!trimBlanks(campoDescrito).isEmpty())
-                paso(titulo, [&] {
+                helpers::atrapar(titulo, [&] {
                     texto += QStringLiteral(": ") +
                              requerido(objGestorObjetos).strDescripcion(objeto, campoDescrito, p_strIdioma);
                 });
@@ -167,7 +169,7 @@ void MostrarMensajeError(const Collection &p_colErrores, const QString &p_strIdi
                 return;
             }
             if (!campoFoco.isEmpty() && !p_booNoEnfocar) {
-                paso(titulo, [&] { requerido(objGestorPantallas).Enfocar(objeto, campoFoco, p_Form, p_strInterfaz); });
+                helpers::atrapar(titulo, [&] { requerido(objGestorPantallas).Enfocar(objeto, campoFoco, p_Form, p_strInterfaz); });
                 return;
             }
         }
@@ -177,7 +179,7 @@ void MostrarMensajeError(const Collection &p_colErrores, const QString &p_strIdi
 bool booExistePersona(const QString &p_strNif)
 {
     bool existe = false;
-    paso(QStringLiteral("Existe Persona"), [&] {
+    helpers::atrapar(QStringLiteral("Existe Persona"), [&] {
         Collection filas;
         existe = requerido(objBDEscritura)
                      .booRecuperarDatosSQL(QStringLiteral("SELECT NIF FROM PERSONAS WHERE NIF = ?"),
@@ -210,10 +212,10 @@ bool booObtenerColeccion(clsListaErrores &p_objListaErrores, const QString &p_st
     const QString titulo = QStringLiteral("booObtenerColeccion");
     bool resultado = true;
     int pasadas = 0;
-    if (!paso(titulo, [&] { pasadas = p_objListaErrores.colErrores().count(); }))
+    if (!helpers::atrapar(titulo, [&] { pasadas = p_objListaErrores.colErrores().count(); }))
         return false;
     for (int pasada = 0; pasada < pasadas; ++pasada) {
-        const bool bien = paso(titulo, [&] {
+        const bool bien = helpers::atrapar(titulo, [&] {
             const std::shared_ptr<clsRegError> error = siguienteError(p_objListaErrores);
             if (!error)
                 throw RunError::fromNumber(kErrObjectRequired);
@@ -260,7 +262,7 @@ int32_t intClaveError(clsListaErrores &p_objListaErrores, const QString &p_strOb
                       int32_t p_lngCodigo)
 {
     int32_t posicion = -1;
-    paso(QStringLiteral("Clave Error"), [&] {
+    helpers::atrapar(QStringLiteral("Clave Error"), [&] {
         const Collection errores = p_objListaErrores.colErrores();
         for (int i = 1; i <= errores.count(); ++i) {
             const auto error = errores.item(i).objectAs<clsRegError>();
@@ -279,7 +281,7 @@ int32_t intClaveError(clsListaErrores &p_objListaErrores, const QString &p_strOb
 int32_t lngCalcularRegistros2Rectificaciones(const Collection &p_colRectificaciones)
 {
     int32_t total = 0;
-    if (!paso(QStringLiteral("Cálculo del número de registros 2 de rectificaciones"), [&] {
+    if (!helpers::atrapar(QStringLiteral("Cálculo del número de registros 2 de rectificaciones"), [&] {
             static const char *const pares[] = {"NIF_COM", "CLAVE", "COD_PAIS", "NOM"};
             for (const Collection::Entry &entrada : p_colRectificaciones) {
                 const Collection rectificacion = gpan::coleccionDe(entrada.value);
@@ -303,7 +305,7 @@ bool MostrarLista(const QString &p_strLista, QWidget *p_Form, const QString &p_s
 {
     const QString titulo = QStringLiteral("Mostrar lista");
     bool resultado = true;
-    auto pasoLista = [&](const std::function<void()> &p_paso) { resultado = paso(titulo, p_paso) && resultado; };
+    auto pasoLista = [&](const std::function<void()> &p_paso) { resultado = helpers::atrapar(titulo, p_paso) && resultado; };
     p_strDescripcion.clear();
     QString codigo;
     QString descripcion;
@@ -339,11 +341,11 @@ void MostrarError(clsListaErrores &p_objListaErrores, const QString &p_strIdioma
 {
     const QString titulo = QStringLiteral("Mostrar Error");
     std::shared_ptr<clsRegError> error;
-    paso(titulo, [&] { error = p_objListaErrores.objPrimerError(); });
+    helpers::atrapar(titulo, [&] { error = p_objListaErrores.objPrimerError(); });
     if (!error)
         return;
     QString texto;
-    paso(titulo, [&] {
+    helpers::atrapar(titulo, [&] {
         p_strObjeto = trimBlanks(error->strObjeto());
         texto = error->strMsgBox(requerido(objGestorErrores).shared_from_this(), p_strIdioma, p_strCampo);
     });

@@ -11,7 +11,7 @@
 #include "KVG_FIC.h"
 #include "Mdi.h"
 #include "MessageBox.h"
-#include "Pasos.h"
+#include "Atrapar.h"
 #include "Process.h"
 #include "RunError.h"
 #include "clsGestorConexSQL.h"
@@ -106,7 +106,7 @@ bool Main()
     // A statement that throws is shown under "Main" and fails the start-up; a guarded one runs
     // only while nothing has failed.
     auto libre = [&](const std::function<void()> &p_paso) {
-        if (!shell::paso(QStringLiteral("Main"), p_paso))
+        if (!helpers::atrapar(QStringLiteral("Main"), p_paso))
             fallo = true;
     };
     auto guardado = [&](const std::function<void()> &p_paso) {
@@ -265,17 +265,17 @@ bool Main()
 void LiberarGestores()
 {
     // Each release stands alone: one that fails does not keep the next.
-    shell::pasoSilencioso([] { objGestorPantallas.reset(); });
-    shell::pasoSilencioso([] { objGestorObjetos.reset(); });
-    shell::pasoSilencioso([] { objGestorConexSQL.reset(); });
-    shell::pasoSilencioso([] { objBDLectura.reset(); });
-    shell::pasoSilencioso([] { objBDEscritura.reset(); });
-    shell::pasoSilencioso([] { colListas.reset(); });
-    shell::pasoSilencioso([] { objGestorValidar349.reset(); });
-    shell::pasoSilencioso([] { objGestorMensajes.reset(); });
-    shell::pasoSilencioso([] { objProcesadorFicheros.reset(); });
-    shell::pasoSilencioso([] { objGestorErrores.reset(); });
-    shell::pasoSilencioso([] { objConversionBD.reset(); });
+    helpers::sinAviso([] { objGestorPantallas.reset(); });
+    helpers::sinAviso([] { objGestorObjetos.reset(); });
+    helpers::sinAviso([] { objGestorConexSQL.reset(); });
+    helpers::sinAviso([] { objBDLectura.reset(); });
+    helpers::sinAviso([] { objBDEscritura.reset(); });
+    helpers::sinAviso([] { colListas.reset(); });
+    helpers::sinAviso([] { objGestorValidar349.reset(); });
+    helpers::sinAviso([] { objGestorMensajes.reset(); });
+    helpers::sinAviso([] { objProcesadorFicheros.reset(); });
+    helpers::sinAviso([] { objGestorErrores.reset(); });
+    helpers::sinAviso([] { objConversionBD.reset(); });
 }
 
 bool booCargarListas()
@@ -309,7 +309,7 @@ bool booCargarListas()
     for (const Lista &lista : listas) {
         bool cargada = true;
         // A run-time failure inside one load counts as loaded; the storage interface shows its own.
-        shell::pasoSilencioso([&] {
+        helpers::sinAviso([&] {
             cargada = objBDLectura->booAgregarLista(
                 QString::fromLatin1(lista.nombre), QString::fromLatin1(lista.codigo), lista.numerico,
                 QString::fromLatin1(lista.cas), QString::fromLatin1(lista.eus), QString::fromLatin1(lista.orden),

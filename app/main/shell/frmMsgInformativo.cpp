@@ -2,7 +2,7 @@
 
 #include "KVG_FIC.h"
 #include "KVG_FINI.h"
-#include "Pasos.h"
+#include "Atrapar.h"
 #include "QORVA_MAIN.h"
 #include "SystemPrinter.h"
 
@@ -63,7 +63,7 @@ frmMsgInformativo::frmMsgInformativo(QWidget *parent) : QDialog(parent, Qt::Dial
 
 void frmMsgInformativo::Inicializar(bool p_booMostrarChek, int16_t p_intMsg)
 {
-    shell::pasoSilencioso([&] {
+    helpers::sinAviso([&] {
         const bool euskera = strIdioma == QLatin1String("E");
         const QString sufijo = euskera ? QStringLiteral("_E.html") : QStringLiteral("_C.html");
         m_strCaption = euskera ? QStringLiteral("349 Eredua") : QStringLiteral("Modelo 349");
@@ -83,7 +83,7 @@ void frmMsgInformativo::Mostrar()
 {
     if (m_booMostrarCheck) {
         QString valor;
-        shell::pasoSilencioso([&] { valor = KVG_FINI::strLeerINI(strFichINI, kSeccion, m_strClave, QString()); });
+        helpers::sinAviso([&] { valor = KVG_FINI::strLeerINI(strFichINI, kSeccion, m_strClave, QString()); });
         if (valor == QLatin1String("N"))
             return;
     }
@@ -102,7 +102,7 @@ void frmMsgInformativo::showEvent(QShowEvent *event)
 void frmMsgInformativo::Form_Load()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    shell::pasoSilencioso([&] {
+    helpers::sinAviso([&] {
         m_objManejador.InicializarFormularioNormal(this);
         m_objManejador.AsignarControlAdaptable(findChild<QWidget *>(QStringLiteral("rtb")), true, true, false, false, 1, 1);
         m_objManejador.AsignarControlAdaptable(findChild<QWidget *>(QStringLiteral("cmd")), false, false, true, true, 1, 1);
@@ -116,7 +116,7 @@ void frmMsgInformativo::Form_Load()
     casilla->setText(euskera ? QStringLiteral("Ez erakutsi gehiago mezu hau")
                              : QStringLiteral("No volver a mostrar este mensaje"));
     casilla->setVisible(m_booMostrarCheck);
-    shell::pasoSilencioso([&] {
+    helpers::sinAviso([&] {
         QFile documento(m_strRuta);
         if (!m_strRuta.isEmpty() && documento.open(QIODevice::ReadOnly))
             findChild<QTextBrowser *>(QStringLiteral("rtb"))->setHtml(QString::fromUtf8(documento.readAll()));
@@ -135,7 +135,7 @@ void frmMsgInformativo::resizeEvent(QResizeEvent *event)
 void frmMsgInformativo::cmdImprimir_Click()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    shell::pasoSilencioso([&] {
+    helpers::sinAviso([&] {
         const auto *texto = findChild<QTextBrowser *>(QStringLiteral("rtb"));
         QPrinter impresora(QPrinter::HighResolution);
         QString fichero = helpers::SystemPrinter::instance().outputFile();
@@ -164,7 +164,7 @@ void frmMsgInformativo::cmdImprimir_Click()
 
 void frmMsgInformativo::cmd_Click()
 {
-    shell::pasoSilencioso([&] {
+    helpers::sinAviso([&] {
         const auto *casilla = findChild<QCheckBox *>(QStringLiteral("chk"));
         if (casilla->isVisible() && casilla->isChecked())
             KVG_FINI::EscribirINI(strFichINI, kSeccion, m_strClave, QStringLiteral("N"));
