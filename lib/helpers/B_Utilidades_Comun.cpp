@@ -41,15 +41,13 @@ QString strLeerINI(const QString &folder, const QString &fileName, const QString
 void EscribirINI(const QString &folder, const QString &fileName, const QString &section,
                  const QString &key, const QString &value)
 {
-    const QString path = strRutaCompleta(folder, fileName);
-    if (!platform::writeProfileString(path, section, key, value))
-        helpers::reportFailure(QStringLiteral("Leer INI"), helpers::settingsWriteFailure(key, section, path, value));
+    EscribirINIRuta(strRutaCompleta(folder, fileName), section, key, value);
 }
 
 QString EscribirINIRuta(const QString &path, const QString &section, const QString &key, const QString &value)
 {
     if (!platform::writeProfileString(path, section, key, value))
-        helpers::reportFailure(QStringLiteral("Leer INI"), helpers::settingsWriteFailure(key, section, path));
+        helpers::reportFailure(QStringLiteral("Leer INI"), helpers::settingsWriteFailure(key, section, path, value));
     return {};
 }
 

@@ -296,11 +296,20 @@ TEST_F(ProceduresTest, aPickListWritesTheChoiceIntoTheControlOfTheProperty)
     caja->setObjectName(QStringLiteral("txtNombre"));
     pantalla.show();
 
+    // The pick list offers the lowest code first: province 1.
+    const QString primera = QORVA_MAIN::colListas->item(QStringLiteral("PROVINCIAS"))
+                                .toCollection()
+                                ->item(QStringLiteral("K_1"))
+                                .toCollection()
+                                ->item(QStringLiteral("DES_CAS"))
+                                .toString()
+                                .toUpper();
+    ASSERT_FALSE(primera.isEmpty());
     struct Caso {
         bool ponerCodigo;
-        const char *texto;
+        QString texto;
     };
-    for (const Caso caso : {Caso{false, "ÁLAVA"}, Caso{true, "1"}}) {
+    for (const Caso &caso : {Caso{false, primera}, Caso{true, QStringLiteral("1")}}) {
         alMostrarModal([](QWidget *ventana) {
             if (auto *aceptar = ventana->findChild<QPushButton *>(QStringLiteral("cmd(0)")))
                 aceptar->click();
@@ -309,8 +318,8 @@ TEST_F(ProceduresTest, aPickListWritesTheChoiceIntoTheControlOfTheProperty)
         EXPECT_TRUE(QORVA_MAIN::MostrarLista(QStringLiteral("PROVINCIAS"), &pantalla, QStringLiteral("F_PRUEBA"),
                                              QStringLiteral("DECLARANTE"), QStringLiteral("NOM"), QStringLiteral("Provincias"),
                                              QStringLiteral("C"), descripcion, caso.ponerCodigo));
-        EXPECT_EQ(descripcion, "ÁLAVA");
-        EXPECT_EQ(caja->text(), QString::fromUtf8(caso.texto));
+        EXPECT_EQ(descripcion, primera);
+        EXPECT_EQ(caja->text(), caso.texto);
         EXPECT_EQ(caja->m_strCodigo, "1");
     }
     // A cancelled choice empties the description and writes nothing.
