@@ -691,6 +691,16 @@ bool ClsCampo::booFTO_CamposValoresCOL(const QString &p_strRegistro, int32_t p_i
 // ---------------------------------------------------------------------------------------
 // Composition
 
+bool ClsCampo::mandatoryMet(const QString &value, FieldFault *fault) const
+{
+    if (booCumpleObligatorio(value))
+        return true;
+    reportFailure(QStringLiteral("Carga Maestro"), mandatoryMessage());
+    if (fault)
+        fault->note(m_nombre, value, mandatoryMessage());
+    return false;
+}
+
 QString ClsCampo::finishContent(const QString &value, FieldFault *fault) const
 {
     QString message;
@@ -714,12 +724,8 @@ QString ClsCampo::strValorFichero_PorObjetoyPropiedad(const Collection &p_Datos,
             reportFailure(QStringLiteral("Valor Fichero"), error);
             missing = true;
         }
-        if (!booCumpleObligatorio(value)) {
-            reportFailure(QStringLiteral("Carga Maestro"), mandatoryMessage());
-            if (fault)
-                fault->note(m_nombre, value, mandatoryMessage());
+        if (!mandatoryMet(value, fault))
             missing = true;
-        }
         if (missing)
             reportFailure(QStringLiteral("Valor Fichero"), QStringLiteral("No se encuentra la propiedad '") + m_propiedad
                                                                 + QStringLiteral("' en el objeto '") + m_objeto
@@ -738,12 +744,8 @@ QString ClsCampo::strValorFichero_PorContador(const Collection &p_Datos, FieldFa
             value = item->toString();
         else
             missing = true;
-        if (!booCumpleObligatorio(value)) {
-            reportFailure(QStringLiteral("Carga Maestro"), mandatoryMessage());
-            if (fault)
-                fault->note(m_nombre, value, mandatoryMessage());
+        if (!mandatoryMet(value, fault))
             missing = true;
-        }
         if (missing)
             reportFailure(QStringLiteral("Valor Fichero"), QStringLiteral("No se encuentra el contador '")
                                                                 + QString::number(m_contador)
@@ -759,11 +761,7 @@ QString ClsCampo::strValorFichero_Col(const Collection &p_Datos, int16_t p_intPo
     const Variant *item = p_Datos.at(p_intPosicion);
     if (item && !item->isObject())
         value = item->toString();
-    if (!booCumpleObligatorio(value)) {
-        reportFailure(QStringLiteral("Carga Maestro"), mandatoryMessage());
-        if (fault)
-            fault->note(m_nombre, value, mandatoryMessage());
-    }
+    mandatoryMet(value, fault);
     return finishContent(value, fault);
 }
 
@@ -781,12 +779,8 @@ QString ClsCampo::strValorFichero_PorNombre(const Collection &p_Datos, FieldFaul
             missing = true;
         }
     }
-    if (!booCumpleObligatorio(value)) {
-        reportFailure(QStringLiteral("Carga Maestro"), mandatoryMessage());
-        if (fault)
-            fault->note(m_nombre, value, mandatoryMessage());
+    if (!mandatoryMet(value, fault))
         missing = true;
-    }
     if (missing)
         reportFailure(QStringLiteral("Valor Fichero"), QStringLiteral("No se encuentra el Campo '") + m_nombre
                                                             + QStringLiteral("' en el objeto '") + m_objeto

@@ -143,6 +143,8 @@ public:
 private:
     QString mandatoryMessage() const;
     QString rejectionMessage(Kind kind, const QString &value) const;
+    // The mandatory rule of composition: a box, and the fault noted, when it fails.
+    bool mandatoryMet(const QString &value, FieldFault *fault) const;
     QString finishContent(const QString &value, FieldFault *fault) const;
     void setType(const QString &code);
 

@@ -6,24 +6,11 @@
 namespace {
 
 FormatRow row(const QString &type, int order, const QString &name, const QString &code, const QString &length,
-              const QString &counter = {}, const QString &property = {}, bool mandatory = false)
+              const QString &counter = {}, const QString &property = {})
 {
-    FormatRow result;
-    result.tipoReg = type;
-    result.orden = order;
-    result.nombre = name;
-    result.tipoDato = code;
-    result.longitud = length;
-    result.contador = counter;
-    if (!property.isEmpty()) {
-        result.objeto = QStringLiteral("CLI");
-        result.propiedad = property;
-    }
-    result.obligatorio = mandatory;
-    if (name == QStringLiteral("TIPO")) {
-        result.valDef = type;
-        result.defineReg = true;
-    }
+    FormatRow result = formatRow(type, order, name, code, length, counter);
+    if (!property.isEmpty())
+        result.of(QStringLiteral("CLI"), property);
     return result;
 }
 
@@ -41,8 +28,8 @@ protected:
     {
         FilesFixture::SetUp();
         FormatRow table = row("T", 2, "FILAS", "3", "2", "TAB");
-        load(processor, {row("C", 1, "TIPO", "TXT", "1"), row("C", 2, "NOMBRE", "TXT", "8", "1", "NOM", true),
-                         row("C", 3, "IMPORTE", "NUM", "6", "2", "IMP"), row("C", 4, "CLAVE", "TXT", "1", "3", "CLA", true),
+        load(processor, {row("C", 1, "TIPO", "TXT", "1"), row("C", 2, "NOMBRE", "TXT", "8", "1", "NOM").mandatory(),
+                         row("C", 3, "IMPORTE", "NUM", "6", "2", "IMP"), row("C", 4, "CLAVE", "TXT", "1", "3", "CLA").mandatory(),
                          row("C", 5, "RELLENO", "TXT", "4"),
                          row("T", 1, "TIPO", "TXT", "1"), table, row("T", 3, "A", "TXT", "2"), row("T", 4, "B", "NUM", "2")});
     }

@@ -28,7 +28,43 @@ struct FormatRow {
     QString propiedad;
     QString tipoVisor;
     QString descripcion;
+
+    // The record-type field: its default identifies the record.
+    FormatRow &defines(const QString &value)
+    {
+        valDef = value;
+        defineReg = true;
+        return *this;
+    }
+    FormatRow &mandatory()
+    {
+        obligatorio = true;
+        return *this;
+    }
+    FormatRow &of(const QString &object, const QString &property)
+    {
+        objeto = object;
+        propiedad = property;
+        return *this;
+    }
 };
+
+// A field row; a table-opening row is a field row with counter "TAB".
+inline FormatRow formatRow(const QString &type, int order, const QString &name, const QString &code,
+                           const QString &length, const QString &counter = {})
+{
+    FormatRow row;
+    row.tipoReg = type;
+    row.orden = order;
+    row.nombre = name;
+    row.tipoDato = code;
+    row.longitud = length;
+    row.contador = counter;
+    row.descripcion = QStringLiteral("Campo ") + name;
+    if (name == QStringLiteral("TIPO"))
+        row.defines(type);  // the field named TIPO carries its format's type
+    return row;
+}
 
 class FilesFixture : public testing::Test {
 protected:

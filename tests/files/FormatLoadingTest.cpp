@@ -7,25 +7,19 @@
 
 namespace {
 
-FormatRow field(const QString &type, int order, const QString &name, const QString &code, const QString &length,
-                const QString &defaultValue = {}, bool defines = false)
+FormatRow field(const QString &type, int order, const QString &name, const QString &code, const QString &length)
 {
-    FormatRow row;
-    row.tipoReg = type;
-    row.orden = order;
-    row.nombre = name;
-    row.tipoDato = code;
-    row.longitud = length;
-    row.valDef = defaultValue;
-    row.defineReg = defines;
-    return row;
+    return formatRow(type, order, name, code, length);
+}
+
+FormatRow definer(const QString &type, int order, const QString &name, const QString &length, const QString &value)
+{
+    return formatRow(type, order, name, "TXT", length).defines(value);
 }
 
 FormatRow table(const QString &type, int order, const QString &name, const QString &rows, const QString &fields)
 {
-    FormatRow row = field(type, order, name, rows, fields);
-    row.contador = QStringLiteral("TAB");
-    return row;
+    return formatRow(type, order, name, rows, fields, "TAB");
 }
 
 const ClsFormato &formatOf(const clsProcesadorFicheros &processor, const QString &name)
@@ -104,7 +98,7 @@ TEST_F(FormatLoading, namesReachTheDatabaseAsNamesAndValues)
 {
     // A table name with a quote and a type holding a quote cannot change the statements.
     clsProcesadorFicheros processor;
-    auto database = formatDatabase({field("O'X", 1, "UNO", "TXT", "2", "O'", true)}, "FOR\"MATOS");
+    auto database = formatDatabase({definer("O'X", 1, "UNO", "2", "O'")}, "FOR\"MATOS");
     ASSERT_TRUE(processor.booFormatos_Cargar(*database, "FOR\"MATOS"));
     EXPECT_EQ(processor.strFormato("O'"), "O'X");
     EXPECT_EQ(formatOf(processor, "O'X").lnglongitud(), 2);
@@ -178,9 +172,9 @@ TEST_F(FormatLoading, aTableLeftIncompleteFailsAndTheNextFormatsStillLoad)
 TEST_F(FormatLoading, theFirstFormatWhoseDefiningFieldsHoldTheirDefaultsTakesTheRecord)
 {
     clsProcesadorFicheros processor;
-    load(processor, {field("1", 1, "TIPO", "TXT", "1", "1", true), field("1", 2, "RESTO", "TXT", "4"),
-                     field("2", 1, "TIPO", "TXT", "1", "2", true), field("2", 2, "SUB", "TXT", "2", "ab", true),
-                     field("3", 1, "TIPO", "TXT", "1", "3", true), field("3", 2, "HUECO", "TXT", "3", "", true),
+    load(processor, {definer("1", 1, "TIPO", "1", "1"), field("1", 2, "RESTO", "TXT", "4"),
+                     definer("2", 1, "TIPO", "1", "2"), definer("2", 2, "SUB", "2", "ab"),
+                     definer("3", 1, "TIPO", "1", "3"), definer("3", 2, "HUECO", "3", ""),
                      field("4", 1, "LIBRE", "TXT", "5")});
     const QList<std::pair<QString, QString>> cases = {
         {"1xxxx", "1"}, {"2AB  ", "2"}, {"2 ab ", "4"}, {"3", "3"}, {"3   x", "3"}, {"9", "4"}, {"", "4"}};

@@ -8,19 +8,9 @@
 namespace {
 
 FormatRow row(int order, const QString &name, const QString &code, const QString &length, const QString &counter = {},
-              const QString &object = {}, const QString &property = {}, bool mandatory = false)
+              const QString &object = {}, const QString &property = {})
 {
-    FormatRow result;
-    result.tipoReg = QStringLiteral("R");
-    result.orden = order;
-    result.nombre = name;
-    result.tipoDato = code;
-    result.longitud = length;
-    result.contador = counter;
-    result.objeto = object;
-    result.propiedad = property;
-    result.obligatorio = mandatory;
-    return result;
+    return formatRow(QStringLiteral("R"), order, name, code, length, counter).of(object, property);
 }
 
 class RecordViews : public FilesFixture {
@@ -28,17 +18,13 @@ protected:
     void SetUp() override
     {
         FilesFixture::SetUp();
-        FormatRow type = row(1, "TIPO", "TXT", "1");
-        type.valDef = "R";
-        type.defineReg = true;
-        FormatRow other = type;
-        other.tipoReg = "S";
-        other.valDef = "S";
-        load(processor, {type, row(2, "NOMBRE", "TXT", "6", "7", "CLIENTE", "NOMBRE", true),
+        const FormatRow type = row(1, "TIPO", "TXT", "1");
+        const FormatRow other = formatRow("S", 1, "TIPO", "TXT", "1");
+        load(processor, {type, row(2, "NOMBRE", "TXT", "6", "7", "CLIENTE", "NOMBRE").mandatory(),
                          row(3, "IMPORTE", "NUM", "5", "8", "CLIENTE", "IMPORTE"),
                          row(4, "LINEAS", "3", "2", "TAB"), row(5, "A", "TXT", "2", "", "LINEA", "A"),
                          row(6, "B", "NUM", "3", "11", "LINEA", "B"), row(7, "FIN", "TXT", "2", "9", "PIE", "FIN"),
-                         other, [] { FormatRow marca = row(2, "MARCA", "NE+", "2", "3"); marca.tipoReg = "S"; return marca; }()});
+                         other, formatRow("S", 2, "MARCA", "NE+", "2", "3")});
     }
 
     clsProcesadorFicheros processor;
@@ -172,16 +158,10 @@ TEST_F(RecordViews, singleFieldsAreReadAndWrittenByName)
 TEST_F(RecordViews, typedReadingsIgnoreTheLocale)
 {
     clsProcesadorFicheros values;
-    FormatRow type = row(1, "TIPO", "TXT", "1");
-    type.tipoReg = type.valDef = "V";
-    type.defineReg = true;
-    QList<FormatRow> rows = {type};
+    QList<FormatRow> rows = {formatRow("V", 1, "TIPO", "TXT", "1")};
     int order = 1;
-    for (const char *name : {"IMPORTE", "DECIMAL", "ENTERO", "MARCA"}) {
-        FormatRow field = row(++order, name, "TXT", "10");
-        field.tipoReg = "V";
-        rows << field;
-    }
+    for (const char *name : {"IMPORTE", "DECIMAL", "ENTERO", "MARCA"})
+        rows << formatRow("V", ++order, name, "TXT", "10");
     load(values, rows);
     auto record = [](const QString &amount, const QString &decimal, const QString &whole, const QString &mark) {
         auto pad = [](const QString &text) { return text + QString(10 - text.size(), u' '); };

@@ -7,36 +7,17 @@
 
 namespace {
 
-FormatRow row(const QString &type, int order, const QString &name, const QString &code, const QString &length,
-              const QString &counter = {}, bool mandatory = false)
-{
-    FormatRow result;
-    result.tipoReg = type;
-    result.orden = order;
-    result.nombre = name;
-    result.tipoDato = code;
-    result.longitud = length;
-    result.contador = counter;
-    result.obligatorio = mandatory;
-    result.descripcion = "Campo " + name;
-    if (name == QStringLiteral("TIPO")) {
-        result.valDef = type;
-        result.defineReg = true;
-    }
-    return result;
-}
-
 class Verification : public FilesFixture {
 protected:
     void SetUp() override
     {
         FilesFixture::SetUp();
-        FormatRow table = row("W", 2, "FILAS", "2", "1", "TAB");
-        load(processor, {row("V", 1, "TIPO", "TXT", "1"), row("V", 2, "N", "NUM", "3", "1"),
-                         row("V", 3, "NE", "NE+", "2", "2"), row("V", 4, "S", "NUM+-", "3", "3"),
-                         row("V", 5, "D", "DEC3", "7"), row("V", 6, "C", "CENT", "4", "5"),
-                         row("V", 7, "CS", "CENT+-", "4", "6"), row("V", 8, "OB", "TXT", "2", "7", true),
-                         row("W", 1, "TIPO", "TXT", "1"), table, row("W", 3, "X", "NUM", "2", "9")});
+        FormatRow table = formatRow("W", 2, "FILAS", "2", "1", "TAB");
+        load(processor, {formatRow("V", 1, "TIPO", "TXT", "1"), formatRow("V", 2, "N", "NUM", "3", "1"),
+                         formatRow("V", 3, "NE", "NE+", "2", "2"), formatRow("V", 4, "S", "NUM+-", "3", "3"),
+                         formatRow("V", 5, "D", "DEC3", "7"), formatRow("V", 6, "C", "CENT", "4", "5"),
+                         formatRow("V", 7, "CS", "CENT+-", "4", "6"), formatRow("V", 8, "OB", "TXT", "2", "7").mandatory(),
+                         formatRow("W", 1, "TIPO", "TXT", "1"), table, formatRow("W", 3, "X", "NUM", "2", "9")});
     }
 
     // The good record with the text at a 1-based position replaced.
