@@ -3,6 +3,7 @@
 #include "FileSupport.h"
 #include "HelperSupport.h"
 #include "RunError.h"
+#include "ModFunction.h"
 #include "clsInformeErrores.h"
 
 #include <array>
@@ -877,5 +878,108 @@ bool ClsCampo::booVerificarRegistro(const QString &p_strRegistro, int32_t p_lngF
         reportFailure(QStringLiteral("Verificar Registro_Campo"), error);
         passed = false;
     }
+    return passed;
+}
+
+// ---------------------------------------------------------------------------------------
+// Descriptions
+
+void ClsCampo::PropiedadesGrid(Collection &p_Lineas) const
+{
+    try {
+        const QStringList values = {m_contador == 0 ? QStringLiteral("-") : QString::number(m_contador),
+                                    m_nombre,
+                                    m_tipo,
+                                    QString::number(m_longitud),
+                                    m_valorDefecto,
+                                    m_defineTipo ? QStringLiteral("S") : QStringLiteral(" "),
+                                    m_descripcion,
+                                    m_obligatorio ? QStringLiteral("S") : QStringLiteral(" "),
+                                    m_objeto,
+                                    m_propiedad,
+                                    m_tipoVisor};
+        p_Lineas.add(Variant(values.join(u'\t')));
+    } catch (const std::exception &error) {
+        reportFailure(QStringLiteral("Propiedades Grid"), error);
+    }
+}
+
+QString ClsCampo::strResumenPropiedades() const
+{
+    using ModFunction::strAjustarTexto;
+    return strAjustarTexto(3, QString::number(m_contador), true) + strAjustarTexto(18, m_nombre, true)
+           + strAjustarTexto(1, m_tipo, true) + QStringLiteral(" ")
+           + strAjustarTexto(2, QString::number(m_longitud), true) + strAjustarTexto(3, QString::number(m_contador), true)
+           + strAjustarTexto(6, m_valorDefecto, true) + strAjustarTexto(32, m_descripcion, true)
+           + strAjustarTexto(15, m_objeto, true) + strAjustarTexto(18, m_propiedad, true);
+}
+
+void ClsCampo::ObtenerInforme(int16_t p_intFila, Collection &p_Datos, int16_t p_intNumCampo) const
+{
+    using ModFunction::strAjustarNumero;
+    using ModFunction::strAjustarTexto;
+    try {
+        const int32_t start = lngPosicionInicial(p_intFila);
+        const QString line = strAjustarNumero(p_intNumCampo, 5) + u' ' + strAjustarNumero(start, 5) + u' '
+                             + strAjustarNumero(start + lngLongRealCampo() - 1, 5) + u' '
+                             + strAjustarNumero(m_longitud, 5) + u' ' + strAjustarNumero(m_contador, 5) + u' '
+                             + strAjustarTexto(5, m_tipo, true) + strAjustarTexto(10, strValorDefecto(), true)
+                             + strAjustarTexto(40, m_nombre, true);
+        p_Datos.add(Variant(line));
+    } catch (const std::exception &error) {
+        reportFailure(QStringLiteral("Obtener Informe"), error);
+    }
+}
+
+QString ClsCampo::ObtenerDatosCampo(int16_t p_intNumCampo, int16_t p_intFila, Collection &p_colDatos) const
+{
+    const int32_t start = lngPosicionInicial(p_intFila);
+    p_colDatos.add(Variant(p_intNumCampo));
+    p_colDatos.add(Variant(start));
+    p_colDatos.add(Variant(int32_t(start + lngLongRealCampo() - 1)));
+    p_colDatos.add(Variant(m_longitud));
+    p_colDatos.add(Variant(m_tipo));
+    p_colDatos.add(Variant(strValorDefecto()));
+    p_colDatos.add(Variant(m_nombre));
+    p_colDatos.add(Variant(m_descripcion));
+    p_colDatos.add(Variant(m_obligatorio));
+    p_colDatos.add(Variant(m_defineTipo));
+    p_colDatos.add(Variant(m_longitud));
+    p_colDatos.add(Variant(m_tipoVisor));
+    return QString();
+}
+
+bool ClsCampo::booLstbox_Maestro(Collection &p_Datos, Collection &p_colLst, QString &p_strObjeto) const
+{
+    const QString title = QStringLiteral("Carga de Listbox");
+    if (m_objeto.isEmpty() || m_propiedad.isEmpty())
+        return true;
+    bool passed = true;
+    if (m_objeto != p_strObjeto) {
+        p_colLst.add(Variant(QString()));
+        p_colLst.add(Variant(QStringLiteral("    Objeto: ") + m_objeto));
+        p_colLst.add(Variant(QString()));
+        p_strObjeto = m_objeto;
+    }
+    if (p_Datos.count() == 0) {
+        reportFailure(title, QStringLiteral("La colección esta incompleta ,faltan datos"));
+        return true;
+    }
+    std::optional<Collection> object;
+    try {
+        object = p_Datos.item(m_objeto).toCollection();
+        if (!object)
+            throw RunError::fromNumber(kErrTypeMismatch);
+    } catch (const std::exception &error) {
+        reportFailure(title, error);
+        return false;
+    }
+    try {
+        p_colLst.add(Variant(QStringLiteral("    Propiedad  ") + m_propiedad + u' ' + itemText(object->item(m_propiedad))));
+    } catch (const std::exception &error) {
+        reportFailure(title, error);
+        passed = false;
+    }
+    object->removeAt(1);
     return passed;
 }

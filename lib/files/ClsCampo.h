@@ -140,6 +140,19 @@ public:
     bool booVerificarRegistro(const QString &p_strRegistro, int32_t p_lngFila, Collection &p_Errores,
                               clsInformeErrores *p_objInforme, bool p_booValidarNum) const;
 
+    // Descriptions (grids, reports, listings).
+    // Appends the grid line: eleven values joined by tabs.
+    void PropiedadesGrid(Collection &p_Lineas) const;
+    // The 99-character summary line.
+    QString strResumenPropiedades() const;
+    // Appends the 85-character report line of a row (0 outside tables) under a field number.
+    void ObtenerInforme(int16_t p_intFila, Collection &p_Datos, int16_t p_intNumCampo) const;
+    // Appends values 2 to 13 of the field's description; answers the empty text.
+    QString ObtenerDatosCampo(int16_t p_intNumCampo, int16_t p_intFila, Collection &p_colDatos) const;
+    // Appends the field's lines of a master listing from a MAO view, which it consumes (the
+    // first value of the object's collection goes after its line).
+    bool booLstbox_Maestro(Collection &p_Datos, Collection &p_colLst, QString &p_strObjeto) const;
+
 private:
     QString mandatoryMessage() const;
     QString rejectionMessage(Kind kind, const QString &value) const;

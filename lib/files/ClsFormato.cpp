@@ -388,3 +388,133 @@ void ClsFormato::EliminarErroresTipo(const QString &p_strRegistro, Collection &p
     Q_UNUSED(p_strRegistro);
     Q_UNUSED(p_colModificaciones);
 }
+
+// ---------------------------------------------------------------------------------------
+// Editing in memory
+
+void ClsFormato::AgregarCampoVacio(const QString &p_strCampoPosterior)
+{
+    try {
+        if (p_strCampoPosterior.isEmpty() || !m_campos.contains(p_strCampoPosterior)
+            || m_campos.contains(QStringLiteral("CPO_KKK")))
+            throw RunError::fromNumber(kErrInvalidProcedureCall);
+        m_campos.addBefore(Variant(std::shared_ptr<ObjectBase>(std::make_shared<ClsCampo>())), QStringLiteral("CPO_KKK"),
+                           p_strCampoPosterior);
+    } catch (const std::exception &) {
+        reportFailure(QStringLiteral("Agregar Vacío"), QStringLiteral("No puede insertar dos Campos vacíos a la vez"));
+    }
+    ++m_marcadores;
+}
+
+bool ClsFormato::booBorrarCampo(const QString &p_strNombre)
+{
+    const QString key = p_strNombre.isEmpty() && m_marcadores > 0 ? QStringLiteral("CPO_KKK") : p_strNombre;
+    if (m_campos.remove(key))
+        return true;
+    reportFailure(QStringLiteral("Error del Campo"),
+                  QStringLiteral("No existe ' ") + key + QStringLiteral("' en la Colección de Formato"));
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------
+// Descriptions
+
+void ClsFormato::appendHeader(Collection &lines) const
+{
+    const QString rule(100, u'-');
+    lines.add(Variant(rule));
+    lines.add(Variant(QStringLiteral("    Formato: ") + m_nombre));
+    lines.add(Variant(rule));
+}
+
+void ClsFormato::ObtenerInforme(Collection &p_Datos) const
+{
+    appendHeader(p_Datos);
+    try {
+        int16_t number = 0;
+        for (const auto &entry : m_campos) {
+            if (const ClsCampo *field = itemAs<ClsCampo>(entry.value))
+                field->ObtenerInforme(0, p_Datos, ++number);
+            else if (const clsTabla *table = itemAs<clsTabla>(entry.value))
+                table->ObtenerInforme(p_Datos, number);
+        }
+    } catch (const std::exception &error) {
+        reportFailure(QStringLiteral("Obtener Informe"), error);
+    }
+    p_Datos.add(Variant(QString()));
+    p_Datos.add(Variant(QStringLiteral("    Formato: ") + m_nombre + QStringLiteral("  tiene longitud de Registro ")
+                        + QString::number(lnglongitud())));
+}
+
+void ClsFormato::ObtenerDatosFormato(Collection &p_Datos) const
+{
+    try {
+        int16_t number = 0;
+        for (const auto &entry : m_campos) {
+            if (const ClsCampo *field = itemAs<ClsCampo>(entry.value)) {
+                Collection description;
+                description.add(Variant(m_nombre));
+                field->ObtenerDatosCampo(++number, 0, description);
+                p_Datos.add(Variant(description));
+            } else if (const clsTabla *table = itemAs<clsTabla>(entry.value)) {
+                table->ObtenerDatosTabla(p_Datos, number, m_nombre);
+            }
+        }
+    } catch (const std::exception &error) {
+        reportFailure(QStringLiteral("Obtener Informe"), error);
+    }
+}
+
+bool ClsFormato::booGridCampos(Collection &p_Lista) const
+{
+    bool passed = true;
+    try {
+        for (const auto &entry : m_campos) {
+            if (const ClsCampo *field = itemAs<ClsCampo>(entry.value)) {
+                field->PropiedadesGrid(p_Lista);
+            } else {
+                reportFailure(QStringLiteral("Carga de Campos"),
+                              QStringLiteral("Esta intentando cargar una Tabla en un Grid Campos"));
+                passed = false;
+            }
+        }
+    } catch (const std::exception &error) {
+        reportFailure(QStringLiteral("Grid Campos"), error);
+        passed = false;
+    }
+    return passed;
+}
+
+bool ClsFormato::booLstbox_Maestro_For(Collection &p_Datos, Collection &p_colLst) const
+{
+    bool passed = true;
+    try {
+        p_colLst.clear();
+        appendHeader(p_colLst);
+        QString current;
+        for (const auto &entry : m_campos) {
+            if (const ClsCampo *field = itemAs<ClsCampo>(entry.value)) {
+                if (!field->booLstbox_Maestro(p_Datos, p_colLst, current))
+                    passed = false;
+            } else if (const clsTabla *table = itemAs<clsTabla>(entry.value)) {
+                if (!table->booLstbox_Maestro(p_Datos, p_colLst, current))
+                    passed = false;
+            }
+        }
+    } catch (const std::exception &error) {
+        reportFailure(QStringLiteral("Listbox Maestro"), error);
+        passed = false;
+    }
+    return passed;
+}
+
+void ClsFormato::ObtenerResumen(Collection &p_Datos) const
+{
+    appendHeader(p_Datos);
+    for (const auto &entry : m_campos) {
+        if (const ClsCampo *field = itemAs<ClsCampo>(entry.value))
+            p_Datos.add(Variant(QStringLiteral("    ") + field->strResumenPropiedades()));
+        else if (const clsTabla *table = itemAs<clsTabla>(entry.value))
+            p_Datos.add(Variant(QStringLiteral("    ") + table->strResumenTabla(QString(), QStringLiteral("|"))));
+    }
+}

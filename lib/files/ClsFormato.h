@@ -60,7 +60,21 @@ public:
     // Has no effect; kept for the callers' sake.
     void EliminarErroresTipo(const QString &p_strRegistro, Collection &p_colModificaciones) const;
 
+    // Editing in memory (positions stay those of the last load).
+    // Inserts the placeholder field "CPO_KKK" before an item; one at a time.
+    void AgregarCampoVacio(const QString &p_strCampoPosterior);
+    // Removes an item by key; an empty name means the placeholder once one was inserted.
+    bool booBorrarCampo(const QString &p_strNombre);
+
+    // Descriptions.
+    void ObtenerInforme(Collection &p_Datos) const;           // header, a line per field, footer
+    void ObtenerDatosFormato(Collection &p_Datos) const;      // 13 values per field
+    bool booGridCampos(Collection &p_Lista) const;             // a grid line per field; false for a table
+    bool booLstbox_Maestro_For(Collection &p_Datos, Collection &p_colLst) const;  // the master listing
+    void ObtenerResumen(Collection &p_Datos) const;            // a summary line per item
+
 private:
+    void appendHeader(Collection &lines) const;
     bool booIdentificarCampo(const QString &p_strNombre, const QString &p_strTabla) const;
     const ClsCampo *fieldOf(const QString &p_strNombre, const QString &p_strTabla) const;
 

@@ -7,8 +7,12 @@
 #include "RunError.h"
 #include "StorageEngine.h"
 #include "clsInformeErrores.h"
+#include "ModFunction.h"
+#include "SystemPrinter.h"
 #include "clsTabla.h"
 
+#include <QFile>
+#include <QFont>
 #include <QSaveFile>
 #include <limits>
 #include <memory>
@@ -653,4 +657,294 @@ bool clsProcesadorFicheros::booCOL_FTX(const QString &p_strFichero, const Collec
 bool clsProcesadorFicheros::booGenerarFichero(const QString &p_strFichero, const Collection &p_Datos) const
 {
     return booCOL_FTX(p_strFichero, p_Datos, false);
+}
+
+// ---------------------------------------------------------------------------------------
+// Printed lines
+
+bool clsProcesadorFicheros::booCOL_IMP(const Collection &p_Datos, bool p_booFinalizarImpreso) const
+{
+    const QString title = QStringLiteral("COL_IMP");
+    helpers::SystemPrinter &printer = helpers::SystemPrinter::instance();
+    const QFont font(QStringLiteral("Courier New"), 8);
+    bool failed = false;
+    for (const auto &entry : p_Datos) {
+        try {
+            if (entry.value.isObject())
+                throw RunError::fromNumber(kErrTypeMismatch);
+            if (!printer.printLine(entry.value.asText(), font))
+                throw RunError(kErrInvalidProcedureCall, QStringLiteral("No se puede imprimir en la impresora."));
+        } catch (const std::exception &error) {
+            reportFailure(title, error);
+            failed = true;
+        }
+    }
+    if (p_booFinalizarImpreso && printer.hasDocument() && !printer.endDoc()) {
+        reportFailure(title, QStringLiteral("No se puede terminar el documento de la impresora."));
+        failed = true;
+    }
+    return !failed;
+}
+
+bool clsProcesadorFicheros::booGenerarImpreso(const Collection &p_Datos, bool p_booFinalizarImpreso) const
+{
+    return booCOL_IMP(p_Datos, p_booFinalizarImpreso);
+}
+
+bool clsProcesadorFicheros::booObtenerInforme(const QString &p_strFormato, Collection &p_Datos) const
+{
+    try {
+        const QString key = upperTrim(p_strFormato);
+        p_Datos.clear();
+        for (const auto &entry : m_formatos) {
+            const ClsFormato *format = itemAs<ClsFormato>(entry.value);
+            if (format && (key.isEmpty() || key == upperTrim(format->strNombre())))
+                format->ObtenerInforme(p_Datos);
+        }
+        return true;
+    } catch (const std::exception &error) {
+        reportFailure(QStringLiteral("Obtener informe"), error);
+        return false;
+    }
+}
+
+bool clsProcesadorFicheros::booFormato_A_Impresora(const QString &p_strFormato) const
+{
+    try {
+        if (!p_strFormato.isEmpty()) {
+            Collection lines;
+            return booObtenerInforme(p_strFormato, lines) && booGenerarImpreso(lines, true);
+        }
+        bool passed = true;
+        for (const auto &entry : m_formatos) {
+            const ClsFormato *format = itemAs<ClsFormato>(entry.value);
+            if (!format || !booFormato_A_Impresora(format->strNombre()))
+                passed = false;
+        }
+        return passed;
+    } catch (const std::exception &error) {
+        reportFailure(QStringLiteral("Impresión de Formatos"), error);
+        return false;
+    }
+}
+
+bool clsProcesadorFicheros::booFormato_A_Fichero(const QString &p_strFormato, const QString &p_strFichero) const
+{
+    try {
+        Collection lines;
+        return booObtenerInforme(p_strFormato, lines) && booGenerarFichero(p_strFichero, lines);
+    } catch (const std::exception &error) {
+        reportFailure(QStringLiteral("Fichero de Formatos"), error);
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Separated records and data files
+
+bool clsProcesadorFicheros::booFSP_COL(const QString &p_strRegistro, Collection &p_Datos,
+                                       const QString &p_strSeparador, int16_t p_intCampos) const
+{
+    try {
+        p_Datos.clear();
+        QString current;
+        for (const QChar character : p_strRegistro) {
+            const bool dropped = character == u'\t' || character == u'\n' || character == u'\r';
+            const QString piece = dropped ? QString() : QString(character);
+            if (piece == p_strSeparador) {
+                p_Datos.add(Variant(trimBlanks(current)));
+                current.clear();
+            } else {
+                current += piece;
+            }
+        }
+        if (!current.isEmpty())
+            p_Datos.add(Variant(trimBlanks(current)));
+        const int missing = p_intCampos - p_Datos.count();
+        for (int index = 0; index < missing; ++index)
+            p_Datos.add(Variant(QString()));
+        return true;
+    } catch (const std::exception &error) {
+        reportFailure(QStringLiteral("FSP_COL"), error);
+        return false;
+    }
+}
+
+bool clsProcesadorFicheros::booDescomponerRegistro(const QString &p_strRegistro, Collection &p_Datos,
+                                                   const QString &p_strSeparador, int16_t p_intCampos) const
+{
+    return booFSP_COL(p_strRegistro, p_Datos, p_strSeparador, p_intCampos);
+}
+
+bool clsProcesadorFicheros::booDescomponerRegistroDatos(const QString &p_strRegistro, Collection &p_Datos) const
+{
+    return booFTO_COL(p_strRegistro, p_Datos);
+}
+
+void clsProcesadorFicheros::TratarFicheroDatos(const QString &p_strFichero, Collection &p_Contenedor) const
+{
+    const QString title = QStringLiteral("Tratamiento Datos");
+    p_Contenedor.clear();
+    QFile file(p_strFichero);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reportFailure(title, QStringLiteral("No se puede abrir el fichero '") + p_strFichero + QStringLiteral("': ")
+                                 + file.errorString());
+        return;
+    }
+    try {
+        const QString text = platform::fromAnsi(file.readAll());
+        QString state = QStringLiteral(" ");
+        bool stopped = false;
+        const QString rule(100, u'-');
+        // Lines end with CR LF, CR or LF.
+        qsizetype start = 0;
+        while (start < text.size()) {
+            qsizetype end = start;
+            while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+                ++end;
+            const QString line = text.mid(start, end - start);
+            start = end + (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n' ? 2 : 1);
+            if (stopped || trimBlanks(line).isEmpty())
+                continue;
+            Collection values;
+            if (!booDescomponerRegistroDatos(line, values)) {
+                stopped = true;
+                continue;
+            }
+            if (values.count() == 0)
+                continue;
+            const QString first = values.item(1).toString();
+            if (ModFunction::booCambioSeccion(first, state)) {
+                p_Contenedor.add(Variant(rule));
+                p_Contenedor.add(Variant(QStringLiteral("    Formato: ") + first));
+                p_Contenedor.add(Variant(rule));
+                p_Contenedor.add(Variant(values));
+            }
+        }
+    } catch (const std::exception &error) {
+        reportFailure(title, error);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Editing in memory
+
+bool clsProcesadorFicheros::booBorrarFormato(const QString &p_strFormato)
+{
+    if (m_formatos.remove(p_strFormato))
+        return true;
+    reportFailure(QStringLiteral("Error del Formato"),
+                  QStringLiteral("No existe ") + p_strFormato + QStringLiteral("' en la Colección de Formatos"));
+    return false;
+}
+
+bool clsProcesadorFicheros::booModificarFormato(const QString &p_strViejo, const QString &p_strNuevo)
+{
+    const QString title = QStringLiteral("Modificar Formato");
+    bool failed = false;
+    try {
+        const Variant item = m_formatos.item(p_strViejo);
+        ClsFormato *format = itemAs<ClsFormato>(item);
+        if (!format)
+            throw RunError::fromNumber(kErrTypeMismatch);
+        format->setStrNombre(p_strNuevo);
+        // Added again under the new name just before the old entry, so it keeps its place.
+        m_formatos.addBefore(item, format->strNombre(), p_strViejo);
+    } catch (const std::exception &error) {
+        reportFailure(title, error);
+        failed = true;
+    }
+    if (failed) {
+        reportFailure(QStringLiteral("Error del Formato"),
+                      QStringLiteral("El Formato ") + p_strNuevo + QStringLiteral(" definido existe"));
+        return false;
+    }
+    m_formatos.remove(p_strViejo);
+    return true;
+}
+
+void clsProcesadorFicheros::ColeccionFormato(Collection &p_Datos) const
+{
+    try {
+        p_Datos.clear();
+        for (const auto &entry : m_formatos) {
+            if (const ClsFormato *format = itemAs<ClsFormato>(entry.value))
+                p_Datos.add(Variant(format->strNombre()));
+        }
+    } catch (const std::exception &error) {
+        reportFailure(QStringLiteral("Formatos"), error);
+    }
+}
+
+void clsProcesadorFicheros::InsertarCampoVacio(const QString &p_strFormato, const QString &p_strCampo)
+{
+    ClsFormato *format = nullptr;
+    try {
+        format = &formatNamed(p_strFormato);
+    } catch (const std::exception &error) {
+        reportFailure(QStringLiteral("Insertar Campo Vacio"), error);
+        files::reportPlain(QStringLiteral("No se encuentra el formato '") + p_strFormato + QStringLiteral("'"));
+        return;
+    }
+    format->AgregarCampoVacio(p_strCampo);
+}
+
+// ---------------------------------------------------------------------------------------
+// Descriptions
+
+const ClsFormato *clsProcesadorFicheros::describedFormat(const QString &name, const QString &title) const
+{
+    try {
+        return &formatNamed(name);
+    } catch (const std::exception &error) {
+        reportFailure(title, error);
+        reportFailure(title, RunError::standardDescription(kErrObjectRequired));
+        return nullptr;
+    }
+}
+
+bool clsProcesadorFicheros::booGridCampos_Formato(const QString &p_strFormato, Collection &p_Lista) const
+{
+    const ClsFormato *format = describedFormat(p_strFormato, QStringLiteral("Grid Campos"));
+    return format && format->booGridCampos(p_Lista);
+}
+
+void clsProcesadorFicheros::ResumenFormatos(Collection &p_Lista) const
+{
+    p_Lista.clear();
+    for (const auto &entry : m_formatos) {
+        if (const ClsFormato *format = itemAs<ClsFormato>(entry.value))
+            booGridCampos_Formato(format->strNombre(), p_Lista);
+    }
+}
+
+bool clsProcesadorFicheros::booLstbox_Maestro_For(const QString &p_strFor, Collection &p_Maestro,
+                                                  Collection &p_colList) const
+{
+    const ClsFormato *format = describedFormat(p_strFor, QStringLiteral("Listbox_MAO"));
+    return format && format->booLstbox_Maestro_For(p_Maestro, p_colList);
+}
+
+Variant clsProcesadorFicheros::ObtenerDatosFormato(const QString &p_strFormato, Collection &p_Datos) const
+{
+    if (const ClsFormato *format = describedFormat(p_strFormato, QStringLiteral("Obtener Datos Formato")))
+        format->ObtenerDatosFormato(p_Datos);
+    return Variant();
+}
+
+bool clsProcesadorFicheros::booFormat_Con_Sin_Tabla(Collection &p_Datos) const
+{
+    try {
+        p_Datos.clear();
+        bool passed = true;
+        for (const auto &entry : m_formatos) {
+            const ClsFormato *format = itemAs<ClsFormato>(entry.value);
+            if (!format || !format->booExiste_Si_No_Tabla(p_Datos))
+                passed = false;
+        }
+        return passed;
+    } catch (const std::exception &error) {
+        reportFailure(QStringLiteral("Formatos"), error);
+        return false;
+    }
 }

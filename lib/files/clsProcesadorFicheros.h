@@ -118,7 +118,44 @@ public:
     bool booCOL_FTX(const QString &p_strFichero, const Collection &p_Datos, bool p_booSinSaltoL) const;
     bool booGenerarFichero(const QString &p_strFichero, const Collection &p_Datos) const;
 
+    // --- printed lines: one print job open across calls until p_booFinalizarImpreso; a line
+    // in "Courier New" 8, a new page when it does not fit (helpers::SystemPrinter).
+    bool booCOL_IMP(const Collection &p_Datos, bool p_booFinalizarImpreso) const;
+    bool booGenerarImpreso(const Collection &p_Datos, bool p_booFinalizarImpreso) const;
+    // The report of the named format, or of every format when the name is empty: one print job
+    // per format; one file holding them all.
+    bool booFormato_A_Impresora(const QString &p_strFormato) const;
+    bool booFormato_A_Fichero(const QString &p_strFormato, const QString &p_strFichero) const;
+
+    // --- separated records and data files
+    // Splits at the separator (tab, line feed and carriage return dropped first; an empty
+    // separator splits at them); values trimmed; padded with empty texts up to p_intCampos.
+    bool booFSP_COL(const QString &p_strRegistro, Collection &p_Datos, const QString &p_strSeparador,
+                    int16_t p_intCampos) const;
+    bool booDescomponerRegistro(const QString &p_strRegistro, Collection &p_Datos, const QString &p_strSeparador,
+                                int16_t p_intCampos) const;
+    bool booDescomponerRegistroDatos(const QString &p_strRegistro, Collection &p_Datos) const;
+    // Reads a data file of "INI", data and "FIR" records into the container: for each record
+    // the section check accepts, a rule, "    Formato: " + its first value, a rule and its COL view.
+    void TratarFicheroDatos(const QString &p_strFichero, Collection &p_Contenedor) const;
+
+    // --- editing in memory
+    bool booBorrarFormato(const QString &p_strFormato);
+    bool booModificarFormato(const QString &p_strViejo, const QString &p_strNuevo);
+    void ColeccionFormato(Collection &p_Datos) const;
+    void InsertarCampoVacio(const QString &p_strFormato, const QString &p_strCampo);
+
+    // --- descriptions
+    bool booGridCampos_Formato(const QString &p_strFormato, Collection &p_Lista) const;
+    void ResumenFormatos(Collection &p_Lista) const;
+    bool booLstbox_Maestro_For(const QString &p_strFor, Collection &p_Maestro, Collection &p_colList) const;
+    Variant ObtenerDatosFormato(const QString &p_strFormato, Collection &p_Datos) const;
+    bool booFormat_Con_Sin_Tabla(Collection &p_Datos) const;
+
 private:
+    bool booObtenerInforme(const QString &p_strFormato, Collection &p_Datos) const;
+    // The named format for a description: a missing one is shown twice under `title`.
+    const ClsFormato *describedFormat(const QString &name, const QString &title) const;
     ClsFormato *objFormato(const QString &p_strRegistro) const;
     // The format stored under the name exactly as given; throws when there is none.
     ClsFormato &formatNamed(const QString &name) const;

@@ -251,3 +251,54 @@ QString clsTabla::strResumenTabla(const QString &leading, const QString &separat
            + strAjustarTexto(32, m_nombre, false) + separator + QStringLiteral(" ") + strAjustarNumero(m_filas, 3)
            + QStringLiteral(" ") + separator + QStringLiteral(" ") + strAjustarNumero(intCampos(), 2);
 }
+
+void clsTabla::ObtenerInforme(Collection &p_Datos, int16_t &p_intNumCampo) const
+{
+    try {
+        for (int32_t row = 1; row <= m_filas; ++row) {
+            forEachField([&](const ClsCampo &field) {
+                ++p_intNumCampo;
+                field.ObtenerInforme(int16_t(row), p_Datos, p_intNumCampo);
+            });
+        }
+    } catch (const std::exception &error) {
+        reportFailure(QStringLiteral("Obtener Informe"), error);
+    }
+}
+
+void clsTabla::ObtenerDatosTabla(Collection &p_Datos, int16_t &p_intNumCampo, const QString &p_strFormato) const
+{
+    try {
+        for (int32_t row = 1; row <= m_filas; ++row) {
+            forEachField([&](const ClsCampo &field) {
+                ++p_intNumCampo;
+                Collection description;
+                description.add(Variant(p_strFormato));
+                field.ObtenerDatosCampo(p_intNumCampo, int16_t(row), description);
+                p_Datos.add(Variant(description));
+            });
+        }
+    } catch (const std::exception &error) {
+        reportFailure(QStringLiteral("Obtener Informe"), error);
+    }
+}
+
+bool clsTabla::booLstbox_Maestro(Collection &p_Datos, Collection &p_colLst, QString &p_strObjeto) const
+{
+    bool passed = true;
+    try {
+        for (int32_t row = 1; row <= m_filas; ++row) {
+            for (const auto &entry : m_campos) {
+                const ClsCampo *field = files::itemAs<ClsCampo>(entry.value);
+                if (!field || !field->booLstbox_Maestro(p_Datos, p_colLst, p_strObjeto)) {
+                    passed = false;
+                    break;
+                }
+            }
+        }
+    } catch (const std::exception &error) {
+        reportFailure(QStringLiteral("Listbox_Maestro"), error);
+        passed = false;
+    }
+    return passed;
+}

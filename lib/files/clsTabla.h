@@ -56,6 +56,11 @@ public:
                               clsInformeErrores *p_objInforme) const;
     QString strResumenTabla(const QString &leading, const QString &separator) const;
 
+    // Descriptions, row by row; the field number goes on from the caller's.
+    void ObtenerInforme(Collection &p_Datos, int16_t &p_intNumCampo) const;
+    void ObtenerDatosTabla(Collection &p_Datos, int16_t &p_intNumCampo, const QString &p_strFormato) const;
+    bool booLstbox_Maestro(Collection &p_Datos, Collection &p_colLst, QString &p_strObjeto) const;
+
     // The fields in row order.
     template <class Visit> void forEachField(Visit visit) const
     {

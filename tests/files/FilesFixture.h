@@ -66,6 +66,18 @@ inline FormatRow formatRow(const QString &type, int order, const QString &name, 
     return row;
 }
 
+// A report line written out: five numbers right-aligned in 5 (0 as blanks), each followed by a
+// blank, then type, default and name left-aligned and cut to 5, 10 and 40.
+inline QString reportLine(int number, int start, int end, int length, int counter, const QString &type,
+                   const QString &defaultValue, const QString &name)
+{
+    QString line;
+    for (int value : {number, start, end, length, counter})
+        line += (value == 0 ? QString() : QString::number(value)).rightJustified(5, u' ') + u' ';
+    return line + type.leftJustified(5, u' ', true) + defaultValue.leftJustified(10, u' ', true)
+           + name.leftJustified(40, u' ', true);
+}
+
 class FilesFixture : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_root.isValid()); }

@@ -312,6 +312,33 @@ TEST_F(Form349Layouts, eachRecordTypeComposesFromItsCountersAndComesApartAgain)
     EXPECT_TRUE(box->shown().isEmpty()) << box->texts().join(" | ").toStdString();
 }
 
+TEST_F(Form349Layouts, theReportOfTheFormatsListsEveryField)
+{
+    QStringList all;
+    for (const QString &name : kFormats) {
+        QStringList expected = {QString(100, u'-'), "    Formato: " + name, QString(100, u'-')};
+        int number = 0;
+        int length = 0;
+        for (const LayoutField *field : fieldsOf(name)) {
+            const QString defaultValue = *field->defaultValue || QByteArray(field->type) != "NUM"
+                                             ? u8(field->defaultValue)
+                                             : QStringLiteral("0");
+            expected << reportLine(++number, field->start, field->start + field->length - 1, field->length,
+                                   field->counter, u8(field->type), defaultValue, u8(field->name));
+            length += field->length;
+        }
+        expected << "" << QString("    Formato: %1  tiene longitud de Registro %2").arg(name).arg(length);
+        const QString file = path("formato.txt");
+        ASSERT_TRUE(entrada.booFormato_A_Fichero(name.toLower(), file));
+        EXPECT_EQ(QString::fromLatin1(testsupport::readFile(file)), expected.join("\r\n") + "\r\n");
+        all << expected;
+    }
+    const QString file = path("formatos.txt");
+    ASSERT_TRUE(entrada.booFormato_A_Fichero("", file));
+    EXPECT_EQ(QString::fromLatin1(testsupport::readFile(file)), all.join("\r\n") + "\r\n");
+    EXPECT_TRUE(box->shown().isEmpty());
+}
+
 TEST_F(Form349Layouts, theErrorFileLayoutTakesItsLinesByPosition)
 {
     clsProcesadorFicheros log;
