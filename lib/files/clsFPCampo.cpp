@@ -1,5 +1,6 @@
 #include "clsFPCampo.h"
 
+#include "Atrapar.h"
 #include "FileSupport.h"
 #include "HelperSupport.h"
 #include "KVG_FINI.h"
@@ -97,13 +98,9 @@ bool clsFPCampo::booCargar(const QString &p_strFichero, const QString &p_strClav
         return readKey(p_strFichero, section, QString::fromLatin1(key), QString::fromLatin1(defaultValue));
     };
     bool passed = true;
-    auto step = [&](auto &&assign) {
-        try {
-            assign();
-        } catch (const std::exception &error) {
-            reportFailure(title, error);
+    auto step = [&](const std::function<void()> &assign) {
+        if (!helpers::atrapar(title, assign))
             passed = false;
-        }
     };
     step([&] { strNombre = read("NOMBRE", ""); });
     step([&] { booObligatorio = read("OBLIGATORIO", "N") == QStringLiteral("S"); });
