@@ -10,6 +10,7 @@
 #include <limits>
 
 using files::reportFailure;
+using files::wholeNumber;
 using helpers::trimBlanks;
 
 namespace {
@@ -20,17 +21,6 @@ QString flag(bool value) { return value ? QStringLiteral("S") : QStringLiteral("
 QString readKey(const QString &file, const QString &section, const QString &key, const QString &defaultValue)
 {
     return KVG_FINI::strLeerINI(file, section, key, defaultValue).left(255);
-}
-
-int32_t wholeNumber(const QString &text)
-{
-    const std::optional<double> number = files::fixedNumber(text);
-    if (!number)
-        throw RunError::fromNumber(kErrTypeMismatch);
-    const double rounded = roundHalfEven(*number);
-    if (rounded < std::numeric_limits<int32_t>::min() || rounded > std::numeric_limits<int32_t>::max())
-        throw RunError::fromNumber(kErrOverflow);
-    return int32_t(rounded);
 }
 
 // Every character a digit; `digits` holds those before the first other one.
