@@ -174,8 +174,11 @@ private:
     int m_count = 0;
 };
 
-// Finds matches with hash chains over the last `window` bytes and chooses between a match
-// and literals by their cost in bits under the fixed codes, one step of lazy evaluation.
+// Finds matches with hash chains over the last `window` bytes and parses each block of input
+// at the least cost in bits under the format's fixed codes: every position is reached by a
+// literal or by any length of the matches found there, and the cheapest path is written.
+// A match of kLongMatch bytes or more is taken at once (long runs would make the search
+// quadratic and gain nothing).
 class Encoder {
 public:
     Encoder(const uint8_t *data, int64_t size, LiteralMode mode, int dictionaryBits, std::vector<uint8_t> &out)
@@ -185,36 +188,81 @@ public:
     {
         for (int symbol = 0; symbol < 256; ++symbol)
             m_literalCost[size_t(symbol)] = 1 + (m_ascii ? m_tables.literal[size_t(symbol)].length : 8);
+        for (int length = 2; length <= kMaxMatch; ++length) {
+            const int symbol = m_tables.lengthSymbol[size_t(length)];
+            m_lengthCost[size_t(length)] = 1 + m_tables.length[size_t(symbol)].length + kLengthExtra[size_t(symbol)];
+        }
     }
 
     void run()
     {
         m_out.push_back(m_ascii ? 1 : 0);
         m_out.push_back(uint8_t(m_dictionaryBits));
-        int64_t position = 0;
-        Match current = find(position);
-        while (position < m_size) {
-            if (current.length == 0) {
-                literal(position);
+        std::vector<uint32_t> cost;
+        std::vector<Step> step;
+        std::vector<Step> path;
+        std::vector<Match> matches;
+        for (int64_t blockStart = 0; blockStart < m_size; blockStart += kBlock) {
+            const int64_t blockLength = std::min<int64_t>(kBlock, m_size - blockStart);
+            cost.assign(size_t(blockLength + 1), UINT32_MAX);
+            step.assign(size_t(blockLength + 1), Step{});
+            cost[0] = 0;
+            int64_t index = 0;
+            while (index < blockLength) {
+                const int64_t position = blockStart + index;
+                const uint32_t here = cost[size_t(index)];
+                const uint32_t viaLiteral = here + uint32_t(m_literalCost[m_data[position]]);
+                if (viaLiteral < cost[size_t(index + 1)]) {
+                    cost[size_t(index + 1)] = viaLiteral;
+                    step[size_t(index + 1)] = {1, 0};
+                }
+                findAll(position, blockLength - index, matches);
                 insert(position);
-                ++position;
-                current = find(position);
-                continue;
+                if (!matches.empty() && matches.back().length >= kLongMatch) {
+                    const Match &longest = matches.back();
+                    const int64_t to = index + longest.length;
+                    const uint32_t total = here + uint32_t(matchCost(longest.length, longest.distance));
+                    if (total < cost[size_t(to)]) {
+                        cost[size_t(to)] = total;
+                        step[size_t(to)] = {uint16_t(longest.length), uint16_t(longest.distance)};
+                    }
+                    for (int64_t inside = position + 1; inside < position + longest.length; ++inside)
+                        insert(inside);
+                    // Positions skipped keep no better path than through this match.
+                    for (int64_t skipped = index + 1; skipped < to; ++skipped)
+                        cost[size_t(skipped)] = UINT32_MAX;
+                    index = to;
+                    continue;
+                }
+                int shorter = 1;
+                for (const Match &found : matches) {
+                    const int distanceCost = distanceCostOf(found.length == 2 ? 2 : 3, found.distance);
+                    // Length 2 has only 2 low bits: it reaches back 256 bytes at most.
+                    const int shortest = found.distance <= 256 ? 2 : 3;
+                    for (int length = std::max(shorter + 1, shortest); length <= found.length; ++length) {
+                        const uint32_t total = here + uint32_t(m_lengthCost[size_t(length)] +
+                                                               (length == 2 ? distanceCostOf(2, found.distance) : distanceCost));
+                        if (total < cost[size_t(index + length)]) {
+                            cost[size_t(index + length)] = total;
+                            step[size_t(index + length)] = {uint16_t(length), uint16_t(found.distance)};
+                        }
+                    }
+                    shorter = found.length;
+                }
+                ++index;
             }
-            // Would a literal here and the match at the next byte do better?
-            insert(position);
-            const Match next = position + 1 < m_size ? find(position + 1) : Match{};
-            if (next.length > 0 && better(position, current, next)) {
-                literal(position);
-                ++position;
-                current = next;
-                continue;
+            // Walk the cheapest path back, then write it forwards.
+            path.clear();
+            for (int64_t at = blockLength; at > 0; at -= step[size_t(at)].length)
+                path.push_back(step[size_t(at)]);
+            int64_t position = blockStart;
+            for (auto it = path.rbegin(); it != path.rend(); ++it) {
+                if (it->distance == 0)
+                    literal(position);
+                else
+                    match(it->length, it->distance);
+                position += it->length;
             }
-            match(current);
-            for (int64_t inside = position + 1; inside < position + current.length; ++inside)
-                insert(inside);
-            position += current.length;
-            current = find(position);
         }
         // The end code: the length symbol of 519 with all its extra bits set.
         const Code end = m_tables.length[15];
@@ -226,13 +274,18 @@ public:
 private:
     static constexpr int kHashBits = 15;
     static constexpr int64_t kRing = 4096;  // the largest window
-    static constexpr int kMaxChain = 48;
-    static constexpr int kGoodEnough = 128;
+    static constexpr int kMaxChain = 32;
+    static constexpr int kLongMatch = 64;
+    static constexpr int64_t kBlock = 1 << 16;
 
     struct Match {
         int length = 0;
         int64_t distance = 0;
-        int savings = 0;  // bits saved against literals
+    };
+    // How a position of the block is reached: a literal (distance 0, length 1) or a match.
+    struct Step {
+        uint16_t length = 1;
+        uint16_t distance = 0;
     };
 
     uint32_t hashAt(int64_t position) const
@@ -246,8 +299,7 @@ private:
     {
         if (position + 1 < m_size) {
             const uint32_t pair = uint32_t(m_data[position]) | uint32_t(m_data[position + 1]) << 8;
-            // The pair table keeps the latest position: the nearest length-2 match.
-            m_pair[pair] = position;
+            m_pair[pair] = position;  // the latest: the nearest length-2 match
         }
         if (position + 2 >= m_size)
             return;
@@ -256,83 +308,56 @@ private:
         m_head[hash] = position;
     }
 
-    int literalsCost(int64_t position, int length) const
+    // `lowBitsKind` 2: a length-2 match (2 low bits); otherwise the dictionary's bits.
+    int distanceCostOf(int lowBitsKind, int64_t distance) const
     {
-        int bits = 0;
-        for (int index = 0; index < length; ++index)
-            bits += m_literalCost[m_data[position + index]];
-        return bits;
+        const int lowBits = lowBitsKind == 2 ? 2 : m_dictionaryBits;
+        return m_tables.distance[size_t((distance - 1) >> lowBits)].length + lowBits;
     }
 
     int matchCost(int length, int64_t distance) const
     {
-        const int symbol = m_tables.lengthSymbol[size_t(length)];
-        const int lowBits = length == 2 ? 2 : m_dictionaryBits;
-        const int64_t high = (distance - 1) >> lowBits;
-        return 1 + m_tables.length[size_t(symbol)].length + kLengthExtra[size_t(symbol)] +
-               m_tables.distance[size_t(high)].length + lowBits;
+        return m_lengthCost[size_t(length)] + distanceCostOf(length == 2 ? 2 : 3, distance);
     }
 
-    // The best match at `position` (which is not inserted yet), or length 0.
-    Match find(int64_t position)
+    // The matches at `position` (not inserted yet), each longer than the one before and the
+    // nearest of its length; at most `limit` bytes long.
+    void findAll(int64_t position, int64_t limit, std::vector<Match> &matches) const
     {
-        Match best;
-        const int64_t available = std::min<int64_t>(kMaxMatch, m_size - position);
+        matches.clear();
+        const int64_t available = std::min<int64_t>({kMaxMatch, m_size - position, limit});
         if (available < 2)
-            return best;
-        if (available >= 3) {
-            int64_t candidate = m_head[hashAt(position)];
-            int chain = kMaxChain;
-            int bestLength = 2;
-            while (candidate >= 0 && position - candidate <= m_window && chain-- > 0) {
-                const uint8_t *here = m_data + position;
-                const uint8_t *there = m_data + candidate;
-                if (there[bestLength] == here[bestLength] && there[0] == here[0] && there[1] == here[1]) {
-                    int length = 2;
-                    while (length < available && there[length] == here[length])
-                        ++length;
-                    if (length > bestLength) {
-                        bestLength = length;
-                        best.length = length;
-                        best.distance = position - candidate;
-                        if (length >= kGoodEnough || length == available)
-                            break;
-                    }
-                }
-                const int64_t previous = m_previous[size_t(candidate & (kRing - 1))];
-                if (previous >= candidate)
-                    break;  // the ring slot was reused by a newer position
-                candidate = previous;
-            }
-            if (best.length > 0)
-                best.savings = literalsCost(position, best.length) - matchCost(best.length, best.distance);
-        }
-        // A length-2 match is cheaper only when it is near.
+            return;
         const uint32_t pair = uint32_t(m_data[position]) | uint32_t(m_data[position + 1]) << 8;
         const int64_t pairAt = m_pair[pair];
+        int bestLength = 1;
         if (pairAt >= 0 && position - pairAt <= 256) {
-            const int savings = literalsCost(position, 2) - matchCost(2, position - pairAt);
-            if (savings > best.savings && (best.length == 0 || best.savings <= 0))
-                best = {2, position - pairAt, savings};
+            matches.push_back({2, position - pairAt});
+            bestLength = 2;
         }
-        if (best.savings <= 0)
-            best = {};
-        return best;
-    }
-
-    // True when a literal at `position` followed by `next` costs less per byte covered.
-    bool better(int64_t position, const Match &current, const Match &next) const
-    {
-        const int64_t endCurrent = position + current.length;
-        const int64_t endNext = position + 1 + next.length;
-        int costCurrent = matchCost(current.length, current.distance);
-        int costNext = m_literalCost[m_data[position]] + matchCost(next.length, next.distance);
-        // Compare over the same bytes: the shorter option pays literals for the rest.
-        if (endNext > endCurrent)
-            costCurrent += literalsCost(endCurrent, int(endNext - endCurrent));
-        else if (endCurrent > endNext)
-            costNext += literalsCost(endNext, int(endCurrent - endNext));
-        return costNext < costCurrent;
+        if (available < 3)
+            return;
+        int64_t candidate = m_head[hashAt(position)];
+        int chain = kMaxChain;
+        const uint8_t *here = m_data + position;
+        while (candidate >= 0 && position - candidate <= m_window && chain-- > 0) {
+            const uint8_t *there = m_data + candidate;
+            if (bestLength < 2 || there[bestLength] == here[bestLength]) {
+                int length = 0;
+                while (length < available && there[length] == here[length])
+                    ++length;
+                if (length > bestLength && length >= 3) {
+                    bestLength = length;
+                    matches.push_back({length, position - candidate});
+                    if (length == available)
+                        break;
+                }
+            }
+            const int64_t previous = m_previous[size_t(candidate & (kRing - 1))];
+            if (previous >= candidate)
+                break;  // the ring slot was reused by a newer position
+            candidate = previous;
+        }
     }
 
     void literal(int64_t position)
@@ -346,16 +371,16 @@ private:
         }
     }
 
-    void match(const Match &found)
+    void match(int length, int64_t distance)
     {
-        const int symbol = m_tables.lengthSymbol[size_t(found.length)];
+        const int symbol = m_tables.lengthSymbol[size_t(length)];
         const Code lengthCode = m_tables.length[size_t(symbol)];
         m_writer.put(1u | (uint32_t(lengthCode.bits) << 1), 1 + lengthCode.length);
-        m_writer.put(uint32_t(found.length - kLengthBase[size_t(symbol)]), kLengthExtra[size_t(symbol)]);
-        const int lowBits = found.length == 2 ? 2 : m_dictionaryBits;
-        const uint32_t distance = uint32_t(found.distance - 1);
-        const Code high = m_tables.distance[distance >> lowBits];
-        m_writer.put(high.bits | ((distance & ((1u << lowBits) - 1)) << high.length), high.length + lowBits);
+        m_writer.put(uint32_t(length - kLengthBase[size_t(symbol)]), kLengthExtra[size_t(symbol)]);
+        const int lowBits = length == 2 ? 2 : m_dictionaryBits;
+        const uint32_t value = uint32_t(distance - 1);
+        const Code high = m_tables.distance[value >> lowBits];
+        m_writer.put(high.bits | ((value & ((1u << lowBits) - 1)) << high.length), high.length + lowBits);
     }
 
     const uint8_t *m_data;
@@ -370,6 +395,7 @@ private:
     std::vector<int64_t> m_previous;
     std::vector<int64_t> m_pair;
     std::array<int, 256> m_literalCost{};
+    std::array<int, kMaxMatch + 1> m_lengthCost{};
 };
 
 // ---- Expansion -----------------------------------------------------------------------------

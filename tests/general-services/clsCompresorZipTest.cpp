@@ -10,12 +10,12 @@
 
 namespace {
 
-struct Run {
+struct ProcessRun {
     int exitCode;
     QByteArray output;
 };
 
-Run run(const QString &program, const QStringList &arguments, const QString &folder = {})
+ProcessRun run(const QString &program, const QStringList &arguments, const QString &folder = {})
 {
     QProcess process;
     if (!folder.isEmpty())
@@ -69,7 +69,7 @@ TEST_F(ZipTest, writesListedFilesUnderTheirOwnNamesForInfoZip)
     EXPECT_EQ(zip.colFiles.count(), 0);
     EXPECT_TRUE(m_box->shown().isEmpty());
 
-    const Run names = run("unzip", {"-Z1", path("archive.zip")});
+    const ProcessRun names = run("unzip", {"-Z1", path("archive.zip")});
     ASSERT_EQ(names.exitCode, 0);
     EXPECT_EQ(QString::fromUtf8(names.output).split('\n', Qt::SkipEmptyParts), QStringList({"Presentacion.txt", "Anexo.PDF"}));
     ASSERT_EQ(run("unzip", {"-q", path("archive.zip"), "-d", path("out")}).exitCode, 0);
@@ -79,7 +79,7 @@ TEST_F(ZipTest, writesListedFilesUnderTheirOwnNamesForInfoZip)
 
 TEST_F(ZipTest, extractsItsOwnArchivesAndGivesTheirPaths)
 {
-    for (const QString password : {QString(), QString("clave secreta")}) {
+    for (const QString &password : {QString(), QString("clave secreta")}) {
         SCOPED_TRACE(password.toStdString());
         clsCompresorZip writer;
         writer.strPassword = password;
@@ -111,7 +111,7 @@ TEST_F(ZipTest, passwordArchiveIsAesAndReadBy7Zip)
     ASSERT_TRUE(writer.booComprimir(path("aes.zip")));
     EXPECT_FALSE(read(path("aes.zip")).contains("declarante"));
 
-    const Run listing = run("7zz", {"l", "-slt", path("aes.zip")});
+    const ProcessRun listing = run("7zz", {"l", "-slt", path("aes.zip")});
     ASSERT_EQ(listing.exitCode, 0);
     EXPECT_TRUE(listing.output.contains("AES-256")) << listing.output.toStdString();
     ASSERT_EQ(run("7zz", {"x", "-y", "-pclave secreta", "-o" + path("out"), path("aes.zip")}).exitCode, 0);
@@ -124,7 +124,7 @@ TEST_F(ZipTest, counterpartsTraditionalEncryptionExtractsOnlyWithItsPassword)
     ASSERT_EQ(run("zip", {"-q", "-j", "-P", "clave349", path("trad.zip"), path("in/Presentacion.txt"), path("in/sub/Anexo.PDF")}).exitCode, 0);
     write(path("out/Presentacion.txt"), "kept");
 
-    for (const QString wrong : {QString("otra"), QString()}) {
+    for (const QString &wrong : {QString("otra"), QString()}) {
         m_box->clear();
         clsCompresorZip zip;
         zip.strPassword = wrong;

@@ -76,6 +76,12 @@ TEST(Implode, roundTripsThroughOursAndTheReference)
         QByteArray back;
         EXPECT_EQ(dcl::explode(stream, back), dcl::kOk);
         EXPECT_TRUE(back == sample.data);
+        if (sample.data.isEmpty()) {
+            // The reference reader refuses a stream with nothing in it, its own writer's too:
+            // ours must then be byte for byte what its writer makes.
+            EXPECT_EQ(stream, reference::compress(sample.data, 1, 4096));
+            continue;
+        }
         const std::optional<QByteArray> fromReference = reference::expand(stream);
         ASSERT_TRUE(fromReference.has_value());
         EXPECT_TRUE(*fromReference == sample.data);
@@ -183,8 +189,9 @@ TEST(Explode, mutatedStreamsNeverCrashOrOverrun)
                     break;
             }
             QByteArray output;
-            if (dcl::explode(stream, output) == dcl::kOk)
+            if (dcl::explode(stream, output) == dcl::kOk) {
                 EXPECT_LE(output.size(), stream.size() * 200);  // 518 bytes take at least 24 bits
+            }
         }
     }
 }

@@ -43,7 +43,7 @@ struct Streams {
 inline QByteArray compress(QByteArrayView data, unsigned type, unsigned dictionary)
 {
     std::vector<char> work(1 << 17);  // generous: the library needs about 36 KB
-    Streams streams{data};
+    Streams streams{data, 0, {}};
     ::implode(&Streams::read, &Streams::write, work.data(), &streams, &type, &dictionary);
     return streams.output;
 }
@@ -52,7 +52,7 @@ inline QByteArray compress(QByteArrayView data, unsigned type, unsigned dictiona
 inline std::optional<QByteArray> expand(QByteArrayView stream)
 {
     std::vector<char> work(1 << 17);
-    Streams streams{stream};
+    Streams streams{stream, 0, {}};
     if (::explode(&Streams::read, &Streams::write, work.data(), &streams) != 0)
         return std::nullopt;
     return streams.output;
