@@ -39,7 +39,11 @@ bool SystemPrinter::begin()
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_printer->setPageOrientation(m_landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QString file = m_outputFile;
-    if (file.isEmpty() && QPrinterInfo::defaultPrinter().isNull()) {
+    const bool named = file.isEmpty() && !m_printerName.isEmpty()
+                       && QPrinterInfo::availablePrinterNames().contains(m_printerName);
+    if (named)
+        m_printer->setPrinterName(m_printerName);
+    if (file.isEmpty() && !named && QPrinterInfo::defaultPrinter().isNull()) {
         QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (folder.isEmpty() || !QDir().mkpath(folder))
             folder = QDir::homePath();

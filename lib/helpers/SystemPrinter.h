@@ -21,6 +21,9 @@ public:
     // printer, or to a PDF file of its own when there is no printer).
     void setOutputFile(const QString &pdfPath);
     QString outputFile() const;
+    // Prints the next document on the installed printer of that name (empty: the default one).
+    void setPrinterName(const QString &name) { m_printerName = name; }
+    QString printerName() const { return m_printerName; }
     // Pages of the next document in landscape (true) or portrait (the default).
     void setLandscape(bool landscape) { m_landscape = landscape; }
     bool landscape() const { return m_landscape; }
@@ -50,6 +53,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;
     QString m_outputFile;
+    QString m_printerName;
     bool m_landscape = false;
     double m_x = 0;  // device units
     double m_y = 0;
