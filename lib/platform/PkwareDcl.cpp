@@ -204,6 +204,7 @@ public:
         std::vector<Match> matches;
         for (int64_t blockStart = 0; blockStart < m_size; blockStart += kBlock) {
             const int64_t blockLength = std::min<int64_t>(kBlock, m_size - blockStart);
+            measureRuns(blockStart, blockStart + blockLength);
             cost.assign(size_t(blockLength + 1), UINT32_MAX);
             step.assign(size_t(blockLength + 1), Step{});
             cost[0] = 0;
@@ -301,11 +302,37 @@ private:
             const uint32_t pair = uint32_t(m_data[position]) | uint32_t(m_data[position + 1]) << 8;
             m_pair[pair] = position;  // the latest: the nearest length-2 match
         }
+        if (m_runLength[size_t(position - m_runBase)] >= 3)
+            m_runHead[runKey(position)] = position;
         if (position + 2 >= m_size)
             return;
         const uint32_t hash = hashAt(position);
         m_previous[size_t(position & (kRing - 1))] = m_head[hash];
         m_head[hash] = position;
+    }
+
+    // Positions that start a run of one byte of the same length, followed by the same byte,
+    // share a key (a run as long as a match or longer counts as that long).
+    uint32_t runKey(int64_t position) const
+    {
+        const int run = m_runLength[size_t(position - m_runBase)];
+        const uint32_t after = run < kMaxMatch && position + run < m_size ? m_data[position + run] : 0u;
+        const uint32_t value = uint32_t(m_data[position]) | uint32_t(std::min(run, kMaxMatch)) << 8 | after << 18;
+        return (value * 2654435761u) >> 16;
+    }
+
+    // The length of the run of one byte starting at each position of the block and the
+    // longest match after it (capped at the longest match).
+    void measureRuns(int64_t blockStart, int64_t blockEnd)
+    {
+        const int64_t end = std::min<int64_t>(m_size, blockEnd + kMaxMatch);
+        m_runBase = blockStart;
+        m_runLength.assign(size_t(end - blockStart + 1), 0);
+        for (int64_t at = end - 1; at >= blockStart; --at) {
+            const bool continues = at + 1 < end && m_data[at + 1] == m_data[at];
+            m_runLength[size_t(at - blockStart)] =
+                uint16_t(continues ? std::min<int>(m_runLength[size_t(at + 1 - blockStart)] + 1, kMaxMatch) : 1);
+        }
     }
 
     // `lowBitsKind` 2: a length-2 match (2 low bits); otherwise the dictionary's bits.
@@ -340,19 +367,35 @@ private:
         int64_t candidate = m_head[hashAt(position)];
         int chain = kMaxChain;
         const uint8_t *here = m_data + position;
-        while (candidate >= 0 && position - candidate <= m_window && chain-- > 0) {
-            const uint8_t *there = m_data + candidate;
-            if (bestLength < 2 || there[bestLength] == here[bestLength]) {
-                int length = 0;
-                while (length < available && there[length] == here[length])
-                    ++length;
-                if (length > bestLength && length >= 3) {
-                    bestLength = length;
-                    matches.push_back({length, position - candidate});
-                    if (length == available)
-                        break;
-                }
+        // Inside a run of one byte, hash chains hold every position of older runs, nearest
+        // first; the useful one starts a run just as long, followed by the same byte: the
+        // run table has it.
+        const int run = m_runLength[size_t(position - m_runBase)];
+        const auto consider = [&](int64_t from) {
+            const uint8_t *there = m_data + from;
+            if (bestLength >= 2 && there[bestLength] != here[bestLength])
+                return 0;
+            int length = 0;
+            while (length < available && there[length] == here[length])
+                ++length;
+            if (length > bestLength && length >= 3) {
+                bestLength = length;
+                matches.push_back({length, position - from});
             }
+            return length;
+        };
+        if (run >= 3) {
+            const int64_t start = m_runHead[runKey(position)];
+            if (start >= 0 && position - start <= m_window) {
+                consider(start);
+                if (bestLength == available)
+                    return;
+            }
+        }
+        while (candidate >= 0 && position - candidate <= m_window && chain-- > 0) {
+            consider(candidate);
+            if (bestLength == available)
+                break;
             const int64_t previous = m_previous[size_t(candidate & (kRing - 1))];
             if (previous >= candidate)
                 break;  // the ring slot was reused by a newer position
@@ -396,6 +439,9 @@ private:
     std::vector<int64_t> m_pair;
     std::array<int, 256> m_literalCost{};
     std::array<int, kMaxMatch + 1> m_lengthCost{};
+    std::vector<int64_t> m_runHead = std::vector<int64_t>(size_t(1) << 16, -1);
+    std::vector<uint16_t> m_runLength;
+    int64_t m_runBase = 0;
 };
 
 // ---- Expansion -----------------------------------------------------------------------------
