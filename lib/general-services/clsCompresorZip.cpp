@@ -2,34 +2,14 @@
 
 #include "HelperSupport.h"
 #include "KVG_FIC.h"
+#include "WaitCursor.h"
 #include "ZipArchive.h"
 
-#include <QApplication>
 #include <QStringList>
 
 namespace {
 
 using platform::zip::ZipFailure;
-
-// The hourglass while a zip action runs, when there is a screen to show it on.
-class Hourglass {
-public:
-    Hourglass() : m_shown(qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_shown)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~Hourglass()
-    {
-        if (m_shown)
-            QApplication::restoreOverrideCursor();
-    }
-    Hourglass(const Hourglass &) = delete;
-    Hourglass &operator=(const Hourglass &) = delete;
-
-private:
-    bool m_shown;
-};
 
 QString describe(const ZipFailure &failure)
 {
@@ -91,7 +71,7 @@ public:
     {
         ZipFailure failure;
         {
-            const Hourglass hourglass;
+            const helpers::WaitCursor hourglass;
             failure = platform::zip::writeArchive(strArchivoZip, m_colFiles, strPassword);
         }
         if (failure)
@@ -117,7 +97,7 @@ public:
         ZipFailure failure;
         int count;
         {
-            const Hourglass hourglass;
+            const helpers::WaitCursor hourglass;
             count = platform::zip::entryCount(strArchivoZip, failure);
         }
         if (count < 0) {
@@ -127,7 +107,7 @@ public:
         for (int index = 0; index < count; ++index) {
             QString name;
             {
-                const Hourglass hourglass;
+                const helpers::WaitCursor hourglass;
                 name = platform::zip::entryName(strArchivoZip, index, failure);
             }
             if (failure) {
@@ -139,7 +119,7 @@ public:
         if (p_colFiles.isEmpty())
             return true;
         {
-            const Hourglass hourglass;
+            const helpers::WaitCursor hourglass;
             failure = platform::zip::extractAll(strArchivoZip, strCarpetaDestino, strPassword);
         }
         if (failure) {
