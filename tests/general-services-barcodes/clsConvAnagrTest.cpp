@@ -58,7 +58,7 @@ TEST(Anagram, blankNamesFailQuietlyAndLeaveTheOutputs)
 {
     platform::ScopedMessageBox box;
     const clsConvAnagr converter;
-    for (const QString name : {QString(), QString("    ")}) {
+    for (const QString &name : {QString(), QString("    ")}) {
         QString given = "g", first = "f", second = "s", anagram = "x";
         EXPECT_FALSE(converter.booDescomponerNombre(name, given, first, second));
         EXPECT_EQ(given + first + second, "gfs");
