@@ -6,6 +6,7 @@
 #include "KVG_COL.h"
 #include "KVG_STR.h"
 #include "RunError.h"
+#include "WaitCursor.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -264,28 +265,6 @@ bool streamFile(const QString &source, const QString &destination, int destinati
     }
     return true;
 }
-
-// Shows the hourglass while a long walk runs (only where there is a screen to show it on).
-class WaitCursor {
-public:
-    WaitCursor()
-    {
-        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-            m_active = true;
-        }
-    }
-    ~WaitCursor()
-    {
-        if (m_active)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-
-private:
-    bool m_active = false;
-};
 
 const QString kDeleteTitle = QStringLiteral("Eliminar Carpeta (Recursivamente)");
 
@@ -653,7 +632,7 @@ bool booEliminarCarpeta(const QString &folder, bool withFiles)
         reportFailure(kDeleteTitle, refusalText(folder));
         return false;
     }
-    WaitCursor hourglass;
+    const helpers::WaitCursor hourglass;
     return deleteTree(*resolved, withFiles);
 }
 

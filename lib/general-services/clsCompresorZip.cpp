@@ -1,0 +1,175 @@
+#include "clsCompresorZip.h"
+
+#include "HelperSupport.h"
+#include "KVG_FIC.h"
+#include "WaitCursor.h"
+#include "ZipArchive.h"
+
+#include <QStringList>
+
+namespace {
+
+using platform::zip::ZipFailure;
+
+QString describe(const ZipFailure &failure)
+{
+    const QString &subject = failure.subject;
+    switch (failure.kind) {
+    case ZipFailure::None:
+        return {};
+    case ZipFailure::CannotOpen:
+        return helpers::localized(QStringLiteral("No se puede abrir el archivo comprimido \"%1\": no existe o no es un archivo zip."),
+                                  QStringLiteral("Ezin da \"%1\" fitxategi konprimitua ireki: ez dago edo ez da zip fitxategia."))
+            .arg(subject);
+    case ZipFailure::MissingFile:
+        return helpers::localized(QStringLiteral("No se puede leer el fichero \"%1\"."),
+                                  QStringLiteral("Ezin da \"%1\" fitxategia irakurri."))
+            .arg(subject);
+    case ZipFailure::DuplicateName:
+        return helpers::localized(QStringLiteral("Hay dos ficheros con el nombre \"%1\": el archivo comprimido no puede guardar los dos. No se ha creado."),
+                                  QStringLiteral("Bi fitxategik dute \"%1\" izena: fitxategi konprimituak ezin ditu biak gorde. Ez da sortu."))
+            .arg(subject);
+    case ZipFailure::UnsafeEntry:
+        return helpers::localized(QStringLiteral("El archivo comprimido contiene la entrada \"%1\", que quedaría fuera de la carpeta de destino. No se ha descomprimido nada."),
+                                  QStringLiteral("Fitxategi konprimituak \"%1\" sarrera du, helburuko karpetatik kanpo geratuko litzatekeena. Ez da ezer deskonprimitu."))
+            .arg(subject);
+    case ZipFailure::WrongPassword:
+        return helpers::localized(QStringLiteral("La contraseña no es correcta para la entrada \"%1\". No se ha descomprimido nada."),
+                                  QStringLiteral("Pasahitza ez da zuzena \"%1\" sarrerarako. Ez da ezer deskonprimitu."))
+            .arg(subject);
+    case ZipFailure::DamagedEntry:
+        return helpers::localized(QStringLiteral("La entrada \"%1\" del archivo comprimido está dañada. No se ha descomprimido nada."),
+                                  QStringLiteral("Fitxategi konprimituko \"%1\" sarrera hondatuta dago. Ez da ezer deskonprimitu."))
+            .arg(subject);
+    case ZipFailure::CannotWrite:
+        return helpers::localized(QStringLiteral("No se puede escribir \"%1\"."), QStringLiteral("Ezin da \"%1\" idatzi."))
+            .arg(subject);
+    case ZipFailure::Unsupported:
+        return helpers::localized(QStringLiteral("\"%1\" usa un método de cifrado o de compresión que no se admite."),
+                                  QStringLiteral("\"%1\"(e)k onartzen ez den zifratze- edo konpresio-metodo bat erabiltzen du."))
+            .arg(subject);
+    }
+    return {};
+}
+
+// The hidden compression form of the original, as a plain class: the names to archive and
+// the one action that writes them.
+class F_COMPRESOR {
+public:
+    QString strPassword;
+    QString strArchivoZip;
+
+    void AddFile(const QString &p_strFile)
+    {
+        // Trimmed; the letters are kept, since a Linux path is case-sensitive.
+        const QString name = helpers::trimBlanks(p_strFile);
+        if (!name.isEmpty())
+            m_colFiles << name;
+    }
+
+    bool booComprimir()
+    {
+        ZipFailure failure;
+        {
+            const helpers::WaitCursor hourglass;
+            failure = platform::zip::writeArchive(strArchivoZip, m_colFiles, strPassword);
+        }
+        if (failure)
+            helpers::reportFailure(QStringLiteral("Comprimir"), describe(failure));
+        return !failure;
+    }
+
+private:
+    QStringList m_colFiles;
+};
+
+// The hidden extraction form of the original, as a plain class: count, name every entry,
+// then extract them all.
+class F_DESCOMPRESOR {
+public:
+    QString strArchivoZip;
+    QString strCarpetaDestino;
+    QString strPassword;
+
+    bool booDescomprimir(QStringList &p_colFiles)
+    {
+        p_colFiles.clear();
+        ZipFailure failure;
+        int count;
+        {
+            const helpers::WaitCursor hourglass;
+            count = platform::zip::entryCount(strArchivoZip, failure);
+        }
+        if (count < 0) {
+            helpers::reportFailure(QStringLiteral("Obtener número de Archivos"), describe(failure));
+            return false;
+        }
+        for (int index = 0; index < count; ++index) {
+            QString name;
+            {
+                const helpers::WaitCursor hourglass;
+                name = platform::zip::entryName(strArchivoZip, index, failure);
+            }
+            if (failure) {
+                helpers::reportFailure(QStringLiteral("Información Archivo"), describe(failure));
+                return false;
+            }
+            p_colFiles << name;
+        }
+        if (p_colFiles.isEmpty())
+            return true;
+        {
+            const helpers::WaitCursor hourglass;
+            failure = platform::zip::extractAll(strArchivoZip, strCarpetaDestino, strPassword);
+        }
+        if (failure) {
+            helpers::reportFailure(QStringLiteral("Descomprimir"), describe(failure));
+            return false;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+QString clsCompresorZip::AddFile(const QString &p_strFile)
+{
+    colFiles.add(Variant(p_strFile));
+    return {};
+}
+
+bool clsCompresorZip::booComprimir(const QString &p_strFile)
+{
+    F_COMPRESOR form;
+    while (colFiles.count() > 0) {
+        form.AddFile(colFiles.item(1).toString());
+        colFiles.removeAt(1);
+    }
+    form.strPassword = strPassword;
+    form.strArchivoZip = p_strFile;
+    return form.booComprimir();
+}
+
+bool clsCompresorZip::booDescomprimir(const QString &p_strFileZip, const QString &p_strCarpetaDestino)
+{
+    colFiles = Collection();
+    m_destinationFolder.clear();
+    F_DESCOMPRESOR form;
+    form.strCarpetaDestino = p_strCarpetaDestino;
+    form.strPassword = strPassword;
+    form.strArchivoZip = p_strFileZip;
+    QStringList names;
+    if (!form.booDescomprimir(names))
+        return false;
+    for (const QString &name : names)
+        colFiles.add(Variant(name));
+    m_destinationFolder = p_strCarpetaDestino;
+    return true;
+}
+
+QString clsCompresorZip::strArchivo(int32_t p_lngNumArchivo) const
+{
+    if (p_lngNumArchivo < 1 || p_lngNumArchivo > colFiles.count() || m_destinationFolder.isEmpty())
+        return {};
+    return KVG_FIC::strComponerRuta(m_destinationFolder, colFiles.item(p_lngNumArchivo).toString());
+}

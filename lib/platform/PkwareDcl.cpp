@@ -1,0 +1,670 @@
+#include "PkwareDcl.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <array>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace platform::dcl {
+namespace {
+
+// ---- The format's fixed codes -------------------------------------------------------------
+
+// Bit lengths of the literal code (ASCII mode), one hexadecimal digit per byte value.
+constexpr const char *kLiteralLengths =
+    "bcccccccc87cc7cc"  // 00-0F
+    "ccccccccccdccccc"  // 10-1F
+    "4a8caca877897678"  // 20-2F
+    "76777787788cb79b"  // 30-3F
+    "c676657886b96766"  // 40-4F
+    "7b66679899b8b9c8"  // 50-5F
+    "c566656665b75655"  // 60-6F
+    "6a55558788abbccc"  // 70-7F
+    "dddddddddddddddd"  // 80-8F
+    "dddddddddddddddd"  // 90-9F
+    "dddddddddddddddd"  // A0-AF
+    "cccccccccccccccc"  // B0-BF
+    "cccccccccccccccc"  // C0-CF
+    "cccccccccccccccc"  // D0-DF
+    "dcdddcdddcddddcd"  // E0-EF
+    "ddcccddddddddddd"; // F0-FF
+
+// Length symbols: bit lengths of their codes, the first length of each and its extra bits.
+constexpr std::array<uint8_t, 16> kLengthCodeLengths = {2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 7, 7};
+constexpr std::array<uint16_t, 16> kLengthBase = {3, 2, 4, 5, 6, 7, 8, 9, 10, 12, 16, 24, 40, 72, 136, 264};
+constexpr std::array<uint8_t, 16> kLengthExtra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8};
+constexpr int kEndLength = 519;
+constexpr int kMaxMatch = 518;
+
+// Distance-high symbols 0 to 63: bit lengths of their codes.
+constexpr std::array<uint8_t, 64> kDistanceCodeLengths = {
+    2, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6,
+    7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7,
+    8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8};
+
+// A code as it is written: `bits` to put lowest bit first, `length` of them.
+struct Code {
+    uint16_t bits = 0;
+    uint8_t length = 0;
+};
+
+// Canonical codes (shorter first, then by symbol), bits inverted and in stream order.
+template <size_t N>
+std::array<Code, N> buildCodes(const std::array<uint8_t, N> &lengths)
+{
+    std::array<Code, N> codes{};
+    uint32_t next = 0;
+    for (uint8_t length = 1; length <= 16; ++length) {
+        for (size_t symbol = 0; symbol < N; ++symbol) {
+            if (lengths[symbol] != length)
+                continue;
+            const uint32_t inverted = ~next & ((1u << length) - 1);
+            uint32_t reversed = 0;
+            for (uint8_t bit = 0; bit < length; ++bit)
+                reversed |= ((inverted >> bit) & 1u) << (length - 1 - bit);
+            codes[symbol] = {uint16_t(reversed), length};
+            ++next;
+        }
+        next <<= 1;
+    }
+    return codes;
+}
+
+// A decoding table indexed by the next `Bits` bits of the stream.
+template <int Bits>
+struct DecodeTable {
+    struct Entry {
+        uint16_t symbol = 0;
+        uint8_t length = 0;  // 0: no code starts with these bits
+    };
+    std::array<Entry, 1u << Bits> entries{};
+};
+
+template <int Bits, size_t N>
+DecodeTable<Bits> buildDecodeTable(const std::array<Code, N> &codes)
+{
+    DecodeTable<Bits> table;
+    for (size_t symbol = 0; symbol < N; ++symbol) {
+        const Code code = codes[symbol];
+        for (uint32_t high = 0; high < (1u << (Bits - code.length)); ++high)
+            table.entries[code.bits | (high << code.length)] = {uint16_t(symbol), code.length};
+    }
+    return table;
+}
+
+struct Tables {
+    std::array<Code, 256> literal;
+    std::array<Code, 16> length;
+    std::array<Code, 64> distance;
+    DecodeTable<13> literalDecode;
+    DecodeTable<7> lengthDecode;
+    DecodeTable<8> distanceDecode;
+    std::array<uint8_t, kEndLength + 1> lengthSymbol{};
+
+    Tables()
+    {
+        std::array<uint8_t, 256> literalLengths{};
+        for (int symbol = 0; symbol < 256; ++symbol) {
+            const char digit = kLiteralLengths[symbol];
+            literalLengths[size_t(symbol)] = uint8_t(digit <= '9' ? digit - '0' : digit - 'a' + 10);
+        }
+        literal = buildCodes(literalLengths);
+        length = buildCodes(kLengthCodeLengths);
+        distance = buildCodes(kDistanceCodeLengths);
+        literalDecode = buildDecodeTable<13>(literal);
+        lengthDecode = buildDecodeTable<7>(length);
+        distanceDecode = buildDecodeTable<8>(distance);
+        for (int symbol = 0; symbol < 16; ++symbol)
+            for (int extra = 0; extra < (1 << kLengthExtra[size_t(symbol)]); ++extra)
+                lengthSymbol[size_t(kLengthBase[size_t(symbol)] + extra)] = uint8_t(symbol);
+    }
+};
+
+const Tables &tables()
+{
+    static const Tables instance;
+    return instance;
+}
+
+int dictionaryBitsOf(int dictionarySize)
+{
+    switch (dictionarySize) {
+    case 1024: return 4;
+    case 2048: return 5;
+    case 4096: return 6;
+    default: return 0;
+    }
+}
+
+// ---- Compression ---------------------------------------------------------------------------
+
+class BitWriter {
+public:
+    explicit BitWriter(std::vector<uint8_t> &out) : m_out(out) {}
+    // At most 32 bits at a time.
+    void put(uint32_t bits, int count)
+    {
+        m_buffer |= uint64_t(bits) << m_count;
+        m_count += count;
+        if (m_count >= 32) {
+            const uint32_t word = uint32_t(m_buffer);
+            const size_t at = m_out.size();
+            m_out.resize(at + 4);
+            std::memcpy(m_out.data() + at, &word, 4);  // little-endian: lowest bits first
+            m_buffer >>= 32;
+            m_count -= 32;
+        }
+    }
+    void flush()
+    {
+        while (m_count > 0) {
+            m_out.push_back(uint8_t(m_buffer));
+            m_buffer >>= 8;
+            m_count -= 8;
+        }
+    }
+
+private:
+    std::vector<uint8_t> &m_out;
+    uint64_t m_buffer = 0;
+    int m_count = 0;
+};
+
+// Finds matches with hash chains over the last `window` bytes and parses each block of input
+// at the least cost in bits under the format's fixed codes: every position is reached by a
+// literal or by any length of the matches found there, and the cheapest path is written.
+// A match of kLongMatch bytes or more is taken at once (long runs would make the search
+// quadratic and gain nothing).
+class Encoder {
+public:
+    Encoder(const uint8_t *data, int64_t size, LiteralMode mode, int dictionaryBits, std::vector<uint8_t> &out)
+        : m_data(data), m_size(size), m_ascii(mode == LiteralMode::Ascii), m_dictionaryBits(dictionaryBits),
+          m_window(int64_t(64) << dictionaryBits), m_out(out), m_writer(out), m_tables(tables()),
+          m_head(size_t(1) << kHashBits, -1), m_previous(size_t(kRing), -1), m_pair(size_t(1) << 16, -1)
+    {
+        for (int symbol = 0; symbol < 256; ++symbol)
+            m_literalCost[size_t(symbol)] = 1 + (m_ascii ? m_tables.literal[size_t(symbol)].length : 8);
+        for (int length = 2; length <= kMaxMatch; ++length) {
+            const int symbol = m_tables.lengthSymbol[size_t(length)];
+            m_lengthCost[size_t(length)] = 1 + m_tables.length[size_t(symbol)].length + kLengthExtra[size_t(symbol)];
+        }
+    }
+
+    void run()
+    {
+        m_out.push_back(m_ascii ? 1 : 0);
+        m_out.push_back(uint8_t(m_dictionaryBits));
+        std::vector<uint32_t> cost;
+        std::vector<Step> step;
+        std::vector<Step> path;
+        std::vector<Match> matches;
+        for (int64_t blockStart = 0; blockStart < m_size; blockStart += kBlock) {
+            const int64_t blockLength = std::min<int64_t>(kBlock, m_size - blockStart);
+            measureRuns(blockStart, blockStart + blockLength);
+            cost.assign(size_t(blockLength + 1), UINT32_MAX);
+            step.assign(size_t(blockLength + 1), Step{});
+            cost[0] = 0;
+            int64_t index = 0;
+            while (index < blockLength) {
+                const int64_t position = blockStart + index;
+                const uint32_t here = cost[size_t(index)];
+                const uint32_t viaLiteral = here + uint32_t(m_literalCost[m_data[position]]);
+                if (viaLiteral < cost[size_t(index + 1)]) {
+                    cost[size_t(index + 1)] = viaLiteral;
+                    step[size_t(index + 1)] = {1, 0};
+                }
+                findAll(position, blockLength - index, matches);
+                insert(position);
+                if (!matches.empty() && matches.back().length >= kLongMatch) {
+                    const Match &longest = matches.back();
+                    const int64_t to = index + longest.length;
+                    const uint32_t total = here + uint32_t(matchCost(longest.length, longest.distance));
+                    if (total < cost[size_t(to)]) {
+                        cost[size_t(to)] = total;
+                        step[size_t(to)] = {uint16_t(longest.length), uint16_t(longest.distance)};
+                    }
+                    for (int64_t inside = position + 1; inside < position + longest.length; ++inside)
+                        insert(inside);
+                    // Positions skipped keep no better path than through this match.
+                    for (int64_t skipped = index + 1; skipped < to; ++skipped)
+                        cost[size_t(skipped)] = UINT32_MAX;
+                    index = to;
+                    continue;
+                }
+                int shorter = 1;
+                for (const Match &found : matches) {
+                    const int distanceCost = distanceCostOf(found.length == 2 ? 2 : 3, found.distance);
+                    // Length 2 has only 2 low bits: it reaches back 256 bytes at most.
+                    const int shortest = found.distance <= 256 ? 2 : 3;
+                    for (int length = std::max(shorter + 1, shortest); length <= found.length; ++length) {
+                        const uint32_t total = here + uint32_t(m_lengthCost[size_t(length)] +
+                                                               (length == 2 ? distanceCostOf(2, found.distance) : distanceCost));
+                        if (total < cost[size_t(index + length)]) {
+                            cost[size_t(index + length)] = total;
+                            step[size_t(index + length)] = {uint16_t(length), uint16_t(found.distance)};
+                        }
+                    }
+                    shorter = found.length;
+                }
+                ++index;
+            }
+            // Walk the cheapest path back, then write it forwards.
+            path.clear();
+            for (int64_t at = blockLength; at > 0; at -= step[size_t(at)].length)
+                path.push_back(step[size_t(at)]);
+            int64_t position = blockStart;
+            for (auto it = path.rbegin(); it != path.rend(); ++it) {
+                if (it->distance == 0)
+                    literal(position);
+                else
+                    match(it->length, it->distance);
+                position += it->length;
+            }
+        }
+        // The end code: the length symbol of 519 with all its extra bits set.
+        const Code end = m_tables.length[15];
+        m_writer.put(1u | (uint32_t(end.bits) << 1), 1 + end.length);
+        m_writer.put(kEndLength - kLengthBase[15], kLengthExtra[15]);
+        m_writer.flush();
+    }
+
+private:
+    static constexpr int kHashBits = 15;
+    static constexpr int64_t kRing = 4096;  // the largest window
+    static constexpr int kMaxChain = 32;
+    static constexpr int kLongMatch = 64;
+    static constexpr int64_t kBlock = 1 << 16;
+
+    struct Match {
+        int length = 0;
+        int64_t distance = 0;
+    };
+    // How a position of the block is reached: a literal (distance 0, length 1) or a match.
+    struct Step {
+        uint16_t length = 1;
+        uint16_t distance = 0;
+    };
+
+    uint32_t hashAt(int64_t position) const
+    {
+        const uint32_t value = uint32_t(m_data[position]) | uint32_t(m_data[position + 1]) << 8 |
+                               uint32_t(m_data[position + 2]) << 16;
+        return (value * 2654435761u) >> (32 - kHashBits);
+    }
+
+    void insert(int64_t position)
+    {
+        if (position + 1 < m_size) {
+            const uint32_t pair = uint32_t(m_data[position]) | uint32_t(m_data[position + 1]) << 8;
+            m_pair[pair] = position;  // the latest: the nearest length-2 match
+        }
+        if (m_runLength[size_t(position - m_runBase)] >= 3)
+            m_runHead[runKey(position)] = position;
+        if (position + 2 >= m_size)
+            return;
+        const uint32_t hash = hashAt(position);
+        m_previous[size_t(position & (kRing - 1))] = m_head[hash];
+        m_head[hash] = position;
+    }
+
+    // Positions that start a run of one byte of the same length, followed by the same byte,
+    // share a key (a run as long as a match or longer counts as that long).
+    uint32_t runKey(int64_t position) const
+    {
+        const int run = m_runLength[size_t(position - m_runBase)];
+        const uint32_t after = run < kMaxMatch && position + run < m_size ? m_data[position + run] : 0u;
+        const uint32_t value = uint32_t(m_data[position]) | uint32_t(std::min(run, kMaxMatch)) << 8 | after << 18;
+        return (value * 2654435761u) >> 16;
+    }
+
+    // The length of the run of one byte starting at each position of the block and the
+    // longest match after it (capped at the longest match).
+    void measureRuns(int64_t blockStart, int64_t blockEnd)
+    {
+        const int64_t end = std::min<int64_t>(m_size, blockEnd + kMaxMatch);
+        m_runBase = blockStart;
+        m_runLength.assign(size_t(end - blockStart + 1), 0);
+        for (int64_t at = end - 1; at >= blockStart; --at) {
+            const bool continues = at + 1 < end && m_data[at + 1] == m_data[at];
+            m_runLength[size_t(at - blockStart)] =
+                uint16_t(continues ? std::min<int>(m_runLength[size_t(at + 1 - blockStart)] + 1, kMaxMatch) : 1);
+        }
+    }
+
+    // `lowBitsKind` 2: a length-2 match (2 low bits); otherwise the dictionary's bits.
+    int distanceCostOf(int lowBitsKind, int64_t distance) const
+    {
+        const int lowBits = lowBitsKind == 2 ? 2 : m_dictionaryBits;
+        return m_tables.distance[size_t((distance - 1) >> lowBits)].length + lowBits;
+    }
+
+    int matchCost(int length, int64_t distance) const
+    {
+        return m_lengthCost[size_t(length)] + distanceCostOf(length == 2 ? 2 : 3, distance);
+    }
+
+    // The matches at `position` (not inserted yet), each longer than the one before and the
+    // nearest of its length; at most `limit` bytes long.
+    void findAll(int64_t position, int64_t limit, std::vector<Match> &matches) const
+    {
+        matches.clear();
+        const int64_t available = std::min<int64_t>({kMaxMatch, m_size - position, limit});
+        if (available < 2)
+            return;
+        const uint32_t pair = uint32_t(m_data[position]) | uint32_t(m_data[position + 1]) << 8;
+        const int64_t pairAt = m_pair[pair];
+        int bestLength = 1;
+        if (pairAt >= 0 && position - pairAt <= 256) {
+            matches.push_back({2, position - pairAt});
+            bestLength = 2;
+        }
+        if (available < 3)
+            return;
+        int64_t candidate = m_head[hashAt(position)];
+        int chain = kMaxChain;
+        const uint8_t *here = m_data + position;
+        // Inside a run of one byte, hash chains hold every position of older runs, nearest
+        // first; the useful one starts a run just as long, followed by the same byte: the
+        // run table has it.
+        const int run = m_runLength[size_t(position - m_runBase)];
+        const auto consider = [&](int64_t from) {
+            const uint8_t *there = m_data + from;
+            if (bestLength >= 2 && there[bestLength] != here[bestLength])
+                return 0;
+            int length = 0;
+            while (length < available && there[length] == here[length])
+                ++length;
+            if (length > bestLength && length >= 3) {
+                bestLength = length;
+                matches.push_back({length, position - from});
+            }
+            return length;
+        };
+        if (run >= 3) {
+            const int64_t start = m_runHead[runKey(position)];
+            if (start >= 0 && position - start <= m_window) {
+                consider(start);
+                if (bestLength == available)
+                    return;
+            }
+        }
+        while (candidate >= 0 && position - candidate <= m_window && chain-- > 0) {
+            consider(candidate);
+            if (bestLength == available)
+                break;
+            const int64_t previous = m_previous[size_t(candidate & (kRing - 1))];
+            if (previous >= candidate)
+                break;  // the ring slot was reused by a newer position
+            candidate = previous;
+        }
+    }
+
+    void literal(int64_t position)
+    {
+        const uint8_t byte = m_data[position];
+        if (m_ascii) {
+            const Code code = m_tables.literal[byte];
+            m_writer.put(uint32_t(code.bits) << 1, 1 + code.length);
+        } else {
+            m_writer.put(uint32_t(byte) << 1, 9);
+        }
+    }
+
+    void match(int length, int64_t distance)
+    {
+        const int symbol = m_tables.lengthSymbol[size_t(length)];
+        const Code lengthCode = m_tables.length[size_t(symbol)];
+        m_writer.put(1u | (uint32_t(lengthCode.bits) << 1), 1 + lengthCode.length);
+        m_writer.put(uint32_t(length - kLengthBase[size_t(symbol)]), kLengthExtra[size_t(symbol)]);
+        const int lowBits = length == 2 ? 2 : m_dictionaryBits;
+        const uint32_t value = uint32_t(distance - 1);
+        const Code high = m_tables.distance[value >> lowBits];
+        m_writer.put(high.bits | ((value & ((1u << lowBits) - 1)) << high.length), high.length + lowBits);
+    }
+
+    const uint8_t *m_data;
+    int64_t m_size;
+    bool m_ascii;
+    int m_dictionaryBits;
+    int64_t m_window;
+    std::vector<uint8_t> &m_out;
+    BitWriter m_writer;
+    const Tables &m_tables;
+    std::vector<int64_t> m_head;
+    std::vector<int64_t> m_previous;
+    std::vector<int64_t> m_pair;
+    std::array<int, 256> m_literalCost{};
+    std::array<int, kMaxMatch + 1> m_lengthCost{};
+    std::vector<int64_t> m_runHead = std::vector<int64_t>(size_t(1) << 16, -1);
+    std::vector<uint16_t> m_runLength;
+    int64_t m_runBase = 0;
+};
+
+// ---- Expansion -----------------------------------------------------------------------------
+
+class BitReader {
+public:
+    BitReader(const uint8_t *data, size_t size) : m_data(data), m_size(size) {}
+    // Makes at least 32 bits available when the stream still has them.
+    void refill()
+    {
+        while (m_count <= 56 && m_position < m_size) {
+            m_buffer |= uint64_t(m_data[m_position++]) << m_count;
+            m_count += 8;
+        }
+    }
+    uint32_t peek(int count) const { return uint32_t(m_buffer & ((uint64_t(1) << count) - 1)); }
+    int available() const { return m_count; }
+    void skip(int count)
+    {
+        m_buffer >>= count;
+        m_count -= count;
+    }
+
+private:
+    const uint8_t *m_data;
+    size_t m_size;
+    size_t m_position = 0;
+    uint64_t m_buffer = 0;
+    int m_count = 0;
+};
+
+}  // namespace
+
+Status implode(QByteArrayView input, LiteralMode mode, int dictionarySize, QByteArray &output)
+{
+    const int dictionaryBits = dictionaryBitsOf(dictionarySize);
+    if (dictionaryBits == 0 || (mode != LiteralMode::Ascii && mode != LiteralMode::Binary))
+        return kBadParameter;
+    std::vector<uint8_t> out;
+    out.reserve(size_t(input.size() / 2 + 64));
+    Encoder(reinterpret_cast<const uint8_t *>(input.data()), input.size(), mode, dictionaryBits, out).run();
+    output = QByteArray(reinterpret_cast<const char *>(out.data()), qsizetype(out.size()));
+    return kOk;
+}
+
+Status explode(QByteArrayView input, QByteArray &output)
+{
+    if (input.size() < 2)
+        return input.isEmpty() ? kBadHeader : kTruncated;
+    const auto *bytes = reinterpret_cast<const uint8_t *>(input.data());
+    const uint8_t mode = bytes[0];
+    const int dictionaryBits = bytes[1];
+    if (mode > 1 || dictionaryBits < 4 || dictionaryBits > 6)
+        return kBadHeader;
+    const bool ascii = mode == 1;
+    const Tables &t = tables();
+
+    BitReader reader(bytes + 2, size_t(input.size() - 2));
+    std::vector<uint8_t> out(size_t(std::max<qsizetype>(4096, input.size() * 4)));
+    size_t written = 0;
+    for (;;) {
+        reader.refill();
+        if (out.size() - written < size_t(kMaxMatch))
+            out.resize(out.size() * 2);
+        if (reader.available() < 1)
+            return kTruncated;
+        const bool isMatch = reader.peek(1) != 0;
+        reader.skip(1);
+        if (!isMatch) {
+            uint32_t literal;
+            if (ascii) {
+                const auto entry = t.literalDecode.entries[reader.peek(13)];
+                if (entry.length == 0 || entry.length > reader.available())
+                    return kTruncated;
+                reader.skip(entry.length);
+                literal = entry.symbol;
+            } else {
+                if (reader.available() < 8)
+                    return kTruncated;
+                literal = reader.peek(8);
+                reader.skip(8);
+            }
+            out[written++] = uint8_t(literal);
+            continue;
+        }
+        const auto lengthEntry = t.lengthDecode.entries[reader.peek(7)];
+        if (lengthEntry.length == 0 || lengthEntry.length > reader.available())
+            return kTruncated;
+        reader.skip(lengthEntry.length);
+        const int extraBits = kLengthExtra[lengthEntry.symbol];
+        if (extraBits > reader.available())
+            return kTruncated;
+        const int length = kLengthBase[lengthEntry.symbol] + int(reader.peek(extraBits));
+        reader.skip(extraBits);
+        if (length == kEndLength)
+            break;
+        const auto distanceEntry = t.distanceDecode.entries[reader.peek(8)];
+        const int lowBits = length == 2 ? 2 : dictionaryBits;
+        if (distanceEntry.length == 0 || distanceEntry.length + lowBits > reader.available())
+            return kTruncated;
+        reader.skip(distanceEntry.length);
+        const size_t distance = (size_t(distanceEntry.symbol) << lowBits | reader.peek(lowBits)) + 1;
+        reader.skip(lowBits);
+        if (distance > written)
+            return kBadData;
+        uint8_t *target = out.data() + written;
+        const uint8_t *from = target - distance;
+        if (distance >= size_t(length)) {
+            std::memcpy(target, from, size_t(length));
+        } else {
+            for (int index = 0; index < length; ++index)
+                target[index] = from[index];
+        }
+        written += size_t(length);
+    }
+    output = QByteArray(reinterpret_cast<const char *>(out.data()), qsizetype(written));
+    return kOk;
+}
+
+}  // namespace platform::dcl
+
+namespace platform {
+namespace {
+
+struct OpenFile {
+    std::unique_ptr<QFile> input;
+    std::unique_ptr<QSaveFile> output;
+};
+
+std::mutex handlesMutex;
+std::map<int32_t, OpenFile> handles;
+int32_t nextHandle = 1;
+
+int32_t keep(OpenFile file)
+{
+    const std::lock_guard lock(handlesMutex);
+    const int32_t handle = nextHandle++;
+    handles.emplace(handle, std::move(file));
+    return handle;
+}
+
+OpenFile take(int32_t handle)
+{
+    const std::lock_guard lock(handlesMutex);
+    auto found = handles.find(handle);
+    if (found == handles.end())
+        return {};
+    OpenFile file = std::move(found->second);
+    handles.erase(found);
+    return file;
+}
+
+bool readAll(QFile &file, QByteArray &bytes)
+{
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+}  // namespace
+
+int32_t PKCreateFile(const QString &path)
+{
+    auto output = std::make_unique<QSaveFile>(path);
+    if (path.isEmpty() || !output->open(QIODevice::WriteOnly))
+        return -1;
+    return keep({nullptr, std::move(output)});
+}
+
+int32_t PKOpenFile(const QString &path)
+{
+    auto input = std::make_unique<QFile>(path);
+    if (path.isEmpty() || !input->open(QIODevice::ReadOnly))
+        return -1;
+    return keep({std::move(input), nullptr});
+}
+
+int32_t PKCompressH2H(int32_t inputHandle, int32_t outputHandle, int32_t dictionarySize, int32_t mode,
+                      int32_t &bytesRead, int32_t &bytesWritten)
+{
+    bytesRead = 0;
+    bytesWritten = 0;
+    OpenFile input = take(inputHandle);
+    OpenFile output = take(outputHandle);
+    // The handles are used up either way: closing them later is harmless.
+    if (!input.input || !output.output)
+        return dcl::kBadHandle;
+    QByteArray source;
+    if (!readAll(*input.input, source))
+        return dcl::kReadFailed;
+    QByteArray compressed;
+    const dcl::Status status = dcl::implode(source, dcl::LiteralMode(mode), dictionarySize, compressed);
+    if (status != dcl::kOk)
+        return status;
+    if (output.output->write(compressed) != compressed.size() || !output.output->commit())
+        return dcl::kWriteFailed;
+    bytesRead = int32_t(std::min<qsizetype>(source.size(), INT32_MAX));
+    bytesWritten = int32_t(std::min<qsizetype>(compressed.size(), INT32_MAX));
+    return dcl::kOk;
+}
+
+int16_t PKExtractFile2File(const QString &source, const QString &destination, int32_t &bytesWritten)
+{
+    bytesWritten = 0;
+    QFile input(source);
+    QByteArray compressed;
+    if (source.isEmpty() || !input.open(QIODevice::ReadOnly) || !readAll(input, compressed))
+        return dcl::kReadFailed;
+    QByteArray expanded;
+    const dcl::Status status = dcl::explode(compressed, expanded);
+    if (status != dcl::kOk)
+        return int16_t(status);
+    QSaveFile output(destination);
+    if (destination.isEmpty() || !output.open(QIODevice::WriteOnly) ||
+        output.write(expanded) != expanded.size() || !output.commit())
+        return dcl::kWriteFailed;
+    bytesWritten = int32_t(std::min<qsizetype>(expanded.size(), INT32_MAX));
+    return dcl::kOk;
+}
+
+void PKCloseFile(int32_t handle)
+{
+    // An output never committed is discarded when its QSaveFile goes.
+    take(handle);
+}
+
+}  // namespace platform

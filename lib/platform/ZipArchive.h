@@ -1,0 +1,53 @@
+#pragma once
+// Zip archives over libzip: write an archive from a list of files, count and name its
+// entries, extract them all. What the zip controls did for the general services library.
+//
+//  - Entries are written under the file's own name, without folders, and with AES-256 when a
+//    password is given; an existing archive at the path is replaced only once the new one is
+//    complete.
+//  - Extraction reads traditional PKWARE encryption and AES with the password given. Every
+//    entry is checked before anything is written: a name with "..", an absolute or rooted
+//    name ("/", "\", a drive letter), a backslash, a symbolic link, or anything that would land
+//    outside the destination folder refuses the whole archive. Entries are extracted into a
+//    staging folder inside the destination and moved into place only when all of them were
+//    read, so a failed extraction leaves the destination's files as they were.
+// Failures come back as a ZipFailure (what went wrong and the entry or file concerned); the
+// caller words the message. Nothing is shown here. Reentrant.
+
+#include <QString>
+#include <QStringList>
+
+namespace platform::zip {
+
+struct ZipFailure {
+    enum Kind {
+        None,
+        CannotOpen,         // the archive is missing or is no zip archive
+        MissingFile,        // a listed file cannot be read (subject: the file)
+        DuplicateName,      // two listed files would make entries of one name (subject: the name)
+        UnsafeEntry,        // an entry that could land outside the destination (subject: its name)
+        WrongPassword,      // an encrypted entry and no password, or a wrong one (subject: the entry)
+        DamagedEntry,       // an entry that cannot be read back intact (subject: the entry)
+        CannotWrite,        // the archive or an extracted file cannot be written (subject: the path)
+        Unsupported,        // an encryption or compression method this build cannot handle
+    };
+    Kind kind = None;
+    QString subject;
+    explicit operator bool() const { return kind != None; }
+};
+
+// Writes a new archive at `archivePath` holding `files` in order, each under its file name.
+ZipFailure writeArchive(const QString &archivePath, const QStringList &files, const QString &password);
+
+// The number of entries, or -1 with `failure` set.
+int entryCount(const QString &archivePath, ZipFailure &failure);
+// The name of the zero-based entry `index`; empty with `failure` set when it cannot be read.
+QString entryName(const QString &archivePath, int index, ZipFailure &failure);
+
+// Extracts every entry into `folder` (which must exist), keeping the entries' sub-folders.
+ZipFailure extractAll(const QString &archivePath, const QString &folder, const QString &password);
+
+// Whether an entry name may be extracted: no "..", not rooted, no backslash, no drive letter.
+bool safeEntryName(const QString &name);
+
+}  // namespace platform::zip

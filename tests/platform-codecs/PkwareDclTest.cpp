@@ -1,0 +1,259 @@
+// Our implode/explode codec against the reference implementation of the format, and the
+// file calls built on it.
+
+#include "PkwareDcl.h"
+#include "PresentationLikeData.h"
+#include "ReferenceDcl.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+QByteArray randomBytes(qsizetype count, quint32 seed)
+{
+    QRandomGenerator generator(seed);
+    QByteArray result(count, Qt::Uninitialized);
+    for (qsizetype index = 0; index < count; ++index)
+        result[index] = char(generator.bounded(256));
+    return result;
+}
+
+// Real text: this project's own sources, joined.
+QByteArray realText()
+{
+    QByteArray text;
+    for (const char *file : {"lib/platform/PkwareDcl.cpp", "lib/platform/MessageBox.cpp", "lib/platform/Folders.cpp",
+                             "lib/platform/ProfileFile.cpp", "README.md"})
+        text += testsupport::readFile(testsupport::sourceDir() + "/" + file);
+    return text;
+}
+
+struct Sample {
+    const char *name;
+    QByteArray data;
+};
+
+std::vector<Sample> samples()
+{
+    QByteArray everyByte;
+    for (int value = 0; value < 256; ++value)
+        everyByte += char(value);
+    QByteArray runs = QByteArray(70000, 'A') + QByteArray(1000, '\0') + "xy" + QByteArray(600, ' ');
+    return {
+        {"empty", {}},
+        {"one byte", "Z"},
+        {"every byte value", everyByte + everyByte},
+        {"long runs", runs},
+        {"random", randomBytes(300000, 1)},
+        {"real text", realText()},
+        {"presentation-like", testdata::presentationLike(1 << 20)},
+    };
+}
+
+QByteArray ours(QByteArrayView data, dcl::LiteralMode mode = dcl::LiteralMode::Ascii, int dictionary = 4096)
+{
+    QByteArray stream;
+    EXPECT_EQ(dcl::implode(data, mode, dictionary, stream), dcl::kOk);
+    return stream;
+}
+
+}  // namespace
+
+TEST(Implode, roundTripsThroughOursAndTheReference)
+{
+    for (const Sample &sample : samples()) {
+        SCOPED_TRACE(sample.name);
+        const QByteArray stream = ours(sample.data);
+        ASSERT_GE(stream.size(), 2);
+        EXPECT_EQ(stream.left(2), QByteArray("\x01\x06", 2));
+        QByteArray back;
+        EXPECT_EQ(dcl::explode(stream, back), dcl::kOk);
+        EXPECT_TRUE(back == sample.data);
+        if (sample.data.isEmpty()) {
+            // The reference reader refuses a stream with nothing in it, its own writer's too:
+            // ours must then be byte for byte what its writer makes.
+            EXPECT_EQ(stream, reference::compress(sample.data, 1, 4096));
+            continue;
+        }
+        const std::optional<QByteArray> fromReference = reference::expand(stream);
+        ASSERT_TRUE(fromReference.has_value());
+        EXPECT_TRUE(*fromReference == sample.data);
+    }
+}
+
+TEST(Implode, tenMegabytesRoundTrip)
+{
+    const QByteArray data = testdata::presentationLike(10 << 20) + randomBytes(4096, 2);
+    const QByteArray stream = ours(data);
+    QByteArray back;
+    ASSERT_EQ(dcl::explode(stream, back), dcl::kOk);
+    EXPECT_TRUE(back == data);
+    EXPECT_TRUE(reference::expand(stream) == data);
+}
+
+TEST(Implode, everyModeAndDictionaryIsReadByTheReference)
+{
+    const QByteArray data = realText().left(200000) + randomBytes(5000, 3) + QByteArray(3000, 'b');
+    for (const auto mode : {dcl::LiteralMode::Binary, dcl::LiteralMode::Ascii}) {
+        for (const int dictionary : {1024, 2048, 4096}) {
+            SCOPED_TRACE(testing::Message() << int(mode) << "/" << dictionary);
+            const QByteArray stream = ours(data, mode, dictionary);
+            EXPECT_EQ(uint8_t(stream[0]), uint8_t(mode));
+            EXPECT_TRUE(reference::expand(stream) == data);
+        }
+    }
+    QByteArray unused;
+    EXPECT_EQ(dcl::implode(data, dcl::LiteralMode::Ascii, 8192, unused), dcl::kBadParameter);
+    EXPECT_EQ(dcl::implode(data, dcl::LiteralMode(2), 4096, unused), dcl::kBadParameter);
+}
+
+TEST(Explode, readsEveryStreamTheReferenceWrites)
+{
+    for (const Sample &sample : samples()) {
+        for (const unsigned type : {0u, 1u}) {
+            for (const unsigned dictionary : {1024u, 2048u, 4096u}) {
+                SCOPED_TRACE(testing::Message() << sample.name << " " << type << "/" << dictionary);
+                const QByteArray stream = reference::compress(sample.data, type, dictionary);
+                QByteArray back;
+                EXPECT_EQ(dcl::explode(stream, back), dcl::kOk);
+                EXPECT_TRUE(back == sample.data);
+            }
+        }
+    }
+}
+
+TEST(Implode, sizeIsWithinFivePercentOfTheReference)
+{
+    for (const Sample &sample : {Sample{"real text", realText()}, Sample{"presentation-like", testdata::presentationLike(4 << 20)}}) {
+        const qsizetype reference = reference::compress(sample.data, 1, 4096).size();
+        const qsizetype own = ours(sample.data).size();
+        EXPECT_LE(double(own), double(reference) * 1.05) << sample.name << ": " << own << " against " << reference;
+    }
+}
+
+TEST(Explode, refusesBadHeadersFarDistancesAndTruncatedStreams)
+{
+    const struct {
+        QByteArray stream;
+        dcl::Status status;
+    } cases[] = {
+        {QByteArray(), dcl::kBadHeader},
+        {QByteArray("\x02\x06", 2), dcl::kBadHeader},   // no such literal mode
+        {QByteArray("\x01\x03", 2), dcl::kBadHeader},   // dictionary bits below 4
+        {QByteArray("\x00\x07", 2), dcl::kBadHeader},   // ...and above 6
+        {QByteArray("\x01", 1), dcl::kTruncated},
+        {QByteArray("\x01\x06", 2), dcl::kTruncated},   // no end code
+        // A match of 3 at distance 1 before any output: 1, length code 11, distance code 11, 0000.
+        {QByteArray("\x00\x04\x1F\x00", 4), dcl::kBadData},
+    };
+    for (const auto &c : cases) {
+        QByteArray output = "untouched";
+        EXPECT_EQ(dcl::explode(c.stream, output), c.status) << c.stream.toHex().toStdString();
+        EXPECT_EQ(output, "untouched");
+    }
+
+    // Every stream cut short fails, whatever its modes.
+    const QByteArray data = realText().left(3000);
+    for (const QByteArray &stream : {ours(data), reference::compress(data, 0, 1024), reference::compress(data, 1, 2048)}) {
+        for (qsizetype length = 0; length < stream.size(); ++length) {
+            QByteArray output;
+            EXPECT_NE(dcl::explode(stream.left(length), output), dcl::kOk) << length;
+        }
+    }
+}
+
+TEST(Explode, mutatedStreamsNeverCrashOrOverrun)
+{
+    const QByteArray data = testdata::presentationLike(20000) + realText().left(20000);
+    const QByteArray streams[] = {ours(data), reference::compress(data, 0, 4096)};
+    QRandomGenerator generator(7);
+    for (const QByteArray &original : streams) {
+        for (int round = 0; round < 2000; ++round) {
+            QByteArray stream = original;
+            const int edits = 1 + int(generator.bounded(4));
+            for (int edit = 0; edit < edits; ++edit) {
+                const qsizetype at = 2 + generator.bounded(stream.size() - 2);
+                switch (generator.bounded(3)) {
+                case 0: stream[at] = char(stream[at] ^ (1 << generator.bounded(8))); break;
+                case 1: stream[at] = char(generator.bounded(256)); break;
+                default: stream.truncate(at); break;
+                }
+                if (stream.size() <= 2)
+                    break;
+            }
+            QByteArray output;
+            if (dcl::explode(stream, output) == dcl::kOk) {
+                EXPECT_LE(output.size(), stream.size() * 200);  // 518 bytes take at least 24 bits
+            }
+        }
+    }
+}
+
+TEST(CompressionCalls, compressAndExtractFiles)
+{
+    QTemporaryDir folder;
+    const QString source = folder.filePath("source.txt");
+    const QByteArray data = realText();
+    ASSERT_TRUE(testsupport::writeFile(source, data));
+
+    const int32_t output = PKCreateFile(folder.filePath("packed.dcl"));
+    const int32_t input = PKOpenFile(source);
+    ASSERT_GT(output, 0);
+    ASSERT_GT(input, 0);
+    int32_t read = -1, written = -1;
+    EXPECT_EQ(PKCompressH2H(input, output, 4096, 1, read, written), 0);
+    PKCloseFile(output);
+    PKCloseFile(input);
+    EXPECT_EQ(read, data.size());
+    const QByteArray packed = testsupport::readFile(folder.filePath("packed.dcl"));
+    EXPECT_EQ(written, packed.size());
+    EXPECT_TRUE(reference::expand(packed) == data);
+
+    int32_t expanded = -1;
+    EXPECT_EQ(PKExtractFile2File(folder.filePath("packed.dcl"), folder.filePath("back.txt"), expanded), 0);
+    EXPECT_EQ(expanded, data.size());
+    EXPECT_TRUE(testsupport::readFile(folder.filePath("back.txt")) == data);
+}
+
+TEST(CompressionCalls, failuresLeaveNoPartialFileAndKeepTheOldOne)
+{
+    QTemporaryDir folder;
+    const QString keep = folder.filePath("keep.txt");
+    ASSERT_TRUE(testsupport::writeFile(keep, "previous content"));
+    const QByteArray stream = ours(realText());
+    ASSERT_TRUE(testsupport::writeFile(folder.filePath("cut.dcl"), stream.left(stream.size() / 2)));
+    ASSERT_TRUE(testsupport::writeFile(folder.filePath("good.dcl"), stream));
+
+    int32_t expanded = 0;
+    EXPECT_NE(PKExtractFile2File(folder.filePath("cut.dcl"), keep, expanded), 0);
+    EXPECT_EQ(testsupport::readFile(keep), "previous content");
+    EXPECT_NE(PKExtractFile2File(folder.filePath("cut.dcl"), folder.filePath("new.txt"), expanded), 0);
+    EXPECT_FALSE(QFile::exists(folder.filePath("new.txt")));
+    EXPECT_NE(PKExtractFile2File(folder.filePath("missing.dcl"), folder.filePath("new.txt"), expanded), 0);
+    EXPECT_NE(PKExtractFile2File(folder.filePath("good.dcl"), folder.filePath("no/such/folder/x"), expanded), 0);
+
+    EXPECT_EQ(PKCreateFile(folder.filePath("no/such/folder/x")), -1);
+    EXPECT_EQ(PKOpenFile(folder.filePath("missing.txt")), -1);
+
+    // A compression that fails (bad handle, bad parameter) discards its output and keeps the old file.
+    const int32_t output = PKCreateFile(keep);
+    int32_t read = 0, written = 0;
+    EXPECT_NE(PKCompressH2H(-1, output, 4096, 1, read, written), 0);
+    PKCloseFile(output);
+    PKCloseFile(-1);
+    EXPECT_EQ(testsupport::readFile(keep), "previous content");
+    const int32_t output2 = PKCreateFile(keep);
+    const int32_t input = PKOpenFile(folder.filePath("good.dcl"));
+    EXPECT_EQ(PKCompressH2H(input, output2, 3000, 1, read, written), dcl::kBadParameter);
+    PKCloseFile(output2);
+    PKCloseFile(input);
+    EXPECT_EQ(testsupport::readFile(keep), "previous content");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 3);  // nothing left beside
+}
