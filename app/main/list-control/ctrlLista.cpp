@@ -175,6 +175,11 @@ ctrlLista::~ctrlLista()
     }
 }
 
+QString ctrlLista::enIdioma(const QString &castilian, const QString &basque) const
+{
+    return m_intIdioma == 100 ? basque : castilian;
+}
+
 void ctrlLista::reportError(const QString &routine, const QString &description) const
 {
     platform::messageBox().show(QStringLiteral("Error"),
@@ -502,14 +507,18 @@ std::optional<Collection> ctrlLista::colLeerDefinicion(const QString &p_strNombr
             throw RunError(91, QStringLiteral("Variable de objeto o bloque With no establecido"));
         // The table name comes from the program, never from the user; the list name is bound.
         if (!m_dbLectura->hasTable(p_strTabla))
-            throw platform::EngineException({platform::kEngineTableNotFound,
-                                             QStringLiteral("El motor de base de datos Microsoft Jet no puede encontrar la tabla o consulta de entrada '%1'. Asegúrese de que existe y de que su nombre está escrito correctamente.").arg(p_strTabla),
-                                             {}});
+            throw RunError(platform::kEngineTableNotFound,
+                           enIdioma(QStringLiteral("No existe la tabla de definiciones de listas '%1'."),
+                                    QStringLiteral("Ez dago zerrenden definizioen '%1' taula."))
+                               .arg(p_strTabla));
         platform::Recordset rows = m_dbLectura->openRecordset(
             QStringLiteral("SELECT * FROM [%1] WHERE dgNombre = ? ORDER BY dgPosicion").arg(m_dbLectura->tableName(p_strTabla)),
             platform::Bindings{Variant(p_strNombre)});
         if (rows.recordCount() == 0)
-            throw RunError(3021, QStringLiteral("No hay ningún registro activo."));
+            throw RunError(platform::kEngineNoCurrentRecord,
+                           enIdioma(QStringLiteral("La lista '%1' no tiene columnas definidas."),
+                                    QStringLiteral("'%1' zerrendak ez du zutaberik definituta."))
+                               .arg(p_strNombre));
         for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
             Collection row;
             for (int i = 0; i < rows.fieldCount(); ++i)
@@ -530,8 +539,11 @@ std::optional<Collection> ctrlLista::colLeerDefinicion(const QString &p_strNombr
             column->strEtiqueta = reader.strPropiedad(QStringLiteral("dgTexto") + m_strIdiomaTexto);
             if (blank(column->strOrigenDato))
                 definition.add(Variant(std::static_pointer_cast<ObjectBase>(column)));
-            else
-                definition.add(Variant(std::static_pointer_cast<ObjectBase>(column)), column->strOrigenDato);
+            else if (!definition.tryAdd(Variant(std::static_pointer_cast<ObjectBase>(column)), column->strOrigenDato))
+                throw RunError(kErrDuplicateKey,
+                               enIdioma(QStringLiteral("El campo '%2' está repetido en la lista '%1'."),
+                                        QStringLiteral("'%2' eremua errepikatuta dago '%1' zerrendan."))
+                                   .arg(p_strNombre, column->strOrigenDato));
         }
         return definition;
     } catch (const std::exception &error) {
@@ -565,7 +577,10 @@ void ctrlLista::ConfigurarLista(const QString &p_strNombre, const QString &p_str
         m_colDefinicion = definition;
         m_objListView->booAgregarColumna(QStringLiteral("CLAVE"), 0, 0, true, 0, QString());
     } catch (const std::exception &) {
-        platform::messageBox().show(QString(), QStringLiteral("Error en la configuración de la lista: ") + p_strNombre,
+        platform::messageBox().show(QString(),
+                                    enIdioma(QStringLiteral("Error en la configuración de la lista: "),
+                                             QStringLiteral("Errorea zerrendaren konfigurazioan: ")) +
+                                        p_strNombre,
                                     platform::MsgIcon::None, platform::MsgButtons::Ok);
     }
 }
@@ -749,6 +764,12 @@ void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarCo
         }
         if (blank(m_strSQLSelect) && m_colDefinicion)
             buildSelect();
+        if (blank(m_strSQLSelect)) {
+            // Nothing to load: a list without definition stays empty (its boxes were shown).
+            DeshabilitarControlLista();
+            finish();
+            return;
+        }
         const std::optional<Collection> order = Orden();
         Result result;
         result.baseSql = m_strSQLSelect;

@@ -241,6 +241,8 @@ private:
     };
 
     void reportError(const QString &routine, const QString &description) const;
+    // The text in the control's language (Idioma).
+    QString enIdioma(const QString &castilian, const QString &basque) const;
     void place(QWidget *control, int left, int top, int width, int height);
     void setLeftTwips(QWidget *control, int left);
     void setTopTwips(QWidget *control, int top);

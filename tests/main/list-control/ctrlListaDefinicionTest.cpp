@@ -96,27 +96,41 @@ TEST_F(ListaTest, labelsComeFromTheLanguageInForceWhenTheListIsConfigured)
     EXPECT_EQ(lista.strNumRegistros(), QStringLiteral("Erregistro kop.:"));
 }
 
-TEST_F(ListaTest, aListWithoutUsableDefinitionShowsTwoBoxesAndGetsNoColumns)
+TEST_F(ListaTest, aListWithoutUsableDefinitionShowsTwoBoxesInTheUsersLanguageAndGetsNoColumns)
 {
     // Same origin field twice in one list (the table here has no unique index to stop it).
     ejecutar(QStringLiteral("INSERT INTO DEFPRUEBA VALUES ('DOBLE',1,'A','T','STR',100,'I',0,'X','A','A'),"
-                            "('DOBLE',2,'A','T','STR',100,'I',0,NULL,'A2','A2')"));
+                            "('DOBLE',2,'A','T','STR',100,'I',0,NULL,'A2','A2'),"
+                            "('GRANDE',1,'A','T','STR',100,'I',40000,NULL,'A','A')"));
     struct Caso {
         const char *lista;
         const char *tabla;
+        const char *idioma;
+        const char *primera;
+        const char *segunda;
     };
-    for (const Caso &caso : {Caso{"DOBLE", "DEFPRUEBA"}, Caso{"NINGUNA", "DEFPRUEBA"}, Caso{"LPRUEBA", "NO_EXISTE"}}) {
+    const Caso casos[] = {
+        {"DOBLE", "DEFPRUEBA", "C", "El campo 'A' está repetido en la lista 'DOBLE'.", "Error en la configuración de la lista: DOBLE"},
+        {"NINGUNA", "DEFPRUEBA", "E", "'NINGUNA' zerrendak ez du zutaberik definituta.", "Errorea zerrendaren konfigurazioan: NINGUNA"},
+        {"LPRUEBA", "NO_EXISTE", "C", "No existe la tabla de definiciones de listas 'NO_EXISTE'.",
+         "Error en la configuración de la lista: LPRUEBA"},
+        {"GRANDE", "DEFPRUEBA", "C", nullptr, "Error en la configuración de la lista: GRANDE"},  // 40000 is beyond 16 bits
+    };
+    for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.lista);
         m_box->clear();
-        ctrlLista &lista = nuevoControl();
+        ctrlLista &lista = nuevoControl(QString::fromLatin1(caso.idioma));
         lista.ConfigurarLista(QString::fromLatin1(caso.lista), QString::fromLatin1(caso.tabla));
         ASSERT_EQ(textos().size(), 2) << textos().join(u'\n').toStdString();
-        EXPECT_EQ(textos().at(1), QStringLiteral("Error en la configuración de la lista: ") + QString::fromLatin1(caso.lista));
+        if (caso.primera)
+            EXPECT_EQ(textos().at(0), QString::fromUtf8(caso.primera));
+        EXPECT_EQ(textos().at(1), QString::fromUtf8(caso.segunda));
         EXPECT_FALSE(lista.Definicion());
         EXPECT_EQ(headers(lista).size(), 0);
-        // The control stays usable: a load shows nothing and fails nothing.
+        // The control stays usable: a load shows nothing and no further box.
         lista.CargarDatos(true, true);
         EXPECT_EQ(lista.lngNumRegistros(), 0);
+        EXPECT_EQ(textos().size(), 2);
         delete &lista;
     }
 }

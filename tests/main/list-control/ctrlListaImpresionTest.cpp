@@ -81,6 +81,12 @@ TEST_F(ListaTest, theListingPrintsHeadingNumberedRowsMarksWholeAmountsAndCurrenc
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(m_box->shown().size(), 2);
 
+    // The job (the document's title) is named after the list's title.
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished(60000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Title:\\s+Operaciones intracomunitarias"))));
+
     const QString text = pdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("OPERACIONES INTRACOMUNITARIAS"))) << text.left(2000).toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("DECLARANTE 12345678Z")));
