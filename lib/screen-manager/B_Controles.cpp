@@ -48,7 +48,7 @@ bool booAsignarControl(QWidget *p_Form, const QString &p_strNombre, int32_t p_ln
                        QObject *&p_Control)
 {
     p_Control = nullptr;
-    return gpan::atrapar(kTituloAsignarControl, [&] {
+    return helpers::atrapar(kTituloAsignarControl, [&] {
         if (p_strTipo == u"FORM") {
             if (!p_Form)
                 throw RunError::fromNumber(kErrObjectRequired);
@@ -61,7 +61,7 @@ bool booAsignarControl(QWidget *p_Form, const QString &p_strNombre, int32_t p_ln
 
 void AsignarDescripcionControl(QObject *p_Control, const QString &p_strTipo, const QString &p_strDescripcion)
 {
-    gpan::atrapar(kTituloDescripcion, [&] {
+    helpers::atrapar(kTituloDescripcion, [&] {
         const QString tipo = helpers::upperTrim(p_strTipo);
         static const QStringList conTitulo = {QStringLiteral("LABEL"), QStringLiteral("CHECK"),
                                               QStringLiteral("OPTION"), QStringLiteral("FORM"),
@@ -83,7 +83,7 @@ void AsignarDescripcionControl(QObject *p_Control, const QString &p_strTipo, con
 void RecuperarValorControl(QObject *p_Control, const QString &p_strTipo, QString &p_strValor)
 {
     p_strValor.clear();
-    gpan::atrapar(kTituloRecuperar, [&] {
+    helpers::atrapar(kTituloRecuperar, [&] {
         const QString tipo = helpers::upperTrim(p_strTipo);
         if (tipo == u"COMBO") {
             QComboBox *lista = combo(p_Control);
@@ -108,7 +108,7 @@ void RecuperarValorControl(QObject *p_Control, const QString &p_strTipo, QString
 
 void AsignarValorControl(QObject *p_Control, const QString &p_strTipo, const QString &p_strValor)
 {
-    gpan::atrapar(kTituloAsignarValor, [&] {
+    helpers::atrapar(kTituloAsignarValor, [&] {
         const QString tipo = helpers::upperTrim(p_strTipo);
         if (tipo == u"COMBO") {
             QComboBox *lista = combo(p_Control);
@@ -149,7 +149,7 @@ void InicializarControl(QObject *p_Control, const QString &p_strTipo, const QStr
     const bool textoPropio = p_strTipo == u"CUSTOM_TEXTBOX";
     const bool textoSimple = p_strTipo == u"TEXTBOX";
     auto asignar = [&](const char *p_propiedad, const Variant &p_valor) {
-        gpan::atrapar(kTituloInicializar,
+        helpers::atrapar(kTituloInicializar,
              [&] { gpan::setProperty(p_Control, QString::fromLatin1(p_propiedad), p_valor); });
     };
 

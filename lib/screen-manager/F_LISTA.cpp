@@ -18,7 +18,7 @@ constexpr int32_t kAnchoDescripcionMinimo = 3500;
 constexpr int32_t kAlineacionCentroArriba = 3;
 constexpr int32_t kAlineacionIzquierdaArriba = 0;
 
-void paso(const std::function<void()> &p_accion) { gpan::atrapar(kTituloLoad, p_accion); }
+void paso(const std::function<void()> &p_accion) { helpers::atrapar(kTituloLoad, p_accion); }
 
 }  // namespace
 
@@ -190,7 +190,7 @@ void F_LISTA::Form_Load()
 void F_LISTA::opt_Click(int p_intIndice)
 {
     // Accept, cancel, the sort options and the selection pass over any failure.
-    gpan::sinAviso([&] {
+    helpers::sinAviso([&] {
         FlexGrid *grid = m_ui->grdLista;
         grid->setRedraw(false);
         grid->setCol(p_intIndice);
@@ -206,7 +206,7 @@ void F_LISTA::opt_Click(int p_intIndice)
 void F_LISTA::grdLista_SelChange()
 {
     // Accept, cancel, the sort options and the selection pass over any failure.
-    gpan::sinAviso([&] {
+    helpers::sinAviso([&] {
         FlexGrid *grid = m_ui->grdLista;
         const int32_t fila = grid->Row();
         grid->setCol(0);
@@ -218,7 +218,7 @@ void F_LISTA::grdLista_SelChange()
 void F_LISTA::cmd_Click(int p_intIndice)
 {
     // Accept, cancel, the sort options and the selection pass over any failure.
-    gpan::sinAviso([&] {
+    helpers::sinAviso([&] {
         booAceptar = false;
         strCodigo.clear();
         strDescripcion.clear();

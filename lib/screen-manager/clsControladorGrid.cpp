@@ -90,7 +90,7 @@ private:
 
 void clsControladorGrid::ValoresSeleccion_ADD(const Variant &p_varValor)
 {
-    gpan::sinAviso([&] { m_ValoresSeleccion.add(p_varValor); });
+    helpers::sinAviso([&] { m_ValoresSeleccion.add(p_varValor); });
 }
 
 void clsControladorGrid::ValoresSeleccion_RESET() { m_ValoresSeleccion.clear(); }
@@ -158,10 +158,10 @@ void clsControladorGrid::Inicializar(clsGestorPantallas *p_GestorPantallas, clsG
 
     for (const Collection::Entry &entrada : m_CondicionesConsulta) {
         // A condition given its field keeps it: adding the mapped one fails and is reported.
-        gpan::atrapar(QStringLiteral("Inicialización del Grid ..."), [&] {
+        helpers::atrapar(QStringLiteral("Inicialización del Grid ..."), [&] {
             if (!m_GestorConexionesSQL)
                 throw RunError::fromNumber(kErrObjectRequired);
-            Collection condicion = gpan::coleccionDe(entrada.value);
+            Collection condicion = helpers::coleccionDe(entrada.value);
             const QString campo = m_GestorConexionesSQL->strNombreCampoBas(
                 m_strConexion, helpers::upperTrim(m_strItem), helpers::upperTrim(condicion.item(kPropiedad).toString()));
             condicion.add(Variant(campo), kCampo);
@@ -173,10 +173,10 @@ void clsControladorGrid::Inicializar(clsGestorPantallas *p_GestorPantallas, clsG
 void clsControladorGrid::AplicarColumnas()
 {
     for (const Collection::Entry &entrada : m_Columnas) {
-        gpan::atrapar(QStringLiteral("Columnas del grid"), [&] {
+        helpers::atrapar(QStringLiteral("Columnas del grid"), [&] {
             if (!m_Grid)
                 throw RunError::fromNumber(kErrObjectRequired);
-            const Collection columna = gpan::coleccionDe(entrada.value);
+            const Collection columna = helpers::coleccionDe(entrada.value);
             const int32_t numero = columna.item(kColumna).toLong().value_or(0) - 1;
             m_Grid->setColWidth(numero, columna.item(kAncho).toLong().value_or(0));
             m_Grid->setColAlignment(numero, columna.item(kAlineacion).toLong().value_or(0));
@@ -190,7 +190,7 @@ void clsControladorGrid::CargarGrid(const Collection &p_CamposOrden, bool p_booF
     platform::InputBlocker bloqueo;
     m_Datos = Collection();
     bool habilitar = false;
-    gpan::atrapar(kTituloCargarGrid, [&] {
+    helpers::atrapar(kTituloCargarGrid, [&] {
         booCargarDatos(m_Datos, p_CamposOrden);
         if (!m_GestorObjetos)
             throw RunError::fromNumber(kErrObjectRequired);
@@ -201,7 +201,7 @@ void clsControladorGrid::CargarGrid(const Collection &p_CamposOrden, bool p_booF
             if (fila > 0) {
                 SeleccionarFilaGrid(m_Grid, fila);
                 if (p_booFilaTopRow)
-                    gpan::sinAviso([&] {
+                    helpers::sinAviso([&] {
                         if (m_Grid && !m_Grid->RowIsVisible(fila))
                             m_Grid->setTopRow(fila);
                     });
@@ -215,7 +215,7 @@ bool clsControladorGrid::booCargarDatos(Collection &p_Datos, const Collection &p
 {
     bool correcto = true;
     auto paso = [&](const std::function<void()> &p_accion) {
-        if (!gpan::atrapar(kTituloCargaLista, p_accion))
+        if (!helpers::atrapar(kTituloCargaLista, p_accion))
             correcto = false;
     };
     p_Datos.clear();
@@ -229,7 +229,7 @@ bool clsControladorGrid::booCargarDatos(Collection &p_Datos, const Collection &p
     paso([&] {
         objetos.booCrearObjeto(m_strItem, consulta);
         for (const Collection::Entry &entrada : m_CondicionesConsulta) {
-            const Collection condicion = gpan::coleccionDe(entrada.value);
+            const Collection condicion = helpers::coleccionDe(entrada.value);
             objetos.AsignarValor(m_strItem, condicion.item(kPropiedad).toString(), condicion.item(kValor), consulta);
         }
     });
@@ -244,7 +244,7 @@ bool clsControladorGrid::booCargarDatos(Collection &p_Datos, const Collection &p
     // Each row is dropped once converted, so rows and instances are not both held in full.
     while (!filas.isEmpty()) {
         paso([&] {
-            const Collection fila = gpan::coleccionDe(filas.item(1));
+            const Collection fila = helpers::coleccionDe(filas.item(1));
             Collection instancia;
             objetos.booCrearObjeto(m_strItem, instancia);
             Collection valores = conjunto(Variant(instancia), m_strItem);
@@ -265,7 +265,7 @@ void clsControladorGrid::CargarFlexGrid(FlexGrid *p_Grid, const Collection &p_Da
         helpers::reportFailure(kTituloCargarGrid, RunError::standardDescription(kErrObjectRequired));
         return;
     }
-    auto paso = [&](const std::function<void()> &p_accion) { gpan::atrapar(kTituloCargarGrid, p_accion); };
+    auto paso = [&](const std::function<void()> &p_accion) { helpers::atrapar(kTituloCargarGrid, p_accion); };
     // Filling lets the windows repaint after every row; a click then could act on a half-filled grid.
     platform::InputBlocker bloqueo;
     const int32_t fijas = p_Grid->FixedRows();
@@ -320,7 +320,7 @@ void clsControladorGrid::CargarFlexGrid(FlexGrid *p_Grid, const Collection &p_Da
 
 void clsControladorGrid::SeleccionarFilaGrid(FlexGrid *p_Grid, int32_t p_lngNum)
 {
-    gpan::sinAviso([&] {
+    helpers::sinAviso([&] {
         if (!p_Grid)
             return;
         const int32_t fila = p_lngNum + p_Grid->FixedRows() - 1;
@@ -362,8 +362,8 @@ int32_t clsControladorGrid::lngBuscarFilaSeleccion() const
 void clsControladorGrid::HabilitarControlesDependientes(bool p_booHabilitar)
 {
     for (const Collection::Entry &entrada : m_ControlesDependientes) {
-        gpan::sinAviso([&] {
-            const Collection control = gpan::coleccionDe(entrada.value);
+        helpers::sinAviso([&] {
+            const Collection control = helpers::coleccionDe(entrada.value);
             QObject *objeto = gpan::findControl(m_Form, control.item(kNombre).toString(),
                                                 control.item(kIndex).toLong().value_or(-1));
             gpan::setProperty(objeto, QStringLiteral("Enabled"), Variant(p_booHabilitar));
@@ -380,7 +380,7 @@ void clsControladorGrid::ImprimirFlexGrid(const QString &p_strTitulo, const QStr
     helpers::SystemPrinter &impresora = helpers::SystemPrinter::instance();
     // The printer is the program's: the next document of another caller keeps its orientation.
     const bool apaisadaAntes = impresora.landscape();
-    gpan::atrapar(kTituloCargarGrid, [&] {
+    helpers::atrapar(kTituloCargarGrid, [&] {
         if (!helpers::trimBlanks(p_strTitulo).isEmpty())
             QGuiApplication::setApplicationDisplayName(p_strTitulo);
         else if (!helpers::trimBlanks(p_strTitulo2).isEmpty())

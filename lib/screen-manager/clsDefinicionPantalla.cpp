@@ -21,7 +21,7 @@ bool clsDefinicionPantalla::booInicializarPantalla(QWidget *p_Form, const QStrin
 {
     bool correcto = true;
     if (p_booCentrar) {
-        correcto = gpan::atrapar(kTitulo, [&] {
+        correcto = helpers::atrapar(kTitulo, [&] {
             const double ancho = gpan::getProperty(p_Form, QStringLiteral("Width")).toDouble().value_or(0);
             const double alto = gpan::getProperty(p_Form, QStringLiteral("Height")).toDouble().value_or(0);
             gpan::setProperty(p_Form, QStringLiteral("Left"), Variant((gpan::screenWidthTwips(p_Form) - ancho) / 2));
@@ -35,8 +35,8 @@ bool clsDefinicionPantalla::booInicializarPantalla(QWidget *p_Form, const QStrin
         QString tipo;
         QString descripcion;
         double indice = 0;
-        const bool leida = gpan::atrapar(kTitulo, [&] {
-            const Collection fila = gpan::coleccionDe(entrada.value);
+        const bool leida = helpers::atrapar(kTitulo, [&] {
+            const Collection fila = helpers::coleccionDe(entrada.value);
             control = fila.item(int(kControl)).toString();
             indice = roundHalfEven(Val(fila.item(int(kIndice)).toString()));
             tipo = fila.item(int(kTipoControl)).toString();

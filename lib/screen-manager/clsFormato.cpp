@@ -30,7 +30,7 @@ bool clsFormato::booCargar(const Collection &p_Valores)
     bool correcto = true;
     // Runs one step; a failure keeps the property as it was and the load goes on.
     auto paso = [&](const std::function<void()> &p_accion) {
-        if (!gpan::atrapar(kTituloCargar, p_accion))
+        if (!helpers::atrapar(kTituloCargar, p_accion))
             correcto = false;
     };
     auto texto = [&](const char *p_columna) {

@@ -239,7 +239,7 @@ std::shared_ptr<clsInterfazPantalla> clsGestorPantallas::interfaz(const QString 
                                                                   const QString &p_strTitulo) const
 {
     std::shared_ptr<clsInterfazPantalla> encontrada;
-    gpan::atrapar(p_strTitulo, [&] {
+    helpers::atrapar(p_strTitulo, [&] {
         encontrada = m_Interfaces.item(p_strInterfaz).objectAs<clsInterfazPantalla>();
         if (!encontrada)
             throw RunError::fromNumber(kErrObjectRequired);
@@ -261,7 +261,7 @@ void clsGestorPantallas::Enfocar(const QString &p_strObjeto, const QString &p_st
     QObject *control = this->control(p_Form, p_strInterfaz, p_strObjeto, p_strPropiedad);
     if (!control)
         return;
-    gpan::sinAviso([&] { gpan::setFocusTo(control); });
+    helpers::sinAviso([&] { gpan::setFocusTo(control); });
 }
 
 void clsGestorPantallas::Habilitar(const QString &p_strObjeto, const QString &p_strPropiedad, QWidget *p_Form,
@@ -270,8 +270,8 @@ void clsGestorPantallas::Habilitar(const QString &p_strObjeto, const QString &p_
     QObject *control = this->control(p_Form, p_strInterfaz, p_strObjeto, p_strPropiedad);
     if (!control)
         return;
-    gpan::sinAviso([&] { gpan::setProperty(control, QStringLiteral("Enabled"), Variant(true)); });
-    gpan::sinAviso([&] { gpan::setProperty(control, QStringLiteral("TabStop"), Variant(true)); });
+    helpers::sinAviso([&] { gpan::setProperty(control, QStringLiteral("Enabled"), Variant(true)); });
+    helpers::sinAviso([&] { gpan::setProperty(control, QStringLiteral("TabStop"), Variant(true)); });
 }
 
 void clsGestorPantallas::DesHabilitar(const QString &p_strObjeto, const QString &p_strPropiedad, QWidget *p_Form,
@@ -280,9 +280,9 @@ void clsGestorPantallas::DesHabilitar(const QString &p_strObjeto, const QString 
     QObject *control = this->control(p_Form, p_strInterfaz, p_strObjeto, p_strPropiedad);
     if (!control)
         return;
-    gpan::sinAviso([&] { gpan::setProperty(control, QStringLiteral("Enabled"), Variant(false)); });
-    gpan::sinAviso([&] { gpan::setProperty(control, QStringLiteral("lngBackColor"), Variant(kColorDeshabilitado)); });
-    gpan::sinAviso([&] { gpan::setProperty(control, QStringLiteral("TabStop"), Variant(false)); });
+    helpers::sinAviso([&] { gpan::setProperty(control, QStringLiteral("Enabled"), Variant(false)); });
+    helpers::sinAviso([&] { gpan::setProperty(control, QStringLiteral("lngBackColor"), Variant(kColorDeshabilitado)); });
+    helpers::sinAviso([&] { gpan::setProperty(control, QStringLiteral("TabStop"), Variant(false)); });
 }
 
 void clsGestorPantallas::Vaciar(const QString &p_strObjeto, const QString &p_strPropiedad, QWidget *p_Form,
@@ -297,7 +297,7 @@ void clsGestorPantallas::EnviarValor(const QString &p_strObjeto, const QString &
     QObject *control = this->control(p_Form, p_strInterfaz, p_strObjeto, p_strPropiedad);
     if (!control)
         return;
-    gpan::sinAviso([&] {
+    helpers::sinAviso([&] {
         const QString clase = gpan::controlClassName(control).toUpper();
         const QString propiedad = clase == u"LABEL" ? QStringLiteral("Caption") : QStringLiteral("Text");
         gpan::setProperty(control, propiedad, p_strValor);
@@ -307,7 +307,7 @@ void clsGestorPantallas::EnviarValor(const QString &p_strObjeto, const QString &
 void clsGestorPantallas::AsignarIdiomaControles(QWidget *p_Form, const QString &p_strIdioma)
 {
     for (QObject *control : gpan::formControls(p_Form))
-        gpan::sinAviso([&] { gpan::setProperty(control, QStringLiteral("strIdioma"), Variant(p_strIdioma)); });
+        helpers::sinAviso([&] { gpan::setProperty(control, QStringLiteral("strIdioma"), Variant(p_strIdioma)); });
 }
 
 void clsGestorPantallas::InicializarInterfaz(QWidget *p_Form, clsgestorObjetos &p_GestorObjetos,

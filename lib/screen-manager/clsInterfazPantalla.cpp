@@ -82,7 +82,7 @@ bool clsInterfazPantalla::Transferencia(QWidget *p_Form, const Collection &p_Val
         bool falloFila = false;
         // Runs one step; a failure is shown and marks the row and the transfer.
         auto paso = [&](const std::function<void()> &p_accion) {
-            if (gpan::atrapar(kTituloTransferencia, p_accion))
+            if (helpers::atrapar(kTituloTransferencia, p_accion))
                 return true;
             fallo = true;
             falloFila = true;
@@ -92,7 +92,7 @@ bool clsInterfazPantalla::Transferencia(QWidget *p_Form, const Collection &p_Val
         QString control, objeto, propiedad, tipoControl, nombreFormato, alineacion;
         int32_t numero = 0;
         const bool leida = paso([&] {
-            const Collection fila = gpan::coleccionDe(Controles.item(i));
+            const Collection fila = helpers::coleccionDe(Controles.item(i));
             control = campo(fila, kControl);
             numero = indice(campo(fila, kIndice));
             objeto = campo(fila, kObjeto);
@@ -166,7 +166,7 @@ bool clsInterfazPantalla::Transferencia(QWidget *p_Form, const Collection &p_Val
                     fallo = true;
                     return;
                 }
-                Collection instancia = gpan::coleccionDe(p_Valores.item(objeto));
+                Collection instancia = helpers::coleccionDe(p_Valores.item(objeto));
                 p_GestorObjetos.AsignarValor(objeto, propiedad, valor, instancia);
             });
             break;
@@ -174,7 +174,7 @@ bool clsInterfazPantalla::Transferencia(QWidget *p_Form, const Collection &p_Val
         case Modo::MemoriaAGrid:
         case Modo::MemoriaALista: {
             Variant valor;
-            paso([&] { valor = gpan::coleccionDe(p_Valores.item(objeto)).item(propiedad); });
+            paso([&] { valor = helpers::coleccionDe(p_Valores.item(objeto)).item(propiedad); });
             const QString texto = B_Conversiones::strMEM_PAN(
                 valor, formato.lngLongitud, formato.lngDecimales, formato.booMostrarCero,
                 formato.strFormatoGenerico == u"CODIGO", formato.booSeparadoresMiles, formato.strFormatoGenerico,
@@ -207,7 +207,7 @@ bool clsInterfazPantalla::booObtenerControl(QWidget *p_Form, const QString &p_st
         if (!GestorPantallas)
             throw RunError::fromNumber(kErrObjectRequired);
         const Collection fila =
-            gpan::coleccionDe(Controles.item(GestorPantallas->strClaveCampoInterfaz(p_strObjeto, p_strPropiedad)));
+            helpers::coleccionDe(Controles.item(GestorPantallas->strClaveCampoInterfaz(p_strObjeto, p_strPropiedad)));
         control = campo(fila, kControl);
         numero = indice(campo(fila, kIndice));
         tipoControl = campo(fila, kTipoControl);

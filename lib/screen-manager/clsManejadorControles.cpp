@@ -86,7 +86,7 @@ void clsManejadorControles::InicializarFormularioNormal(QWidget *p_Form)
                                         "InicializarFormularioMDIChild"));
         return;
     }
-    gpan::atrapar(QString(), [&] {
+    helpers::atrapar(QString(), [&] {
         m_lngAnchoInicial = twips(p_Form, "Width");
         m_lngAltoInicial = twips(p_Form, "Height");
     });
@@ -167,7 +167,7 @@ void clsManejadorControles::CargarControlesConMemoria(QWidget *p_Form)
     const clsMiniGesObj &d = m_objDefiniciones;
     for (const Collection::Entry &entrada : m_colControlesConMemoria) {
         // A failure on one control leaves the others to be restored.
-        gpan::atrapar(QStringLiteral("Cargar Controles con Memoria"), [&] {
+        helpers::atrapar(QStringLiteral("Cargar Controles con Memoria"), [&] {
             const Collection registro = *entrada.value.toCollection();
             const QString nombre = d.strValor(registro, kObj2, QStringLiteral("strNombre"));
             const int32_t indice = d.lngValor(registro, kObj2, QStringLiteral("lngIndex"));
@@ -183,7 +183,7 @@ void clsManejadorControles::GuardarControlesConMemoria(QWidget *p_Form)
 {
     const clsMiniGesObj &d = m_objDefiniciones;
     for (const Collection::Entry &entrada : m_colControlesConMemoria) {
-        gpan::atrapar(QStringLiteral("Guardar Controles con Memoria"), [&] {
+        helpers::atrapar(QStringLiteral("Guardar Controles con Memoria"), [&] {
             const Collection registro = *entrada.value.toCollection();
             const QString nombre = d.strValor(registro, kObj2, QStringLiteral("strNombre"));
             const int32_t indice = d.lngValor(registro, kObj2, QStringLiteral("lngIndex"));
@@ -208,7 +208,7 @@ void clsManejadorControles::Resize(QWidget *p_Form)
         return;
     double cambioAncho = 0;
     double cambioAlto = 0;
-    if (!gpan::atrapar(kTituloResize, [&] {
+    if (!helpers::atrapar(kTituloResize, [&] {
             cambioAncho = double(m_lngAnchoInicial) - twips(p_Form, "Width");
             cambioAlto = double(m_lngAltoInicial) - twips(p_Form, "Height");
         }))
@@ -226,7 +226,7 @@ void clsManejadorControles::AdaptarControl(QWidget *p_Form, const Collection &p_
     const QString nombre = d.strValor(p_Registro, kObj1, QStringLiteral("strNombre"));
     const int32_t indice = d.lngValor(p_Registro, kObj1, QStringLiteral("lngIndex"));
     QObject *control = nullptr;
-    if (!gpan::atrapar(kTituloResize, [&] { control = gpan::findControl(p_Form, nombre, indice); })) {
+    if (!helpers::atrapar(kTituloResize, [&] { control = gpan::findControl(p_Form, nombre, indice); })) {
         QString texto = QStringLiteral("No se pudo recuperar el control '") + nombre + u'\'';
         if (indice >= 0)
             texto += QStringLiteral(" de índice '") + QString::number(indice) + u'\'';
@@ -240,7 +240,7 @@ void clsManejadorControles::AdaptarControl(QWidget *p_Form, const Collection &p_
                        const char *p_propiedad) {
         if (!d.booValor(p_Registro, kObj1, QString::fromLatin1(p_control)))
             return;
-        gpan::atrapar(kTituloResize, [&] {
+        helpers::atrapar(kTituloResize, [&] {
             if (p_lngProporcion == 0)
                 throw RunError(kErrDivisionPorCero, QStringLiteral("División por cero"));
             const double valor =
@@ -260,7 +260,7 @@ void clsManejadorControles::AdaptarControl(QWidget *p_Form, const Collection &p_
 void clsManejadorControles::GuardarEstadoControles(QWidget *p_frmForm)
 {
     m_colEstadoControles.clear();
-    gpan::atrapar(QStringLiteral("Guardar Estado Controles"), [&] {
+    helpers::atrapar(QStringLiteral("Guardar Estado Controles"), [&] {
         for (QObject *control : gpan::formControls(p_frmForm))
             GuardarEstadoControl(control);
     });
@@ -283,7 +283,7 @@ void clsManejadorControles::GuardarEstadoControl(QObject *p_Control)
 
 void clsManejadorControles::RecuperarEstadoControles(QWidget *p_frmForm)
 {
-    gpan::atrapar(QStringLiteral("Recuperar estado controles"), [&] {
+    helpers::atrapar(QStringLiteral("Recuperar estado controles"), [&] {
         for (const Collection::Entry &entrada : m_colEstadoControles) {
             if (const std::optional<Collection> estado = entrada.value.toCollection())
                 RestaurarEstadoControl(*estado, p_frmForm);
@@ -293,7 +293,7 @@ void clsManejadorControles::RecuperarEstadoControles(QWidget *p_frmForm)
 
 void clsManejadorControles::RestaurarEstadoControl(const Collection &p_Estado, QWidget *p_Form)
 {
-    gpan::atrapar(QStringLiteral("Restaurar Control"), [&] {
+    helpers::atrapar(QStringLiteral("Restaurar Control"), [&] {
         const QString indice = p_Estado.item(QStringLiteral("INDEX")).toString();
         const int numero = indice.isEmpty() ? -1 : int(roundHalfEven(Val(indice)));
         QObject *control = gpan::findControl(p_Form, p_Estado.item(QStringLiteral("NAME")).toString(), numero);

@@ -15,8 +15,8 @@ const QString kSchema = QStringLiteral(
     "  PRIMARY KEY (PROVINCIA, CODIGO));"
     "CREATE VIEW V_PROVINCIAS_CON_MUNICIPIOS AS SELECT DISTINCT P.CODIGO, P.NOMBRE FROM PROVINCIAS P"
     "  JOIN MUNICIPIOS M ON M.PROVINCIA = P.CODIGO;"
-    "INSERT INTO PROVINCIAS VALUES ('01', 'Álava'), ('20', 'Gipuzkoa'), ('48', 'Bizkaia');"
-    "INSERT INTO MUNICIPIOS VALUES ('48', '020', 'Bilbao', 345000), ('48', '013', 'Barakaldo', 100000),"
+    "INSERT INTO PROVINCIAS VALUES ('01', 'Álava'), ('20', 'Gipuzkoa'), ('48', 'TREMORA');"
+    "INSERT INTO MUNICIPIOS VALUES ('48', '020', 'Goizurreta', 345000), ('48', '013', 'Aldazurreta', 100000),"
     "  ('01', '059', 'Vitoria-Gasteiz', 250000);");
 
 }  // namespace
@@ -66,7 +66,7 @@ TEST_F(StorageTest, aParameterlessStoredQueryIsAViewThatStandsInFrom)
     QStringList seen;
     for (; !rows.eof(); rows.moveNext())
         seen << rows.text(0) + u'/' + rows.text(1);
-    EXPECT_EQ(seen, QStringList({"Bizkaia/Bilbao", "Álava/Vitoria-Gasteiz"}));
+    EXPECT_EQ(seen, QStringList({"TREMORA/Goizurreta", "Álava/Vitoria-Gasteiz"}));
 
     platform::QueryDef view = db->queryDef(QStringLiteral("v_grandes"));
     EXPECT_TRUE(view.parameterNames().isEmpty());
@@ -89,7 +89,7 @@ TEST_F(StorageTest, aStoredQueryWithParametersOpensWithTheValuesSetByName)
     query.setParameter(QStringLiteral(":minimo"), 0);
     platform::Recordset rows = query.openRecordset();
     ASSERT_EQ(rows.recordCount(), 2);
-    EXPECT_EQ(rows.text(QStringLiteral("NOMBRE")), QStringLiteral("Barakaldo"));
+    EXPECT_EQ(rows.text(QStringLiteral("NOMBRE")), QStringLiteral("Aldazurreta"));
     query.setParameter(QStringLiteral("minimo"), 200000);
     EXPECT_EQ(query.openRecordset().recordCount(), 1);
     EXPECT_EQ(engineNumberOf([&] { query.setParameter(QStringLiteral("otro"), 1); }), platform::kEngineItemNotFound);

@@ -73,7 +73,8 @@ TEST_F(StorageInterfaceTest, theProgramsTwelveCodeListsLoadFromTheReadDatabase)
 
     EXPECT_EQ(item(lists, QStringLiteral("siglas"), QStringLiteral("K_CL")), QStringLiteral("CL|Calle|Kalea"));
     // Numeric codes lose their leading zeros.
-    EXPECT_EQ(item(lists, QStringLiteral("PROVINCIAS"), QStringLiteral("K_1")), QStringLiteral("1|Álava|Araba"));
+    EXPECT_EQ(item(lists, QStringLiteral("PROVINCIAS"), QStringLiteral("K_1")), QStringLiteral("1|ALAVA|ARABA"));
+    EXPECT_EQ(item(lists, QStringLiteral("PROVINCIAS"), QStringLiteral("K_48")), QStringLiteral("48|TREMORA|TREMORA"));
     EXPECT_EQ(item(lists, QStringLiteral("PROVINCIAS"), QStringLiteral("K_01")), QString());
     EXPECT_EQ(item(lists, QStringLiteral("ERRORES"), QStringLiteral("K_9999")).section(u'|', 0, 0),
               QStringLiteral("9999"));
@@ -86,7 +87,7 @@ TEST_F(StorageInterfaceTest, theProgramsTwelveCodeListsLoadFromTheReadDatabase)
     EXPECT_EQ(item(lists, QStringLiteral("PERIODOS_ORDEN"), QStringLiteral("K_13")),
               QStringLiteral("13|Primer trimestre|Lehen hiruhilekoa"));
     EXPECT_EQ(item(lists, QStringLiteral("PERIODOS_MESFIN"), QStringLiteral("K_2T")), QStringLiteral("2T|4|6"));
-    EXPECT_EQ(item(lists, QStringLiteral("MUNICIPIOS"), QStringLiteral("K_3")), QStringLiteral("20|Bilbao|Bilbo"));
+    EXPECT_EQ(item(lists, QStringLiteral("MUNICIPIOS"), QStringLiteral("K_3")), QStringLiteral("8|Arrankoleta|Arrankoleta"));
     EXPECT_EQ(item(lists, QStringLiteral("TIPO_DEC"), QStringLiteral("K_S")),
               QStringLiteral("S|Sustitutiva|Ordezkapenekoa"));
 }

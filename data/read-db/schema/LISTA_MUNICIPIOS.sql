@@ -1,4 +1,4 @@
--- Municipalities of the province with code 48, the only one whose municipalities are looked up.
+-- Municipalities of province 48 (TREMORA), the only one whose municipalities are looked up.
 -- CODIGO_MUNICIPIO is the three-digit municipal code; CONTADOR orders the list.
 CREATE TABLE LISTA_MUNICIPIOS (
   CONTADOR LONG NOT NULL PRIMARY KEY,

@@ -1,4 +1,5 @@
--- The period codes allowed with a change of periodicity (quarters and the year).
+-- The non-monthly period codes (quarters and the year): a declaration with a change of
+-- periodicity to monthly periods may not have one of them.
 CREATE TABLE LISTA_PERIODOS_NOMENSUAL (
   VALOR TEXT(2) NOT NULL COLLATE JET PRIMARY KEY,
   ORDEN LONG NOT NULL UNIQUE,

@@ -3,15 +3,17 @@
 #include "HelperSupport.h"
 #include "RunError.h"
 
-namespace gpan {
+#include <exception>
+
+namespace helpers {
 
 bool atrapar(const QString &p_strTitulo, const std::function<void()> &p_paso)
 {
     try {
         p_paso();
         return true;
-    } catch (const RunError &error) {
-        helpers::reportFailure(p_strTitulo, error.description());
+    } catch (const std::exception &error) {
+        reportFailure(p_strTitulo, RunError::describe(error));
     }
     return false;
 }
@@ -21,7 +23,7 @@ bool sinAviso(const std::function<void()> &p_paso)
     try {
         p_paso();
         return true;
-    } catch (const RunError &) {
+    } catch (const std::exception &) {
     }
     return false;
 }
@@ -34,4 +36,4 @@ Collection coleccionDe(const Variant &p_valor)
     return *coleccion;
 }
 
-}  // namespace gpan
+}  // namespace helpers

@@ -1,0 +1,116 @@
+#include "ValidatorFixture.h"
+
+#include "StorageEngine.h"
+#include "TestSupport.h"
+#include "clsRegError.h"
+#include "clsCampoRegError.h"
+
+#include <QFile>
+
+namespace {
+
+struct DefinicionLista {
+    const char *nombre, *tabla, *codigo;
+    bool numerico;
+    const char *castellano, *euskera, *orden;
+    bool porOrden;
+};
+
+// The twelve lists in the start-up's loading order.
+const DefinicionLista kListas[] = {
+    {"SIGLAS", "LISTA_SIGLAS", "CODIGO", false, "TXT_CAS", "TXT_EUS", "CODIGO", false},
+    {"PROVINCIAS", "LISTA_PROVINCIAS", "CODIGO", true, "TXT_CAS", "TXT_EUS", "CODIGO", false},
+    {"MESES", "LISTA_MESES", "CODIGO", false, "TXT_CAS", "TXT_EUS", "CODIGO", false},
+    {"PAISES", "LISTA_PAISES", "CODIGO", false, "TXT_CAS", "TXT_EUS", "CODIGO", false},
+    {"ERRORES", "LISTA_ERRORES", "CODIGO", false, "TXT_CAS", "TXT_EUS", "CODIGO", false},
+    {"PERIODOS", "LISTA_PERIODOS", "VALOR", false, "TXT_CAS", "TXT_EUS", "ORDEN", true},
+    {"PERIODOS_ORDEN", "LISTA_PERIODOS", "ORDEN", false, "TXT_CAS", "TXT_EUS", "ORDEN", false},
+    {"PERIODOS_MESFIN", "LISTA_PERIODOS", "VALOR", false, "MESINI", "MESFIN", "VALOR", false},
+    {"PERIODOS_NOMENSUAL", "LISTA_PERIODOS_NOMENSUAL", "VALOR", false, "TXT_CAS", "TXT_EUS", "ORDEN", true},
+    {"CLAVES", "LISTA_CLAVES", "CODIGO", false, "TXT_CAS", "TXT_EUS", "CODIGO", false},
+    {"MUNICIPIOS", "LISTA_MUNICIPIOS", "CODIGO_MUNICIPIO", true, "TXT_CAS", "TXT_EUS", "CONTADOR", true},
+    {"TIPO_DEC", "LISTA_TIPO_DEC", "TIPO", false, "DESC_C", "DESC_E", "TIPO", false},
+};
+
+}  // namespace
+
+bool cargarListas(clsInterfazAlmacDAO36 &p_lectura, Collection &p_listas)
+{
+    for (const DefinicionLista &l : kListas) {
+        if (!p_lectura.booAgregarLista(QString::fromLatin1(l.nombre), QString::fromLatin1(l.codigo), l.numerico,
+                                       QString::fromLatin1(l.castellano), QString::fromLatin1(l.euskera),
+                                       QString::fromLatin1(l.orden), QString::fromLatin1(l.tabla), p_listas,
+                                       l.porOrden))
+            return false;
+    }
+    return true;
+}
+
+void ValidatorFixture::SetUp()
+{
+    ASSERT_TRUE(m_dir.isValid());
+    box().setDefaultAnswer(platform::MsgAnswer::Cancel);
+    const QString lectura = testsupport::distFile(QStringLiteral("QORVAR10.MDB"));
+    ASSERT_TRUE(m_lectura.booConectar(lectura, false, true));
+    ASSERT_TRUE(cargarListas(m_lectura, m_listas));
+    ASSERT_TRUE(m_objetos.booCargarGestorObjetos(*m_lectura.Dtb(), QStringLiteral("OBJETOS")));
+
+    m_errores = std::make_shared<clsGestorErrores>();
+    m_errores->strTablaErrores(QStringLiteral("LISTA_ERRORES"));
+    m_errores->strTablaMaestroObjetos(QStringLiteral("MAESTRO_OBJETOS"));
+    m_errores->strTablaObjetos(QStringLiteral("OBJETOS"));
+    m_errores->strBDL(lectura);
+    ASSERT_TRUE(m_errores->booInicializar());
+
+    // The user's write database, copied from the empty one of the program folder.
+    const QString escritura = rutaTemporal(QStringLiteral("QORVAW10VB.MDB"));
+    ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAW10VB.MDB")), escritura));
+    QFile::setPermissions(escritura, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(m_escritura.booConectar(escritura, false, false));
+    if (!m_escritura.Dtb()->hasTable(QStringLiteral("OPERADORES")))
+        m_escritura.Dtb()->executeScript(QStringLiteral(
+            "CREATE TABLE OPERADORES (NIF_DECL TEXT(9) NOT NULL COLLATE JET, NIF TEXT(15) NOT NULL COLLATE JET, "
+            "COD_PAIS TEXT(2) NOT NULL COLLATE JET, NOMBRE TEXT(40) NOT NULL COLLATE JET, "
+            "PRIMARY KEY (NIF_DECL, NIF, COD_PAIS, NOMBRE));"));
+    ASSERT_TRUE(box().shown().isEmpty());
+    m_validador = std::make_unique<clsGestorValidar349>(m_listas, m_objetos, m_escritura);
+}
+
+Collection ValidatorFixture::instancia(const QString &p_strObjeto, std::initializer_list<Valor> p_valores)
+{
+    Collection instancia;
+    EXPECT_TRUE(m_objetos.booCrearObjeto(p_strObjeto, instancia)) << p_strObjeto.toStdString();
+    for (const Valor &valor : p_valores)
+        m_objetos.AsignarValor(p_strObjeto, QString::fromLatin1(valor.first), valor.second, instancia);
+    return instancia;
+}
+
+Collection ValidatorFixture::conjunto(std::initializer_list<std::pair<const char *, Collection>> p_instancias)
+{
+    Collection datos;
+    for (const auto &[nombre, instancia] : p_instancias)
+        datos.add(Variant(instancia), QString::fromLatin1(nombre));
+    return datos;
+}
+
+QStringList ValidatorFixture::registrados(const clsListaErrores &p_lista)
+{
+    QStringList textos;
+    for (const Collection::Entry &entrada : p_lista.colErrores()) {
+        const auto error = entrada.value.objectAs<clsRegError>();
+        textos << QStringLiteral("%1|%2|%3|%4")
+                      .arg(error->lngCodigo())
+                      .arg(error->strObjeto(), error->objCampo()->strNombre(), error->objCampo()->strValor());
+    }
+    return textos;
+}
+
+void ValidatorFixture::agregarOperador(const QString &p_strNifDecl, const QString &p_strPais, const QString &p_strNif,
+                                       const QString &p_strNombre)
+{
+    ASSERT_TRUE(m_escritura.booEjecutarSQL(QStringLiteral("INSERT INTO OPERADORES (NIF_DECL, NIF, COD_PAIS, NOMBRE) "
+                                                          "VALUES (?, ?, ?, ?)"),
+                                           platform::Bindings{Variant(p_strNifDecl), Variant(p_strNif),
+                                                              Variant(p_strPais), Variant(p_strNombre)},
+                                           true, true));
+}
