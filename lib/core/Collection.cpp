@@ -73,6 +73,8 @@ void CollectionData::append(const Variant &item, const QString &key)
     if (!key.isEmpty())
         m_byKey.insert(fold(key), slot);
     ++m_alive;
+    ++m_counts.changes;
+    ++m_counts.appends;
 }
 
 void CollectionData::insertAt(int position, const Variant &item, const QString &key)
@@ -94,6 +96,7 @@ void CollectionData::insertAt(int position, const Variant &item, const QString &
     }
     m_slots = std::move(reordered);
     ++m_alive;
+    ++m_counts.changes;
     rebuild();
 }
 
@@ -106,6 +109,8 @@ void CollectionData::removeSlot(size_t slot)
     s.entry.value = Variant();
     fenwickAdd(slot, -1);
     --m_alive;
+    ++m_counts.changes;
+    ++m_counts.removals;
     const size_t dead = m_slots.size() - size_t(m_alive);
     if (dead > 64 && dead > size_t(m_alive)) {
         std::vector<Slot> kept;
@@ -124,6 +129,7 @@ void CollectionData::clear()
     m_tree.clear();
     m_byKey.clear();
     m_alive = 0;
+    ++m_counts.changes;
 }
 
 void CollectionData::rebuild()
@@ -150,6 +156,8 @@ Collection::Collection(std::shared_ptr<CollectionData> data) : m_data(std::move(
 }
 
 int Collection::count() const { return m_data->count(); }
+
+Collection::ChangeCounts Collection::changeCounts() const { return m_data->changeCounts(); }
 
 bool Collection::tryAdd(const Variant &item, const QString &key)
 {

@@ -26,6 +26,8 @@
 #include <cstdint>
 #include <optional>
 
+class QWidget;
+
 namespace platform {
 class Database;
 }
@@ -72,5 +74,23 @@ constexpr int32_t kCheckStoredQuery = 2;
 // booExisteConsulta (kind 2); any other kind gives false. A file that cannot be opened
 // (missing, not a database, in use) is shown under "Comprobar Base de Datos" and gives false.
 bool booComprobarBaseDatos(const QString &databasePath, int32_t kind, const QString &name);
+
+// Control state around a long operation. A state list holds one record per control of the
+// window (FormControls.h: widgets and actions, in creation order), without key, each a keyed
+// collection of "NAME" (text), "INDEX" (32-bit, -1 outside a control array) and "ENABLED"
+// (the control's own flag). None shows a message: a control that cannot be read, found again
+// or set is passed over.
+
+// Empties `states`, records every control that has an enabled state and, with `disable`,
+// disables every recorded control.
+void GuardarEstadoControles(QWidget *window, Collection &states, bool disable);
+// Gives every recorded control its recorded state (mode 3); `states` stays as it was.
+void RecuperarEstadoControles(QWidget *window, const Collection &states);
+// Modes of EstablecerEstadoControles: 1 enables, 2 disables, 3 puts the recorded state back;
+// any other changes nothing.
+constexpr int32_t kEnableAll = 1;
+constexpr int32_t kDisableAll = 2;
+constexpr int32_t kRestoreRecorded = 3;
+void EstablecerEstadoControles(QWidget *window, const Collection &states, int32_t mode);
 
 }  // namespace KVG_BAS

@@ -1,5 +1,7 @@
 #include "KVG_STR.h"
 
+#include "CodePage.h"
+
 #include "HelperSupport.h"
 #include "KVG_COL.h"
 #include "RunError.h"
@@ -149,6 +151,66 @@ QString strQuitarComillas(const QString &text)
         result = trimBlanks(result);
     }
     return result;
+}
+
+bool booConvertir_Cadena_HOST(QString &p_strTexto, bool p_booAsteriscoABlanco, bool p_booAngulosAParentesis,
+                              bool p_booAlmohadillaABlanco, bool p_booMayusculas)
+{
+    const qsizetype longitud = p_strTexto.size();
+    QString resultado;
+    resultado.reserve(longitud);
+    for (qsizetype i = 0; i < longitud; ++i) {
+        const QChar caracter = p_strTexto[i];
+        const QByteArray ansi = platform::toAnsi(QStringView(&caracter, 1));
+        // A character the code page lacks comes back as "?": it cannot travel either.
+        const int codigo = (ansi.size() == 1 && (ansi[0] != '?' || caracter == u'?')) ? uchar(ansi[0]) : 0;
+        QChar nuevo = u' ';
+        if (codigo < 32 || codigo == 34 || codigo == 39 || codigo == 91 || codigo == 93 || codigo == 94
+            || codigo == 96 || (codigo >= 123 && codigo <= 127)) {
+            nuevo = u' ';
+        } else if (codigo == 35) {
+            nuevo = p_booAlmohadillaABlanco ? u' ' : u'#';
+        } else if (codigo == 42) {
+            nuevo = p_booAsteriscoABlanco ? u' ' : u'*';
+        } else if (codigo == 60 || codigo == 62) {
+            nuevo = p_booAngulosAParentesis ? (codigo == 60 ? u'(' : u')') : caracter;
+        } else if (codigo >= 97 && codigo <= 122) {
+            nuevo = p_booMayusculas ? QChar(codigo - 32) : caracter;
+        } else if (codigo < 128) {
+            nuevo = caracter;
+        } else {
+            switch (codigo) {
+            case 128: nuevo = u'E'; break;
+            case 165: case 208: case 209: case 241: nuevo = QChar(209); break;
+            case 162: case 169: case 199: case 231: nuevo = u'C'; break;
+            case 163: nuevo = u'L'; break;
+            case 221: case 253: case 255: nuevo = u'Y'; break;
+            case 174: nuevo = u'R'; break;
+            case 215: nuevo = u'X'; break;
+            case 216: case 248: nuevo = u'0'; break;
+            case 222: case 254: nuevo = u'P'; break;
+            case 223: nuevo = u'B'; break;
+            case 240: nuevo = u'O'; break;
+            case 247: nuevo = u'/'; break;
+            default:
+                if ((codigo >= 192 && codigo <= 198) || (codigo >= 224 && codigo <= 230))
+                    nuevo = u'A';
+                else if ((codigo >= 200 && codigo <= 203) || (codigo >= 232 && codigo <= 235))
+                    nuevo = u'E';
+                else if ((codigo >= 204 && codigo <= 207) || (codigo >= 236 && codigo <= 239))
+                    nuevo = u'I';
+                else if ((codigo >= 210 && codigo <= 214) || (codigo >= 242 && codigo <= 246))
+                    nuevo = u'O';
+                else if ((codigo >= 217 && codigo <= 220) || (codigo >= 249 && codigo <= 252))
+                    nuevo = u'U';
+                else
+                    nuevo = u' ';
+            }
+        }
+        resultado.append(nuevo);
+    }
+    p_strTexto = resultado;
+    return p_strTexto.size() == longitud;
 }
 
 }  // namespace KVG_STR

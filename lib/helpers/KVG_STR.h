@@ -60,4 +60,12 @@ QString strExtraerTextoDelimitado(const QString &text, const QString &start, con
 // text; a text that neither begins nor ends with a quote comes back unchanged.
 QString strQuitarComillas(const QString &text);
 
+// Replaces in place every character a fixed-record file cannot carry (Windows-1252 codes):
+// control characters, quotes, brackets, caret, grave accent, braces, bar, tilde and the
+// characters the code page lacks become blanks; accented letters their capital base letter;
+// "#" and "*" blanks, "<" ">" parentheses and a-z capitals when asked. The length never
+// changes. True when no step failed.
+bool booConvertir_Cadena_HOST(QString &p_strTexto, bool p_booAsteriscoABlanco, bool p_booAngulosAParentesis,
+                              bool p_booAlmohadillaABlanco, bool p_booMayusculas);
+
 }  // namespace KVG_STR

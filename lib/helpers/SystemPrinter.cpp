@@ -1,5 +1,7 @@
 #include "SystemPrinter.h"
 
+#include "HelperSupport.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFontInfo>
@@ -9,6 +11,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+
+#include <utility>
 
 namespace helpers {
 
@@ -42,12 +46,17 @@ bool SystemPrinter::begin()
     m_printer->setDocName(QGuiApplication::applicationDisplayName());
     m_printer->setPageOrientation(m_landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QString file = m_outputFile;
-    if (file.isEmpty() && QPrinterInfo::defaultPrinter().isNull()) {
+    const bool named = file.isEmpty() && !m_printerName.isEmpty()
+                       && QPrinterInfo::availablePrinterNames().contains(m_printerName);
+    if (named)
+        m_printer->setPrinterName(m_printerName);
+    if (file.isEmpty() && !named && QPrinterInfo::defaultPrinter().isNull()) {
         QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (folder.isEmpty() || !QDir().mkpath(folder))
             folder = QDir::homePath();
         file = folder + QStringLiteral("/QORVA-") +
                QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".pdf");
+        m_fallbackFile = file;
     }
     if (!file.isEmpty()) {
         m_printer->setOutputFormat(QPrinter::PdfFormat);
@@ -56,6 +65,7 @@ bool SystemPrinter::begin()
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(m_printer.get())) {
         m_painter.reset();
+        m_fallbackFile.clear();
         return false;
     }
     m_painter->setBackgroundMode(Qt::TransparentMode);
@@ -120,6 +130,14 @@ bool SystemPrinter::endDoc()
     m_painter.reset();
     m_x = 0;
     m_y = 0;
+    // Without a printer the listing went to a file of its own: the user is told where.
+    const QString fallback = std::exchange(m_fallbackFile, QString());
+    if (ended && !fallback.isEmpty())
+        reportPlain(QString(), localized(QStringLiteral("No hay ninguna impresora: el listado se ha guardado en el "
+                                                        "fichero PDF '%1'."),
+                                         QStringLiteral("Ez dago inprimagailurik: zerrenda '%1' PDF fitxategian "
+                                                        "gorde da."))
+                                   .arg(fallback));
     return ended;
 }
 
@@ -130,6 +148,7 @@ void SystemPrinter::killDoc()
     m_printer->abort();
     m_painter->end();
     m_painter.reset();
+    m_fallbackFile.clear();
     m_x = 0;
     m_y = 0;
 }

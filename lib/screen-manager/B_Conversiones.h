@@ -16,6 +16,7 @@
 // with an empty title (strPuntoAComa) or "booConvertir_Cadena_HOST".
 
 #include "Currency.h"
+#include "KVG_STR.h"
 #include "Variant.h"
 
 #include <QString>
@@ -60,13 +61,8 @@ bool booPAN_MEM_Boolean(const QString &p_strTexto);
 // A text with exactly one "." and no "," gets that point replaced by ","; others unchanged.
 QString strPuntoAComa(const QString &p_strTexto);
 
-// Replaces in place every character a fixed-record file cannot carry (Windows-1252 codes):
-// control characters, quotes, brackets, caret, grave accent, braces, bar, tilde and the
-// characters the code page lacks become blanks; accented letters their capital base letter;
-// "#" and "*" blanks, "<" ">" parentheses and a-z capitals when asked. The length never
-// changes. True when no step failed.
-bool booConvertir_Cadena_HOST(QString &p_strTexto, bool p_booAsteriscoABlanco, bool p_booAngulosAParentesis,
-                              bool p_booAlmohadillaABlanco, bool p_booMayusculas);
+// The host-text reduction lives with the text helpers (KVG_STR), shared with the import manager.
+using KVG_STR::booConvertir_Cadena_HOST;
 // The screen's choice: asterisks and hashes to blanks, angle brackets and case kept.
 bool booConvertirCadenaPantalla(QString &p_strTexto);
 

@@ -1,6 +1,7 @@
 #include "ControlProperties.h"
 
 #include "FlexGrid.h"
+#include "FormControls.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -58,39 +59,10 @@ RunError invalidValue()
     return RunError(kErrInvalidPropertyValue, QStringLiteral("El valor de la propiedad no es válido"));
 }
 
-bool isControlObject(const QObject *object)
-{
-    const QString name = object->objectName();
-    if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
-        return false;
-    return qobject_cast<const QWidget *>(object) || qobject_cast<const QAction *>(object);
-}
-
 bool isProjectClass(const QObject *object)
 {
     const char *name = object->metaObject()->className();
     return name[0] != 'Q';
-}
-
-// The window a widget belongs to. A menu is a popup window of its own; it belongs to the
-// window of its menu bar, through as many parent menus as it is nested in.
-const QWidget *windowOfWidget(const QWidget *widget)
-{
-    while (qobject_cast<const QMenu *>(widget) && widget->parentWidget())
-        widget = widget->parentWidget();
-    return widget->window();
-}
-
-// The window of a control, for telling our controls from those of a child window.
-const QWidget *windowOf(const QObject *object)
-{
-    if (const auto *widget = qobject_cast<const QWidget *>(object))
-        return windowOfWidget(widget);
-    for (const QObject *parent = object->parent(); parent; parent = parent->parent()) {
-        if (const auto *widget = qobject_cast<const QWidget *>(parent))
-            return windowOfWidget(widget);
-    }
-    return nullptr;
 }
 
 QString textOf(const Variant &value) { return value.asText(); }
@@ -183,57 +155,9 @@ bool takesFocus(const QWidget *widget)
     return widget->focusPolicy() != Qt::NoFocus || widget->property(kTabFocusPolicy).isValid();
 }
 
-std::optional<QString> captionOf(const QObject *control)
-{
-    if (const auto *action = qobject_cast<const QAction *>(control))
-        return action->text();
-    if (const auto *menu = qobject_cast<const QMenu *>(control))
-        return menu->title();
-    const auto *widget = qobject_cast<const QWidget *>(control);
-    if (!widget)
-        return std::nullopt;
-    if (widget->isWindow())
-        return widget->windowTitle();
-    if (const auto *label = qobject_cast<const QLabel *>(widget))
-        return label->text();
-    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
-        return button->text();
-    if (const auto *frame = qobject_cast<const QGroupBox *>(widget))
-        return frame->title();
-    return std::nullopt;
-}
+std::optional<QString> captionOf(const QObject *control) { return helpers::controlCaption(control); }
 
-bool setCaption(QObject *control, const QString &caption)
-{
-    if (auto *action = qobject_cast<QAction *>(control)) {
-        action->setText(caption);
-        return true;
-    }
-    if (auto *menu = qobject_cast<QMenu *>(control)) {
-        menu->setTitle(caption);
-        return true;
-    }
-    auto *widget = qobject_cast<QWidget *>(control);
-    if (!widget)
-        return false;
-    if (widget->isWindow()) {
-        widget->setWindowTitle(caption);
-        return true;
-    }
-    if (auto *label = qobject_cast<QLabel *>(widget)) {
-        label->setText(caption);
-        return true;
-    }
-    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
-        button->setText(caption);
-        return true;
-    }
-    if (auto *frame = qobject_cast<QGroupBox *>(widget)) {
-        frame->setTitle(caption);
-        return true;
-    }
-    return false;
-}
+bool setCaption(QObject *control, const QString &caption) { return helpers::setControlCaption(control, caption); }
 
 std::optional<QString> textPropertyOf(const QObject *control)
 {
@@ -347,7 +271,7 @@ std::optional<Variant> readStandard(const QObject *control, const QString &name)
     // A control's own flag, as Visible: a text box in a disabled frame is still enabled itself,
     // and must come back so when the frame does.
     if (is(name, "Enabled"))
-        return Variant(!widget->testAttribute(Qt::WA_ForceDisabled));
+        return Variant(*helpers::controlEnabled(widget));
     if (is(name, "Visible"))
         return Variant(!widget->isHidden());
     if (is(name, "ToolTipText"))
@@ -584,50 +508,17 @@ QString controlClassName(const QObject *control)
     return QString::fromLatin1(control->metaObject()->className()).mid(1);
 }
 
-QString controlName(const QObject *control)
-{
-    const QString name = control->objectName();
-    const qsizetype open = name.indexOf(u'(');
-    return open > 0 && name.endsWith(u')') ? name.left(open) : name;
-}
+QString controlName(const QObject *control) { return helpers::controlName(control); }
 
-int controlIndex(const QObject *control)
-{
-    const QString name = control->objectName();
-    const qsizetype open = name.indexOf(u'(');
-    if (open <= 0 || !name.endsWith(u')'))
-        return -1;
-    bool ok = false;
-    const int index = name.mid(open + 1, name.size() - open - 2).toInt(&ok);
-    return ok && index >= 0 ? index : -1;
-}
+int controlIndex(const QObject *control) { return helpers::controlIndex(control); }
 
-QString controlObjectName(const QString &name, int index)
-{
-    return index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
-}
+QString controlObjectName(const QString &name, int index) { return helpers::controlObjectName(name, index); }
 
-QList<QObject *> formControls(QWidget *form)
-{
-    QList<QObject *> controls;
-    if (!form)
-        return controls;
-    const QList<QObject *> children = form->findChildren<QObject *>();
-    for (QObject *child : children) {
-        if (isControlObject(child) && windowOf(child) == form)
-            controls.append(child);
-    }
-    return controls;
-}
+QList<QObject *> formControls(QWidget *form) { return helpers::formControls(form); }
 
 QObject *tryFindControl(QWidget *form, const QString &name, int index)
 {
-    const QString wanted = controlObjectName(name.trimmed(), index);
-    for (QObject *control : formControls(form)) {
-        if (control->objectName().compare(wanted, Qt::CaseInsensitive) == 0)
-            return control;
-    }
-    return nullptr;
+    return helpers::tryFindControl(form, name, index);
 }
 
 QObject *findControl(QWidget *form, const QString &name, int index)

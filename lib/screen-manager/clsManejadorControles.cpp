@@ -2,6 +2,8 @@
 
 #include "Atrapar.h"
 #include "ControlProperties.h"
+#include "FormControls.h"
+#include "KVG_BAS.h"
 #include "Folders.h"
 #include "HelperSupport.h"
 #include "MessageBox.h"
@@ -259,56 +261,18 @@ void clsManejadorControles::AdaptarControl(QWidget *p_Form, const Collection &p_
 
 void clsManejadorControles::GuardarEstadoControles(QWidget *p_frmForm)
 {
-    m_colEstadoControles.clear();
-    helpers::atrapar(QStringLiteral("Guardar Estado Controles"), [&] {
-        for (QObject *control : gpan::formControls(p_frmForm))
-            GuardarEstadoControl(control);
-    });
-}
-
-void clsManejadorControles::GuardarEstadoControl(QObject *p_Control)
-{
-    try {
-        const Variant habilitado = gpan::getProperty(p_Control, QStringLiteral("Enabled"));
-        Collection estado;
-        const int indice = gpan::controlIndex(p_Control);
-        estado.add(Variant(indice >= 0 ? QString::number(indice) : QString()), QStringLiteral("INDEX"));
-        estado.add(Variant(gpan::controlName(p_Control)), QStringLiteral("NAME"));
-        estado.add(Variant(habilitado.toBool().value_or(false)), QStringLiteral("ENABLED"));
-        m_colEstadoControles.add(Variant(estado));
-    } catch (const RunError &) {
-        // A control without an enabled state is not remembered.
-    }
+    KVG_BAS::GuardarEstadoControles(p_frmForm, m_colEstadoControles, false);
 }
 
 void clsManejadorControles::RecuperarEstadoControles(QWidget *p_frmForm)
 {
-    helpers::atrapar(QStringLiteral("Recuperar estado controles"), [&] {
-        for (const Collection::Entry &entrada : m_colEstadoControles) {
-            if (const std::optional<Collection> estado = entrada.value.toCollection())
-                RestaurarEstadoControl(*estado, p_frmForm);
-        }
-    });
-}
-
-void clsManejadorControles::RestaurarEstadoControl(const Collection &p_Estado, QWidget *p_Form)
-{
-    helpers::atrapar(QStringLiteral("Restaurar Control"), [&] {
-        const QString indice = p_Estado.item(QStringLiteral("INDEX")).toString();
-        const int numero = indice.isEmpty() ? -1 : int(roundHalfEven(Val(indice)));
-        QObject *control = gpan::findControl(p_Form, p_Estado.item(QStringLiteral("NAME")).toString(), numero);
-        gpan::setProperty(control, QStringLiteral("Enabled"), p_Estado.item(QStringLiteral("ENABLED")));
-    });
+    KVG_BAS::RecuperarEstadoControles(p_frmForm, m_colEstadoControles);
 }
 
 void clsManejadorControles::DeshabilitarControles(QWidget *p_frmForm)
 {
-    for (QObject *control : gpan::formControls(p_frmForm)) {
-        try {
-            gpan::setProperty(control, QStringLiteral("Enabled"), Variant(false));
-        } catch (const RunError &) {
-        }
-    }
+    for (QObject *control : helpers::formControls(p_frmForm))
+        helpers::setControlEnabled(control, false);
 }
 
 QString clsManejadorControles::strLeerINI(const QString &p_strFichero, const QString &p_strSeccion,

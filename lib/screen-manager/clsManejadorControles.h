@@ -16,8 +16,9 @@
 // the user's own folder when the program folder is not writable).
 //
 // Failures are shown in information boxes titled "Cargar Controles con Memoria", "Guardar
-// Controles con Memoria", "Resize Control", "Restaurar Control", "Guardar Estado Controles" or
-// "Recuperar estado controles", and the operation goes on with the next control.
+// Controles con Memoria" or "Resize Control", and the operation goes on with the next control.
+// The enabled states are recorded and put back by the control-state functions of KVG_BAS,
+// which pass over, silently, a control that cannot be read or found again.
 
 #include "Collection.h"
 #include "clsMiniGesObj.h"
@@ -64,8 +65,6 @@ private:
     bool booInicializado();
     void AdaptarControl(QWidget *p_Form, const Collection &p_Registro, double p_dblCambioAncho,
                         double p_dblCambioAlto);
-    void GuardarEstadoControl(QObject *p_Control);
-    void RestaurarEstadoControl(const Collection &p_Estado, QWidget *p_Form);
     static QString strLeerINI(const QString &p_strFichero, const QString &p_strSeccion, const QString &p_strClave,
                               const QString &p_strDefecto);
     static void EscribirINI(const QString &p_strFichero, const QString &p_strSeccion, const QString &p_strClave,

@@ -84,8 +84,16 @@ bool buscarCodigo(const Collection &p_colLista, const QString &p_strCodigo)
 {
     bool encontrado = false;
     if (!helpers::sinAviso([&] {
-            for (int i = 1; i <= p_colLista.count(); ++i) {
-                if (campo(elemento(p_colLista, i), kCodigo) == p_strCodigo) {
+            // A list keyed by code holds the item under "K_" + code: look there first; the walk
+            // decides for every other list and for a code that is not there.
+            if (const Variant *porClave = p_colLista.find(QStringLiteral("K_") + p_strCodigo)) {
+                if (campo(helpers::coleccionDe(*porClave), kCodigo) == p_strCodigo) {
+                    encontrado = true;
+                    return;
+                }
+            }
+            for (const Collection::Entry &entrada : p_colLista) {
+                if (campo(helpers::coleccionDe(entrada.value), kCodigo) == p_strCodigo) {
                     encontrado = true;
                     break;
                 }

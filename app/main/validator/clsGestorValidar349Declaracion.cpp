@@ -169,11 +169,17 @@ bool clsGestorValidar349::booValidarCamposObligatorios(const QString &p_strObjet
     Pasos paso(QStringLiteral("Campos obligatorios"));
     QStringList nombres;
     paso([&] { nombres = propiedades(m_objGestorObjetos, p_strObjeto); });
-    for (const QString &propiedad : nombres) {
+    // Every property is tested: a property whose test fails is shown and the walk goes on with
+    // the next one.
+    qsizetype siguiente = 0;
+    while (siguiente < nombres.size()) {
         paso([&] {
-            if (m_objGestorObjetos.booErrorDatoObligatorio(p_strObjeto, propiedad, p_colObjeto)) {
-                agregarError(p_objListaErrores, 1, p_strObjeto, propiedad, QString());
-                paso.marcarFallo();
+            while (siguiente < nombres.size()) {
+                const QString &propiedad = nombres[siguiente++];
+                if (m_objGestorObjetos.booErrorDatoObligatorio(p_strObjeto, propiedad, p_colObjeto)) {
+                    agregarError(p_objListaErrores, 1, p_strObjeto, propiedad, QString());
+                    paso.marcarFallo();
+                }
             }
         });
     }
