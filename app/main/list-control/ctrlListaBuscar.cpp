@@ -6,6 +6,7 @@
 #include "frmListaBuscar.h"
 
 #include <QEventLoop>
+#include <QPointer>
 #include <QTreeWidget>
 
 void ctrlLista::cmdBuscar_Click()
@@ -21,6 +22,9 @@ void ctrlLista::cmdBuscar_Click()
     dialog->intIdioma = m_intIdioma;
     dialog->Form_Load();
     dialog->show();
+    // The wait runs events: the control, or the window holding the dialog, may go meanwhile.
+    const QPointer<ctrlLista> self(this);
+    const QPointer<frmListaBuscar> alive(dialog);
     while (true) {
         // Waits for the dialog's request without polling: the loop ends when Estado changes.
         if (dialog->Estado() == 4) {
@@ -29,7 +33,12 @@ void ctrlLista::cmdBuscar_Click()
             connect(dialog, &QObject::destroyed, &wait, &QEventLoop::quit);
             wait.exec();
         }
-        if (!m_frmBuscar)
+        if (!self) {
+            if (alive)
+                alive->deleteLater();
+            return;
+        }
+        if (!alive || !m_frmBuscar)
             return;
         m_strTextoBusqueda = dialog->strTextoBusqueda;
         m_intIndexCampo = dialog->intIndexCampo;

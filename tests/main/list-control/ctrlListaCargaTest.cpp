@@ -20,8 +20,8 @@ QWidget *hijo(ctrlLista &lista, const char *nombre) { return lista.findChild<QWi
 
 TEST_F(ListaTest, theFirstLoadGeneratesTheSelectOnceAndOrdersByTheKeys)
 {
-    definir(QStringLiteral("L"), {{QStringLiteral("ID"), QStringLiteral("NE"), 800, QStringLiteral("D"), QStringLiteral("X")},
-                                  {QStringLiteral("NOMBRE")},
+    definir(QStringLiteral("L"), {{QStringLiteral("ID"), QStringLiteral("NE"), 800, QStringLiteral("D"), QStringLiteral("X"), {}, {}},
+                                  {QStringLiteral("NOMBRE"), QStringLiteral("STR"), 1000, QStringLiteral("I"), {}, {}, {}},
                                   {QStringLiteral("CODIGO"), QStringLiteral("STR"), 0, QStringLiteral("I"), {}, {}, {}, 0,
                                    QStringLiteral("OTRA")}});
     ejecutar(QStringLiteral("CREATE TABLE OTRA (CODIGO TEXT(5) COLLATE JET, ID_PRUEBA LONG)"));

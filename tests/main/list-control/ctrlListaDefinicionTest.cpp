@@ -122,8 +122,9 @@ TEST_F(ListaTest, aListWithoutUsableDefinitionShowsTwoBoxesInTheUsersLanguageAnd
         ctrlLista &lista = nuevoControl(QString::fromLatin1(caso.idioma));
         lista.ConfigurarLista(QString::fromLatin1(caso.lista), QString::fromLatin1(caso.tabla));
         ASSERT_EQ(textos().size(), 2) << textos().join(u'\n').toStdString();
-        if (caso.primera)
+        if (caso.primera) {
             EXPECT_EQ(textos().at(0), QString::fromUtf8(caso.primera));
+        }
         EXPECT_EQ(textos().at(1), QString::fromUtf8(caso.segunda));
         EXPECT_FALSE(lista.Definicion());
         EXPECT_EQ(headers(lista).size(), 0);

@@ -63,8 +63,9 @@ TEST_F(ListaTest, positioningFindsTheRowByBoundKeyValuesComparedAsTheDatabaseCom
         EXPECT_EQ(lista.lngPosicionActual(), esperada);
         ASSERT_EQ(view->selectedItems().size(), 1);
         EXPECT_EQ(view->selectedItems().first()->text(view->columnCount() - 1), QString::number(esperada));
-        if (caso.nombre)
+        if (caso.nombre) {
             EXPECT_EQ(lista.colElementoSeleccionado()->item(QStringLiteral("NOMBRE")).toString(), QString::fromUtf8(caso.nombre));
+        }
     }
 }
 
