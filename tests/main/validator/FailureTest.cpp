@@ -85,6 +85,18 @@ TEST_F(clsGestorValidar349Fallos, anAmountWithoutDigitsFailsTheCapsAndTheRuleGoe
     EXPECT_TRUE(box().shown().isEmpty());
 }
 
+TEST_F(clsGestorValidar349Fallos, aDataSetWithoutTheRepresentativeFailsTheDeclarantRule)
+{
+    const Collection declarante = instancia(QStringLiteral("DECLARANTE"),
+                                            {{"NIF", "12345678Z"}, {"NOM", "GARCIA LOPEZ ANA"}, {"TIPO_CON", "D"}});
+    const auto errores = nuevaLista();
+    int16_t revision = 0;
+    EXPECT_FALSE(m_validador->booValidarDeclarante(conjunto({{"DECLARANTE", declarante}}), *errores,
+                                                   QStringLiteral("C"), revision));
+    EXPECT_TRUE(registrados(*errores).isEmpty());
+    EXPECT_EQ(titulos(box()), QStringList{QStringLiteral("booValidarDeclarante")});
+}
+
 TEST_F(clsGestorValidar349Fallos, aWriteDatabaseWithoutCounterpartiesShowsOnlyTheStorageInterfacesBox)
 {
     ASSERT_TRUE(m_escritura.booEjecutarSQL(QStringLiteral("DROP TABLE OPERADORES"), true, true));
