@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -41,6 +42,8 @@ bool SystemPrinter::begin()
     if (hasDocument())
         return true;
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // The job is named after the application's title, as the system names print jobs.
+    m_printer->setDocName(QGuiApplication::applicationDisplayName());
     m_printer->setPageOrientation(m_landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QString file = m_outputFile;
     const bool named = file.isEmpty() && !m_printerName.isEmpty()

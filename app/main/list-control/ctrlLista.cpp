@@ -1,0 +1,1269 @@
+#include "ctrlLista.h"
+
+#include "HelperSupport.h"
+#include "ListaImagenes.h"
+#include "MessageBox.h"
+#include "NumberFormat.h"
+#include "StorageEngine.h"
+#include "frmListaBuscar.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int toPixels(int twips) { return int(std::lround(double(twips) / ctrlLista::kTwipsPerPixel)); }
+
+QColor vbColor(int value, const QColor &fallback)
+{
+    if (value < 0)
+        return fallback;  // system colours keep the palette's
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+bool blank(const QString &text) { return helpers::trimBlanks(text).isEmpty(); }
+
+}  // namespace
+
+QString ctrlLista::strTexto(int number)
+{
+    static const QHash<int, QString> texts = {
+        {101, QStringLiteral("Núm. Registros:")}, {201, QStringLiteral("Erregistro kop.:")},
+        {102, QStringLiteral("Buscar P&rimero")}, {202, QStringLiteral("Bilatu &Lehenengoa")},
+        {103, QStringLiteral("Buscar &Siguiente")}, {203, QStringLiteral("Bilatu &Hurrengoa")},
+        {104, QStringLiteral("&Cerrar")}, {204, QStringLiteral("&Itxi")},
+        {105, QStringLiteral("Buscar")}, {205, QStringLiteral("Bilatu")},
+        {106, QStringLiteral("Buscar en")}, {206, QStringLiteral("-n bilatu")},
+        {107, QStringLiteral("Coincidir")}, {207, QStringLiteral("Bat egin")},
+        {108, QStringLiteral("&Aceptar")}, {208, QStringLiteral("&Onartu")},
+        {109, QStringLiteral("&Cancelar")}, {209, QStringLiteral("&Utzi")},
+        {110, QStringLiteral("Ordenar por ...")}, {210, QStringLiteral("Ordenatu honela ...")},
+        {111, QStringLiteral("Campos Disponibles")}, {211, QStringLiteral("Baliagarri dauden eremuak")},
+        {112, QStringLiteral("Campos por los que se ordenará la lista")},
+        {212, QStringLiteral("Zerrendan hurrenkeran jartzeko erabiliko diren eremuak")},
+        {113, QStringLiteral("Nombre")}, {213, QStringLiteral("Izena")},
+        {114, QStringLiteral("Ascendente")}, {214, QStringLiteral("Behetik gora")},
+        {115, QStringLiteral("Descendente")}, {215, QStringLiteral("Goitik behera")},
+        {116, QStringLiteral("Hacer coincidir todo el campo")}, {216, QStringLiteral("Eremu guztia berdina izan behar da")},
+        {117, QStringLiteral("Comienzo del campo")}, {217, QStringLiteral("Eremuaren hasiera")},
+        {118, QStringLiteral("Cualquier parte del campo")}, {218, QStringLiteral("Eremuaren edozein zatia")},
+        {119, QStringLiteral("Va a imprimir los datos. ¿Está Vd. seguro?")},
+        {219, QStringLiteral("Datuak inprimatuko dituzu. Ziur al zaude?")},
+        {120, QStringLiteral("Fecha")}, {220, QStringLiteral("Data")},
+        {121, QStringLiteral("Hora")}, {221, QStringLiteral("Ordua")},
+        {122, QStringLiteral("Modelo")}, {222, QStringLiteral("Eredua")},
+    };
+    return texts.value(number);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Creation, geometry and properties
+
+ctrlLista::ctrlLista(QWidget *parent) : QWidget(parent)
+{
+    try {
+        setFont(listaimagenes::fuente());
+        setAutoFillBackground(true);
+        QPalette own = palette();
+        own.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+        setPalette(own);
+
+        m_franumreg = new QFrame(this);
+        m_franumreg->setObjectName(QStringLiteral("franumreg"));
+        m_franumreg->setAutoFillBackground(true);
+        m_lblNReg0 = new QLabel(m_franumreg);
+        m_lblNReg0->setObjectName(QStringLiteral("lblNReg(0)"));
+        m_lblNReg1 = new QLabel(m_franumreg);
+        m_lblNReg1->setObjectName(QStringLiteral("lblNReg(1)"));
+        m_lblNReg1->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        QFont bold = m_lblNReg0->font();
+        bold.setBold(true);
+        m_lblNReg0->setFont(bold);
+        m_lblNReg1->setFont(bold);
+
+        auto makeButton = [this](QWidget *parentWidget, const QString &name, const QString &picture) {
+            auto *button = new QToolButton(parentWidget);
+            button->setObjectName(name);
+            button->setIcon(listaimagenes::icono(picture));
+            button->setAutoRaise(false);
+            return button;
+        };
+        m_cmdBuscar = makeButton(this, QStringLiteral("cmdBuscar"), QStringLiteral("BUSCAR"));
+        m_cmdOrden = makeButton(this, QStringLiteral("cmdOrden"), QStringLiteral("ORDENAR"));
+        m_cmdImprimirLista = makeButton(this, QStringLiteral("cmdImprimirLista"), QStringLiteral("IMPRIMIR"));
+
+        m_lsvLista = new QTreeWidget(this);
+        m_lsvLista->setObjectName(QStringLiteral("lsvLista"));
+        m_lsvLista->setColumnCount(0);
+        m_lsvLista->installEventFilter(this);
+        m_lsvLista->viewport()->installEventFilter(this);
+
+        m_fraBotonera = new QFrame(this);
+        m_fraBotonera->setObjectName(QStringLiteral("fraBotonera"));
+        m_fraBotonera->setAutoFillBackground(true);
+        m_cmdPrimero = makeButton(m_fraBotonera, QStringLiteral("cmdPrimero"), QStringLiteral("PRIMERO"));
+        m_cmdAnterior = makeButton(m_fraBotonera, QStringLiteral("cmdAnterior"), QStringLiteral("ANTERIOR"));
+        m_txtPag = new QLineEdit(m_fraBotonera);
+        m_txtPag->setObjectName(QStringLiteral("txtPag"));
+        m_txtPag->setAlignment(Qt::AlignCenter);
+        m_txtPag->installEventFilter(this);
+        m_cmdSiguiente = makeButton(m_fraBotonera, QStringLiteral("cmdSiguiente"), QStringLiteral("SIGUIENTE"));
+        m_cmdUltimo = makeButton(m_fraBotonera, QStringLiteral("cmdUltimo"), QStringLiteral("ULTIMO"));
+
+        // Design places (twips).
+        place(m_franumreg, 45, 15, 4005, 285);
+        place(m_lblNReg0, 45, 45, 1425, 210);
+        place(m_lblNReg1, 1665, 45, 1005, 195);
+        place(m_cmdBuscar, 4095, 15, 405, 315);
+        place(m_cmdOrden, 4605, 15, 405, 315);
+        place(m_cmdImprimirLista, 5115, 15, 405, 315);
+        place(m_lsvLista, 30, 330, 5535, 2235);
+        place(m_fraBotonera, 720, 2565, 4110, 390);
+        place(m_cmdPrimero, 75, 45, 540, 285);
+        place(m_cmdAnterior, 742, 45, 540, 285);
+        place(m_txtPag, 1424, 45, 1260, 285);
+        place(m_cmdSiguiente, 2826, 45, 540, 285);
+        place(m_cmdUltimo, 3510, 45, 540, 285);
+        resize(toPixels(5610), toPixels(2970));
+
+        m_lblNReg0->setText(strTexto(101));
+        m_lblNReg0->adjustSize();
+        m_twips[m_lblNReg0].setWidth(m_lblNReg0->width() * kTwipsPerPixel);
+
+        m_objListView = std::make_unique<clsListView>();
+        m_objListView->setImagenes({{QStringLiteral("MARCA_ERR"), listaimagenes::icono(QStringLiteral("MARCA_ERR"))},
+                                    {QStringLiteral("MARCA_NIF"), listaimagenes::icono(QStringLiteral("MARCA_NIF"))}});
+
+        connect(m_cmdPrimero, &QToolButton::clicked, this, [this] { cmdPrimero_Click(); });
+        connect(m_cmdAnterior, &QToolButton::clicked, this, [this] { cmdAnterior_Click(); });
+        connect(m_cmdSiguiente, &QToolButton::clicked, this, [this] { cmdSiguiente_Click(); });
+        connect(m_cmdUltimo, &QToolButton::clicked, this, [this] { cmdUltimo_Click(); });
+        connect(m_cmdBuscar, &QToolButton::clicked, this, [this] { cmdBuscar_Click(); });
+        connect(m_cmdOrden, &QToolButton::clicked, this, [this] { cmdOrden_Click(); });
+        connect(m_cmdImprimirLista, &QToolButton::clicked, this, [this] { cmdImprimirLista_Click(); });
+        connect(m_lsvLista, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
+            lsvLista_ItemClick(item);
+            emit Click();
+        });
+        connect(m_lsvLista, &QTreeWidget::itemDoubleClicked, this, [this] { emit DblClick(); });
+
+        AjustarPosicionesBotones(true, 0);
+    } catch (const std::exception &error) {
+        reportError(QStringLiteral("UserControl_Initialize"), RunError::describe(error));
+    }
+}
+
+ctrlLista::~ctrlLista()
+{
+    if (!m_booTerminado) {
+        try {
+            Terminar();
+        } catch (const std::exception &error) {
+            reportError(QStringLiteral("UserControl_Terminate"), RunError::describe(error));
+        }
+    }
+}
+
+QString ctrlLista::enIdioma(const QString &castilian, const QString &basque) const
+{
+    return m_intIdioma == 100 ? basque : castilian;
+}
+
+void ctrlLista::reportError(const QString &routine, const QString &description) const
+{
+    platform::messageBox().show(QStringLiteral("Error"),
+                                description + u'\n' + QStringLiteral("en ctrlLista.") + routine + QStringLiteral(".\n"),
+                                platform::MsgIcon::Information, platform::MsgButtons::Ok);
+}
+
+void ctrlLista::place(QWidget *control, int left, int top, int width, int height)
+{
+    m_twips[control] = QRect(left, top, width, height);
+    control->setGeometry(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
+}
+
+QRect ctrlLista::rectTwips(const QWidget *control) const { return m_twips.value(control); }
+
+void ctrlLista::setLeftTwips(QWidget *control, int left)
+{
+    const QRect r = m_twips.value(control);
+    place(control, left, r.y(), r.width(), r.height());
+}
+
+void ctrlLista::setTopTwips(QWidget *control, int top)
+{
+    const QRect r = m_twips.value(control);
+    place(control, r.x(), top, r.width(), r.height());
+}
+
+void ctrlLista::setWidthTwips(QWidget *control, int width)
+{
+    const QRect r = m_twips.value(control);
+    place(control, r.x(), r.y(), width, r.height());
+}
+
+void ctrlLista::setHeightTwips(QWidget *control, int height)
+{
+    const QRect r = m_twips.value(control);
+    place(control, r.x(), r.y(), r.width(), height);
+}
+
+int ctrlLista::alturaControl() const { return height() * kTwipsPerPixel; }
+
+void ctrlLista::setOwnHeight(int twips)
+{
+    // The control's own change of height is not the container's: the size handling leaves
+    // HeightLista alone for it.
+    m_ownHeightPending = toPixels(twips);
+    resize(width(), toPixels(twips));
+    if (isVisible() || !testAttribute(Qt::WA_PendingResizeEvent))
+        m_ownHeightPending = -1;
+}
+
+void ctrlLista::UserControl_ReadProperties()
+{
+    m_lngAltoInicial = m_HeightLista;
+    EncuadrarControlLista();
+}
+
+void ctrlLista::setVisibleNReg(bool p_booVisibleNReg)
+{
+    m_booVisibleNReg = p_booVisibleNReg;
+    m_franumreg->setVisible(p_booVisibleNReg);
+    m_lblNReg0->setVisible(p_booVisibleNReg);
+    m_lblNReg1->setVisible(p_booVisibleNReg);
+    EncuadrarControlLista();
+}
+
+void ctrlLista::setMousePointer(int New_MousePointer)
+{
+    m_MousePointer = New_MousePointer;
+    if (New_MousePointer == 11)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+}
+
+void ctrlLista::setForeColor(int New_ForeColor)
+{
+    m_ForeColor = New_ForeColor;
+    QPalette colours = m_lsvLista->palette();
+    colours.setColor(QPalette::Text, vbColor(New_ForeColor, QApplication::palette().color(QPalette::Text)));
+    m_lsvLista->setPalette(colours);
+}
+
+void ctrlLista::setEnabledProperty(bool New_Enabled)
+{
+    m_Enabled = New_Enabled;
+    setEnabled(New_Enabled);
+}
+
+void ctrlLista::setBackColor(int New_BackColor)
+{
+    m_BackColor = New_BackColor;
+    for (QFrame *frame : {m_franumreg, m_fraBotonera}) {
+        QPalette colours = frame->palette();
+        colours.setColor(QPalette::Window, vbColor(New_BackColor, QApplication::palette().color(QPalette::Button)));
+        frame->setPalette(colours);
+    }
+}
+
+void ctrlLista::setWidthLista(int New_WidthLista)
+{
+    m_WidthLista = New_WidthLista;
+    const int delta = New_WidthLista - m_twips.value(m_lsvLista).width();
+    for (QToolButton *button : {m_cmdOrden, m_cmdImprimirLista, m_cmdBuscar})
+        setLeftTwips(button, m_twips.value(button).x() + delta);
+    AjustarPosicionesBotones(false, delta);
+    setWidthTwips(m_lsvLista, New_WidthLista);
+}
+
+void ctrlLista::setHeightLista(int New_HeightLista)
+{
+    m_HeightLista = New_HeightLista;
+    setHeightTwips(m_lsvLista, New_HeightLista);
+    setTopTwips(m_fraBotonera, m_twips.value(m_lsvLista).y() + New_HeightLista + 30);
+}
+
+void ctrlLista::setIdioma(const QString &p_strIdioma)
+{
+    m_Idioma = p_strIdioma;
+    const QString upper = p_strIdioma.toUpper();
+    if (upper == QLatin1String("EUS") || upper == QLatin1String("E")) {
+        m_intIdioma = 100;
+        m_strIdiomaTexto = QStringLiteral("EUS");
+    } else if (upper == QLatin1String("CAS") || upper == QLatin1String("C")) {
+        m_intIdioma = 0;
+        m_strIdiomaTexto = QStringLiteral("CAS");
+    }
+    m_lblNReg0->setText(strTexto(101 + m_intIdioma));
+    m_lblNReg0->adjustSize();
+    m_twips[m_lblNReg0].setWidth(m_lblNReg0->width() * kTwipsPerPixel);
+    setStrNumRegistros(m_lblNReg0->text());
+}
+
+QString ctrlLista::strNumRegistros() const { return m_lblNReg0->text(); }
+
+void ctrlLista::setStrNumRegistros(const QString &p_strNumRegistros)
+{
+    m_lblNReg0->setText(p_strNumRegistros);
+    m_lblNReg0->adjustSize();
+    m_twips[m_lblNReg0].setWidth(m_lblNReg0->width() * kTwipsPerPixel);
+    const QRect label = m_twips.value(m_lblNReg0);
+    setLeftTwips(m_lblNReg1, label.x() + label.width() + 50);
+    // The counter keeps room for its digits inside the top row.
+    const QRect frame = m_twips.value(m_franumreg);
+    const int counterWidth = std::max(1005, frame.width() - (label.x() + label.width() + 50));
+    setWidthTwips(m_lblNReg1, counterWidth);
+}
+
+void ctrlLista::setVisibleBuscar(bool p_booVisibleBuscar)
+{
+    m_booVisibleBuscar = p_booVisibleBuscar;
+    m_cmdBuscar->setVisible(p_booVisibleBuscar);
+    EncuadrarControlLista();
+}
+
+void ctrlLista::setVisibleOrdenar(bool p_booVisibleOrdenar)
+{
+    m_booVisibleOrdenar = p_booVisibleOrdenar;
+    m_cmdOrden->setVisible(p_booVisibleOrdenar);
+    if (p_booVisibleOrdenar) {
+        placeButton(m_cmdBuscar, m_booVisibleImprimir ? QStringLiteral("BUSCAR") : QStringLiteral("ORDENAR"));
+        placeButton(m_cmdOrden, m_booVisibleImprimir ? QStringLiteral("ORDENAR") : QStringLiteral("IMPRIMIR"));
+    } else {
+        placeButton(m_cmdBuscar, m_booVisibleImprimir ? QStringLiteral("ORDENAR") : QStringLiteral("IMPRIMIR"));
+    }
+    EncuadrarControlLista();
+}
+
+void ctrlLista::setVisibleImprimir(bool p_booVisibleImprimir)
+{
+    m_booVisibleImprimir = p_booVisibleImprimir;
+    m_cmdImprimirLista->setVisible(p_booVisibleImprimir);
+    if (p_booVisibleImprimir) {
+        placeButton(m_cmdImprimirLista, QStringLiteral("IMPRIMIR"));
+        if (m_booVisibleOrdenar) {
+            placeButton(m_cmdBuscar, QStringLiteral("BUSCAR"));
+            placeButton(m_cmdOrden, QStringLiteral("ORDENAR"));
+        } else {
+            placeButton(m_cmdBuscar, QStringLiteral("ORDENAR"));
+        }
+    } else if (m_booVisibleOrdenar) {
+        placeButton(m_cmdBuscar, QStringLiteral("ORDENAR"));
+        placeButton(m_cmdOrden, QStringLiteral("IMPRIMIR"));
+    } else {
+        placeButton(m_cmdBuscar, QStringLiteral("IMPRIMIR"));
+    }
+    EncuadrarControlLista();
+}
+
+void ctrlLista::placeButton(QToolButton *button, const QString &slot)
+{
+    setLeftTwips(button, m_colPosicionBotones.item(slot).asLong());
+}
+
+void ctrlLista::AjustarPosicionesBotones(bool p_booRegistrar, int32_t p_lngDelta)
+{
+    const std::pair<const char *, QToolButton *> buttonSlots[] = {
+        {"BUSCAR", m_cmdBuscar}, {"ORDENAR", m_cmdOrden}, {"IMPRIMIR", m_cmdImprimirLista}};
+    for (const auto &[name, button] : buttonSlots) {
+        const QString key = QString::fromLatin1(name);
+        if (p_booRegistrar) {
+            m_colPosicionBotones.remove(key);
+            m_colPosicionBotones.add(int32_t(m_twips.value(button).x()), key);
+        } else {
+            m_colPosicionBotones.replace(key, int32_t(m_colPosicionBotones.item(key).asLong() + p_lngDelta));
+        }
+    }
+}
+
+void ctrlLista::EncuadrarControlLista()
+{
+    try {
+        const int H = m_twips.value(m_cmdBuscar).height();
+        m_booEncuadrado = false;
+        const bool anyShown = m_booVisibleBuscar || m_booVisibleOrdenar || m_booVisibleImprimir || m_booVisibleNReg;
+        if (!anyShown && !m_booCabeceraOculta) {
+            m_booCabeceraOculta = true;
+            setTopTwips(m_lsvLista, m_twips.value(m_lsvLista).y() - H);
+            setTopTwips(m_fraBotonera, m_twips.value(m_fraBotonera).y() - H);
+            m_lngAltoControl = 0;
+            m_booAjustarAlto = false;
+            if (alturaControl() - H > 0)
+                setOwnHeight(alturaControl() - H);
+            m_booAjustarAlto = true;
+        }
+        if (anyShown) {
+            if (m_booCabeceraOculta) {
+                setTopTwips(m_lsvLista, m_twips.value(m_lsvLista).y() + H);
+                setTopTwips(m_fraBotonera, m_twips.value(m_fraBotonera).y() + H);
+                m_lngAltoControl = 0;
+                m_booAjustarAlto = false;
+                setOwnHeight(alturaControl() + H + 100);
+                m_booAjustarAlto = true;
+            }
+            m_booCabeceraOculta = false;
+        }
+        m_booEncuadrado = true;
+    } catch (const std::exception &error) {
+        reportError(QStringLiteral("EncuadrarControlLista"), RunError::describe(error));
+    }
+}
+
+void ctrlLista::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_ownHeightPending >= 0 && event->size().height() == m_ownHeightPending) {
+        m_ownHeightPending = -1;
+        const bool adjust = m_booAjustarAlto;
+        m_booAjustarAlto = false;
+        AjustarDimensiones();
+        m_booAjustarAlto = adjust;
+        return;
+    }
+    AjustarDimensiones();
+}
+
+void ctrlLista::AjustarDimensiones()
+{
+    if (m_booEncuadrado) {
+        setWidthLista(width() * kTwipsPerPixel);
+        const QRect list = m_twips.value(m_lsvLista);
+        setLeftTwips(m_fraBotonera, (list.width() + list.x()) / 2 - m_twips.value(m_fraBotonera).width() / 2);
+    }
+    const int controlHeight = alturaControl();
+    if (controlHeight == m_lngAltoControl || !m_booAjustarAlto)
+        return;
+    m_lngAltoControl = controlHeight;
+    int T = (m_booVisibleBuscar || m_booVisibleOrdenar || m_booVisibleImprimir || m_booVisibleNReg)
+                ? m_twips.value(m_cmdBuscar).height()
+                : 0;
+    T += m_twips.value(m_fraBotonera).height();
+    setHeightLista(controlHeight - T - 30);
+}
+
+int32_t ctrlLista::lngFilasPorPagina() const
+{
+    int32_t rows = 0;
+    if (m_FilasPagina != 0) {
+        rows = m_FilasPagina;
+    } else if (m_twips.value(m_lsvLista).width() < m_lngAnchoTotal) {
+        rows = int32_t(std::floor((m_lngAltoInicial - 250) / double(kAltoFila)));
+    } else {
+        rows = int32_t(std::floor(m_lngAltoInicial / double(kAltoFila)));
+    }
+    // A page always holds a row: a derived size below 1 would divide by zero.
+    return std::max<int32_t>(rows, 1);
+}
+
+void ctrlLista::Terminar()
+{
+    QString file = m_strFicheroINI;
+    if (m_objListView && !blank(file))
+        m_objListView->GuardarConfiguracion(file);
+    if (m_frmBuscar)
+        m_frmBuscar->setEstado(6);
+    m_booTerminado = true;
+    m_colClaves = Collection();
+    m_colElementoAnterior.reset();
+    m_colElementoSeleccionado.reset();
+    m_colElementoSiguiente.reset();
+    m_objFormulario = nullptr;
+    m_colControlesDependientes = Collection();
+    m_colPosicionBotones = Collection();
+    m_objListView.reset();
+    m_rsDatos.reset();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Definitions
+
+int32_t ctrlLista::lngAlinearColumna(const QString &p_strAlineacion)
+{
+    if (p_strAlineacion == QLatin1String("I"))
+        return 0;
+    if (p_strAlineacion == QLatin1String("D"))
+        return 1;
+    return 2;
+}
+
+std::optional<Collection> ctrlLista::colLeerDefinicion(const QString &p_strNombre, const QString &p_strTabla)
+{
+    try {
+        Collection definition;
+        if (!m_dbLectura)
+            throw RunError(91, QStringLiteral("Variable de objeto o bloque With no establecido"));
+        // The table name comes from the program, never from the user; the list name is bound.
+        if (!m_dbLectura->hasTable(p_strTabla))
+            throw RunError(platform::kEngineTableNotFound,
+                           enIdioma(QStringLiteral("No existe la tabla de definiciones de listas '%1'."),
+                                    QStringLiteral("Ez dago zerrenden definizioen '%1' taula."))
+                               .arg(p_strTabla));
+        platform::Recordset rows = m_dbLectura->openRecordset(
+            QStringLiteral("SELECT * FROM [%1] WHERE dgNombre = ? ORDER BY dgPosicion").arg(m_dbLectura->tableName(p_strTabla)),
+            platform::Bindings{Variant(p_strNombre)});
+        if (rows.recordCount() == 0)
+            throw RunError(platform::kEngineNoCurrentRecord,
+                           enIdioma(QStringLiteral("La lista '%1' no tiene columnas definidas."),
+                                    QStringLiteral("'%1' zerrendak ez du zutaberik definituta."))
+                               .arg(p_strNombre));
+        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+            Collection row;
+            for (int i = 0; i < rows.fieldCount(); ++i)
+                row.add(rows.value(i), rows.fieldName(i));
+            auto column = std::make_shared<clsControlLista>();
+            clsControlLista reader;
+            reader.colPropiedades(row);
+            column->colPropiedades(row);
+            column->strAlineacion = reader.strPropiedad(QStringLiteral("dgAlineacion"));
+            const int16_t maxLength = reader.intPropiedad(QStringLiteral("dgMaxLong"));
+            column->intMaxLong = maxLength > 0 ? maxLength : int16_t(0);
+            column->lngAncho = reader.lngPropiedad(QStringLiteral("dgAncho"));
+            column->strOrigenDato = reader.strPropiedad(QStringLiteral("dgOrigenDato"));
+            column->strTipoDato = reader.strPropiedad(QStringLiteral("dgTipoDato"));
+            column->strTabla = reader.strPropiedad(QStringLiteral("dgTabla"));
+            if (reader.strPropiedad(QStringLiteral("dgClave")).toUpper() == QLatin1String("X"))
+                m_colClaves.add(column->strOrigenDato);
+            column->strEtiqueta = reader.strPropiedad(QStringLiteral("dgTexto") + m_strIdiomaTexto);
+            if (blank(column->strOrigenDato))
+                definition.add(Variant(std::static_pointer_cast<ObjectBase>(column)));
+            else if (!definition.tryAdd(Variant(std::static_pointer_cast<ObjectBase>(column)), column->strOrigenDato))
+                throw RunError(kErrDuplicateKey,
+                               enIdioma(QStringLiteral("El campo '%2' está repetido en la lista '%1'."),
+                                        QStringLiteral("'%2' eremua errepikatuta dago '%1' zerrendan."))
+                                   .arg(p_strNombre, column->strOrigenDato));
+        }
+        return definition;
+    } catch (const std::exception &error) {
+        platform::messageBox().show(QString(), RunError::describe(error), platform::MsgIcon::None, platform::MsgButtons::Ok);
+        return std::nullopt;
+    }
+}
+
+void ctrlLista::ConfigurarLista(const QString &p_strNombre, const QString &p_strDefGListasTabla)
+{
+    try {
+        std::optional<Collection> definition = colLeerDefinicion(p_strNombre, p_strDefGListasTabla);
+        m_objListView->strNombre = p_strNombre;
+        m_objListView->Conectar(m_lsvLista, true, false, false);
+        m_strNombreLista = p_strNombre;
+        m_lngAnchoTotal = 0;
+        if (!definition)
+            throw RunError(91, QStringLiteral("Variable de objeto o bloque With no establecido"));
+        for (const auto &entry : *definition) {
+            const auto column = entry.value.objectAs<clsControlLista>();
+            // A negative width is a column that is never shown; it keeps its place so that
+            // the values after it stay under their own headers.
+            if (column->lngAncho < 0) {
+                m_objListView->booAgregarColumna(column->strEtiqueta, 0, lngAlinearColumna(column->strAlineacion), false, 0, QString());
+                continue;
+            }
+            m_objListView->booAgregarColumna(column->strEtiqueta, column->lngAncho,
+                                             lngAlinearColumna(column->strAlineacion), column->lngAncho != 0, 0, QString());
+            m_lngAnchoTotal += column->lngAncho;
+        }
+        m_colDefinicion = definition;
+        m_objListView->booAgregarColumna(QStringLiteral("CLAVE"), 0, 0, true, 0, QString());
+    } catch (const std::exception &) {
+        platform::messageBox().show(QString(),
+                                    enIdioma(QStringLiteral("Error en la configuración de la lista: "),
+                                             QStringLiteral("Errorea zerrendaren konfigurazioan: ")) +
+                                        p_strNombre,
+                                    platform::MsgIcon::None, platform::MsgButtons::Ok);
+    }
+}
+
+bool ctrlLista::booObtenerCamposVisibles(Collection &c)
+{
+    try {
+        if (!m_colDefinicion)
+            return true;
+        for (const auto &entry : *m_colDefinicion) {
+            const auto column = entry.value.objectAs<clsControlLista>();
+            if (column->lngAncho > 0)
+                c.add(column->strEtiqueta);
+        }
+        return true;
+    } catch (const std::exception &error) {
+        platform::messageBox().show(QStringLiteral("Obtener Campos Visibles"), RunError::describe(error),
+                                    platform::MsgIcon::Information, platform::MsgButtons::Ok);
+        return false;
+    }
+}
+
+int ctrlLista::booTipo(const QString &p_strCampo) const
+{
+    if (!m_colDefinicion)
+        return 0;
+    for (const auto &entry : *m_colDefinicion) {
+        const auto column = entry.value.objectAs<clsControlLista>();
+        if (column->strOrigenDato != p_strCampo)
+            continue;
+        if (column->booFecha())
+            return 2;
+        if (column->booImporte())
+            return 3;
+        if (column->booPorcentaje())
+            return 4;
+        if (column->booNumerico())
+            return 1;
+        return 0;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading and paging
+
+void ctrlLista::buildSelect()
+{
+    QString select = m_strSQLSelect + QStringLiteral("Select ");
+    QStringList tables;
+    QStringList fields;
+    for (const auto &entry : *m_colDefinicion) {
+        const auto column = entry.value.objectAs<clsControlLista>();
+        fields << column->strTabla + u'.' + column->strOrigenDato;
+        tables << column->strTabla;
+    }
+    QString tableList;
+    for (const QString &table : tables) {
+        if (!tableList.contains(table))
+            tableList += table + u',';
+    }
+    tableList.chop(1);
+    m_strSQLSelect = select + fields.join(u',') + QStringLiteral(" from ") + tableList;
+}
+
+QString ctrlLista::composeOrder(const std::optional<Collection> &order) const
+{
+    // Only a column of the list's definition and ASC or DESC reach the query: a stored
+    // order is outside input.
+    QStringList terms;
+    QStringList used;
+    auto definitionField = [this](const QString &name) -> QString {
+        if (!m_colDefinicion)
+            return {};
+        for (const auto &entry : *m_colDefinicion) {
+            const auto column = entry.value.objectAs<clsControlLista>();
+            if (!blank(column->strOrigenDato) && column->strOrigenDato.compare(name, Qt::CaseInsensitive) == 0)
+                return column->strOrigenDato;
+        }
+        return {};
+    };
+    if (order) {
+        for (const auto &entry : *order) {
+            const auto orderEntry = entry.value.toCollection();
+            if (!orderEntry || orderEntry->count() < 2)
+                continue;
+            const QString field = definitionField(helpers::trimBlanks(orderEntry->item(1).toString()));
+            const QString direction = helpers::upperTrim(orderEntry->item(2).toString());
+            if (field.isEmpty() || (direction != QLatin1String("ASC") && direction != QLatin1String("DESC")))
+                continue;
+            if (used.contains(field, Qt::CaseInsensitive))
+                continue;
+            used << field;
+            terms << u'"' + field + QStringLiteral("\" ") + direction;
+        }
+    }
+    for (const auto &key : m_colClaves) {
+        const QString field = definitionField(key.value.toString());
+        if (field.isEmpty() || used.contains(field, Qt::CaseInsensitive))
+            continue;
+        used << field;
+        terms << u'"' + field + QStringLiteral("\" ASC");
+    }
+    return terms.join(u',');
+}
+
+QString ctrlLista::strConsulta() const
+{
+    if (!m_rsDatos)
+        return {};
+    return m_rsDatos->orderSql.isEmpty() ? m_rsDatos->baseSql
+                                         : m_rsDatos->baseSql + QStringLiteral(" order by ") + m_rsDatos->orderSql;
+}
+
+std::vector<Collection> ctrlLista::readRows(const Result &result, int offset, int limit) const
+{
+    std::vector<Collection> rows;
+    QString sql = result.baseSql;
+    if (!result.orderSql.isEmpty())
+        sql += QStringLiteral(" order by ") + result.orderSql;
+    sql += QStringLiteral(" LIMIT ? OFFSET ?");
+    platform::RowReader reader =
+        m_dbEscritura->read(sql, platform::Bindings{Variant(int32_t(limit)), Variant(int32_t(std::max(0, offset)))});
+    int number = std::max(0, offset);
+    while (reader.next()) {
+        Collection row;
+        for (int i = 0; i < reader.fieldCount(); ++i) {
+            // Two fields of one name (a join) both keep their place.
+            if (!row.tryAdd(reader.value(i), reader.fieldName(i)))
+                row.add(reader.value(i));
+        }
+        row.add(int32_t(++number), QStringLiteral("K_CLAVE"));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+Collection ctrlLista::colDatos(const Collection &row) const
+{
+    Collection values;
+    const int fields = row.count() - 1;  // the last item is K_CLAVE
+    for (int i = 1; i <= fields; ++i) {
+        Variant value = row.item(i);
+        const clsControlLista *column = nullptr;
+        if (m_colDefinicion && i <= m_colDefinicion->count())
+            column = m_colDefinicion->item(i).objectAs<clsControlLista>().get();
+        const int kind = column ? booTipo(column->strOrigenDato) : 0;
+        if (kind == 3 || kind == 4) {
+            if (value.isNull() || value.isEmpty()) {
+                value = Variant(int32_t(0));
+            } else if (auto formatted = helpers::formatGrouped(value, kind == 3 ? 2 : column->intDecimalesPorcentaje())) {
+                value = *formatted;
+            }
+        } else if (value.isNull()) {
+            value = QString();
+        }
+        values.add(value, row.key(i));
+    }
+    values.add(row.item(row.count()), QStringLiteral("K_CLAVE"));
+    return values;
+}
+
+void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarContador)
+{
+    setMousePointer(11);
+    if (m_objListView) {
+        QString file = m_strFicheroINI;
+        m_objListView->CargarConfiguracion(file);
+    }
+    m_lsvLista->hide();
+    auto finish = [this] {
+        m_lsvLista->show();
+        m_lsvLista->setFocus();
+        setMousePointer(0);
+    };
+    try {
+        if (!p_booActualizarConsulta) {
+            CargarElementos();
+            finish();
+            return;
+        }
+        if (blank(m_strSQLSelect) && m_colDefinicion)
+            buildSelect();
+        if (blank(m_strSQLSelect)) {
+            // Nothing to load: a list without definition stays empty (its boxes were shown).
+            DeshabilitarControlLista();
+            finish();
+            return;
+        }
+        const std::optional<Collection> order = Orden();
+        Result result;
+        result.baseSql = m_strSQLSelect;
+        if (!blank(m_strSQLWhere))
+            result.baseSql += QStringLiteral(" where ") + m_strSQLWhere;
+        result.orderSql = composeOrder(order);
+        try {
+            if (!m_dbEscritura)
+                throw RunError(91, QStringLiteral("Variable de objeto o bloque With no establecido"));
+            result.count = m_dbEscritura->scalar(QStringLiteral("SELECT COUNT(*) FROM (") + result.baseSql + u')').asLong();
+            // Opening the ordered query proves the order; the count alone would not.
+            readRows(result, 0, 0);
+        } catch (const std::exception &error) {
+            // The rows on show stay; the user learns that the list was not reloaded.
+            reportError(QStringLiteral("CargarDatos"), RunError::describe(error));
+            if (!booHayRegistros())
+                DeshabilitarControlLista();
+            finish();
+            return;
+        }
+        m_rsDatos = result;
+        if (!booHayRegistros()) {
+            DeshabilitarControlLista();
+            finish();
+            return;
+        }
+        if (m_booDeshabilitado) {
+            HabilitarControlLista();
+            m_booDeshabilitado = false;
+        }
+        const int n = m_rsDatos->count;
+        const int r = lngFilasPorPagina();
+        if (n <= r + 2) {
+            m_booDeshabilitado = true;
+            if (!m_booBotoneraOculta) {
+                m_fraBotonera->hide();
+                setHeightLista(m_HeightLista + kAltoBotonera);
+                m_booBotoneraOculta = true;
+            }
+            m_lngNumPaginas = 1;
+            m_lngPaginaActual = 1;
+        } else {
+            const bool barShown = !m_fraBotonera->isHidden();
+            if (m_booBotoneraOculta) {
+                setHeightLista(m_HeightLista - kAltoBotonera);
+                m_booBotoneraOculta = false;
+            }
+            m_lngNumPaginas = n / r + (n % r > 0 ? 1 : 0);
+            if (p_booActualizarContador || !barShown)
+                ActualizarContadorPaginas(1);
+            else
+                // A kept page beyond the new last page would show nothing.
+                ActualizarContadorPaginas(std::clamp(m_lngPaginaActual, 1, m_lngNumPaginas));
+            m_fraBotonera->show();
+        }
+        m_lblNReg1->setText(QString::number(n));
+        CargarElementos();
+        if (m_lngPosicionActual == 0)
+            m_lngPosicionActual = 1;
+        RellenarElemento(m_lngPosicionActual);
+    } catch (const std::exception &) {
+        // A failing step of a load goes on silently with what it has.
+    }
+    finish();
+}
+
+void ctrlLista::Clear()
+{
+    try {
+        if (m_objListView)
+            m_objListView->Clear();
+        else
+            m_lsvLista->clear();
+    } catch (const std::exception &error) {
+        platform::messageBox().show(QStringLiteral("Error"),
+                                    RunError::describe(error) + QStringLiteral("\nen lsvLista.Clear.\n"),
+                                    platform::MsgIcon::Information, platform::MsgButtons::Ok);
+    }
+}
+
+int ctrlLista::lngNumRegistros() const { return booHayRegistros() ? m_rsDatos->count : 0; }
+
+bool ctrlLista::booHayRegistros() const { return m_rsDatos && m_rsDatos->count != 0; }
+
+void ctrlLista::CargarElementos()
+{
+    try {
+        const int r = lngFilasPorPagina();
+        const int offset = m_lngPaginaActual > 0 ? (m_lngPaginaActual - 1) * r : 0;
+        RellenarLista(offset);
+    } catch (const std::exception &error) {
+        setMousePointer(0);
+        reportError(QStringLiteral("CargarElementos"), RunError::describe(error));
+    }
+}
+
+void ctrlLista::RellenarLista(int offset)
+{
+    try {
+        m_colFilasPagina = Collection();
+        Clear();
+        if (!m_rsDatos)
+            return;
+        const int r = lngFilasPorPagina();
+        const int rowsToShow = m_rsDatos->count <= r + 2 ? r + 2 : r;
+        QString mark;
+        for (const Collection &record : readRows(*m_rsDatos, offset, rowsToShow)) {
+            Collection row = colDatos(record);
+            m_colFilasPagina.add(row);
+            emit BeforeShow(row, mark);
+            if (row.isEmpty())
+                continue;
+            QString icon;
+            if (mark == QLatin1String("*"))
+                icon = QStringLiteral("MARCA_NIF");
+            else if (mark == QLatin1String("@"))
+                icon = QStringLiteral("MARCA_ERR");
+            if (m_objListView)
+                m_objListView->booAgregarFila(row, QString(), icon, false, QString(), false, -1);
+        }
+    } catch (const std::exception &error) {
+        reportError(QStringLiteral("RellenarLista"), RunError::describe(error));
+    }
+}
+
+void ctrlLista::ActualizarContadorPaginas(int32_t p)
+{
+    if (p <= 0 || p > m_lngNumPaginas)
+        return;
+    m_lngPaginaActual = p;
+    m_txtPag->setText(QString::number(p) + QStringLiteral(" / ") + QString::number(m_lngNumPaginas));
+}
+
+void ctrlLista::cmdPrimero_Click()
+{
+    ActualizarContadorPaginas(1);
+    CargarElementos();
+}
+
+void ctrlLista::cmdAnterior_Click()
+{
+    ActualizarContadorPaginas(m_lngPaginaActual - 1);
+    CargarElementos();
+}
+
+void ctrlLista::cmdSiguiente_Click()
+{
+    ActualizarContadorPaginas(m_lngPaginaActual + 1);
+    CargarElementos();
+}
+
+void ctrlLista::cmdUltimo_Click()
+{
+    ActualizarContadorPaginas(m_lngNumPaginas);
+    CargarElementos();
+}
+
+bool ctrlLista::txtPag_KeyPress(int key, const QString &text)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        const QString page = m_txtPag->text().section(u'/', 0, 0);
+        const double number = Val(page);
+        if (number <= 0)
+            return true;
+        const int32_t wanted = int32_t(number);
+        ActualizarContadorPaginas(wanted < m_lngNumPaginas ? wanted : m_lngNumPaginas);
+        CargarElementos();
+        return true;
+    }
+    if (key == Qt::Key_Backspace)
+        return false;
+    if (text.size() == 1 && text.at(0).isDigit() && text.at(0).unicode() < 128)
+        return false;
+    if (text == QLatin1String("/") && !m_txtPag->text().contains(u'/'))
+        return false;
+    // Cursor and editing keys other than typing stay with the box.
+    if (text.isEmpty() && key != Qt::Key_Space)
+        return false;
+    return true;  // every other key is dropped
+}
+
+void ctrlLista::InicializarColecciones()
+{
+    m_colElementoAnterior = Collection();
+    m_colElementoSeleccionado = Collection();
+    m_colElementoSiguiente = Collection();
+}
+
+void ctrlLista::RellenarElemento(int32_t m)
+{
+    try {
+        InicializarColecciones();
+        if (m > 0 && m_rsDatos) {
+            // The three rows around the current one, in one read.
+            const int first = std::max(1, m - 1);
+            const std::vector<Collection> rows = readRows(*m_rsDatos, first - 1, m + 1 - first + 1);
+            auto load = [&](int number) -> std::optional<Collection> {
+                if (number <= 0 || number > m_rsDatos->count)
+                    return std::nullopt;
+                const int index = number - first;
+                if (index < 0 || index >= int(rows.size()))
+                    return std::nullopt;
+                const Collection &record = rows[size_t(index)];
+                Collection element;
+                for (int i = 1; i < record.count(); ++i) {
+                    QString key;
+                    const clsControlLista *column = nullptr;
+                    if (m_colDefinicion && i <= m_colDefinicion->count()) {
+                        column = m_colDefinicion->item(i).objectAs<clsControlLista>().get();
+                        key = column->strOrigenDato;
+                    }
+                    Variant value = record.item(i);
+                    if (value.isNull()) {
+                        const int kind = column ? booTipo(column->strOrigenDato) : 0;
+                        value = (kind == 0 || kind == 2) ? QString() : QStringLiteral("0");
+                    }
+                    if (!element.tryAdd(value, key))
+                        element.add(value);
+                }
+                return element;
+            };
+            m_colElementoAnterior = load(m - 1);
+            m_colElementoSiguiente = load(m + 1);
+            m_colElementoSeleccionado = load(m);
+        }
+    } catch (const std::exception &error) {
+        reportError(QStringLiteral("RellenarElemento"), RunError::describe(error));
+    }
+    emit ItemSelChange();
+}
+
+void ctrlLista::SeleccionarFilaLista(QTreeWidget *p_objLista, int32_t p_lngNum)
+{
+    Q_UNUSED(p_objLista);
+    try {
+        const int r = lngFilasPorPagina();
+        const int size = (!m_rsDatos || m_rsDatos->count > r + 2) ? r : r + 2;
+        int32_t page = p_lngNum / size;
+        const int32_t remainder = p_lngNum % size;
+        if (remainder != 0)
+            ++page;
+        if (page != m_lngPaginaActual) {
+            ActualizarContadorPaginas(page);
+            CargarElementos();
+        }
+        m_lsvLista->setFocus();
+        const int32_t item = remainder == 0 ? size : remainder;
+        if (item >= 1 && item <= m_lsvLista->topLevelItemCount()) {
+            m_lsvLista->clearSelection();
+            if (m_objListView)
+                m_objListView->SeleccionarFila(item);
+        }
+    } catch (const std::exception &) {
+    }
+}
+
+void ctrlLista::AddControlDependiente(const QString &p_strNombre, int16_t p_intIndex)
+{
+    Collection entry;
+    entry.add(p_strNombre, QStringLiteral("NOMBRE"));
+    entry.add(p_intIndex, QStringLiteral("INDEX"));
+    m_colControlesDependientes.add(entry);
+}
+
+void ctrlLista::HabilitarControlesDependientes(bool value)
+{
+    if (!m_objFormulario)
+        return;
+    for (const auto &entry : m_colControlesDependientes) {
+        const Collection control = *entry.value.toCollection();
+        const QString name = control.item(QStringLiteral("NOMBRE")).toString();
+        const int index = control.item(QStringLiteral("INDEX")).asInteger();
+        const QString wanted = index >= 0 ? name + u'(' + QString::number(index) + u')' : name;
+        for (QWidget *widget : m_objFormulario->findChildren<QWidget *>()) {
+            if (widget->objectName().compare(wanted, Qt::CaseInsensitive) == 0) {
+                widget->setEnabled(value);
+                break;
+            }
+        }
+    }
+}
+
+void ctrlLista::showPaging(bool shown) { m_fraBotonera->setVisible(shown); }
+
+void ctrlLista::DeshabilitarControlLista()
+{
+    try {
+        m_booDeshabilitado = true;
+        m_lsvLista->setEnabled(false);
+        Clear();
+        m_cmdBuscar->setEnabled(false);
+        m_cmdOrden->setEnabled(false);
+        m_cmdImprimirLista->setEnabled(false);
+        HabilitarControlesDependientes(false);
+        showPaging(false);
+        m_lblNReg0->hide();
+        m_lblNReg1->setText(QString());
+        if (!m_booBotoneraOculta) {
+            setHeightLista(m_HeightLista + kAltoBotonera);
+            m_booBotoneraOculta = true;
+        }
+    } catch (const std::exception &error) {
+        reportError(QStringLiteral("DeshabilitarControlLista"), RunError::describe(error));
+    }
+}
+
+void ctrlLista::HabilitarControlLista()
+{
+    try {
+        m_lsvLista->setEnabled(true);
+        m_cmdBuscar->setEnabled(true);
+        m_cmdOrden->setEnabled(true);
+        m_cmdImprimirLista->setEnabled(true);
+        if (m_booVisibleNReg)
+            m_lblNReg0->show();
+        HabilitarControlesDependientes(true);
+        if (m_booBotoneraOculta) {
+            setHeightLista(m_HeightLista - kAltoBotonera);
+            m_booBotoneraOculta = false;
+        }
+    } catch (const std::exception &error) {
+        reportError(QStringLiteral("HabilitarControlLista"), RunError::describe(error));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Selection and positioning
+
+QString ctrlLista::ValidarTipo(const QString &field, const QString &value) const
+{
+    switch (booTipo(field)) {
+    case 2:
+        return u'#' + value + u'#';
+    case 1:
+    case 3:
+    case 4:
+        return value;
+    default:
+        return u'\'' + QString(value).replace(u'\'', QStringLiteral("''")) + u'\'';
+    }
+}
+
+void ctrlLista::ModificarCampoElementoSel(Collection &p_colSeleccion, const QString &p_strClave, const QString &p_strValor)
+{
+    p_colSeleccion.remove(p_strClave);
+    p_colSeleccion.tryAdd(p_strValor, p_strClave);
+}
+
+void ctrlLista::InicializarColeccionSeleccion(Collection &p_colSeleccion) const
+{
+    for (const auto &key : m_colClaves)
+        p_colSeleccion.add(key.value);
+}
+
+void ctrlLista::Posicionar(const std::optional<Collection> &p_colValores)
+{
+    try {
+        auto usable = [](const std::optional<Collection> &c) { return c && !c->isEmpty(); };
+        std::optional<Collection> values;
+        if (usable(p_colValores))
+            values = p_colValores;
+        else if (usable(m_colElementoSeleccionado))
+            values = m_colElementoSeleccionado;
+        else if (usable(m_colElementoSiguiente))
+            values = m_colElementoSiguiente;
+        else if (usable(m_colElementoAnterior))
+            values = m_colElementoAnterior;
+        if (!values || !booHayRegistros() || m_colClaves.isEmpty())
+            return;
+        QStringList conditions;
+        platform::Bindings bindings;
+        for (const auto &key : m_colClaves) {
+            const QString field = key.value.toString();
+            const Variant value = values->item(field);  // every key must be given
+            if (value.isNull())
+                continue;
+            conditions << u'"' + field + QStringLiteral("\" = ?");
+            const int kind = booTipo(field);
+            const QString text = value.toString();
+            if ((kind == 1 || kind == 3 || kind == 4) && textToNumber(text)) {
+                const double number = *textToNumber(text);
+                if (number == std::floor(number) && std::abs(number) < 2147483648.0)
+                    bindings.add(Variant(int32_t(number)));
+                else
+                    bindings.add(Variant(number));
+            } else {
+                bindings.add(text);
+            }
+        }
+        if (!conditions.isEmpty()) {
+            // The row number as the list orders it, the values compared as the database compares them.
+            const QString sql = QStringLiteral("SELECT rn FROM (SELECT ROW_NUMBER() OVER (%1) AS rn, * FROM (%2)) WHERE %3 ORDER BY rn LIMIT 1")
+                                    .arg(m_rsDatos->orderSql.isEmpty() ? QString() : QStringLiteral("ORDER BY ") + m_rsDatos->orderSql,
+                                         m_rsDatos->baseSql, conditions.join(QStringLiteral(" AND ")));
+            const Variant found = m_dbEscritura->scalar(sql, bindings);
+            if (!found.isNull()) {
+                m_lngPosicionActual = found.asLong();
+                CargarElementos();
+            }
+        }
+    } catch (const std::exception &error) {
+        reportError(QStringLiteral("Posicionar"), RunError::describe(error));
+    }
+    SeleccionarFilaLista(m_lsvLista, m_lngPosicionActual);
+    RellenarElemento(m_lngPosicionActual);
+}
+
+int32_t ctrlLista::lngBuscarClave(int32_t n) const
+{
+    for (const auto &entry : m_colFilasPagina) {
+        const auto row = entry.value.toCollection();
+        if (row && row->contains(QStringLiteral("K_CLAVE")) && row->item(QStringLiteral("K_CLAVE")).asLong() == n)
+            return n;
+    }
+    return 0;
+}
+
+void ctrlLista::lsvLista_ItemClick(QTreeWidgetItem *item)
+{
+    try {
+        if (!item)
+            return;
+        const int32_t n = int32_t(Val(item->text(item->columnCount() - 1)));
+        m_lngPosicionActual = lngBuscarClave(n);
+        RellenarElemento(m_lngPosicionActual);
+    } catch (const std::exception &error) {
+        reportError(QStringLiteral("lsvLista_ItemClick"), RunError::describe(error));
+    }
+}
+
+bool ctrlLista::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_txtPag && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        return txtPag_KeyPress(key->key(), key->text());
+    }
+    if (watched == m_lsvLista || watched == m_lsvLista->viewport()) {
+        auto shiftOf = [](Qt::KeyboardModifiers modifiers) {
+            int16_t shift = 0;
+            if (modifiers & Qt::ShiftModifier)
+                shift |= 1;
+            if (modifiers & Qt::ControlModifier)
+                shift |= 2;
+            if (modifiers & Qt::AltModifier)
+                shift |= 4;
+            return shift;
+        };
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            auto *key = static_cast<QKeyEvent *>(event);
+            int16_t code = int16_t(key->key() & 0xFFFF);
+            int16_t shift = shiftOf(key->modifiers());
+            emit KeyDown(code, shift);
+            if (!key->text().isEmpty()) {
+                int16_t ascii = int16_t(key->text().at(0).unicode());
+                emit KeyPress(ascii);
+            }
+            break;
+        }
+        case QEvent::KeyRelease: {
+            auto *key = static_cast<QKeyEvent *>(event);
+            int16_t code = int16_t(key->key() & 0xFFFF);
+            int16_t shift = shiftOf(key->modifiers());
+            emit KeyUp(code, shift);
+            break;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove: {
+            if (watched != m_lsvLista->viewport())
+                break;
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            int16_t button = 0;
+            const Qt::MouseButtons buttons = event->type() == QEvent::MouseMove ? mouse->buttons() : Qt::MouseButtons(mouse->button());
+            if (buttons & Qt::LeftButton)
+                button |= 1;
+            if (buttons & Qt::RightButton)
+                button |= 2;
+            if (buttons & Qt::MiddleButton)
+                button |= 4;
+            int16_t shift = shiftOf(mouse->modifiers());
+            float x = float(mouse->position().x() * kTwipsPerPixel);
+            float y = float(mouse->position().y() * kTwipsPerPixel);
+            if (event->type() == QEvent::MouseButtonPress)
+                emit MouseDown(button, shift, x, y);
+            else if (event->type() == QEvent::MouseButtonRelease)
+                emit MouseUp(button, shift, x, y);
+            else
+                emit MouseMove(button, shift, x, y);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
