@@ -159,7 +159,7 @@ TEST_F(GpanPantallaPrueba, theDeclarationGoesThroughTheScreenUnchanged)
     declarante.replace(QStringLiteral("NOM"), Variant(QStringLiteral("GOITIA ETXEBERRIA ARANBURU, MIREN AINHOA")));
     declarante.replace(QStringLiteral("TEL_CONTACTO"), Variant(QStringLiteral("944000000")));
     declarante.replace(QStringLiteral("CPO"), Variant(QStringLiteral("01001")));
-    declarante.replace(QStringLiteral("COD_PRO"), Variant(QStringLiteral("01")));
+    declarante.replace(QStringLiteral("COD_PRO"), Variant(int32_t(1)));
     declaracion.replace(QStringLiteral("EJERCICIO"), Variant(int32_t(2011)));
     declaracion.replace(QStringLiteral("NUM_OPER"), Variant(int32_t(123456789)));
     declaracion.replace(QStringLiteral("TOT_BASE_OPER"),

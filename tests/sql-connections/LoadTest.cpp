@@ -35,9 +35,9 @@ TEST_F(SqlConnectionTest, theConnectionsOfTheReadDatabaseLoad)
                                               QStringLiteral("COD_PERIODO")),
               QStringLiteral("PERIODO"));
     const QStringList tables = designTables(m_connections);
-    EXPECT_EQ(tables.size(), 5);
-    EXPECT_EQ(tables.filter(QStringLiteral("[PERSONAS]:[COD_MUN],[COD_PRO],")).size(), 2);
-    EXPECT_EQ(tables.filter(QStringLiteral("[DECLARANTES]:[NIF],[NIF_REPR],[NOM_CONTACTO],")).size(), 2);
+    EXPECT_EQ(tables.size(), 15);
+    EXPECT_EQ(tables.filter(QStringLiteral("[PERSONAS]:[CARGO],[COD_MUN],[COD_PRO],")).size(), 5);
+    EXPECT_EQ(tables.filter(QStringLiteral("[DECLARANTES]:[NIF],[NIF_REPR],[NIF_REPR_L],[NOM_CONTACTO],")).size(), 2);
     EXPECT_EQ(tables.filter(QStringLiteral("[DECLARACIONES]:")).size(), 1);
 }
 

@@ -5,21 +5,7 @@
 #include "StorageEngine.h"
 #include "TestSupport.h"
 
-namespace {
-
-const QString kWriteTables = QStringLiteral(
-    "CREATE TABLE PERSONAS (NIF TEXT(9) NOT NULL COLLATE JET PRIMARY KEY, NOMBRE TEXT(40) COLLATE JET, "
-    "SIG TEXT(2) COLLATE JET, VIA TEXT(20) COLLATE JET, NUM TEXT(5) COLLATE JET, ESC TEXT(2) COLLATE JET, "
-    "PISO TEXT(2) COLLATE JET, MAN TEXT(2) COLLATE JET, COD_MUN TEXT(5) COLLATE JET, MUN TEXT(20) COLLATE JET, "
-    "COD_PRO TEXT(2) COLLATE JET, PRO TEXT(15) COLLATE JET, CPO TEXT(5) COLLATE JET);"
-    "CREATE TABLE DECLARANTES (NIF TEXT(9) NOT NULL COLLATE JET PRIMARY KEY, NIF_REPR TEXT(9) COLLATE JET, "
-    "TIPO_CON TEXT(1) COLLATE JET, NOM_CONTACTO TEXT(40) COLLATE JET, TEL_CONTACTO TEXT(9) COLLATE JET);"
-    "CREATE TABLE DECLARACIONES (NIF TEXT(9) NOT NULL COLLATE JET, EJERCICIO LONG NOT NULL, "
-    "PERIODO TEXT(2) NOT NULL COLLATE JET, SECUENCIA LONG NOT NULL, SUSTITUTIVA TEXT(1) COLLATE JET, "
-    "CAMBIO_PERIODO TEXT(1) COLLATE JET, FECHA DATETIME, HORA TEXT(8) COLLATE JET, DESTINO TEXT(1) COLLATE JET, "
-    "PRIMARY KEY (NIF, EJERCICIO, PERIODO, SECUENCIA));");
-
-}  // namespace
+#include <QFile>
 
 class SqlSaveRoundTripTest : public SqlConnectionTest {
 protected:
@@ -30,13 +16,10 @@ protected:
         ASSERT_TRUE(reading.booConectar(testsupport::distFile(QStringLiteral("QORVAR10.MDB")), false, true));
         ASSERT_TRUE(m_objects.booCargarGestorObjetos(*reading.Dtb(), QStringLiteral("OBJETOS")));
         ASSERT_TRUE(m_connections.booCargarConexiones(reading));
+        // The program's own empty write database.
         const QString file = m_dir.filePath(QStringLiteral("QORVAW10.MDB"));
-        {
-            platform::EngineError error;
-            std::unique_ptr<platform::Database> database = platform::Database::create(file, error);
-            ASSERT_TRUE(database);
-            database->executeScript(kWriteTables);
-        }
+        ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAW10VB.MDB")), file));
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
         ASSERT_TRUE(m_writing.booConectar(file, false, false));
         for (const QString &object : {QStringLiteral("DECLARANTE"), QStringLiteral("DECLARACION")}) {
             Collection values;
@@ -123,7 +106,8 @@ TEST_F(SqlSaveRoundTripTest, aDeclarantIsSavedReadBackUpdatedAndDeleted)
     ASSERT_TRUE(loadDeclarant(QStringLiteral("DEC_DATOS_DECLARANTE"), read));
     EXPECT_TRUE(get(read, "DECLARANTE", "TIPO_CON").sameAs(Variant("")));
 
-    ASSERT_TRUE(save(&clsGestorConexSQL::booGenerarDELETE, {"DEC_DATOS_PERSONA", "DEC_DATOS_DECLARANTE"}));
+    // The declarant row first: deleting the person row takes it along.
+    ASSERT_TRUE(save(&clsGestorConexSQL::booGenerarDELETE, {"DEC_DATOS_DECLARANTE", "DEC_DATOS_PERSONA"}));
     EXPECT_EQ(count("PERSONAS"), 0);
     EXPECT_EQ(count("DECLARANTES"), 0);
     EXPECT_FALSE(loadDeclarant(QStringLiteral("DEC_DATOS_PERSONA"), read));
@@ -133,20 +117,19 @@ TEST_F(SqlSaveRoundTripTest, aDeclarantIsSavedReadBackUpdatedAndDeleted)
     EXPECT_EQ(m_writing.lngErrorEjecucion(), platform::kEngineNoCurrentRecord);
 }
 
-TEST_F(SqlSaveRoundTripTest, aDeclarationKeepsItsNumbersDatesAndCodes)
+TEST_F(SqlSaveRoundTripTest, aDeclarationKeepsItsNumbersCodesAndMarks)
 {
+    ASSERT_TRUE(save(&clsGestorConexSQL::booGenerarINSERT, {"DEC_DATOS_PERSONA", "DEC_DATOS_DECLARANTE"}));
     set("DECLARACION", "EJERCICIO", Variant(int32_t(2010)));
     set("DECLARACION", "COD_PERIODO", Variant("1T"));
     set("DECLARACION", "SECUENCIA", Variant(int32_t(2)));
-    set("DECLARACION", "FECHA", Variant("15-03-2010"));
-    set("DECLARACION", "HORA", Variant("10:30:00"));
     set("DECLARACION", "SUSTITUTIVA", Variant("S"));
     Collection statements;
     ASSERT_TRUE(m_connections.booGenerarINSERT(QStringLiteral("DECLARACION"), m_set, m_objects, statements));
+    // The presentation's stamp is not the connection's: only the presentation writes it.
     EXPECT_EQ(texts(statements),
-              QStringList{"INSERT INTO [DECLARACIONES] ([CAMBIO_PERIODO], [DESTINO], [EJERCICIO], [FECHA], [HORA], "
-                          "[NIF], [PERIODO], [SECUENCIA], [SUSTITUTIVA]) VALUES (NULL, NULL, 2010, '2010-03-15', "
-                          "'10:30:00', 'B95123456', '1T', 2, 'S')"});
+              QStringList{"INSERT INTO [DECLARACIONES] ([CAMBIO_PERIODO], [EJERCICIO], [NIF], [PERIODO], [SECUENCIA], "
+                          "[SUSTITUTIVA]) VALUES (NULL, 2010, 'B95123456', '1T', 2, 'S')"});
     ASSERT_TRUE(m_writing.booEjecutarListaSQL(statements, true, true));
 
     Collection read;
@@ -154,7 +137,7 @@ TEST_F(SqlSaveRoundTripTest, aDeclarationKeepsItsNumbersDatesAndCodes)
                      {{"DECLARANTE", "NIF"}, {"DECLARACION", "EJERCICIO"}, {"DECLARACION", "COD_PERIODO"},
                       {"DECLARACION", "SECUENCIA"}},
                      read));
-    for (const char *property : {"EJERCICIO", "COD_PERIODO", "SECUENCIA", "FECHA", "HORA", "SUSTITUTIVA", "DESTINO"})
+    for (const char *property : {"EJERCICIO", "COD_PERIODO", "SECUENCIA", "SUSTITUTIVA", "CAMBIO_PERIODO"})
         EXPECT_TRUE(get(read, "DECLARACION", property).sameAs(get(m_set, "DECLARACION", property))) << property;
 }
 

@@ -67,11 +67,6 @@ void ValidatorFixture::SetUp()
     ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAW10VB.MDB")), escritura));
     QFile::setPermissions(escritura, QFile::ReadOwner | QFile::WriteOwner);
     ASSERT_TRUE(m_escritura.booConectar(escritura, false, false));
-    if (!m_escritura.Dtb()->hasTable(QStringLiteral("OPERADORES")))
-        m_escritura.Dtb()->executeScript(QStringLiteral(
-            "CREATE TABLE OPERADORES (NIF_DECL TEXT(9) NOT NULL COLLATE JET, NIF TEXT(15) NOT NULL COLLATE JET, "
-            "COD_PAIS TEXT(2) NOT NULL COLLATE JET, NOMBRE TEXT(40) NOT NULL COLLATE JET, "
-            "PRIMARY KEY (NIF_DECL, NIF, COD_PAIS, NOMBRE));"));
     ASSERT_TRUE(box().shown().isEmpty());
     m_validador = std::make_unique<clsGestorValidar349>(m_listas, m_objetos, m_escritura);
 }
@@ -108,6 +103,10 @@ QStringList ValidatorFixture::registrados(const clsListaErrores &p_lista)
 void ValidatorFixture::agregarOperador(const QString &p_strNifDecl, const QString &p_strPais, const QString &p_strNif,
                                        const QString &p_strNombre)
 {
+    // A counterparty belongs to a stored declarant.
+    for (const char *tabla : {"PERSONAS", "DECLARANTES"})
+        ASSERT_TRUE(m_escritura.booEjecutarSQL(QStringLiteral("INSERT OR IGNORE INTO %1 (NIF) VALUES (?)").arg(QLatin1String(tabla)),
+                                               platform::Bindings{Variant(p_strNifDecl)}, true, true));
     ASSERT_TRUE(m_escritura.booEjecutarSQL(QStringLiteral("INSERT INTO OPERADORES (NIF_DECL, NIF, COD_PAIS, NOMBRE) "
                                                           "VALUES (?, ?, ?, ?)"),
                                            platform::Bindings{Variant(p_strNifDecl), Variant(p_strNif),

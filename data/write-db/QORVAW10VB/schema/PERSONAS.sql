@@ -1,0 +1,20 @@
+-- One person, shared by the roles it plays: declarant, representative, presenter. The
+-- province and municipality codes are numbers, 0 when none, as the forms write them.
+CREATE TABLE PERSONAS (
+  NIF TEXT(9) NOT NULL COLLATE JET PRIMARY KEY,
+  NOMBRE TEXT(40) COLLATE JET,
+  SIG TEXT(2) COLLATE JET,
+  VIA TEXT(20) COLLATE JET,
+  NUM TEXT(5) COLLATE JET,
+  LET TEXT(2) COLLATE JET,
+  ESC TEXT(2) COLLATE JET,
+  PISO TEXT(2) COLLATE JET,
+  MAN TEXT(2) COLLATE JET,
+  COD_MUN LONG DEFAULT 0,
+  MUN TEXT(20) COLLATE JET,
+  COD_PRO LONG DEFAULT 0,
+  PRO TEXT(15) COLLATE JET,
+  CPO TEXT(5) COLLATE JET,
+  TEL TEXT(9) COLLATE JET,
+  CARGO TEXT(40) COLLATE JET
+);
