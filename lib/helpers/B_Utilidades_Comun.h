@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+class QWidget;
+
 namespace B_Utilidades_Comun {
 
 // Joins folder and file name: a folder that is "($WINDIR)" (without regard to case and blanks
@@ -16,7 +18,8 @@ QString strRutaCompleta(const QString &folder, const QString &fileName);
 QString strCarpetaWindows();
 
 // The first `count` characters of `text`; empty for a count of 0 or less.
-QString strCortarCadena(const QString &text, int32_t count);
+QString strCortarBuffer(const QString &text, int32_t count);
+inline QString strCortarCadena(const QString &text, int32_t count) { return strCortarBuffer(text, count); }
 
 // The key's value as stored (no length limit); the default when the file, the section or the
 // key is missing.
@@ -27,6 +30,22 @@ QString strLeerINI(const QString &folder, const QString &fileName, const QString
 // a write that fails is shown in an information box titled "Leer INI".
 void EscribirINI(const QString &folder, const QString &fileName, const QString &section,
                  const QString &key, const QString &value);
+
+// Writes the key into the settings file at `path`, as given; a write that fails is shown in an
+// information box titled "Leer INI". Answers the empty text.
+QString EscribirINIRuta(const QString &path, const QString &section, const QString &key, const QString &value);
+
+// What the entry screens do with Enter: the focus moves to the next control of the focused
+// window (as Tab would) and the key code is cleared, so that the key itself is dropped.
+// A failure is shown titled "Error"; the key code is cleared all the same.
+void EnviarTecla_Tab(int16_t &keyCode);
+
+// Appends the program's version to the window's caption: " (vM.m)", or " (Test vM.m.r)" for a
+// test build (revision other than 0). The numbers are the project's version.
+void MostrarVersionEnTitulo(QWidget *form);
+int32_t lngVersionMayor();
+int32_t lngVersionMenor();
+int32_t lngVersionRevision();
 
 // B_API::booLanzarProceso with its arguments in this module's order; the error is shown
 // under "booLanzarProceso".

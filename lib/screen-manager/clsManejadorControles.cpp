@@ -166,32 +166,58 @@ void clsManejadorControles::AsignarControlConMemoria(QObject *p_Control, const Q
 
 void clsManejadorControles::CargarControlesConMemoria(QWidget *p_Form)
 {
-    const clsMiniGesObj &d = m_objDefiniciones;
-    for (const Collection::Entry &entrada : m_colControlesConMemoria) {
-        // A failure on one control leaves the others to be restored.
-        helpers::atrapar(QStringLiteral("Cargar Controles con Memoria"), [&] {
-            const Collection registro = *entrada.value.toCollection();
-            const QString nombre = d.strValor(registro, kObj2, QStringLiteral("strNombre"));
-            const int32_t indice = d.lngValor(registro, kObj2, QStringLiteral("lngIndex"));
-            const QString valor = strLeerINI(strFicheroConfiguracion, d.strValor(registro, kObj2, QStringLiteral("strSECCION")),
-                                             d.strValor(registro, kObj2, QStringLiteral("strVARIABLE")),
-                                             d.strValor(registro, kObj2, QStringLiteral("strVDEFECTO")));
-            gpan::setDefaultValue(gpan::findControl(p_Form, nombre, indice), Variant(valor));
-        });
-    }
+    CargarControles(p_Form, strFicheroConfiguracion, false);
+}
+
+void clsManejadorControles::CargarControlesConMemoria(QWidget *p_Form, const QString &p_strFicheroConfiguracion)
+{
+    CargarControles(p_Form, p_strFicheroConfiguracion, true);
 }
 
 void clsManejadorControles::GuardarControlesConMemoria(QWidget *p_Form)
 {
+    GuardarControles(p_Form, strFicheroConfiguracion, false);
+}
+
+void clsManejadorControles::GuardarControlesConMemoria(QWidget *p_Form, const QString &p_strFicheroConfiguracion)
+{
+    GuardarControles(p_Form, p_strFicheroConfiguracion, true);
+}
+
+void clsManejadorControles::CargarControles(QWidget *p_Form, const QString &p_strFichero, bool p_booPararTrasFallo)
+{
     const clsMiniGesObj &d = m_objDefiniciones;
+    bool fallo = false;
     for (const Collection::Entry &entrada : m_colControlesConMemoria) {
-        helpers::atrapar(QStringLiteral("Guardar Controles con Memoria"), [&] {
+        // A failure on one control leaves the others to be read, found and reported; the form
+        // that takes the file assigns nothing more after it.
+        const bool bien = helpers::atrapar(QStringLiteral("Cargar Controles con Memoria"), [&] {
+            const Collection registro = *entrada.value.toCollection();
+            const QString nombre = d.strValor(registro, kObj2, QStringLiteral("strNombre"));
+            const int32_t indice = d.lngValor(registro, kObj2, QStringLiteral("lngIndex"));
+            const QString valor = strLeerINI(p_strFichero, d.strValor(registro, kObj2, QStringLiteral("strSECCION")),
+                                             d.strValor(registro, kObj2, QStringLiteral("strVARIABLE")),
+                                             d.strValor(registro, kObj2, QStringLiteral("strVDEFECTO")));
+            QObject *control = gpan::findControl(p_Form, nombre, indice);
+            if (!(fallo && p_booPararTrasFallo))
+                gpan::setDefaultValue(control, Variant(valor));
+        });
+        fallo = fallo || !bien;
+    }
+}
+
+void clsManejadorControles::GuardarControles(QWidget *p_Form, const QString &p_strFichero, bool p_booPararTrasFallo)
+{
+    const clsMiniGesObj &d = m_objDefiniciones;
+    bool fallo = false;
+    for (const Collection::Entry &entrada : m_colControlesConMemoria) {
+        const bool bien = helpers::atrapar(QStringLiteral("Guardar Controles con Memoria"), [&] {
             const Collection registro = *entrada.value.toCollection();
             const QString nombre = d.strValor(registro, kObj2, QStringLiteral("strNombre"));
             const int32_t indice = d.lngValor(registro, kObj2, QStringLiteral("lngIndex"));
             const QString seccion = d.strValor(registro, kObj2, QStringLiteral("strSECCION"));
             const QString variable = d.strValor(registro, kObj2, QStringLiteral("strVARIABLE"));
-            QString valor = strLeerINI(strFicheroConfiguracion, seccion, variable,
+            QString valor = strLeerINI(p_strFichero, seccion, variable,
                                        d.strValor(registro, kObj2, QStringLiteral("strVDEFECTO")));
             QObject *control = gpan::findControl(p_Form, nombre, indice);
             try {
@@ -199,8 +225,10 @@ void clsManejadorControles::GuardarControlesConMemoria(QWidget *p_Form)
             } catch (const RunError &) {
                 // The current setting stays.
             }
-            EscribirINI(strFicheroConfiguracion, seccion, variable, valor);
+            if (!(fallo && p_booPararTrasFallo))
+                EscribirINI(p_strFichero, seccion, variable, valor);
         });
+        fallo = fallo || !bien;
     }
 }
 

@@ -50,6 +50,10 @@ public:
     void CargarControlesConMemoria(QWidget *p_Form);
     // Writes every control with memory's value into the settings file.
     void GuardarControlesConMemoria(QWidget *p_Form);
+    // The same with the settings file given; after the call's first failure nothing more is
+    // assigned or written, though the remaining controls are still read, found and reported.
+    void CargarControlesConMemoria(QWidget *p_Form, const QString &p_strFicheroConfiguracion);
+    void GuardarControlesConMemoria(QWidget *p_Form, const QString &p_strFicheroConfiguracion);
 
     // Adapts every adaptable control to the form's current size.
     void Resize(QWidget *p_Form);
@@ -63,6 +67,8 @@ public:
 
 private:
     bool booInicializado();
+    void CargarControles(QWidget *p_Form, const QString &p_strFichero, bool p_booPararTrasFallo);
+    void GuardarControles(QWidget *p_Form, const QString &p_strFichero, bool p_booPararTrasFallo);
     void AdaptarControl(QWidget *p_Form, const Collection &p_Registro, double p_dblCambioAncho,
                         double p_dblCambioAlto);
     static QString strLeerINI(const QString &p_strFichero, const QString &p_strSeccion, const QString &p_strClave,

@@ -246,3 +246,38 @@ TEST_F(GpanManejador, theSettingsFileIsNamedAfterTheProgram)
 }
 
 }  // namespace
+
+TEST_F(GpanManejador, withTheSettingsFileGivenNothingMoreIsAssignedOrWrittenAfterTheFirstFailure)
+{
+    const QString fichero = m_dir.filePath(QStringLiteral("OTRO.INI"));
+    m_manejador.InicializarFormularioNormal(&m_form);
+    auto *perdido = m_form.control<QLineEdit>(QStringLiteral("txtPerdido"), 20, 100, 100, 22);
+    m_manejador.AsignarControlConMemoria(m_form.marca, QStringLiteral("S"), QStringLiteral("Marca"),
+                                         QStringLiteral("no es un número"));
+    m_manejador.AsignarControlConMemoria(m_form.texto, QStringLiteral("S"), QStringLiteral("Texto"),
+                                         QStringLiteral("defecto"));
+    m_form.texto->setText(QStringLiteral("actual"));
+    m_manejador.CargarControlesConMemoria(&m_form, fichero);
+    EXPECT_EQ(m_form.texto->text(), QStringLiteral("actual"));
+    ASSERT_EQ(m_box->shown().size(), 1);
+    EXPECT_EQ(m_box->shown()[0].title, QStringLiteral("Cargar Controles con Memoria"));
+
+    // Saving: the first control is gone, so the second is not written.
+    clsManejadorControles guardar;
+    guardar.InicializarFormularioNormal(&m_form);
+    guardar.AsignarControlConMemoria(perdido, QStringLiteral("S"), QStringLiteral("Perdido"), QString());
+    guardar.AsignarControlConMemoria(m_form.texto, QStringLiteral("S"), QStringLiteral("Texto"), QString());
+    delete perdido;
+    m_box->clear();
+    guardar.GuardarControlesConMemoria(&m_form, fichero);
+    ASSERT_EQ(m_box->shown().size(), 1);
+    EXPECT_EQ(m_box->shown()[0].title, QStringLiteral("Guardar Controles con Memoria"));
+    EXPECT_EQ(platform::profileString(fichero, QStringLiteral("S"), QStringLiteral("Texto"), QStringLiteral("nada")),
+              QStringLiteral("nada"));
+    // The form without the file goes on after a failure, as before.
+    m_box->clear();
+    guardar.strFicheroConfiguracion = fichero;
+    guardar.GuardarControlesConMemoria(&m_form);
+    EXPECT_EQ(platform::profileString(fichero, QStringLiteral("S"), QStringLiteral("Texto"), QStringLiteral("nada")),
+              QStringLiteral("actual"));
+}

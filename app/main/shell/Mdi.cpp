@@ -1,0 +1,391 @@
+#include "Mdi.h"
+
+#include "Atrapar.h"
+#include "B_API.h"
+#include "B_Utilidades_Comun.h"
+#include "F_ATTCON.h"
+#include "F_ESCUDO.h"
+#include "F_INFOR.h"
+#include "HelperSupport.h"
+#include "KVG_FINI.h"
+#include "MessageBox.h"
+#include "Pantallas.h"
+#include "Process.h"
+#include "QORVA_MAIN.h"
+#include "RunError.h"
+#include "clsGestorMensajes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+std::function<std::unique_ptr<VentanaListaDeclarantes>()> Mdi::fabricaListaDeclarantes;
+std::function<std::unique_ptr<VentanaListaDeclaraciones>()> Mdi::fabricaListaDeclaraciones;
+
+// The menu tree in order. A name beginning with ">" opens a sub-menu that the following items
+// fill up to the matching "<"; "-" is a separator. An item without a command is disabled.
+const Mdi::Elemento Mdi::kMenu[] = {
+    {">MnuDeclarante", 0, "Declarante_", true, nullptr},
+    {"MnuDec", 0, "&Nuevo", true, nullptr},
+    {"MnuDec", 1, "&Abrir_", true, nullptr},
+    {"-MnuDec", 2, "-", true, nullptr},
+    {"MnuDec", 3, "&Salir_", true, &Mdi::MnuDec_Salir},
+    {"<", 0, "", true, nullptr},
+    {"mnuPresentador", 0, "&Presentador_", true, nullptr},
+    {"mnuImpresos", 0, "Disquetes e &Impresos_", true, nullptr},
+    {">mnuUtil", 0, "Utilidades_", true, nullptr},
+    {"mnuHacerCop", 0, "&Hacer copia de seguridad_", true, nullptr},
+    {"mnuRecuperarCop", 0, "&Recuperar copia de seguridad_", true, nullptr},
+    {"mnuVisor", 0, "&Examinar el contenido del fichero de Internet ó disquete para presentar_", true, nullptr},
+    {"mnuImportar", 0, "I&mportar datos_", true, nullptr},
+    {">mnuIdioma", 0, "Idioma_", true, nullptr},
+    {"mnuIdCas", 0, "Castellano_", true, &Mdi::mnuIdCas_Click},
+    {"mnuIdEus", 0, "Euskera_", true, &Mdi::mnuIdEus_Click},
+    {"<", 0, "", true, nullptr},
+    {"<", 0, "", true, nullptr},
+    {">mnuOtrasOpciones", 0, "Otras Opciones_", true, nullptr},
+    {"mnuEscrito", 0, "Escrito de Rectificación_", false, nullptr},
+    {"mnuContestacion", 0, "Contestación a Requerimiento_", true, nullptr},
+    {"mnuRecurso", 0, "Recurso de Reposición_", false, nullptr},
+    {"<", 0, "", true, nullptr},
+    {">mnuAyuda", 0, "Ayuda_", true, nullptr},
+    {"mnuNTV", 0, "Normativa Tributaria vigente_", true, &Mdi::mnuNTV_Click},
+    {"mnuNTV_IVA", 0, "Normativa Tributaria vigente IVA_", true, &Mdi::mnuNTV_IVA_Click},
+    {"mnuNF", 0, "Normal Foral_", false, &Mdi::mnuNF_Click},
+    {"mnuInstModelo", 0, "Instrucciones del Modelo_", true, &Mdi::mnuInstModelo_Click},
+    {"mnuPregFrec", 0, "Preguntas frecuentes_", true, &Mdi::mnuPregFrec_Click},
+    {">mnuInstrucciones", 0, "Instrucciones_", false, nullptr},
+    {"mnuAyInd", 0, "Funcionamiento_", true, &Mdi::mnuNTV_Click},
+    {"mnuPeriodos", 0, "Modelos Ejercicios_", true, &Mdi::mnuPeriodos_Click},
+    {"<", 0, "", true, nullptr},
+    {">mnuNormativa", 0, "Normativa_", false, nullptr},
+    {"mnuNormativaL", 0, "Normativa Legal_", true, &Mdi::mnuNTV_IVA_Click},
+    {"mnuOrden", 0, "Orden Foral_", true, &Mdi::mnuNF_Click},
+    {"<", 0, "", true, nullptr},
+    {"-mnuV023", -1, "-", true, nullptr},
+    {"mnuAyCons", 0, "Atención a consultas_", true, &Mdi::mnuAyCons_Click},
+    {"-MnuSeparador", 0, "-", true, nullptr},
+    {"MnuAyActu", 0, "Buscar Actualizacion_", true, nullptr},
+    {"mnuParams", 0, "Configuracion_", true, nullptr},
+    {"<", 0, "", true, nullptr},
+};
+
+namespace {
+
+QString nombreControl(const QString &p_strNombre, int p_intIndice)
+{
+    return p_intIndice < 0 ? p_strNombre : QStringLiteral("%1(%2)").arg(p_strNombre).arg(p_intIndice);
+}
+
+}  // namespace
+
+Mdi::Mdi(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("MDI"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Modelo 349"));
+    m_mdiArea = new QMdiArea(this);
+    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    setCentralWidget(m_mdiArea);
+    ConstruirMenu();
+    helpers::sinAviso([&] {
+        m_strIdioma = B_Utilidades_Comun::strLeerINI(QORVA_MAIN::strRutaAplicacion, QORVA_MAIN::kFicheroINI,
+                                                     QStringLiteral("OPCIONES"), QStringLiteral("Idioma"),
+                                                     QStringLiteral("C"));
+    });
+}
+
+Mdi::~Mdi() = default;
+
+void Mdi::ConstruirMenu()
+{
+    std::vector<QMenu *> pila;
+    for (const Elemento &elemento : kMenu) {
+        const QString nombre = QString::fromUtf8(elemento.nombre);
+        if (nombre == QLatin1String("<")) {
+            pila.pop_back();
+            continue;
+        }
+        const QString caption = QString::fromUtf8(elemento.caption);
+        if (nombre.startsWith(u'>')) {
+            auto *submenu = new QMenu(caption, pila.empty() ? static_cast<QWidget *>(menuBar()) : pila.back());
+            submenu->setObjectName(nombreControl(nombre.mid(1), elemento.indice));
+            submenu->menuAction()->setVisible(elemento.visible);
+            if (pila.empty())
+                menuBar()->addMenu(submenu);
+            else
+                pila.back()->addMenu(submenu);
+            pila.push_back(submenu);
+            continue;
+        }
+        auto *accion = new QAction(caption, this);
+        if (nombre.startsWith(u'-')) {
+            accion->setSeparator(true);
+            accion->setObjectName(nombreControl(nombre.mid(1), elemento.indice));
+        } else {
+            accion->setObjectName(nombreControl(nombre, elemento.indice));
+            accion->setVisible(elemento.visible);
+            accion->setEnabled(elemento.comando != nullptr);
+            if (const Comando comando = elemento.comando)
+                connect(accion, &QAction::triggered, this, [this, comando] { (this->*comando)(); });
+        }
+        if (pila.empty())
+            menuBar()->addAction(accion);
+        else
+            pila.back()->addAction(accion);
+    }
+    item(QStringLiteral("mnuIdCas"))->setCheckable(true);
+    item(QStringLiteral("mnuIdEus"))->setCheckable(true);
+    item(QStringLiteral("mnuIdCas"))->setChecked(true);
+
+    // The declarant items open the declarant list once that window is provided.
+    if (fabricaListaDeclarantes) {
+        for (int indice : {0, 1}) {
+            QAction *accion = item(QStringLiteral("MnuDec"), indice);
+            accion->setEnabled(true);
+            connect(accion, &QAction::triggered, this, [this, indice] {
+                Collection declarante;
+                ListaDeclarantes(declarante, std::nullopt, indice == 0, false);
+            });
+        }
+    }
+}
+
+QAction *Mdi::item(const QString &p_strNombre, int p_intIndice) const
+{
+    return findChild<QAction *>(nombreControl(p_strNombre, p_intIndice));
+}
+
+void Mdi::setStrIdioma(const QString &p_strIdioma)
+{
+    m_strIdioma = helpers::upperTrim(p_strIdioma) == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("C");
+}
+
+void Mdi::Show()
+{
+    if (!m_booCargada) {
+        m_booCargada = true;
+        Form_Load();
+    }
+    showMaximized();
+}
+
+void Mdi::AplicarIdioma(const QString &p_strIdioma)
+{
+    shell::InicializarPantalla(QStringLiteral("MDI"), this, p_strIdioma, false);
+}
+
+void Mdi::Form_Load()
+{
+    const QString titulo = QStringLiteral("MDI:Load");
+    helpers::atrapar(titulo, [&] { AplicarIdioma(m_strIdioma); });
+    helpers::atrapar(titulo, [&] { B_Utilidades_Comun::MostrarVersionEnTitulo(this); });
+    helpers::atrapar(titulo, [&] {
+        item(QStringLiteral("mnuIdCas"))->setChecked(m_strIdioma == QLatin1String("C"));
+        item(QStringLiteral("mnuIdEus"))->setChecked(!item(QStringLiteral("mnuIdCas"))->isChecked());
+    });
+    m_booActivado = false;
+}
+
+bool Mdi::event(QEvent *event)
+{
+    const bool resultado = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate && !m_booActivado) {
+        m_booActivado = true;
+        // The modal screens run once the activation has been delivered.
+        QTimer::singleShot(0, this, [this] { Form_Activate(); });
+    }
+    return resultado;
+}
+
+void Mdi::Form_Activate()
+{
+    helpers::sinAviso([&] {
+        F_ESCUDO escudo(this);
+        escudo.strMsgCas1 =
+            QStringLiteral("Este programa ha sido elaborado con la finalidad de facilitarle ") +
+            QStringLiteral("la confección de su declaración del Impuesto sobre el Valor Añadido para el modelo 349:") +
+            QStringLiteral("Declaración recapitulativa de operaciones intracomunitarias.");
+        escudo.strMsgEus1 =
+            QStringLiteral("Programa hau Balio Erantsiaren gaineko Zergaren 349 ereduko aitorpena errazteko asmoz egin "
+                           "izan da: ") +
+            QStringLiteral("Batasunaren barruko eragiketen laburpen-aitorpena.");
+        escudo.strTituloCas = QStringLiteral("I.V.A. - MODELO 349 - 2011");
+        escudo.strTituloEus = QStringLiteral("BEZ - 349 EREDUA - 2011");
+        escudo.exec();
+        QCoreApplication::processEvents();
+    });
+    helpers::sinAviso([&] {
+        const QString mostrar = KVG_FINI::strLeerINI(shell::strFicheroINIPrograma(), QStringLiteral("Instalacion"),
+                                                     QStringLiteral("Mostrar"), QStringLiteral("S"));
+        if (helpers::upperTrim(mostrar) == QLatin1String("S")) {
+            F_INFOR informacion(this);
+            informacion.strIdioma = m_strIdioma;
+            informacion.exec();
+        }
+    });
+    helpers::sinAviso([&] {
+        if (!m_booNuevaActualizacion)
+            return;
+        QCoreApplication::processEvents();
+        // The update search is not part of this program yet: the offer is made, and Yes runs
+        // it once it is there.
+        platform::messageBox().show(windowTitle(), m_strMensajeActualizacion, platform::MsgIcon::Question,
+                                    platform::MsgButtons::YesNo);
+    });
+}
+
+void Mdi::CambiarIdioma(const QString &p_strIdioma)
+{
+    helpers::sinAviso([&] {
+        item(QStringLiteral("mnuIdCas"))->setChecked(p_strIdioma == QLatin1String("C"));
+        item(QStringLiteral("mnuIdEus"))->setChecked(p_strIdioma == QLatin1String("E"));
+    });
+    if (m_strIdioma == p_strIdioma)
+        return;
+    setStrIdioma(p_strIdioma);
+    helpers::sinAviso([&] { AplicarIdioma(m_strIdioma); });
+    helpers::sinAviso([&] { B_Utilidades_Comun::MostrarVersionEnTitulo(this); });
+    helpers::sinAviso([&] { platform::setMessageBoxLanguage(m_strIdioma); });
+    helpers::sinAviso([&] {
+        B_Utilidades_Comun::EscribirINI(QORVA_MAIN::strRutaAplicacion, QORVA_MAIN::kFicheroINI,
+                                        QStringLiteral("OPCIONES"), QStringLiteral("Idioma"), m_strIdioma);
+    });
+}
+
+void Mdi::mnuIdCas_Click() { CambiarIdioma(QStringLiteral("C")); }
+void Mdi::mnuIdEus_Click() { CambiarIdioma(QStringLiteral("E")); }
+
+void Mdi::MnuDec_Salir() { close(); }
+
+void Mdi::closeEvent(QCloseEvent *event)
+{
+    // Refused without a word while a child window is open or a library window is waited for.
+    if (!m_mdiArea->subWindowList().isEmpty() || m_booOcupado) {
+        event->ignore();
+        return;
+    }
+    QORVA_MAIN::LiberarGestores();
+    event->accept();
+}
+
+void Mdi::AbrirAyuda(int32_t p_lngMensaje, bool p_booAvisar, const QString &p_strTitulo)
+{
+    auto paso = [&](const std::function<void()> &p_paso) {
+        if (p_booAvisar)
+            helpers::atrapar(p_strTitulo, p_paso);
+        else
+            helpers::sinAviso(p_paso);
+    };
+    QString direccion;
+    paso([&] {
+        if (!QORVA_MAIN::objGestorMensajes)
+            throw RunError::fromNumber(kErrObjectRequired);
+        direccion = QORVA_MAIN::objGestorMensajes->strMensaje(QStringLiteral("AYUDA_WEB"), p_lngMensaje, m_strIdioma);
+    });
+    paso([&] { B_API::booAbrirConProgramaAsociado(direccion, QString(), QString()); });
+    paso([&] { platform::sleepMs(100); });
+}
+
+void Mdi::mnuNTV_Click() { AbrirAyuda(1, false, {}); }
+void Mdi::mnuNTV_IVA_Click() { AbrirAyuda(2, false, {}); }
+void Mdi::mnuNF_Click() { AbrirAyuda(3, false, {}); }
+void Mdi::mnuInstModelo_Click() { AbrirAyuda(4, false, {}); }
+void Mdi::mnuPregFrec_Click() { AbrirAyuda(6, true, QStringLiteral("mnuPregFrec_Click")); }
+
+void Mdi::mnuAyCons_Click()
+{
+    helpers::atrapar(QStringLiteral("menu ayuda"), [&] {
+        F_ATTCON consultas(this);
+        consultas.strIdioma = m_strIdioma;
+        consultas.exec();
+    });
+}
+
+void Mdi::mnuPeriodos_Click()
+{
+    helpers::sinAviso([&] {
+        F_INFOR informacion(this);
+        informacion.strIdioma = m_strIdioma;
+        informacion.booMostrarCheck = false;
+        informacion.exec();
+    });
+}
+
+QMdiSubWindow *Mdi::AgregarHija(QWidget *p_ventana)
+{
+    QMdiSubWindow *hija = m_mdiArea->addSubWindow(p_ventana);
+    hija->setAttribute(Qt::WA_DeleteOnClose);
+    hija->show();
+    return hija;
+}
+
+void Mdi::ListaDeclarantes(const Collection &p_colDeclarante, const std::optional<Collection> &p_colAcotacion,
+                           bool p_booNuevo, bool p_booSeleccionar)
+{
+    const QString titulo = QStringLiteral("Lista declarantes");
+    // The network manager's locks come with network mode; with it absent there is none to release.
+    std::unique_ptr<VentanaListaDeclarantes> lista;
+    helpers::atrapar(titulo, [&] {
+        if (!fabricaListaDeclarantes)
+            throw RunError::fromNumber(kErrObjectRequired);
+        lista = fabricaListaDeclarantes();
+        if (!lista)
+            throw RunError::fromNumber(kErrObjectRequired);
+    });
+    if (!lista)
+        return;
+    helpers::atrapar(titulo, [&] { lista->setBooNUEVO(p_booNuevo); });
+    helpers::atrapar(titulo, [&] { lista->Datos().add(Variant(p_colDeclarante), QStringLiteral("DECLARANTE")); });
+    helpers::atrapar(titulo, [&] { lista->setStrIdioma(m_strIdioma); });
+    helpers::atrapar(titulo, [&] {
+        const Variant *nif = p_colDeclarante.find(QStringLiteral("NIF"));
+        lista->setStrNif(nif ? helpers::trimBlanks(nif->toString()) : QString());
+    });
+    helpers::atrapar(titulo, [&] { lista->setBooSeleccionar(p_booSeleccionar); });
+    if (p_colAcotacion)
+        helpers::atrapar(titulo, [&] { lista->setColAcotacion(*p_colAcotacion); });
+    // Once in the MDI area, the window belongs to it.
+    if (helpers::atrapar(titulo, [&] { AgregarHija(lista->ventana()); }))
+        lista.release();
+}
+
+void Mdi::ListaDeclaraciones(const Collection &p_colDatos, const std::optional<Collection> &p_colAcotacion,
+                             bool p_booSeleccionar)
+{
+    const QString titulo = QStringLiteral("Lista Declaraciones");
+    std::unique_ptr<VentanaListaDeclaraciones> lista;
+    helpers::atrapar(titulo, [&] {
+        if (!fabricaListaDeclaraciones)
+            throw RunError::fromNumber(kErrObjectRequired);
+        lista = fabricaListaDeclaraciones();
+        if (!lista)
+            throw RunError::fromNumber(kErrObjectRequired);
+    });
+    if (!lista)
+        return;
+    Collection declarante;
+    Collection declaracion;
+    helpers::atrapar(titulo, [&] {
+        declarante = gpan::coleccionDe(p_colDatos.item(QStringLiteral("DECLARANTE")));
+        lista->Datos().add(Variant(declarante), QStringLiteral("DECLARANTE"));
+    });
+    helpers::atrapar(titulo, [&] {
+        declaracion = gpan::coleccionDe(p_colDatos.item(QStringLiteral("DECLARACION")));
+        lista->Datos().add(Variant(declaracion), QStringLiteral("DECLARACION"));
+    });
+    helpers::atrapar(titulo, [&] { lista->setColAcotacionDeclarantes(p_colAcotacion.value_or(Collection())); });
+    helpers::atrapar(titulo, [&] { lista->setStrIdioma(m_strIdioma); });
+    helpers::atrapar(titulo, [&] { lista->setBooSeleccionar(p_booSeleccionar); });
+    helpers::atrapar(titulo, [&] { lista->setStrNif(declarante.item(QStringLiteral("NIF")).toString()); });
+    helpers::atrapar(titulo, [&] { lista->setStrCodPeriodo(declaracion.item(QStringLiteral("COD_PERIODO")).toString()); });
+    helpers::atrapar(titulo, [&] { lista->setLngEjercicio(declaracion.item(QStringLiteral("EJERCICIO")).asLong()); });
+    helpers::atrapar(titulo, [&] { lista->setLngSecuencia(declaracion.item(QStringLiteral("SECUENCIA")).asLong()); });
+    if (helpers::atrapar(titulo, [&] { AgregarHija(lista->ventana()); }))
+        lista.release();
+}

@@ -1,0 +1,141 @@
+#pragma once
+// Mdi: the main window, the first loaded form of the program. The program's child windows are
+// sub-windows of its MDI area. Its captions (window and every menu item) come from the screen
+// definition "MDI" in the language, followed by the program's version.
+//
+// Lifecycle: created by the start-up after every shared object is loaded; Show loads it (the
+// captions, the version, the language ticks) and shows it maximised. The first activation
+// after the load shows the introduction screen, the information screen unless the user asked
+// not to see it, and the new-version offer when the start-up found one. Closing is refused
+// silently while a child window is open, and while a command waits for a library window
+// (booOcupado); otherwise the shared objects are released (QORVA_MAIN::LiberarGestores).
+//
+// Menu commands: one table maps each item to its command; an item without a command stays in
+// its place, disabled, until the part that provides it enables it. Message boxes of the
+// commands are titled with the window's caption.
+
+#include "Collection.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+
+// The declarant list window as the main window sets it up (provided by the list screens).
+class VentanaListaDeclarantes {
+public:
+    virtual ~VentanaListaDeclarantes() = default;
+    virtual QWidget *ventana() = 0;
+    virtual void setBooNUEVO(bool p_booNuevo) = 0;
+    virtual Collection Datos() = 0;
+    virtual void setStrIdioma(const QString &p_strIdioma) = 0;
+    virtual void setStrNif(const QString &p_strNif) = 0;
+    virtual void setBooSeleccionar(bool p_booSeleccionar) = 0;
+    virtual void setColAcotacion(const Collection &p_colAcotacion) = 0;
+};
+
+// The declaration list window of one declarant (provided by the list screens).
+class VentanaListaDeclaraciones {
+public:
+    virtual ~VentanaListaDeclaraciones() = default;
+    virtual QWidget *ventana() = 0;
+    virtual Collection Datos() = 0;
+    virtual void setColAcotacionDeclarantes(const Collection &p_colAcotacion) = 0;
+    virtual void setStrIdioma(const QString &p_strIdioma) = 0;
+    virtual void setBooSeleccionar(bool p_booSeleccionar) = 0;
+    virtual void setStrNif(const QString &p_strNif) = 0;
+    virtual void setStrCodPeriodo(const QString &p_strCodPeriodo) = 0;
+    virtual void setLngEjercicio(int32_t p_lngEjercicio) = 0;
+    virtual void setLngSecuencia(int32_t p_lngSecuencia) = 0;
+};
+
+class Mdi : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Reads the language from the main settings file (section "OPCIONES", key "Idioma",
+    // default "C"), stored as read.
+    explicit Mdi(QWidget *parent = nullptr);
+    ~Mdi() override;
+
+    // The language: setting it trims and upper-cases, keeps "E" and makes anything else "C".
+    QString strIdioma() const { return m_strIdioma; }
+    void setStrIdioma(const QString &p_strIdioma);
+    void setBooNuevaActualizacion(bool p_booNueva) { m_booNuevaActualizacion = p_booNueva; }
+    void setStrMensajeActualizacion(const QString &p_strMensaje) { m_strMensajeActualizacion = p_strMensaje; }
+    // A command that hands the screen to a library window sets this while it waits.
+    bool booOcupado() const { return m_booOcupado; }
+    void setBooOcupado(bool p_booOcupado) { m_booOcupado = p_booOcupado; }
+
+    // Loads the window (once) and shows it maximised.
+    void Show();
+
+    // Opens the declarant list (not waiting for it): releases this user's locks on declarants,
+    // then sets the list up from the arguments and shows it as a child window. Failures are
+    // shown titled "Lista declarantes" and the next step runs.
+    void ListaDeclarantes(const Collection &p_colDeclarante, const std::optional<Collection> &p_colAcotacion = std::nullopt,
+                          bool p_booNuevo = false, bool p_booSeleccionar = false);
+    // Opens the declaration list of the declarant of `p_colDatos` ("DECLARANTE" and
+    // "DECLARACION"), not waiting for it. Failures are shown titled "Lista Declaraciones".
+    void ListaDeclaraciones(const Collection &p_colDatos, const std::optional<Collection> &p_colAcotacion,
+                            bool p_booSeleccionar = false);
+
+    // The factories of the two list windows, set by the part that provides them; the menu's
+    // declarant items work once the declarant list is there.
+    static std::function<std::unique_ptr<VentanaListaDeclarantes>()> fabricaListaDeclarantes;
+    static std::function<std::unique_ptr<VentanaListaDeclaraciones>()> fabricaListaDeclaraciones;
+
+    // Puts a window in the MDI area as a child window and shows it.
+    QMdiSubWindow *AgregarHija(QWidget *p_ventana);
+    QMdiArea *mdiArea() const { return m_mdiArea; }
+
+    // The menu item `p_strNombre` (element `p_intIndice` of its control array).
+    QAction *item(const QString &p_strNombre, int p_intIndice = 0) const;
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    using Comando = void (Mdi::*)();
+    struct Elemento {
+        const char *nombre;
+        int indice;
+        const char *caption;
+        bool visible;
+        Comando comando;
+    };
+    static const Elemento kMenu[];
+
+    void ConstruirMenu();
+    void Form_Load();
+    void Form_Activate();
+    void AplicarIdioma(const QString &p_strIdioma);
+    void CambiarIdioma(const QString &p_strIdioma);
+    void AbrirAyuda(int32_t p_lngMensaje, bool p_booAvisar, const QString &p_strTitulo);
+
+    // Commands.
+    void MnuDec_Salir();
+    void mnuIdCas_Click();
+    void mnuIdEus_Click();
+    void mnuNTV_Click();
+    void mnuNTV_IVA_Click();
+    void mnuNF_Click();
+    void mnuInstModelo_Click();
+    void mnuPregFrec_Click();
+    void mnuAyCons_Click();
+    void mnuPeriodos_Click();
+
+    QMdiArea *m_mdiArea = nullptr;
+    QString m_strIdioma;
+    bool m_booNuevaActualizacion = false;
+    QString m_strMensajeActualizacion;
+    bool m_booActivado = false;
+    bool m_booOcupado = false;
+    bool m_booCargada = false;
+};

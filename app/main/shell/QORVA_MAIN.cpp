@@ -1,0 +1,324 @@
+// QORVA_MAIN: the shared objects, the start-up sequence, the release of the managers and the
+// code lists.
+
+#include "QORVA_MAIN.h"
+
+#include "B_API.h"
+#include "B_Utilidades_Comun.h"
+#include "F_INICIO.h"
+#include "Folders.h"
+#include "HelperSupport.h"
+#include "KVG_FIC.h"
+#include "Mdi.h"
+#include "MessageBox.h"
+#include "Atrapar.h"
+#include "Process.h"
+#include "RunError.h"
+#include "clsGestorConexSQL.h"
+#include "clsGestorErrores.h"
+#include "clsGestorMensajes.h"
+#include "clsGestorPantallas.h"
+#include "clsInterfazAlmacDAO36.h"
+#include "clsgestorObjetos.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <QFileInfo>
+#include <functional>
+
+namespace QORVA_MAIN {
+
+QString strRutaAplicacion;
+QString strCarpetaTrabajo;
+std::shared_ptr<ClsConversionBD> objConversionBD;
+std::shared_ptr<clsGestorPantallas> objGestorPantallas;
+std::shared_ptr<clsGestorRed> objGestorRed;
+std::shared_ptr<clsInterfazAlmacDAO36> objBDLectura;
+std::shared_ptr<clsInterfazAlmacDAO36> objBDEscritura;
+std::shared_ptr<clsGestorMensajes> objGestorMensajes;
+std::shared_ptr<clsgestorObjetos> objGestorObjetos;
+std::shared_ptr<clsGestorErrores> objGestorErrores;
+std::shared_ptr<clsGestorValidar349> objGestorValidar349;
+std::shared_ptr<clsGestorConexSQL> objGestorConexSQL;
+std::optional<Collection> colListas;
+std::shared_ptr<clsProcesadorFicheros> objProcesadorFicheros;
+QPointer<Mdi> frmMdi;
+
+const QString kTituloAdministracion = QStringLiteral("Tremorako Lurralde Batzarra");
+const QString kTituloCorto = QStringLiteral("Modelo 349");
+const QString kNombreLargo = QStringLiteral("Resumen recapitulativo de operaciones intracomunitarias");
+const QString kEjercicio = QString::number(2011);
+const QString kFicheroINI = QStringLiteral("QORVA_2010.INI");
+
+// Ten minutes: a backup of the largest write database takes seconds, so a tool still running
+// after that has hung.
+int lngLimiteCopiaSeguridadMs = 10 * 60 * 1000;
+
+QString strFicheroINI()
+{
+    const QString fichero = platform::writableProgramFile(kFicheroINI);
+    return fichero.isEmpty() ? KVG_FIC::strComponerRuta(strRutaAplicacion, kFicheroINI) : fichero;
+}
+
+namespace {
+
+const QString kBDLectura = QStringLiteral("QORVAR10.MDB");
+const QString kBDEscritura = QStringLiteral("QORVAW10.MDB");
+
+// Starts the backup tool with the settings file and waits for it, at most the limit; a tool
+// that cannot be started, or that has not ended by then (it is ended), is reported and fails
+// the step.
+bool booLanzarCopiaSeguridad(const QString &p_strHerramienta, const QString &p_strFicheroINI)
+{
+    const QString lineaComandos = QLatin1Char('"') + p_strHerramienta + QStringLiteral("\" ") + p_strFicheroINI;
+    QString programa;
+    QStringList argumentos;
+    QString error;
+    if (!B_API::splitCommandLine(lineaComandos, programa, argumentos, error)) {
+        helpers::reportFailure(QStringLiteral("booLanzarProceso"), error);
+        return false;
+    }
+    const platform::ProcessResult resultado = platform::runAndWait(programa, argumentos, {}, lngLimiteCopiaSeguridadMs);
+    if (!resultado.started) {
+        helpers::reportFailure(QStringLiteral("booLanzarProceso"), resultado.error);
+        return false;
+    }
+    if (!resultado.finished) {
+        helpers::reportFailure(QStringLiteral("booLanzarProceso"),
+                               QStringLiteral("La copia de seguridad automática no terminó en %1 minutos y se ha "
+                                              "detenido.\r\n\r\nPrograma: %2")
+                                   .arg(QString::number(std::max(1, lngLimiteCopiaSeguridadMs / 60000)), programa));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Main()
+{
+    bool fallo = false;
+    std::unique_ptr<F_INICIO> inicio;
+    bool nuevaVersion = false;
+    QString mensajeVersion;
+    QString idioma = QStringLiteral("C");
+
+    // A statement that throws is shown under "Main" and fails the start-up; a guarded one runs
+    // only while nothing has failed.
+    auto libre = [&](const std::function<void()> &p_paso) {
+        if (!helpers::atrapar(QStringLiteral("Main"), p_paso))
+            fallo = true;
+    };
+    auto guardado = [&](const std::function<void()> &p_paso) {
+        if (!fallo)
+            libre(p_paso);
+    };
+    auto progreso = [&](const QString &p_strTexto) {
+        if (inicio)
+            inicio->setStrMensaje(p_strTexto);
+    };
+    auto exigir = [&](bool p_booResultado) {
+        if (!p_booResultado)
+            fallo = true;
+    };
+
+    // 1. The program folder.
+    libre([&] { strRutaAplicacion = platform::programFolder(); });
+    // 2. The language.
+    libre([&] {
+        idioma = B_Utilidades_Comun::strLeerINI(strRutaAplicacion, kFicheroINI, QStringLiteral("Opciones"),
+                                                QStringLiteral("Idioma"), QStringLiteral("C"));
+        platform::setMessageBoxLanguage(idioma);
+    });
+    // The working folder: the program folder, or the user's own folder when the program folder
+    // cannot be written (the write database's shipped copy is taken there).
+    libre([&] {
+        const QString escritura = platform::writableProgramFile(kBDEscritura);
+        if (escritura.isEmpty())
+            throw RunError(75, QStringLiteral("No se puede escribir en la carpeta del programa ni en la del usuario."));
+        strCarpetaTrabajo = QFileInfo(escritura).absolutePath();
+    });
+
+    // 6. Paths.
+    QString ficheroINI;
+    QString ficheroTrusk;
+    QString bdEscritura;
+    QString herramienta;
+    guardado([&] {
+        ficheroINI = strFicheroINI();
+        ficheroTrusk = KVG_FIC::strComponerRuta(strCarpetaTrabajo, QStringLiteral("QORVA_2010.TRUSK"));
+        bdEscritura = KVG_FIC::strComponerRuta(strCarpetaTrabajo, kBDEscritura);
+        herramienta = KVG_FIC::strComponerRuta(strRutaAplicacion, QStringLiteral("TRUSK"));
+    });
+    // 7. The backup tool's keys, at every start, so that they follow the working folder.
+    guardado([&] {
+        B_Utilidades_Comun::EscribirINIRuta(ficheroINI, QStringLiteral("TRUSK"), QStringLiteral("ArchivoTRUSK"),
+                                            ficheroTrusk);
+        B_Utilidades_Comun::EscribirINIRuta(ficheroINI, QStringLiteral("TRUSK_AGREGAR"), QStringLiteral("Archivo"),
+                                            bdEscritura);
+    });
+    // 8. The backup tool runs before any database is opened.
+    guardado([&] { exigir(booLanzarCopiaSeguridad(herramienta, ficheroINI)); });
+    // 9. The screen manager.
+    libre([&] { objGestorPantallas = std::make_shared<clsGestorPantallas>(); });
+    // 10. The start screen.
+    guardado([&] {
+        objGestorPantallas->ObtenerPantallaInicio(inicio);
+        inicio->setStrAplicacion(kNombreLargo + QStringLiteral("\r\n\r\n") + kTituloCorto + QStringLiteral("\r\n"));
+        inicio->setStrEjercicio(kEjercicio);
+        inicio->Show();
+        QCoreApplication::processEvents();
+    });
+    // 14. The read database.
+    guardado([&] {
+        progreso(QStringLiteral("Abriendo base de datos de lectura"));
+        objBDLectura = std::make_shared<clsInterfazAlmacDAO36>();
+        exigir(objBDLectura->booConectar(KVG_FIC::strComponerRuta(strRutaAplicacion, kBDLectura), false, true));
+    });
+    // 15. The write database.
+    guardado([&] {
+        progreso(QStringLiteral("Abriendo base de datos de escritura"));
+        objBDEscritura = std::make_shared<clsInterfazAlmacDAO36>();
+        exigir(objBDEscritura->booConectar(bdEscritura, false, false));
+    });
+    // 17. Messages.
+    guardado([&] {
+        progreso(QStringLiteral("Cargando el gestor de mensajes"));
+        objGestorMensajes = std::make_shared<clsGestorMensajes>();
+        exigir(objGestorMensajes->booInicializar(KVG_FIC::strComponerRuta(strRutaAplicacion, kBDLectura),
+                                                 QStringLiteral("CON"), QStringLiteral("CON")));
+    });
+    // 18. Screens.
+    guardado([&] {
+        progreso(QStringLiteral("Cargando el gestor de pantallas"));
+        exigir(objGestorPantallas->booCargarGestorPantallas(*objBDLectura));
+    });
+    // 19. Objects.
+    guardado([&] {
+        progreso(QStringLiteral("Cargando el gestor de objetos"));
+        objGestorObjetos = std::make_shared<clsgestorObjetos>();
+        if (!objBDLectura->Dtb())
+            throw RunError::fromNumber(kErrObjectRequired);
+        exigir(objGestorObjetos->booCargarGestorObjetos(*objBDLectura->Dtb(), QStringLiteral("OBJETOS")));
+    });
+    // 20. Errors.
+    guardado([&] {
+        progreso(QStringLiteral("Cargando el gestor de errores"));
+        objGestorErrores = std::make_shared<clsGestorErrores>();
+        objGestorErrores->strTablaErrores(QStringLiteral("LISTA_ERRORES"));
+        objGestorErrores->strTablaMaestroObjetos(QStringLiteral("MAESTRO_OBJETOS"));
+        objGestorErrores->strTablaObjetos(QStringLiteral("OBJETOS"));
+        objGestorErrores->strBDL(KVG_FIC::strComponerRuta(strRutaAplicacion, kBDLectura));
+        exigir(objGestorErrores->booInicializar());
+    });
+    // 22. SQL connections.
+    guardado([&] {
+        progreso(QStringLiteral("Cargando el gestor de conexiones SQL"));
+        objGestorConexSQL = std::make_shared<clsGestorConexSQL>();
+        exigir(objGestorConexSQL->booCargarConexiones(*objBDLectura));
+    });
+    // 23. Code lists.
+    guardado([&] {
+        colListas = Collection();
+        exigir(booCargarListas());
+    });
+    // 24. The write database must hold every table and field the connections use.
+    guardado([&] {
+        Collection diseno;
+        objGestorConexSQL->DiseñoBaseDatos(diseno);
+        exigir(objBDEscritura->booValidarDiseñoBaseDatos(diseno));
+    });
+    // 27. The start screen closes.
+    libre([&] {
+        if (inicio) {
+            inicio->Descargar();
+            inicio.reset();
+        }
+    });
+    // 28. A failed start-up.
+    if (fallo) {
+        platform::messageBox().show(kTituloAdministracion,
+                                    QStringLiteral("No se pudo iniciar correctamente la carga de la aplicación '") +
+                                        kNombreLargo + u'-' + kEjercicio + QStringLiteral("'."),
+                                    platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+        LiberarGestores();
+        return false;
+    }
+    // 29. A whole start: the first run is over, and the main window opens.
+    bool abierta = false;
+    libre([&] {
+        B_Utilidades_Comun::EscribirINIRuta(ficheroINI, QStringLiteral("Instalacion"), QStringLiteral("PrimeraVez"),
+                                            QStringLiteral("N"));
+        auto *ventana = new Mdi();
+        frmMdi = ventana;
+        ventana->setBooNuevaActualizacion(nuevaVersion);
+        ventana->setStrMensajeActualizacion(mensajeVersion);
+        ventana->setStrIdioma(idioma);
+        ventana->Show();
+        abierta = true;
+    });
+    if (!abierta)
+        LiberarGestores();
+    return abierta;
+}
+
+void LiberarGestores()
+{
+    // Each release stands alone: one that fails does not keep the next.
+    helpers::sinAviso([] { objGestorPantallas.reset(); });
+    helpers::sinAviso([] { objGestorObjetos.reset(); });
+    helpers::sinAviso([] { objGestorConexSQL.reset(); });
+    helpers::sinAviso([] { objBDLectura.reset(); });
+    helpers::sinAviso([] { objBDEscritura.reset(); });
+    helpers::sinAviso([] { colListas.reset(); });
+    helpers::sinAviso([] { objGestorValidar349.reset(); });
+    helpers::sinAviso([] { objGestorMensajes.reset(); });
+    helpers::sinAviso([] { objProcesadorFicheros.reset(); });
+    helpers::sinAviso([] { objGestorErrores.reset(); });
+    helpers::sinAviso([] { objConversionBD.reset(); });
+}
+
+bool booCargarListas()
+{
+    struct Lista {
+        const char *nombre;
+        const char *tabla;
+        const char *codigo;
+        bool numerico;
+        const char *cas;
+        const char *eus;
+        const char *orden;
+        bool porOrden;
+    };
+    static const Lista listas[] = {
+        {"SIGLAS", "LISTA_SIGLAS", "CODIGO", false, "TXT_CAS", "TXT_EUS", "CODIGO", false},
+        {"PROVINCIAS", "LISTA_PROVINCIAS", "CODIGO", true, "TXT_CAS", "TXT_EUS", "CODIGO", false},
+        {"MESES", "LISTA_MESES", "CODIGO", false, "TXT_CAS", "TXT_EUS", "CODIGO", false},
+        {"PAISES", "LISTA_PAISES", "CODIGO", false, "TXT_CAS", "TXT_EUS", "CODIGO", false},
+        {"ERRORES", "LISTA_ERRORES", "CODIGO", false, "TXT_CAS", "TXT_EUS", "CODIGO", false},
+        {"PERIODOS", "LISTA_PERIODOS", "VALOR", false, "TXT_CAS", "TXT_EUS", "ORDEN", true},
+        {"PERIODOS_ORDEN", "LISTA_PERIODOS", "ORDEN", false, "TXT_CAS", "TXT_EUS", "ORDEN", false},
+        {"PERIODOS_MESFIN", "LISTA_PERIODOS", "VALOR", false, "MESINI", "MESFIN", "VALOR", false},
+        {"PERIODOS_NOMENSUAL", "LISTA_PERIODOS_NOMENSUAL", "VALOR", false, "TXT_CAS", "TXT_EUS", "ORDEN", true},
+        {"CLAVES", "LISTA_CLAVES", "CODIGO", false, "TXT_CAS", "TXT_EUS", "CODIGO", false},
+        {"MUNICIPIOS", "LISTA_MUNICIPIOS", "CODIGO_MUNICIPIO", true, "TXT_CAS", "TXT_EUS", "CONTADOR", true},
+        {"TIPO_DEC", "LISTA_TIPO_DEC", "TIPO", false, "DESC_C", "DESC_E", "TIPO", false},
+    };
+    if (!objBDLectura || !colListas)
+        return false;
+    for (const Lista &lista : listas) {
+        bool cargada = true;
+        // A run-time failure inside one load counts as loaded; the storage interface shows its own.
+        helpers::sinAviso([&] {
+            cargada = objBDLectura->booAgregarLista(
+                QString::fromLatin1(lista.nombre), QString::fromLatin1(lista.codigo), lista.numerico,
+                QString::fromLatin1(lista.cas), QString::fromLatin1(lista.eus), QString::fromLatin1(lista.orden),
+                QString::fromLatin1(lista.tabla), *colListas, lista.porOrden);
+        });
+        if (!cargada)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace QORVA_MAIN

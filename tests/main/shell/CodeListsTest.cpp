@@ -1,0 +1,154 @@
+// The twelve code lists, loaded from the built read database and from small fixtures.
+
+#include "QORVA_MAIN.h"
+#include "ShellFixture.h"
+#include "StorageEngine.h"
+#include "clsInterfazAlmacDAO36.h"
+
+#include <QFile>
+
+namespace {
+
+// A read database with the twelve list tables, each with the columns the loading reads.
+class CodeListsTest : public ShellTest {
+protected:
+    void crearFixture(const QString &p_strSinColumna = {})
+    {
+        const QString fichero = m_dir.path() + QStringLiteral("/listas.mdb");
+        QORVA_MAIN::objBDLectura.reset();
+        QFile::remove(fichero);
+        platform::EngineError error;
+        auto bd = platform::Database::create(fichero, error);
+        ASSERT_TRUE(bd);
+        const QStringList tablas = {
+            QStringLiteral("LISTA_SIGLAS (CODIGO TEXT(5), TXT_CAS TEXT(50), TXT_EUS TEXT(50))"),
+            QStringLiteral("LISTA_PROVINCIAS (CODIGO TEXT(2), TXT_CAS TEXT(50), TXT_EUS TEXT(50))"),
+            QStringLiteral("LISTA_MESES (CODIGO TEXT(2), TXT_CAS TEXT(50), TXT_EUS TEXT(50))"),
+            QStringLiteral("LISTA_PAISES (CODIGO TEXT(2), TXT_CAS TEXT(50), TXT_EUS TEXT(50))"),
+            QStringLiteral("LISTA_ERRORES (CODIGO TEXT(5), TXT_CAS TEXT(50), TXT_EUS TEXT(50))"),
+            QStringLiteral("LISTA_PERIODOS (VALOR TEXT(2), ORDEN LONG, TXT_CAS TEXT(50), TXT_EUS TEXT(50), MESINI LONG, "
+                           "MESFIN LONG)"),
+            QStringLiteral("LISTA_PERIODOS_NOMENSUAL (VALOR TEXT(2), ORDEN LONG, TXT_CAS TEXT(50), TXT_EUS TEXT(50))"),
+            QStringLiteral("LISTA_CLAVES (CODIGO TEXT(1), TXT_CAS TEXT(50), TXT_EUS TEXT(50))"),
+            QStringLiteral("LISTA_MUNICIPIOS (CONTADOR LONG, CODIGO_MUNICIPIO TEXT(3), TXT_CAS TEXT(50), "
+                           "TXT_EUS TEXT(50))"),
+            QStringLiteral("LISTA_TIPO_DEC (TIPO TEXT(1), DESC_C TEXT(50), DESC_E TEXT(50))"),
+        };
+        for (QString tabla : tablas) {
+            if (!p_strSinColumna.isEmpty())
+                tabla.replace(p_strSinColumna + QStringLiteral(" "), QStringLiteral("OTRA_") + p_strSinColumna + u' ');
+            bd->execute(QStringLiteral("CREATE TABLE ") + tabla);
+        }
+        bd.reset();
+        QORVA_MAIN::objBDLectura = std::make_shared<clsInterfazAlmacDAO36>();
+        ASSERT_TRUE(QORVA_MAIN::objBDLectura->booConectar(fichero, false, false));
+    }
+    void fila(const QString &p_strSql) { ASSERT_TRUE(QORVA_MAIN::objBDLectura->booEjecutarSQL(p_strSql, true, true)); }
+    // Item `p_strClave` of list `p_strLista`, as "CODIGO|DES_CAS|DES_EUS", or "absent".
+    static QString item(const QString &p_strLista, const QString &p_strClave)
+    {
+        const Variant *lista = QORVA_MAIN::colListas->find(p_strLista);
+        if (!lista)
+            return QStringLiteral("no list");
+        const Variant *valor = lista->toCollection()->find(p_strClave);
+        if (!valor)
+            return QStringLiteral("absent");
+        const Collection campos = *valor->toCollection();
+        return campos.item(QStringLiteral("CODIGO")).toString() + u'|' + campos.item(QStringLiteral("DES_CAS")).toString() +
+               u'|' + campos.item(QStringLiteral("DES_EUS")).toString();
+    }
+};
+
+}  // namespace
+
+TEST_F(CodeListsTest, theShippedReadDatabaseLoadsEveryListUnderItsKeys)
+{
+    cargarGestores();
+    EXPECT_EQ(QORVA_MAIN::colListas->keys(),
+              (QStringList{"SIGLAS", "PROVINCIAS", "MESES", "PAISES", "ERRORES", "PERIODOS", "PERIODOS_ORDEN",
+                           "PERIODOS_MESFIN", "PERIODOS_NOMENSUAL", "CLAVES", "MUNICIPIOS", "TIPO_DEC"}));
+    struct Caso {
+        const char *lista;
+        const char *clave;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"PROVINCIAS", "K_1", "1|Álava|Araba"},  // stored as "01": a numeric code
+        {"PROVINCIAS", "K_01", "absent"},
+        {"PERIODOS", "K_1", "01|Enero|Urtarrila"},  // keyed by order
+        {"PERIODOS_ORDEN", "K_1", "1|Enero|Urtarrila"},
+        {"PERIODOS_MESFIN", "K_1T", "1T|1|3"},  // first and last month in the text columns
+        {"MESES", "K_12", "12|Diciembre|Abendua"},
+    };
+    for (const Caso &caso : casos)
+        EXPECT_EQ(item(QString::fromUtf8(caso.lista), QString::fromUtf8(caso.clave)), QString::fromUtf8(caso.esperado))
+            << caso.lista << " " << caso.clave;
+    // Municipalities are keyed by their counter, not their code.
+    const Collection municipios = *QORVA_MAIN::colListas->item(QStringLiteral("MUNICIPIOS")).toCollection();
+    EXPECT_TRUE(municipios.contains(QStringLiteral("K_1")));
+    EXPECT_EQ(municipios.item(1).toCollection()->item(QStringLiteral("CODIGO")).toString(), "13");
+}
+
+TEST_F(CodeListsTest, fixturesKeyByOrderKeepOrderAndAcceptEmptyTables)
+{
+    crearFixture();
+    fila(QStringLiteral("INSERT INTO LISTA_PERIODOS VALUES ('2T', 2, 'Segundo', 'Bigarrena', 4, 6)"));
+    fila(QStringLiteral("INSERT INTO LISTA_PERIODOS VALUES ('1T', 1, 'Primero', 'Lehena', 1, 3)"));
+    fila(QStringLiteral("INSERT INTO LISTA_PERIODOS_NOMENSUAL VALUES ('0A', 7, 'Anual', 'Urtekoa')"));
+    fila(QStringLiteral("INSERT INTO LISTA_MUNICIPIOS VALUES (5, '013', 'Arrobia', 'Arrobia')"));
+    fila(QStringLiteral("INSERT INTO LISTA_MUNICIPIOS VALUES (2, '007', 'Zubigorri', 'Zubigorri')"));
+    QORVA_MAIN::colListas = Collection();
+    ASSERT_TRUE(QORVA_MAIN::booCargarListas()) << cajas().join(u'\n').toStdString();
+    EXPECT_EQ(item(QStringLiteral("PERIODOS"), QStringLiteral("K_1")), "1T|Primero|Lehena");
+    EXPECT_EQ(item(QStringLiteral("PERIODOS"), QStringLiteral("K_1T")), "absent");
+    EXPECT_EQ(QORVA_MAIN::colListas->item(QStringLiteral("PERIODOS")).toCollection()->keys(),
+              (QStringList{"K_1", "K_2"}));
+    EXPECT_EQ(item(QStringLiteral("PERIODOS_NOMENSUAL"), QStringLiteral("K_7")), "0A|Anual|Urtekoa");
+    EXPECT_EQ(item(QStringLiteral("MUNICIPIOS"), QStringLiteral("K_5")), "13|Arrobia|Arrobia");
+    EXPECT_EQ(QORVA_MAIN::colListas->item(QStringLiteral("MUNICIPIOS")).toCollection()->keys(),
+              (QStringList{"K_2", "K_5"}));
+    EXPECT_EQ(item(QStringLiteral("PERIODOS_MESFIN"), QStringLiteral("K_2T")), "2T|4|6");
+    EXPECT_EQ(item(QStringLiteral("PERIODOS_MESFIN"), QStringLiteral("K_3T")), "absent");
+    EXPECT_EQ(QORVA_MAIN::colListas->item(QStringLiteral("SIGLAS")).toCollection()->count(), 0);
+    EXPECT_TRUE(cajas().isEmpty());
+}
+
+TEST_F(CodeListsTest, aFaultStopsTheLoadingAtItsList)
+{
+    struct Caso {
+        const char *caso;
+        const char *sinColumna;
+        const char *sql;
+        int listasCargadas;
+    };
+    const Caso casos[] = {
+        {"two provinces with one numeric code", "", "INSERT INTO LISTA_PROVINCIAS VALUES ('1', 'A', 'A'), ('01', 'B', 'B')", 1},
+        {"two periods with one order value", "", "INSERT INTO LISTA_PERIODOS VALUES ('1T', 1, 'A', 'A', 1, 3), ('2T', 1, 'B', 'B', 4, 6)", 5},
+        {"a missing column", "DESC_E", "", 11},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        limpiarCajas();
+        crearFixture(QString::fromLatin1(caso.sinColumna));
+        if (*caso.sql)
+            fila(QString::fromLatin1(caso.sql));
+        QORVA_MAIN::colListas = Collection();
+        EXPECT_FALSE(QORVA_MAIN::booCargarListas());
+        EXPECT_EQ(QORVA_MAIN::colListas->count(), caso.listasCargadas);
+        ASSERT_EQ(box().shown().size(), 1) << cajas().join(u'\n').toStdString();
+        // The storage interface's own box names the fault (the missing column by name).
+        if (*caso.sinColumna)
+            EXPECT_TRUE(box().shown().first().text.contains(QString::fromLatin1(caso.sinColumna)));
+    }
+}
+
+TEST_F(CodeListsTest, loadingTwiceFailsOnTheFirstList)
+{
+    crearFixture();
+    QORVA_MAIN::colListas = Collection();
+    ASSERT_TRUE(QORVA_MAIN::booCargarListas());
+    EXPECT_FALSE(QORVA_MAIN::booCargarListas());
+    ASSERT_EQ(box().shown().size(), 1);
+    EXPECT_EQ(box().shown().first().title, "Agregar Lista");
+    EXPECT_EQ(QORVA_MAIN::colListas->count(), 12);
+}

@@ -1,0 +1,213 @@
+// The information screens: F_INFOR's check box, F_ATTCON's links, frmMsgInformativo's stored
+// choice and printing, F_ESCUDO's texts.
+
+#include "F_ATTCON.h"
+#include "F_ESCUDO.h"
+#include "F_INFOR.h"
+#include "Process.h"
+#include "ProfileFile.h"
+#include "QORVA_MAIN.h"
+#include "ShellFixture.h"
+#include "SystemPrinter.h"
+#include "TestSupport.h"
+#include "frmMsgInformativo.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+
+using InformationScreensTest = ShellTest;
+
+TEST_F(InformationScreensTest, theInformationScreenWritesMostrarAtEachClick)
+{
+    cargarGestores();
+    struct Caso {
+        const char *caso;
+        int clics;
+        bool cerrarConAspa;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"ticked then cleared", 2, false, "S"},
+        {"ticked and closed by the close box", 1, true, "N"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        ASSERT_TRUE(testsupport::writeFile(ini(), "[Opciones]\r\nIdioma=E\r\n"));
+        alMostrarModal([&](QWidget *ventana) {
+            auto *casilla = ventana->findChild<QCheckBox *>(QStringLiteral("chk(0)"));
+            EXPECT_TRUE(casilla->isVisible());
+            EXPECT_EQ(casilla->text(), "Ez erakutsi berriro pantaila hau");
+            EXPECT_EQ(ventana->windowTitle(), "Aitorpen baliodunak");
+            for (int i = 0; i < caso.clics; ++i)
+                casilla->click();
+            if (!caso.cerrarConAspa)
+                ventana->findChild<QPushButton *>(QStringLiteral("cmd(0)"))->click();
+        });
+        F_INFOR informacion;
+        informacion.strIdioma = QStringLiteral("E");
+        informacion.exec();
+        EXPECT_EQ(leerIni(QStringLiteral("Instalacion"), QStringLiteral("Mostrar")), QString::fromLatin1(caso.esperado));
+    }
+
+    // From the menu the check box is hidden and nothing is written.
+    ASSERT_TRUE(testsupport::writeFile(ini(), "[Opciones]\r\nIdioma=C\r\n"));
+    alMostrarModal([](QWidget *ventana) {
+        EXPECT_FALSE(ventana->findChild<QCheckBox *>(QStringLiteral("chk(0)"))->isVisible());
+        EXPECT_EQ(ventana->findChild<QLabel *>(QStringLiteral("lbl(7)"))->text(), "Impresos y soporte");
+    });
+    F_INFOR informacion;
+    informacion.booMostrarCheck = false;
+    informacion.exec();
+    EXPECT_EQ(leerIni(QStringLiteral("Instalacion"), QStringLiteral("Mostrar")), "<sin valor>");
+    EXPECT_TRUE(box().shown().isEmpty()) << cajas().join(u'\n').toStdString();
+}
+
+TEST_F(InformationScreensTest, theEnquiryScreenOpensOnlyMailAndWebAddresses)
+{
+    cargarGestores();
+    QStringList abiertos;
+    const auto anterior = platform::setDesktopOpenHook([&](const QString &direccion) {
+        abiertos << direccion;
+        return true;
+    });
+    F_ATTCON consultas;
+    consultas.strIdioma = QStringLiteral("E");
+    consultas.show();
+    EXPECT_EQ(consultas.windowTitle(), "Kontsulten arreta");
+    EXPECT_EQ(consultas.findChild<QLabel *>(QStringLiteral("LblDat(7)"))->text(), "laguntza349@tremora.example");
+    EXPECT_EQ(consultas.findChild<QLabel *>(QStringLiteral("LblDat(3)"))->cursor().shape(), Qt::PointingHandCursor);
+
+    struct Caso {
+        int etiqueta;
+        const char *texto;
+        const char *abierto;  // nullptr: nothing opened
+    };
+    const Caso casos[] = {
+        {3, "zergak@tremora.example (consultas tributarias)", "mailto:zergak@tremora.example"},
+        {7, "sin arroba", "mailto:sin arroba"},
+        {7, "   ", nullptr},
+        {10, "www.tremora.example/ogasuna", "http://www.tremora.example/ogasuna"},
+        {12, "https://www.tremora.example/349", "https://www.tremora.example/349"},
+        {12, "", "http://"},
+        {2, "900 000 349", nullptr},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.texto);
+        abiertos.clear();
+        auto *etiqueta = consultas.findChild<QLabel *>(QStringLiteral("LblDat(%1)").arg(caso.etiqueta));
+        etiqueta->setText(QString::fromUtf8(caso.texto));
+        QTest::mouseClick(etiqueta, Qt::LeftButton);
+        EXPECT_EQ(abiertos, caso.abierto ? QStringList{QString::fromUtf8(caso.abierto)} : QStringList());
+    }
+    // Another scheme never leaves the program.
+    abiertos.clear();
+    auto *web = consultas.findChild<QLabel *>(QStringLiteral("LblDat(10)"));
+    web->setText(QStringLiteral("file:///etc/passwd"));
+    QTest::mouseClick(web, Qt::LeftButton);
+    EXPECT_TRUE(abiertos.isEmpty() || abiertos.first().startsWith(QStringLiteral("http://")));
+    platform::setDesktopOpenHook(anterior);
+    EXPECT_TRUE(box().shown().isEmpty()) << cajas().join(u'\n').toStdString();
+}
+
+TEST_F(InformationScreensTest, theInformativeMessageHonoursAndWritesTheStoredChoice)
+{
+    const QString fichero = m_dir.path() + QStringLiteral("/usuario.ini");
+    struct Caso {
+        const char *caso;
+        bool ofrecer;
+        const char *guardado;  // nullptr: no key
+        bool mostrada;
+        bool marcarYAceptar;
+        bool cerrarConAspa;
+        const char *despues;
+    };
+    const Caso casos[] = {
+        {"offered, stored N", true, "N", false, false, false, "N"},
+        {"offered, stored n", true, "n", true, false, false, "n"},
+        {"not offered, stored N", false, "N", true, false, false, "N"},
+        {"offered, ticked and accepted", true, nullptr, true, true, false, "N"},
+        {"offered, ticked and closed by the close box", true, nullptr, true, true, true, "<sin valor>"},
+        {"not offered, accepted", false, nullptr, true, true, false, "<sin valor>"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        QFile::remove(fichero);
+        if (caso.guardado) {
+            ASSERT_TRUE(testsupport::writeFile(fichero, QByteArray("[Ventanas Informativas]\r\nInfoAnual=") + caso.guardado + "\r\n"));
+        }
+        reiniciarModales();
+        alMostrarModal([&](QWidget *ventana) {
+            auto *casilla = ventana->findChild<QCheckBox *>(QStringLiteral("chk"));
+            EXPECT_EQ(casilla->isVisible(), caso.ofrecer);
+            if (caso.marcarYAceptar && casilla->isVisible())
+                casilla->setChecked(true);
+            if (caso.marcarYAceptar && !caso.cerrarConAspa)
+                ventana->findChild<QPushButton *>(QStringLiteral("cmd"))->click();
+        });
+        frmMsgInformativo mensaje;
+        mensaje.strIdioma = QStringLiteral("C");
+        mensaje.Inicializar(caso.ofrecer, 2);
+        mensaje.strFichINI = fichero;
+        mensaje.Mostrar();
+        EXPECT_EQ(modales().size(), caso.mostrada ? 1 : 0);
+        EXPECT_EQ(platform::profileString(fichero, QStringLiteral("Ventanas Informativas"), QStringLiteral("InfoAnual"),
+                                          QStringLiteral("<sin valor>")),
+                  QString::fromLatin1(caso.despues));
+    }
+}
+
+TEST_F(InformationScreensTest, theInformativeMessageShowsItsDocumentAndPrintsIt)
+{
+    ASSERT_TRUE(QDir().mkpath(ruta(QStringLiteral("_HTML"))));
+    ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("_HTML/InfoTrimestral_E.html")),
+                            ruta(QStringLiteral("_HTML/InfoTrimestral_E.html"))));
+    const QString pdf = m_dir.path() + QStringLiteral("/informacion.pdf");
+    helpers::SystemPrinter::instance().setOutputFile(pdf);
+    alMostrarModal([&](QWidget *ventana) {
+        auto *mensaje = qobject_cast<frmMsgInformativo *>(ventana);
+        ASSERT_TRUE(mensaje);
+        EXPECT_EQ(mensaje->windowTitle(), "349 Eredua");
+        EXPECT_EQ(mensaje->findChild<QPushButton *>(QStringLiteral("cmd"))->text(), "&Onartu");
+        EXPECT_TRUE(mensaje->findChild<QTextBrowser *>(QStringLiteral("rtb"))->toPlainText().contains(
+            QStringLiteral("hiruhileko aitorpenak")));
+        // The text box follows the window; the button keeps its distance from the corner.
+        auto *boton = mensaje->findChild<QPushButton *>(QStringLiteral("cmd"));
+        const int margen = mensaje->width() - boton->geometry().right();
+        const int ancho = mensaje->findChild<QTextBrowser *>(QStringLiteral("rtb"))->width();
+        mensaje->resize(mensaje->width() + 150, mensaje->height() + 90);
+        EXPECT_NEAR(mensaje->width() - boton->geometry().right(), margen, 2);
+        EXPECT_NEAR(mensaje->findChild<QTextBrowser *>(QStringLiteral("rtb"))->width(), ancho + 150, 2);
+        mensaje->cmdImprimir_Click();
+    });
+    frmMsgInformativo mensaje;
+    mensaje.strIdioma = QStringLiteral("E");
+    mensaje.Inicializar(true, 1);
+    mensaje.strFichINI = m_dir.path() + QStringLiteral("/usuario.ini");
+    EXPECT_EQ(mensaje.strRutaDocumento(), ruta(QStringLiteral("_HTML/InfoTrimestral_E.html")));
+    mensaje.Mostrar();
+    helpers::SystemPrinter::instance().setOutputFile({});
+    ASSERT_EQ(modales().size(), 1);
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(texto.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(texto.readAllStandardOutput()).contains(QStringLiteral("349 eredua: hiruhileko aitorpenak")));
+}
+
+TEST_F(InformationScreensTest, theIntroductionFillsItsLabelsWhenItLoads)
+{
+    alMostrarModal([](QWidget *ventana) {
+        EXPECT_EQ(ventana->findChild<QLabel *>(QStringLiteral("lblTitulo(1)"))->text(), "I.V.A. - MODELO 349 - 2011");
+        EXPECT_EQ(ventana->findChild<QLabel *>(QStringLiteral("lblTitulo(0)"))->text(), "Ereduaren Deskripzioa - XXX");
+        EXPECT_TRUE(ventana->findChild<QLabel *>(QStringLiteral("lblMsg(5)"))->text().startsWith("Es necesario actualizar"));
+        EXPECT_TRUE(ventana->findChild<QLabel *>(QStringLiteral("lblMsg(4)"))->text().startsWith("Beharrezkoa da"));
+    });
+    F_ESCUDO escudo;
+    escudo.strTituloCas = QStringLiteral("I.V.A. - MODELO 349 - 2011");
+    escudo.exec();
+    EXPECT_EQ(modales(), QStringList{QStringLiteral("F_ESCUDO")});
+}

@@ -1,0 +1,152 @@
+// The main window: captions by language, the language switch, the first activation and the
+// closing rules.
+
+#include "Mdi.h"
+#include "QORVA_MAIN.h"
+#include "ShellFixture.h"
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTest>
+
+namespace {
+
+class MainWindowTest : public ShellTest {
+protected:
+    // A main window over the loaded shared objects, shown; its first activation's screens are
+    // closed as they come.
+    Mdi &abrir(const QString &p_strIdioma = QStringLiteral("C"), bool p_booNueva = false,
+               const QString &p_strMensaje = {})
+    {
+        cargarGestores();
+        auto *ventana = new Mdi();
+        QORVA_MAIN::frmMdi = ventana;
+        ventana->setBooNuevaActualizacion(p_booNueva);
+        ventana->setStrMensajeActualizacion(p_strMensaje);
+        ventana->setStrIdioma(p_strIdioma);
+        alMostrarModal();
+        ventana->Show();
+        return *ventana;
+    }
+    // Lets the first activation run.
+    void activar() { QTest::qWait(200); }
+};
+
+}  // namespace
+
+TEST_F(MainWindowTest, captionsFollowTheLanguageWithTheVersionAndUnbuiltCommandsAreGrey)
+{
+    Mdi &ventana = abrir(QStringLiteral("E"));
+    EXPECT_EQ(ventana.windowTitle(),
+              QStringLiteral("349 Eredua - Batasunaren barruko eragiketen laburpen-aitorpena - 2011 (v1.0)"));
+    EXPECT_EQ(ventana.item(QStringLiteral("mnuAyCons"))->text(), "Kontsulten arreta");
+    EXPECT_EQ(ventana.findChild<QMenu *>(QStringLiteral("mnuAyuda(0)"))->title(), "&Laguntza");
+    EXPECT_TRUE(ventana.item(QStringLiteral("mnuIdEus"))->isChecked());
+    EXPECT_FALSE(ventana.item(QStringLiteral("mnuIdCas"))->isChecked());
+    for (const char *gris : {"mnuImpresos", "mnuImportar", "mnuHacerCop", "mnuRecuperarCop", "mnuVisor", "mnuParams",
+                             "MnuAyActu", "mnuContestacion", "mnuPresentador"})
+        EXPECT_FALSE(ventana.item(QString::fromLatin1(gris))->isEnabled()) << gris;
+    EXPECT_FALSE(ventana.item(QStringLiteral("MnuDec"), 0)->isEnabled());
+    for (const char *activo : {"mnuNTV", "mnuAyCons", "mnuIdCas", "mnuPregFrec"})
+        EXPECT_TRUE(ventana.item(QString::fromLatin1(activo))->isEnabled()) << activo;
+    EXPECT_TRUE(ventana.item(QStringLiteral("MnuDec"), 3)->isEnabled());
+    EXPECT_FALSE(ventana.item(QStringLiteral("mnuNF"))->isVisible());
+}
+
+TEST_F(MainWindowTest, theLanguageSwitchRetitlesAndWritesOnlyAChange)
+{
+    Mdi &ventana = abrir();
+    activar();
+    ventana.item(QStringLiteral("mnuIdCas"))->trigger();
+    EXPECT_EQ(leerIni(QStringLiteral("Opciones"), QStringLiteral("Idioma")), "C");
+    ASSERT_TRUE(QFile::remove(ini()));
+    ventana.item(QStringLiteral("mnuIdCas"))->trigger();
+    EXPECT_FALSE(QFile::exists(ini())) << "choosing the current language wrote the settings file";
+    EXPECT_TRUE(ventana.item(QStringLiteral("mnuIdCas"))->isChecked());
+
+    ventana.item(QStringLiteral("mnuIdEus"))->trigger();
+    EXPECT_EQ(ventana.strIdioma(), "E");
+    EXPECT_EQ(leerIni(QStringLiteral("Opciones"), QStringLiteral("Idioma")), "E");
+    EXPECT_TRUE(ventana.windowTitle().startsWith(QStringLiteral("349 Eredua")));
+    EXPECT_TRUE(ventana.windowTitle().endsWith(QStringLiteral("2011 (v1.0)")));
+    EXPECT_FALSE(ventana.windowTitle().contains(QStringLiteral("(v1.0) (v1.0)")));
+    EXPECT_FALSE(ventana.item(QStringLiteral("mnuIdCas"))->isChecked());
+}
+
+TEST_F(MainWindowTest, theLanguageIsNormalisedWhenSet)
+{
+    Mdi ventana;
+    const std::pair<const char *, const char *> casos[] = {{"e ", "E"}, {"E", "E"}, {"c", "C"}, {"X", "C"}, {"", "C"}};
+    for (const auto &[dado, guardado] : casos) {
+        ventana.setStrIdioma(QString::fromLatin1(dado));
+        EXPECT_EQ(ventana.strIdioma(), QString::fromLatin1(guardado)) << dado;
+    }
+}
+
+TEST_F(MainWindowTest, theFirstActivationHonoursMostrarAndAsksOnlyForANewVersion)
+{
+    struct Caso {
+        const char *mostrar;  // nullptr: no key
+        bool nueva;
+        QStringList modales;
+        int preguntas;
+    };
+    const QList<Caso> casos = {
+        {nullptr, false, {QStringLiteral("F_ESCUDO"), QStringLiteral("F_INFOR")}, 0},
+        {" s", false, {QStringLiteral("F_ESCUDO"), QStringLiteral("F_INFOR")}, 0},
+        {"N", false, {QStringLiteral("F_ESCUDO")}, 0},
+        {"N", true, {QStringLiteral("F_ESCUDO")}, 1},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.mostrar ? caso.mostrar : "(none)");
+        QByteArray contenido = "[Opciones]\r\nIdioma=C\r\n";
+        if (caso.mostrar)
+            contenido += QByteArray("[Instalacion]\r\nMostrar=") + caso.mostrar + "\r\n";
+        ASSERT_TRUE(testsupport::writeFile(ini(), contenido));
+        limpiarCajas();
+        Mdi &ventana = abrir(QStringLiteral("C"), caso.nueva, QStringLiteral("Hay una versión nueva"));
+        activar();
+        EXPECT_EQ(modales(), caso.modales);
+        EXPECT_EQ(box().shown().size(), caso.preguntas);
+        if (caso.preguntas) {
+            EXPECT_EQ(box().shown().first().title, ventana.windowTitle());
+            EXPECT_EQ(box().shown().first().buttons, platform::MsgButtons::YesNo);
+        }
+        // Activating again shows nothing more.
+        ventana.activateWindow();
+        activar();
+        EXPECT_EQ(modales(), caso.modales);
+        delete QORVA_MAIN::frmMdi.data();
+        QORVA_MAIN::LiberarGestores();
+        reiniciarModales();
+    }
+}
+
+TEST_F(MainWindowTest, closingIsRefusedWhileAChildIsOpenAndThenReleasesTheManagers)
+{
+    Mdi &ventana = abrir();
+    activar();
+    auto *hija = new QWidget();
+    hija->setObjectName(QStringLiteral("F_DECLARANTE_LISTA"));
+    QMdiSubWindow *sub = ventana.AgregarHija(hija);
+    EXPECT_FALSE(ventana.close());
+    EXPECT_TRUE(ventana.isVisible());
+    EXPECT_TRUE(box().shown().isEmpty());
+    EXPECT_TRUE(QORVA_MAIN::objBDLectura);
+    sub->close();
+    QTest::qWait(50);
+    ventana.setBooOcupado(true);
+    EXPECT_FALSE(ventana.close());
+    EXPECT_TRUE(QORVA_MAIN::objBDEscritura);
+    ventana.setBooOcupado(false);
+    // The menu's exit runs the same rules.
+    ventana.item(QStringLiteral("MnuDec"), 3)->trigger();
+    EXPECT_FALSE(QORVA_MAIN::objBDLectura);
+    EXPECT_FALSE(QORVA_MAIN::objBDEscritura);
+    EXPECT_FALSE(QORVA_MAIN::objGestorPantallas);
+    EXPECT_FALSE(QORVA_MAIN::colListas);
+}

@@ -1,0 +1,173 @@
+// The start-up and the release of the shared objects, run for real from a program folder of
+// the test's own.
+
+#include "F_INICIO.h"
+#include "Mdi.h"
+#include "ProfileFile.h"
+#include "QORVA_MAIN.h"
+#include "ShellFixture.h"
+#include "StorageEngine.h"
+#include "TestSupport.h"
+#include "clsGestorPantallas.h"
+#include "clsInterfazAlmacDAO36.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const QString kCajaFinal = QStringLiteral(
+    "Tremorako Lurralde Batzarra|No se pudo iniciar correctamente la carga de la aplicación 'Resumen recapitulativo de "
+    "operaciones intracomunitarias-2011'.");
+
+bool hayPantallaInicio()
+{
+    for (QWidget *ventana : QApplication::topLevelWidgets())
+        if (qobject_cast<F_INICIO *>(ventana))
+            return true;
+    return false;
+}
+
+bool algunGestor()
+{
+    using namespace QORVA_MAIN;
+    return objGestorPantallas || objGestorObjetos || objGestorConexSQL || objBDLectura || objBDEscritura ||
+           colListas || objGestorMensajes || objGestorErrores;
+}
+
+}  // namespace
+
+using StartupTest = ShellTest;
+
+TEST_F(StartupTest, aWholeStartOpensTheMainWindowWithEverySharedObjectAndEndsTheFirstRun)
+{
+    alMostrarModal();
+    ASSERT_TRUE(QORVA_MAIN::Main()) << cajas().join(u'\n').toStdString();
+    EXPECT_TRUE(cajas().isEmpty()) << cajas().join(u'\n').toStdString();
+    ASSERT_TRUE(QORVA_MAIN::frmMdi);
+    EXPECT_TRUE(QORVA_MAIN::frmMdi->isVisible());
+    EXPECT_TRUE(QORVA_MAIN::frmMdi->isMaximized());
+    EXPECT_FALSE(hayPantallaInicio());
+    using namespace QORVA_MAIN;
+    EXPECT_TRUE(objGestorPantallas && objGestorObjetos && objGestorConexSQL && objBDLectura && objBDEscritura &&
+                colListas && objGestorMensajes && objGestorErrores);
+    EXPECT_EQ(colListas->count(), 12);
+    EXPECT_EQ(strCarpetaTrabajo, carpeta());
+    EXPECT_EQ(leerIni(QStringLiteral("Instalacion"), QStringLiteral("PrimeraVez")), "N");
+    EXPECT_EQ(leerIni(QStringLiteral("TRUSK"), QStringLiteral("ArchivoTRUSK")), ruta(QStringLiteral("QORVA_2010.TRUSK")));
+    EXPECT_EQ(leerIni(QStringLiteral("TRUSK_AGREGAR"), QStringLiteral("Archivo")), ruta(QStringLiteral("QORVAW10.MDB")));
+
+    // The first activation shows the introduction, then the information screen.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modales().size() >= 2; }, 5000));
+    EXPECT_EQ(modales().mid(0, 2), (QStringList{QStringLiteral("F_ESCUDO"), QStringLiteral("F_INFOR")}));
+
+    // Closing the main window releases the shared objects.
+    QORVA_MAIN::frmMdi->close();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QORVA_MAIN::frmMdi; }, 2000));
+    EXPECT_FALSE(algunGestor());
+}
+
+TEST_F(StartupTest, aSettingsFileWithoutOptionsStartsInCastilian)
+{
+    ASSERT_TRUE(testsupport::writeFile(ini(), "[Instalacion]\r\nMostrar=N\r\n"));
+    alMostrarModal();
+    ASSERT_TRUE(QORVA_MAIN::Main());
+    EXPECT_EQ(QORVA_MAIN::frmMdi->strIdioma(), "C");
+    EXPECT_TRUE(QORVA_MAIN::frmMdi->windowTitle().startsWith(QStringLiteral("Modelo 349 - ")));
+}
+
+// Each failure ends with the final box and leaves nothing open or loaded, and the first run
+// is not over.
+struct FalloArranque {
+    const char *caso;
+    std::function<void(ShellTest &)> preparar;
+    QStringList cajasAntes;  // titles of the boxes expected before the final one
+};
+
+TEST_F(StartupTest, eachFailureEndsWithTheFinalBoxAndLeavesNothingOpen)
+{
+    const QList<FalloArranque> casos = {
+        {"missing backup tool", [](ShellTest &t) { QFile::remove(t.ruta(QStringLiteral("TRUSK"))); },
+         {QStringLiteral("booLanzarProceso")}},
+        {"missing read database", [](ShellTest &t) { QFile::remove(t.ruta(QStringLiteral("QORVAR10.MDB"))); },
+         {QStringLiteral("Base de Datos")}},
+        {"write database lacks a table", [](ShellTest &t) { t.crearBDEscritura(QStringLiteral("DECLARACIONES")); },
+         {QStringLiteral("Comprobación del diseño de la Base de Datos")}},
+    };
+    for (const FalloArranque &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        limpiarCajas();
+        ASSERT_TRUE(QFile::exists(ruta(QStringLiteral("QORVAR10.MDB"))) ||
+                    QFile::copy(testsupport::distFile(QStringLiteral("QORVAR10.MDB")), ruta(QStringLiteral("QORVAR10.MDB"))));
+        crearBDEscritura();
+        ASSERT_TRUE(QFile::exists(ruta(QStringLiteral("TRUSK"))) ||
+                    QFile::copy(testsupport::distFile(QStringLiteral("TRUSK")), ruta(QStringLiteral("TRUSK"))));
+        ASSERT_TRUE(testsupport::writeFile(ini(), "[Opciones]\r\nIdioma=C\r\n"));
+        caso.preparar(*this);
+
+        EXPECT_FALSE(QORVA_MAIN::Main());
+        const QStringList mostradas = cajas();
+        ASSERT_FALSE(mostradas.isEmpty());
+        EXPECT_EQ(mostradas.last(), kCajaFinal);
+        EXPECT_EQ(box().shown().last().icon, platform::MsgIcon::Critical);
+        QStringList titulos;
+        for (const auto &caja : box().shown().mid(0, box().shown().size() - 1))
+            titulos << caja.title;
+        EXPECT_EQ(titulos, caso.cajasAntes) << mostradas.join(u'\n').toStdString();
+        EXPECT_FALSE(QORVA_MAIN::frmMdi);
+        EXPECT_FALSE(hayPantallaInicio());
+        EXPECT_FALSE(algunGestor());
+        EXPECT_EQ(leerIni(QStringLiteral("Instalacion"), QStringLiteral("PrimeraVez")), "<sin valor>");
+        // The write database is left as it was: it can be opened exclusively at once.
+        platform::EngineError error;
+        EXPECT_TRUE(platform::Database::open(ruta(QStringLiteral("QORVAW10.MDB")), true, false, error));
+    }
+}
+
+TEST_F(StartupTest, theBackupToolRunsBeforeAnyDatabaseWithTheSettingsFile)
+{
+    // The tool records its argument; it runs while no database is open, so it can open the
+    // write database exclusively.
+    herramientaGuion(QStringLiteral("echo \"$1\" > \"%1\"").arg(ruta(QStringLiteral("argumento.txt"))));
+    alMostrarModal();
+    ASSERT_TRUE(QORVA_MAIN::Main());
+    EXPECT_EQ(testsupport::readFile(ruta(QStringLiteral("argumento.txt"))).trimmed(), ini().toUtf8());
+}
+
+TEST_F(StartupTest, aBackupToolThatHangsIsEndedAndTheStartUpFails)
+{
+    herramientaGuion(QStringLiteral("echo $$ > \"%1\"\nexec sleep 60").arg(ruta(QStringLiteral("pid.txt"))));
+    const int limite = QORVA_MAIN::lngLimiteCopiaSeguridadMs;
+    QORVA_MAIN::lngLimiteCopiaSeguridadMs = 300;
+    QElapsedTimer reloj;
+    reloj.start();
+    const bool abierta = QORVA_MAIN::Main();
+    QORVA_MAIN::lngLimiteCopiaSeguridadMs = limite;
+    EXPECT_FALSE(abierta);
+    EXPECT_LT(reloj.elapsed(), 30000);
+    ASSERT_GE(cajas().size(), 2);
+    EXPECT_EQ(box().shown().first().title, "booLanzarProceso");
+    EXPECT_EQ(cajas().last(), kCajaFinal);
+    EXPECT_FALSE(QORVA_MAIN::objBDLectura);
+    // The tool's process is gone.
+    const QByteArray pid = testsupport::readFile(ruta(QStringLiteral("pid.txt"))).trimmed();
+    ASSERT_FALSE(pid.isEmpty());
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/") + QString::fromLatin1(pid) + QStringLiteral("/status")) &&
+                 !testsupport::readFile(QStringLiteral("/proc/") + QString::fromLatin1(pid) + QStringLiteral("/status"))
+                      .contains("zombie"));
+}
+
+TEST_F(StartupTest, releasingTwiceOrAfterAnEarlyFailureReleasesOnlyWhatExists)
+{
+    QFile::remove(ruta(QStringLiteral("QORVAR10.MDB")));
+    EXPECT_FALSE(QORVA_MAIN::Main());
+    // The screen manager was created before the failure and released with the rest.
+    EXPECT_FALSE(QORVA_MAIN::objGestorPantallas);
+    QORVA_MAIN::LiberarGestores();
+    QORVA_MAIN::LiberarGestores();
+    EXPECT_FALSE(algunGestor());
+    EXPECT_EQ(QORVA_MAIN::strRutaAplicacion, carpeta());
+    EXPECT_EQ(QORVA_MAIN::strCarpetaTrabajo, carpeta());
+}
