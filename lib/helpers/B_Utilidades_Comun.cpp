@@ -49,7 +49,7 @@ void EscribirINI(const QString &folder, const QString &fileName, const QString &
 QString EscribirINIRuta(const QString &path, const QString &section, const QString &key, const QString &value)
 {
     if (!platform::writeProfileString(path, section, key, value))
-        helpers::reportFailure(QStringLiteral("Leer INI"), helpers::settingsWriteFailure(key, section, path));
+        helpers::reportFailure(QStringLiteral("Leer INI"), helpers::settingsWriteFailure(key, section, path, value));
     return {};
 }
 
