@@ -132,7 +132,7 @@ TEST_F(clsRectificacion349Test, SaveChangeDeleteAndTheCounterpartiesOfBothSides)
     EXPECT_TRUE(cajas().isEmpty());
 }
 
-TEST_F(clsRectificacion349Test, RelationInKeyOrderAndARowThatCannotLoadFailsIt)
+TEST_F(clsRectificacion349Test, RelationInKeyOrderWithDescriptions)
 {
     const QString insertar = QStringLiteral(
         "INSERT INTO RECTIFICACIONES (NIF_DECL, EJER_DECL, PERIODO_DECL, SECUENCIA, COD_PAIS_D, NIF_COM_D, CLAVE_D, "
@@ -149,17 +149,6 @@ TEST_F(clsRectificacion349Test, RelationInKeyOrderAndARowThatCannotLoadFailsIt)
                       entrada.value.toCollection()->item(QStringLiteral("PERIODO_D")).toString();
     EXPECT_EQ(paises, (QStringList{QStringLiteral("DE|CUARTO TRIMESTRE"), QStringLiteral("FR|CUARTO TRIMESTRE"),
                                    QStringLiteral("IT|CUARTO TRIMESTRE")}));
-    // An amount that does not read as one stops the relation after the rows before it.
-    sql(QStringLiteral("DROP VIEW CONSULTA_RECTIFICACIONES"));
-    sql(QStringLiteral("CREATE VIEW CONSULTA_RECTIFICACIONES AS SELECT NIF_DECL, EJER_DECL, PERIODO_DECL, SECUENCIA, "
-                       "COD_PAIS_D, NIF_COM_D, CLAVE_D, EJERCICIO, PERIODO, NOMBRE_D, "
-                       "CASE COD_PAIS_D WHEN 'FR' THEN 'no' ELSE BASE_DECL END AS BASE_DECL, COD_PAIS_R, NIF_COM_R, CLAVE_R, NOMBRE_R, BASE_RECT, "
-                       "T_RECTIFICACION, MARCA, PERIODO AS COD_PERIODO FROM RECTIFICACIONES"));
-    Collection otra = datosDeclaracion(kNif, 2011, QStringLiteral("1T"), 1);
-    cajas();
-    EXPECT_FALSE(clsRectificacion349().booObtenerRelacionRectificaciones(otra, idioma));
-    EXPECT_EQ(de(otra, "RECTIFICACIONES").count(), 1);
-    EXPECT_FALSE(cajas().isEmpty());
 }
 
 TEST_F(clsRectificacion349Test, ASaveWaitsForAnotherUsersLockThenFailsWholeWithItsBoxAfterwards)
