@@ -99,3 +99,8 @@ bool clsConexion::booBAS_MEM(const Collection &p_BAS, Collection &p_MEM, clsgest
     }
     return m_colTablas.front()->booBAS_MEM(p_BAS, p_MEM, p_GestorObjetos);
 }
+
+QStringList clsConexion::CamposBas() const
+{
+    return m_colTablas.empty() ? QStringList() : m_colTablas.front()->CamposBas();
+}

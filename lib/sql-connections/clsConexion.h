@@ -43,6 +43,8 @@ public:
     bool booBAS_MEM(const Collection &p_BAS, Collection &p_MEM, clsgestorObjetos &p_GestorObjetos) const;
 
     int intNumeroTablas() const { return int(m_colTablas.size()); }
+    // The fields of the first table (empty for a connection without tables).
+    QStringList CamposBas() const;
 
 private:
     QString m_strNombre;

@@ -358,3 +358,11 @@ void clsConexionTabla::DiseñoBaseDatos(Collection &p_Lista) const
         reportFailure(QStringLiteral("Diseño Base Datos"), storage::descripcionDe(error));
     }
 }
+
+QStringList clsConexionTabla::CamposBas() const
+{
+    QStringList nombres;
+    for (const auto &campo : m_colCamposTabla)
+        nombres << campo->strNombre();
+    return nombres;
+}

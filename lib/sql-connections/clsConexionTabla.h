@@ -17,6 +17,7 @@
 #include "clsConexionCampo.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     QString strNombreCampoBas(const QString &p_strObjeto, const QString &p_strPropiedad) const;
     QString strNombre() const { return m_strNombre; }
     QString strNombreSQL() const { return u'[' + m_strNombre + u']'; }
+    // The names of the fields, without brackets, in the order of the statements and of a row.
+    QStringList CamposBas() const;
 
     // Loads the table's fields from its rows (CAMPO, CLAVE, OBJETO, PROPIEDAD, TIPO_BAS by
     // position), which are consumed. A field refused or named twice (letter case ignored)

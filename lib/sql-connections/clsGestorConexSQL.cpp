@@ -154,3 +154,11 @@ QString clsGestorConexSQL::strNombreCampoBas(const QString &p_strConexion, const
     const clsConexion *encontrada = conexion(p_strConexion);
     return encontrada ? encontrada->strNombreCampoBas(p_strObjeto, p_strPropiedad) : QString();
 }
+
+QStringList clsGestorConexSQL::CamposBas(const QString &p_strConexion) const
+{
+    const clsConexion *encontrada = conexion(p_strConexion);
+    if (!encontrada || encontrada->intNumeroTablas() != 1)
+        return {};
+    return encontrada->CamposBas();
+}

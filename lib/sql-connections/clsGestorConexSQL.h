@@ -92,6 +92,11 @@ public:
     QString strNombreCampoBas(const QString &p_strConexion, const QString &p_strObjeto,
                               const QString &p_strPropiedad) const;
 
+    // The fields of the connection's one table, without brackets, in the order in which its
+    // SELECT reads them and booBAS_MEM takes a row's values: a reader of many rows selects
+    // them itself. Empty when the connection is unknown or has not exactly one table. Silent.
+    QStringList CamposBas(const QString &p_strConexion) const;
+
 private:
     const clsConexion *conexion(const QString &p_strNombre) const;
     bool booGenerar(const QString &p_strConexion, const Collection &p_Datos, clsgestorObjetos &p_GestorObjetos,

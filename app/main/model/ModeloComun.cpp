@@ -1,0 +1,290 @@
+#include "ModeloComun.h"
+
+#include "Atrapar.h"
+#include "HelperSupport.h"
+#include "QORVA_MAIN.h"
+#include "clsGestorConexSQL.h"
+#include "clsGestorErrores.h"
+#include "clsGestorValidar349.h"
+#include "clsInterfazAlmacDAO36.h"
+#include "clsgestorObjetos.h"
+
+#include <utility>
+
+namespace modelo {
+
+namespace {
+
+template <class T> T &requerido(const std::shared_ptr<T> &p_objeto)
+{
+    if (!p_objeto)
+        throw RunError::fromNumber(kErrObjectRequired);
+    return *p_objeto;
+}
+
+}  // namespace
+
+clsgestorObjetos &objetos() { return requerido(QORVA_MAIN::objGestorObjetos); }
+clsGestorConexSQL &conexiones() { return requerido(QORVA_MAIN::objGestorConexSQL); }
+clsInterfazAlmacDAO36 &escritura() { return requerido(QORVA_MAIN::objBDEscritura); }
+clsGestorValidar349 &validador() { return requerido(QORVA_MAIN::objGestorValidar349); }
+clsGestorErrores &errores() { return requerido(QORVA_MAIN::objGestorErrores); }
+
+platform::Database &baseEscritura()
+{
+    platform::Database *bd = escritura().Dtb();
+    if (!bd)
+        throw RunError::fromNumber(kErrObjectRequired);
+    return *bd;
+}
+
+Collection lista(const QString &p_strNombre)
+{
+    if (!QORVA_MAIN::colListas)
+        throw RunError::fromNumber(kErrObjectRequired);
+    return helpers::coleccionDe(QORVA_MAIN::colListas->item(p_strNombre));
+}
+
+bool paso(const QString &p_strTitulo, const std::function<bool()> &p_paso)
+{
+    bool resultado = false;
+    helpers::atrapar(p_strTitulo, [&] { resultado = p_paso(); });
+    return resultado;
+}
+
+void crear(const QString &p_strObjeto, Collection &p_Instancia)
+{
+    while (p_Instancia.count() > 0)
+        p_Instancia.removeAt(1);
+    objetos().booCrearObjeto(p_strObjeto, p_Instancia);
+}
+
+Collection conjunto(std::initializer_list<std::pair<QString, Collection>> p_Instancias)
+{
+    Collection datos;
+    for (const auto &[nombre, instancia] : p_Instancias)
+        datos.add(Variant(instancia), nombre);
+    return datos;
+}
+
+Collection instancia(const Collection &p_Datos, const QString &p_strNombre)
+{
+    return helpers::coleccionDe(p_Datos.item(p_strNombre));
+}
+
+QString texto(const Collection &p_Instancia, const QString &p_strPropiedad)
+{
+    return p_Instancia.item(p_strPropiedad).toString();
+}
+
+int32_t entero(const Collection &p_Instancia, const QString &p_strPropiedad)
+{
+    return p_Instancia.item(p_strPropiedad).asLong();
+}
+
+Currency importe(const Collection &p_Instancia, const QString &p_strPropiedad)
+{
+    return p_Instancia.item(p_strPropiedad).asCurrency();
+}
+
+void asignar(const QString &p_strObjeto, const QString &p_strPropiedad, const Variant &p_valor,
+             Collection &p_Instancia)
+{
+    objetos().AsignarValor(p_strObjeto, p_strPropiedad, p_valor, p_Instancia);
+}
+
+bool generar(Sentencia p_tipo, const QString &p_strConexion, const Collection &p_Datos, Collection &p_SQL)
+{
+    clsGestorConexSQL &gestor = conexiones();
+    switch (p_tipo) {
+    case Sentencia::Insert:
+        return gestor.booGenerarINSERT(p_strConexion, p_Datos, objetos(), p_SQL);
+    case Sentencia::Update:
+        return gestor.booGenerarUPDATE(p_strConexion, p_Datos, objetos(), p_SQL);
+    case Sentencia::Delete:
+        return gestor.booGenerarDELETE(p_strConexion, p_Datos, objetos(), p_SQL);
+    }
+    return false;
+}
+
+bool cargar(const QString &p_strConexion, Collection &p_Datos)
+{
+    return QORVA_MAIN::booRecuperarDatosConexion(p_strConexion, p_Datos, conexiones(), objetos());
+}
+
+bool ejecutar(const QString &p_strSQL, bool p_booMensajeError, bool p_booMensajeSiDuplicado,
+              const platform::Bindings &p_Parametros)
+{
+    return escritura().booEjecutarSQL(p_strSQL, p_Parametros, p_booMensajeError, p_booMensajeSiDuplicado);
+}
+
+bool duplicado() { return escritura().booClaveDuplicada(); }
+
+bool consultar(const QString &p_strSQL, const platform::Bindings &p_Parametros, Collection &p_Filas)
+{
+    return escritura().booRecuperarDatosSQL(p_strSQL, p_Parametros, p_Filas, false);
+}
+
+platform::Bindings claveDeclaracion(const Collection &p_Datos)
+{
+    const Collection declarante = instancia(p_Datos, QStringLiteral("DECLARANTE"));
+    const Collection declaracion = instancia(p_Datos, QStringLiteral("DECLARACION"));
+    return platform::Bindings{texto(declarante, QStringLiteral("NIF")), entero(declaracion, QStringLiteral("EJERCICIO")),
+                              texto(declaracion, QStringLiteral("COD_PERIODO")),
+                              entero(declaracion, QStringLiteral("SECUENCIA"))};
+}
+
+bool leerRelacion(const QString &p_strConexion, const QString &p_strObjeto, const QString &p_strVista,
+                  const QString &p_strOrden, const Collection &p_Datos,
+                  const std::function<bool(Collection &p_Instancia)> &p_completar, Collection &p_Relacion,
+                  bool &p_booLeida)
+{
+    p_booLeida = false;
+    const QStringList campos = conexiones().CamposBas(p_strConexion);
+    if (campos.isEmpty())
+        throw RunError(kErrInvalidProcedureCall, QStringLiteral("La conexión '") + p_strConexion +
+                                                     QStringLiteral("' no tiene una sola tabla."));
+    const QString sql = QStringLiteral("SELECT [") + campos.join(QStringLiteral("], [")) + QStringLiteral("] FROM ") +
+                        p_strVista +
+                        QStringLiteral(" WHERE NIF_DECL = ? AND EJER_DECL = ? AND PERIODO_DECL = ? AND SECUENCIA = ?"
+                                       " ORDER BY ") +
+                        p_strOrden;
+    Collection filas;
+    if (!consultar(sql, claveDeclaracion(p_Datos), filas))
+        return false;
+    p_booLeida = true;
+    const Collection declaracion = instancia(p_Datos, QStringLiteral("DECLARACION"));
+    const Collection declarante = instancia(p_Datos, QStringLiteral("DECLARANTE"));
+    clsGestorConexSQL &gestor = conexiones();
+    clsgestorObjetos &gestorObjetos = objetos();
+    for (const Collection::Entry &fila : filas) {
+        Collection nueva;
+        crear(p_strObjeto, nueva);
+        Collection trabajo = conjunto({{p_strObjeto, nueva},
+                                       {QStringLiteral("DECLARACION"), declaracion},
+                                       {QStringLiteral("DECLARANTE"), declarante}});
+        if (!gestor.booBAS_MEM(p_strConexion, helpers::coleccionDe(fila.value), trabajo, gestorObjetos) ||
+            !p_completar(nueva))
+            return false;
+        p_Relacion.add(Variant(nueva));
+    }
+    return true;
+}
+
+QString descripcionPais(const QString &p_strCodigo, const QString &p_strIdioma)
+{
+    QString descripcion;
+    validador().booRecuperarDescPais(lista(QStringLiteral("PAISES")), descripcion, p_strCodigo, p_strIdioma);
+    return descripcion.toUpper();
+}
+
+QString descripcionClave(const QString &p_strCodigo, const QString &p_strIdioma)
+{
+    QString descripcion;
+    QString codigo = p_strCodigo;
+    bool encontrado = false;
+    validador().booRecuperarCodClaveOperacion(lista(QStringLiteral("CLAVES")), descripcion, encontrado, p_strIdioma,
+                                              codigo, true);
+    return encontrado ? descripcion.toUpper() : QString();
+}
+
+QString descripcionPeriodo(const QString &p_strCodigo, const QString &p_strIdioma)
+{
+    QString descripcion;
+    QString codigo = p_strCodigo;
+    bool encontrado = false;
+    validador().booRecuperarCodPeriodo(lista(QStringLiteral("PERIODOS")), descripcion, encontrado, p_strIdioma,
+                                       codigo, true);
+    return encontrado ? descripcion.toUpper() : QString();
+}
+
+QString strTituloAviso(const QString &p_strIdioma)
+{
+    return p_strIdioma == QLatin1String("C") ? QStringLiteral("AVISO") : QStringLiteral("OHARRA");
+}
+
+void mostrarMensaje(const QString &p_strTitulo, const QString &p_strGrupo, int32_t p_lngNumero,
+                    const QString &p_strIdioma)
+{
+    platform::messageBox().show(p_strTitulo, QORVA_MAIN::strObtenerMensaje(p_strGrupo, p_lngNumero, p_strIdioma),
+                                platform::MsgIcon::Information, platform::MsgButtons::Ok);
+}
+
+void mostrarRegistroAusente(const QString &p_strIdioma)
+{
+    mostrarMensaje(strTituloAviso(p_strIdioma), QStringLiteral("CLS"), 150, p_strIdioma);
+}
+
+// ---- Write scope ------------------------------------------------------------------------
+
+// Holds back the boxes that have only an OK button and hands every other to the service that
+// was installed before it.
+class Escritura::Retenedor : public platform::MessageBoxService {
+public:
+    Retenedor() : m_anterior(&platform::messageBox()) { platform::setMessageBoxService(this); }
+
+    platform::MsgAnswer show(const QString &title, const QString &text, platform::MsgIcon icon,
+                             platform::MsgButtons buttons, int defaultButton) override
+    {
+        if (buttons != platform::MsgButtons::Ok)
+            return m_anterior->show(title, text, icon, buttons, defaultButton);
+        m_retenidas.append({title, text, icon});
+        return platform::MsgAnswer::Ok;
+    }
+
+    // Puts the earlier service back and shows what was held, in order.
+    void soltar()
+    {
+        platform::setMessageBoxService(m_anterior);
+        const auto retenidas = std::exchange(m_retenidas, {});
+        for (const Caja &caja : retenidas)
+            m_anterior->show(caja.titulo, caja.texto, caja.icono, platform::MsgButtons::Ok, 1);
+    }
+
+private:
+    struct Caja {
+        QString titulo;
+        QString texto;
+        platform::MsgIcon icono;
+    };
+    platform::MessageBoxService *m_anterior;
+    QList<Caja> m_retenidas;
+};
+
+Escritura::Escritura() : m_retenedor(std::make_unique<Retenedor>()) {}
+
+Escritura::~Escritura()
+{
+    if (m_transaccion)
+        helpers::sinAviso([&] { m_transaccion->rollback(); });
+    m_transaccion.reset();
+    soltar();
+}
+
+bool Escritura::iniciar(const QString &p_strTitulo)
+{
+    return helpers::atrapar(p_strTitulo, [&] { m_transaccion.emplace(baseEscritura()); });
+}
+
+bool Escritura::terminar(bool p_booCorrecto, const QString &p_strTitulo)
+{
+    if (m_transaccion) {
+        if (p_booCorrecto)
+            p_booCorrecto = helpers::atrapar(p_strTitulo, [&] { m_transaccion->commit(); });
+        else
+            helpers::sinAviso([&] { m_transaccion->rollback(); });
+        m_transaccion.reset();
+    }
+    soltar();
+    return p_booCorrecto;
+}
+
+void Escritura::soltar()
+{
+    if (m_retenedor) {
+        m_retenedor->soltar();
+        m_retenedor.reset();
+    }
+}
+
+}  // namespace modelo

@@ -1,0 +1,139 @@
+#pragma once
+// What every entity class of the declaration data model shares: the main program's shared
+// objects, fresh instances, working data sets, reading and writing properties, generating
+// one statement through a named SQL connection, loading a row through one, the validation
+// display, and the write scope.
+//
+// The entity classes hold no state; everything here works on what it is handed and on the
+// shared objects of QORVA_MAIN. Helpers throw RunError (a missing shared object is 424, a
+// missing property or key 5, a value of the wrong kind 13); the entity members trap them at
+// their own edge with their label.
+//
+// Write scope (`Escritura`): a member that writes holds one for all its statements and
+// follow-ups. It takes a transaction on the write database (a savepoint inside another one,
+// so that the importer and the benchmarks may wrap many saves in one transaction), and holds
+// back every box shown meanwhile (the storage interface's, the generators', the member's own):
+// a box left open while the write lock is held would stall every other user of a shared
+// database. `terminar` commits when the member succeeded and rolls back otherwise, and only
+// then shows the boxes, in order. A question box (more than one button) is never held back.
+
+#include "Collection.h"
+#include "Currency.h"
+#include "MessageBox.h"
+#include "StorageEngine.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <utility>
+
+class clsGestorConexSQL;
+class clsInterfazAlmacDAO36;
+class clsgestorObjetos;
+class clsGestorValidar349;
+class clsGestorErrores;
+
+namespace modelo {
+
+// The shared objects; RunError 424 when the start-up has not made them.
+clsgestorObjetos &objetos();
+clsGestorConexSQL &conexiones();
+clsInterfazAlmacDAO36 &escritura();
+platform::Database &baseEscritura();
+clsGestorValidar349 &validador();
+clsGestorErrores &errores();
+Collection lista(const QString &p_strNombre);
+
+// One step of a trapping member: a failure thrown inside it is shown in an information box
+// titled `p_strTitulo`; otherwise the step answers its own outcome (a failure that someone
+// else has shown, or that shows nothing). True when the step ran through and succeeded.
+bool paso(const QString &p_strTitulo, const std::function<bool()> &p_paso);
+
+// Empties the collection item by item and fills it with every property of the object at its
+// default (the object manager's answer is not consulted).
+void crear(const QString &p_strObjeto, Collection &p_Instancia);
+// A working data set: the instances under their names (the same instances, not copies).
+Collection conjunto(std::initializer_list<std::pair<QString, Collection>> p_Instancias);
+// The instance a data set holds under a name; RunError 5 when absent, 424 when not a collection.
+Collection instancia(const Collection &p_Datos, const QString &p_strNombre);
+
+// Reading a property straight from an instance: its stored memory value.
+QString texto(const Collection &p_Instancia, const QString &p_strPropiedad);
+int32_t entero(const Collection &p_Instancia, const QString &p_strPropiedad);
+Currency importe(const Collection &p_Instancia, const QString &p_strPropiedad);
+// Writing through the object manager (its type rule and box on a mismatch).
+void asignar(const QString &p_strObjeto, const QString &p_strPropiedad, const Variant &p_valor,
+             Collection &p_Instancia);
+
+enum class Sentencia { Insert, Update, Delete };
+// Appends the connection's statements of that kind for the data set; false when the
+// generator refused (it has shown why).
+bool generar(Sentencia p_tipo, const QString &p_strConexion, const Collection &p_Datos, Collection &p_SQL);
+// Loads the row of the connection's key into the data set's instances (QORVA_MAIN's loader).
+bool cargar(const QString &p_strConexion, Collection &p_Datos);
+
+// Runs one statement on the write database: the storage interface's box as the flags say.
+bool ejecutar(const QString &p_strSQL, bool p_booMensajeError, bool p_booMensajeSiDuplicado,
+              const platform::Bindings &p_Parametros = {});
+// True when the last failed statement met a duplicate key.
+bool duplicado();
+// Rows of a query on the write database with bound values, as trimmed texts; false when it
+// could not be run (the storage interface has shown "Consulta SQL").
+bool consultar(const QString &p_strSQL, const platform::Bindings &p_Parametros, Collection &p_Filas);
+
+// The key of the data set's declaration as bound values: the declarant's NIF, the
+// declaration's EJERCICIO, COD_PERIODO and SECUENCIA.
+platform::Bindings claveDeclaracion(const Collection &p_Datos);
+
+// A declaration's rows of a relation, read in one query: the fields of `p_strConexion` from
+// the view `p_strVista`, filtered by the declaration's key and ordered by `p_strOrden`. Each
+// row fills a fresh `p_strObjeto` instance through the connection (with the data set's
+// "DECLARACION" and "DECLARANTE" beside it), then `p_completar` adds its descriptions, and
+// it is appended to `p_Relacion`. The first row that fails stops the reading (false, the rows
+// before it kept). `p_booLeida` tells whether the query ran (it has shown why not).
+bool leerRelacion(const QString &p_strConexion, const QString &p_strObjeto, const QString &p_strVista,
+                  const QString &p_strOrden, const Collection &p_Datos,
+                  const std::function<bool(Collection &p_Instancia)> &p_completar, Collection &p_Relacion,
+                  bool &p_booLeida);
+
+// The description of a code in a code list of the language, upper-cased; "" when not listed.
+QString descripcionPais(const QString &p_strCodigo, const QString &p_strIdioma);
+QString descripcionClave(const QString &p_strCodigo, const QString &p_strIdioma);
+QString descripcionPeriodo(const QString &p_strCodigo, const QString &p_strIdioma);
+
+// "AVISO" for Castilian, "OHARRA" otherwise.
+QString strTituloAviso(const QString &p_strIdioma);
+// Shows a message of the message table with the information icon.
+void mostrarMensaje(const QString &p_strTitulo, const QString &p_strGrupo, int32_t p_lngNumero,
+                    const QString &p_strIdioma);
+// The box of a change that found no row to change: the record is no longer stored.
+void mostrarRegistroAusente(const QString &p_strIdioma);
+
+// The write scope described above.
+class Escritura {
+public:
+    Escritura();
+    ~Escritura();
+    Escritura(const Escritura &) = delete;
+    Escritura &operator=(const Escritura &) = delete;
+
+    // Takes the transaction; a failure (another user holds the write lock beyond the busy
+    // timeout) is held back like any box, titled `p_strTitulo`, and answers false.
+    bool iniciar(const QString &p_strTitulo);
+    // Commits when `p_booCorrecto` (a failed commit turns it false, with a box titled
+    // `p_strTitulo`), else rolls back; then shows the held boxes. Answers the outcome.
+    bool terminar(bool p_booCorrecto, const QString &p_strTitulo);
+
+private:
+    class Retenedor;
+    void soltar();
+
+    std::unique_ptr<Retenedor> m_retenedor;
+    std::optional<platform::Transaction> m_transaccion;
+};
+
+}  // namespace modelo

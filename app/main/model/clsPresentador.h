@@ -1,0 +1,40 @@
+#pragma once
+// clsPresentador: the one presenter of the declarations: its person row in PERSONAS (shared
+// with any other role of its tax id) and the single row of PRESENTADORES whose TIPO is
+// 'PRESENTADOR' (its tax id, its representative's tax id, its contact). A change of the
+// presenter's tax id rewrites that same row; the old tax id's person row stays.
+//
+// No state. Every member traps its failures with its label and answers false. Saves run in
+// one write scope: a failed one leaves the database as it was (the shared person row keeps
+// its old values), and its boxes come after the rollback.
+
+#include "Collection.h"
+
+#include <QString>
+
+class clsPresentador {
+public:
+    bool booNUEVO(Collection &p_Presentador);
+    // The presenter and then (when its tax id is not blank) its representative
+    // ("DEC_DATOS_REPRESENTANTE_P"), all or nothing.
+    bool booGuardarPresentadorRepresentante(Collection &p_Datos, const QString &p_strNifAnterior, bool p_booNuevo,
+                                            bool p_booExistePersona, bool p_booExistePersonaRepresentante,
+                                            const QString &p_strIdioma);
+    // Loads the presenter row and its person row (postal code in its five-digit form); false
+    // without a message when either is missing.
+    bool booBAS_MEM(Collection &p_Presentador);
+    // Writes the person row (insert, or update when the person exists) and the presenter row
+    // (insert for a new presenter, else update). Each update must find its row, else the box
+    // "the record is no longer in the database". A duplicate person shows ("CLS", 3) titled
+    // "AVISO: " / "OHARRA: " with ("CLS", 41); a failed presenter row the storage box.
+    bool booMEM_BAS(Collection &p_Datos, const QString &p_strNifAnterior, bool p_booNuevo, bool p_booExistePersona,
+                    const QString &p_strIdioma);
+    // Adds "PRESENTADOR" (a fresh one with TIPO set when none is stored) and answers true.
+    bool booObtenerPresentador(Collection &p_Datos);
+    // Adds "PRESENTADOR" and "REPRESENTANTE" only when a presenter is stored.
+    bool booObtenerPresentadorRepresentante(Collection &p_Datos);
+    bool booVALIDAR(Collection &p_Datos, const QString &p_strIdioma, QString &p_strObjeto, QString &p_strCampo,
+                    bool p_booMostrarMensaje);
+    // TIPO_CON "P": the contact is the presenter's own name and telephone.
+    bool booCalcular(Collection &p_Presentador);
+};

@@ -1,0 +1,50 @@
+#pragma once
+// What the tests of the data model share: the built read database and a copy of the empty
+// write database in a folder of the test's own, the main program's shared objects loaded from
+// them as the start-up loads them, a scripted message box, and small helpers to put rows in,
+// read them back and take a dump of every user table.
+
+#include "Collection.h"
+#include "MessageBox.h"
+#include "StorageEngine.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+class ModelTest : public ::testing::Test {
+public:
+    void SetUp() override;
+    void TearDown() override;
+
+    platform::Database &bd();
+    void sql(const QString &p_strSQL, const platform::Bindings &p_Valores = {});
+    // Every row of a query as "a|b|c".
+    QStringList filas(const QString &p_strSQL, const platform::Bindings &p_Valores = {});
+    // Every row of every user table, to compare before and after a failed member.
+    QStringList volcado();
+
+    // Boxes shown, as "title|text"; forgets them.
+    QStringList cajas();
+    QString mensaje(const QString &p_strGrupo, int p_lngNumero, const QString &p_strIdioma);
+
+    // Fixture rows.
+    void persona(const QString &p_strNif, const QString &p_strNombre);
+    void declarante(const QString &p_strNif, const QString &p_strNombre, const QString &p_strRepresentante = {});
+    void declaracion(const QString &p_strNif, int p_lngEjercicio, const QString &p_strPeriodo, int p_lngSecuencia);
+    void operacion(const QString &p_strNif, int p_lngEjercicio, const QString &p_strPeriodo, int p_lngSecuencia,
+                   const QString &p_strPais, const QString &p_strNifCom, const QString &p_strClave,
+                   const QString &p_strNombre, const QString &p_strImporte);
+
+    // Instances and data sets built through the entity classes.
+    Collection instancia(const QString &p_strObjeto);
+    // A data set holding the stored declarant and declaration of that key.
+    Collection datosDeclaracion(const QString &p_strNif, int p_lngEjercicio, const QString &p_strPeriodo,
+                                int p_lngSecuencia);
+    void asignar(Collection &p_Instancia, const QString &p_strObjeto, const QString &p_strPropiedad,
+                 const Variant &p_valor);
+
+    QTemporaryDir m_dir;
+    platform::ScopedMessageBox m_box;
+};
