@@ -166,6 +166,15 @@ std::optional<Collection> colConsultaDAO(platform::Database &database, const QSt
     return rows;
 }
 
+std::optional<Collection> colConsultaDAO(platform::Database &database, const QString &sql,
+                                         const platform::Bindings &params)
+{
+    Collection rows;
+    if (!runQuery(database, rows, sql, params, 0, QString(), false))
+        return std::nullopt;
+    return rows;
+}
+
 bool booDAO_ExisteRegistro(platform::Database &database, const QString &table, const QString &field,
                            const QString &value, const QString &extraCondition)
 {

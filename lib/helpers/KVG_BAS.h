@@ -29,6 +29,7 @@
 class QWidget;
 
 namespace platform {
+class Bindings;
 class Database;
 }
 
@@ -48,6 +49,10 @@ std::optional<Collection> colConsultaDAO(platform::Database &database, const QSt
                                          int32_t maximum = 0, const QString &keyFields = {},
                                          bool unused = true, bool nameValue = false,
                                          bool scrollable = false);
+
+// colConsultaDAO of a statement whose values are bound ("?" or ":name"), never pasted.
+std::optional<Collection> colConsultaDAO(platform::Database &database, const QString &sql,
+                                         const platform::Bindings &params);
 
 // True when table `table` has a row whose field `field` equals `value` (and, when
 // `extraCondition` is not empty, that also meets it). `value` is a literal as the caller forms

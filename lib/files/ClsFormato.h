@@ -1,0 +1,84 @@
+#pragma once
+// ClsFormato: one record format (one record type of a format definition table): its items in
+// record order, each a field (ClsCampo, "CAMPO") or a repeating table (clsTabla, "TABLA"),
+// keyed by name. It lays out the start positions once loading is complete, identifies its
+// records, takes records apart into the record views, builds records from them and checks
+// them. Owned by the facade's colFormatos; every routine traps its own failures (information
+// box titled with its label) and goes on as its member says.
+
+#include "ClsCampo.h"
+#include "Collection.h"
+
+#include <QString>
+#include <cstdint>
+
+class clsInformeErrores;
+class clsTabla;
+
+class ClsFormato : public ObjectBase {
+public:
+    const QString &strNombre() const { return m_nombre; }
+    void setStrNombre(const QString &name);  // stored upper-cased and trimmed
+    // The items in record order (the collection itself: changes through it change the format).
+    Collection colCampos() const { return m_campos; }
+    // Record length: the real widths of the fields plus the lengths of the tables.
+    int32_t lnglongitud() const;
+
+    // Loading.
+    bool booAgregarCampo(const Collection &p_Datos, const QString &p_strFormato, const QString &p_strTabla,
+                         const QString &p_strCampoPosterior = QString());
+    void AgregarTabla(const std::shared_ptr<clsTabla> &p_Tabla);
+    void AgregarCampoTabla(const QString &p_strTabla, const Collection &p_Datos, const QString &p_strNomFto,
+                           const QString &p_strNomTablaBD, int16_t &p_intRestantes);
+    bool booAgregar_LngIni_Campos();
+    bool booTieneTabla() const;
+    bool booExiste_Si_No_Tabla(Collection &p_Datos) const;
+    // True when every defining field holds its default value (trimmed, without case).
+    bool booIdentificarRegistro(const QString &p_strRegistro) const;
+
+    // Field access.
+    QString strExtraerCampo(const QString &p_strRegistro, const QString &p_strNombre, const QString &p_strTabla,
+                            int16_t p_intNumFila) const;
+    bool BooAsignarValor(QString &p_strRegistro, const QString &p_strValor, const QString &p_strNombreCampo,
+                         const QString &p_strTabla, int16_t p_intNumFila, bool p_booMostrarMensajeError,
+                         QString &p_strMensajeError) const;
+    int32_t lngLongitudCampo(const QString &p_strTabla, const QString &p_strCampo) const;
+    int32_t lngContadorCampo(const QString &p_strCampo) const;
+    int32_t lngNumFilasTabla(const QString &p_strTabla) const;
+
+    // Record views.
+    bool booCargar_Maestro(const QString &p_strRegistro, Collection &p_Maestro, const QString &p_strMa) const;
+    bool booObtenerValorCampoTabla(const QString &p_strRegistro, Collection &p_Datos) const;
+    bool booFTO_CamposValoresCOL(const QString &p_strRegistro, Collection &p_Datos) const;
+
+    // Composition in mode "MAO", "MAC", "COL" or "VAC"; the empty text after a failure.
+    QString strConstruirRegistro(const Collection &p_Datos, const QString &p_strModo, FieldFault *fault = nullptr) const;
+
+    // Verification of every item; p_objInforme may be null.
+    bool booVerificarRegistro(const QString &p_strRegistro, Collection &p_Errores, clsInformeErrores *p_objInforme,
+                              bool p_booValidarNum) const;
+    // Has no effect; kept for the callers' sake.
+    void EliminarErroresTipo(const QString &p_strRegistro, Collection &p_colModificaciones) const;
+
+    // Editing in memory (positions stay those of the last load).
+    // Inserts the placeholder field "CPO_KKK" before an item; one at a time.
+    void AgregarCampoVacio(const QString &p_strCampoPosterior);
+    // Removes an item by key; an empty name means the placeholder once one was inserted.
+    bool booBorrarCampo(const QString &p_strNombre);
+
+    // Descriptions.
+    void ObtenerInforme(Collection &p_Datos) const;           // header, a line per field, footer
+    void ObtenerDatosFormato(Collection &p_Datos) const;      // 13 values per field
+    bool booGridCampos(Collection &p_Lista) const;             // a grid line per field; false for a table
+    bool booLstbox_Maestro_For(Collection &p_Datos, Collection &p_colLst) const;  // the master listing
+    void ObtenerResumen(Collection &p_Datos) const;            // a summary line per item
+
+private:
+    void appendHeader(Collection &lines) const;
+    bool booIdentificarCampo(const QString &p_strNombre, const QString &p_strTabla) const;
+    const ClsCampo *fieldOf(const QString &p_strNombre, const QString &p_strTabla) const;
+
+    QString m_nombre;
+    Collection m_campos;
+    int16_t m_marcadores = 0;  // attempts to insert the placeholder field
+};
