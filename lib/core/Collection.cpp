@@ -88,6 +88,8 @@ void CollectionData::append(const Variant &item, const QString &key)
         else if (m_keyed > kLinearKeys)
             rebuild();
     }
+    ++m_counts.changes;
+    ++m_counts.appends;
 }
 
 void CollectionData::insertAt(int position, const Variant &item, const QString &key)
@@ -109,6 +111,7 @@ void CollectionData::insertAt(int position, const Variant &item, const QString &
     }
     m_slots = std::move(reordered);
     ++m_alive;
+    ++m_counts.changes;
     rebuild();
 }
 
@@ -124,6 +127,8 @@ void CollectionData::removeSlot(size_t slot)
     s.entry.value = Variant();
     fenwickAdd(slot, -1);
     --m_alive;
+    ++m_counts.changes;
+    ++m_counts.removals;
     const size_t dead = m_slots.size() - size_t(m_alive);
     if (dead > 64 && dead > size_t(m_alive)) {
         std::vector<Slot> kept;
@@ -144,6 +149,7 @@ void CollectionData::clear()
     m_indexed = false;
     m_keyed = 0;
     m_alive = 0;
+    ++m_counts.changes;
 }
 
 void CollectionData::rebuild()
@@ -176,6 +182,8 @@ Collection::Collection(std::shared_ptr<CollectionData> data) : m_data(std::move(
 }
 
 int Collection::count() const { return m_data->count(); }
+
+Collection::ChangeCounts Collection::changeCounts() const { return m_data->changeCounts(); }
 
 bool Collection::tryAdd(const Variant &item, const QString &key)
 {

@@ -64,6 +64,19 @@ public:
     QStringList keys() const;  // in order; items without key give ""
 
     Collection clone() const;
+
+    // How often the collection was changed: every change raises `changes`; an item added at
+    // the end also raises `appends`, an item taken out (by key or position) `removals`. Callers
+    // that keep something derived from the collection compare these to know what happened
+    // since they last looked: nothing, only removals, only additions at the end, or anything.
+    struct ChangeCounts {
+        quint64 changes = 0;
+        quint64 appends = 0;
+        quint64 removals = 0;
+        bool operator==(const ChangeCounts &) const = default;
+    };
+    ChangeCounts changeCounts() const;
+
     bool sameAs(const Collection &other) const { return m_data == other.m_data; }
     const std::shared_ptr<CollectionData> &data() const { return m_data; }
 
@@ -102,6 +115,7 @@ public:
     };
 
     int count() const { return m_alive; }
+    const Collection::ChangeCounts &changeCounts() const { return m_counts; }
     size_t slotCount() const { return m_slots.size(); }
     const Slot &slot(size_t index) const { return m_slots[index]; }
     size_t firstAliveFrom(size_t slot) const;
@@ -114,7 +128,11 @@ public:
     // The key is used when not empty.
     void append(const Variant &item, const QString &key);
     void insertAt(int position, const Variant &item, const QString &key);
-    void replaceSlot(size_t slot, const Variant &item) { m_slots[slot].entry.value = item; }
+    void replaceSlot(size_t slot, const Variant &item)
+    {
+        m_slots[slot].entry.value = item;
+        ++m_counts.changes;
+    }
     void removeSlot(size_t slot);
     void clear();
 
@@ -145,6 +163,7 @@ private:
     bool m_indexed = false;
     int m_keyed = 0;
     int m_alive = 0;
+    Collection::ChangeCounts m_counts;
 };
 
 size_t qHash(const CollectionData::FoldedKey &key, size_t seed = 0) noexcept;

@@ -6,13 +6,6 @@
 
 using helpers::upperTrim;
 
-namespace {
-
-// Handed-out errors remembered between two syncs; a caller emptying a list takes one at a time.
-constexpr size_t kHandedOutKept = 8;
-
-}  // namespace
-
 FirstErrorIndex::NameId FirstErrorIndex::intern(const QString &name)
 {
     const auto found = m_names.constFind(name);
@@ -36,7 +29,6 @@ void FirstErrorIndex::clear()
     m_countByType.clear();
     m_unorderedByType.clear();
     m_missingDefinitions = 0;
-    m_handedOut.clear();
     m_live = 0;
 }
 
@@ -122,11 +114,88 @@ void FirstErrorIndex::countLive(int64_t rank, int delta)
         m_liveTree[node] += delta;
 }
 
-bool FirstErrorIndex::isAt(const Collection &errores, int position, const ObjectBase *error)
+int64_t FirstErrorIndex::rankAtLivePosition(int position) const
 {
-    const Variant *item = position >= 1 ? errores.at(position) : nullptr;
+    // Descend the Fenwick tree to the node whose prefix first reaches `position`.
+    size_t node = 0;
+    size_t step = 1;
+    while (step * 2 < m_liveTree.size())
+        step *= 2;
+    int remaining = position;
+    for (; step > 0; step /= 2) {
+        const size_t next = node + step;
+        if (next < m_liveTree.size() && m_liveTree[next] < remaining) {
+            node = next;
+            remaining -= m_liveTree[next];
+        }
+    }
+    return int64_t(node);  // the node after `node` holds it: rank = node (0-based)
+}
+
+int64_t FirstErrorIndex::rankAt(const Collection &errores, int position) const
+{
+    const Variant *item = errores.at(position);
     const auto *object = item ? item->peek<std::shared_ptr<ObjectBase>>() : nullptr;
-    return object && object->get() == error;
+    const auto rank = object ? m_rankOf.find(object->get()) : m_rankOf.end();
+    return rank == m_rankOf.end() ? -1 : rank->second;
+}
+
+bool FirstErrorIndex::followRemovals(const Collection &errores)
+{
+    const int remaining = errores.count();
+    const int removed = m_live - remaining;
+    if (removed <= 0)
+        return removed == 0;
+    // What remains keeps its order, so for the item at position p the live errors taken out
+    // before it number livePosition(its rank) - p, which never falls as p rises: the runs of
+    // removed errors are found by halving, each at the cost of a few lookups.
+    std::vector<int64_t> gone;
+    bool consistent = true;
+    auto offsetAt = [&](int position) -> int {
+        const int64_t rank = rankAt(errores, position);
+        if (rank < 0) {
+            consistent = false;
+            return 0;
+        }
+        return livePosition(rank) - position;
+    };
+    auto explore = [&](auto &self, int low, int lowOffset, int high, int highOffset) -> void {
+        if (!consistent || lowOffset == highOffset)
+            return;
+        if (lowOffset > highOffset) {
+            consistent = false;
+            return;
+        }
+        if (high == low + 1) {
+            for (int k = 1; k <= highOffset - lowOffset; ++k)
+                gone.push_back(rankAtLivePosition(low + lowOffset + k));
+            return;
+        }
+        const int middle = low + (high - low) / 2;
+        const int middleOffset = offsetAt(middle);
+        self(self, low, lowOffset, middle, middleOffset);
+        self(self, middle, middleOffset, high, highOffset);
+    };
+    explore(explore, 0, 0, remaining + 1, removed);
+    if (!consistent || int(gone.size()) != removed)
+        return false;
+    for (const int64_t rank : gone)
+        erase(rank);
+    return true;
+}
+
+bool FirstErrorIndex::followAppends(const Collection &errores, int added, const clsGestorErrores &manager)
+{
+    if (errores.count() != m_live + added)
+        return false;
+    for (int position = m_live + 1; position <= errores.count(); ++position) {
+        const Variant *item = errores.at(position);
+        auto error = item ? item->objectAs<clsRegError>() : nullptr;
+        if (!error || m_rankOf.count(error.get()) != 0)
+            return false;
+        insert(error, FirstErrorOrder::keysOf(*error, manager));
+    }
+    return true;
 }
 
 void FirstErrorIndex::rebuild(const Collection &errores, const std::shared_ptr<clsGestorErrores> &manager)
@@ -135,6 +204,7 @@ void FirstErrorIndex::rebuild(const Collection &errores, const std::shared_ptr<c
     m_collection = errores;
     m_manager = manager;
     m_generation = manager ? manager->generation() : 0;
+    m_seen = errores.changeCounts();
     m_valid = false;
     if (!manager)
         return;
@@ -152,76 +222,40 @@ void FirstErrorIndex::rebuild(const Collection &errores, const std::shared_ptr<c
 bool FirstErrorIndex::sync(const Collection &errores, const std::shared_ptr<clsGestorErrores> &manager)
 {
     if (!m_valid || !errores.sameAs(m_collection) || manager != m_manager
-        || (manager && manager->generation() != m_generation) || errores.count() > m_live) {
+        || (manager && manager->generation() != m_generation)) {
         rebuild(errores, manager);
         return m_valid;
     }
-    if (errores.count() == m_live - 1 && !m_handedOut.empty()) {
-        // One error taken out: most likely the one handed out last. Had another gone, that one
-        // would sit at its position or one before.
-        const auto error = m_handedOut.back().lock();
-        const auto rank = error ? m_rankOf.find(error.get()) : m_rankOf.end();
-        if (rank != m_rankOf.end()) {
-            const int at = livePosition(rank->second);
-            if (!isAt(errores, at, error.get()) && !isAt(errores, at - 1, error.get()))
-                erase(rank->second);
-        }
-        if (errores.count() == m_live)
-            m_handedOut.clear();
-    }
-    if (errores.count() < m_live) {
-        for (const auto &weak : m_handedOut) {
-            const auto error = weak.lock();
-            const auto rank = error ? m_rankOf.find(error.get()) : m_rankOf.end();
-            if (rank == m_rankOf.end())
-                continue;
-            const int at = position(error.get(), errores);
-            if (at < 0)
-                break;
-            if (at == 0)
-                erase(rank->second);
-        }
-        m_handedOut.clear();
-        if (errores.count() != m_live)
-            rebuild(errores, manager);
-    }
-    // A caller that took items out and appended others may leave the count as it was: the
-    // collection's last item must still be the last live error registered here.
-    if (m_valid && !lastIsLastLive(errores))
-        rebuild(errores, manager);
-    return m_valid;
-}
-
-bool FirstErrorIndex::lastIsLastLive(const Collection &errores) const
-{
-    if (errores.count() != m_live)
-        return false;
-    if (m_live == 0)
+    const Collection::ChangeCounts now = errores.changeCounts();
+    if (now == m_seen)
         return true;
-    const Variant *item = errores.at(m_live);
-    const auto *object = item ? item->peek<std::shared_ptr<ObjectBase>>() : nullptr;
-    const auto rank = object ? m_rankOf.find(object->get()) : m_rankOf.end();
-    return rank != m_rankOf.end() && livePosition(rank->second) == m_live;
+    const quint64 changes = now.changes - m_seen.changes;
+    const quint64 appends = now.appends - m_seen.appends;
+    const quint64 removals = now.removals - m_seen.removals;
+    bool followed = false;
+    if (changes == removals)
+        followed = followRemovals(errores);
+    else if (changes == appends)
+        followed = followAppends(errores, int(appends), *manager);
+    if (!followed) {
+        rebuild(errores, manager);
+        return m_valid;
+    }
+    m_seen = now;
+    return true;
 }
 
 void FirstErrorIndex::noteAppended(const std::shared_ptr<clsRegError> &error, const FirstErrorOrder::Keys &keys,
                                    const Collection &errores, const std::shared_ptr<clsGestorErrores> &manager)
 {
+    const Collection::ChangeCounts now = errores.changeCounts();
     if (!m_valid || !errores.sameAs(m_collection) || manager != m_manager || errores.count() != m_live + 1
-        || m_rankOf.count(error.get()) != 0) {
+        || now.changes != m_seen.changes + 1 || now.appends != m_seen.appends + 1 || m_rankOf.count(error.get()) != 0) {
         m_valid = false;
         return;
     }
     insert(error, keys);
-}
-
-void FirstErrorIndex::noteHandedOut(const std::shared_ptr<clsRegError> &error)
-{
-    if (!error)
-        return;
-    if (m_handedOut.size() >= kHandedOutKept)
-        m_handedOut.erase(m_handedOut.begin());
-    m_handedOut.push_back(error);
+    m_seen = now;
 }
 
 bool FirstErrorIndex::canAnswerType(const QString &tipo) const
@@ -265,32 +299,8 @@ int FirstErrorIndex::countNormalised(const QString &normalisedTipo) const
     return total;
 }
 
-int FirstErrorIndex::position(const ObjectBase *error, const Collection &errores) const
+int FirstErrorIndex::position(const ObjectBase *error) const
 {
     const auto target = m_rankOf.find(error);
-    if (target == m_rankOf.end())
-        return 0;
-    if (errores.count() == m_live) {
-        const int at = livePosition(target->second);
-        if (isAt(errores, at, error))
-            return at;
-    }
-    // What remains of the collection is in registration order, so ranks rise with positions.
-    int low = 1;
-    int high = errores.count();
-    while (low <= high) {
-        const int middle = low + (high - low) / 2;
-        const Variant *item = errores.at(middle);
-        const auto *object = item ? item->peek<std::shared_ptr<ObjectBase>>() : nullptr;
-        const auto rank = object ? m_rankOf.find(object->get()) : m_rankOf.end();
-        if (rank == m_rankOf.end())
-            return -1;
-        if (rank->second == target->second)
-            return middle;
-        if (rank->second < target->second)
-            low = middle + 1;
-        else
-            high = middle - 1;
-    }
-    return 0;
+    return target == m_rankOf.end() ? 0 : livePosition(target->second);
 }

@@ -12,18 +12,18 @@
 //  - a registered error whose code has no definition (the walk would show boxes) makes
 //    every answer go to the walk; one whose object or field has no definition does so for
 //    its own type word;
-//  - colErrores replaced, items added by a caller (also after taking others out, which the
-//    collection's last item shows), or items taken out other than the ones handed out last
-//    make the index rebuild itself from colErrores;
-//  - a manager replaced or loaded again (its generation changes) does the same.
+//  - it follows colErrores by the collection's change counts, so it knows of every change:
+//    items only taken out (found by a binary search over what remains, which keeps its order)
+//    and items only appended at the end are followed in place; any other change (a
+//    replacement, an insertion, a clear, removals mixed with additions) rebuilds it from
+//    colErrores as it stands;
+//  - colErrores replaced, or a manager replaced or loaded again (its generation changes),
+//    rebuilds it too.
 //
-// Positions come from a Fenwick tree over the registration order, checked against the
-// collection with one lookup, so that handing out a position and noticing its removal cost
-// O(log n) collection lookups at most.
+// Positions come from a Fenwick tree over the registration order, so that handing out a
+// position and following a removal cost O(log² n) at most.
 //
-// Contract with the list: registered errors are not changed after registration, and callers
-// take items out of colErrores without reordering the rest (removal keeps the registration
-// order of what remains, which is what the positional search relies on).
+// Contract with the list: registered errors are not changed after registration.
 
 #include "Collection.h"
 #include "FirstErrorOrder.h"
@@ -52,8 +52,6 @@ public:
     // orders the list found while checking it.
     void noteAppended(const std::shared_ptr<clsRegError> &error, const FirstErrorOrder::Keys &keys,
                       const Collection &errores, const std::shared_ptr<clsGestorErrores> &manager);
-    // Remembers an error handed to a caller, who is likely to take it out next.
-    void noteHandedOut(const std::shared_ptr<clsRegError> &error);
 
     // The questions below hold after sync() answered true.
     // Whether the walk over this type word would meet no missing definition.
@@ -66,9 +64,8 @@ public:
     int count(const QString &tipo) const;
     // Registered errors whose stored type word, trimmed and upper-cased, equals `normalisedTipo`.
     int countNormalised(const QString &normalisedTipo) const;
-    // 1-based position of `error` in `errores`, 0 when it is not there, -1 when the index
-    // cannot tell (the caller then walks).
-    int position(const ObjectBase *error, const Collection &errores) const;
+    // 1-based position of `error` in `errores`, 0 when it is not there.
+    int position(const ObjectBase *error) const;
 
 private:
     // Names are interned: the sets are keyed by small numbers, not by built texts.
@@ -91,11 +88,15 @@ private:
     // exactly the live errors.
     int livePosition(int64_t rank) const;
     void countLive(int64_t rank, int delta);
-    // Whether the collection holds as many items as there are live errors and ends with the
-    // live error registered last (what an append by a caller changes).
-    bool lastIsLastLive(const Collection &errores) const;
-    // Whether the error at `position` of the collection is `error` (false out of range).
-    static bool isAt(const Collection &errores, int position, const ObjectBase *error);
+    // The rank of the live error at a 1-based live position.
+    int64_t rankAtLivePosition(int position) const;
+    // Follows a collection from which items were only taken out since the last sync; false
+    // when what it holds does not fit that.
+    bool followRemovals(const Collection &errores);
+    // Follows a collection to which `added` items were only appended since the last sync.
+    bool followAppends(const Collection &errores, int added, const clsGestorErrores &manager);
+    // The rank of the error at a position of the collection, -1 when it is none known here.
+    int64_t rankAt(const Collection &errores, int position) const;
     void clear();
     void insert(const std::shared_ptr<clsRegError> &error, const FirstErrorOrder::Keys &keys);
     void erase(int64_t rank);
@@ -110,6 +111,7 @@ private:
     Collection m_collection;
     std::shared_ptr<clsGestorErrores> m_manager;
     quint64 m_generation = 0;
+    Collection::ChangeCounts m_seen;  // the collection's counts when the index last matched it
     int m_live = 0;
 
     QHash<QString, NameId> m_names;
@@ -123,5 +125,4 @@ private:
     std::unordered_map<NameId, int> m_countByType;
     std::unordered_map<NameId, int> m_unorderedByType;
     int m_missingDefinitions = 0;
-    std::vector<std::weak_ptr<clsRegError>> m_handedOut;
 };

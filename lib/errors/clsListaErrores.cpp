@@ -402,8 +402,6 @@ std::shared_ptr<clsRegError> clsListaErrores::objPrimerObjeto(const QString &p_s
     if (!first && p_booMostrarMensaje)
         reportFailure(kLibraryTitle, QStringLiteral("No se pudo encontrar ningún registro del tipo '") + p_strTipo
                                          + QStringLiteral("' en la lista de errores."));
-    if (first && m_indice)
-        m_indice->noteHandedOut(first);
     return first;
 }
 
@@ -417,11 +415,8 @@ int32_t clsListaErrores::lngPosicionRegistro(const std::shared_ptr<clsRegError> 
 {
     if (!p_objRegError)
         return 0;
-    if (FirstErrorIndex *index = indice()) {
-        const int position = index->position(p_objRegError.get(), m_colErrores);
-        if (position >= 0)
-            return position;
-    }
+    if (FirstErrorIndex *index = indice())
+        return index->position(p_objRegError.get());
     for (int32_t position = 1; position <= m_colErrores.count(); ++position) {
         if (m_colErrores.at(position)->object() == p_objRegError)
             return position;

@@ -1,5 +1,6 @@
 #include "ClsCampo.h"
 
+#include "Atrapar.h"
 #include "FileSupport.h"
 #include "HelperSupport.h"
 #include "RunError.h"
@@ -140,13 +141,9 @@ bool ClsCampo::booAsignarPropiedades(const Collection &p_Datos, const QString &p
         }
         return value->toString();
     };
-    auto store = [&](auto &&assign) {
-        try {
-            assign();
-        } catch (const std::exception &error) {
-            reportFailure(QStringLiteral("Asignar Propiedades"), error);
+    auto store = [&](const std::function<void()> &assign) {
+        if (!helpers::atrapar(QStringLiteral("Asignar Propiedades"), assign))
             accepted = false;
-        }
     };
 
     store([&] { m_nombre = upperTrim(column("NOMBRE")); });

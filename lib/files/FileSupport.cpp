@@ -4,6 +4,8 @@
 #include "RunError.h"
 #include "Variant.h"
 
+#include <limits>
+
 namespace files {
 
 std::optional<double> fixedNumber(const QString &text)
@@ -26,6 +28,17 @@ std::optional<double> fixedNumber(const QString &text)
     if (digits == 0)
         return std::nullopt;
     return Val(trimmed);
+}
+
+int32_t wholeNumber(const QString &text)
+{
+    const std::optional<double> number = fixedNumber(text);
+    if (!number)
+        throw RunError::fromNumber(kErrTypeMismatch);
+    const double rounded = roundHalfEven(*number);
+    if (rounded < std::numeric_limits<int32_t>::min() || rounded > std::numeric_limits<int32_t>::max())
+        throw RunError::fromNumber(kErrOverflow);
+    return int32_t(rounded);
 }
 
 void reportFailure(const QString &title, const QString &description)

@@ -5,6 +5,7 @@
 #include "Variant.h"
 
 #include <QString>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -14,6 +15,9 @@ namespace files {
 // A number by one fixed rule, whatever the user's locale: blanks around, an optional sign,
 // digits and at most one "." as decimal point (at least one digit). nullopt otherwise.
 std::optional<double> fixedNumber(const QString &text);
+// fixedNumber rounded to the nearest whole number, halves to even; throws RunError 13 for a
+// text that is not a number and 6 for one beyond 32 bits.
+int32_t wholeNumber(const QString &text);
 
 // An information box titled with the routine's label, holding the failure's description.
 void reportFailure(const QString &title, const QString &description);

@@ -1,5 +1,6 @@
 #include "clsFPCampo.h"
 
+#include "Atrapar.h"
 #include "FileSupport.h"
 #include "HelperSupport.h"
 #include "KVG_FINI.h"
@@ -9,6 +10,7 @@
 #include <limits>
 
 using files::reportFailure;
+using files::wholeNumber;
 using helpers::trimBlanks;
 
 namespace {
@@ -19,17 +21,6 @@ QString flag(bool value) { return value ? QStringLiteral("S") : QStringLiteral("
 QString readKey(const QString &file, const QString &section, const QString &key, const QString &defaultValue)
 {
     return KVG_FINI::strLeerINI(file, section, key, defaultValue).left(255);
-}
-
-int32_t wholeNumber(const QString &text)
-{
-    const std::optional<double> number = files::fixedNumber(text);
-    if (!number)
-        throw RunError::fromNumber(kErrTypeMismatch);
-    const double rounded = roundHalfEven(*number);
-    if (rounded < std::numeric_limits<int32_t>::min() || rounded > std::numeric_limits<int32_t>::max())
-        throw RunError::fromNumber(kErrOverflow);
-    return int32_t(rounded);
 }
 
 // Every character a digit; `digits` holds those before the first other one.
@@ -97,13 +88,9 @@ bool clsFPCampo::booCargar(const QString &p_strFichero, const QString &p_strClav
         return readKey(p_strFichero, section, QString::fromLatin1(key), QString::fromLatin1(defaultValue));
     };
     bool passed = true;
-    auto step = [&](auto &&assign) {
-        try {
-            assign();
-        } catch (const std::exception &error) {
-            reportFailure(title, error);
+    auto step = [&](const std::function<void()> &assign) {
+        if (!helpers::atrapar(title, assign))
             passed = false;
-        }
     };
     step([&] { strNombre = read("NOMBRE", ""); });
     step([&] { booObligatorio = read("OBLIGATORIO", "N") == QStringLiteral("S"); });

@@ -29,11 +29,8 @@ bool clsFPFichero::booCargar(const QString &p_strFichero)
     try {
         strDescripcionCAS = KVG_FINI::strLeerINI(p_strFichero, QStringLiteral("General"), QStringLiteral("DES_CAS"), {}).left(255);
         strDescripcionEUS = KVG_FINI::strLeerINI(p_strFichero, QStringLiteral("General"), QStringLiteral("DES_EUS"), {}).left(255);
-        const std::optional<double> count =
-            files::fixedNumber(KVG_FINI::strLeerINI(p_strFichero, QStringLiteral("General"), QStringLiteral("NUM_FORMATOS"), {}));
-        if (!count || *count > std::numeric_limits<int32_t>::max())
-            throw RunError::fromNumber(kErrTypeMismatch);
-        const int32_t formats = int32_t(roundHalfEven(*count));
+        const int32_t formats = files::wholeNumber(
+            KVG_FINI::strLeerINI(p_strFichero, QStringLiteral("General"), QStringLiteral("NUM_FORMATOS"), {}));
         for (int32_t number = 1; number <= formats; ++number) {
             auto format = std::make_shared<clsFPFormato>();
             if (!format->booCargar(p_strFichero, number)) {

@@ -64,10 +64,7 @@ bool clsFPFormato::booCargar(const QString &p_strFichero, int32_t p_lngNumero)
         strNombre = read("NOMBRE", "");
         strDescripcionCAS = read("DES_CAS", "");
         strDescripcionEUS = read("DES_EUS", "@");
-        const std::optional<double> count = files::fixedNumber(read("NUM_CAMPOS", "0"));
-        if (!count || *count > std::numeric_limits<int32_t>::max())
-            throw RunError::fromNumber(kErrTypeMismatch);
-        const int32_t fields = int32_t(roundHalfEven(*count));
+        const int32_t fields = files::wholeNumber(read("NUM_CAMPOS", "0"));
         for (int32_t number = 1; number <= fields; ++number) {
             auto field = std::make_shared<clsFPCampo>();
             if (!field->booCargar(p_strFichero, section, number)) {

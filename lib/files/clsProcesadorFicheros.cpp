@@ -358,13 +358,7 @@ int32_t clsProcesadorFicheros::lngFTO_ExtraerCampo(const QString &p_strRegistro,
         QString text = trimmedField(p_strRegistro, p_strNombre, p_strTabla, p_intNumFila);
         if (text.isEmpty())
             text = QStringLiteral("0");
-        const std::optional<double> number = files::fixedNumber(text);
-        if (!number)
-            throw RunError::fromNumber(kErrTypeMismatch);
-        const double rounded = roundHalfEven(*number);
-        if (rounded < std::numeric_limits<int32_t>::min() || rounded > std::numeric_limits<int32_t>::max())
-            throw RunError::fromNumber(kErrOverflow);
-        return int32_t(rounded);
+        return files::wholeNumber(text);
     } catch (const std::exception &error) {
         reportFailure(QStringLiteral("FTO_ExtraerCampo"), error);
         return 0;
@@ -617,22 +611,19 @@ bool clsProcesadorFicheros::booCOL_FTX(const QString &p_strFichero, const Collec
             failed = true;
             continue;
         }
-        QByteArray bytes = platform::toAnsi(text);
-        // A character the code page lacks comes back as "?": it would change a name in the file.
-        if (bytes.size() != text.size() || bytes.contains('?')) {
-            const QString back = platform::fromAnsi(bytes);
-            if (back != text) {
-                int at = 0;
-                while (at < text.size() && at < back.size() && text[at] == back[at])
-                    ++at;
-                reportFailure(title, QStringLiteral("La línea ") + QString::number(line)
-                                         + QStringLiteral(" contiene el carácter '") + text.mid(at, 1)
-                                         + QStringLiteral("', que no se puede escribir en el fichero '") + p_strFichero
-                                         + QStringLiteral("'."));
-                failed = true;
-                break;
-            }
+        // A character the code page lacks would come out as "?" and change a name in the file.
+        if (!platform::fitsAnsi(text)) {
+            int at = 0;
+            while (at < text.size() && platform::fitsAnsi(QStringView(text).mid(at, 1)))
+                ++at;
+            reportFailure(title, QStringLiteral("La línea ") + QString::number(line)
+                                     + QStringLiteral(" contiene el carácter '") + text.mid(at, 1)
+                                     + QStringLiteral("', que no se puede escribir en el fichero '") + p_strFichero
+                                     + QStringLiteral("'."));
+            failed = true;
+            break;
         }
+        QByteArray bytes = platform::toAnsi(text);
         if (!(line == count && p_booSinSaltoL))
             bytes.append("\r\n", 2);
         if (file.write(bytes) != bytes.size()) {

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QUrl>
 
+#include <vector>
+
 using helpers::localized;
 using helpers::trimBlanks;
 
@@ -41,34 +43,75 @@ bool isWebAddress(const QString &text)
 
 }  // namespace
 
+namespace {
+
+// One word of a command line and where it ends in the line.
+struct Word {
+    QString text;
+    qsizetype end = 0;
+    bool quoted = false;
+};
+
+// Blanks separate words; double quotes group what they enclose (blanks included) and are
+// dropped; an unclosed quote runs to the end of the line.
+std::vector<Word> wordsOf(const QString &line)
+{
+    std::vector<Word> words;
+    bool inQuotes = false;
+    bool inWord = false;
+    for (qsizetype index = 0; index < line.size(); ++index) {
+        const QChar character = line.at(index);
+        if (character == u'"') {
+            inQuotes = !inQuotes;
+            if (!inWord) {
+                words.push_back(Word());
+                inWord = true;
+            }
+            words.back().quoted = true;
+        } else if (character == u' ' && !inQuotes) {
+            inWord = false;
+            continue;
+        } else {
+            if (!inWord) {
+                words.push_back(Word());
+                inWord = true;
+            }
+            words.back().text += character;
+        }
+        words.back().end = index + 1;
+    }
+    return words;
+}
+
+}  // namespace
+
 bool splitCommandLine(const QString &commandLine, QString &program, QStringList &arguments, QString &error)
 {
     program.clear();
     arguments.clear();
     error.clear();
     const QString line = trimBlanks(commandLine);
-    QString rest;
-    if (line.startsWith(u'"')) {
-        const qsizetype closing = line.indexOf(u'"', 1);
-        program = closing < 0 ? line.mid(1) : line.mid(1, closing - 1);
-        rest = closing < 0 ? QString() : line.mid(closing + 1);
-    } else {
-        // The shortest leading part that names a program, as the original system looked.
-        qsizetype end = line.indexOf(u' ');
-        for (; end >= 0; end = line.indexOf(u' ', end + 1)) {
-            if (isExecutableFile(line.left(end)))
+    const std::vector<Word> words = wordsOf(line);
+    size_t firstArgument = words.empty() ? 0 : 1;
+    if (!words.empty() && !words.front().quoted) {
+        // An unquoted program path may hold blanks: the shortest run of leading words that
+        // names a program, as the original system looked; without one, the whole unquoted
+        // start of the line is the program that is missing.
+        size_t last = 0;
+        while (last < words.size() && !words[last].quoted)
+            ++last;
+        program = line.left(words[last - 1].end);
+        firstArgument = last;
+        for (size_t count = 1; count <= last; ++count) {
+            const QString candidate = line.left(words[count - 1].end);
+            if (isExecutableFile(candidate)) {
+                program = candidate;
+                firstArgument = count;
                 break;
+            }
         }
-        if (end < 0) {
-            program = line;
-        } else {
-            program = line.left(end);
-            rest = line.mid(end + 1);
-        }
-        if (!isExecutableFile(program)) {
-            const qsizetype blank = line.indexOf(u' ');
-            program = blank < 0 ? line : line.left(blank);
-        }
+    } else if (!words.empty()) {
+        program = words.front().text;
     }
 
     if (QDir::isRelativePath(program)) {
@@ -83,11 +126,8 @@ bool splitCommandLine(const QString &commandLine, QString &program, QStringList 
                     .arg(program);
         return false;
     }
-    rest = trimBlanks(rest);
-    if (rest.contains(u'"'))
-        arguments = QProcess::splitCommand(rest);
-    else if (!rest.isEmpty())
-        arguments << rest;
+    for (size_t index = firstArgument; index < words.size(); ++index)
+        arguments << words[index].text;
     return true;
 }
 

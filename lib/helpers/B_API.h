@@ -1,12 +1,13 @@
 #pragma once
 // B_API: starting programs and handing documents and folders to the desktop.
 //
-// A command line is turned into a program and its arguments without a shell: the program is
-// the leading text between double quotes, or else the shortest leading part (ending at a
-// blank) that names an executable file; it must be given with its full path. The rest of the
-// line, trimmed, is passed as one argument (the programs of this system take their whole
-// command tail as one value, such as a file path with blanks), or, when it holds double
-// quotes, split at blanks outside quotes.
+// A command line is turned into a program and its arguments without a shell. Blanks separate
+// words and double quotes group what they enclose (blanks included; the quotes are dropped).
+// The program is the first word when the line begins with a quote, or else the shortest run
+// of leading unquoted words (as written, blanks included) that names an executable file; it
+// must be given with its full path. Every further word is one argument. (The print module
+// joins its arguments again with a blank: a parameter file path with blanks reaches it
+// whole.)
 
 #include <QString>
 #include <QStringList>
@@ -24,7 +25,8 @@ constexpr int32_t kWindowNormalNoFocus = 4;
 constexpr int32_t kWindowMinimizedNoFocus = 6;
 
 // Splits a command line as described above. False, with the reason in `error`, when no
-// program can be found in it.
+// program can be found in it; the reason names the whole path that was looked for (the
+// quoted first word, or the whole unquoted start of the line).
 bool splitCommandLine(const QString &commandLine, QString &program, QStringList &arguments, QString &error);
 
 // Starts the command line (trimmed; an empty one starts nothing and answers true); with

@@ -41,7 +41,7 @@ void EscribirINI(const QString &folder, const QString &fileName, const QString &
 {
     const QString path = strRutaCompleta(folder, fileName);
     if (!platform::writeProfileString(path, section, key, value))
-        helpers::reportFailure(QStringLiteral("Leer INI"), helpers::settingsWriteFailure(key, section, path));
+        helpers::reportFailure(QStringLiteral("Leer INI"), helpers::settingsWriteFailure(key, section, path, value));
 }
 
 bool booLanzarProceso(const QString &commandLine, bool wait, int32_t windowStyle)

@@ -1,5 +1,6 @@
 #include "HelperSupport.h"
 
+#include "CodePage.h"
 #include "MessageBox.h"
 
 #include <cerrno>
@@ -71,8 +72,14 @@ QString systemErrorDescription(int errorNumber)
     }
 }
 
-QString settingsWriteFailure(const QString &key, const QString &section, const QString &file)
+QString settingsWriteFailure(const QString &key, const QString &section, const QString &file, const QString &value)
 {
+    if (!platform::fitsAnsi(value))
+        return localized(QStringLiteral("No se ha escrito la clave '%1' de la sección '%2' en el fichero de configuración "
+                                        "'%3': su valor tiene caracteres que ese fichero no puede guardar."),
+                         QStringLiteral("Ez da '%2' ataleko '%1' gakoa idatzi '%3' konfigurazio-fitxategian: haren "
+                                        "balioak fitxategi horrek gorde ezin dituen karaktereak ditu."))
+            .arg(key, section, file);
     return localized(QStringLiteral("No se pudo escribir la clave '%1' de la sección '%2' en el fichero de "
                                     "configuración '%3'."),
                      QStringLiteral("Ezin izan da '%2' ataleko '%1' gakoa idatzi '%3' konfigurazio-fitxategian."))

@@ -20,8 +20,9 @@ QString localized(const QString &castilian, const QString &basque);
 // The description the user sees for a failed system call (an errno value).
 QString systemErrorDescription(int errorNumber);
 
-// What the user is told when a settings key could not be written.
-QString settingsWriteFailure(const QString &key, const QString &section, const QString &file);
+// What the user is told when a settings key could not be written: a value with characters that
+// the Windows-1252 file cannot hold is named as the reason.
+QString settingsWriteFailure(const QString &key, const QString &section, const QString &file, const QString &value);
 
 // An information box with an OK button; an empty title shows the application's own title.
 void reportFailure(const QString &title, const QString &description);

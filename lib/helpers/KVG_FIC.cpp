@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -290,6 +291,14 @@ const QString kDeleteTitle = QStringLiteral("Eliminar Carpeta (Recursivamente)")
 
 bool deleteTree(const QString &folder, bool withFiles)
 {
+    // A subfolder swapped for a link while the walk ran is removed as a link, never entered.
+    struct stat info {};
+    if (::lstat(encoded(folder).constData(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        if (booBorrarFichero(folder))
+            return true;
+        reportError(QString(), QStringLiteral("No se pudo borrar la carpeta '") + folder + u'\'');
+        return false;
+    }
     bool failed = false;
     QStringList subfolders;
     QStringList others;
@@ -363,8 +372,9 @@ QString strExtraerRuta(const QString &path, bool removeSeparators)
     const QString trimmed = trimBlanks(path);
     const int32_t position = KVG_STR::strBurcarCaracterDesdeElFinal(trimmed, QStringLiteral("/"));
     QString result = position > 0 ? trimBlanks(trimmed.left(position)) : QString();
-    // Only the trailing separator goes: the leading one is the root of an absolute path.
-    if (removeSeparators && result.endsWith(u'/'))
+    // Only the trailing separator goes, never the root's: "/x.txt" is in "/", and a path joined
+    // to an empty folder would become relative.
+    if (removeSeparators && result.endsWith(u'/') && result != QStringLiteral("/"))
         result = trimBlanks(result.chopped(1));
     return result;
 }
@@ -587,33 +597,81 @@ bool booObtenerListaArchivos(const QString &folder, const QString &pattern, Coll
     return !failed;
 }
 
-bool booEliminarCarpeta(const QString &folder, bool withFiles)
+std::optional<QString> carpetaEliminable(const QString &folder)
 {
     const QString trimmed = trimBlanks(folder);
-    const QString clean = QDir::cleanPath(trimmed);
-    if (trimmed.isEmpty() || QDir::isRelativePath(trimmed) || clean == QStringLiteral("/") ||
-        QFileInfo(clean).isSymLink()) {
-        reportFailure(kDeleteTitle,
-                      helpers::localized(QStringLiteral("No se elimina la carpeta '%1': hace falta la ruta completa "
-                                                        "de una carpeta que no sea la raíz ni un enlace simbólico."),
-                                         QStringLiteral("Ez da '%1' karpeta ezabatzen: karpeta baten bide-izen osoa "
-                                                        "behar da, eta ezin du erroa edo esteka sinboliko bat izan."))
-                          .arg(folder));
+    if (trimmed.isEmpty() || QDir::isRelativePath(trimmed))
+        return std::nullopt;
+    // A link named as the folder itself is refused: removing "the folder" would remove another.
+    QString named = trimmed;
+    while (named.size() > 1 && named.endsWith(u'/'))
+        named.chop(1);
+    struct stat linkInfo {};
+    if (::lstat(encoded(named).constData(), &linkInfo) != 0 || S_ISLNK(linkInfo.st_mode))
+        return std::nullopt;
+    // The folder the system names, never the one the text seems to name ("a/link/.." is the
+    // parent of the link's target).
+    const QString resolved = QFileInfo(trimmed).canonicalFilePath();
+    struct stat info {};
+    if (resolved.isEmpty() || !resolved.startsWith(u'/') || ::lstat(encoded(resolved).constData(), &info) != 0 ||
+        !S_ISDIR(info.st_mode))
+        return std::nullopt;
+    if (resolved == QStringLiteral("/"))
+        return std::nullopt;
+    QStringList homes{QDir::homePath()};
+    if (const struct passwd *account = ::getpwuid(::getuid()))
+        homes << QFile::decodeName(account->pw_dir);
+    for (const QString &home : homes) {
+        const QString canonicalHome = QFileInfo(home).canonicalFilePath();
+        for (const QString &candidate : {home, canonicalHome}) {
+            if (!candidate.isEmpty() && (candidate == resolved || candidate.startsWith(resolved + u'/')))
+                return std::nullopt;
+        }
+    }
+    return resolved;
+}
+
+namespace {
+
+QString refusalText(const QString &folder)
+{
+    return helpers::localized(QStringLiteral("No se elimina la carpeta '%1': hace falta la ruta completa de una carpeta "
+                                             "que exista y no sea un enlace simbólico, la raíz, la carpeta personal "
+                                             "ni una carpeta que la contenga."),
+                              QStringLiteral("Ez da '%1' karpeta ezabatzen: badagoen karpeta baten bide-izen osoa behar "
+                                             "da, eta ezin du esteka sinboliko bat, erroa, karpeta pertsonala edo hura "
+                                             "duen karpeta bat izan."))
+        .arg(folder);
+}
+
+}  // namespace
+
+bool booEliminarCarpeta(const QString &folder, bool withFiles)
+{
+    const std::optional<QString> resolved = carpetaEliminable(folder);
+    if (!resolved) {
+        reportFailure(kDeleteTitle, refusalText(folder));
         return false;
     }
     WaitCursor hourglass;
-    return deleteTree(clean, withFiles);
+    return deleteTree(*resolved, withFiles);
 }
 
 void VaciarCarpeta(const QString &folder)
 {
+    const QString title = QStringLiteral("Vaciar Carpeta");
+    const std::optional<QString> resolved = carpetaEliminable(folder);
+    if (!resolved) {
+        reportFailure(title, refusalText(folder));
+        return;
+    }
     Collection files;
-    if (!booObtenerListaArchivos(folder, QStringLiteral("*.*"), files, false, 0, true))
+    if (!booObtenerListaArchivos(*resolved, QStringLiteral("*.*"), files, false, 0, true))
         return;
     for (const auto &entry : files) {
         int error = 0;
-        if (!deleteDirectly(strComponerRuta(folder, entry.value.toString()), error)) {
-            reportFailure(QStringLiteral("Vaciar Carpeta"), systemErrorDescription(error));
+        if (!deleteDirectly(strComponerRuta(*resolved, entry.value.toString()), error)) {
+            reportFailure(title, systemErrorDescription(error));
             return;
         }
     }

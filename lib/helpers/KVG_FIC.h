@@ -30,8 +30,8 @@ namespace KVG_FIC {
 // An empty folder gives the name; an empty name gives the folder with its trailing "/".
 QString strComponerRuta(const QString &folder, const QString &name);
 // The folder part of a path, up to and including its last "/"; `removeSeparators` drops that
-// trailing "/" ("/a/b.txt" gives "/a"; the root "/" gives the empty text). A path without "/"
-// gives the empty text.
+// trailing "/" ("/a/b.txt" gives "/a") but keeps the root ("/x.txt" gives "/"). A path
+// without "/" gives the empty text.
 QString strExtraerRuta(const QString &path, bool removeSeparators);
 // The part after the last "/"; empty when the path ends with "/".
 QString strExtraerNombreFichero(const QString &path);
@@ -98,15 +98,24 @@ bool booObtenerListaCarpetas(const QString &folder, Collection &list, int32_t ma
 bool booObtenerListaArchivos(const QString &folder, const QString &pattern, Collection &list,
                              bool withSubfolders, int32_t maximum, bool emptyFirst);
 
+// Whether the folder named by `folder` (trimmed) may be emptied or removed, and which folder
+// that is: the folder the system resolves the path to (links and ".." resolved as the system
+// resolves them). Nothing for an empty or relative path, a path that is no existing folder or
+// that is a link itself, and for a path that resolves to the root, to the user's home folder or
+// to a folder that holds the home folder. Deletes nothing and shows nothing.
+std::optional<QString> carpetaEliminable(const QString &folder);
+
 // Deletes the folder with its subfolders (which always lose their files) and, when
 // `withFiles`, its own files; hidden entries count as files and links are removed, never
-// followed. Stops at the first entry that cannot be removed. Refuses an empty or relative
-// path, the root folder and a link, deleting nothing. Title "Eliminar Carpeta
-// (Recursivamente)"; files and folders that cannot be removed are named in an error box.
+// followed. Acts only on the folder carpetaEliminable resolves, and refuses (deleting
+// nothing) a path it refuses. Stops at the first entry that cannot be removed. Title
+// "Eliminar Carpeta (Recursivamente)"; files and folders that cannot be removed are named in an
+// error box.
 bool booEliminarCarpeta(const QString &folder, bool withFiles);
 
 // Deletes the files of `folder` (not its subfolders) directly: a read-only file is not
-// deleted; the first failure is shown under "Vaciar Carpeta" and ends the emptying.
+// deleted; the first failure is shown under "Vaciar Carpeta" and ends the emptying. A path that
+// carpetaEliminable refuses is refused under the same title, nothing deleted.
 void VaciarCarpeta(const QString &folder);
 
 // True when `folder` lists neither files nor subfolders (hidden entries do not count); a

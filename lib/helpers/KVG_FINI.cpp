@@ -14,7 +14,7 @@ QString strLeerINI(const QString &file, const QString &section, const QString &k
 void EscribirINI(const QString &file, const QString &section, const QString &key, const QString &value)
 {
     if (!platform::writeProfileString(file, section, key, value))
-        helpers::reportPlain(QString(), helpers::settingsWriteFailure(key, section, file));
+        helpers::reportPlain(QString(), helpers::settingsWriteFailure(key, section, file, value));
 }
 
 }  // namespace KVG_FINI

@@ -6,8 +6,8 @@
 
 namespace KVG_IMP {
 
-// Prints `text` at the printer's current position in "Courier new" (or "Courier" where the
-// printer has no "Courier New") at `size` points, bold or not, over a transparent background,
+// Prints `text` at the printer's current position in Courier New, asked for by the name of its
+// metric twin "Liberation Mono" (or "Courier" where the system has neither) at `size` points, bold or not, over a transparent background,
 // and moves to the start of the next line. Neither begins nor ends the document: the caller
 // ends it (SystemPrinter::endDoc). Failures are passed over silently.
 void ImprimirCadena(bool bold, const QString &text, int32_t size);

@@ -1,5 +1,7 @@
 #include "SystemPrinter.h"
 
+#include "HelperSupport.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFontInfo>
@@ -8,6 +10,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+
+#include <utility>
 
 namespace helpers {
 
@@ -49,6 +53,7 @@ bool SystemPrinter::begin()
             folder = QDir::homePath();
         file = folder + QStringLiteral("/QORVA-") +
                QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".pdf");
+        m_fallbackFile = file;
     }
     if (!file.isEmpty()) {
         m_printer->setOutputFormat(QPrinter::PdfFormat);
@@ -57,6 +62,7 @@ bool SystemPrinter::begin()
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(m_printer.get())) {
         m_painter.reset();
+        m_fallbackFile.clear();
         return false;
     }
     m_painter->setBackgroundMode(Qt::TransparentMode);
@@ -121,6 +127,14 @@ bool SystemPrinter::endDoc()
     m_painter.reset();
     m_x = 0;
     m_y = 0;
+    // Without a printer the listing went to a file of its own: the user is told where.
+    const QString fallback = std::exchange(m_fallbackFile, QString());
+    if (ended && !fallback.isEmpty())
+        reportPlain(QString(), localized(QStringLiteral("No hay ninguna impresora: el listado se ha guardado en el "
+                                                        "fichero PDF '%1'."),
+                                         QStringLiteral("Ez dago inprimagailurik: zerrenda '%1' PDF fitxategian "
+                                                        "gorde da."))
+                                   .arg(fallback));
     return ended;
 }
 
@@ -131,6 +145,7 @@ void SystemPrinter::killDoc()
     m_printer->abort();
     m_painter->end();
     m_painter.reset();
+    m_fallbackFile.clear();
     m_x = 0;
     m_y = 0;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The program's printer as the line-printing helpers see it: one document at a time, a current
 // print position that moves down a line per printed line, a new page when a line does not fit.
-// It prints on the desktop's default printer; where there is none, into a PDF file (in the
-// user's documents folder, or the file set with setOutputFile). Lives on the window thread.
+// It prints on the desktop's default printer; where there is none, into a PDF file (the file
+// set with setOutputFile, or one of its own in the user's documents folder, whose path the
+// user is told in a box when the document ends). Lives on the window thread.
 
 #include <QFont>
 #include <QString>
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;
     QString m_outputFile;
+    QString m_fallbackFile;  // the file of its own of the document begun, if it has one
     QString m_printerName;
     bool m_landscape = false;
     double m_x = 0;  // device units

@@ -16,11 +16,24 @@ const QString kTituloRedondear = QStringLiteral("Redondear");
 const QString kTituloFormarCurrency = QStringLiteral("Formar Currency");
 const QString kTituloBasMemLong = QStringLiteral("(long) BAS -> MEM");
 const QString kTituloLongPan = QStringLiteral("LNG->PAN (long)");
+const QString kTituloMemBasLong = QStringLiteral("(long) MEM -> BAS");
 
 void fallo(bool *p_booCorrecto)
 {
     if (p_booCorrecto)
         *p_booCorrecto = false;
+}
+
+// A whole number's database text must fit the property's length both ways: what could not be
+// read back is not written. False (box shown, failure set) when it does not fit.
+bool cabeEnLongitud(const QString &p_strTexto, int32_t p_lngLongitud, const QString &p_strTitulo, bool *p_booCorrecto)
+{
+    if (p_lngLongitud <= 0 || p_strTexto.size() <= p_lngLongitud)
+        return true;
+    gobj::avisar(p_strTitulo, QStringLiteral("El valor '%1' no cabe en la longitud %2 del campo.")
+                                  .arg(p_strTexto, QString::number(p_lngLongitud)));
+    fallo(p_booCorrecto);
+    return false;
 }
 
 int decimalesValidos(int p_intDecimales) { return std::clamp(p_intDecimales, 0, 4); }
@@ -437,12 +450,8 @@ int32_t lngLongBAS_MEM(const QString &p_strValor, int32_t p_lngLongitud, bool *p
 {
     const QString texto = p_strValor.trimmed();
     // A stored number longer than the property would lose digits if cut: refuse it.
-    if (p_lngLongitud > 0 && texto.size() > p_lngLongitud) {
-        gobj::avisar(kTituloBasMemLong, QStringLiteral("El valor '%1' no cabe en la longitud %2 del campo.")
-                                            .arg(texto, QString::number(p_lngLongitud)));
-        fallo(p_booCorrecto);
+    if (!cabeEnLongitud(texto, p_lngLongitud, kTituloBasMemLong, p_booCorrecto))
         return 0;
-    }
     if (texto.isEmpty())
         return 0;
     const double redondeado = roundHalfEven(Val(texto));
@@ -506,6 +515,8 @@ QString strMEM_BAS(const Variant &p_varValor, int32_t p_lngNumero, bool *p_booCo
     switch (p_varValor.type()) {
     case VarType::Long:
         texto = strLongMEM_PAN(*p_varValor.peek<int32_t>(), p_lngNumero, false, false, false, p_booCorrecto);
+        if (!cabeEnLongitud(texto, p_lngNumero, kTituloMemBasLong, p_booCorrecto))
+            return QString();
         break;
     case VarType::Currency:
         texto = strCurrencyMEM_BAS(*p_varValor.peek<Currency>(), p_lngNumero, p_booCorrecto);

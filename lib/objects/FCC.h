@@ -88,7 +88,9 @@ QString strNormalizarHora(const QString &p_strHora);
 // --- Texts, whole numbers and yes/no ----------------------------------------------------
 
 // Memory value to database text: long and currency as their database forms (zero empty),
-// text trimmed and cut to p_lngNumero, Boolean "S"/"N". Another kind of value shows
+// text trimmed and cut to p_lngNumero, Boolean "S"/"N". A long whose text is longer than
+// p_lngNumero (when above 0) is refused as lngLongBAS_MEM would refuse it on reading: the same
+// message, the empty text and p_booCorrecto false. Another kind of value shows
 // "Variable de tipo no tratable '<n>'" and gives the empty text (and p_booCorrecto false).
 QString strMEM_BAS(const Variant &p_varValor, int32_t p_lngNumero, bool *p_booCorrecto = nullptr);
 // Database text to memory text: trimmed; for the database type "FEC" the date conversion;

@@ -113,6 +113,16 @@ QByteArray translate(QByteArrayView bytes, const CodePageTable &from, const Code
 }  // namespace
 
 QByteArray toAnsi(QStringView text) { return ansiTable().encode(text); }
+
+bool fitsAnsi(QStringView text)
+{
+    const CodePageTable &table = ansiTable();
+    for (const QChar character : text) {
+        if (table.byteOf(character.unicode()) < 0)
+            return false;
+    }
+    return true;
+}
 QString fromAnsi(QByteArrayView bytes) { return ansiTable().decode(bytes); }
 QByteArray toOem(QStringView text) { return oemTable().encode(text); }
 QString fromOem(QByteArrayView bytes) { return oemTable().decode(bytes); }

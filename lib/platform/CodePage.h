@@ -15,6 +15,9 @@ namespace platform {
 
 QByteArray toAnsi(QStringView text);
 QString fromAnsi(QByteArrayView bytes);
+// Whether every character of the text has a byte in Windows-1252, so that toAnsi keeps it.
+// A Windows-1252 file is written only with text that passes: nothing becomes "?" unseen.
+bool fitsAnsi(QStringView text);
 
 QByteArray toOem(QStringView text);
 QString fromOem(QByteArrayView bytes);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <optional>
 
@@ -12,18 +13,39 @@ namespace platform {
 
 namespace {
 
-// The file as lines without their ends; nullopt when it exists but cannot be read.
-std::optional<QStringList> readLines(const QString &file)
+// A settings file as read: its lines without their ends, and whether it began with a UTF-8
+// byte-order mark (an editor's doing), in which case it is UTF-8 text and is written back so.
+struct ProfileText {
+    QStringList lines;
+    bool mark = false;  // kept when the file is written back
+    bool utf8 = false;  // the text after the mark is valid UTF-8
+};
+
+constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
+
+// nullopt when the file exists but cannot be read.
+std::optional<ProfileText> readLines(const QString &file)
 {
+    ProfileText text;
     QFile input(file);
     if (!input.exists())
-        return QStringList();
+        return text;
     if (!input.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = input.readAll();
+    QByteArray bytes = input.readAll();
     if (input.error() != QFileDevice::NoError)
         return std::nullopt;
-    QStringList lines = fromAnsi(bytes).split(QLatin1Char('\n'));
+    QString decoded;
+    if (bytes.startsWith(kUtf8Mark)) {
+        bytes.remove(0, 3);
+        text.mark = true;
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        decoded = utf8.decode(bytes);
+        text.utf8 = !utf8.hasError();
+    }
+    if (!text.utf8)
+        decoded = fromAnsi(bytes);  // without the mark, which would hide the first line's section
+    QStringList lines = decoded.split(QLatin1Char('\n'));
     // A final line end does not start another line.
     if (!lines.isEmpty() && lines.constLast().isEmpty())
         lines.removeLast();
@@ -31,14 +53,17 @@ std::optional<QStringList> readLines(const QString &file)
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
     }
-    return lines;
+    text.lines = lines;
+    return text;
 }
 
-bool writeLines(const QString &file, const QStringList &lines)
+bool writeLines(const QString &file, const ProfileText &text)
 {
     QByteArray bytes;
-    for (const QString &line : lines) {
-        bytes += toAnsi(line);
+    if (text.mark)
+        bytes += kUtf8Mark;
+    for (const QString &line : text.lines) {
+        bytes += text.utf8 ? line.toUtf8() : toAnsi(line);
         bytes += "\r\n";
     }
     // QSaveFile writes a temporary file beside the target and renames it over the target,
@@ -149,9 +174,10 @@ QString profileString(const QString &file, const QString &section, const QString
 {
     if (file.isEmpty())
         return defaultValue;
-    const std::optional<QStringList> lines = readLines(file);
-    if (!lines)
+    const std::optional<ProfileText> text = readLines(file);
+    if (!text)
         return defaultValue;
+    const QStringList *lines = &text->lines;
     const SectionRange range = findSection(*lines, section);
     if (!range.found())
         return defaultValue;
@@ -177,10 +203,15 @@ bool writeProfileString(const QString &file, const QString &section, const QStri
         || sectionName.contains(QLatin1Char(']')) || keyName.contains(QLatin1Char('='))
         || keyName.startsWith(QLatin1Char('[')) || keyName.startsWith(QLatin1Char(';')))
         return false;
-
-    std::optional<QStringList> lines = readLines(file);
-    if (!lines)
+    // The file is Windows-1252 text read by ANSI profile functions: a character it cannot
+    // hold would come back as "?", another value than the one written.
+    if (!fitsAnsi(sectionName) || !fitsAnsi(keyName) || !fitsAnsi(value))
         return false;
+
+    std::optional<ProfileText> text = readLines(file);
+    if (!text)
+        return false;
+    QStringList *lines = &text->lines;
     const QString trimmedValue = value.trimmed();
 
     const SectionRange range = findSection(*lines, sectionName);
@@ -189,7 +220,7 @@ bool writeProfileString(const QString &file, const QString &section, const QStri
             lines->append(QString());
         lines->append(QLatin1Char('[') + sectionName + QLatin1Char(']'));
         lines->append(keyName + QLatin1Char('=') + trimmedValue);
-        return writeLines(file, *lines);
+        return writeLines(file, *text);
     }
 
     const qsizetype existing = findKey(*lines, range, keyName);
@@ -201,7 +232,7 @@ bool writeProfileString(const QString &file, const QString &section, const QStri
         if (lines->at(existing) == replacement)
             return true;
         (*lines)[existing] = replacement;
-        return writeLines(file, *lines);
+        return writeLines(file, *text);
     }
 
     // A new key goes after the section's last non-blank line, before the blank lines that
@@ -210,16 +241,17 @@ bool writeProfileString(const QString &file, const QString &section, const QStri
     while (insertAt - 1 > range.begin && lines->at(insertAt - 1).trimmed().isEmpty())
         --insertAt;
     lines->insert(insertAt, keyName + QLatin1Char('=') + trimmedValue);
-    return writeLines(file, *lines);
+    return writeLines(file, *text);
 }
 
 bool deleteProfileKey(const QString &file, const QString &section, const QString &key)
 {
     if (file.isEmpty())
         return false;
-    std::optional<QStringList> lines = readLines(file);
-    if (!lines)
+    std::optional<ProfileText> text = readLines(file);
+    if (!text)
         return false;
+    QStringList *lines = &text->lines;
     SectionRange range = findSection(*lines, section);
     if (!range.found())
         return true;
@@ -230,31 +262,33 @@ bool deleteProfileKey(const QString &file, const QString &section, const QString
         --range.end;
         removed = true;
     }
-    return !removed || writeLines(file, *lines);
+    return !removed || writeLines(file, *text);
 }
 
 bool deleteProfileSection(const QString &file, const QString &section)
 {
     if (file.isEmpty())
         return false;
-    std::optional<QStringList> lines = readLines(file);
-    if (!lines)
+    std::optional<ProfileText> text = readLines(file);
+    if (!text)
         return false;
+    QStringList *lines = &text->lines;
     bool removed = false;
     for (SectionRange range = findSection(*lines, section); range.found();
          range = findSection(*lines, section)) {
         lines->remove(range.begin, range.end - range.begin);
         removed = true;
     }
-    return !removed || writeLines(file, *lines);
+    return !removed || writeLines(file, *text);
 }
 
 QStringList profileSections(const QString &file)
 {
     QStringList sections;
-    const std::optional<QStringList> lines = readLines(file);
-    if (!lines)
+    const std::optional<ProfileText> text = readLines(file);
+    if (!text)
         return sections;
+    const QStringList *lines = &text->lines;
     QString name;
     for (const QString &line : *lines) {
         if (sectionHeader(line, &name))
@@ -266,9 +300,10 @@ QStringList profileSections(const QString &file)
 QStringList profileKeys(const QString &file, const QString &section)
 {
     QStringList keys;
-    const std::optional<QStringList> lines = readLines(file);
-    if (!lines)
+    const std::optional<ProfileText> text = readLines(file);
+    if (!text)
         return keys;
+    const QStringList *lines = &text->lines;
     const SectionRange range = findSection(*lines, section);
     if (!range.found())
         return keys;

@@ -1,4 +1,9 @@
+// The pre-update hook, by which every value written is checked, is declared only on request;
+// the system's SQLite library is built with it.
+#define SQLITE_ENABLE_PREUPDATE_HOOK 1
+
 #include "StorageEngine.h"
+#include "StorageColumns.h"
 
 #include "StorageErrors.h"
 #include "StorageFunctions.h"
@@ -6,12 +11,15 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <sqlite3.h>
 
 #include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <fcntl.h>
 #include <limits>
 #include <map>
@@ -59,7 +67,7 @@ int bindVariant(sqlite3_stmt *statement, int index, const Variant &value)
     case VarType::Long:
         return sqlite3_bind_int(statement, index, *value.peek<int32_t>());
     case VarType::Currency:
-        return sqlite3_bind_double(statement, index, value.peek<Currency>()->toDouble());
+        return bindCurrency(statement, index, *value.peek<Currency>());
     case VarType::Double:
         return sqlite3_bind_double(statement, index, *value.peek<double>());
     case VarType::Date: {
@@ -363,6 +371,53 @@ std::unique_ptr<Database> Database::create(const QString &path, EngineError &err
     return database;
 }
 
+// -------------------------------------------------------------------------------------------------
+// Checks of the values written: SQLite calls checkRow before it writes each row (the
+// pre-update hook); a misfit is remembered and, once the statement has run, its savepoint is
+// rolled back. The rules of the tables are read again whenever the schema changed.
+
+struct Database::WriteChecks {
+    Statement savepoint;
+    Statement release;
+    Statement rollbackTo;
+    Statement schemaVersion;
+    qint64 version = -1;
+    QHash<QString, std::vector<ColumnRule>> tables;  // by name in lower case
+    QByteArray lastTable;                            // the table of the previous row
+    const std::vector<ColumnRule> *lastRules = nullptr;
+    bool active = false;
+    std::optional<EngineError> misfit;
+
+    static void checkRow(void *context, sqlite3 *connection, int operation, const char *database, const char *table,
+                         sqlite3_int64, sqlite3_int64)
+    {
+        auto *checks = static_cast<WriteChecks *>(context);
+        if (!checks->active || checks->misfit || operation == SQLITE_DELETE || std::strcmp(database, "main") != 0)
+            return;
+        if (checks->lastTable != table) {
+            checks->lastTable = table;
+            const auto found = checks->tables.constFind(QString::fromUtf8(table).toLower());
+            checks->lastRules = found == checks->tables.cend() ? nullptr : &*found;
+        }
+        const std::vector<ColumnRule> *rules = checks->lastRules;
+        if (!rules || int(rules->size()) != sqlite3_preupdate_count(connection))
+            return;
+        for (int column = 0; column < int(rules->size()); ++column) {
+            sqlite3_value *value = nullptr;
+            if (sqlite3_preupdate_new(connection, column, &value) != SQLITE_OK || !value)
+                continue;
+            const ColumnRule &rule = (*rules)[size_t(column)];
+            if (const int number = misfitNumber(rule, value)) {
+                const QString where = QString::fromUtf8(table) + u'.' + rule.name;
+                const QString shown = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(value)),
+                                                        sqlite3_value_bytes(value));
+                checks->misfit = engineError(number, where, where + QStringLiteral(" = '") + shown.left(100) + u'\'');
+                return;
+            }
+        }
+    }
+};
+
 void Database::configureConnection()
 {
     sqlite3 *connection = m_connection.get();
@@ -370,18 +425,113 @@ void Database::configureConnection()
     sqlite3_busy_timeout(connection, kDefaultBusyTimeoutMs);
     if (!registerStorageFunctions(connection))
         throwEngineError(kEngineOutOfMemory);
+    m_checks = std::make_unique<WriteChecks>();
+    sqlite3_preupdate_hook(connection, &WriteChecks::checkRow, m_checks.get());
     if (sqlite3_exec(connection, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr) != SQLITE_OK)
         fail(sqlite3_errcode(connection), QStringLiteral("PRAGMA foreign_keys = ON"));
 }
 
 void Database::setBusyTimeout(int milliseconds) { sqlite3_busy_timeout(m_connection.get(), milliseconds); }
 
-void Database::fail(int resultCode, const QString &sql) const
+EngineError Database::stepError(int resultCode, const QString &sql) const
 {
     sqlite3 *connection = m_connection.get();
     const int code = connection ? sqlite3_extended_errcode(connection) : resultCode;
     const QString message = connection ? QString::fromUtf8(sqlite3_errmsg(connection)) : QString();
-    throw EngineException(mapSqliteError(code ? code : resultCode, message, statementKindOf(sql), connection, sql));
+    return mapSqliteError(code ? code : resultCode, message, statementKindOf(sql), connection, sql);
+}
+
+void Database::fail(int resultCode, const QString &sql) const { throw EngineException(stepError(resultCode, sql)); }
+
+namespace {
+
+// Steps a statement of no rows and makes it ready again.
+int stepOnce(sqlite3_stmt *statement)
+{
+    const int result = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return result;
+}
+
+}  // namespace
+
+int Database::run(sqlite3_stmt *statement, const QString &sql, bool changesRows)
+{
+    sqlite3 *connection = m_connection.get();
+    if (!changesRows || !m_checks) {
+        int result;
+        while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        }
+        if (result != SQLITE_DONE)
+            fail(result, sql);
+        return changesRows ? sqlite3_changes(connection) : 0;
+    }
+    WriteChecks &checks = *m_checks;
+    auto prepared = [&](Statement &slot, const char *text) -> sqlite3_stmt * {
+        if (!slot) {
+            sqlite3_stmt *raw = nullptr;
+            if (sqlite3_prepare_v2(connection, text, -1, &raw, nullptr) != SQLITE_OK)
+                fail(sqlite3_errcode(connection), QString::fromLatin1(text));
+            slot.reset(raw);
+        }
+        return slot.get();
+    };
+    sqlite3_stmt *version = prepared(checks.schemaVersion, "PRAGMA schema_version");
+    if (sqlite3_step(version) != SQLITE_ROW) {
+        const EngineError error = stepError(sqlite3_errcode(connection), sql);
+        sqlite3_reset(version);
+        throw EngineException(error);
+    }
+    const qint64 current = sqlite3_column_int64(version, 0);
+    sqlite3_reset(version);
+    if (current != checks.version) {
+        checks.tables.clear();
+        checks.lastTable.clear();
+        checks.lastRules = nullptr;
+        Statement columns = prepare(QStringLiteral(
+            "SELECT m.name, p.name, p.type, p.pk, (SELECT count(*) FROM pragma_table_info(m.name) AS k WHERE k.pk > 0) "
+            "FROM sqlite_schema AS m JOIN pragma_table_info(m.name) AS p "
+            "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY m.name, p.cid"), Bindings());
+        while (sqlite3_step(columns.get()) == SQLITE_ROW) {
+            const QString table = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(columns.get(), 0)));
+            const QString name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(columns.get(), 1)));
+            const QString type = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(columns.get(), 2)));
+            ColumnRule rule = columnRuleOf(name, type);
+            // The engine's own tables, and a single INTEGER key (SQLite's row number), are not
+            // values of the conventions.
+            const bool rowNumber = sqlite3_column_int(columns.get(), 3) > 0 && sqlite3_column_int(columns.get(), 4) == 1
+                                   && type.trimmed().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
+            if (rowNumber || table.startsWith(QLatin1String("MSys"), Qt::CaseInsensitive))
+                rule.type = ColumnType::Unchecked;
+            checks.tables[table.toLower()].push_back(rule);
+        }
+        checks.version = current;
+    }
+
+    if (const int result = stepOnce(prepared(checks.savepoint, "SAVEPOINT qorva_statement")); result != SQLITE_DONE)
+        fail(result, sql);
+    checks.misfit.reset();
+    checks.active = true;
+    int result;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+    }
+    checks.active = false;
+    std::optional<EngineError> failure;
+    if (result != SQLITE_DONE)
+        failure = stepError(result, sql);
+    else if (checks.misfit)
+        failure = checks.misfit;
+    const int changed = sqlite3_changes(connection);
+    sqlite3_reset(statement);
+    if (!failure) {
+        const int released = stepOnce(prepared(checks.release, "RELEASE qorva_statement"));
+        if (released == SQLITE_DONE)
+            return changed;
+        failure = stepError(released, sql);
+    }
+    stepOnce(prepared(checks.rollbackTo, "ROLLBACK TO qorva_statement"));
+    stepOnce(prepared(checks.release, "RELEASE qorva_statement"));
+    throw EngineException(*failure);
 }
 
 Database::Statement Database::prepare(const QString &sql, const Bindings &params, QString *rest) const
@@ -459,15 +609,10 @@ int Database::execute(const QString &sql, const Bindings &params)
     const bool readOnlyStatement = sqlite3_stmt_readonly(statement.get()) != 0;
     if (sqlite3_column_count(statement.get()) > 0 && readOnlyStatement)
         throwEngineError(kEngineCannotExecuteSelect);
-    int result;
-    while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) {
-    }
-    if (result != SQLITE_DONE)
-        fail(result, sql);
     const StatementKind kind = statementKindOf(sql);
     const bool changesRows = kind == StatementKind::Insert || kind == StatementKind::Update
                              || kind == StatementKind::Delete || (kind == StatementKind::Select && !readOnlyStatement);
-    return changesRows ? sqlite3_changes(m_connection.get()) : 0;
+    return run(statement.get(), sql, changesRows);
 }
 
 void Database::executeScript(const QString &sql)
@@ -478,11 +623,11 @@ void Database::executeScript(const QString &sql)
         Statement statement = prepare(remaining, Bindings(), &rest);
         if (!statement)
             return;
-        int result;
-        while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) {
-        }
-        if (result != SQLITE_DONE)
-            fail(result, remaining);
+        const StatementKind kind = statementKindOf(remaining);
+        const bool changesRows = kind == StatementKind::Insert || kind == StatementKind::Update
+                                 || kind == StatementKind::Delete
+                                 || (kind == StatementKind::Select && sqlite3_stmt_readonly(statement.get()) == 0);
+        run(statement.get(), remaining, changesRows);
         remaining = rest;
     }
 }

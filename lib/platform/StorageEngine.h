@@ -10,8 +10,14 @@
 // - Dates are ISO text: "yyyy-mm-dd", or "yyyy-mm-dd hh:mm:ss" when there is a time.
 //   A Date bound as a parameter is written so; a DATETIME column reads back as a Date.
 // - Booleans are 1 and 0, so that TRUE and FALSE in SQL keep their meaning.
-// - Amounts are NUMERIC (stored as REAL or INTEGER) and read back with
-//   Currency::fromDouble; a CURRENCY column reads back as a Currency value.
+// - Amounts are CURRENCY columns; a Currency value is stored and read back exactly over its
+//   whole range (StorageColumns.h says how) and a CURRENCY column reads back as a Currency
+//   value, its text as the amount's exact decimal text.
+// - Every value written (by any statement, trigger or cascade) is checked against its
+//   column's declared type: a text longer than TEXT(n) fails with 3163, a number beyond the
+//   range of LONG, INTEGER, BYTE, CURRENCY or SINGLE with 3349, a value of another kind (text
+//   in a number column, a number with decimals in a whole-number column, a date that is not
+//   a real "yyyy-mm-dd[ hh:mm:ss]") with 3464; the statement is then undone.
 // - Declared types use the engine's type names: TEXT(n), LONGTEXT (a memo: "MEMO" alone
 //   would give the column numeric affinity and turn "0123" into 123), LONG, INTEGER,
 //   BYTE, CURRENCY, DOUBLE, SINGLE, DATETIME, YESNO. The database build tool refuses others.
@@ -129,8 +135,8 @@ private:
 
 // Values for the parameters of one statement: positional ("?", in order) or named
 // (":name"; the name given with or without its colon, matched without case).
-// Empty and Null bind NULL; Boolean 1/0; Integer, Long as integers; Currency and Double
-// as reals; Date as ISO text; String as text. An object value is a type mismatch (13).
+// Empty and Null bind NULL; Boolean 1/0; Integer, Long as integers; Currency exactly (see
+// StorageColumns.h); Double as a real; Date as ISO text; String as text. An object value is a type mismatch (13).
 class Bindings {
 public:
     Bindings() = default;
@@ -339,6 +345,13 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementCloser>;
     Statement prepare(const QString &sql, const Bindings &params, QString *rest = nullptr) const;
     bool hasQueryTable() const;
+    // The engine error of a failed step, from the connection's state.
+    EngineError stepError(int resultCode, const QString &sql) const;
+    // Steps a statement to its end. One that changes rows runs under a savepoint of its own,
+    // with every value it writes checked against its column; a failure or a misfit value
+    // undoes the statement alone and throws. Answers the rows changed.
+    int run(sqlite3_stmt *statement, const QString &sql, bool changesRows);
+    struct WriteChecks;
 
     friend class Recordset;
     friend class RowReader;
@@ -350,6 +363,7 @@ private:
     bool m_readOnly = false;
     std::unique_ptr<OpenLock> m_lock;
     std::unique_ptr<sqlite3, ConnectionCloser> m_connection;
+    std::unique_ptr<WriteChecks> m_checks;  // after the connection: its statements go first
 };
 
 // Scope guard of a transaction: rolls back on destruction unless commit() ran. Nested

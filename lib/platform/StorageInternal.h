@@ -20,7 +20,8 @@ using Cell = std::variant<std::monostate, qint64, double, QString>;
 enum class ColumnKind { Plain, Currency, Boolean, Date };
 
 Cell readCell(sqlite3_stmt *statement, int column);
-QString cellText(const Cell &cell);
+// The value's text; a CURRENCY value's is its exact amount ("12.5", "3").
+QString cellText(const Cell &cell, ColumnKind kind);
 Variant cellValue(const Cell &cell, ColumnKind kind);
 ColumnKind columnKindOf(const char *declaredType);
 // Names and kinds of a prepared statement's columns.

@@ -1,5 +1,7 @@
 #include "StorageInternal.h"
 
+#include "StorageColumns.h"
+
 #include <cmath>
 #include <limits>
 
@@ -34,8 +36,28 @@ Cell readCell(sqlite3_stmt *statement, int column)
     }
 }
 
-QString cellText(const Cell &cell)
+namespace {
+
+// The exact amount of a CURRENCY value, however it was stored.
+std::optional<Currency> cellAmount(const Cell &cell)
 {
+    if (const auto *number = std::get_if<qint64>(&cell))
+        return Currency::fromUnits(*number);
+    if (const auto *real = std::get_if<double>(&cell))
+        return currencyFromReal(*real);
+    if (const auto *text = std::get_if<QString>(&cell))
+        return currencyFromText(*text);
+    return std::nullopt;
+}
+
+}  // namespace
+
+QString cellText(const Cell &cell, ColumnKind kind)
+{
+    if (kind == ColumnKind::Currency) {
+        if (const std::optional<Currency> amount = cellAmount(cell))
+            return amount->toString();
+    }
     if (const auto *number = std::get_if<qint64>(&cell))
         return QString::number(*number);
     if (const auto *real = std::get_if<double>(&cell))
@@ -69,10 +91,8 @@ Variant cellValue(const Cell &cell, ColumnKind kind)
     const auto *text = std::get_if<QString>(&cell);
     switch (kind) {
     case ColumnKind::Currency:
-        if (number || real) {
-            if (const std::optional<Currency> amount = Currency::fromDouble(number ? double(*number) : *real))
-                return Variant(*amount);
-        }
+        if (const std::optional<Currency> amount = cellAmount(cell))
+            return Variant(*amount);
         break;
     case ColumnKind::Boolean:
         if (number || real)
@@ -220,7 +240,8 @@ bool Recordset::isNull(int index) const
 QString Recordset::text(int index) const
 {
     requireCurrentRow();
-    return cellText(cellAt(*m_data, index));
+    const Cell &cell = cellAt(*m_data, index);  // checks the index before the kind is read
+    return cellText(cell, m_data->kinds[size_t(index)]);
 }
 
 QString Recordset::text(const QString &name) const { return text(requireColumn(name)); }
@@ -304,7 +325,11 @@ Variant RowReader::value(int index) const
     const Cell cell = currentCell(*m_data, index);  // checks the index before the kind is read
     return cellValue(cell, m_data->kinds[size_t(index)]);
 }
-QString RowReader::text(int index) const { return cellText(currentCell(*m_data, index)); }
+QString RowReader::text(int index) const
+{
+    const Cell cell = currentCell(*m_data, index);  // checks the index before the kind is read
+    return cellText(cell, m_data->kinds[size_t(index)]);
+}
 bool RowReader::isNull(int index) const { return std::holds_alternative<std::monostate>(currentCell(*m_data, index)); }
 
 // -------------------------------------------------------------------------------------------------

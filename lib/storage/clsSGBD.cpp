@@ -312,6 +312,8 @@ bool clsSGBD::booEjecutarListaSQL(const Collection &p_SQL, bool p_booMensajeErro
             }
             cambiados += filas;
         }
+        // Checks deferred to the end fail here: the box names the commit, not the last statement.
+        sentencia = QStringLiteral("COMMIT");
         transaccion.commit();
         m_lngRegistrosAfectados = cambiados;
         return true;

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 void clsFicheroTemporal::Borrar()
@@ -21,13 +22,16 @@ bool clsFicheroTemporal::booReCrear()
 {
     if (!m_created)
         return false;
-    // Never through a link put in the file's place, and as private as the file was made.
+    // Never through a link put in the file's place, never waiting on a FIFO found there, and
+    // as private as the file was made: only a plain file is emptied.
     const int descriptor = ::open(QFile::encodeName(m_fileName).constData(),
-                                  O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+                                  O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (descriptor < 0)
         return false;
+    struct stat info {};
+    const bool emptied = ::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && ::ftruncate(descriptor, 0) == 0;
     ::close(descriptor);
-    return true;
+    return emptied;
 }
 
 QString clsFicheroTemporal::strCrear(const QString &p_strPath, const std::optional<Variant> &p_strPrefijo,

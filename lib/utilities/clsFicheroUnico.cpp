@@ -138,24 +138,37 @@ clsFicheroUnico::Attempt clsFicheroUnico::takeName(const QString &fullPath)
 {
     const int descriptor = openLocked(fullPath, true);
     if (descriptor < 0) {
-        // Failures of the folder itself fail every other code as well.
+        // Only a name that another holds, or that something else occupies, sends the search on
+        // to the next code. Any other failure (a name too long, a full disk, a quota, an I/O
+        // error, the folder itself closed to us) would meet every code alike: the search ends
+        // with errno telling why.
         switch (errno) {
-        case ENOENT: case ENOTDIR: case EROFS: case EMFILE: case ENFILE: return Attempt::Hopeless;
-        // Refused for a name nobody holds: the folder itself is closed to us, and every
-        // other code would be refused the same way (walking them all would never end).
+        case EWOULDBLOCK:
+#if EAGAIN != EWOULDBLOCK
+        case EAGAIN:
+#endif
+        case EINVAL:    // no plain file
+        case ELOOP:     // a link
+        case EISDIR:
+        case ENXIO:     // a FIFO or socket
+        case ETXTBSY:
+            return Attempt::Busy;
         case EACCES: case EPERM: {
+            // Someone else's file is occupied; a refusal for a name nobody holds is the folder's.
             const int refusal = errno;
             const bool exists = QFileInfo::exists(fullPath) || QFileInfo(fullPath).isSymLink();
             errno = refusal;
             return exists ? Attempt::Busy : Attempt::Hopeless;
         }
-        default: return Attempt::Busy;
+        default: return Attempt::Hopeless;
         }
     }
     // Emptied only now that the lock is ours.
     if (::ftruncate(descriptor, 0) != 0) {
+        const int failure = errno;
         ::close(descriptor);
-        return Attempt::Busy;
+        errno = failure;
+        return Attempt::Hopeless;
     }
     m_handle = descriptor;
     return Attempt::Taken;

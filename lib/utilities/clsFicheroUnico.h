@@ -55,7 +55,9 @@ public:
     // prefix's length): the code text is the code filled with zeros to the width, or its last
     // width digits. Answers the full path of the file held, or the empty text when: a file is
     // already held (nothing changes), an argument does not convert, the folder is blank or is
-    // no existing folder, the width is below 1, or no code up to the largest is free.
+    // no existing folder, the width is below 1, no code up to the largest is free, or a name
+    // cannot be made for a reason that is not another holder (a name too long, a full disk,
+    // a quota, an I/O error: the search ends at once and errno says why).
     QString strCrear(const std::optional<Variant> &p_strPath = std::nullopt,
                      const std::optional<Variant> &p_strPrefijo = std::nullopt,
                      const std::optional<Variant> &p_intLongitud = std::nullopt,

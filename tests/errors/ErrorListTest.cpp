@@ -525,3 +525,87 @@ TEST_F(ErrorListTest, ACallerThatTakesOneOutAndAppendsAnotherIsFollowed)
     EXPECT_EQ(describe(lista->objPrimerAviso()), "20 OPERACION.IMPORTE");
     EXPECT_TRUE(m_boxes->shown().isEmpty());
 }
+
+// Whatever a caller does to colErrores (append, take out, put back, replace, move, clear), every
+// answer is the one a plain walk over the collection as it stands gives.
+TEST_F(ErrorListTest, AnswersFollowEveryChangeACallerMakesToTheCollection)
+{
+    const Registration pool[] = {{10, "DECLARANTE", "NIF"},     {11, "DECLARANTE", "NOMBRE"},
+                                 {10, "OPERACION", "IMPORTE"},  {11, "OPERACION", "NIF_OPERADOR"},
+                                 {20, "OPERACION", "IMPORTE"},  {20, "DECLARANTE", "$AVISO"},
+                                 {30, "OPERACION", "$GENERAL"}, {11, "DECLARANTE", "$GENERAL"}};
+    std::mt19937 random(349);
+    const auto own = gestor->objCrearListaErrores();
+    const auto spare = gestor->objCrearListaErrores();
+    auto anyRegistration = [&]() -> const Registration & { return pool[random() % std::size(pool)]; };
+    auto spareError = [&] {
+        const Registration &r = anyRegistration();
+        spare->booAgregarError(r.code, QString::fromUtf8(r.objeto), 0, QString::fromUtf8(r.campo));
+        return spare->colErrores().item(spare->colErrores().count());
+    };
+    auto graveCount = [&](const Collection &errores) {
+        int n = 0;
+        for (const auto &entry : errores)
+            n += gestor->findDefError(entry.value.objectAs<clsRegError>()->lngCodigo())->strTipo() == "GRAVE";
+        return n;
+    };
+    std::vector<Variant> takenOut;
+    m_boxes->clear();
+    for (int step = 1; step <= 4000; ++step) {
+        Collection errores = own->colErrores();
+        const int count = errores.count();
+        const unsigned choice = random() % 100;
+        std::string what;
+        if (choice < 30 || count == 0) {
+            const Registration &r = anyRegistration();
+            own->booAgregarError(r.code, QString::fromUtf8(r.objeto), 0, QString::fromUtf8(r.campo));
+            what = "registered";
+        } else if (choice < 55) {
+            const int at = 1 + int(random() % count);
+            takenOut.push_back(errores.item(at));
+            errores.removeAt(at);
+            what = "taken out";
+        } else if (choice < 62 && !takenOut.empty()) {
+            errores.add(takenOut.back());
+            takenOut.pop_back();
+            what = "put back";
+        } else if (choice < 70) {
+            errores.replaceAt(1 + int(random() % count), spareError());
+            what = "replaced";
+        } else if (choice < 77) {
+            const int from = 1 + int(random() % count);
+            const Variant moved = errores.item(from);
+            errores.removeAt(from);
+            if (count > 1)
+                errores.addBefore(moved, QString(), 1 + int(random() % (count - 1)));
+            else
+                errores.add(moved);
+            what = "moved";
+        } else if (choice < 82) {
+            errores.add(spareError());
+            what = "appended";
+        } else if (choice < 83) {
+            errores.clear();
+            takenOut.clear();
+            what = "cleared";
+        } else {
+            // A caller emptying the list: the first grave error out.
+            if (own->booHayErroresGraves())
+                errores.removeAt(own->lngPosicionRegistro(own->objPrimerError()));
+            what = "first error taken out";
+        }
+        SCOPED_TRACE(testing::Message() << "step " << step << ": " << what);
+        const auto expected = naiveFirst(errores, *gestor, QStringLiteral("GRAVE"));
+        ASSERT_EQ(own->booHayErroresGraves(), expected != nullptr);
+        ASSERT_EQ(own->booHayAvisos(), naiveFirst(errores, *gestor, QStringLiteral("AVISO")) != nullptr);
+        ASSERT_EQ(own->lngNumErroresGraves(gestor), graveCount(errores));
+        if (!expected)
+            continue;
+        const auto first = own->objPrimerError();
+        ASSERT_EQ(first, expected) << describe(first).toStdString() << " instead of " << describe(expected).toStdString();
+        const int position = own->lngPosicionRegistro(first);
+        ASSERT_GT(position, 0);
+        ASSERT_EQ(errores.item(position).object(), first);
+    }
+    EXPECT_TRUE(m_boxes->shown().isEmpty()) << m_boxes->texts().join(u'|').toStdString();
+}

@@ -193,7 +193,11 @@ INSERT INTO LISTA_ERRORES VALUES (50, 'b', 'b', 'AVISO', 2);
 INSERT INTO LISTA_ERRORES VALUES (51, 'c', 'c', 'AVISO', 3);)",
          "Cargar Errores",
          "El error con código 50 ya existe en la tabla de errores LISTA_ERRORES de la base de datos", {"50"}, 1},
+        // The engine keeps text out of a LONG column: a table of another design holds it.
         {"code not a number", R"(
+DROP TABLE LISTA_ERRORES;
+CREATE TABLE LISTA_ERRORES (CODIGO TEXT(10) COLLATE JET, TXT_CAS TEXT(255) COLLATE JET, TXT_EUS TEXT(255) COLLATE JET,
+  TIPO TEXT(20) COLLATE JET, ORDEN LONG);
 INSERT INTO LISTA_ERRORES VALUES (1, 'a', 'a', 'GRAVE', 1);
 INSERT INTO LISTA_ERRORES VALUES ('X7', 'b', 'b', 'AVISO', 2);
 INSERT INTO LISTA_ERRORES VALUES (3, 'c', 'c', 'AVISO', 3);)",

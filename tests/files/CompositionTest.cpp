@@ -34,14 +34,6 @@ protected:
                          row("T", 1, "TIPO", "TXT", "1"), table, row("T", 3, "A", "TXT", "2"), row("T", 4, "B", "NUM", "2")});
     }
 
-    QStringList titles() const
-    {
-        QStringList result;
-        for (const auto &shown : box->shown())
-            result << shown.title;
-        return result;
-    }
-
     clsProcesadorFicheros processor;
 };
 

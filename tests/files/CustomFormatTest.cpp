@@ -2,6 +2,7 @@
 // fields, values, validation, building records, and formats taken from the read database.
 
 #include "FilesFixture.h"
+#include "FileSupport.h"
 #include "clsFPFichero.h"
 
 #include <QRegularExpression>

@@ -18,7 +18,7 @@ protected:
                          formatRow("P", 3, "MARCA", "NE+", "11").of("OPERACION", "MARCA"),
                          formatRow("T", 1, "TIPO", "TXT", "1"), formatRow("T", 2, "UNO", "TXT", "2").of("A", "UNO"),
                          formatRow("T", 3, "DOS", "TXT", "2").of("B", "DOS"),
-                         formatRow("T", 4, "FILAS", "2", "2", "TAB"), formatRow("T", 5, "X", "NUM", "3").of("A", "X"),
+                         formatRow("T", 4, "FILAS", "2", "1", "TAB"), formatRow("T", 5, "X", "NUM", "3").of("A", "X"),
                          formatRow("T", 6, "NOMBRE_MUY_LARGO_DE_UN_CAMPO_QUE_PASA_DE_CUARENTA", "TXT", "1")});
     }
 

@@ -141,6 +141,15 @@ protected:
         return result;
     }
 
+    // The titles of the boxes shown, in order.
+    QStringList titles() const
+    {
+        QStringList result;
+        for (const auto &shown : box->shown())
+            result << shown.title;
+        return result;
+    }
+
     mutable platform::ScopedMessageBox box;
     QTemporaryDir m_root;
     int m_databases = 0;

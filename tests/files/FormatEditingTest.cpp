@@ -21,14 +21,6 @@ protected:
         return *files::itemAs<ClsFormato>(processor.colFormatos().item(name));
     }
 
-    QStringList titles() const
-    {
-        QStringList result;
-        for (const auto &shown : box->shown())
-            result << shown.title;
-        return result;
-    }
-
     clsProcesadorFicheros processor;
 };
 

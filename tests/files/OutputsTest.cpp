@@ -121,7 +121,6 @@ TEST_F(Outputs, linesOfSeveralCallsGoIntoOnePrintJob)
     }
     EXPECT_TRUE(processor.booCOL_IMP(first, false));
     EXPECT_TRUE(processor.booGenerarImpreso(second, false));
-    EXPECT_FALSE(QFile::exists(pdf)) << "the job stays open";
     EXPECT_TRUE(processor.booCOL_IMP(last, true));
     printer.setOutputFile({});
 

@@ -54,21 +54,28 @@ private:
 
 }  // namespace
 
-TEST_F(HelpersProcess, CommandLineSplitsIntoProgramAndOneArgument)
+TEST_F(HelpersProcess, CommandLineSplitsWhereQuotesGroupAndBlanksSeparate)
 {
+    const QString missing = path("mis programas/no existe");
     struct Case {
         QString line;
         bool ok;
         QString program;
         QStringList arguments;
     } cases[] = {
-        {m_program + " /datos/mis parametros.txt", true, m_program, {"/datos/mis parametros.txt"}},
-        {"\"" + m_program + "\"   uno dos ", true, m_program, {"uno dos"}},
-        {m_program + " -a \"b c\"", true, m_program, {"-a", "b c"}},
+        {m_program + " /datos/mis parametros.txt", true, m_program, {"/datos/mis", "parametros.txt"}},
+        {m_program + " \"/datos/mis parametros.txt\"", true, m_program, {"/datos/mis parametros.txt"}},
+        {"\"" + m_program + "\"   uno  dos ", true, m_program, {"uno", "dos"}},
+        {"\"" + m_program + "\" \"a b\" c", true, m_program, {"a b", "c"}},
+        {m_program + " -a \"b c\" d", true, m_program, {"-a", "b c", "d"}},
+        {m_program + " x\"y z\"w \"\"", true, m_program, {"xy zw", ""}},
+        {m_program + " \"sin cerrar", true, m_program, {"sin cerrar"}},
         {m_program, true, m_program, {}},
         {"/bin/true", true, "/bin/true", {}},
-        {"true --help", false, "true", {}},
-        {"/no/existe/programa arg", false, "/no/existe/programa", {}},
+        {"true --help", false, "true --help", {}},
+        {missing + " arg", false, missing + " arg", {}},
+        {"\"" + missing + "\" \"a b\"", false, missing, {}},
+        {missing + " \"a b\"", false, missing, {}},
     };
     for (const auto &each : cases) {
         QString program, error;
@@ -85,9 +92,9 @@ TEST_F(HelpersProcess, CommandLineSplitsIntoProgramAndOneArgument)
 TEST_F(HelpersProcess, WaitReturnsOnlyAfterTheProgramEnded)
 {
     QString error = "stale";
-    EXPECT_TRUE(B_API::booLanzarProceso(m_program + " /datos/mis parametros.txt", B_API::kWindowNormalFocus, true, error));
+    EXPECT_TRUE(B_API::booLanzarProceso(m_program + " \"/datos/mis parametros.txt\" -x", B_API::kWindowNormalFocus, true, error));
     EXPECT_EQ(error, "");
-    EXPECT_EQ(QString::fromUtf8(read(m_output)), "/datos/mis parametros.txt|");
+    EXPECT_EQ(QString::fromUtf8(read(m_output)), "/datos/mis parametros.txt|-x|");
 
     QFile::remove(m_output);
     EXPECT_TRUE(B_Utilidades_Comun::booLanzarProceso("  " + m_program + " x  ", true, 1));
@@ -110,8 +117,8 @@ TEST_F(HelpersProcess, BlankCommandStartsNothingAndMissingProgramIsShown)
     EXPECT_EQ(error, "");
     EXPECT_TRUE(m_box->shown().isEmpty());
 
-    EXPECT_FALSE(B_API::booLanzarProceso(path("no existe.exe") + " p", 1, true, error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(B_API::booLanzarProceso("\"" + path("no existe.exe") + "\" p", 1, true, error));
+    EXPECT_TRUE(error.contains("'" + path("no existe.exe") + "'")) << error.toStdString();
     EXPECT_FALSE(B_Utilidades_Comun::booLanzarProceso("relative-program", true, 1));
     EXPECT_EQ(titles(), (QStringList{"booLanzarProceso", "booLanzarProceso"}));
     EXPECT_EQ(m_box->shown()[0].text, error);

@@ -5,6 +5,7 @@
 #include "clsFicTemporal.h"
 
 #include <QFileInfo>
+#include <optional>
 #include <sys/stat.h>
 
 using namespace KVG_FIC;
@@ -32,7 +33,8 @@ TEST(HelpersPaths, NamesAndPartsOfPaths)
         {"ruta", strExtraerRuta("/a/b.txt", true), "/a"},
         {"ruta", strExtraerRuta("b.txt", false), ""},
         {"ruta", strExtraerRuta("b.txt", true), ""},
-        {"ruta", strExtraerRuta("/b.txt", true), ""},
+        {"ruta", strExtraerRuta("/b.txt", true), "/"},
+        {"ruta", strExtraerRuta("/b.txt", false), "/"},
         {"nombre", strExtraerNombreFichero("/a/b.txt"), "b.txt"},
         {"nombre", strExtraerNombreFichero("/a/"), ""},
         {"nombre", strExtraerNombreFichero(" b.txt "), "b.txt"},
@@ -262,16 +264,68 @@ TEST_F(HelpersFiles, EliminarCarpetaWithoutFilesEmptiesSubfoldersThenFailsOnTheT
     EXPECT_EQ(m_box->shown()[0].icon, platform::MsgIcon::Critical);
 }
 
-TEST_F(HelpersFiles, EliminarCarpetaRefusesDangerousPaths)
+// The guard alone decides on the dangerous paths: nothing that deletes is ever run on them.
+TEST_F(HelpersFiles, OnlyAnExistingFolderResolvedAsTheSystemResolvesItMayBeRemoved)
 {
-    write(path("tree/f.txt"), "x");
-    ASSERT_TRUE(QFile::link(path("tree"), path("link-to-tree")));
-    const QString relative = QDir::current().relativeFilePath(path("tree"));
-    for (const QString &folder : {QString(), QString("   "), QString("/"), QString("/tmp/.."), relative,
-                                  path("link-to-tree"), path("link-to-tree") + "/"})
-        EXPECT_FALSE(booEliminarCarpeta(folder, true)) << folder;
-    EXPECT_TRUE(QFileInfo::exists(path("tree/f.txt")));
-    EXPECT_EQ(titles(), QStringList(7, "Eliminar Carpeta (Recursivamente)"));
+    write(path("P/a/keep.txt"), "keep");
+    write(path("P/b/c/inner.txt"), "x");
+    write(path("P/file.txt"), "x");
+    ASSERT_TRUE(QFile::link(path("P/b/c"), path("P/a/clink")));
+    ASSERT_TRUE(QFile::link(path("P/b"), path("P/link-to-b")));
+    const QString b = QFileInfo(path("P/b")).canonicalFilePath();
+    const QString home = QDir::homePath();
+
+    const struct {
+        QString folder;
+        std::optional<QString> expected;
+    } cases[] = {
+        {"/..", std::nullopt},
+        {"/../", std::nullopt},
+        {"//..", std::nullopt},
+        {"/tmp/../..", std::nullopt},
+        {"", std::nullopt},
+        {" ", std::nullopt},
+        {".", std::nullopt},
+        {"rel", std::nullopt},
+        {"/", std::nullopt},
+        {home, std::nullopt},
+        {home + "/", std::nullopt},
+        {home + "/.", std::nullopt},
+        {QFileInfo(home).path(), std::nullopt},           // holds the home folder
+        {QDir::current().relativeFilePath(path("P/b")), std::nullopt},
+        {path("P/file.txt"), std::nullopt},                // no folder
+        {path("P/missing"), std::nullopt},
+        {path("P/link-to-b"), std::nullopt},               // a link itself
+        {path("P/link-to-b") + "/", std::nullopt},
+        {path("P/a/clink/.."), b},                         // the link's target's parent, not P/a
+        {" " + path("P/b") + "/ ", b},
+        {path("P/a/../b"), b},
+    };
+    for (const auto &each : cases)
+        EXPECT_EQ(carpetaEliminable(each.folder), each.expected) << each.folder.toStdString();
+    EXPECT_TRUE(m_box->shown().isEmpty());
+}
+
+TEST_F(HelpersFiles, RemovalActsOnTheResolvedFolderAndRefusesWhatTheGuardRefuses)
+{
+    write(path("P/a/keep.txt"), "keep");
+    write(path("P/b/c/inner.txt"), "x");
+    write(path("P/b/top.txt"), "x");
+    ASSERT_TRUE(QFile::link(path("P/b/c"), path("P/a/clink")));
+    ASSERT_TRUE(QFile::link(path("P/a"), path("P/link-to-a")));
+
+    // Inside the test's folder whatever the guard answers: a link and a file are refused.
+    EXPECT_FALSE(booEliminarCarpeta(path("P/link-to-a"), true));
+    VaciarCarpeta(path("P/link-to-a"));
+    EXPECT_FALSE(booEliminarCarpeta(path("P/a/keep.txt"), true));
+    EXPECT_EQ(read(path("P/a/keep.txt")), "keep");
+    EXPECT_EQ(titles(), (QStringList{"Eliminar Carpeta (Recursivamente)", "Vaciar Carpeta",
+                                     "Eliminar Carpeta (Recursivamente)"}));
+
+    // "P/a/clink/.." is P/b for the system: P/b goes, P/a and its file stay.
+    EXPECT_TRUE(booEliminarCarpeta(path("P/a/clink/.."), true));
+    EXPECT_FALSE(QFileInfo::exists(path("P/b")));
+    EXPECT_EQ(read(path("P/a/keep.txt")), "keep");
 }
 
 TEST_F(HelpersFiles, VaciarCarpetaStopsAtTheFirstReadOnlyFile)

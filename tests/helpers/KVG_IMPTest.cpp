@@ -4,6 +4,8 @@
 #include "KVG_IMP.h"
 #include "SystemPrinter.h"
 
+#include <QDir>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -50,8 +52,44 @@ TEST_F(HelpersPrint, LinesGoOneBelowTheOtherInAFixedPitchFont)
     EXPECT_EQ(lines[1].trimmed(), "");
     EXPECT_EQ(lines[2].trimmed(), "Tercera");
     const QString fonts = run("pdffonts", {pdf});
-    EXPECT_TRUE(fonts.contains("Mono") || fonts.contains("Courier")) << fonts;
+    // The face we ship, by name, whatever else answers to "Courier" on the machine.
+    EXPECT_TRUE(fonts.contains("LiberationMono")) << fonts;
     EXPECT_TRUE(m_box->shown().isEmpty());
+}
+
+TEST_F(HelpersPrint, WithoutAPrinterTheUserIsToldWhereThePdfWent)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a printer";
+    // The user's documents folder moves into the test's folder while the listing is printed.
+    struct MovedHome {
+        QByteArray home = qgetenv("HOME");
+        QByteArray config = qgetenv("XDG_CONFIG_HOME");
+        bool hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        ~MovedHome()
+        {
+            qputenv("HOME", home);
+            if (hadConfig)
+                qputenv("XDG_CONFIG_HOME", config);
+            else
+                qunsetenv("XDG_CONFIG_HOME");
+        }
+    };
+    {
+        MovedHome moved;
+        qputenv("HOME", path("casa").toUtf8());
+        qputenv("XDG_CONFIG_HOME", path("casa/.config").toUtf8());
+        helpers::SystemPrinter &printer = helpers::SystemPrinter::instance();
+        KVG_IMP::ImprimirCadena(false, "Listado sin impresora", 10);
+        EXPECT_TRUE(m_box->shown().isEmpty());  // told once the listing is whole
+        ASSERT_TRUE(printer.endDoc());
+    }
+
+    const QStringList written = QDir(path("casa/Documents")).entryList({"QORVA-*.pdf"}, QDir::Files);
+    ASSERT_EQ(written.size(), 1);
+    ASSERT_EQ(m_box->shown().size(), 1);
+    EXPECT_TRUE(m_box->shown()[0].text.contains(path("casa/Documents/") + written[0])) << m_box->shown()[0].text;
+    EXPECT_TRUE(m_box->shown()[0].text.contains("PDF"));
 }
 
 TEST_F(HelpersPrint, EndingWithoutADocumentPrintsNothing)

@@ -43,6 +43,18 @@ TEST_F(HelpersSettings, EscribirINIFailureIsShown)
     EXPECT_EQ(m_box->shown()[1].title, "Leer INI");
 }
 
+TEST_F(HelpersSettings, AValueTheFileCannotHoldIsRefusedByNameAndTheFileKept)
+{
+    const QString file = path("app.ini");
+    write(file, "[Rutas]\r\ndatos=/home/lukasz\r\n");
+    KVG_FINI::EscribirINI(file, "Rutas", "datos", "/home/Łukasz/datos");
+    B_Utilidades_Comun::EscribirINI(path(""), "app.ini", "Rutas", "datos", "/home/Łukasz/datos");
+    EXPECT_EQ(read(file), "[Rutas]\r\ndatos=/home/lukasz\r\n");
+    ASSERT_EQ(m_box->shown().size(), 2);
+    for (const auto &shown : m_box->shown())
+        EXPECT_TRUE(shown.text.contains("'datos'") && shown.text.contains("caracteres")) << shown.text.toStdString();
+}
+
 TEST_F(HelpersSettings, RutaCompletaCases)
 {
     using B_Utilidades_Comun::strRutaCompleta;

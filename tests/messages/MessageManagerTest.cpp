@@ -187,7 +187,11 @@ TEST_F(MessageManagerTest, RowsThatCannotLoadAreReportedOneByOne)
                       "INSERT INTO MENSAJES VALUES ('CON', 2, NULL, 'b', NULL);"
                       "INSERT INTO MENSAJES VALUES ('CON', 3, 'c', 'd', NULL);",
          {"Cargar Tabla"}, 4},
-        {"number not a number", "INSERT INTO MENSAJES VALUES ('CON', 'x', 'a', 'b', NULL);"
+        // The engine keeps text out of a LONG column: a table of another design holds it.
+        {"number not a number", "DROP TABLE MENSAJES;"
+                                "CREATE TABLE MENSAJES (OBJETO TEXT(50), CODIGO TEXT(10), TXT_CAS LONGTEXT, TXT_EUS LONGTEXT,"
+                                "  NOTA TEXT(10));"
+                                "INSERT INTO MENSAJES VALUES ('CON', 'x', 'a', 'b', NULL);"
                                 "INSERT INTO MENSAJES VALUES ('CON', 3, 'c', 'd', NULL);",
          {"Cargar Tabla"}, 2},
         {"same number twice", "INSERT INTO MENSAJES VALUES ('CON', 1, 'primero', 'lehena', NULL);"

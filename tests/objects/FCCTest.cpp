@@ -196,6 +196,34 @@ TEST(ConversionesValor, aStoredWholeNumberThatDoesNotFitIsRefused)
     EXPECT_EQ(box->texts(), QStringList{"El valor '%1%2' no cabe en la longitud 3 del campo."});
 }
 
+// What reading would refuse is refused at writing, with the same words: a saved row can
+// always be loaded again.
+TEST(ConversionesValor, aWholeNumberIsWrittenOnlyWhenItCanBeReadBack)
+{
+    struct Caso {
+        int32_t valor;
+        int longitud;
+        const char *texto;  // "" when refused
+    };
+    const Caso casos[] = {{999, 3, "999"}, {1000, 3, ""}, {-99, 3, "-99"}, {-100, 3, ""}, {123456, 0, "123456"}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.valor);
+        platform::ScopedMessageBox box;
+        bool escrito = true;
+        const QString texto = strMEM_BAS(Variant(caso.valor), caso.longitud, &escrito);
+        EXPECT_EQ(texto, QString::fromLatin1(caso.texto));
+        bool leido = true;
+        const int32_t valor = lngLongBAS_MEM(QString::number(caso.valor), caso.longitud, &leido);
+        EXPECT_EQ(escrito, leido);
+        EXPECT_EQ(escrito, !texto.isEmpty());
+        if (leido)
+            EXPECT_EQ(valor, caso.valor);
+        ASSERT_EQ(box->shown().size(), escrito ? 0 : 2);
+        if (!escrito)
+            EXPECT_EQ(box->shown()[0].text, box->shown()[1].text);
+    }
+}
+
 TEST(ConversionesValor, wholeNumbersToScreen)
 {
     platform::ScopedMessageBox box;

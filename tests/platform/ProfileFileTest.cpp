@@ -125,6 +125,19 @@ TEST_F(ProfileFileTest, storesTextInWindows1252)
               QStringLiteral("5 €"));
 }
 
+// An editor may put a UTF-8 byte-order mark before the first section: it neither hides that
+// section nor multiplies, and the file stays UTF-8.
+TEST_F(ProfileFileTest, aByteOrderMarkIsSkippedOnReadingAndKeptOnceOnWriting)
+{
+    ASSERT_TRUE(testsupport::writeFile(m_file, "\xEF\xBB\xBF[General]\r\nRuta=/datos/Ñandú\r\n[Impresion]\r\nCopias=2\r\n"));
+    EXPECT_EQ(profileSections(m_file), (QStringList{QStringLiteral("General"), QStringLiteral("Impresion")}));
+    EXPECT_EQ(profileString(m_file, QStringLiteral("general"), QStringLiteral("ruta"), {}), QStringLiteral("/datos/Ñandú"));
+    ASSERT_TRUE(writeProfileString(m_file, QStringLiteral("General"), QStringLiteral("Idioma"), QStringLiteral("É")));
+    ASSERT_TRUE(writeProfileString(m_file, QStringLiteral("Impresion"), QStringLiteral("Copias"), QStringLiteral("3")));
+    EXPECT_EQ(testsupport::readFile(m_file),
+              QByteArray("\xEF\xBB\xBF[General]\r\nRuta=/datos/Ñandú\r\nIdioma=É\r\n[Impresion]\r\nCopias=3\r\n"));
+}
+
 TEST_F(ProfileFileTest, listsSectionsAndKeysInFileOrder)
 {
     EXPECT_EQ(profileSections(m_file), (QStringList{QStringLiteral("General"), QStringLiteral("Impresion")}));
@@ -170,6 +183,11 @@ TEST_F(ProfileFileTest, refusesNamesAndValuesThatWouldPlantOtherSettings)
         {"Gen]eral", "Idioma", "y"},
         {"", "Idioma", "y"},
         {"General", "  ", "y"},
+        // Characters Windows-1252 cannot hold would read back as "?".
+        {"General", "Ruta", "/home/Łukasz/datos"},
+        {"General", "Ruta", "emoji \xF0\x9F\x98\x80"},
+        {"General", "Ścieżka", "y"},
+        {"Ogólne\xE2\x80\x83Ł", "Ruta", "y"},
     };
     for (const Refused &c : cases) {
         EXPECT_FALSE(writeProfileString(m_file, QString::fromUtf8(c.section), QString::fromUtf8(c.key),

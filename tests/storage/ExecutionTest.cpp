@@ -110,6 +110,24 @@ TEST_F(StorageInterfaceTest, aFailedStatementOfASaveLeavesTheDatabaseAsItWas)
               (QStringList{QStringLiteral("A1|  Ana  "), QStringLiteral("B2|"), QStringLiteral("C3|O'Brien")}));
 }
 
+TEST_F(StorageInterfaceTest, aSaveWhoseCommitFailsNamesTheCommitAndKeepsNothing)
+{
+    const QString file = createPeopleDatabase();
+    clsInterfazAlmacDAO36 storage;
+    connect(storage, file);
+    // A relation checked only at the end of the transaction fails on the commit.
+    const QString last = QStringLiteral("INSERT INTO NOTAS VALUES (1, 'ZZ')");
+    const Collection save = storage::listaTextos(
+        {QStringLiteral("CREATE TABLE NOTAS (ID LONG NOT NULL PRIMARY KEY, NIF TEXT(9) COLLATE JET "
+                        "REFERENCES PERSONAS (NIF) DEFERRABLE INITIALLY DEFERRED)"),
+         QStringLiteral("INSERT INTO PERSONAS (NIF) VALUES ('D4')"), last});
+    EXPECT_FALSE(storage.booEjecutarListaSQL(save, true, true));
+    ASSERT_EQ(box().shown().size(), 1);
+    EXPECT_TRUE(box().shown()[0].text.endsWith(QStringLiteral("\r\n\r\nCOMMIT"))) << box().shown()[0].text.toStdString();
+    EXPECT_FALSE(box().shown()[0].text.contains(last));
+    EXPECT_EQ(rowsOf(file, QStringLiteral("SELECT COUNT(*) FROM PERSONAS")), QStringList{QStringLiteral("3")});
+}
+
 TEST_F(StorageInterfaceTest, anUpdateOfASaveThatFindsNoRowFailsTheSave)
 {
     const QString file = createPeopleDatabase();

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -124,6 +125,15 @@ TEST_F(FicheroTemporal, RecreatingNeverWritesThroughALink)
     ASSERT_TRUE(QFile::link(target, name));
     EXPECT_FALSE(temporary.booReCrear());
     EXPECT_EQ(testsupport::readFile(target), "no tocar");
+}
+
+TEST_F(FicheroTemporal, RecreatingRefusesAFifoAtItsNameWithoutWaitingForAReader)
+{
+    clsFicheroTemporal temporary;
+    const QString name = temporary.strCrear();
+    ASSERT_TRUE(QFile::remove(name));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    EXPECT_FALSE(temporary.booReCrear());
 }
 
 TEST_F(FicheroTemporal, AMissingFolderMakesNothingAndStaysSet)

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
+#include <cerrno>
 #include <vector>
 
 namespace {
@@ -136,8 +138,9 @@ TEST_F(FicheroUnico, LinksAndFoldersAreNeverTaken)
     ASSERT_TRUE(testsupport::writeFile(target, "no tocar"));
     ASSERT_TRUE(QFile::link(target, m_folder + "AB0000.txt"));
     ASSERT_TRUE(QDir().mkdir(m_folder + "AB0001.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(m_folder + "AB0002.txt").constData(), 0600), 0);
     clsFicheroUnico file;
-    EXPECT_EQ(file.strCrear(m_temporary.path(), "AB", 6, "txt"), m_folder + "AB0002.txt");
+    EXPECT_EQ(file.strCrear(m_temporary.path(), "AB", 6, "txt"), m_folder + "AB0003.txt");
     EXPECT_EQ(testsupport::readFile(target), "no tocar");
 }
 
@@ -159,6 +162,18 @@ TEST_F(FicheroUnico, ImpossibleReservationsAnswerNothing)
     EXPECT_EQ(high.strCodigo(), "2345");
     clsFicheroUnico refused;
     EXPECT_EQ(refused.strCrear(m_temporary.path(), "AB", 6, "txt", 12345), "");
+}
+
+// A failure that is not another holder meets every code alike: the search ends at the first
+// one (with a billion codes to go, walking on would not end).
+TEST_F(FicheroUnico, AFailureOtherThanAHolderEndsTheSearchAtOnce)
+{
+    clsFicheroUnico tooLong;
+    const QString prefix(300, u'A');
+    errno = 0;
+    EXPECT_EQ(tooLong.strCrear(m_temporary.path(), prefix, int(prefix.size()) + 9, "txt"), "");
+    EXPECT_EQ(errno, ENAMETOOLONG);
+    EXPECT_FALSE(tooLong.booAbierto());
 }
 
 TEST_F(FicheroUnico, ExtensionAndFolderSettingRules)

@@ -1,5 +1,7 @@
 #include "DatabaseBuilder.h"
 
+#include "Currency.h"
+#include "StorageColumns.h"
 #include "StorageEngine.h"
 
 #include <QDir>
@@ -11,7 +13,10 @@
 #include <QTemporaryFile>
 #include <sqlite3.h>
 
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -85,15 +90,15 @@ QString engineMessage(const EngineException &failure)
 }
 
 // What the storage conventions accept as a declared type, and what its values must look like.
-enum class ValueRule { Text, Whole16, Whole32, Byte, Decimal, Date, YesNo };
+enum class ValueRule { Text, Whole16, Whole32, Byte, Amount, Double, Single, Date, YesNo };
 
 std::optional<ValueRule> ruleOfType(const QString &declaredType)
 {
     static const QHash<QString, ValueRule> rules = {
         {QStringLiteral("TEXT"), ValueRule::Text},       {QStringLiteral("LONGTEXT"), ValueRule::Text},
         {QStringLiteral("LONG"), ValueRule::Whole32},    {QStringLiteral("INTEGER"), ValueRule::Whole16},
-        {QStringLiteral("BYTE"), ValueRule::Byte},       {QStringLiteral("CURRENCY"), ValueRule::Decimal},
-        {QStringLiteral("DOUBLE"), ValueRule::Decimal},  {QStringLiteral("SINGLE"), ValueRule::Decimal},
+        {QStringLiteral("BYTE"), ValueRule::Byte},       {QStringLiteral("CURRENCY"), ValueRule::Amount},
+        {QStringLiteral("DOUBLE"), ValueRule::Double},   {QStringLiteral("SINGLE"), ValueRule::Single},
         {QStringLiteral("DATETIME"), ValueRule::Date},   {QStringLiteral("YESNO"), ValueRule::YesNo},
     };
     const QString base = declaredType.section(u'(', 0, 0).trimmed().toUpper();
@@ -114,7 +119,6 @@ QString checkValue(const QString &value, const ColumnRule &column)
 {
     static const QRegularExpression whole(QStringLiteral(R"(^-?\d+$)"));
     static const QRegularExpression decimal(QStringLiteral(R"(^-?\d+(\.\d+)?$)"));
-    static const QRegularExpression date(QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})(?: (\d{2}):(\d{2}):(\d{2}))?$)"));
     auto wholeInRange = [&](qint64 low, qint64 high) {
         bool ok = false;
         const qint64 number = value.toLongLong(&ok);
@@ -136,23 +140,32 @@ QString checkValue(const QString &value, const ColumnRule &column)
     case ValueRule::Byte:
         return wholeInRange(0, 255) ? QString()
                                     : QStringLiteral("'%1' is not a whole number from 0 to 255 for column %2").arg(value, column.name);
-    case ValueRule::Decimal:
-        return decimal.match(value).hasMatch()
+    case ValueRule::Amount: {
+        static const QRegularExpression amount(QStringLiteral(R"(^-?\d+(\.\d{1,4})?$)"));
+        return amount.match(value).hasMatch() && Currency::fromText(value)
                    ? QString()
-                   : QStringLiteral("'%1' is not a number (digits, optional '.' and decimals) for column %2").arg(value, column.name);
+                   : QStringLiteral("'%1' is not an amount (digits, optional '.' and up to four decimals, within "
+                                    "-922337203685477.5808 and 922337203685477.5807) for column %2")
+                         .arg(value, column.name);
+    }
+    case ValueRule::Double:
+    case ValueRule::Single: {
+        const double limit = column.rule == ValueRule::Single ? double(FLT_MAX) : std::numeric_limits<double>::max();
+        const double number = value.toDouble();
+        return decimal.match(value).hasMatch() && std::isfinite(number) && std::fabs(number) <= limit
+                   ? QString()
+                   : QStringLiteral("'%1' is not a number (digits, optional '.' and decimals) within the range of "
+                                    "column %2")
+                         .arg(value, column.name);
+    }
     case ValueRule::YesNo:
         return value == QLatin1String("0") || value == QLatin1String("1")
                    ? QString()
                    : QStringLiteral("'%1' is not 0 or 1 for column %2").arg(value, column.name);
-    case ValueRule::Date: {
-        const QRegularExpressionMatch match = date.match(value);
-        const bool valid = match.hasMatch()
-                           && QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()).isValid()
-                           && (match.captured(4).isEmpty()
-                               || QTime(match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt()).isValid());
-        return valid ? QString()
-                     : QStringLiteral("'%1' is not a date yyyy-mm-dd or yyyy-mm-dd hh:mm:ss for column %2").arg(value, column.name);
-    }
+    case ValueRule::Date:
+        return platform::isStoredDate(value)
+                   ? QString()
+                   : QStringLiteral("'%1' is not a date yyyy-mm-dd or yyyy-mm-dd hh:mm:ss for column %2").arg(value, column.name);
     }
     return QString();
 }
@@ -233,18 +246,33 @@ private:
             executeSchema(file, startLine, pending);
     }
 
+    // Each table's columns, as declared, so that a statement that adds or changes a column
+    // (ALTER TABLE as well as CREATE TABLE) has its table checked again.
+    std::map<QString, QStringList> declaredColumns() const
+    {
+        std::map<QString, QStringList> columns;
+        for (const QString &table : m_database.tableNames()) {
+            QStringList &list = columns[table.toUpper()];
+            for (const platform::FieldInfo &field : m_database.fields(table))
+                list << field.name + u' ' + field.declaredType;
+        }
+        return columns;
+    }
+
     void executeSchema(const QString &file, int line, const QString &sql)
     {
-        const QStringList tablesBefore = m_database.tableNames();
+        const std::map<QString, QStringList> columnsBefore = declaredColumns();
         const QStringList viewsBefore = m_database.queryNames();
         try {
             m_database.executeScript(sql);
         } catch (const EngineException &failure) {
             throw BuildError{file, line, engineMessage(failure)};
         }
-        for (const QString &table : m_database.tableNames())
-            if (!tablesBefore.contains(table, Qt::CaseInsensitive))
+        for (const QString &table : m_database.tableNames()) {
+            const auto before = columnsBefore.find(table.toUpper());
+            if (before == columnsBefore.end() || before->second != declaredColumns()[table.toUpper()])
                 checkTable(file, line, table);
+        }
         for (const QString &view : m_database.queryNames())
             if (!viewsBefore.contains(view, Qt::CaseInsensitive))
                 m_views.push_back(ViewSource{file, line, view});
