@@ -56,16 +56,6 @@ int CollectionData::positionOfSlot(size_t slot) const { return prefixCount(slot)
 
 size_t CollectionData::slotOfKey(const QString &key) const
 {
-    if (key.isEmpty())
-        return npos;
-    if (!m_indexed) {
-        for (size_t slot = 0; slot < m_slots.size(); ++slot) {
-            const Slot &s = m_slots[slot];
-            if (s.alive && !s.entry.key.isEmpty() && s.entry.key.compare(key, Qt::CaseInsensitive) == 0)
-                return slot;
-        }
-        return npos;
-    }
     const auto it = m_byKey.constFind(fold(key));
     return it == m_byKey.constEnd() ? npos : it.value();
 }
@@ -80,14 +70,9 @@ void CollectionData::append(const Variant &item, const QString &key)
     const int before = slot == 0 ? 0 : prefixCount(slot - 1);
     const int outside = (i - low) == 0 ? 0 : prefixCount(i - low - 1);
     m_tree.push_back(1 + before - outside);
+    if (!key.isEmpty())
+        m_byKey.insert(fold(key), slot);
     ++m_alive;
-    if (!key.isEmpty()) {
-        ++m_keyed;
-        if (m_indexed)
-            m_byKey.insert(fold(key), slot);
-        else if (m_keyed > kLinearKeys)
-            rebuild();
-    }
     ++m_counts.changes;
     ++m_counts.appends;
 }
@@ -118,11 +103,8 @@ void CollectionData::insertAt(int position, const Variant &item, const QString &
 void CollectionData::removeSlot(size_t slot)
 {
     Slot &s = m_slots[slot];
-    if (!s.entry.key.isEmpty()) {
-        --m_keyed;
-        if (m_indexed)
-            m_byKey.remove(fold(s.entry.key));
-    }
+    if (!s.entry.key.isEmpty())
+        m_byKey.remove(fold(s.entry.key));
     s.alive = false;
     s.entry.value = Variant();
     fenwickAdd(slot, -1);
@@ -146,8 +128,6 @@ void CollectionData::clear()
     m_slots.clear();
     m_tree.clear();
     m_byKey.clear();
-    m_indexed = false;
-    m_keyed = 0;
     m_alive = 0;
     ++m_counts.changes;
 }
@@ -156,17 +136,11 @@ void CollectionData::rebuild()
 {
     m_tree.assign(m_slots.size(), 0);
     m_byKey.clear();
-    m_keyed = 0;
-    for (size_t slot = 0; slot < m_slots.size(); ++slot) {
-        if (m_slots[slot].alive && !m_slots[slot].entry.key.isEmpty())
-            ++m_keyed;
-    }
-    m_indexed = m_keyed > kLinearKeys;
     for (size_t slot = 0; slot < m_slots.size(); ++slot) {
         if (!m_slots[slot].alive)
             continue;
         fenwickAdd(slot, 1);
-        if (m_indexed && !m_slots[slot].entry.key.isEmpty())
+        if (!m_slots[slot].entry.key.isEmpty())
             m_byKey.insert(fold(m_slots[slot].entry.key), slot);
     }
 }

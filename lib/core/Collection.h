@@ -155,13 +155,7 @@ private:
 
     std::vector<Slot> m_slots;
     std::vector<int> m_tree;  // Fenwick tree, 1-based over slots
-    // Keys are looked up by a linear scan while few items have one (most collections are small
-    // rows and records, and a hash costs an allocation of its own); past kLinearKeys the hash
-    // index is built and kept.
-    static constexpr int kLinearKeys = 12;
     QHash<FoldedKey, size_t> m_byKey;
-    bool m_indexed = false;
-    int m_keyed = 0;
     int m_alive = 0;
     Collection::ChangeCounts m_counts;
 };
