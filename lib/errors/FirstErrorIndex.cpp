@@ -4,6 +4,8 @@
 #include "clsGestorErrores.h"
 #include "clsRegError.h"
 
+#include <algorithm>
+
 using helpers::upperTrim;
 
 FirstErrorIndex::NameId FirstErrorIndex::intern(const QString &name)
@@ -140,9 +142,8 @@ int64_t FirstErrorIndex::rankAt(const Collection &errores, int position) const
     return rank == m_rankOf.end() ? -1 : rank->second;
 }
 
-bool FirstErrorIndex::followRemovals(const Collection &errores)
+bool FirstErrorIndex::followRemovals(const Collection &errores, int remaining)
 {
-    const int remaining = errores.count();
     const int removed = m_live - remaining;
     if (removed <= 0)
         return removed == 0;
@@ -184,18 +185,51 @@ bool FirstErrorIndex::followRemovals(const Collection &errores)
     return true;
 }
 
-bool FirstErrorIndex::followAppends(const Collection &errores, int added, const clsGestorErrores &manager)
+bool FirstErrorIndex::follow(const Collection &errores, int appended, const clsGestorErrores &manager)
 {
-    if (errores.count() != m_live + added)
-        return false;
-    for (int position = m_live + 1; position <= errores.count(); ++position) {
+    // What is left of the items appended since is at the end, within the last `appended`
+    // positions; before them is what is left of the live errors, in their order. Every item of
+    // that tail is taken as appended: one that was live already is taken out and put back at
+    // the end, which is where the collection has it.
+    const int count = errores.count();
+    const int tail = std::min(appended, count);
+    std::vector<std::shared_ptr<clsRegError>> added;
+    added.reserve(size_t(tail));
+    for (int position = count - tail + 1; position <= count; ++position) {
         const Variant *item = errores.at(position);
         auto error = item ? item->objectAs<clsRegError>() : nullptr;
-        if (!error || m_rankOf.count(error.get()) != 0)
+        if (!error)
             return false;
+        added.push_back(std::move(error));
+    }
+    const int kept = count - tail;
+    for (const auto &error : added) {
+        const auto rank = m_rankOf.find(error.get());
+        if (rank == m_rankOf.end())
+            continue;
+        // Still among the kept ones as well: the same error twice, which the index cannot follow.
+        int low = 1;
+        int high = kept;
+        while (low <= high) {
+            const int middle = low + (high - low) / 2;
+            const int64_t found = rankAt(errores, middle);
+            if (found < 0 || found == rank->second)
+                return false;
+            if (found < rank->second)
+                low = middle + 1;
+            else
+                high = middle - 1;
+        }
+        erase(rank->second);
+    }
+    if (!followRemovals(errores, kept))
+        return false;
+    for (const auto &error : added) {
+        if (m_rankOf.count(error.get()) != 0)
+            return false;  // the same error twice
         insert(error, FirstErrorOrder::keysOf(*error, manager));
     }
-    return true;
+    return m_live == count;
 }
 
 void FirstErrorIndex::rebuild(const Collection &errores, const std::shared_ptr<clsGestorErrores> &manager)
@@ -232,11 +266,7 @@ bool FirstErrorIndex::sync(const Collection &errores, const std::shared_ptr<clsG
     const quint64 changes = now.changes - m_seen.changes;
     const quint64 appends = now.appends - m_seen.appends;
     const quint64 removals = now.removals - m_seen.removals;
-    bool followed = false;
-    if (changes == removals)
-        followed = followRemovals(errores);
-    else if (changes == appends)
-        followed = followAppends(errores, int(appends), *manager);
+    const bool followed = changes == removals + appends && follow(errores, int(appends), *manager);
     if (!followed) {
         rebuild(errores, manager);
         return m_valid;

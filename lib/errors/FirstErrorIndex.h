@@ -13,10 +13,9 @@
 //    every answer go to the walk; one whose object or field has no definition does so for
 //    its own type word;
 //  - it follows colErrores by the collection's change counts, so it knows of every change:
-//    items only taken out (found by a binary search over what remains, which keeps its order)
-//    and items only appended at the end are followed in place; any other change (a
-//    replacement, an insertion, a clear, removals mixed with additions) rebuilds it from
-//    colErrores as it stands;
+//    items taken out (found by halving over what remains, which keeps its order) and items
+//    appended at the end are followed in place; any other change (a replacement, an
+//    insertion, a clear) rebuilds it from colErrores as it stands;
 //  - colErrores replaced, or a manager replaced or loaded again (its generation changes),
 //    rebuilds it too.
 //
@@ -90,11 +89,13 @@ private:
     void countLive(int64_t rank, int delta);
     // The rank of the live error at a 1-based live position.
     int64_t rankAtLivePosition(int position) const;
-    // Follows a collection from which items were only taken out since the last sync; false
-    // when what it holds does not fit that.
-    bool followRemovals(const Collection &errores);
-    // Follows a collection to which `added` items were only appended since the last sync.
-    bool followAppends(const Collection &errores, int added, const clsGestorErrores &manager);
+    // Follows the first `remaining` items of a collection from which live errors were only
+    // taken out since the last sync; false when what it holds does not fit that.
+    bool followRemovals(const Collection &errores, int remaining);
+    // Follows a collection that was only changed by taking items out and by appending
+    // `appended` items at the end since the last sync; false when it cannot (the caller
+    // rebuilds).
+    bool follow(const Collection &errores, int appended, const clsGestorErrores &manager);
     // The rank of the error at a position of the collection, -1 when it is none known here.
     int64_t rankAt(const Collection &errores, int position) const;
     void clear();

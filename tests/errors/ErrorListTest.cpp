@@ -588,6 +588,19 @@ TEST_F(ErrorListTest, AnswersFollowEveryChangeACallerMakesToTheCollection)
             errores.clear();
             takenOut.clear();
             what = "cleared";
+        } else if (choice < 88) {
+            // Several changes before the next question: two out, another in, one of them back.
+            const int at = 1 + int(random() % count);
+            const Variant first = errores.item(at);
+            errores.removeAt(at);
+            if (errores.count() > 0)
+                errores.removeAt(1 + int(random() % errores.count()));
+            errores.add(spareError());
+            if (random() % 4 == 0 && errores.count() > 0)
+                errores.add(errores.item(1 + int(random() % errores.count())));  // one twice: the walk answers
+            else if (random() % 2 == 0)
+                errores.add(first);
+            what = "several at once";
         } else {
             // A caller emptying the list: the first grave error out.
             if (own->booHayErroresGraves())
