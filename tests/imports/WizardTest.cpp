@@ -106,12 +106,15 @@ namespace {
 // by hand under a real display (xvfb-run) with QORVA_SCREENSHOT_DIR naming the folder.
 class WizardPictures : public ImportsFixture {};
 
-void grabModal(const QString &file)
+// Saves and closes the next modal window, looking for it every 50 ms for up to 10 s.
+void grabModal(const QString &file, int tries = 200)
 {
-    QTimer::singleShot(300, [file] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
+    QTimer::singleShot(50, [file, tries] {
+        if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
             modal->grab().save(file);
-            qobject_cast<QDialog *>(modal)->done(0);
+            modal->done(0);
+        } else if (tries > 0) {
+            grabModal(file, tries - 1);
         }
     });
 }
