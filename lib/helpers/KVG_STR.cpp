@@ -159,11 +159,15 @@ bool booConvertir_Cadena_HOST(QString &p_strTexto, bool p_booAsteriscoABlanco, b
     const qsizetype longitud = p_strTexto.size();
     QString resultado;
     resultado.reserve(longitud);
+    // One byte per character; a character the code page lacks comes back as "?": it cannot
+    // travel either.
+    const QByteArray ansi = platform::toAnsi(p_strTexto);
+    const bool porCaracter = ansi.size() != longitud;
     for (qsizetype i = 0; i < longitud; ++i) {
         const QChar caracter = p_strTexto[i];
-        const QByteArray ansi = platform::toAnsi(QStringView(&caracter, 1));
-        // A character the code page lacks comes back as "?": it cannot travel either.
-        const int codigo = (ansi.size() == 1 && (ansi[0] != '?' || caracter == u'?')) ? uchar(ansi[0]) : 0;
+        const QByteArray uno = porCaracter ? platform::toAnsi(QStringView(&caracter, 1)) : QByteArray();
+        const char byte = porCaracter ? (uno.size() == 1 ? uno[0] : '?') : ansi[i];
+        const int codigo = (byte != '?' || caracter == u'?') ? uchar(byte) : 0;
         QChar nuevo = u' ';
         if (codigo < 32 || codigo == 34 || codigo == 39 || codigo == 91 || codigo == 93 || codigo == 94
             || codigo == 96 || (codigo >= 123 && codigo <= 127)) {

@@ -1,0 +1,151 @@
+// The import run: what the importer receives, the skip and replace flags, the texts listed,
+// a failure half-way and the importer's last word on whether anything was stored.
+#include "ImportsFixture.h"
+#include "RunError.h"
+
+#include <QListWidget>
+#include <QRadioButton>
+
+namespace {
+
+class Run : public ImportsFixture {
+protected:
+    // Processes the lines and moves to the import step, answering the question with `opcion`.
+    void importar(F_IMPORTAR &w, const QStringList &lineas, int opcion = -1)
+    {
+        procesar(w, fichero(lineas));
+        w.cmd_Click(1);
+        ASSERT_EQ(w.lngPaso(), 2);
+        if (opcion >= 0)
+            w.findChild<QRadioButton *>(QStringLiteral("opt(%1)").arg(opcion))->setChecked(true);
+        w.cmd_Click(1);
+    }
+    QStringList lista(F_IMPORTAR &w)
+    {
+        QStringList items;
+        auto *l = w.findChild<QListWidget *>(QStringLiteral("lstErrores"));
+        for (int i = 0; i < l->count(); ++i)
+            items << l->item(i)->text();
+        return items;
+    }
+    const QString uno = QStringLiteral("B48000001");
+};
+
+TEST_F(Run, recordsGoInReadingOrderWithTheirAncestorsAndTheNextRecord)
+{
+    m_importador->alImportar = [](int indice, bool &saltar, Collection &) {
+        if (indice == 2)
+            saltar = true;  // the importer dealt with the next record itself
+    };
+    auto gestor = facade();
+    auto w = wizard(*gestor);
+    importar(*w, {declarante(uno), operacion(uno, QStringLiteral("FR1")), rectificacion(uno, QStringLiteral("DE1")),
+                  operacion(uno, QStringLiteral("FR2"))});
+    EXPECT_EQ(w->lngPaso(), 3);
+    EXPECT_EQ(m_importador->antesDeImportar, 1);
+    const auto &calls = m_importador->importaciones;
+    ASSERT_EQ(calls.size(), 3u);  // record 3 skipped
+    EXPECT_EQ(calls[0].entidad, QStringLiteral("DECLARANTE"));
+    EXPECT_EQ(calls[0].entidadSiguiente, QStringLiteral("OPERACION"));
+    EXPECT_EQ(calls[0].siguientes, 2);  // the next operation with its declarant
+    EXPECT_EQ(calls[1].entidadesValores, (QStringList{QStringLiteral("OPERACION"), QStringLiteral("DECLARANTE")}));
+    EXPECT_EQ(calls[2].entidad, QStringLiteral("OPERACION"));
+    EXPECT_EQ(calls[2].entidadSiguiente, QString());  // the last record: nothing next
+    EXPECT_EQ(calls[2].siguientes, 0);
+    for (const auto &c : calls) {
+        EXPECT_FALSE(c.reemplazar);  // no record existed: the question was not asked
+        EXPECT_TRUE(c.importable);
+        EXPECT_FALSE(c.saltar);
+    }
+    EXPECT_EQ(m_importador->completas, std::vector<bool>{true});
+    EXPECT_EQ(texto(*w, QStringLiteral("lbl"), 9), msg(QStringLiteral("M_FINAL_IMPORTACION")));
+    EXPECT_FALSE(cmd(*w, 0)->isEnabled());
+    EXPECT_FALSE(cmd(*w, 1)->isEnabled());
+    EXPECT_TRUE(cmd(*w, 2)->isEnabled());
+}
+
+TEST_F(Run, theReplaceFlagFollowsTheSecondAnswerOnlyWhenRecordsExist)
+{
+    struct Case {
+        bool existe;
+        int opcion;
+        bool reemplazar;
+    };
+    for (const Case &c : {Case{true, 1, true}, Case{true, 0, false}, Case{false, -1, false}}) {
+        m_importador = std::make_shared<ImportadorPrueba>();
+        m_importador->existe = [&](const QString &, const QString &) { return c.existe; };
+        auto gestor = facade();
+        auto w = wizard(*gestor);
+        importar(*w, {declarante(uno)}, c.opcion);
+        ASSERT_EQ(m_importador->importaciones.size(), 1u) << c.opcion;
+        EXPECT_EQ(m_importador->importaciones[0].reemplazar, c.reemplazar) << c.opcion;
+    }
+}
+
+TEST_F(Run, theQuestionMustBeAnsweredWhenRecordsExist)
+{
+    m_importador->existe = [](const QString &, const QString &) { return true; };
+    auto gestor = facade();
+    gestor->BooHabilitarOpt0 = false;
+    auto w = wizard(*gestor);
+    procesar(*w, fichero({declarante(uno)}));
+    w->cmd_Click(1);
+    EXPECT_FALSE(w->findChild<QRadioButton *>(QStringLiteral("opt(0)"))->isEnabled());
+    w->cmd_Click(1);
+    EXPECT_EQ(w->lngPaso(), 2);
+    EXPECT_EQ(m_box->texts().last(), msg(QStringLiteral("M_ERROR_SELECCION")));
+    // Back to the results without processing again, forward again with the answer cleared.
+    w->findChild<QRadioButton *>(QStringLiteral("opt(1)"))->setChecked(true);
+    w->cmd_Click(0);
+    EXPECT_EQ(w->lngPaso(), 1);
+    EXPECT_EQ(m_importador->validaciones.size(), 1u);
+    w->cmd_Click(1);
+    EXPECT_FALSE(w->findChild<QRadioButton *>(QStringLiteral("opt(1)"))->isChecked());
+}
+
+TEST_F(Run, textsAreListedToTheCapThenCountedEvenAfterAFailure)
+{
+    m_importador->alImportar = [](int indice, bool &, Collection &errores) {
+        for (int i = 0; i < 300; ++i)
+            errores.add(Variant(QStringLiteral("Aviso %1.%2").arg(indice).arg(i)));
+        if (indice == 1)
+            throw RunError(5, QStringLiteral("Fallo de prueba"));
+    };
+    auto gestor = facade();
+    auto w = wizard(*gestor);
+    importar(*w, {declarante(uno), operacion(uno, QStringLiteral("FR1")), operacion(uno, QStringLiteral("FR2"))});
+    ASSERT_EQ(m_importador->importaciones.size(), 3u);  // the run goes on after the failure
+    const QStringList items = lista(*w);
+    ASSERT_EQ(items.size(), 501);
+    EXPECT_EQ(items[0], QStringLiteral("Aviso 2.0"));  // the failed call's texts are not taken
+    EXPECT_EQ(items[499], QStringLiteral("Aviso 3.199"));
+    EXPECT_EQ(items[500], msg(QStringLiteral("M_TEXTOS_OMITIDOS")).arg(100));
+    // The failure was shown, and nothing is said to be stored.
+    EXPECT_TRUE(m_box->texts().contains(QStringLiteral("Fallo de prueba")));
+    EXPECT_EQ(m_importador->completas, std::vector<bool>{false});
+    EXPECT_EQ(texto(*w, QStringLiteral("lbl"), 9), msg(QStringLiteral("M_IMPORTACION_NO_GUARDADA")));
+}
+
+TEST_F(Run, theImporterDecidesWhetherTheRunWasStored)
+{
+    struct Case {
+        bool importar, despues;
+        const char *final;
+    };
+    for (const Case &c : {Case{true, true, "M_FINAL_IMPORTACION"}, Case{false, true, "M_IMPORTACION_NO_GUARDADA"},
+                          Case{true, false, "M_IMPORTACION_NO_GUARDADA"}}) {
+        m_importador = std::make_shared<ImportadorPrueba>();
+        m_importador->resultadoImportar = [&](int) { return c.importar; };
+        m_importador->despues = c.despues;
+        m_box->clear();
+        auto gestor = facade();
+        auto w = wizard(*gestor);
+        importar(*w, {declarante(uno)});
+        EXPECT_EQ(m_importador->completas, std::vector<bool>{c.importar});
+        EXPECT_EQ(texto(*w, QStringLiteral("lbl"), 9), msg(QString::fromLatin1(c.final))) << c.final;
+        EXPECT_EQ(m_box->texts().contains(msg(QStringLiteral("M_IMPORTACION_NO_GUARDADA"))),
+                  QByteArray(c.final) != "M_FINAL_IMPORTACION");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+// The wizard's steps, its checks, its settings and its closing.
+#include "ImportsFixture.h"
+#include "KVG_FINI.h"
+#include "clsEntidad.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+class Wizard : public ImportsFixture {};
+
+TEST_F(Wizard, stepZeroChecksTheFileThenTheFormat)
+{
+    auto gestor = facade();
+    const QString vacio = ficheroBytes(QByteArray(), QStringLiteral("vacio.txt"));
+    struct Case {
+        QString fichero;
+        bool conFormato;
+        QString mensaje;
+        int paso;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("   "), true, msg(QStringLiteral("M_ERROR_FALTA_FICHERO")), 0},
+        {path(QStringLiteral("no-existe.txt")), true, msg(QStringLiteral("M_ERROR_FICHERO_NO_ENCONTRADO")), 0},
+        {vacio, false, msg(QStringLiteral("M_SELECCIONAR_FORMATO")), 0},
+        {vacio, true, QString(), 1},
+    };
+    for (const Case &c : cases) {
+        m_box->clear();
+        auto w = wizard(*gestor);
+        if (!c.conFormato)
+            w->findChild<QComboBox *>(QStringLiteral("cboFormato"))->setCurrentIndex(-1);
+        procesar(*w, c.fichero);
+        EXPECT_EQ(w->lngPaso(), c.paso) << c.fichero.toStdString();
+        EXPECT_EQ(m_box->texts(), c.mensaje.isEmpty() ? QStringList() : QStringList{c.mensaje}) << c.fichero.toStdString();
+        if (c.paso == 1) {  // an empty file: nothing read, nothing to import, no log
+            EXPECT_EQ(texto(*w, QStringLiteral("lblTama")), QStringLiteral("0 ") + msg(QStringLiteral("M_BYTES")));
+            EXPECT_FALSE(cmd(*w, 1)->isEnabled());
+            EXPECT_FALSE(cmd(*w, 3)->isEnabled());
+            EXPECT_FALSE(cmd(*w, 4)->isEnabled());
+        }
+    }
+    // A file that passed the file check is remembered even when the format check refused it.
+    EXPECT_EQ(gestor->strParametroIni(QStringLiteral("Fichero")), vacio);
+}
+
+TEST_F(Wizard, settingsChooseTheListsAtLoad)
+{
+    struct Case {
+        const char *juego;
+        QString esperado;
+    };
+    for (const Case &c : {Case{"1", QStringLiteral("ASCII")}, Case{"0", QStringLiteral("ANSI")}, Case{"7", QStringLiteral("ANSI")},
+                          Case{"x", QStringLiteral("ANSI")}}) {
+        auto gestor = facade(QStringLiteral("E"));
+        gestor->setStrParametroIni(QStringLiteral("Juego Caracteres"), QString::fromLatin1(c.juego));
+        gestor->setStrParametroIni(QStringLiteral("Fichero"), QStringLiteral("/tmp/349.txt"));
+        auto w = wizard(*gestor);
+        EXPECT_EQ(w->findChild<QComboBox *>(QStringLiteral("cboJuego"))->currentText(), c.esperado) << c.juego;
+        EXPECT_EQ(w->findChild<QComboBox *>(QStringLiteral("cboFormato"))->currentIndex(), 0);
+        EXPECT_EQ(w->findChild<QLineEdit *>(QStringLiteral("txt(0)"))->text(), QStringLiteral("/tmp/349.txt"));
+        // Loading wrote nothing back.
+        EXPECT_EQ(gestor->strParametroIni(QStringLiteral("Juego Caracteres")), QString::fromLatin1(c.juego));
+        EXPECT_EQ(w->windowTitle(), msg(QStringLiteral("M_CAPTION"), QStringLiteral("E")));
+        EXPECT_EQ(texto(*w, QStringLiteral("lblFrase"), 0), gestor->entidad(QStringLiteral("DECLARANTE"))->colFrases.item(1).toString());
+    }
+}
+
+TEST_F(Wizard, closingAsksAtTheMiddleStepsAndTheFacadeWaitsForIt)
+{
+    auto gestor = facade();
+    {
+        auto w = wizard(*gestor);
+        procesar(*w, fichero({declarante(QStringLiteral("B48000001"))}));
+        ASSERT_EQ(w->lngPaso(), 1);
+        m_box->queueAnswer(platform::MsgAnswer::No);
+        w->cmd_Click(2);
+        EXPECT_TRUE(w->booActivo);
+        EXPECT_EQ(m_box->texts().last(), msg(QStringLiteral("M_CONFIRMAR")));
+        m_box->queueAnswer(platform::MsgAnswer::Yes);
+        w->cmd_Click(2);
+        EXPECT_FALSE(w->booActivo);
+    }
+    // MostrarVentana returns when the wizard unloads (closed at step 0: no question).
+    bool cerrada = false;
+    QTimer::singleShot(0, [&] {
+        if (F_IMPORTAR *w = gestor->ventana()) {
+            cerrada = true;
+            w->cmd_Click(2);
+        }
+    });
+    m_box->clear();
+    gestor->MostrarVentana();
+    EXPECT_TRUE(cerrada);
+    EXPECT_EQ(gestor->ventana(), nullptr);
+    EXPECT_TRUE(m_box->shown().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures of every step, the error list and the rejected records, in both languages: run
+// by hand under a real display (xvfb-run) with QORVA_SCREENSHOT_DIR naming the folder.
+class WizardPictures : public ImportsFixture {};
+
+// Saves and closes the next modal window, looking for it every 50 ms for up to 10 s.
+void grabModal(const QString &file, int tries = 200)
+{
+    QTimer::singleShot(50, [file, tries] {
+        if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            modal->grab().save(file);
+            modal->done(0);
+        } else if (tries > 0) {
+            grabModal(file, tries - 1);
+        }
+    });
+}
+
+TEST_F(WizardPictures, eachStepInBothLanguages)
+{
+    const QString carpeta = qEnvironmentVariable("QORVA_SCREENSHOT_DIR");
+    if (carpeta.isEmpty())
+        GTEST_SKIP() << "QORVA_SCREENSHOT_DIR not set";
+    const QString uno = QStringLiteral("B48000001");
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        m_importador = std::make_shared<ImportadorPrueba>();
+        m_importador->existe = [](const QString &, const QString &) { return true; };
+        m_importador->correcto = [](const QString &entidad, const QString &) { return entidad != u"RECTIFICACION"; };
+        platform::setMessageBoxLanguage(idioma);
+        auto gestor = facade(idioma);
+        gestor->strNotaPaso2 = idioma == u"E" ? QStringLiteral("Oharra: ordeztean, aitortzailearen eragiketak ezabatzen dira.")
+                                              : QStringLiteral("Nota: al sustituir se borran las operaciones del declarante.");
+        auto w = wizard(*gestor);
+        const QString ruta = fichero({operacion(uno, QStringLiteral("FR0")), declarante(uno), operacion(uno, QStringLiteral("FR1")),
+                                      operacion(uno, QStringLiteral("FR2")), rectificacion(uno, QStringLiteral("DE1")),
+                                      QStringLiteral("7 registro desconocido")});
+        w->findChild<QLineEdit *>(QStringLiteral("txt(0)"))->setText(ruta);
+        auto shot = [&](const QString &name) { w->grab().save(QStringLiteral("%1/%2-%3.png").arg(carpeta, name, idioma)); };
+        shot(QStringLiteral("0-fichero"));
+        w->cmd_Click(1);
+        gestor->objArbolErrores->AgregarGrupo(QStringLiteral("Declarante B48000001"), QStringLiteral("K_1"), QString(), true,
+                                              QStringLiteral("INFORMATIVO"));
+        gestor->objArbolErrores->booAgregarError(QStringLiteral("K_1"), QStringLiteral("Falta el teléfono"), QStringLiteral("TELEFONO"),
+                                                 QString());
+        shot(QStringLiteral("1-proceso"));
+        grabModal(QStringLiteral("%1/errores-%2.png").arg(carpeta, idioma));
+        w->cmd_Click(4);
+        grabModal(QStringLiteral("%1/rechazados-%2.png").arg(carpeta, idioma));
+        w->cmd_Click(3);
+        w->cmd_Click(1);
+        shot(QStringLiteral("2-pregunta"));
+        w->findChild<QRadioButton *>(QStringLiteral("opt(1)"))->setChecked(true);
+        m_importador->alImportar = [](int indice, bool &, Collection &errores) {
+            errores.add(Variant(QStringLiteral("Registro %1 guardado.").arg(indice)));
+        };
+        w->cmd_Click(1);
+        shot(QStringLiteral("3-importacion"));
+    }
+    platform::setMessageBoxLanguage(QStringLiteral("C"));
+}
+
+}  // namespace
