@@ -210,6 +210,28 @@ void mostrarMensaje(const QString &p_strTitulo, const QString &p_strGrupo, int32
                                 platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }
 
+bool guardarFila(const QString &p_strConexion, Collection &p_DatosAnterior, Collection &p_DatosNuevo,
+                 bool p_booNuevo, const std::function<bool(Collection &)> &p_eliminar, int32_t p_lngMensajeDuplicado,
+                 const QString &p_strIdioma)
+{
+    Collection nuevas;
+    if (!p_booNuevo) {
+        Collection anteriores;
+        if (!generar(Sentencia::Insert, p_strConexion, p_DatosAnterior, anteriores) || anteriores.count() != 1)
+            return false;
+        if (!p_eliminar(p_DatosAnterior))
+            return false;
+    }
+    if (!generar(Sentencia::Insert, p_strConexion, p_DatosNuevo, nuevas) || nuevas.count() != 1)
+        return false;
+    if (ejecutar(nuevas.item(1).toString(), true, false))
+        return true;
+    if (duplicado())
+        mostrarMensaje(QORVA_MAIN::strObtenerMensaje(QStringLiteral("VAL"), 12, p_strIdioma), QStringLiteral("CLS"),
+                       p_lngMensajeDuplicado, p_strIdioma);
+    return false;
+}
+
 void mostrarRegistroAusente(const QString &p_strIdioma)
 {
     mostrarMensaje(strTituloAviso(p_strIdioma), QStringLiteral("CLS"), 150, p_strIdioma);

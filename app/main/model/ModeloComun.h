@@ -113,6 +113,13 @@ void mostrarMensaje(const QString &p_strTitulo, const QString &p_strGrupo, int32
 // The box of a change that found no row to change: the record is no longer stored.
 void mostrarRegistroAusente(const QString &p_strIdioma);
 
+// Stores one row of a one-table connection: a change first deletes the old row (only once its
+// INSERT can be built, so the rollback can always put it back), then inserts the new one. A
+// duplicate key shows ("VAL", 12) titled with p_lngMensajeDuplicado of group "CLS".
+bool guardarFila(const QString &p_strConexion, Collection &p_DatosAnterior, Collection &p_DatosNuevo,
+                 bool p_booNuevo, const std::function<bool(Collection &)> &p_eliminar, int32_t p_lngMensajeDuplicado,
+                 const QString &p_strIdioma);
+
 // The write scope described above.
 class Escritura {
 public:

@@ -72,24 +72,8 @@ bool clsOperacion::booMEM_BAS(Collection &p_DatosAnterior, Collection &p_DatosNu
     if (!escritura.iniciar(titulo))
         return escritura.terminar(false, titulo);
     const bool correcto = paso(titulo, [&] {
-        Collection nuevas;
-        if (!p_booNuevo) {
-            // The old row's statement must exist before the row goes: the rollback puts it back
-            // on any failure, but a change that could not rebuild it is refused up front.
-            Collection anteriores;
-            if (!generar(Sentencia::Insert, kOperacion, p_DatosAnterior, anteriores) || anteriores.count() != 1)
-                return false;
-            if (!booELIMINAR(p_DatosAnterior))
-                return false;
-        }
-        if (!generar(Sentencia::Insert, kOperacion, p_DatosNuevo, nuevas) || nuevas.count() != 1)
-            return false;
-        if (ejecutar(nuevas.item(1).toString(), true, false))
-            return true;
-        if (duplicado())
-            mostrarMensaje(QORVA_MAIN::strObtenerMensaje(QStringLiteral("VAL"), 12, p_strIdioma), QStringLiteral("CLS"),
-                           12, p_strIdioma);
-        return false;
+        return guardarFila(kOperacion, p_DatosAnterior, p_DatosNuevo, p_booNuevo,
+                           [this](Collection &p_Anterior) { return booELIMINAR(p_Anterior); }, 12, p_strIdioma);
     });
     // The counterparty upkeep runs whatever became of the save; a failed save rolls it back
     // with the rest, and only the composite property stays set in the caller's instance.

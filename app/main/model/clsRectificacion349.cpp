@@ -80,22 +80,8 @@ bool clsRectificacion349::booMEM_BAS(Collection &p_DatosAnterior, Collection &p_
     if (!escritura.iniciar(titulo))
         return escritura.terminar(false, titulo);
     const bool correcto = paso(titulo, [&] {
-        Collection nuevas;
-        if (!p_booNuevo) {
-            Collection anteriores;
-            if (!generar(Sentencia::Insert, kRectificacion, p_DatosAnterior, anteriores) || anteriores.count() != 1)
-                return false;
-            if (!booELIMINAR(p_DatosAnterior))
-                return false;
-        }
-        if (!generar(Sentencia::Insert, kRectificacion, p_DatosNuevo, nuevas) || nuevas.count() != 1)
-            return false;
-        if (ejecutar(nuevas.item(1).toString(), true, false))
-            return true;
-        if (duplicado())
-            mostrarMensaje(QORVA_MAIN::strObtenerMensaje(QStringLiteral("VAL"), 12, p_strIdioma), QStringLiteral("CLS"),
-                           13, p_strIdioma);
-        return false;
+        return guardarFila(kRectificacion, p_DatosAnterior, p_DatosNuevo, p_booNuevo,
+                           [this](Collection &p_Anterior) { return booELIMINAR(p_Anterior); }, 13, p_strIdioma);
     });
     const bool declarado =
         paso(titulo, [&] { return clsOperador().booMEM_BAS(p_DatosNuevo, QStringLiteral("RD")); });
