@@ -1,5 +1,6 @@
 // QORVA_2010: the main program. The shell's start-up builds everything and opens the main
 // window; the program lives as long as that window.
+#include "Listas.h"
 #include "QORVA_MAIN.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QORVA_2010"));
+    listas::RegistrarListas();
     if (!QORVA_MAIN::Main())
         return 1;
     return app.exec();
