@@ -187,6 +187,12 @@ private:
     void drawHumanReadable();
     void paintSupplement(QString chars, int digits);
     void drawCode128Value(int value, int32_t &sum, int32_t &weight);
+    void paintCode39Symbol(const QString &characters);
+    void paintRetailStart();
+    void paintCentreGuard();
+    void paintRetailEnd(const QString &colours, const QString &widths, QString supplement);
+    void paintRetailCharacters(qsizetype from, qsizetype to, bool leftHand);
+    void paintCode93Symbol(const QStringList &keys);
 
     // Properties.
     uint32_t m_backColor;

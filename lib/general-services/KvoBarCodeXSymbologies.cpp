@@ -361,26 +361,44 @@ void KvoBarCodeX::paintMAT25()
 
 QString KvoBarCodeX::UPCEANCheck(const QString &s) { return QString::number(mod10Check(s)); }
 
+void KvoBarCodeX::paintRetailStart()
+{
+    paintGuardChar(QStringLiteral("bwb"), QStringLiteral("nnn"), m_posY);
+    m_leftGuardBar = m_posX;
+}
+
+void KvoBarCodeX::paintCentreGuard()
+{
+    m_centreGuardStart = m_posX;
+    paintGuardChar(QStringLiteral("wbwbw"), QStringLiteral("nnnnn"), m_posY);
+    m_centreGuardEnd = m_posX;
+}
+
+void KvoBarCodeX::paintRetailEnd(const QString &colours, const QString &widths, QString supplement)
+{
+    m_rightGuardStart = m_posX;
+    paintGuardChar(colours, widths, m_posY);
+    m_rightGuardEnd = m_posX;
+    m_supplement2 ? paintSup2(supplement) : paintSup5(supplement);
+}
+
+void KvoBarCodeX::paintRetailCharacters(qsizetype from, qsizetype to, bool leftHand)
+{
+    for (qsizetype i = from; i < to; ++i)
+        paintChar(leftHand ? QStringLiteral("wbwb") : QStringLiteral("bwbw"), pattern(upcSetA(), QString(m_barcode[i])));
+}
+
 void KvoBarCodeX::paintUPCA()
 {
     if (m_checkCharacter && m_barcode.size() == 11)
         m_barcode += UPCEANCheck(m_barcode);
-    paintGuardChar(QStringLiteral("bwb"), QStringLiteral("nnn"), m_posY);
-    m_leftGuardBar = m_posX;
-    for (qsizetype i = 0; i < m_barcode.size(); ++i) {
-        const QString &widths = pattern(upcSetA(), QString(m_barcode[i]));
-        paintChar(i < 6 ? QStringLiteral("wbwb") : QStringLiteral("bwbw"), widths);
-        if (i == 5) {
-            m_centreGuardStart = m_posX;
-            paintGuardChar(QStringLiteral("wbwbw"), QStringLiteral("nnnnn"), m_posY);
-            m_centreGuardEnd = m_posX;
-        }
+    paintRetailStart();
+    paintRetailCharacters(0, std::min<qsizetype>(6, m_barcode.size()), true);
+    if (m_barcode.size() >= 6) {
+        paintCentreGuard();
+        paintRetailCharacters(6, m_barcode.size(), false);
     }
-    m_rightGuardStart = m_posX;
-    paintGuardChar(QStringLiteral("bwb"), QStringLiteral("nnn"), m_posY);
-    m_rightGuardEnd = m_posX;
-    QString chars = m_barcode.mid(1, m_supplement2 ? 3 : 6);
-    m_supplement2 ? paintSup2(chars) : paintSup5(chars);
+    paintRetailEnd(QStringLiteral("bwb"), QStringLiteral("nnn"), m_barcode.mid(1, m_supplement2 ? 3 : 6));
 }
 
 void KvoBarCodeX::paintEAN13()
@@ -389,23 +407,15 @@ void KvoBarCodeX::paintEAN13()
         m_barcode += UPCEANCheck(m_barcode);
     if (m_barcode.size() < 13)
         return;
-    paintGuardChar(QStringLiteral("bwb"), QStringLiteral("nnn"), m_posY);
-    m_leftGuardBar = m_posX;
+    paintRetailStart();
     const int first = m_barcode[0].isDigit() ? digitValue(m_barcode[0]) : 0;
     const QString &parity = kEan13Parity[first];
-    paintChar(QStringLiteral("wbwb"), pattern(upcSetA(), QString(m_barcode[1])));
+    paintRetailCharacters(1, 2, true);
     for (int i = 2; i < 7; ++i)
         paintChar(QStringLiteral("wbwb"), pattern(parity[i - 2] == u'B' ? upcSetB() : upcSetA(), QString(m_barcode[i])));
-    m_centreGuardStart = m_posX;
-    paintGuardChar(QStringLiteral("wbwbw"), QStringLiteral("nnnnn"), m_posY);
-    m_centreGuardEnd = m_posX;
-    for (int i = 7; i < 13; ++i)
-        paintChar(QStringLiteral("bwbw"), pattern(upcSetA(), QString(m_barcode[i])));
-    m_rightGuardStart = m_posX;
-    paintGuardChar(QStringLiteral("bwb"), QStringLiteral("nnn"), m_posY);
-    m_rightGuardEnd = m_posX;
-    QString chars = m_barcode.mid(2, m_supplement2 ? 2 : 5);
-    m_supplement2 ? paintSup2(chars) : paintSup5(chars);
+    paintCentreGuard();
+    paintRetailCharacters(7, 13, false);
+    paintRetailEnd(QStringLiteral("bwb"), QStringLiteral("nnn"), m_barcode.mid(2, m_supplement2 ? 2 : 5));
 }
 
 void KvoBarCodeX::paintEAN8()
@@ -414,20 +424,11 @@ void KvoBarCodeX::paintEAN8()
         m_barcode += UPCEANCheck(m_barcode);
     if (m_barcode.size() < 8)
         return;
-    paintGuardChar(QStringLiteral("bwb"), QStringLiteral("nnn"), m_posY);
-    m_leftGuardBar = m_posX;
-    for (int i = 0; i < 4; ++i)
-        paintChar(QStringLiteral("wbwb"), pattern(upcSetA(), QString(m_barcode[i])));
-    m_centreGuardStart = m_posX;
-    paintGuardChar(QStringLiteral("wbwbw"), QStringLiteral("nnnnn"), m_posY);
-    m_centreGuardEnd = m_posX;
-    for (int i = 4; i < 8; ++i)
-        paintChar(QStringLiteral("bwbw"), pattern(upcSetA(), QString(m_barcode[i])));
-    m_rightGuardStart = m_posX;
-    paintGuardChar(QStringLiteral("bwb"), QStringLiteral("nnn"), m_posY);
-    m_rightGuardEnd = m_posX;
-    QString chars = m_barcode.mid(2, m_supplement2 ? 2 : 5);
-    m_supplement2 ? paintSup2(chars) : paintSup5(chars);
+    paintRetailStart();
+    paintRetailCharacters(0, 4, true);
+    paintCentreGuard();
+    paintRetailCharacters(4, 8, false);
+    paintRetailEnd(QStringLiteral("bwb"), QStringLiteral("nnn"), m_barcode.mid(2, m_supplement2 ? 2 : 5));
 }
 
 void KvoBarCodeX::paintUPCE()
@@ -461,15 +462,10 @@ void KvoBarCodeX::paintUPCE()
     if (check < 0 || check > 9)
         outOfRange();
     const QString &parity = (systemOne ? kUpceParity1 : kUpceParity0)[check];
-    paintGuardChar(QStringLiteral("bwb"), QStringLiteral("nnn"), m_posY);
-    m_leftGuardBar = m_posX;
+    paintRetailStart();
     for (qsizetype i = 0; i < six.size(); ++i)
         paintChar(QStringLiteral("wbwb"), pattern(parity[i] == u'E' ? upcSetB() : upcSetA(), QString(six[i])));
-    m_rightGuardStart = m_posX;
-    paintGuardChar(QStringLiteral("wbwbwb"), QStringLiteral("nnnnnn"), m_posY);
-    m_rightGuardEnd = m_posX;
-    QString supplement = six.left(m_supplement2 ? 2 : 5);
-    m_supplement2 ? paintSup2(supplement) : paintSup5(supplement);
+    paintRetailEnd(QStringLiteral("wbwbwb"), QStringLiteral("nnnnnn"), six.left(m_supplement2 ? 2 : 5));
 }
 
 void KvoBarCodeX::paintSup2(QString &chars)
@@ -596,14 +592,14 @@ void KvoBarCodeX::paintCODE11()
 
 // ---- alphanumeric ----
 
-void KvoBarCodeX::paintBAR39()
+void KvoBarCodeX::paintCode39Symbol(const QString &characters)
 {
     const int16_t gap = std::max<int16_t>(1, to16(int(m_iSize) * m_xSize));
     const auto drawGap = [&] { addBar(gap, false, m_posY); };
     paintChar(QStringLiteral("bwbwbwbwb"), pattern(code39(), QStringLiteral("*")));
     drawGap();
     int sum = 0;
-    for (const QChar c : m_barcode) {
+    for (const QChar c : characters) {
         const int16_t index = findChar(code39(), count(code39()), QString(c));
         if (index < 0)
             continue;
@@ -620,38 +616,31 @@ void KvoBarCodeX::paintBAR39()
     paintChar(QStringLiteral("bwbwbwbwb"), pattern(code39(), QStringLiteral("*")));
 }
 
+void KvoBarCodeX::paintBAR39() { paintCode39Symbol(m_barcode); }
+
 void KvoBarCodeX::paintBAR39Ext()
 {
-    const int16_t gap = std::max<int16_t>(1, to16(int(m_iSize) * m_xSize));
-    const auto drawGap = [&] { addBar(gap, false, m_posY); };
-    paintChar(QStringLiteral("bwbwbwbwb"), pattern(code39(), QStringLiteral("*")));
-    drawGap();
-    int sum = 0;
+    QString characters;
     for (const QChar c : m_barcode) {
         const int code = ansiCode(c);
-        if (code < 0 || code > 127)
-            continue;
-        for (const QChar part : code39FullAscii()[code]) {
-            const int16_t index = findChar(code39(), count(code39()), QString(part));
-            paintChar(QStringLiteral("bwbwbwbwb"), code39()[2 * index + 1]);
-            drawGap();
-            sum += index;
-        }
+        if (code >= 0 && code < 128)
+            characters += code39FullAscii()[code];
     }
-    if (m_checkCharacter) {
-        const int value = sum % 43;
-        paintChar(QStringLiteral("bwbwbwbwb"), code39()[2 * value + 1]);
-        drawGap();
-        m_textToDraw = m_barcode + code39()[2 * value];
-    }
-    paintChar(QStringLiteral("bwbwbwbwb"), pattern(code39(), QStringLiteral("*")));
+    paintCode39Symbol(characters);
 }
 
-namespace {
-
-// Code 93 check characters over the symbol values drawn (32-bit sums).
-std::pair<int, int> code93Checks(const std::vector<int> &values)
+void KvoBarCodeX::paintCode93Symbol(const QStringList &keys)
 {
+    paintChar(QStringLiteral("bwbwbw"), QStringLiteral("111141"));
+    std::vector<int> values;
+    for (const QString &key : keys) {
+        const int16_t index = findChar(code93(), count(code93()), key);
+        if (index < 0)
+            continue;
+        paintChar(QStringLiteral("bwbwbw"), code93()[2 * index + 1]);
+        values.push_back(index);
+    }
+    // Sums in 32 bits: long data stay encodable.
     int64_t c = 0, k = 0;
     const auto n = int64_t(values.size());
     for (int64_t i = 0; i < n; ++i) {
@@ -661,59 +650,37 @@ std::pair<int, int> code93Checks(const std::vector<int> &values)
     }
     c %= 47;
     k = (k + c) % 47;
-    return {int(c), int(k)};
-}
-
-}  // namespace
-
-void KvoBarCodeX::paintBAR93()
-{
-    paintChar(QStringLiteral("bwbwbw"), QStringLiteral("111141"));
-    std::vector<int> values;
-    for (const QChar c : m_barcode) {
-        const int16_t index = findChar(code93(), count(code93()), QString(c));
-        if (index < 0)
-            continue;
-        paintChar(QStringLiteral("bwbwbw"), code93()[2 * index + 1]);
-        values.push_back(index);
-    }
-    const auto [c, k] = code93Checks(values);
     if (m_checkCharacter) {
         paintChar(QStringLiteral("bwbwbw"), code93()[2 * c + 1]);
         paintChar(QStringLiteral("bwbwbw"), code93()[2 * k + 1]);
         m_textToDraw = m_barcode + code93()[2 * c][0] + code93()[2 * k][0];
     }
     paintChar(QStringLiteral("bwbwbwb"), QStringLiteral("1111411"));
+}
+
+void KvoBarCodeX::paintBAR93()
+{
+    QStringList keys;
+    for (const QChar c : m_barcode)
+        keys << QString(c);
+    paintCode93Symbol(keys);
 }
 
 void KvoBarCodeX::paintBAR93Ext()
 {
-    paintChar(QStringLiteral("bwbwbw"), QStringLiteral("111141"));
-    std::vector<int> values;
-    const auto draw = [&](const QString &key) {
-        const int16_t index = findChar(code93(), count(code93()), key);
-        paintChar(QStringLiteral("bwbwbw"), code93()[2 * index + 1]);
-        values.push_back(index);
-    };
-    for (const QChar ch : m_barcode) {
-        const int code = ansiCode(ch);
+    // A shifted character is two symbol characters: the shift token, then its letter.
+    QStringList keys;
+    for (const QChar c : m_barcode) {
+        const int code = ansiCode(c);
         if (code < 0 || code > 127)
             continue;
         const QString &text = code93FullAscii()[code];
-        if (text.size() == 3) {
-            draw(text.left(2));
-            draw(text.mid(2));
-        } else {
-            draw(text);
-        }
+        if (text.size() == 3)
+            keys << text.left(2) << text.mid(2);
+        else
+            keys << text;
     }
-    const auto [c, k] = code93Checks(values);
-    if (m_checkCharacter) {
-        paintChar(QStringLiteral("bwbwbw"), code93()[2 * c + 1]);
-        paintChar(QStringLiteral("bwbwbw"), code93()[2 * k + 1]);
-        m_textToDraw = m_barcode + code93()[2 * c][0] + code93()[2 * k][0];
-    }
-    paintChar(QStringLiteral("bwbwbwb"), QStringLiteral("1111411"));
+    paintCode93Symbol(keys);
 }
 
 void KvoBarCodeX::paintCODABAR()

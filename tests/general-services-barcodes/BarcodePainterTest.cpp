@@ -131,8 +131,8 @@ TEST_F(BarcodePainterTest, elementWidthsOnThePicture)
     m_control.setIsize(2);
     QImage picture = paint(0, "1");
     std::vector<int> expected;
-    for (const QString &p : {"nwnnwnwnn", "wnnwnnnnw", "wnnwnnnnw", "nwnnwnwnn"}) {
-        const auto w = widthsOf(p, 1, 3);
+    for (const char *p : {"nwnnwnwnn", "wnnwnnnnw", "wnnwnnnnw", "nwnnwnwnn"}) {
+        const auto w = widthsOf(QLatin1String(p), 1, 3);
         if (!expected.empty())
             expected.back() = 2;  // the gap stands as the space before
         expected.insert(expected.end(), w.begin(), w.end());
@@ -218,8 +218,9 @@ TEST_F(BarcodePainterTest, symbolsReadBackToTheirData)
         });
         EXPECT_TRUE(decoded.valid) << c.type << " " << c.data.toStdString();
         EXPECT_EQ(decoded.text, c.decoded) << c.type << " " << c.data.toStdString();
-        if (!c.shown.isEmpty())
+        if (!c.shown.isEmpty()) {
             EXPECT_EQ(m_control.textToDraw(), c.shown) << c.type;
+        }
     }
 }
 
