@@ -19,6 +19,8 @@ namespace {
 
 const QString kNifPresentador = QStringLiteral("B12345674");
 const QString kNifRepresentante = QStringLiteral("11111111H");
+// A natural person may be its own contact; a company may not.
+const QString kNifPersona = QStringLiteral("12345678Z");
 
 class F_PRESENTADORTest : public EntryTest {
 protected:
@@ -49,8 +51,8 @@ protected:
     QString caja(int p_intIndice) { return form->txt(p_intIndice)->text(); }
     void teclearPresentador()
     {
-        poner(0, kNifPresentador);
-        poner(1, QStringLiteral("arrain sl"));
+        poner(0, kNifPersona);
+        poner(1, QStringLiteral("garcia lopez ana"));
         poner(2, QStringLiteral("cl"));
         poner(3, QStringLiteral("nagusia"));
         poner(4, QStringLiteral("12b"));
@@ -76,43 +78,44 @@ TEST_F(F_PRESENTADORTest, firstUseInsertsThePresenterAndASecondEditChangesIt)
     EXPECT_EQ(caja(9), QStringLiteral("TREMORA"));
     EXPECT_EQ(caja(11), QStringLiteral("08000"));
     form->cmd(0)->click();
-    EXPECT_TRUE(cajas().isEmpty());
+    EXPECT_EQ(cajas().join(u'\n').toStdString(), "");
     ASSERT_TRUE(form->DatosGrabados.has_value());
     EXPECT_TRUE(form->DatosGrabados->contains(QStringLiteral("REPRESENTANTE")));
     EXPECT_EQ(filas(QStringLiteral("SELECT TIPO, NIF, TIPO_CON, NOM_CONTACTO, TEL_CONTACTO FROM PRESENTADORES")),
-              QStringList{QStringLiteral("PRESENTADOR|B12345674||LANDA JON|944111222")});
+              QStringList{QStringLiteral("PRESENTADOR|12345678Z||LANDA JON|944111222")});
     EXPECT_EQ(filas(QStringLiteral("SELECT NOMBRE, NUM, PRO, COD_PRO, CPO, TEL FROM PERSONAS WHERE NIF = ?"),
-                    {kNifPresentador}),
-              QStringList{QStringLiteral("ARRAIN SL|12B|TREMORA|48|08000|944000000")});
+                    {kNifPersona}),
+              QStringList{QStringLiteral("GARCIA LOPEZ ANA|12B|TREMORA|48|08000|944000000")});
 
     abrir();
     EXPECT_FALSE(form->booAltaPresentador());
-    EXPECT_EQ(caja(1), QStringLiteral("ARRAIN SL"));
+    EXPECT_EQ(caja(1), QStringLiteral("GARCIA LOPEZ ANA"));
     form->Opt(0)->click();
-    EXPECT_EQ(caja(26), QStringLiteral("ARRAIN SL"));
+    EXPECT_EQ(caja(26), QStringLiteral("GARCIA LOPEZ ANA"));
     EXPECT_EQ(caja(27), QStringLiteral("944000000"));
     form->cmd(0)->click();
-    EXPECT_TRUE(cajas().isEmpty());
+    EXPECT_EQ(cajas().join(u'\n').toStdString(), "");
     EXPECT_EQ(filas(QStringLiteral("SELECT TIPO_CON, NOM_CONTACTO FROM PRESENTADORES")),
-              QStringList{QStringLiteral("P|ARRAIN SL")});
+              QStringList{QStringLiteral("P|GARCIA LOPEZ ANA")});
 }
 
 TEST_F(F_PRESENTADORTest, aStoredContactTypeDShowsTheFirstOptionAndIsSavedAsP)
 {
-    sql(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE, TEL) VALUES (?, 'ARRAIN SL', '944000000')"), {kNifPresentador});
+    sql(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE, TEL) VALUES (?, 'GARCIA LOPEZ ANA', '944000000')"),
+        {kNifPersona});
     sql(QStringLiteral("INSERT INTO PRESENTADORES (TIPO, NIF, TIPO_CON, NOM_CONTACTO) "
                        "VALUES ('PRESENTADOR', ?, 'D', 'X')"),
-        {kNifPresentador});
+        {kNifPersona});
     abrir();
     EXPECT_TRUE(form->Opt(0)->isChecked());
     // Opening and cancelling asks nothing.
     form->cmd(1)->click();
-    EXPECT_TRUE(cajas().isEmpty());
+    EXPECT_EQ(cajas().join(u'\n').toStdString(), "");
     abrir();
     form->cmd(0)->click();
-    EXPECT_TRUE(cajas().isEmpty());
+    EXPECT_EQ(cajas().join(u'\n').toStdString(), "");
     EXPECT_EQ(filas(QStringLiteral("SELECT TIPO_CON, NOM_CONTACTO FROM PRESENTADORES")),
-              QStringList{QStringLiteral("P|ARRAIN SL")});
+              QStringList{QStringLiteral("P|GARCIA LOPEZ ANA")});
 }
 
 TEST_F(F_PRESENTADORTest, takingOverAStoredPersonKeepsTheContactAndTheRepresentativesTaxId)
@@ -138,7 +141,7 @@ TEST_F(F_PRESENTADORTest, takingOverAStoredPersonKeepsTheContactAndTheRepresenta
     poner(14, QStringLiteral("etxebarria landa jon"));
     poner(27, QStringLiteral("944111222"));
     form->cmd(0)->click();
-    EXPECT_TRUE(cajas().isEmpty());
+    EXPECT_EQ(cajas().join(u'\n').toStdString(), "");
     EXPECT_EQ(filas(QStringLiteral("SELECT NIF, NIF_REPR, NOM_CONTACTO FROM PRESENTADORES WHERE TIPO = 'PRESENTADOR'")),
               QStringList{kNifPresentador + u'|' + kNifRepresentante + QStringLiteral("|LANDA JON")});
 }
