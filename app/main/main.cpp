@@ -2,6 +2,7 @@
 // window; the program lives as long as that window.
 #include "Listas.h"
 #include "QORVA_MAIN.h"
+#include "VentanasEntrada.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QORVA_2010"));
+    entrada::RegistrarVentanas();
     listas::RegistrarListas();
     if (!QORVA_MAIN::Main())
         return 1;
