@@ -92,7 +92,7 @@ struct Copia {
         platform::RowReader lector = bd().read(QStringLiteral("SELECT COUNT(*) FROM ") + p_strTabla +
                                                    QStringLiteral(" WHERE SECUENCIA = ?"),
                                                platform::Bindings{p_lngSecuencia});
-        return lector.next() ? lector.value(0).asInteger() : -1;
+        return lector.next() ? lector.value(0).asLong() : -1;
     }
     bool copiaEntera(int p_lngSecuencia)
     {

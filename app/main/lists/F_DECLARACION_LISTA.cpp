@@ -89,6 +89,10 @@ F_DECLARACION_LISTA::F_DECLARACION_LISTA(QWidget *parent)
     m_ui->setupUi(this);
     // Esc leaves the list; it never copies a declaration without a question.
     PrepararControles(m_ui->grdDeclaraciones, 5, 7185, 4380);
+    // New and change open the period and declaration entry windows, which the program does
+    // not have yet: their buttons stay hidden until then.
+    cmd(0)->hide();
+    cmd(1)->hide();
     for (int indice = 0; indice < 3; ++indice) {
         QComboBox *combo = findChild<QComboBox *>(QStringLiteral("cbo(%1)").arg(indice));
         connect(combo, &QComboBox::activated, this, [this, indice] { cbo_Click(indice); });
@@ -113,7 +117,7 @@ void F_DECLARACION_LISTA::Form_Load()
         ConfigurarLista(QStringLiteral("LST04_ITEM"), kTituloCarga);
         helpers::atrapar(kTituloCarga, [&] { grd()->setStrSQLWhere(strComponerFiltro()); });
         helpers::atrapar(kTituloCarga, [&] {
-            for (int16_t indice : {1, 2, 3})
+            for (int16_t indice : {2, 3})
                 grd()->AddControlDependiente(QStringLiteral("Cmd"), indice);
         });
         helpers::atrapar(kTituloCarga, [&] { RecargarLista(lngEjercicio, strCodPeriodo, lngSecuencia); });
@@ -373,13 +377,6 @@ std::optional<Collection> F_DECLARACION_LISTA::elementoSeleccionado() const
 void F_DECLARACION_LISTA::Comando(int p_intIndice)
 {
     switch (p_intIndice) {
-    case 0:
-        Nueva();
-        return;
-    case 1:
-        if (const auto elemento = elementoSeleccionado())
-            MostrarDeclaracion(*elemento);
-        return;
     case 2:
         if (const auto elemento = elementoSeleccionado())
             Borrar(*elemento);
@@ -510,14 +507,4 @@ bool F_DECLARACION_LISTA::CopiarDeclaracion(const Collection &p_colElemento)
         RecargarLista(ejercicio, periodo, KVG_FOR::lngBAS_VAL(nueva.item(QStringLiteral("SECUENCIA")).toString()));
     });
     return true;
-}
-
-void F_DECLARACION_LISTA::Nueva()
-{
-    // Wired to the period window once it is part of the program.
-}
-
-void F_DECLARACION_LISTA::MostrarDeclaracion(const Collection & /*p_colElemento*/)
-{
-    // Wired to the declaration entry window once it is part of the program.
 }

@@ -48,8 +48,6 @@ public:
     bool CopiarDeclaracion(const Collection &p_colElemento);
     // The WHERE text of the list from the declarant and the filter.
     QString strComponerFiltro() const;
-    // Opens the declaration entry window on the row's declaration and waits for it.
-    void MostrarDeclaracion(const Collection &p_colElemento);
 
     // The filter conditions, keyed by field, in the order they were last stored.
     const Collection &colFiltro() const { return m_colFiltro; }
@@ -68,7 +66,6 @@ private:
     void cbo_Click(int p_intIndice);
     void AgregarCondicionFiltro(const Collection &p_colCondicion, const QString &p_strCampo);
     void grdDeclaraciones_BeforeShow(Collection &p_colItem, QString &p_strMarca);
-    void Nueva();
     void Borrar(const Collection &p_colElemento);
     void Salir();
     // The selected row's values, or nothing when the list has no selected row.
