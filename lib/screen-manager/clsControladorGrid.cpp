@@ -261,6 +261,8 @@ bool clsControladorGrid::booCargarDatos(Collection &p_Datos, const Collection &p
         if (++leidas % kFilasEntreEventos == 0)
             QCoreApplication::processEvents();
     }
+    // Input that came meanwhile is held back now, while the load still blocks it.
+    QCoreApplication::processEvents();
     return correcto;
 }
 
@@ -297,7 +299,7 @@ void clsControladorGrid::CargarFlexGrid(FlexGrid *p_Grid, const Collection &p_Da
                 interfaz->strMEM_GRID(conjunto(p_Datos.item(i), m_strItem), *m_GestorObjetos, m_GestorPantallas, p_strIdioma);
             p_Grid->AddItem(texto, fijas + i - 1);
         });
-        if (i % kFilasEntreEventos == 0)
+        if (i % kFilasEntreEventos == 0 || i == p_Datos.count())
             QCoreApplication::processEvents();
     }
 
