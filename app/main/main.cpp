@@ -12,7 +12,12 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("QORVA_2010"));
     entrada::RegistrarVentanas();
     listas::RegistrarListas();
-    if (!QORVA_MAIN::Main())
+    // The network slot and locks are given up here, while the storage engine still stands.
+    if (!QORVA_MAIN::Main()) {
+        QORVA_MAIN::objGestorRed.reset();
         return 1;
-    return app.exec();
+    }
+    const int resultado = app.exec();
+    QORVA_MAIN::objGestorRed.reset();
+    return resultado;
 }
