@@ -1,6 +1,8 @@
 // QORVA_2010: the main program. The shell's start-up builds everything and opens the main
 // window; the program lives as long as that window.
+#include "Mdi.h"
 #include "QORVA_MAIN.h"
+#include "clsImportador.h"
 
 #include <QApplication>
 
@@ -8,6 +10,11 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QORVA_2010"));
+    Mdi::fabricaImportador = [](const QString &p_strIdioma) {
+        auto importador = std::make_shared<clsImportador>();
+        importador->strIdioma = p_strIdioma;
+        return std::shared_ptr<iImportador>(importador);
+    };
     if (!QORVA_MAIN::Main())
         return 1;
     return app.exec();
