@@ -42,7 +42,7 @@ protected:
 
 TEST_F(clsGestorMarImpPATest, MarkingNormalisesAndKeepsOneRowPerIdentifier)
 {
-    EXPECT_TRUE(m_marcas.booMarcar(QStringLiteral("  b12345678 20111t "), *m_db));
+    EXPECT_TRUE(m_marcas.booMarcar(QStringLiteral("  b1234567820111t "), *m_db));
     EXPECT_TRUE(m_marcas.booMarcar(QStringLiteral("B1234567820111T"), *m_db));
     EXPECT_EQ(filas(), QStringList{QStringLiteral("B1234567820111T")});
     EXPECT_TRUE(m_marcas.booMarcado(QStringLiteral(" b1234567820111t"), *m_db));

@@ -1,5 +1,6 @@
 // The main window's import command: the import wizard over the program's importer.
 #include "Atrapar.h"
+#include "F_IMPORTAR.h"
 #include "KVG_FIC.h"
 #include "Mdi.h"
 #include "MessageBox.h"

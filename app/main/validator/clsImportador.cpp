@@ -1,6 +1,7 @@
 #include "clsImportador.h"
 
 #include "Atrapar.h"
+#include "F_IMPORTAR.h"
 #include "HelperSupport.h"
 #include "KVG_COL.h"
 #include "KVG_FOR.h"
@@ -236,6 +237,19 @@ bool clsImportador::booObtenerObjetoDesdeMAC(const Collection &p_colMAC, Collect
     return resultado;
 }
 
+QString clsImportador::strMarcaErrores(const std::vector<int32_t> &p_lngCodigos)
+{
+    clsGestorMarcas marcas;
+    marcas.AgregarMarca(2, QStringLiteral("*"));
+    QString marca;
+    for (int32_t codigo : p_lngCodigos) {
+        marca = marcas.strObtenerMarca(codigo);
+        if (marca != u"*")
+            break;
+    }
+    return marca;
+}
+
 bool clsImportador::booDarFormatoDeclarante(Collection &p_Declarante)
 {
     return helpers::atrapar(QStringLiteral("Dar Formato Declarante"), [&] {
@@ -469,23 +483,17 @@ bool clsImportador::validarOperacion(Collection &p_colDatosMac, clsGesImportacio
         correcto = false;
     }
     paso([&] {
-        clsGestorMarcas marcas;
-        marcas.AgregarMarca(2, QStringLiteral("*"));
         auto lista = nuevaListaErrores();
         if (validador().booValidarOperacion(operacion, periodo, ejercicio, *lista))
             return;
         correcto = false;
-        const Collection errores = lista->colErrores();
-        if (errores.count() > 0) {
-            QString marca;
-            for (const Collection::Entry &e : errores) {
-                const auto error = e.value.objectAs<clsRegError>();
-                marca = marcas.strObtenerMarca(error ? error->lngCodigo() : 0);
-                if (marca != u"*")
-                    break;
-            }
-            booActualizarMarcaError(kOperacion, operacion, p_colDatosMac, marca);
+        std::vector<int32_t> codigos;
+        for (const Collection::Entry &e : lista->colErrores()) {
+            const auto error = e.value.objectAs<clsRegError>();
+            codigos.push_back(error ? error->lngCodigo() : 0);
         }
+        if (!codigos.empty())
+            booActualizarMarcaError(kOperacion, operacion, p_colDatosMac, strMarcaErrores(codigos));
         Collection lineas;
         if (QORVA_MAIN::booObtenerColeccion(*lista, strIdioma, lineas)) {
             clsArbolErrores &a = arbol(p_gestor);

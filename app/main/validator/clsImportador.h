@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class clsProcesadorFicheros;
 class clsGesImportacion;
@@ -113,6 +114,9 @@ public:
     // An operation's error mark: into MARCA and, under "K_49", into the operation's view.
     bool booActualizarMarcaError(const QString &p_strObjeto, Collection &p_Objeto, Collection &p_colDatosMac,
                                  const QString &p_strMarca);
+    // The mark of an operation with errors of these codes, in list order: "*" while they are
+    // all code 2, else the default "@" of the first other code; "" for none.
+    static QString strMarcaErrores(const std::vector<int32_t> &p_lngCodigos);
     // The rectification rules on the pending rectification, their errors under the key.
     bool booValidarRectificacionImportada(clsGesImportacion &p_objGestorImportacion, const QString &p_strClave,
                                           const QString &p_strClavePadre, Collection &p_colModificaciones);
