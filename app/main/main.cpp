@@ -2,6 +2,7 @@
 // window; the program lives as long as that window.
 #include "Mdi.h"
 #include "QORVA_MAIN.h"
+#include "VentanasEntrada.h"
 #include "clsImportador.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QORVA_2010"));
+    entrada::RegistrarVentanas();
     Mdi::fabricaImportador = [](const QString &p_strIdioma) {
         auto importador = std::make_shared<clsImportador>();
         importador->strIdioma = p_strIdioma;

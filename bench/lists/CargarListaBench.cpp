@@ -137,13 +137,31 @@ void BM_UltimaPagina(benchmark::State &state)
 }
 BENCHMARK(BM_UltimaPagina)->Unit(benchmark::kMillisecond);
 
+// The key of the list's last row, read in the list's own order; nullopt when there is none.
+std::optional<Collection> claveUltimaFila()
+{
+    platform::RowReader fila = entorno().escritura->read(
+        QStringLiteral("SELECT NIF_COMEXT, CLAVE, NIF_DECL, EJER_DECL, PERIODO_DECL, SECUENCIA FROM (") +
+        entorno().lista->strConsulta() + QStringLiteral(") LIMIT 1 OFFSET ") + QString::number(kOperaciones - 1));
+    if (!fila.next())
+        return std::nullopt;
+    Collection clave;
+    entorno().lista->InicializarColeccionSeleccion(clave);
+    int columna = 0;
+    for (const char *campo : {"NIF_COMEXT", "CLAVE", "NIF_DECL", "EJER_DECL", "PERIODO_DECL", "SECUENCIA"})
+        ctrlLista::ModificarCampoElementoSel(clave, QString::fromLatin1(campo), fila.value(columna++).toString());
+    return clave;
+}
+
 void BM_PosicionarUltimaFila(benchmark::State &state)
 {
     if (!preparado(state))
         return;
-    entorno().lista->SeleccionarFilaLista(nullptr, kOperaciones);
-    entorno().lista->Posicionar();
-    const Collection ultima = entorno().lista->colElementoSeleccionado()->clone();
+    const std::optional<Collection> ultima = claveUltimaFila();
+    if (!ultima) {
+        state.SkipWithError("no last row");
+        return;
+    }
     for (auto _ : state)
         entorno().lista->Posicionar(ultima);
     if (entorno().lista->lngPosicionActual() != kOperaciones)

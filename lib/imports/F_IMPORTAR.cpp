@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -266,6 +267,12 @@ void F_IMPORTAR::MostrarPaso()
         ui->lbl_2->setText(ui->lbl_2->text() + guiones);
     } else if (m_lngPaso == 1) {
         silencioso([&] { boton(3)->setText(strMensajeImportacion(QStringLiteral("M_REGISTROS_RECHAZADOS"))); });
+        // The Basque caption is longer than the design's button: widen it and keep the error
+        // list's button beside it.
+        const int ancho = std::max(boton(3)->width(), boton(3)->sizeHint().width());
+        const int hueco = boton(4)->x() - boton(3)->geometry().right();
+        boton(3)->resize(ancho, boton(3)->height());
+        boton(4)->move(std::max(boton(4)->x(), boton(3)->geometry().right() + hueco), boton(4)->y());
         boton(3)->show();
     } else {
         boton(3)->hide();
@@ -635,7 +642,13 @@ void F_IMPORTAR::ConfigurarGrid(FlexGrid *p_Grid, const clsEntidad &p_Entidad)
             if (campo && booCampoMostrable(*campo)) {
                 const QString descripcion = campo->item(9).toString();
                 p_Grid->setTextMatrix(0, c, descripcion);
-                p_Grid->setColWidth(c, descripcion.isEmpty() ? 0 : std::max(500, campo->item(5).asLong() * anchoX));
+                // A column as wide as its field, but never narrower than its heading: a cut
+                // heading leaves the user guessing which field a short value belongs to.
+                const int cabecera =
+                    (p_Grid->horizontalHeader()->fontMetrics().horizontalAdvance(descripcion) + 12) * kTwips;
+                p_Grid->setColWidth(c, descripcion.isEmpty()
+                                           ? 0
+                                           : std::max({500, campo->item(5).asLong() * anchoX, cabecera}));
                 p_Grid->setColAlignment(c, helpers::upperTrim(campo->item(6).toString()) == u"NUM" ? 7 : 1);
             } else {
                 p_Grid->setColWidth(c, 0);

@@ -1,9 +1,12 @@
 // The wizard's steps, its checks, its settings and its closing.
+#include "FlexGrid.h"
 #include "ImportsFixture.h"
 #include "KVG_FINI.h"
 #include "clsEntidad.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -65,6 +68,34 @@ TEST_F(Wizard, settingsChooseTheListsAtLoad)
         EXPECT_EQ(gestor->strParametroIni(QStringLiteral("Juego Caracteres")), QString::fromLatin1(c.juego));
         EXPECT_EQ(w->windowTitle(), msg(QStringLiteral("M_CAPTION"), QStringLiteral("E")));
         EXPECT_EQ(texto(*w, QStringLiteral("lblFrase"), 0), gestor->entidad(QStringLiteral("DECLARANTE"))->colFrases.item(1).toString());
+    }
+}
+
+// The processing step in both languages: the buttons hold their captions without overlapping,
+// and each shown grid column is at least as wide as its heading.
+TEST_F(Wizard, theProcessingStepShowsCaptionsAndHeadingsWhole)
+{
+    const QString uno = QStringLiteral("B48000001");
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        SCOPED_TRACE(idioma.toStdString());
+        auto gestor = facade(idioma);
+        auto w = wizard(*gestor);
+        procesar(*w, fichero({declarante(uno), operacion(uno, QStringLiteral("FR1"))}));
+        ASSERT_EQ(w->lngPaso(), 1);
+        QPushButton *rechazados = cmd(*w, 3);
+        QPushButton *errores = cmd(*w, 4);
+        EXPECT_GE(rechazados->width(), rechazados->sizeHint().width()) << rechazados->text().toStdString();
+        EXPECT_LT(rechazados->geometry().right(), errores->x());
+        EXPECT_LT(errores->geometry().right(), cmd(*w, 0)->x());
+        for (int banda = 0; banda < 3; ++banda) {
+            auto *grid = w->findChild<FlexGrid *>(QStringLiteral("GrdEntidad(%1)").arg(banda));
+            ASSERT_TRUE(grid);
+            const QFontMetrics letra = grid->horizontalHeader()->fontMetrics();
+            for (int c = 0; c < grid->Cols(); ++c)
+                if (grid->ColWidth(c) > 0)
+                    EXPECT_GE(grid->ColWidth(c) / 15, letra.horizontalAdvance(grid->TextMatrix(0, c)))
+                        << grid->TextMatrix(0, c).toStdString();
+        }
     }
 }
 

@@ -868,6 +868,7 @@ void ctrlLista::CargarElementos()
 
 void ctrlLista::RellenarLista(int offset)
 {
+    m_paginaLeida.reset();
     try {
         m_colFilasPagina = Collection();
         Clear();
@@ -876,7 +877,8 @@ void ctrlLista::RellenarLista(int offset)
         const int r = lngFilasPorPagina();
         const int rowsToShow = m_rsDatos->count <= r + 2 ? r + 2 : r;
         QString mark;
-        for (const Collection &record : readRows(*m_rsDatos, offset, rowsToShow)) {
+        m_paginaLeida = PaginaLeida{offset, readRows(*m_rsDatos, offset, rowsToShow)};
+        for (const Collection &record : m_paginaLeida->filas) {
             Collection row = colDatos(record);
             m_colFilasPagina.add(row);
             emit BeforeShow(row, mark);
@@ -963,9 +965,18 @@ void ctrlLista::RellenarElemento(int32_t m)
     try {
         InicializarColecciones();
         if (m > 0 && m_rsDatos) {
-            // The three rows around the current one, in one read.
+            // The three rows around the current one, in one read, or from the page just read
+            // when it holds them all.
             const int first = std::max(1, m - 1);
-            const std::vector<Collection> rows = readRows(*m_rsDatos, first - 1, m + 1 - first + 1);
+            const int last = std::min(m + 1, m_rsDatos->count);
+            std::vector<Collection> rows;
+            if (m_paginaLeida && first - 1 >= m_paginaLeida->offset &&
+                last <= m_paginaLeida->offset + int(m_paginaLeida->filas.size()))
+                rows.assign(m_paginaLeida->filas.begin() + (first - 1 - m_paginaLeida->offset),
+                            m_paginaLeida->filas.begin() + (last - m_paginaLeida->offset));
+            else
+                rows = readRows(*m_rsDatos, first - 1, m + 1 - first + 1);
+            m_paginaLeida.reset();
             auto load = [&](int number) -> std::optional<Collection> {
                 if (number <= 0 || number > m_rsDatos->count)
                     return std::nullopt;
@@ -1126,6 +1137,7 @@ void ctrlLista::InicializarColeccionSeleccion(Collection &p_colSeleccion) const
 
 void ctrlLista::Posicionar(const std::optional<Collection> &p_colValores)
 {
+    m_paginaLeida.reset();
     try {
         auto usable = [](const std::optional<Collection> &c) { return c && !c->isEmpty(); };
         std::optional<Collection> values;
@@ -1194,6 +1206,7 @@ void ctrlLista::lsvLista_ItemClick(QTreeWidgetItem *item)
             return;
         const int32_t n = int32_t(Val(item->text(item->columnCount() - 1)));
         m_lngPosicionActual = lngBuscarClave(n);
+        m_paginaLeida.reset();
         RellenarElemento(m_lngPosicionActual);
     } catch (const std::exception &error) {
         reportError(QStringLiteral("lsvLista_ItemClick"), RunError::describe(error));

@@ -337,6 +337,13 @@ private:
     platform::Database *m_dbEscritura = nullptr;
     std::unique_ptr<clsListView> m_objListView;
     std::optional<Result> m_rsDatos;
+    // The rows of the page just read (from its offset), so that the rows around the current one
+    // are taken from them instead of sorting the whole list again; used once.
+    struct PaginaLeida {
+        int offset = 0;
+        std::vector<Collection> filas;
+    };
+    std::optional<PaginaLeida> m_paginaLeida;
     Collection m_colFilasPagina;
     int32_t m_lngNumPaginas = 0;
     int32_t m_lngPaginaActual = 0;

@@ -198,6 +198,34 @@ QString descripcionPeriodo(const QString &p_strCodigo, const QString &p_strIdiom
     return encontrado ? descripcion.toUpper() : QString();
 }
 
+namespace {
+
+QString memorizada(QHash<QString, QString> &p_Memoria, const QString &p_strCodigo,
+                   const std::function<QString()> &p_buscar)
+{
+    auto encontrada = p_Memoria.constFind(p_strCodigo);
+    if (encontrada == p_Memoria.constEnd())
+        encontrada = p_Memoria.insert(p_strCodigo, p_buscar());
+    return *encontrada;
+}
+
+}  // namespace
+
+QString Descripciones::pais(const QString &p_strCodigo)
+{
+    return memorizada(m_paises, p_strCodigo, [&] { return descripcionPais(p_strCodigo, m_strIdioma); });
+}
+
+QString Descripciones::clave(const QString &p_strCodigo)
+{
+    return memorizada(m_claves, p_strCodigo, [&] { return descripcionClave(p_strCodigo, m_strIdioma); });
+}
+
+QString Descripciones::periodo(const QString &p_strCodigo)
+{
+    return memorizada(m_periodos, p_strCodigo, [&] { return descripcionPeriodo(p_strCodigo, m_strIdioma); });
+}
+
 QString strTituloAviso(const QString &p_strIdioma)
 {
     return p_strIdioma == QLatin1String("C") ? QStringLiteral("AVISO") : QStringLiteral("OHARRA");

@@ -23,6 +23,7 @@
 #include "StorageEngine.h"
 
 #include <QList>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -104,6 +105,22 @@ bool leerRelacion(const QString &p_strConexion, const QString &p_strObjeto, cons
 QString descripcionPais(const QString &p_strCodigo, const QString &p_strIdioma);
 QString descripcionClave(const QString &p_strCodigo, const QString &p_strIdioma);
 QString descripcionPeriodo(const QString &p_strCodigo, const QString &p_strIdioma);
+
+// The same descriptions, each code looked up once: the code lists do not change while a
+// relation of thousands of rows is described.
+class Descripciones {
+public:
+    explicit Descripciones(const QString &p_strIdioma) : m_strIdioma(p_strIdioma) {}
+    QString pais(const QString &p_strCodigo);
+    QString clave(const QString &p_strCodigo);
+    QString periodo(const QString &p_strCodigo);
+
+private:
+    QString m_strIdioma;
+    QHash<QString, QString> m_paises;
+    QHash<QString, QString> m_claves;
+    QHash<QString, QString> m_periodos;
+};
 
 // "AVISO" for Castilian, "OHARRA" otherwise.
 QString strTituloAviso(const QString &p_strIdioma);

@@ -27,12 +27,12 @@ Collection trabajoDe(const Collection &p_Datos, const Collection &p_Operacion)
 }
 
 // PAIS and NOM_CLAVE from the code lists.
-bool describir(Collection &p_Operacion, const QString &p_strIdioma)
+bool describir(Collection &p_Operacion, Descripciones &p_Descripciones)
 {
-    asignar(kOperacion, QStringLiteral("PAIS"), descripcionPais(texto(p_Operacion, QStringLiteral("COD_PAIS")), p_strIdioma),
+    asignar(kOperacion, QStringLiteral("PAIS"), p_Descripciones.pais(texto(p_Operacion, QStringLiteral("COD_PAIS"))),
             p_Operacion);
     asignar(kOperacion, QStringLiteral("NOM_CLAVE"),
-            descripcionClave(texto(p_Operacion, QStringLiteral("CLAVE")), p_strIdioma), p_Operacion);
+            p_Descripciones.clave(texto(p_Operacion, QStringLiteral("CLAVE"))), p_Operacion);
     return true;
 }
 
@@ -135,7 +135,10 @@ bool clsOperacion::booObtenerOperacion(Collection &p_Datos, const QString &p_str
     const QString titulo = QStringLiteral("(Rorade349) Recuperar operación");
     Collection operacion;
     bool correcto = booBAS_MEM(p_Datos, operacion, p_strCodPais, p_strNifCom, p_strClave);
-    correcto = paso(titulo, [&] { return describir(operacion, p_strIdioma); }) && correcto;
+    correcto = paso(titulo, [&] {
+        Descripciones descripciones(p_strIdioma);
+        return describir(operacion, descripciones);
+    }) && correcto;
     correcto = paso(titulo, [&] {
         p_Datos.add(Variant(operacion), kOperacion);
         return true;
@@ -149,9 +152,10 @@ bool clsOperacion::booObtenerRelacionOperaciones(Collection &p_Datos, const QStr
     return paso(titulo, [&] {
         Collection relacion;
         bool leida = false;
+        Descripciones descripciones(p_strIdioma);
         const bool completa = leerRelacion(
             kOperacion, kOperacion, QStringLiteral("CONSULTA_OPERACIONES"), QStringLiteral("COD_PAIS, NIF_COM, CLAVE"),
-            p_Datos, [&](Collection &p_Operacion) { return describir(p_Operacion, p_strIdioma); }, relacion, leida);
+            p_Datos, [&](Collection &p_Operacion) { return describir(p_Operacion, descripciones); }, relacion, leida);
         if (leida)
             p_Datos.add(Variant(relacion), QStringLiteral("OPERACIONES"));
         return completa;

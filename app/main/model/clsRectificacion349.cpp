@@ -26,18 +26,18 @@ Collection trabajoDe(const Collection &p_Datos, const Collection &p_Rectificacio
                      {kDeclarante, instancia(p_Datos, kDeclarante)}});
 }
 
-bool describir(Collection &p_Rect, const QString &p_strIdioma)
+bool describir(Collection &p_Rect, Descripciones &p_Descripciones)
 {
-    asignar(kRectificacion, QStringLiteral("PAIS_D"), descripcionPais(texto(p_Rect, QStringLiteral("COD_PAIS_D")), p_strIdioma),
+    asignar(kRectificacion, QStringLiteral("PAIS_D"), p_Descripciones.pais(texto(p_Rect, QStringLiteral("COD_PAIS_D"))),
             p_Rect);
-    asignar(kRectificacion, QStringLiteral("PAIS_R"), descripcionPais(texto(p_Rect, QStringLiteral("COD_PAIS_R")), p_strIdioma),
+    asignar(kRectificacion, QStringLiteral("PAIS_R"), p_Descripciones.pais(texto(p_Rect, QStringLiteral("COD_PAIS_R"))),
             p_Rect);
     asignar(kRectificacion, QStringLiteral("PERIODO_D"),
-            descripcionPeriodo(texto(p_Rect, QStringLiteral("COD_PERIODO_D")), p_strIdioma), p_Rect);
+            p_Descripciones.periodo(texto(p_Rect, QStringLiteral("COD_PERIODO_D"))), p_Rect);
     asignar(kRectificacion, QStringLiteral("NOM_CLAVE_D"),
-            descripcionClave(texto(p_Rect, QStringLiteral("CLAVE_D")), p_strIdioma), p_Rect);
+            p_Descripciones.clave(texto(p_Rect, QStringLiteral("CLAVE_D"))), p_Rect);
     asignar(kRectificacion, QStringLiteral("NOM_CLAVE_R"),
-            descripcionClave(texto(p_Rect, QStringLiteral("CLAVE_R")), p_strIdioma), p_Rect);
+            p_Descripciones.clave(texto(p_Rect, QStringLiteral("CLAVE_R"))), p_Rect);
     return true;
 }
 
@@ -130,10 +130,11 @@ bool clsRectificacion349::booObtenerRelacionRectificaciones(Collection &p_Datos,
     return paso(titulo, [&] {
         Collection relacion;
         bool leida = false;
+        Descripciones descripciones(p_strIdioma);
         const bool completa = leerRelacion(
             kRectificacion, kRectificacion, QStringLiteral("CONSULTA_RECTIFICACIONES"),
             QStringLiteral("COD_PAIS_D, NIF_COM_D, CLAVE_D, EJERCICIO, PERIODO"), p_Datos,
-            [&](Collection &p_Rect) { return describir(p_Rect, p_strIdioma); }, relacion, leida);
+            [&](Collection &p_Rect) { return describir(p_Rect, descripciones); }, relacion, leida);
         // As the operations' relation: even a query that could not run leaves an empty list,
         // which the callers count.
         p_Datos.add(Variant(relacion), QStringLiteral("RECTIFICACIONES"));
@@ -150,7 +151,10 @@ bool clsRectificacion349::booObtenerRectificacion(Collection &p_Datos, const QSt
     Collection rectificacion;
     bool correcto = booBAS_MEM(p_Datos, rectificacion, p_strCodPaisD, p_strNifComD, p_strClaveD, p_lngEjercicioD,
                                p_strCodPeriodoD);
-    correcto = paso(titulo, [&] { return describir(rectificacion, p_strIdioma); }) && correcto;
+    correcto = paso(titulo, [&] {
+        Descripciones descripciones(p_strIdioma);
+        return describir(rectificacion, descripciones);
+    }) && correcto;
     correcto = paso(titulo, [&] {
         p_Datos.add(Variant(rectificacion), kRectificacion);
         return true;

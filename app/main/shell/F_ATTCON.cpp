@@ -86,7 +86,11 @@ F_ATTCON::F_ATTCON(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
         rejilla->addWidget(valor(dato, color), fila, 1);
         ++fila;
     };
-    rejilla->addWidget(caption(0, QColor(), true), fila++, 0, 1, 2, Qt::AlignHCenter);
+    // The heading takes the whole width and centres its own text: a wrapped label placed with an
+    // alignment keeps the height of its narrower hint and its lines are cut.
+    QLabel *encabezado = caption(0, QColor(), true);
+    encabezado->setAlignment(Qt::AlignCenter);
+    rejilla->addWidget(encabezado, fila++, 0, 1, 2);
     rejilla->addWidget(linea(this, 0), fila++, 0, 1, 2);
     rejilla->addWidget(caption(4, kAzulOscuro, true), fila++, 0, 1, 2);
     par(5, 0, kAzulOscuro);

@@ -90,6 +90,9 @@ public:
     // declarant items work once the declarant list is there.
     static std::function<std::unique_ptr<VentanaListaDeclarantes>()> fabricaListaDeclarantes;
     static std::function<std::unique_ptr<VentanaListaDeclaraciones>()> fabricaListaDeclaraciones;
+    // The presenter command (shows the presenter dialog over the window, in the language), set
+    // by the entry screens; the menu item works once it is there.
+    static std::function<void(QWidget *, const QString &)> abrirPresentador;
 
     // The import command's importer, made for one import in the language (provided by the
     // importer's part); the import item works once it is there.

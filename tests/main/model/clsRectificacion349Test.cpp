@@ -151,6 +151,48 @@ TEST_F(clsRectificacion349Test, RelationInKeyOrderWithDescriptions)
                                    QStringLiteral("IT|CUARTO TRIMESTRE")}));
 }
 
+// A stored value its property refuses (a kind code longer than its one digit, an exercise of
+// five digits) stops the relation at that row: the rows before it stay, false, and the
+// conversion's box says why.
+TEST_F(clsRectificacion349Test, ARowThatCannotBeLoadedStopsTheRelation)
+{
+    struct Caso {
+        const char *campo;
+        const char *valor;
+        int longitud;
+    };
+    for (const Caso &caso : {Caso{"T_RECTIFICACION", "12", 1}, Caso{"EJERCICIO", "20100", 4}}) {
+        SCOPED_TRACE(caso.campo);
+        sql(QStringLiteral("DELETE FROM RECTIFICACIONES"));
+        const QString insertar = QStringLiteral(
+            "INSERT INTO RECTIFICACIONES (NIF_DECL, EJER_DECL, PERIODO_DECL, SECUENCIA, COD_PAIS_D, NIF_COM_D, "
+            "CLAVE_D, EJERCICIO, PERIODO, NOMBRE_D, BASE_DECL, COD_PAIS_R, NIF_COM_R, CLAVE_R, NOMBRE_R, BASE_RECT, "
+            "T_RECTIFICACION) VALUES (?, 2011, '1T', 1, ?, 'AB1', 'E', 2010, '4T', 'X', 1, 'FR', 'AB1', 'E', 'X', 2, 1)");
+        for (const char *pais : {"DE", "FR", "IT"})
+            sql(insertar, Bindings{kNif, QString::fromLatin1(pais)});
+        sql(QStringLiteral("UPDATE RECTIFICACIONES SET ") + QString::fromLatin1(caso.campo) +
+                QStringLiteral(" = ? WHERE COD_PAIS_D = 'FR'"),
+            Bindings{QString::fromLatin1(caso.valor)});
+        const QStringList antes = volcado();
+
+        // The declaration still loads (its totals are left out), and the same box said why.
+        Collection datos = datosDeclaracion(kNif, 2011, QStringLiteral("1T"), 1);
+        EXPECT_EQ(cajas().size(), 1);
+        EXPECT_EQ(de(datos, "DECLARACION").item(QStringLiteral("RECT_DEC")).asLong(), 0);
+        QString idioma = QStringLiteral("C");
+        EXPECT_FALSE(clsRectificacion349().booObtenerRelacionRectificaciones(datos, idioma));
+        QStringList paises;
+        for (const auto &entrada : de(datos, "RECTIFICACIONES"))
+            paises << entrada.value.toCollection()->item(QStringLiteral("COD_PAIS_D")).toString();
+        EXPECT_EQ(paises, QStringList{QStringLiteral("DE")});
+        const QStringList mostradas = cajas();
+        ASSERT_EQ(mostradas.size(), 1) << mostradas.join(u'\n').toStdString();
+        EXPECT_EQ(mostradas.front(), QStringLiteral("(long) BAS -> MEM|El valor '") + QString::fromLatin1(caso.valor) +
+                                         QStringLiteral("' no cabe en la longitud %1 del campo.").arg(caso.longitud));
+        EXPECT_EQ(volcado(), antes);
+    }
+}
+
 TEST_F(clsRectificacion349Test, ASaveWaitsForAnotherUsersLockThenFailsWholeWithItsBoxAfterwards)
 {
     platform::EngineError error;

@@ -67,7 +67,7 @@ TEST_F(InformationScreensTest, theInformationScreenWritesMostrarAtEachClick)
     EXPECT_TRUE(box().shown().isEmpty()) << cajas().join(u'\n').toStdString();
 }
 
-TEST_F(InformationScreensTest, theEnquiryScreenOpensOnlyMailAndWebAddresses)
+TEST_F(InformationScreensTest, theEnquiryScreenShowsItsTextsWholeAndOpensOnlyMailAndWebAddresses)
 {
     cargarGestores();
     QStringList abiertos;
@@ -79,6 +79,10 @@ TEST_F(InformationScreensTest, theEnquiryScreenOpensOnlyMailAndWebAddresses)
     consultas.strIdioma = QStringLiteral("E");
     consultas.show();
     EXPECT_EQ(consultas.windowTitle(), "Kontsulten arreta");
+    // Every text shows whole: a wrapped label is as tall as its lines at its width.
+    QTest::qWait(0);
+    for (const QLabel *etiqueta : consultas.findChildren<QLabel *>())
+        EXPECT_LE(etiqueta->heightForWidth(etiqueta->width()), etiqueta->height()) << etiqueta->text().toStdString();
     EXPECT_EQ(consultas.findChild<QLabel *>(QStringLiteral("LblDat(7)"))->text(), "laguntza349@tremora.example");
     EXPECT_EQ(consultas.findChild<QLabel *>(QStringLiteral("LblDat(3)"))->cursor().shape(), Qt::PointingHandCursor);
 

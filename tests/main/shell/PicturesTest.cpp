@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,9 +27,18 @@ TEST_F(PicturesTest, picturesOfTheWindowsOnRequest)
     const QString carpeta = qEnvironmentVariable("QORVA_SCREENSHOT");
     if (carpeta.isEmpty())
         GTEST_SKIP() << "QORVA_SCREENSHOT not set";
+    // Xvfb has no window manager to draw title bars: each picture's window caption goes to a
+    // text file beside it.
+    QFile titulos(QDir(carpeta).filePath(QStringLiteral("titulos.txt")));
+    ASSERT_TRUE(titulos.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
     auto pantalla = [&](const QString &p_strNombre) {
         QApplication::processEvents();
         QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(carpeta).filePath(p_strNombre));
+        const QWidget *ventana = QApplication::activeModalWidget();
+        if (!ventana)
+            ventana = QORVA_MAIN::frmMdi.data();
+        titulos.write((p_strNombre + QStringLiteral(": ") + (ventana ? ventana->windowTitle() : QString()) + u'\n')
+                          .toUtf8());
     };
     ASSERT_TRUE(QDir().mkpath(ruta(QStringLiteral("_HTML"))));
     for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
@@ -37,15 +48,29 @@ TEST_F(PicturesTest, picturesOfTheWindowsOnRequest)
             QTest::qWait(300);
             pantalla(idioma + u'_' + ventana->objectName() + QStringLiteral(".png"));
         });
+        // The start screen is taken at its first step's progress text (its window is mapped by
+        // then), once the display has drawn it.
         bool inicio = false;
-        QTimer::singleShot(0, [&] {
+        QTimer vigia;
+        vigia.setInterval(5);
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
             for (QWidget *ventana : QApplication::topLevelWidgets())
-                if (qobject_cast<F_INICIO *>(ventana) && ventana->isVisible() && !inicio) {
+                if (qobject_cast<F_INICIO *>(ventana) && ventana->isVisible() && !inicio &&
+                    ventana->findChild<QLabel *>(QStringLiteral("lblMensaje"))->text().startsWith(u"Abriendo")) {
                     inicio = true;
+                    vigia.stop();
+                    EXPECT_TRUE(QTest::qWaitForWindowExposed(ventana));
+                    ventana->repaint();
+                    QTest::qWait(100);
                     pantalla(idioma + QStringLiteral("_F_INICIO.png"));
                 }
         });
+        vigia.start();
         ASSERT_TRUE(QORVA_MAIN::Main());
+        EXPECT_TRUE(inicio);
+        // No window manager under Xvfb gives the main window the focus a desktop would: activate
+        // it as one, so that its first activation opens the introduction and information screens.
+        QORVA_MAIN::frmMdi->activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([&] { return modales().size() >= 2; }, 10000));
         QTest::qWait(300);
         Mdi &ventana = *QORVA_MAIN::frmMdi;
