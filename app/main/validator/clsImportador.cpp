@@ -3,6 +3,7 @@
 #include "Atrapar.h"
 #include "F_IMPORTAR.h"
 #include "HelperSupport.h"
+#include "ImportadorComun.h"
 #include "KVG_COL.h"
 #include "KVG_FOR.h"
 #include "KVG_STR.h"
@@ -25,26 +26,16 @@
 #include "clsRegError.h"
 #include "clsgestorObjetos.h"
 
+using namespace importador;
+
 namespace {
 
-const QString kDeclarante = QStringLiteral("DECLARANTE");
-const QString kDeclaracion = QStringLiteral("DECLARACION");
-const QString kRepresentante = QStringLiteral("REPRESENTANTE");
-const QString kOperacion = QStringLiteral("OPERACION");
-const QString kRectificacion = QStringLiteral("RECTIFICACION");
 const QString kInformativo = QStringLiteral("INFORMATIVO");
 const QString kGrupo = QStringLiteral("GRUPO");
 const QString kTituloValidar = QStringLiteral("Validar Datos Importacion");
 
 // A row of the declarations list stands in for a declarant record: it holds exactly 8 values.
 constexpr int kValoresFilaLista = 8;
-
-clsgestorObjetos &objetos()
-{
-    if (!QORVA_MAIN::objGestorObjetos)
-        throw RunError::fromNumber(424);
-    return *QORVA_MAIN::objGestorObjetos;
-}
 
 clsGestorValidar349 &validador()
 {
@@ -85,32 +76,6 @@ Collection vista(const Collection &p_colDatosMac, const QString &p_strEntidad)
 QString valorVista(const Collection &p_colVista, const QString &p_strClave)
 {
     return p_colVista.item(p_strClave).toString();
-}
-
-QString texto(const QString &p_strObjeto, const QString &p_strPropiedad, const Collection &p_Instancia)
-{
-    QString valor;
-    objetos().RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_Instancia);
-    return valor;
-}
-
-int32_t entero(const QString &p_strObjeto, const QString &p_strPropiedad, const Collection &p_Instancia)
-{
-    int32_t valor = 0;
-    objetos().RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_Instancia);
-    return valor;
-}
-
-Currency importe(const QString &p_strObjeto, const QString &p_strPropiedad, const Collection &p_Instancia)
-{
-    Currency valor;
-    objetos().RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_Instancia);
-    return valor;
-}
-
-QString mensaje(int32_t p_lngNumero, const QString &p_strIdioma)
-{
-    return QORVA_MAIN::strObtenerMensaje(QStringLiteral("CLS"), p_lngNumero, p_strIdioma);
 }
 
 }  // namespace

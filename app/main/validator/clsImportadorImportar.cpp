@@ -3,6 +3,7 @@
 
 #include "Atrapar.h"
 #include "HelperSupport.h"
+#include "ImportadorComun.h"
 #include "KVG_COL.h"
 #include "MessageBox.h"
 #include "ModeloComun.h"
@@ -17,48 +18,12 @@
 #include "clsRectificacion349.h"
 #include "clsgestorObjetos.h"
 
+using namespace importador;
+
 namespace {
 
-const QString kDeclarante = QStringLiteral("DECLARANTE");
-const QString kDeclaracion = QStringLiteral("DECLARACION");
-const QString kRepresentante = QStringLiteral("REPRESENTANTE");
-const QString kOperacion = QStringLiteral("OPERACION");
-const QString kRectificacion = QStringLiteral("RECTIFICACION");
 const QString kTituloImportar = QStringLiteral("Importación de datos");
 const QString kTituloRectificacion = QStringLiteral("Importación de datos de rectificación");
-
-clsgestorObjetos &objetos()
-{
-    if (!QORVA_MAIN::objGestorObjetos)
-        throw RunError::fromNumber(424);
-    return *QORVA_MAIN::objGestorObjetos;
-}
-
-QString texto(const QString &p_strObjeto, const QString &p_strPropiedad, const Collection &p_Instancia)
-{
-    QString valor;
-    objetos().RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_Instancia);
-    return valor;
-}
-
-int32_t entero(const QString &p_strObjeto, const QString &p_strPropiedad, const Collection &p_Instancia)
-{
-    int32_t valor = 0;
-    objetos().RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_Instancia);
-    return valor;
-}
-
-Currency importe(const QString &p_strObjeto, const QString &p_strPropiedad, const Collection &p_Instancia)
-{
-    Currency valor;
-    objetos().RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_Instancia);
-    return valor;
-}
-
-QString mensaje(int32_t p_lngNumero, const QString &p_strIdioma)
-{
-    return QORVA_MAIN::strObtenerMensaje(QStringLiteral("CLS"), p_lngNumero, p_strIdioma);
-}
 
 // A step of the run that must succeed: false (and the record fails) when it throws or answers
 // false; a throw is shown under the member's label.
