@@ -17,7 +17,12 @@ int main(int argc, char **argv)
         importador->strIdioma = p_strIdioma;
         return std::shared_ptr<iImportador>(importador);
     };
-    if (!QORVA_MAIN::Main())
+    // The network slot and locks are given up here, while the storage engine still stands.
+    if (!QORVA_MAIN::Main()) {
+        QORVA_MAIN::objGestorRed.reset();
         return 1;
-    return app.exec();
+    }
+    const int resultado = app.exec();
+    QORVA_MAIN::objGestorRed.reset();
+    return resultado;
 }
