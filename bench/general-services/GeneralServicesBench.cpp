@@ -5,11 +5,13 @@
 //
 // Targets: our implode at least as fast as the reference and within 8x of zlib's compression
 // time, our explode within 2x of zlib's inflate, our size within 5% of the reference;
-// DigestFileToHexStr within 1.5x of QCryptographicHash (2x with a receiver).
+// DigestFileToHexStr within 1.5x of QCryptographicHash (2x with a receiver). Each target is
+// said met or missed after the table.
 
 #include "PkwareDcl.h"
 #include "PresentationLikeData.h"
 #include "ReferenceDcl.h"
+#include "Targets.h"
 #include "clsMD5.h"
 
 #include <QCryptographicHash>
@@ -154,3 +156,21 @@ BENCHMARK(BM_ReferenceExplode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZlibInflate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtHashOfFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DigestFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchtargets::Recorder runs;
+    benchmark::RunSpecifiedBenchmarks(&runs);
+    using benchtargets::within;
+    const auto ms = [&runs](const char *run) { return runs.milliseconds(run); };
+    within("our implode, against the reference implode", ms("BM_OurImplode"), ms("BM_ReferenceImplode"), 1.0);
+    within("our implode, against zlib's compression", ms("BM_OurImplode"), ms("BM_ZlibCompress"), 8.0);
+    within("our explode, against zlib's inflate", ms("BM_OurExplode"), ms("BM_ZlibInflate"), 2.0);
+    within("our compressed size, against the reference", runs.counter("BM_OurImplode", "ratio"),
+           runs.counter("BM_ReferenceImplode", "ratio"), 1.05);
+    within("DigestFileToHexStr, against QCryptographicHash", ms("BM_DigestFile/0"), ms("BM_QtHashOfFile"), 1.5);
+    within("DigestFileToHexStr with a receiver, against it", ms("BM_DigestFile/1"), ms("BM_QtHashOfFile"), 2.0);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,11 +1,12 @@
 // Processing a form-349 import file of 50,000 records in the wizard, with an importer that
 // accepts everything, against the baseline measured in the same run: the file processor alone
 // identifying, correcting, verifying and taking the MAC view of the same lines. Target: the
-// processing within 3 times the baseline.
+// processing within 3 times the baseline, said met or missed after the table.
 #include "CodePage.h"
 #include "F_IMPORTAR.h"
 #include "MessageBox.h"
 #include "StorageEngine.h"
+#include "Targets.h"
 #include "clsGesImportacion.h"
 #include "clsProcesadorFicheros.h"
 #include "iImportador.h"
@@ -147,7 +148,11 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchtargets::Recorder runs;
+    benchmark::RunSpecifiedBenchmarks(&runs);
+    benchtargets::within("processing in the wizard, against the file processor alone",
+                         runs.milliseconds("BM_ProcesarFichero/iterations:1"),
+                         runs.milliseconds("BM_ProcesadorSolo/iterations:1"), 3.0);
     benchmark::Shutdown();
     return 0;
 }

@@ -2,6 +2,21 @@
 
 // ---- CollectionData ----
 
+namespace {
+
+// Most collections are small (the fields of one record, a few notes): up to this many slots
+// a key is found by a scan, and the key index is only built when the collection grows past
+// it, so a small collection never allocates a hash table.
+constexpr size_t kScanSlots = 12;
+
+bool sameKey(const QString &a, const QString &b)
+{
+    // Case folding keeps the number of code units, so keys of different length never match.
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
 size_t qHash(const CollectionData::FoldedKey &key, size_t seed) noexcept
 {
     // Case-folded per character, so keys equal without regard to case hash alike.
@@ -56,6 +71,14 @@ int CollectionData::positionOfSlot(size_t slot) const { return prefixCount(slot)
 
 size_t CollectionData::slotOfKey(const QString &key) const
 {
+    if (m_slots.size() <= kScanSlots) {
+        if (key.isEmpty())
+            return npos;
+        for (size_t slot = 0; slot < m_slots.size(); ++slot)
+            if (m_slots[slot].alive && sameKey(m_slots[slot].entry.key, key))
+                return slot;
+        return npos;
+    }
     const auto it = m_byKey.constFind(fold(key));
     return it == m_byKey.constEnd() ? npos : it.value();
 }
@@ -70,7 +93,9 @@ void CollectionData::append(const Variant &item, const QString &key)
     const int before = slot == 0 ? 0 : prefixCount(slot - 1);
     const int outside = (i - low) == 0 ? 0 : prefixCount(i - low - 1);
     m_tree.push_back(1 + before - outside);
-    if (!key.isEmpty())
+    if (m_slots.size() == kScanSlots + 1)
+        rebuild();  // past the scan: index every key
+    else if (m_slots.size() > kScanSlots && !key.isEmpty())
         m_byKey.insert(fold(key), slot);
     ++m_alive;
     ++m_counts.changes;
@@ -103,7 +128,7 @@ void CollectionData::insertAt(int position, const Variant &item, const QString &
 void CollectionData::removeSlot(size_t slot)
 {
     Slot &s = m_slots[slot];
-    if (!s.entry.key.isEmpty())
+    if (m_slots.size() > kScanSlots && !s.entry.key.isEmpty())
         m_byKey.remove(fold(s.entry.key));
     s.alive = false;
     s.entry.value = Variant();
@@ -136,11 +161,13 @@ void CollectionData::rebuild()
 {
     m_tree.assign(m_slots.size(), 0);
     m_byKey.clear();
+    // The key index holds every live key exactly when there are more slots than a scan serves.
+    const bool indexed = m_slots.size() > kScanSlots;
     for (size_t slot = 0; slot < m_slots.size(); ++slot) {
         if (!m_slots[slot].alive)
             continue;
         fenwickAdd(slot, 1);
-        if (!m_slots[slot].entry.key.isEmpty())
+        if (indexed && !m_slots[slot].entry.key.isEmpty())
             m_byKey.insert(fold(m_slots[slot].entry.key), slot);
     }
 }

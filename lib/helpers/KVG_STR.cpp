@@ -6,6 +6,8 @@
 #include "KVG_COL.h"
 #include "RunError.h"
 
+#include <utility>
+
 using helpers::trimBlanks;
 
 namespace KVG_STR {
@@ -157,14 +159,15 @@ bool booConvertir_Cadena_HOST(QString &p_strTexto, bool p_booAsteriscoABlanco, b
                               bool p_booAlmohadillaABlanco, bool p_booMayusculas)
 {
     const qsizetype longitud = p_strTexto.size();
-    QString resultado;
-    resultado.reserve(longitud);
+    // Written in place, one character for each: this runs once per imported line.
+    QString resultado(longitud, Qt::Uninitialized);
+    QChar *destino = resultado.data();
     // One byte per character; a character the code page lacks comes back as "?": it cannot
     // travel either.
     const QByteArray ansi = platform::toAnsi(p_strTexto);
     const bool porCaracter = ansi.size() != longitud;
     for (qsizetype i = 0; i < longitud; ++i) {
-        const QChar caracter = p_strTexto[i];
+        const QChar caracter = std::as_const(p_strTexto)[i];
         const QByteArray uno = porCaracter ? platform::toAnsi(QStringView(&caracter, 1)) : QByteArray();
         const char byte = porCaracter ? (uno.size() == 1 ? uno[0] : '?') : ansi[i];
         const int codigo = (byte != '?' || caracter == u'?') ? uchar(byte) : 0;
@@ -211,7 +214,7 @@ bool booConvertir_Cadena_HOST(QString &p_strTexto, bool p_booAsteriscoABlanco, b
                     nuevo = u' ';
             }
         }
-        resultado.append(nuevo);
+        destino[i] = nuevo;
     }
     p_strTexto = resultado;
     return p_strTexto.size() == longitud;

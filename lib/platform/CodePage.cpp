@@ -62,20 +62,23 @@ public:
 
     QByteArray encode(QStringView text) const
     {
-        QByteArray bytes;
-        bytes.reserve(text.size());
+        // Written in place: this runs once per line of every file read or written.
+        QByteArray bytes(text.size(), Qt::Uninitialized);
+        char *out = bytes.data();
+        qsizetype written = 0;
         for (qsizetype i = 0; i < text.size(); ++i) {
             const char16_t unit = text[i].unicode();
             // A character outside the BMP is one character: one "?", not two.
             if (QChar::isHighSurrogate(unit) && i + 1 < text.size()
                 && QChar::isLowSurrogate(text[i + 1].unicode())) {
-                bytes.append('?');
+                out[written++] = '?';
                 ++i;
                 continue;
             }
             const int16_t byte = m_fromUnicode[unit];
-            bytes.append(byte < 0 ? '?' : char(byte));
+            out[written++] = byte < 0 ? '?' : char(byte);
         }
+        bytes.truncate(written);
         return bytes;
     }
 
@@ -101,11 +104,11 @@ const CodePageTable &oemTable()
 
 QByteArray translate(QByteArrayView bytes, const CodePageTable &from, const CodePageTable &to)
 {
-    QByteArray out;
-    out.reserve(bytes.size());
+    QByteArray out(bytes.size(), Qt::Uninitialized);
+    char *target = out.data();
     for (const char byte : bytes) {
         const int16_t mapped = to.byteOf(from.at(uint8_t(byte)));
-        out.append(mapped < 0 ? '?' : char(mapped));
+        *target++ = mapped < 0 ? '?' : char(mapped);
     }
     return out;
 }

@@ -446,32 +446,72 @@ private:
 
 // ---- Expansion -----------------------------------------------------------------------------
 
+// Reads the stream from the lowest bit of each byte up, eight bytes at a time while they last.
+// Past the end it reads zeros and its count goes below zero: the decoder reads an item first
+// and then asks whether the stream held it.
 class BitReader {
 public:
-    BitReader(const uint8_t *data, size_t size) : m_data(data), m_size(size) {}
-    // Makes at least 32 bits available when the stream still has them.
+    BitReader(const uint8_t *data, size_t size) : m_next(data), m_end(data + size) {}
+    // At least 56 bits available while the stream still has them (an item takes at most 30).
     void refill()
     {
-        while (m_count <= 56 && m_position < m_size) {
-            m_buffer |= uint64_t(m_data[m_position++]) << m_count;
+        if (m_end - m_next >= 8) {
+            uint64_t word;
+            std::memcpy(&word, m_next, 8);  // little-endian: the next bits lowest
+            // The bits above the count already hold the byte at m_next: or-ing it again is harmless.
+            m_buffer |= word << m_count;
+            m_next += (63 - m_count) >> 3;
+            m_count |= 56;
+            return;
+        }
+        while (m_count <= 56 && m_next < m_end) {
+            m_buffer |= uint64_t(*m_next++) << m_count;
             m_count += 8;
         }
     }
     uint32_t peek(int count) const { return uint32_t(m_buffer & ((uint64_t(1) << count) - 1)); }
-    int available() const { return m_count; }
     void skip(int count)
     {
         m_buffer >>= count;
         m_count -= count;
     }
+    uint32_t take(int count)
+    {
+        const uint32_t value = peek(count);
+        skip(count);
+        return value;
+    }
+    // True once more bits were taken than the stream holds.
+    bool overrun() const { return m_count < 0; }
 
 private:
-    const uint8_t *m_data;
-    size_t m_size;
-    size_t m_position = 0;
+    const uint8_t *m_next;
+    const uint8_t *m_end;
     uint64_t m_buffer = 0;
     int m_count = 0;
 };
+
+// Copies a match of `length` bytes from `distance` back. Chunks may write up to
+// kCopySlack bytes past the match: the caller keeps that much room.
+constexpr size_t kCopySlack = 16;
+
+inline void copyMatch(uint8_t *to, size_t distance, int length)
+{
+    const uint8_t *from = to - distance;
+    if (distance >= 16) {
+        // Each chunk reads bytes written before it, even where source and target overlap.
+        for (int done = 0; done < length; done += 16)
+            std::memcpy(to + done, from + done, 16);
+    } else if (distance >= 8) {
+        for (int done = 0; done < length; done += 8)
+            std::memcpy(to + done, from + done, 8);
+    } else if (distance == 1) {
+        std::memset(to, *from, size_t(length));
+    } else {
+        for (int index = 0; index < length; ++index)
+            to[index] = from[index];
+    }
+}
 
 }  // namespace
 
@@ -487,6 +527,64 @@ Status implode(QByteArrayView input, LiteralMode mode, int dictionarySize, QByte
     return kOk;
 }
 
+namespace {
+
+// Decodes the items after the header. Without `out` it only checks the stream and counts the
+// bytes it expands to; with it (room for that count plus kCopySlack) it writes them.
+template <bool Write>
+Status decodeItems(QByteArrayView items, bool ascii, int dictionaryBits, uint8_t *out, size_t &written)
+{
+    const Tables &t = tables();
+    BitReader reader(reinterpret_cast<const uint8_t *>(items.data()), size_t(items.size()));
+    written = 0;
+    for (;;) {
+        reader.refill();
+        const bool isMatch = reader.take(1) != 0;
+        if (!isMatch) {
+            uint32_t literal;
+            if (ascii) {
+                const auto entry = t.literalDecode.entries[reader.peek(13)];
+                if (entry.length == 0)
+                    return kTruncated;
+                reader.skip(entry.length);
+                literal = entry.symbol;
+            } else {
+                literal = reader.take(8);
+            }
+            if (reader.overrun())
+                return kTruncated;
+            if constexpr (Write)
+                out[written] = uint8_t(literal);
+            ++written;
+            continue;
+        }
+        const auto lengthEntry = t.lengthDecode.entries[reader.peek(7)];
+        if (lengthEntry.length == 0)
+            return kTruncated;
+        reader.skip(lengthEntry.length);
+        const int length = kLengthBase[lengthEntry.symbol] + int(reader.take(kLengthExtra[lengthEntry.symbol]));
+        if (reader.overrun())
+            return kTruncated;
+        if (length == kEndLength)
+            return kOk;
+        const auto distanceEntry = t.distanceDecode.entries[reader.peek(8)];
+        if (distanceEntry.length == 0)
+            return kTruncated;
+        reader.skip(distanceEntry.length);
+        const int lowBits = length == 2 ? 2 : dictionaryBits;
+        const size_t distance = (size_t(distanceEntry.symbol) << lowBits | reader.take(lowBits)) + 1;
+        if (reader.overrun())
+            return kTruncated;
+        if (distance > written)
+            return kBadData;
+        if constexpr (Write)
+            copyMatch(out + written, distance, length);
+        written += size_t(length);
+    }
+}
+
+}  // namespace
+
 Status explode(QByteArrayView input, QByteArray &output)
 {
     if (input.size() < 2)
@@ -497,67 +595,19 @@ Status explode(QByteArrayView input, QByteArray &output)
     if (mode > 1 || dictionaryBits < 4 || dictionaryBits > 6)
         return kBadHeader;
     const bool ascii = mode == 1;
-    const Tables &t = tables();
-
-    BitReader reader(bytes + 2, size_t(input.size() - 2));
-    std::vector<uint8_t> out(size_t(std::max<qsizetype>(4096, input.size() * 4)));
+    const QByteArrayView items = input.sliced(2);
+    // Checking and counting first costs a fraction of writing, and lets the output be
+    // allocated once at its size: growing a buffer of many megabytes copies it over and over.
+    size_t size = 0;
+    if (const Status status = decodeItems<false>(items, ascii, dictionaryBits, nullptr, size); status != kOk)
+        return status;
+    QByteArray expanded(qsizetype(size + kCopySlack), Qt::Uninitialized);
     size_t written = 0;
-    for (;;) {
-        reader.refill();
-        if (out.size() - written < size_t(kMaxMatch))
-            out.resize(out.size() * 2);
-        if (reader.available() < 1)
-            return kTruncated;
-        const bool isMatch = reader.peek(1) != 0;
-        reader.skip(1);
-        if (!isMatch) {
-            uint32_t literal;
-            if (ascii) {
-                const auto entry = t.literalDecode.entries[reader.peek(13)];
-                if (entry.length == 0 || entry.length > reader.available())
-                    return kTruncated;
-                reader.skip(entry.length);
-                literal = entry.symbol;
-            } else {
-                if (reader.available() < 8)
-                    return kTruncated;
-                literal = reader.peek(8);
-                reader.skip(8);
-            }
-            out[written++] = uint8_t(literal);
-            continue;
-        }
-        const auto lengthEntry = t.lengthDecode.entries[reader.peek(7)];
-        if (lengthEntry.length == 0 || lengthEntry.length > reader.available())
-            return kTruncated;
-        reader.skip(lengthEntry.length);
-        const int extraBits = kLengthExtra[lengthEntry.symbol];
-        if (extraBits > reader.available())
-            return kTruncated;
-        const int length = kLengthBase[lengthEntry.symbol] + int(reader.peek(extraBits));
-        reader.skip(extraBits);
-        if (length == kEndLength)
-            break;
-        const auto distanceEntry = t.distanceDecode.entries[reader.peek(8)];
-        const int lowBits = length == 2 ? 2 : dictionaryBits;
-        if (distanceEntry.length == 0 || distanceEntry.length + lowBits > reader.available())
-            return kTruncated;
-        reader.skip(distanceEntry.length);
-        const size_t distance = (size_t(distanceEntry.symbol) << lowBits | reader.peek(lowBits)) + 1;
-        reader.skip(lowBits);
-        if (distance > written)
-            return kBadData;
-        uint8_t *target = out.data() + written;
-        const uint8_t *from = target - distance;
-        if (distance >= size_t(length)) {
-            std::memcpy(target, from, size_t(length));
-        } else {
-            for (int index = 0; index < length; ++index)
-                target[index] = from[index];
-        }
-        written += size_t(length);
-    }
-    output = QByteArray(reinterpret_cast<const char *>(out.data()), qsizetype(written));
+    if (decodeItems<true>(items, ascii, dictionaryBits, reinterpret_cast<uint8_t *>(expanded.data()), written) != kOk ||
+        written != size)
+        return kBadData;  // cannot happen: the same bits decode the same way
+    expanded.resize(qsizetype(size));
+    output = std::move(expanded);
     return kOk;
 }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 QStringList values(const Collection &c)
@@ -95,4 +98,89 @@ TEST(Collection, DrainingFromTheFrontStaysConsistent)
     }
     EXPECT_TRUE(c.isEmpty());
     EXPECT_EQ(c.begin(), c.end());
+}
+
+// Small collections find keys by a scan and larger ones by an index built when they grow:
+// random changes that move a collection back and forth across that size, and far past it,
+// must agree with a plain list at every step (keys in any letter case, positions, removal,
+// replacement, duplicates refused).
+TEST(Collection, SmallAndLargeCollectionsAgreeWithAPlainList)
+{
+    struct Model {
+        QString key;
+        int value;
+    };
+    for (const int ceiling : {8, 14, 30, 200}) {
+        SCOPED_TRACE(ceiling);
+        Collection c;
+        std::vector<Model> model;
+        uint32_t seed = 12345u + uint32_t(ceiling);
+        const auto next = [&seed](uint32_t bound) {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 8) % bound;
+        };
+        int serial = 0;
+        for (int step = 0; step < 3000; ++step) {
+            const uint32_t op = next(10);
+            const bool grow = int(model.size()) < ceiling && (op < 5 || model.empty());
+            if (grow) {
+                // Some keys come back in another case, some items carry no key.
+                const QString key = next(5) == 0 ? QString() : QStringLiteral("Clave_%1").arg(next(60));
+                const bool present = !key.isEmpty() && std::any_of(model.begin(), model.end(), [&](const Model &m) {
+                    return m.key.compare(key, Qt::CaseInsensitive) == 0;
+                });
+                const QString asGiven = next(2) ? key.toUpper() : key;
+                if (next(4) == 0 && !model.empty()) {
+                    const int before = int(next(uint32_t(model.size()))) + 1;
+                    if (present) {
+                        EXPECT_THROW(c.addBefore(serial, asGiven, before), RunError);
+                    } else {
+                        c.addBefore(serial, asGiven, before);
+                        model.insert(model.begin() + before - 1, Model{asGiven, serial});
+                    }
+                } else {
+                    ASSERT_EQ(c.tryAdd(serial, asGiven), !present);
+                    if (!present)
+                        model.push_back({asGiven, serial});
+                }
+                ++serial;
+            } else if (op < 7) {
+                const size_t at = next(uint32_t(model.size()));
+                if (!model[at].key.isEmpty() && next(2)) {
+                    ASSERT_TRUE(c.remove(model[at].key.toLower()));
+                    ASSERT_FALSE(c.contains(model[at].key));
+                } else {
+                    ASSERT_TRUE(c.removeAt(int(at) + 1));
+                }
+                model.erase(model.begin() + ptrdiff_t(at));
+            } else if (op < 9) {
+                const size_t at = next(uint32_t(model.size()));
+                model[at].value = -serial++;
+                if (!model[at].key.isEmpty())
+                    ASSERT_TRUE(c.replace(model[at].key.toUpper(), model[at].value));
+                else
+                    ASSERT_TRUE(c.replaceAt(int(at) + 1, model[at].value));
+            } else {
+                // Drain to nothing now and then, so the scan serves again after an index.
+                if (next(20) == 0) {
+                    while (!model.empty()) {
+                        ASSERT_TRUE(c.removeAt(1));
+                        model.erase(model.begin());
+                    }
+                }
+            }
+            ASSERT_EQ(c.count(), int(model.size()));
+            for (size_t i = 0; i < model.size(); ++i) {
+                const int position = int(i) + 1;
+                ASSERT_EQ(c.item(position).toLong(), model[i].value) << "step " << step;
+                ASSERT_EQ(c.key(position), model[i].key);
+                if (model[i].key.isEmpty())
+                    continue;
+                ASSERT_EQ(c.indexOf(model[i].key.toLower()), position) << "step " << step;
+                ASSERT_EQ(c.item(model[i].key.toUpper()).toLong(), model[i].value);
+            }
+            ASSERT_FALSE(c.contains(QStringLiteral("Clave_99")));
+            ASSERT_FALSE(c.contains(QString()));
+        }
+    }
 }
