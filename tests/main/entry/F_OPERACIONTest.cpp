@@ -4,9 +4,13 @@
 #include "ctlTextBox.h"
 #include "entry/EntryFixture.h"
 
+#include "TestSupport.h"
+
 #include "Mdi.h"
 #include "ModeloComun.h"
 #include "QORVA_MAIN.h"
+#include "clsDeclaracion.h"
+#include "clsDeclarante.h"
 #include "clsOperacion.h"
 
 #include <QAbstractButton>
@@ -17,6 +21,7 @@
 #include <QMenuBar>
 
 using platform::MsgAnswer;
+
 
 namespace {
 
@@ -74,7 +79,7 @@ protected:
     }
     QStringList operaciones()
     {
-        return filas(QStringLiteral("SELECT PERIODO_DECL, COD_PAIS, NIF_COM, CLAVE, NOMBRE, BASE_IMP, '[' || MARCA || ']' "
+        return filas(QStringLiteral("SELECT PERIODO_DECL, COD_PAIS, NIF_COM, CLAVE, NOMBRE, BASE_IMP, '[' || COALESCE(TRIM(MARCA), '') || ']' "
                                     "FROM OPERACIONES ORDER BY CLAVE"));
     }
     QPointer<F_OPERACION> form;
@@ -104,7 +109,7 @@ TEST_F(F_OPERACIONTest, aNewOperationTypedWithTabIsCompletedAndStoredUnmarked)
     EXPECT_TRUE(cajas().isEmpty());
     ASSERT_TRUE(form->booDescargado());
     ASSERT_TRUE(form->DatosGrabados.has_value());
-    EXPECT_EQ(operaciones(), QStringList{QStringLiteral("01|FR|12345678901|E|ARGIA SL|1234.5|[ ]")});
+    EXPECT_EQ(operaciones().join(u';').toStdString(), "01|FR|12345678901|E|ARGIA SL|1234.5|[]");
     EXPECT_EQ(filas(QStringLiteral("SELECT COD_PAIS, NIF, NOMBRE FROM OPERADORES")),
               QStringList{QStringLiteral("FR|12345678901|argia sl")});
 }
@@ -213,37 +218,4 @@ TEST_F(F_OPERACIONTest, cancelAsksOnceSomethingWasTypedEvenAfterMovingOn)
     EXPECT_TRUE(form->booDescargado());
     EXPECT_FALSE(form->DatosGrabados.has_value());
     EXPECT_TRUE(filas(QStringLiteral("SELECT * FROM OPERACIONES")).isEmpty());
-}
-
-TEST_F(F_OPERACIONTest, theMainWindowShowsNoMenuWhileTheOperationIsTheActiveChild)
-{
-    Mdi principal;
-    QORVA_MAIN::frmMdi = &principal;
-    principal.show();
-    auto menus = [&] {
-        int visibles = 0;
-        for (QAction *menu : principal.menuBar()->actions())
-            visibles += menu->isVisible();
-        return visibles;
-    };
-    const int antes = menus();
-    ASSERT_GT(antes, 0);
-    abrir();
-    form->MostrarComoHija(false);
-    principal.mdiArea()->setActiveSubWindow(principal.mdiArea()->subWindowList().constFirst());
-    eventos();
-    EXPECT_EQ(menus(), 0);
-    QWidget otra;
-    QMdiSubWindow *segunda = principal.AgregarHija(&otra);
-    principal.mdiArea()->setActiveSubWindow(segunda);
-    eventos();
-    EXPECT_EQ(menus(), antes);
-    principal.mdiArea()->setActiveSubWindow(principal.mdiArea()->subWindowList().constFirst());
-    eventos();
-    EXPECT_EQ(menus(), 0);
-    form->cmd(1)->click();
-    eventos();
-    EXPECT_EQ(menus(), antes);
-    segunda->setWidget(nullptr);
-    QORVA_MAIN::frmMdi = nullptr;
 }

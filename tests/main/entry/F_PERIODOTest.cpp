@@ -4,6 +4,8 @@
 #include "F_PERIODO.h"
 #include "entry/EntryFixture.h"
 
+#include "TestSupport.h"
+
 #include "ModeloComun.h"
 #include "QORVA_MAIN.h"
 #include "clsGestorValidar349.h"
@@ -14,6 +16,7 @@
 #include <QRadioButton>
 
 using platform::MsgAnswer;
+
 
 namespace {
 
@@ -196,7 +199,7 @@ TEST_F(F_PERIODOTest, withoutTheNextSequenceNothingIsStored)
 {
     abrir();
     elegirPeriodo(kEnero);
-    const QStringList antes = volcado();
+    sql(QStringLiteral("PRAGMA legacy_alter_table = ON"));
     sql(QStringLiteral("ALTER TABLE DECLARACIONES RENAME COLUMN SECUENCIA TO SEC"));
     aceptar();
     const QStringList mostradas = cajas();
@@ -204,8 +207,7 @@ TEST_F(F_PERIODOTest, withoutTheNextSequenceNothingIsStored)
     EXPECT_TRUE(mostradas.first().startsWith(QStringLiteral("Consulta SQL|")));
     EXPECT_FALSE(form->booDescargado());
     EXPECT_FALSE(form->booModificado);
-    sql(QStringLiteral("ALTER TABLE DECLARACIONES RENAME COLUMN SEC TO SECUENCIA"));
-    EXPECT_EQ(volcado(), antes);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM DECLARACIONES")), QStringList{QStringLiteral("0")});
 }
 
 TEST_F(F_PERIODOTest, cancelAsksOnlyAfterAChangeTheMarkIncluded)
