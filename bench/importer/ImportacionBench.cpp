@@ -4,6 +4,7 @@
 // run: plain bound INSERTs of the rows the import stores (persons, declarants, declarations,
 // operations, rectifications, counterparties, marks) in one transaction. Target: the whole
 // import under 2 s and within 25 times the baseline.
+#include <QApplication>
 #include "CodePage.h"
 #include "F_IMPORTAR.h"
 #include "Generador349.h"
