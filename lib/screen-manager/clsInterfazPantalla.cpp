@@ -65,15 +65,18 @@ bool clsInterfazPantalla::booMEM_PAN(QWidget *p_Form, const Collection &p_Valore
 }
 
 bool clsInterfazPantalla::booPAN_MEM(QWidget *p_Form, Collection &p_Valores, clsgestorObjetos &p_GestorObjetos,
-                                     const QString &p_strIdioma)
+                                     const QString &p_strIdioma, QObject **p_Rechazado)
 {
     QString texto;
-    return Transferencia(p_Form, p_Valores, p_GestorObjetos, Modo::PantallaAMemoria, texto, p_strIdioma, nullptr);
+    if (p_Rechazado)
+        *p_Rechazado = nullptr;
+    return Transferencia(p_Form, p_Valores, p_GestorObjetos, Modo::PantallaAMemoria, texto, p_strIdioma, nullptr,
+                         p_Rechazado);
 }
 
 bool clsInterfazPantalla::Transferencia(QWidget *p_Form, const Collection &p_Valores,
                                         clsgestorObjetos &p_GestorObjetos, Modo p_modo, QString &p_strTexto,
-                                        const QString &p_strIdioma, Collection *p_Lista)
+                                        const QString &p_strIdioma, Collection *p_Lista, QObject **p_Rechazado)
 {
     bool fallo = false;
     p_strTexto.clear();
@@ -164,6 +167,8 @@ bool clsInterfazPantalla::Transferencia(QWidget *p_Form, const Collection &p_Val
                 if (valor.isEmpty()) {
                     // The conversion refused the text and said why: the property keeps its value.
                     fallo = true;
+                    if (p_Rechazado && !*p_Rechazado)
+                        *p_Rechazado = objetoControl;
                     return;
                 }
                 Collection instancia = helpers::coleccionDe(p_Valores.item(objeto));

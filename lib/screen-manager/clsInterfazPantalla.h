@@ -47,9 +47,10 @@ public:
     // Fills the controls from the data set.
     bool booMEM_PAN(QWidget *p_Form, const Collection &p_Valores, clsgestorObjetos &p_GestorObjetos,
                     const QString &p_strIdioma);
-    // Stores the controls' values into the data set's instances.
+    // Stores the controls' values into the data set's instances. `p_Rechazado`, when given,
+    // receives the first control whose text the conversion refused (nullptr when none).
     bool booPAN_MEM(QWidget *p_Form, Collection &p_Valores, clsgestorObjetos &p_GestorObjetos,
-                    const QString &p_strIdioma);
+                    const QString &p_strIdioma, QObject **p_Rechazado = nullptr);
     // The control that shows the property (object and property in any case). False after the
     // box "Obtener Control" (no such row) or "Asignar control" (no such control).
     bool booObtenerControl(QWidget *p_Form, const QString &p_strObjeto, const QString &p_strPropiedad,
@@ -59,5 +60,6 @@ private:
     enum class Modo { Inicializacion = 0, MemoriaAPantalla = 1, PantallaAMemoria = 2, MemoriaAGrid = 3,
                       MemoriaALista = 4 };
     bool Transferencia(QWidget *p_Form, const Collection &p_Valores, clsgestorObjetos &p_GestorObjetos, Modo p_modo,
-                       QString &p_strTexto, const QString &p_strIdioma, Collection *p_Lista);
+                       QString &p_strTexto, const QString &p_strIdioma, Collection *p_Lista,
+                       QObject **p_Rechazado = nullptr);
 };

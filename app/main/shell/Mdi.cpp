@@ -26,6 +26,7 @@
 
 std::function<std::unique_ptr<VentanaListaDeclarantes>()> Mdi::fabricaListaDeclarantes;
 std::function<std::unique_ptr<VentanaListaDeclaraciones>()> Mdi::fabricaListaDeclaraciones;
+std::function<void(QWidget *, const QString &)> Mdi::abrirPresentador;
 
 // The menu tree in order. A name beginning with ">" opens a sub-menu that the following items
 // fill up to the matching "<"; "-" is a separator. An item without a command is disabled.
@@ -142,6 +143,15 @@ void Mdi::ConstruirMenu()
     item(QStringLiteral("mnuIdCas"))->setCheckable(true);
     item(QStringLiteral("mnuIdEus"))->setCheckable(true);
     item(QStringLiteral("mnuIdCas"))->setChecked(true);
+
+    if (abrirPresentador) {
+        QAction *accion = item(QStringLiteral("mnuPresentador"));
+        accion->setEnabled(true);
+        connect(accion, &QAction::triggered, this, [this] {
+            if (abrirPresentador)
+                abrirPresentador(this, m_strIdioma);
+        });
+    }
 
     // The declarant items open the declarant list once that window is provided.
     if (fabricaListaDeclarantes) {

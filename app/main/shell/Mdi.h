@@ -89,6 +89,9 @@ public:
     // declarant items work once the declarant list is there.
     static std::function<std::unique_ptr<VentanaListaDeclarantes>()> fabricaListaDeclarantes;
     static std::function<std::unique_ptr<VentanaListaDeclaraciones>()> fabricaListaDeclaraciones;
+    // The presenter command (shows the presenter dialog over the window, in the language), set
+    // by the entry screens; the menu item works once it is there.
+    static std::function<void(QWidget *, const QString &)> abrirPresentador;
 
     // Puts a window in the MDI area as a child window and shows it.
     QMdiSubWindow *AgregarHija(QWidget *p_ventana);

@@ -1,0 +1,288 @@
+#include "F_DECLARANTE.h"
+#include "ui_F_DECLARANTE.h"
+
+#include "Atrapar.h"
+#include "HelperSupport.h"
+#include "MessageBox.h"
+#include "ModeloComun.h"
+#include "QORVA_MAIN.h"
+#include "ReglasPersona.h"
+#include "TituloEntrada.h"
+#include "WaitCursor.h"
+#include "clsGestorPantallas.h"
+#include "clsPresentador.h"
+#include "clsgestorObjetos.h"
+#include "ctlTextBox.h"
+
+#include <QRadioButton>
+
+namespace {
+
+const QString kDeclarante = QStringLiteral("DECLARANTE");
+const QString kRepresentante = QStringLiteral("REPRESENTANTE");
+const QString kPresentador = QStringLiteral("PRESENTADOR");
+
+}  // namespace
+
+F_DECLARANTE::F_DECLARANTE(QWidget *parent)
+    : FormularioEntrada(QStringLiteral("F_DECLARANTE"), parent), m_ui(std::make_unique<Ui::F_DECLARANTE>())
+{
+    m_ui->setupUi(this);
+    setObjectName(strNombre);
+    PrepararControles();
+    entrada::PonerImagenTitulo(m_ui->imgTitulo, m_ui->lblTitulo_0);
+}
+
+F_DECLARANTE::~F_DECLARANTE() = default;
+
+Collection F_DECLARANTE::presentador() const
+{
+    if (Datos.contains(kPresentador))
+        return helpers::coleccionDe(Datos.item(kPresentador));
+    return {};
+}
+
+void F_DECLARANTE::Cargar()
+{
+    const QString titulo = QStringLiteral("Carga de Pantalla");
+    booInicializarPantalla(titulo, false);
+    AjustarDisposicion();
+    booActivo = true;
+    bool fallo = false;
+    if (!Datos.isEmpty()) {
+        // The tax id of a stored declarant is its key: it is changed only through the tax-id change.
+        atrapar(titulo, [&] {
+            QORVA_MAIN::objGestorPantallas->DesHabilitar(kDeclarante, QStringLiteral("NIF"), this, strNombre);
+        });
+    } else if (!atrapar(titulo, [&] {
+                   clsPresentador presentadorEntidad;
+                   fallo = !presentadorEntidad.booObtenerPresentador(Datos)
+                           || !m_Declarante.booObtenerDeclaranteRepresentante(Datos, QString());
+                   booAlta = !fallo;
+               })) {
+        fallo = true;
+    }
+    if (!fallo && !atrapar(titulo, [&] {
+            Collection declarante = modelo::instancia(Datos, kDeclarante);
+            Collection presentadorDatos = presentador();
+            fallo = !m_Declarante.booCalcular(declarante, presentadorDatos);
+            Collection representante = modelo::instancia(Datos, kRepresentante);
+            fallo = fallo || !m_Representante.booCalcular(representante);
+        }))
+        fallo = true;
+    if (!fallo)
+        boomem_pan(Datos);
+    booCambios = false;
+    booEditado = false;
+}
+
+void F_DECLARANTE::booPAN_MEM(Collection &p_Datos)
+{
+    helpers::WaitCursor reloj;
+    const QString titulo = QStringLiteral("PAN->MEM");
+    Collection declarante, representante;
+    atrapar(titulo, [&] {
+        m_Declarante.booNUEVO(declarante);
+        p_Datos.add(Variant(declarante), kDeclarante);
+        m_Representante.booNUEVO(representante);
+        p_Datos.add(Variant(representante), kRepresentante);
+    });
+    atrapar(titulo, [&] { booInterfazPAN_MEM(p_Datos); });
+    auto &objetos = *QORVA_MAIN::objGestorObjetos;
+    atrapar(titulo, [&] {
+        objetos.AsignarValor(kDeclarante, QStringLiteral("NIF_REPR"),
+                             Variant(modelo::texto(representante, QStringLiteral("NIF"))), declarante);
+    });
+    atrapar(titulo, [&] {
+        QString tipo;
+        if (Opt(0)->isChecked())
+            tipo = QStringLiteral("P");
+        else if (Opt(1)->isChecked())
+            tipo = QStringLiteral("D");
+        objetos.AsignarValor(kDeclarante, QStringLiteral("TIPO_CON"), Variant(tipo), declarante);
+    });
+    Collection presentadorDatos = presentador();
+    atrapar(titulo, [&] { m_Declarante.booCalcular(declarante, presentadorDatos); });
+    int32_t provincia = 0;
+    atrapar(titulo, [&] {
+        provincia = entrada::lngCodigoProvincia(modelo::texto(representante, QStringLiteral("PRO")), strIdioma);
+        objetos.AsignarValor(kRepresentante, QStringLiteral("COD_PRO"), Variant(provincia), representante);
+    });
+    atrapar(titulo, [&] {
+        const int32_t municipio =
+            entrada::lngCodigoMunicipio(modelo::texto(representante, QStringLiteral("MUN")), provincia, strIdioma);
+        objetos.AsignarValor(kRepresentante, QStringLiteral("COD_MUN"), Variant(municipio), representante);
+    });
+    atrapar(titulo, [&] { m_Declarante.booCalcular(declarante, presentadorDatos); });
+}
+
+void F_DECLARANTE::boomem_pan(const Collection &p_Datos)
+{
+    helpers::WaitCursor reloj;
+    const QString titulo = QStringLiteral("MEM->PAN");
+    booCargando = true;
+    atrapar(titulo, [&] { booInterfazMEM_PAN(p_Datos); });
+    atrapar(titulo, [&] {
+        const QString tipo = modelo::texto(modelo::instancia(p_Datos, kDeclarante), QStringLiteral("TIPO_CON")).trimmed();
+        Opt(tipo == u"P" ? 0 : tipo == u"D" ? 1 : 2)->setChecked(true);
+    });
+    booCargando = false;
+    booCambios = false;
+}
+
+bool F_DECLARANTE::booValidar(Collection &p_Datos, QString &p_strObjeto, QString &p_strPropiedad)
+{
+    return m_Declarante.booVALIDAR(p_Datos, strIdioma, p_strObjeto, p_strPropiedad, true);
+}
+
+bool F_DECLARANTE::booGuardar(Collection &p_Datos)
+{
+    // Whether the person rows exist is asked now, from the tax ids on the screen: a flag set
+    // when a box was left can be stale (a takeover that failed, another user's change).
+    const QString nif = modelo::texto(modelo::instancia(p_Datos, kDeclarante), QStringLiteral("NIF"));
+    const QString nifRepresentante = modelo::texto(modelo::instancia(p_Datos, kRepresentante), QStringLiteral("NIF"));
+    booExistePersonaD = QORVA_MAIN::booExistePersona(nif);
+    booExistePersonaR = QORVA_MAIN::booExistePersona(nifRepresentante);
+    return m_Declarante.booGuardarDeclaranteRepresentante(p_Datos, booAlta, booExistePersonaD, booExistePersonaR,
+                                                          strIdioma);
+}
+
+void F_DECLARANTE::txt_Change(int p_intIndice)
+{
+    if (booCargando)
+        return;
+    FormularioEntrada::txt_Change(p_intIndice);
+    if (p_intIndice == 0)
+        booCambioNif = true;
+    else if (p_intIndice == 13)
+        booCambioNifRepr = true;
+}
+
+bool F_DECLARANTE::booPreguntarToma()
+{
+    const QString titulo = strCaption() + QStringLiteral(": ")
+                           + QORVA_MAIN::objGestorObjetos->strDescripcion(kDeclarante, QStringLiteral("NIF"), strIdioma);
+    return platform::messageBox().show(titulo, mensaje(QStringLiteral("PAN"), 11), platform::MsgIcon::Question,
+                                       platform::MsgButtons::YesNo)
+           == platform::MsgAnswer::Yes;
+}
+
+void F_DECLARANTE::TomarDeclarante(const QString &p_strNif)
+{
+    Collection cargados;
+    clsPresentador presentadorEntidad;
+    if (!presentadorEntidad.booObtenerPresentador(cargados)
+        || !m_Declarante.booObtenerDeclaranteRepresentante(cargados, p_strNif))
+        return;
+    booExistePersonaD = QORVA_MAIN::booExistePersona(p_strNif);
+    if (!booExistePersonaD || !booPreguntarToma())
+        return;
+    Datos = cargados;
+    Collection declarante = modelo::instancia(Datos, kDeclarante);
+    Collection presentadorDatos = presentador();
+    m_Declarante.booCalcular(declarante, presentadorDatos);
+    boomem_pan(Datos);
+    QORVA_MAIN::objGestorPantallas->DesHabilitar(kDeclarante, QStringLiteral("NIF"), this, strNombre);
+}
+
+void F_DECLARANTE::TomarRepresentante(const QString &p_strNif)
+{
+    if (!booPreguntarToma())
+        return;
+    Collection datos;
+    booPAN_MEM(datos);
+    Collection declarante = modelo::instancia(datos, kDeclarante);
+    QORVA_MAIN::objGestorObjetos->AsignarValor(kDeclarante, QStringLiteral("NIF_REPR"), Variant(p_strNif), declarante);
+    datos.remove(kRepresentante);
+    if (!m_Representante.booObtenerRepresentanteDec(datos))
+        return;
+    boomem_pan(datos);
+}
+
+void F_DECLARANTE::txt_LostFocus(int p_intIndice)
+{
+    if (booDescargado())
+        return;
+    const QString titulo = QStringLiteral("txt_LostFocus");
+    ctlTextBox *caja = txt(p_intIndice);
+    atrapar(titulo, [&] {
+        switch (p_intIndice) {
+        case 0: {
+            helpers::WaitCursor reloj;
+            if (!caja->Text().isEmpty())
+                caja->setText_(entrada::strNormalizarNif(caja->Text()));
+            const bool cambiado = booCambioNif;
+            booCambioNif = false;
+            if (cambiado && booAlta && !caja->Text().isEmpty())
+                TomarDeclarante(caja->Text());
+            break;
+        }
+        case 2:
+            if (!caja->Text().isEmpty())
+                caja->setText_(entrada::strNormalizarNif(caja->Text()));
+            break;
+        case 13: {
+            helpers::WaitCursor reloj;
+            if (!caja->Text().isEmpty())
+                caja->setText_(entrada::strNormalizarNif(caja->Text()));
+            const bool cambiado = booCambioNifRepr;
+            booCambioNifRepr = false;
+            if (cambiado) {
+                booExistePersonaR = QORVA_MAIN::booExistePersona(caja->Text());
+                if (booExistePersonaR)
+                    TomarRepresentante(caja->Text());
+            }
+            break;
+        }
+        case 15:
+            if (!caja->Text().isEmpty() && !entrada::booSiglasValidas(caja->Text()))
+                cmdL_Click(2);
+            break;
+        case 17:
+            caja->setText_(entrada::strNumeroCalle(caja->Text()));
+            break;
+        case 22:
+            if (!caja->Text().isEmpty()) {
+                caja->setText_(entrada::strCompletarProvincia(caja->Text(), strIdioma));
+                if (caja->Text().isEmpty())
+                    cmdL_Click(3);
+            }
+            break;
+        case 24:
+            caja->setText_(QORVA_MAIN::strFormatearCodigoPostal(caja->Text()));
+            break;
+        default: break;
+        }
+    });
+    if (booCambios && !booDescargado())
+        atrapar(titulo, [&] { Refrescar(); });
+}
+
+void F_DECLARANTE::Opt_Click(int p_intIndice)
+{
+    if (booCargando)
+        return;
+    helpers::sinAviso([&] {
+        if (p_intIndice == 2) {
+            txt(26)->setText_(QString());
+            txt(27)->setText_(QString());
+        } else if (p_intIndice == 1) {
+            txt(27)->setText_(QString());
+        }
+        booCambios = true;
+        booEditado = true;
+        Refrescar();
+    });
+}
+
+void F_DECLARANTE::cmdL_Click(int p_intIndice)
+{
+    atrapar(QStringLiteral("CMDL_Clik"), [&] {
+        if (p_intIndice == 2)
+            entrada::booDesplegarLista(this, strNombre, entrada::ListaDireccion::Siglas, kRepresentante,
+                                       QStringLiteral("SIG"), strIdioma);
+        else if (p_intIndice == 3)
+            entrada::booDesplegarLista(this, strNombre, entrada::ListaDireccion::Provincias, kRepresentante,
+                                       QStringLiteral("PRO"), strIdioma);
+    });
+}

@@ -1,0 +1,187 @@
+// The presenter dialog: first use, a later change, the contact type as stored, the takeover of
+// a stored person, and the main window's presenter command.
+
+#include "F_PRESENTADOR.h"
+#include "ctlTextBox.h"
+#include "entry/EntryFixture.h"
+
+#include "Mdi.h"
+#include "QORVA_MAIN.h"
+#include "VentanasEntrada.h"
+#include "clsPresentador.h"
+
+#include <QAction>
+#include <QRadioButton>
+
+using platform::MsgAnswer;
+
+namespace {
+
+const QString kNifPresentador = QStringLiteral("B12345674");
+const QString kNifRepresentante = QStringLiteral("11111111H");
+// A natural person may be its own contact; a company may not.
+const QString kNifPersona = QStringLiteral("12345678Z");
+
+class F_PRESENTADORTest : public EntryTest {
+protected:
+    void TearDown() override
+    {
+        delete form.data();
+        EntryTest::TearDown();
+    }
+    // The dialog as the main window's command opens it, shown without its modal loop.
+    F_PRESENTADOR *abrir(const QString &p_strIdioma = QStringLiteral("C"))
+    {
+        delete form.data();
+        form = new F_PRESENTADOR;
+        form->strIdioma = p_strIdioma;
+        Collection datos;
+        if (clsPresentador().booObtenerPresentadorRepresentante(datos)) {
+            form->Datos = datos;
+            form->strNif = filas(QStringLiteral("SELECT NIF FROM PRESENTADORES WHERE TIPO = 'PRESENTADOR'")).value(0);
+        }
+        mostrar(form);
+        return form;
+    }
+    void poner(int p_intIndice, const QString &p_strTexto)
+    {
+        escribir(form->txt(p_intIndice), p_strTexto);
+        tab();
+    }
+    QString caja(int p_intIndice) { return form->txt(p_intIndice)->text(); }
+    void teclearPresentador()
+    {
+        poner(0, kNifPersona);
+        poner(1, QStringLiteral("garcia lopez ana"));
+        poner(2, QStringLiteral("cl"));
+        poner(3, QStringLiteral("nagusia"));
+        poner(4, QStringLiteral("12b"));
+        poner(9, QStringLiteral("TREMOSIA"));
+        poner(11, QStringLiteral("8"));
+        poner(12, QStringLiteral("944000000"));
+        form->Opt(1)->click();
+        poner(26, QStringLiteral("landa jon"));
+        poner(27, QStringLiteral("944111222"));
+    }
+    QPointer<F_PRESENTADOR> form;
+};
+
+}  // namespace
+
+TEST_F(F_PRESENTADORTest, firstUseInsertsThePresenterAndASecondEditChangesIt)
+{
+    abrir();
+    EXPECT_TRUE(form->booAltaPresentador());
+    EXPECT_TRUE(form->Opt(1)->isChecked());
+    teclearPresentador();
+    EXPECT_EQ(caja(4), QStringLiteral("12B"));
+    EXPECT_EQ(caja(9), QStringLiteral("TREMORA"));
+    EXPECT_EQ(caja(11), QStringLiteral("08000"));
+    form->cmd(0)->click();
+    EXPECT_EQ(cajas().join(u'\n').toStdString(), "");
+    ASSERT_TRUE(form->DatosGrabados.has_value());
+    EXPECT_TRUE(form->DatosGrabados->contains(QStringLiteral("REPRESENTANTE")));
+    EXPECT_EQ(filas(QStringLiteral("SELECT TIPO, NIF, TIPO_CON, NOM_CONTACTO, TEL_CONTACTO FROM PRESENTADORES")),
+              QStringList{QStringLiteral("PRESENTADOR|12345678Z||LANDA JON|944111222")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT NOMBRE, NUM, PRO, COD_PRO, CPO, TEL FROM PERSONAS WHERE NIF = ?"),
+                    {kNifPersona}),
+              QStringList{QStringLiteral("GARCIA LOPEZ ANA|12B|TREMORA|48|08000|944000000")});
+
+    abrir();
+    EXPECT_FALSE(form->booAltaPresentador());
+    EXPECT_EQ(caja(1), QStringLiteral("GARCIA LOPEZ ANA"));
+    form->Opt(0)->click();
+    EXPECT_EQ(caja(26), QStringLiteral("GARCIA LOPEZ ANA"));
+    EXPECT_EQ(caja(27), QStringLiteral("944000000"));
+    form->cmd(0)->click();
+    EXPECT_EQ(cajas().join(u'\n').toStdString(), "");
+    EXPECT_EQ(filas(QStringLiteral("SELECT TIPO_CON, NOM_CONTACTO FROM PRESENTADORES")),
+              QStringList{QStringLiteral("P|GARCIA LOPEZ ANA")});
+}
+
+TEST_F(F_PRESENTADORTest, aStoredContactTypeDShowsTheFirstOptionAndIsSavedAsP)
+{
+    sql(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE, TEL) VALUES (?, 'GARCIA LOPEZ ANA', '944000000')"),
+        {kNifPersona});
+    sql(QStringLiteral("INSERT INTO PRESENTADORES (TIPO, NIF, TIPO_CON, NOM_CONTACTO) "
+                       "VALUES ('PRESENTADOR', ?, 'D', 'X')"),
+        {kNifPersona});
+    abrir();
+    EXPECT_TRUE(form->Opt(0)->isChecked());
+    // Opening and cancelling asks nothing.
+    form->cmd(1)->click();
+    EXPECT_EQ(cajas().join(u'\n').toStdString(), "");
+    abrir();
+    form->cmd(0)->click();
+    EXPECT_EQ(cajas().join(u'\n').toStdString(), "");
+    EXPECT_EQ(filas(QStringLiteral("SELECT TIPO_CON, NOM_CONTACTO FROM PRESENTADORES")),
+              QStringList{QStringLiteral("P|GARCIA LOPEZ ANA")});
+}
+
+TEST_F(F_PRESENTADORTest, takingOverAStoredPersonKeepsTheContactAndTheRepresentativesTaxId)
+{
+    sql(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE, VIA, PRO, CPO, TEL) "
+                       "VALUES (?, 'ARRAIN SL', 'KAIA', 'TREMORA', '48001', '944000000')"),
+        {kNifPresentador});
+    abrir();
+    form->Opt(1)->click();
+    poner(26, QStringLiteral("landa jon"));
+    poner(13, kNifRepresentante);
+    responder({MsgAnswer::Yes});
+    poner(0, kNifPresentador);
+    EXPECT_EQ(cajas(), QStringList{form->windowTitle() + QStringLiteral(": NIF del presentador|")
+                                   + mensaje(QStringLiteral("PAN"), 11, QStringLiteral("C"))});
+    EXPECT_EQ(caja(1), QStringLiteral("ARRAIN SL"));
+    EXPECT_EQ(caja(3), QStringLiteral("KAIA"));
+    EXPECT_EQ(caja(12), QStringLiteral("944000000"));
+    EXPECT_EQ(caja(26), QStringLiteral("LANDA JON"));
+    EXPECT_EQ(caja(13), kNifRepresentante);
+    EXPECT_TRUE(form->Opt(1)->isChecked());
+
+    poner(14, QStringLiteral("etxebarria landa jon"));
+    poner(27, QStringLiteral("944111222"));
+    form->cmd(0)->click();
+    EXPECT_EQ(cajas().join(u'\n').toStdString(), "");
+    EXPECT_EQ(filas(QStringLiteral("SELECT NIF, NIF_REPR, NOM_CONTACTO FROM PRESENTADORES WHERE TIPO = 'PRESENTADOR'")),
+              QStringList{kNifPresentador + u'|' + kNifRepresentante + QStringLiteral("|LANDA JON")});
+}
+
+TEST_F(F_PRESENTADORTest, eachBoxIsBoundToItsProperty)
+{
+    const std::pair<int, const char *> enlaces[] = {
+        {0, "PRESENTADOR.NIF"},   {1, "PRESENTADOR.NOM"},   {2, "PRESENTADOR.SIG"},     {3, "PRESENTADOR.VIA"},
+        {4, "PRESENTADOR.NUM"},   {5, "PRESENTADOR.LET"},   {6, "PRESENTADOR.ESC"},     {7, "PRESENTADOR.PISO"},
+        {8, "PRESENTADOR.MAN"},   {9, "PRESENTADOR.PRO"},   {10, "PRESENTADOR.MUN"},    {11, "PRESENTADOR.CPO"},
+        {12, "PRESENTADOR.TEL"},  {28, "PRESENTADOR.CARGO"}, {26, "PRESENTADOR.NOM_CONTACTO"},
+        {27, "PRESENTADOR.TEL_CONTACTO"}, {13, "REPRESENTANTE.NIF"}, {14, "REPRESENTANTE.NOM"},
+        {15, "REPRESENTANTE.SIG"}, {22, "REPRESENTANTE.PRO"}, {24, "REPRESENTANTE.CPO"}, {29, "REPRESENTANTE.CARGO"},
+    };
+    for (const auto &[indice, propiedad] : enlaces)
+        EXPECT_EQ(propiedadEnlazada(QStringLiteral("F_PRESENTADOR"), QStringLiteral("txt"), indice),
+                  QString::fromLatin1(propiedad))
+            << indice;
+}
+
+TEST_F(F_PRESENTADORTest, theDialogShowsItsWidestValuesUncutInBothLanguages)
+{
+    for (const char *idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        abrir(QString::fromLatin1(idioma));
+        for (int i : {1, 14, 26, 28, 29})
+            form->txt(i)->setText_(QString(40, u'W'));
+        EXPECT_EQ(defectosDisposicion(form, QStringLiteral("F_PRESENTADOR")), QStringList());
+    }
+}
+
+TEST_F(F_PRESENTADORTest, theMainWindowsPresenterCommandOpensTheDialog)
+{
+    entrada::RegistrarVentanas();
+    alAbrirModal();
+    auto *principal = new Mdi;
+    QAction *comando = principal->item(QStringLiteral("mnuPresentador"));
+    ASSERT_NE(comando, nullptr);
+    EXPECT_TRUE(comando->isEnabled());
+    comando->trigger();
+    EXPECT_EQ(m_modales, QStringList{QStringLiteral("F_PRESENTADOR")});
+    delete principal;
+}
