@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPainter>
+#include <functional>
 #include <string>
 
 namespace testsupport {
@@ -24,8 +25,9 @@ struct DecodedSymbol {
 
 // Decodes one symbol of `formats` in the picture, first widened by `margin` white pixels on
 // every side and scaled by `scale` (nearest pixel), as a printed picture gets its white
-// surround and a scanner its resolution.
-inline DecodedSymbol decodeSymbol(const QImage &picture, ZXing::BarcodeFormats formats, int scale = 1, int margin = 0)
+// surround and a scanner its resolution; `adjust` sets further reading options.
+inline DecodedSymbol decodeSymbol(const QImage &picture, ZXing::BarcodeFormats formats, int scale = 1, int margin = 0,
+                                  const std::function<void(ZXing::DecodeHints &)> &adjust = {})
 {
     QImage framed(picture.width() + 2 * margin, picture.height() + 2 * margin, QImage::Format_Grayscale8);
     framed.fill(Qt::white);
@@ -38,6 +40,8 @@ inline DecodedSymbol decodeSymbol(const QImage &picture, ZXing::BarcodeFormats f
     hints.setFormats(formats);
     hints.setTryHarder(true);
     hints.setTryRotate(false);
+    if (adjust)
+        adjust(hints);
     const auto result = ZXing::ReadBarcode(
         ZXing::ImageView(image.constBits(), image.width(), image.height(), ZXing::ImageFormat::Lum, int(image.bytesPerLine())),
         hints);
