@@ -25,11 +25,20 @@ const QString kPresentador = QStringLiteral("PRESENTADOR");
 }  // namespace
 
 F_DECLARANTE::F_DECLARANTE(QWidget *parent)
-    : FormularioEntrada(QStringLiteral("F_DECLARANTE"), parent), m_ui(std::make_unique<Ui::F_DECLARANTE>())
+    : FormularioPersona(QStringLiteral("F_DECLARANTE"), parent), m_ui(std::make_unique<Ui::F_DECLARANTE>())
 {
     m_ui->setupUi(this);
     setObjectName(strNombre);
     PrepararControles();
+    for (int caja : {0, 2, 13})
+        m_reglas.insert(caja, {Regla::Nif});
+    m_reglas.insert(15, {Regla::Siglas, 2});
+    m_reglas.insert(17, {Regla::Numero});
+    m_reglas.insert(22, {Regla::Provincia, 3});
+    m_reglas.insert(24, {Regla::CodigoPostal});
+    m_listas.insert(2, {kRepresentante, entrada::ListaDireccion::Siglas});
+    m_listas.insert(3, {kRepresentante, entrada::ListaDireccion::Provincias});
+    m_strTituloListas = QStringLiteral("CMDL_Clik");
     entrada::PonerImagenTitulo(m_ui->imgTitulo, m_ui->lblTitulo_0);
 }
 
@@ -147,25 +156,7 @@ bool F_DECLARANTE::booGuardar(Collection &p_Datos)
                                                           strIdioma);
 }
 
-void F_DECLARANTE::txt_Change(int p_intIndice)
-{
-    if (booCargando)
-        return;
-    FormularioEntrada::txt_Change(p_intIndice);
-    if (p_intIndice == 0)
-        booCambioNif = true;
-    else if (p_intIndice == 13)
-        booCambioNifRepr = true;
-}
 
-bool F_DECLARANTE::booPreguntarToma()
-{
-    const QString titulo = strCaption() + QStringLiteral(": ")
-                           + QORVA_MAIN::objGestorObjetos->strDescripcion(kDeclarante, QStringLiteral("NIF"), strIdioma);
-    return platform::messageBox().show(titulo, mensaje(QStringLiteral("PAN"), 11), platform::MsgIcon::Question,
-                                       platform::MsgButtons::YesNo)
-           == platform::MsgAnswer::Yes;
-}
 
 void F_DECLARANTE::TomarDeclarante(const QString &p_strNif)
 {
@@ -175,7 +166,7 @@ void F_DECLARANTE::TomarDeclarante(const QString &p_strNif)
         || !m_Declarante.booObtenerDeclaranteRepresentante(cargados, p_strNif))
         return;
     booExistePersonaD = QORVA_MAIN::booExistePersona(p_strNif);
-    if (!booExistePersonaD || !booPreguntarToma())
+    if (!booExistePersonaD || !booPreguntarToma(kDeclarante))
         return;
     Datos = cargados;
     Collection declarante = modelo::instancia(Datos, kDeclarante);
@@ -187,7 +178,7 @@ void F_DECLARANTE::TomarDeclarante(const QString &p_strNif)
 
 void F_DECLARANTE::TomarRepresentante(const QString &p_strNif)
 {
-    if (!booPreguntarToma())
+    if (!booPreguntarToma(kDeclarante))
         return;
     Collection datos;
     booPAN_MEM(datos);
@@ -209,22 +200,16 @@ void F_DECLARANTE::txt_LostFocus(int p_intIndice)
         switch (p_intIndice) {
         case 0: {
             helpers::WaitCursor reloj;
-            if (!caja->Text().isEmpty())
-                caja->setText_(entrada::strNormalizarNif(caja->Text()));
+            AplicarRegla(0);
             const bool cambiado = booCambioNif;
             booCambioNif = false;
             if (cambiado && booAlta && !caja->Text().isEmpty())
                 TomarDeclarante(caja->Text());
             break;
         }
-        case 2:
-            if (!caja->Text().isEmpty())
-                caja->setText_(entrada::strNormalizarNif(caja->Text()));
-            break;
         case 13: {
             helpers::WaitCursor reloj;
-            if (!caja->Text().isEmpty())
-                caja->setText_(entrada::strNormalizarNif(caja->Text()));
+            AplicarRegla(13);
             const bool cambiado = booCambioNifRepr;
             booCambioNifRepr = false;
             if (cambiado) {
@@ -234,24 +219,7 @@ void F_DECLARANTE::txt_LostFocus(int p_intIndice)
             }
             break;
         }
-        case 15:
-            if (!caja->Text().isEmpty() && !entrada::booSiglasValidas(caja->Text()))
-                cmdL_Click(2);
-            break;
-        case 17:
-            caja->setText_(entrada::strNumeroCalle(caja->Text()));
-            break;
-        case 22:
-            if (!caja->Text().isEmpty()) {
-                caja->setText_(entrada::strCompletarProvincia(caja->Text(), strIdioma));
-                if (caja->Text().isEmpty())
-                    cmdL_Click(3);
-            }
-            break;
-        case 24:
-            caja->setText_(QORVA_MAIN::strFormatearCodigoPostal(caja->Text()));
-            break;
-        default: break;
+        default: AplicarRegla(p_intIndice); break;
         }
     });
     if (booCambios && !booDescargado())
@@ -275,14 +243,3 @@ void F_DECLARANTE::Opt_Click(int p_intIndice)
     });
 }
 
-void F_DECLARANTE::cmdL_Click(int p_intIndice)
-{
-    atrapar(QStringLiteral("CMDL_Clik"), [&] {
-        if (p_intIndice == 2)
-            entrada::booDesplegarLista(this, strNombre, entrada::ListaDireccion::Siglas, kRepresentante,
-                                       QStringLiteral("SIG"), strIdioma);
-        else if (p_intIndice == 3)
-            entrada::booDesplegarLista(this, strNombre, entrada::ListaDireccion::Provincias, kRepresentante,
-                                       QStringLiteral("PRO"), strIdioma);
-    });
-}

@@ -6,7 +6,7 @@
 // never edited. Saves through clsDeclarante (person and declarant rows, then the
 // representative), all or nothing.
 
-#include "FormularioEntrada.h"
+#include "FormularioPersona.h"
 #include "clsDeclarante.h"
 #include "clsRepresentante.h"
 
@@ -16,7 +16,7 @@ namespace Ui {
 class F_DECLARANTE;
 }
 
-class F_DECLARANTE : public FormularioEntrada {
+class F_DECLARANTE : public FormularioPersona {
     Q_OBJECT
 
 public:
@@ -31,23 +31,18 @@ protected:
     void boomem_pan(const Collection &p_Datos) override;
     bool booValidar(Collection &p_Datos, QString &p_strObjeto, QString &p_strPropiedad) override;
     bool booGuardar(Collection &p_Datos) override;
-    void txt_Change(int p_intIndice) override;
     void txt_LostFocus(int p_intIndice) override;
     void Opt_Click(int p_intIndice) override;
-    void cmdL_Click(int p_intIndice) override;
 
 private:
     void TomarDeclarante(const QString &p_strNif);
     void TomarRepresentante(const QString &p_strNif);
-    bool booPreguntarToma();
     Collection presentador() const;
 
     std::unique_ptr<Ui::F_DECLARANTE> m_ui;
     clsDeclarante m_Declarante;
     clsRepresentante m_Representante;
     bool booAlta = false;
-    bool booCambioNif = false;
-    bool booCambioNifRepr = false;
     bool booExistePersonaD = true;
     bool booExistePersonaR = true;
 };

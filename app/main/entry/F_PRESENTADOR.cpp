@@ -27,13 +27,27 @@ const char *const kDatosPersona[] = {"NOM", "SIG", "VIA", "NUM", "LET", "ESC", "
 }  // namespace
 
 F_PRESENTADOR::F_PRESENTADOR(QWidget *parent)
-    : FormularioEntrada(QStringLiteral("F_PRESENTADOR"), parent), m_ui(std::make_unique<Ui::F_PRESENTADOR>())
+    : FormularioPersona(QStringLiteral("F_PRESENTADOR"), parent), m_ui(std::make_unique<Ui::F_PRESENTADOR>())
 {
     m_ui->setupUi(this);
     setObjectName(strNombre);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     m_booReloj = false;
     PrepararControles();
+    for (int caja : {0, 13})
+        m_reglas.insert(caja, {Regla::Nif});
+    m_reglas.insert(2, {Regla::Siglas, 0});
+    m_reglas.insert(15, {Regla::Siglas, 2});
+    m_reglas.insert(4, {Regla::Numero});
+    m_reglas.insert(17, {Regla::Numero});
+    m_reglas.insert(9, {Regla::Provincia, 1});
+    m_reglas.insert(22, {Regla::Provincia, 3});
+    m_reglas.insert(11, {Regla::CodigoPostal});
+    m_reglas.insert(24, {Regla::CodigoPostal});
+    m_listas.insert(0, {kPresentador, entrada::ListaDireccion::Siglas});
+    m_listas.insert(1, {kPresentador, entrada::ListaDireccion::Provincias});
+    m_listas.insert(2, {kRepresentante, entrada::ListaDireccion::Siglas});
+    m_listas.insert(3, {kRepresentante, entrada::ListaDireccion::Provincias});
 }
 
 F_PRESENTADOR::~F_PRESENTADOR() = default;
@@ -174,29 +188,11 @@ bool F_PRESENTADOR::booGuardar(Collection &p_Datos)
                                                             booExistePersonaR, strIdioma);
 }
 
-void F_PRESENTADOR::txt_Change(int p_intIndice)
-{
-    if (booCargando)
-        return;
-    FormularioEntrada::txt_Change(p_intIndice);
-    if (p_intIndice == 0)
-        booCambioNif = true;
-    else if (p_intIndice == 13)
-        booCambioNifRepr = true;
-}
 
-bool F_PRESENTADOR::booPreguntarToma()
-{
-    const QString titulo = strCaption() + QStringLiteral(": ")
-                           + QORVA_MAIN::objGestorObjetos->strDescripcion(kPresentador, QStringLiteral("NIF"), strIdioma);
-    return platform::messageBox().show(titulo, mensaje(QStringLiteral("PAN"), 11), platform::MsgIcon::Question,
-                                       platform::MsgButtons::YesNo)
-           == platform::MsgAnswer::Yes;
-}
 
 void F_PRESENTADOR::TomarPresentador(const QString &p_strNif)
 {
-    if (!booPreguntarToma())
+    if (!booPreguntarToma(kPresentador))
         return;
     Collection datos;
     booPAN_MEM(datos);
@@ -219,7 +215,7 @@ void F_PRESENTADOR::TomarPresentador(const QString &p_strNif)
 
 void F_PRESENTADOR::TomarRepresentante()
 {
-    if (!booPreguntarToma())
+    if (!booPreguntarToma(kPresentador))
         return;
     Collection datos;
     booPAN_MEM(datos);
@@ -239,8 +235,7 @@ void F_PRESENTADOR::txt_LostFocus(int p_intIndice)
     atrapar(titulo, [&] {
         switch (p_intIndice) {
         case 0: {
-            if (!caja->Text().isEmpty())
-                caja->setText_(entrada::strNormalizarNif(caja->Text()));
+            AplicarRegla(0);
             const bool cambiado = booCambioNif;
             booCambioNif = false;
             if (cambiado) {
@@ -251,8 +246,7 @@ void F_PRESENTADOR::txt_LostFocus(int p_intIndice)
             break;
         }
         case 13: {
-            if (!caja->Text().isEmpty())
-                caja->setText_(entrada::strNormalizarNif(caja->Text()));
+            AplicarRegla(13);
             const bool cambiado = booCambioNifRepr;
             booCambioNifRepr = false;
             if (cambiado && QORVA_MAIN::booExistePersona(caja->Text())) {
@@ -261,28 +255,7 @@ void F_PRESENTADOR::txt_LostFocus(int p_intIndice)
             }
             break;
         }
-        case 2:
-        case 15:
-            if (!caja->Text().isEmpty() && !entrada::booSiglasValidas(caja->Text()))
-                cmdL_Click(p_intIndice == 2 ? 0 : 2);
-            break;
-        case 4:
-        case 17:
-            caja->setText_(entrada::strNumeroCalle(caja->Text()));
-            break;
-        case 9:
-        case 22:
-            if (!caja->Text().isEmpty()) {
-                caja->setText_(entrada::strCompletarProvincia(caja->Text(), strIdioma));
-                if (caja->Text().isEmpty())
-                    cmdL_Click(p_intIndice == 9 ? 1 : 3);
-            }
-            break;
-        case 11:
-        case 24:
-            caja->setText_(QORVA_MAIN::strFormatearCodigoPostal(caja->Text()));
-            break;
-        default: break;
+        default: AplicarRegla(p_intIndice); break;
         }
     });
     if (booCambios && !booDescargado())
@@ -305,13 +278,3 @@ void F_PRESENTADOR::Opt_Click(int p_intIndice)
     });
 }
 
-void F_PRESENTADOR::cmdL_Click(int p_intIndice)
-{
-    atrapar(QString(), [&] {
-        const bool siglas = p_intIndice == 0 || p_intIndice == 2;
-        const QString objeto = p_intIndice < 2 ? kPresentador : kRepresentante;
-        entrada::booDesplegarLista(this, strNombre,
-                                   siglas ? entrada::ListaDireccion::Siglas : entrada::ListaDireccion::Provincias, objeto,
-                                   siglas ? QStringLiteral("SIG") : QStringLiteral("PRO"), strIdioma);
-    });
-}

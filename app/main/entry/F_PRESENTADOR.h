@@ -5,7 +5,7 @@
 // presenter itself and treats it as new. Saves through clsPresentador (person, presenter row,
 // representative), all or nothing; DatosGrabados holds what was saved.
 
-#include "FormularioEntrada.h"
+#include "FormularioPersona.h"
 #include "clsPresentador.h"
 #include "clsRepresentante.h"
 
@@ -15,7 +15,7 @@ namespace Ui {
 class F_PRESENTADOR;
 }
 
-class F_PRESENTADOR : public FormularioEntrada {
+class F_PRESENTADOR : public FormularioPersona {
     Q_OBJECT
 
 public:
@@ -38,15 +38,12 @@ protected:
     void boomem_pan(const Collection &p_Datos) override;
     bool booValidar(Collection &p_Datos, QString &p_strObjeto, QString &p_strPropiedad) override;
     bool booGuardar(Collection &p_Datos) override;
-    void txt_Change(int p_intIndice) override;
     void txt_LostFocus(int p_intIndice) override;
     void Opt_Click(int p_intIndice) override;
-    void cmdL_Click(int p_intIndice) override;
 
 private:
     void TomarPresentador(const QString &p_strNif);
     void TomarRepresentante();
-    bool booPreguntarToma();
 
     std::unique_ptr<Ui::F_PRESENTADOR> m_ui;
     clsPresentador m_Presentador;
@@ -55,6 +52,4 @@ private:
     QString strNifAnt;
     bool booExistePersonaP = false;
     bool booExistePersonaR = false;
-    bool booCambioNif = false;
-    bool booCambioNifRepr = false;
 };

@@ -85,12 +85,7 @@ void FormularioEntrada::PrepararControles()
             if (nombre.compare(QLatin1String("cmdL"), Qt::CaseInsensitive) == 0)
                 connect(boton, &QAbstractButton::clicked, this, [this, indice] { cmdL_Click(indice); });
             else if (nombre.compare(QLatin1String("cmd"), Qt::CaseInsensitive) == 0)
-                connect(boton, &QAbstractButton::clicked, this, [this, indice] {
-                    if (indice == 0)
-                        Aceptar();
-                    else
-                        Cancelar();
-                });
+                connect(boton, &QAbstractButton::clicked, this, [this, indice] { cmd_Click(indice); });
         }
     }
     if (auto *aceptar = qobject_cast<QPushButton *>(cmd(0)))
@@ -307,6 +302,14 @@ void FormularioEntrada::Esperar(FormularioEntrada *p_Form)
     connect(form, &FormularioEntrada::Descargado, &espera, &QEventLoop::quit);
     connect(form, &QObject::destroyed, &espera, &QEventLoop::quit);
     espera.exec();
+}
+
+void FormularioEntrada::cmd_Click(int p_intIndice)
+{
+    if (p_intIndice == 0)
+        Aceptar();
+    else
+        Cancelar();
 }
 
 void FormularioEntrada::txt_Change(int /*p_intIndice*/)

@@ -88,9 +88,10 @@ protected:
     bool booInterfazPAN_MEM(Collection &p_Datos);
     bool booInterfazMEM_PAN(const Collection &p_Datos);
 
-    // The form's own transfers (screen to data set, data set to screen).
-    virtual void booPAN_MEM(Collection &p_Datos) = 0;
-    virtual void boomem_pan(const Collection &p_Datos) = 0;
+    // The form's own transfers (screen to data set, data set to screen); by default the
+    // screen interface's alone.
+    virtual void booPAN_MEM(Collection &p_Datos) { booInterfazPAN_MEM(p_Datos); }
+    virtual void boomem_pan(const Collection &p_Datos) { booInterfazMEM_PAN(p_Datos); }
     // Screen to a new data set and back, so that the derived values show. A screen that holds
     // a refused box is not rewritten: the user's text stays for correction.
     void Refrescar();
@@ -98,15 +99,19 @@ protected:
     // Accept: screen to a new data set, validation, save; on success DatosGrabados is that data
     // set and the form unloads, otherwise it stays open with the input.
     void Aceptar();
-    virtual bool booValidar(Collection &p_Datos, QString &p_strObjeto, QString &p_strPropiedad) = 0;
-    virtual bool booGuardar(Collection &p_Datos) = 0;
+    virtual bool booValidar(Collection & /*p_Datos*/, QString & /*p_strObjeto*/, QString & /*p_strPropiedad*/)
+    {
+        return true;
+    }
+    virtual bool booGuardar(Collection & /*p_Datos*/) { return true; }
     // Cancel: asks ("PAN", 10) when the form was edited since load (Yes accepts, No leaves,
     // Cancel stays), else unloads.
     void Cancelar();
     // Unload: booActivo false, the window closes (the object stays), Descargado.
     void Descargar();
 
-    // Handlers the frame connects; each form adds its rules.
+    // Handlers the frame connects; each form adds its rules. cmd(0) accepts, cmd(1) cancels.
+    virtual void cmd_Click(int p_intIndice);
     virtual void txt_Change(int p_intIndice);
     virtual void txt_LostFocus(int /*p_intIndice*/) {}
     virtual void Opt_Click(int /*p_intIndice*/) {}

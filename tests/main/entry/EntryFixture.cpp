@@ -203,7 +203,9 @@ QStringList defectosDisposicion(QWidget *p_ventana, const QString &p_strPantalla
             defectos << QStringLiteral("missing %1").arg(helpers::controlObjectName(p_strControl, p_intIndice));
     };
     auto gestor = QORVA_MAIN::objGestorPantallas;
-    if (auto definicion = gestor->Definiciones().item(p_strPantalla).objectAs<clsDefinicionPantalla>()) {
+    if (auto definicion = gestor->Definiciones().contains(p_strPantalla)
+                              ? gestor->Definiciones().item(p_strPantalla).objectAs<clsDefinicionPantalla>()
+                              : nullptr) {
         for (const Collection::Entry &entrada : definicion->Controles) {
             const Collection fila = helpers::coleccionDe(entrada.value);
             exigir(fila.item(2).toString(), int(fila.item(3).toDouble().value_or(-1)));
@@ -211,7 +213,9 @@ QStringList defectosDisposicion(QWidget *p_ventana, const QString &p_strPantalla
     } else {
         defectos << QStringLiteral("no screen definition %1").arg(p_strPantalla);
     }
-    if (auto interfaz = gestor->Interfaces().item(p_strPantalla).objectAs<clsInterfazPantalla>()) {
+    if (auto interfaz = gestor->Interfaces().contains(p_strPantalla)
+                            ? gestor->Interfaces().item(p_strPantalla).objectAs<clsInterfazPantalla>()
+                            : nullptr) {
         for (const Collection::Entry &entrada : interfaz->Controles) {
             const Collection fila = helpers::coleccionDe(entrada.value);
             exigir(fila.item(4).toString(), int(fila.item(5).toDouble().value_or(-1)));
