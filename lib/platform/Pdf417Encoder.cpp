@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <zint.h>
 
@@ -180,39 +179,53 @@ bool Pdf417Encoder::plan(FileObject &input)
 {
     input.planned = true;
     input.segments.clear();
+    input.symbols.clear();
     if (m_rows == 0)
         return false;
     const QByteArrayView data(input.data);
     const qsizetype total = data.size();
-    // The codewords zint spends depend on the bytes (it switches modes where it sees text),
-    // so each segment is tried; the byte-compaction count bounds it from above. Index and
-    // count take the same codewords whatever their values.
-    const auto fits = [&](qsizetype offset, qsizetype length, bool last) {
-        return length > 0 && encodeSymbol(data.sliced(offset, length), last ? 2 : 1, 2, input.fileId).has_value();
-    };
-    if (total <= capacity(false, false) && encodeSymbol(data, 1, 1, input.fileId)) {
-        input.segments.emplace_back(0, total);
-        return true;
+    if (total <= capacity(false, false)) {
+        if (auto symbol = encodeSymbol(data, 1, 1, input.fileId)) {
+            input.segments.emplace_back(0, total);
+            input.symbols.push_back({1, std::move(*symbol)});
+            return true;
+        }
     }
     if (!m_macro)
         return false;
+    // The codewords zint spends depend on the bytes (it switches modes where it sees text),
+    // so each segment is tried, from the byte-compaction bound down. Index and count take
+    // the same codewords whatever their values, so a try with the count the set will most
+    // likely have is kept as the symbol itself.
     const qsizetype full = capacity(true, false), last = capacity(true, true);
+    if (full < 1 || last < 1)
+        return false;
+    const int guess = int(std::max<qsizetype>(2, (total + full - 1) / full));
     qsizetype offset = 0;
     while (offset < total) {
+        const int index = int(input.segments.size()) + 1;
         const qsizetype remaining = total - offset;
-        if (remaining <= last && fits(offset, remaining, true)) {
-            input.segments.emplace_back(offset, remaining);
-            break;
+        const auto attempt = [&](qsizetype length, bool isLast) {
+            const int count = isLast ? index : std::max(guess, index + 1);
+            auto symbol = encodeSymbol(data.sliced(offset, length), index, count, input.fileId);
+            return symbol ? std::optional<Tried>(Tried{count, std::move(*symbol)}) : std::nullopt;
+        };
+        if (remaining <= last) {
+            if (auto tried = attempt(remaining, true)) {
+                input.segments.emplace_back(offset, remaining);
+                input.symbols.push_back(std::move(*tried));
+                break;
+            }
         }
         // The longest that fits, leaving at least one byte for the last segment.
-        qsizetype high = std::min(full, remaining - 1);
-        qsizetype low = 0;
-        if (fits(offset, high, false)) {
+        qsizetype high = std::min(full, remaining - 1), low = 0;
+        std::optional<Tried> best = attempt(high, false);
+        if (best) {
             low = high;
         } else {
             for (qsizetype step = 32;; step *= 2) {
                 low = std::max<qsizetype>(high - step, 0);
-                if (low == 0 || fits(offset, low, false))
+                if (low == 0 || (best = attempt(low, false)))
                     break;
                 high = low;
             }
@@ -220,10 +233,16 @@ bool Pdf417Encoder::plan(FileObject &input)
                 return false;
             while (high - low > 1) {
                 const qsizetype middle = (low + high) / 2;
-                (fits(offset, middle, false) ? low : high) = middle;
+                if (auto tried = attempt(middle, false)) {
+                    low = middle;
+                    best = std::move(tried);
+                } else {
+                    high = middle;
+                }
             }
         }
         input.segments.emplace_back(offset, low);
+        input.symbols.push_back(std::move(*best));
         offset += low;
         if (input.segments.size() > size_t(kMaxSequence))
             return false;
@@ -255,11 +274,17 @@ int32_t Pdf417Encoder::PDFEncode(FileObject &input, int32_t)
         return 0;
 
     const auto [offset, length] = input.segments[size_t(input.next)];
-    auto symbol = encodeSymbol(QByteArrayView(input.data).sliced(offset, length), input.next + 1,
-                               int(input.segments.size()), input.fileId);
-    if (!symbol)
-        return kEncoderFailed;
-    m_symbol = std::move(*symbol);
+    const int count = int(input.segments.size());
+    Tried &tried = input.symbols[size_t(input.next)];
+    if (tried.count == count) {
+        m_symbol = std::move(tried.modules);
+    } else {
+        auto symbol = encodeSymbol(QByteArrayView(input.data).sliced(offset, length), input.next + 1, count, input.fileId);
+        if (!symbol)
+            return kEncoderFailed;
+        m_symbol = std::move(*symbol);
+    }
+    tried = {};
     return ++input.next;
 }
 
@@ -331,9 +356,13 @@ bool writeMonochromeBitmap(const QString &path, const std::vector<std::vector<bo
             if (!row[x])
                 line[x / 8] |= uchar(0x80 >> (x % 8));
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(bytes) != bytes.size() || !file.flush()) {
+        file.close();
+        QFile::remove(path);
         return false;
+    }
     if (bytesWritten)
         *bytesWritten = int32_t(bytes.size());
     return true;

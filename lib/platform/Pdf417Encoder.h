@@ -42,12 +42,20 @@ public:
     // The output format PDFOutputAsDIBFile accepts: bitmap files (low word 1) at 100 percent.
     static constexpr int32_t kDibAtFullSize = (100 << 16) | 1;
 
+    using Modules = std::vector<std::vector<bool>>;  // rows of modules, true for a bar
+    // A symbol made while cutting the data, with the segment count it was made for.
+    struct Tried {
+        int count = 0;
+        Modules modules;
+    };
+
     // What the caller reserves and passes by reference, and never looks into.
     struct FileObject {
         int32_t mode = 0;
         QString path;
         QByteArray data;
         std::vector<std::pair<qsizetype, qsizetype>> segments;  // offset, length
+        std::vector<Tried> symbols;                             // one a segment
         int32_t next = 0;                                       // segments encoded so far
         QByteArray fileId;                                      // 9 digits
         bool planned = false;

@@ -10,6 +10,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <numeric>
+#include <zint.h>
+
+#include <algorithm>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -378,4 +382,90 @@ TEST_F(BarcodePainterTest, savingThePicture)
     EXPECT_NE(m_control.saveToBMP(dir.filePath("missing/code")), 0);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing")));
     EXPECT_NE(m_control.surface().pixel(10, 30), qRgb(255, 255, 255)) << "the drawing stays";
+}
+
+namespace {
+
+// Bars and spaces as "B"/"b" (wide/narrow bar) and "S"/"s" from runs of module or pixel widths.
+std::string elements(const std::vector<int> &widths, bool barsOnly)
+{
+    const int narrow = *std::min_element(widths.begin(), widths.end());
+    std::string text;
+    for (size_t i = 0; i < widths.size(); ++i) {
+        if (barsOnly && i % 2)
+            continue;
+        const bool wide = widths[i] > narrow;
+        text += i % 2 ? (wide ? 'S' : 's') : (wide ? 'B' : 'b');
+    }
+    return text;
+}
+
+std::vector<int> zintRuns(int symbology, const char *data, int option2)
+{
+    zint_symbol *symbol = ZBarcode_Create();
+    symbol->symbology = symbology;
+    symbol->option_2 = option2;
+    const int status = ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char *>(data), int(std::strlen(data)));
+    EXPECT_LT(status, ZINT_ERROR) << symbol->errtxt;
+    std::vector<int> widths;
+    const int row = symbol->rows - 1;  // the bottom row holds every bar
+    bool dark = true;
+    int length = 0;
+    for (int x = 0; x < symbol->width; ++x) {
+        const bool set = (symbol->encoded_data[row][x / 8] >> (x % 8)) & 1;
+        if (set == dark) {
+            ++length;
+        } else {
+            widths.push_back(length);
+            dark = set;
+            length = 1;
+        }
+    }
+    widths.push_back(length);
+    ZBarcode_Delete(symbol);
+    return widths;
+}
+
+}  // namespace
+
+TEST_F(BarcodePainterTest, symbologiesNoReaderKnowsMatchAnIndependentEncoder)
+{
+    // zint as a reference of the published tables only (its starts, ratios and gaps are its own
+    // choice): element by element, narrow or wide.
+    m_control.setBardrawText(false);
+    m_control.setNsize(3);
+    const QRgb white = qRgb(255, 255, 255);
+    const struct {
+        int32_t type;
+        const char *data;
+        int symbology, option2;
+        bool barsOnly;
+    } cases[] = {
+        {5, "1234567", BARCODE_MSI_PLESSEY, 1, false},
+        {3, "123-45", BARCODE_CODE11, 1, false},
+        {3, "12345678901", BARCODE_CODE11, 0, false},
+        {8, "12345", BARCODE_C25STANDARD, 0, false},
+        {7, "1234", BARCODE_C25IND, 1, true},
+    };
+    for (const auto &c : cases) {
+        const QImage picture = paint(c.type, QLatin1String(c.data));
+        EXPECT_EQ(elements(runs(picture, 10, 12, white), c.barsOnly),
+                  elements(zintRuns(c.symbology, c.data, c.option2), c.barsOnly))
+            << c.data;
+    }
+    // POSTNET: tall and short bars in order.
+    const QImage picture = paint(15, "12345");
+    std::string ours;
+    for (int x = 0; x < picture.width(); ++x)
+        if (picture.pixel(x, 29) != white)
+            ours += picture.pixel(x, 10) != white ? 'T' : 't';
+    zint_symbol *symbol = ZBarcode_Create();
+    symbol->symbology = BARCODE_POSTNET;
+    ASSERT_LT(ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char *>("12345"), 5), ZINT_ERROR);
+    std::string reference;
+    for (int x = 0; x < symbol->width; ++x)
+        if ((symbol->encoded_data[symbol->rows - 1][x / 8] >> (x % 8)) & 1)
+            reference += (symbol->encoded_data[0][x / 8] >> (x % 8)) & 1 ? 'T' : 't';
+    ZBarcode_Delete(symbol);
+    EXPECT_EQ(ours, reference);
 }

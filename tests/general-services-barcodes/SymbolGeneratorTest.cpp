@@ -155,8 +155,9 @@ TEST_F(SymbolGeneratorTest, blocksCarryTheRecordAndTheDataExactly)
         bool generateRecord = false;
         ASSERT_TRUE(pdf.booGenerar(generateRecord)) << c.name;
         EXPECT_TRUE(generateRecord);
-        if (c.blocks)
+        if (c.blocks) {
             EXPECT_EQ(pdf.intNum_Bloques(), c.blocks) << c.name;
+        }
         EXPECT_TRUE(pdf.strNF_Bloque(0).isEmpty());
         EXPECT_TRUE(pdf.strNF_Bloque(pdf.intNum_Bloques() + 1).isEmpty());
 
@@ -268,8 +269,9 @@ TEST_F(SymbolGeneratorTest, refusedSettingsAndFailedStepsFailTheRun)
         EXPECT_FALSE(pdf.booGenerado());
         EXPECT_EQ(pdf.intError(), c.error) << c.logged;
         EXPECT_TRUE(log().contains(c.logged)) << c.logged;
-        if (c.refuse == Refuse::ImageOfBlock2)
+        if (c.refuse == Refuse::ImageOfBlock2) {
             EXPECT_EQ(pdf.intNum_Bloques(), 3);
+        }
     }
     // Rows outside the standard, with the real library.
     clsPDF pdf;
@@ -331,6 +333,6 @@ TEST_F(SymbolGeneratorTest, debuggingFilesAreTheUsersAlone)
     EXPECT_EQ(testsupport::readFile(withRecord).mid(100), data);
     EXPECT_TRUE(log().contains(QStringLiteral("    Diferencia:                    100 bytes.\n")));
     EXPECT_TRUE(log().contains("  Funcion Codificación: Ok\n"));
-    for (const QString &name : {"Kvo.log", "KVOPDF_SIN_RC.TXT", "KVOPDF_CON_RC.TXT"})
-        EXPECT_EQ(QFileInfo(m_root.filePath("windows/" + name)).permissions().toInt() & 0x0077, 0) << name.toStdString();
+    for (const char *name : {"Kvo.log", "KVOPDF_SIN_RC.TXT", "KVOPDF_CON_RC.TXT"})
+        EXPECT_EQ(QFileInfo(m_root.filePath(QStringLiteral("windows/") + name)).permissions().toInt() & 0x0077, 0) << name;
 }
