@@ -32,6 +32,8 @@ const QString kAncho = QStringLiteral("ANCHO");
 const QString kAlineacion = QStringLiteral("ALINEACION");
 const QString kPropiedad = QStringLiteral("PROPIEDAD");
 const QString kOperador = QStringLiteral("OPERADOR");
+// Rows loaded between two passes of the event loop.
+constexpr int kFilasEntreEventos = 256;
 const QString kValor = QStringLiteral("VALOR");
 const QString kCampo = QStringLiteral("CAMPO");
 const QString kNombre = QStringLiteral("NOMBRE");
@@ -242,6 +244,7 @@ bool clsControladorGrid::booCargarDatos(Collection &p_Datos, const Collection &p
         return false;
 
     // Each row is dropped once converted, so rows and instances are not both held in full.
+    int leidas = 0;
     while (!filas.isEmpty()) {
         paso([&] {
             const Collection fila = helpers::coleccionDe(filas.item(1));
@@ -253,8 +256,13 @@ bool clsControladorGrid::booCargarDatos(Collection &p_Datos, const Collection &p
             p_Datos.add(Variant(instancia));
         });
         filas.removeAt(1);
-        QCoreApplication::processEvents();
+        // Windows repaint now and then; a pass of the event loop for every row would cost more
+        // than the row.
+        if (++leidas % kFilasEntreEventos == 0)
+            QCoreApplication::processEvents();
     }
+    // Input that came meanwhile is held back now, while the load still blocks it.
+    QCoreApplication::processEvents();
     return correcto;
 }
 
@@ -291,7 +299,8 @@ void clsControladorGrid::CargarFlexGrid(FlexGrid *p_Grid, const Collection &p_Da
                 interfaz->strMEM_GRID(conjunto(p_Datos.item(i), m_strItem), *m_GestorObjetos, m_GestorPantallas, p_strIdioma);
             p_Grid->AddItem(texto, fijas + i - 1);
         });
-        QCoreApplication::processEvents();
+        if (i % kFilasEntreEventos == 0 || i == p_Datos.count())
+            QCoreApplication::processEvents();
     }
 
     paso([&] {

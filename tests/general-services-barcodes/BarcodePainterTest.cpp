@@ -12,7 +12,9 @@
 #include <numeric>
 #include <zint.h>
 
+#include <QFontMetrics>
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -468,4 +470,86 @@ TEST_F(BarcodePainterTest, symbologiesNoReaderKnowsMatchAnIndependentEncoder)
             reference += (symbol->encoded_data[0][x / 8] >> (x % 8)) & 1 ? 'T' : 't';
     ZBarcode_Delete(symbol);
     EXPECT_EQ(ours, reference);
+}
+
+namespace {
+
+// The columns and rows where the human-readable text (drawn in red) left strokes.
+struct TextInk {
+    std::vector<bool> columns;
+    int top = INT_MAX, bottom = -1;
+};
+
+TextInk textInk(const QImage &picture)
+{
+    TextInk ink;
+    ink.columns.assign(size_t(picture.width()), false);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 120 && c.blue() < 120) {
+                ink.columns[size_t(x)] = true;
+                ink.top = std::min(ink.top, y);
+                ink.bottom = std::max(ink.bottom, y);
+            }
+        }
+    return ink;
+}
+
+bool inkBetween(const TextInk &ink, int from, int to)
+{
+    for (int x = std::max(0, from); x < to && x < int(ink.columns.size()); ++x)
+        if (ink.columns[size_t(x)])
+            return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_F(BarcodePainterTest, humanReadableLinePlacement)
+{
+    m_control.setBarFontColor(0x0000FF);
+    m_control.setBarleftMargin(30);
+    m_control.setBarHeight(40);
+    m_control.setXsize(2);
+    const int yText = 10 + 40 + 4;
+    // EAN-13 split between the guards (2-pixel modules): left guard to 36, six digits to 120,
+    // centre guard to 130, six digits to 214, right guard to 220; the first digit left of the
+    // margin.
+    TextInk ink = textInk(paint(10, "400638133393"));
+    EXPECT_GE(ink.top, yText);
+    EXPECT_TRUE(inkBetween(ink, 0, 30));
+    EXPECT_TRUE(inkBetween(ink, 36, 120));
+    EXPECT_FALSE(inkBetween(ink, 120, 130));
+    EXPECT_TRUE(inkBetween(ink, 130, 214));
+    EXPECT_FALSE(inkBetween(ink, 214, 4200));
+    // Without the split the thirteen digits are centred under the symbol: nothing left of it.
+    m_control.setBarguardBars(false);
+    ink = textInk(paint(10, "4006381333931"));
+    EXPECT_FALSE(inkBetween(ink, 0, 30));
+    EXPECT_TRUE(inkBetween(ink, 30, 220));
+    m_control.setBarguardBars(true);
+    // Text on top: at y 4, above the bars.
+    m_control.setBartextOnTop(true);
+    ink = textInk(paint(0, "AB"));
+    EXPECT_GE(ink.top, 4);
+    EXPECT_LT(ink.bottom, 10 + 40);
+    m_control.setBartextOnTop(false);
+    // POSTNET: the text's top th + 1 rows below the tall bars.
+    const int th = QFontMetrics(m_control.font()).height();
+    ink = textInk(paint(15, "12345"));
+    EXPECT_GE(ink.top, 10 + 20 + th + 1);
+    // No text at all when it is switched off, supplement text included.
+    m_control.setBardrawText(false);
+    m_control.setBarUPCEANSupplement2("Verdadero");
+    m_control.setBarsupplement("12");
+    ink = textInk(paint(10, "4006381333931"));
+    EXPECT_EQ(ink.bottom, -1);
+    // The 2-digit supplement (from 230 to 270) has its text above the bars, between its ends.
+    m_control.setBardrawText(true);
+    ink = textInk(paint(10, "4006381333931"));
+    EXPECT_TRUE(inkBetween(ink, 230, 270));
+    EXPECT_FALSE(inkBetween(ink, 270, 4200));
+    EXPECT_GE(ink.top, 10 - 2);  // its top at the bars' top less 2
+    EXPECT_LT(ink.top, 20);
 }

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QRadioButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -67,6 +68,17 @@ void F_OPERADOR_LISTA::Cargar()
         m_Controlador.Inicializar(QORVA_MAIN::objGestorPantallas.get(), QORVA_MAIN::objGestorConexSQL.get(),
                                   QORVA_MAIN::objBDEscritura.get(), QORVA_MAIN::objGestorObjetos.get(), this,
                                   QStringLiteral("LISTA_OPERADORES"), kOperador, strIdioma, m_ui->grdOperadores);
+    });
+    // The two visible columns as wide as their widest value in this window's font.
+    atrapar(titulo, [&] {
+        FlexGrid *grid = m_ui->grdOperadores;
+        const QFontMetrics medidas(grid->font());
+        const int nif = (medidas.horizontalAdvance(QString(15, u'0')) + 16) * 15;
+        const int nombre = (medidas.horizontalAdvance(QString(40, u'N')) + 16) * 15;
+        grid->setColWidth(2, std::max(grid->ColWidth(2), nif));
+        grid->setColWidth(3, std::max(grid->ColWidth(3), nombre));
+        grid->setMinimumWidth((grid->ColWidth(2) + grid->ColWidth(3)) / 15 + grid->verticalScrollBar()->sizeHint().width()
+                              + 2 * grid->frameWidth() + 4);
     });
     CargarOperadores();
     atrapar(titulo, [&] { m_ui->optOperador_0->setChecked(true); });
