@@ -10,7 +10,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QORVA_2010"));
     entrada::RegistrarVentanas();
-    if (!QORVA_MAIN::Main())
+    // The network slot and locks are given up here, while the storage engine still stands.
+    if (!QORVA_MAIN::Main()) {
+        QORVA_MAIN::objGestorRed.reset();
         return 1;
-    return app.exec();
+    }
+    const int resultado = app.exec();
+    QORVA_MAIN::objGestorRed.reset();
+    return resultado;
 }

@@ -23,11 +23,11 @@ QTemporaryDir &carpetaPrograma()
     static QTemporaryDir carpeta;
     static bool lista = false;
     if (!lista) {
-        for (const char *nombre : {"QORVAR10.MDB", "QORVAW10.MDB", "TRUSK"})
+        for (const char *nombre : {"QORVAR10.MDB", "QORVAW10.MDB", "QORVAW10VB.MDB", "QORVAN10.MDB", "TRUSK"})
             QFile::copy(distFile(nombre), carpeta.filePath(QString::fromLatin1(nombre)));
         QFile ini(carpeta.filePath(QStringLiteral("QORVA_2010.INI")));
         if (ini.open(QIODevice::WriteOnly))
-            ini.write("[Opciones]\r\nIdioma=C\r\n[TRUSK]\r\nActiva=N\r\n");
+            ini.write("[Opciones]\r\nIdioma=C\r\n[TRUSK]\r\nActiva=N\r\n[Instalacion]\r\nPrimeraVez=N\r\n");
         QDir().mkpath(carpeta.filePath(QStringLiteral("usuario")));
         lista = true;
     }

@@ -10,11 +10,14 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QORVA_2010"));
-    if (!QORVA_MAIN::Main())
+    if (!QORVA_MAIN::Main()) {
+        QORVA_MAIN::objGestorRed.reset();
         return 1;
+    }
     std::printf("shown\n");
     std::fflush(stdout);
     delete QORVA_MAIN::frmMdi.data();
     QORVA_MAIN::LiberarGestores();
+    QORVA_MAIN::objGestorRed.reset();
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "KVG_BAS.h"
 
+#include "Atrapar.h"
 #include "FormControls.h"
+#include "MessageBox.h"
 #include "HelperSupport.h"
 #include "KVG_COL.h"
 #include "KVG_STR.h"
@@ -309,6 +311,26 @@ void EstablecerEstadoControles(QWidget *window, const Collection &states, int32_
             // A record that cannot be read changes nothing.
         }
     }
+}
+
+bool booPreguntarRecuperarEjAnterior()
+{
+    bool si = false;
+    helpers::sinAviso([&] {
+        si = platform::messageBox().show(QStringLiteral("Tremorako Lurralde Batzarra"),
+                                         QStringLiteral("No se ha encontrado la instalación del programa del ejercicio "
+                                                        "anterior.\r\n¿Desea intentar recuperar datos del Ejercicio "
+                                                        "anterior de todas formas?"),
+                                         platform::MsgIcon::Question, platform::MsgButtons::YesNo) == platform::MsgAnswer::Yes;
+    });
+    return si;
+}
+
+void AvisarBdNoEjAnterior()
+{
+    platform::messageBox().show(QStringLiteral("Tremorako Lurralde Batzarra"),
+                                QStringLiteral("La base de datos escogida no corresponde al programa del ejercicio anterior"),
+                                platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }
 
 }  // namespace KVG_BAS

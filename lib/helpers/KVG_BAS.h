@@ -98,4 +98,10 @@ constexpr int32_t kDisableAll = 2;
 constexpr int32_t kRestoreRecorded = 3;
 void EstablecerEstadoControles(QWidget *window, const Collection &states, int32_t mode);
 
+// The main program's questions about the previous exercise's data (Castilian only): whether to
+// try to recover it though its installation was not found (Yes answers true), and the notice
+// that a chosen file is not last year's database.
+bool booPreguntarRecuperarEjAnterior();
+void AvisarBdNoEjAnterior();
+
 }  // namespace KVG_BAS

@@ -16,4 +16,17 @@ QString strLeerINI(const QString &file, const QString &section, const QString &k
 // in an OK-only box without title of its own.
 void EscribirINI(const QString &file, const QString &section, const QString &key, const QString &value);
 
+// The data folder of another installed program: the key `code` of section "PROGRAMAS DE AYUDA"
+// of KVO.INI in the per-user folder holds a path inside that program's folder; that folder's
+// settings file `settingsFileName` says, in section "Instalacion", whether the program works
+// on a network folder (TipoInstalacion "RED", any case: its CarpetaRed) or in its own folder
+// (the folder with its trailing "/"). Empty when KVO.INI or the key is missing. Failures are
+// shown under "Carpeta Red".
+QString strCarpetaRedPrograma(const QString &code, const QString &settingsFileName);
+
+// Copies the installation's origin mark (TIPO_ORIGEN of "Opciones" in Instal.ini of the program
+// folder, "I" when missing) to TIPO_ORIGEN of "Parametros" of `targetFile`. Failures are shown
+// under "GrabarMarcaOrigenPrograma".
+void GrabarMarcaOrigenPrograma(const QString &targetFile);
+
 }  // namespace KVG_FINI

@@ -4,6 +4,8 @@
 #include "QORVA_MAIN.h"
 
 #include "B_API.h"
+#include "ClsConfInstalacion.h"
+#include "ClsConversionBD.h"
 #include "B_Utilidades_Comun.h"
 #include "F_INICIO.h"
 #include "Folders.h"
@@ -18,6 +20,8 @@
 #include "clsGestorErrores.h"
 #include "clsGestorMensajes.h"
 #include "clsGestorPantallas.h"
+#include "clsGestorRed.h"
+#include "clsProcesadorTareas.h"
 #include "clsInterfazAlmacDAO36.h"
 #include "clsgestorObjetos.h"
 
@@ -64,6 +68,7 @@ namespace {
 
 const QString kBDLectura = QStringLiteral("QORVAR10.MDB");
 const QString kBDEscritura = QStringLiteral("QORVAW10.MDB");
+const QString kBDRed = QStringLiteral("QORVAN10.MDB");
 
 // Starts the backup tool with the settings file and waits for it, at most the limit; a tool
 // that cannot be started, or that has not ended by then (it is ended), is reported and fails
@@ -94,6 +99,19 @@ bool booLanzarCopiaSeguridad(const QString &p_strHerramienta, const QString &p_s
 }
 
 }  // namespace
+
+void RegistrarTablasEscritura(ClsConversionBD &p_Conversor)
+{
+    static const std::pair<const char *, bool> tablas[] = {
+        {"PERSONAS", true},    {"PRESENTADORES", true},   {"DECLARANTES", true},        {"DECLARACIONES", true},
+        {"OPERACIONES", true}, {"RECTIFICACIONES", true}, {"MARCAS_IMPORTACION", true}, {"OPERADORES", true},
+        {"T_DESTINOS", false}, {"T_VERSION", false},      {"EJERCICIOS", false},        {"MUNICIPIOS", false},
+        {"PAISES", false},     {"PERIODOS", false},       {"PRESENTACIONES", false},    {"TIPOS_DECLARACION", false},
+        {"ABECEDARIO", false},
+    };
+    for (const auto &tabla : tablas)
+        p_Conversor.booAgregarTabla(QString::fromLatin1(tabla.first), tabla.second);
+}
 
 bool Main()
 {
@@ -130,14 +148,39 @@ bool Main()
                                                 QStringLiteral("Idioma"), QStringLiteral("C"));
         platform::setMessageBoxLanguage(idioma);
     });
-    // The working folder: the program folder, or the user's own folder when the program folder
-    // cannot be written (the write database's shipped copy is taken there).
+    // 3. The database converter with every table of the write database, each after the tables
+    // it refers to; user tables carry their rows over an upgrade.
     libre([&] {
-        const QString escritura = platform::writableProgramFile(kBDEscritura);
-        if (escritura.isEmpty())
-            throw RunError(75, QStringLiteral("No se puede escribir en la carpeta del programa ni en la del usuario."));
-        strCarpetaTrabajo = QFileInfo(escritura).absolutePath();
+        objConversionBD = std::make_shared<ClsConversionBD>();
+        RegistrarTablasEscritura(*objConversionBD);
     });
+    // 4. and 5. The installation: first-run questions, the working folder, the version check.
+    bool primeraVez = false;
+    bool primerPuesto = false;
+    {
+        std::unique_ptr<ClsConfInstalacion> instalacion;
+        libre([&] {
+            instalacion = std::make_unique<ClsConfInstalacion>(strRutaAplicacion);
+            instalacion->strBDVacia = QStringLiteral("QORVAW10VB.MDB");
+            instalacion->clsConverBD = objConversionBD;
+            instalacion->AgregarArchivosRed(KVG_FIC::strComponerRuta(strRutaAplicacion, kBDEscritura),
+                                            QStringLiteral("BD_ESCRITURA"));
+            instalacion->AgregarArchivosRed(KVG_FIC::strComponerRuta(strRutaAplicacion, kBDRed), QString());
+            instalacion->StrFicheroINI = strFicheroINI();
+        });
+        libre([&] {
+            if (!instalacion)
+                throw RunError::fromNumber(kErrObjectRequired);
+            exigir(instalacion->booCompletarInstalacion());
+        });
+        libre([&] {
+            if (!instalacion)
+                throw RunError::fromNumber(kErrObjectRequired);
+            primeraVez = instalacion->booPrimeraVez();
+            primerPuesto = instalacion->booPrimerPuesto();
+            strCarpetaTrabajo = instalacion->strCarpetaTrabajo();
+        });
+    }
 
     // 6. Paths.
     QString ficheroINI;
@@ -168,6 +211,28 @@ bool Main()
         inicio->setStrEjercicio(kEjercicio);
         inicio->Show();
         QCoreApplication::processEvents();
+    });
+    // 11. The clean-up tasks left by earlier runs.
+    guardado([&] {
+        progreso(QStringLiteral("Procesando Tareas"));
+        clsProcesadorTareas procesador(strRutaAplicacion);
+        procesador.PA_ProcesarTareasPendientes();
+    });
+    // 13. Network mode: a user slot, and the lock database open shared for the whole run.
+    guardado([&] {
+        progreso(QStringLiteral("Abriendo el Interfaz de Red"));
+        objGestorRed = std::make_shared<clsGestorRed>(strRutaAplicacion, strFicheroINI());
+        QString usuarios = KVG_FIC::strComponerRuta(strCarpetaTrabajo, QStringLiteral("_Usuarios"));
+        if (!objGestorRed->booInicializar(usuarios)) {
+            fallo = true;
+            return;
+        }
+        objGestorRed->strBD_RED = KVG_FIC::strComponerRuta(strCarpetaTrabajo, kBDRed);
+        if (!objGestorRed->booConectarAccesoCompartido()) {
+            platform::messageBox().show(kTituloAdministracion, QStringLiteral("El programa está bloqueado por otro usuario."),
+                                        platform::MsgIcon::Information, platform::MsgButtons::Ok);
+            fallo = true;
+        }
     });
     // 14. The read database.
     guardado([&] {
@@ -228,6 +293,18 @@ bool Main()
         objGestorConexSQL->DiseñoBaseDatos(diseno);
         exigir(objBDEscritura->booValidarDiseñoBaseDatos(diseno));
     });
+    // 26. Last year's data, offered once: on the first run of the first workstation. A copy
+    // that cannot be made ends the program at once, the first run not marked as done.
+    bool terminarYa = false;
+    guardado([&] {
+        if (primeraVez && primerPuesto)
+            terminarYa = !RecuperarDatosEjercicioAnterior(idioma);
+    });
+    if (terminarYa) {
+        inicio.reset();
+        LiberarGestores();
+        return false;
+    }
     // 27. The start screen closes.
     libre([&] {
         if (inicio) {

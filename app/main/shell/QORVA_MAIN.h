@@ -82,11 +82,26 @@ extern int lngLimiteCopiaSeguridadMs;
 // window is left open. Answers whether the main window was opened.
 bool Main();
 
+// Registers every table of the write database with the converter, each after the tables it
+// refers to: the user tables (rows carried over an upgrade), then the reference tables.
+void RegistrarTablasEscritura(ClsConversionBD &p_Conversor);
+
 // Releases the shared objects in this order: screen manager, object manager, SQL connections,
 // read database, write database, code lists, validator, messages, file processor, errors,
 // database converter. Empty globals are passed over; a failure of one release is ignored.
 // The network manager and the two folders stay.
 void LiberarGestores();
+
+// On the first run of the first workstation: finds last year's write database and offers to
+// copy its persons, presenter, declarants and operators (F_RD349). False when the copy could
+// not be made and the program must end at once (the offer then comes again next start).
+// Label "Recuperar Datos Ejercicio Anterior".
+bool RecuperarDatosEjercicioAnterior(const QString &strIdioma);
+
+// Whether the file is last year's write database: it opens read-only (a Jet file of the Windows
+// edition or one of ours) and holds PERSONAS, PRESENTADORES, DECLARANTES and OPERADORES with the
+// columns the recovery copies. Shows nothing.
+bool booEsBDAnterior(const QString &p_strRuta);
 
 // Fills colListas with the twelve code lists from objBDLectura, in order, stopping at the
 // first list that fails (its box is the storage interface's). True when all twelve loaded.

@@ -8,6 +8,7 @@
 #include "clsGestorErrores.h"
 #include "clsGestorMensajes.h"
 #include "clsGestorPantallas.h"
+#include "clsGestorRed.h"
 #include "clsInterfazAlmacDAO36.h"
 #include "clsgestorObjetos.h"
 #include "Mdi.h"
@@ -33,8 +34,10 @@ void ShellTest::SetUp()
 
     ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAR10.MDB")), ruta(QStringLiteral("QORVAR10.MDB"))));
     ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("TRUSK")), ruta(QStringLiteral("TRUSK"))));
+    ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAN10.MDB")), ruta(QStringLiteral("QORVAN10.MDB"))));
+    ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAW10VB.MDB")), ruta(QStringLiteral("QORVAW10VB.MDB"))));
     QFile::setPermissions(ruta(QStringLiteral("QORVAR10.MDB")), QFile::ReadOwner | QFile::WriteOwner);
-    ASSERT_TRUE(testsupport::writeFile(ini(), "[Opciones]\r\nIdioma=C\r\n"));
+    ASSERT_TRUE(testsupport::writeFile(ini(), kIniInstalado));
     crearBDEscritura();
 
     // A shared open that fails asks Retry/Cancel: the tests cancel.
@@ -60,6 +63,7 @@ void ShellTest::TearDown()
         delete QORVA_MAIN::frmMdi.data();
     }
     QORVA_MAIN::LiberarGestores();
+    QORVA_MAIN::objGestorRed.reset();
     QORVA_MAIN::strCarpetaTrabajo.clear();
     QCoreApplication::setApplicationName(m_nombreAnterior);
     auto restaurar = [](const char *nombre, const QByteArray &valor) {
@@ -107,6 +111,15 @@ void ShellTest::crearBDEscritura(const QString &p_strSinTabla)
     auto bd = platform::Database::create(fichero, error);
     ASSERT_TRUE(bd) << error.description.toStdString();
     bd->execute(QStringLiteral("CREATE TABLE PERSONAS (NIF TEXT(9), NOMBRE TEXT(100))"));
+    // The template's design version, so that the start-up finds nothing to upgrade.
+    bd->execute(QStringLiteral("CREATE TABLE T_VERSION (NUMERO LONG NOT NULL PRIMARY KEY)"));
+    {
+        platform::EngineError errorPlantilla;
+        auto plantilla = platform::Database::open(ruta(QStringLiteral("QORVAW10VB.MDB")), false, true, errorPlantilla);
+        ASSERT_TRUE(plantilla);
+        bd->execute(QStringLiteral("INSERT INTO T_VERSION VALUES (?)"),
+                    {plantilla->scalar(QStringLiteral("SELECT MAX(NUMERO) FROM T_VERSION"))});
+    }
     for (auto it = tablas.cbegin(); it != tablas.cend(); ++it) {
         if (!p_strSinTabla.isEmpty() && it.key().compare(u'[' + p_strSinTabla + u']', Qt::CaseInsensitive) == 0)
             continue;

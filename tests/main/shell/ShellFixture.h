@@ -14,6 +14,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+// A settings file of an installation past its first run.
+inline const char *const kIniInstalado = "[Opciones]\r\nIdioma=C\r\n[Instalacion]\r\nPrimeraVez=N\r\n";
+
 class ShellTest : public ::testing::Test {
 public:
     void SetUp() override;

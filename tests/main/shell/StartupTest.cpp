@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -43,9 +45,18 @@ using StartupTest = ShellTest;
 
 TEST_F(StartupTest, aWholeStartOpensTheMainWindowWithEverySharedObjectAndEndsTheFirstRun)
 {
-    alMostrarModal();
+    // A first run: the local installation is chosen.
+    ASSERT_TRUE(testsupport::writeFile(ini(), "[Opciones]\r\nIdioma=C\r\n"));
+    alMostrarModal([](QWidget *p_Ventana) {
+        if (p_Ventana->objectName() == QLatin1String("F_RED"))
+            p_Ventana->findChild<QPushButton *>(QStringLiteral("Cmd"))->click();
+    });
+    // The first workstation is offered last year's data; there is no installation of it here.
+    box().queueAnswer(platform::MsgAnswer::No);
     ASSERT_TRUE(QORVA_MAIN::Main()) << cajas().join(u'\n').toStdString();
-    EXPECT_TRUE(cajas().isEmpty()) << cajas().join(u'\n').toStdString();
+    EXPECT_EQ(cajas(), QStringList({QStringLiteral("Tremorako Lurralde Batzarra|No se ha encontrado la instalación del "
+                                                   "programa del ejercicio anterior.\r\n¿Desea intentar recuperar datos "
+                                                   "del Ejercicio anterior de todas formas?")}));
     ASSERT_TRUE(QORVA_MAIN::frmMdi);
     EXPECT_TRUE(QORVA_MAIN::frmMdi->isVisible());
     EXPECT_TRUE(QORVA_MAIN::frmMdi->isMaximized());
@@ -56,12 +67,15 @@ TEST_F(StartupTest, aWholeStartOpensTheMainWindowWithEverySharedObjectAndEndsThe
     EXPECT_EQ(colListas->count(), 12);
     EXPECT_EQ(strCarpetaTrabajo, carpeta());
     EXPECT_EQ(leerIni(QStringLiteral("Instalacion"), QStringLiteral("PrimeraVez")), "N");
+    EXPECT_EQ(leerIni(QStringLiteral("Instalacion"), QStringLiteral("TipoInstalacion")), "LOCAL");
+    EXPECT_EQ(leerIni(QStringLiteral("Instalacion"), QStringLiteral("CarpetaRed")), "");
     EXPECT_EQ(leerIni(QStringLiteral("TRUSK"), QStringLiteral("ArchivoTRUSK")), ruta(QStringLiteral("QORVA_2010.TRUSK")));
     EXPECT_EQ(leerIni(QStringLiteral("TRUSK_AGREGAR"), QStringLiteral("Archivo")), ruta(QStringLiteral("QORVAW10.MDB")));
 
     // The first activation shows the introduction, then the information screen.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return modales().size() >= 2; }, 5000));
-    EXPECT_EQ(modales().mid(0, 2), (QStringList{QStringLiteral("F_ESCUDO"), QStringLiteral("F_INFOR")}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modales().size() >= 3; }, 5000));
+    EXPECT_EQ(modales().mid(0, 3),
+              (QStringList{QStringLiteral("F_RED"), QStringLiteral("F_ESCUDO"), QStringLiteral("F_INFOR")}));
 
     // Closing the main window releases the shared objects.
     QORVA_MAIN::frmMdi->close();
@@ -71,7 +85,7 @@ TEST_F(StartupTest, aWholeStartOpensTheMainWindowWithEverySharedObjectAndEndsThe
 
 TEST_F(StartupTest, aSettingsFileWithoutOptionsStartsInCastilian)
 {
-    ASSERT_TRUE(testsupport::writeFile(ini(), "[Instalacion]\r\nMostrar=N\r\n"));
+    ASSERT_TRUE(testsupport::writeFile(ini(), "[Instalacion]\r\nMostrar=N\r\nPrimeraVez=N\r\n"));
     alMostrarModal();
     ASSERT_TRUE(QORVA_MAIN::Main());
     EXPECT_EQ(QORVA_MAIN::frmMdi->strIdioma(), "C");
@@ -104,7 +118,7 @@ TEST_F(StartupTest, eachFailureEndsWithTheFinalBoxAndLeavesNothingOpen)
         crearBDEscritura();
         ASSERT_TRUE(QFile::exists(ruta(QStringLiteral("TRUSK"))) ||
                     QFile::copy(testsupport::distFile(QStringLiteral("TRUSK")), ruta(QStringLiteral("TRUSK"))));
-        ASSERT_TRUE(testsupport::writeFile(ini(), "[Opciones]\r\nIdioma=C\r\n"));
+        ASSERT_TRUE(testsupport::writeFile(ini(), kIniInstalado));
         caso.preparar(*this);
 
         EXPECT_FALSE(QORVA_MAIN::Main());
@@ -119,7 +133,7 @@ TEST_F(StartupTest, eachFailureEndsWithTheFinalBoxAndLeavesNothingOpen)
         EXPECT_FALSE(QORVA_MAIN::frmMdi);
         EXPECT_FALSE(hayPantallaInicio());
         EXPECT_FALSE(algunGestor());
-        EXPECT_EQ(leerIni(QStringLiteral("Instalacion"), QStringLiteral("PrimeraVez")), "<sin valor>");
+        EXPECT_EQ(leerIni(QStringLiteral("Instalacion"), QStringLiteral("PrimeraVez")), "N");
         // The write database is left as it was: it can be opened exclusively at once.
         platform::EngineError error;
         EXPECT_TRUE(platform::Database::open(ruta(QStringLiteral("QORVAW10.MDB")), true, false, error));
@@ -170,4 +184,28 @@ TEST_F(StartupTest, releasingTwiceOrAfterAnEarlyFailureReleasesOnlyWhatExists)
     EXPECT_FALSE(algunGestor());
     EXPECT_EQ(QORVA_MAIN::strRutaAplicacion, carpeta());
     EXPECT_EQ(QORVA_MAIN::strCarpetaTrabajo, carpeta());
+}
+
+TEST_F(StartupTest, aLockDatabaseHeldExclusivelyByAnotherProgramStopsTheStartUp)
+{
+    QProcess otro;
+    otro.start(QStringLiteral(RED_HOLDER), {ruta(QStringLiteral("_Usuarios")), ruta(QStringLiteral("QORVAN10.MDB"))});
+    ASSERT_TRUE(otro.waitForStarted(5000));
+    auto linea = [&otro] {
+        while (!otro.canReadLine())
+            if (!otro.waitForReadyRead(10000))
+                return QString();
+        return QString::fromUtf8(otro.readLine()).trimmed();
+    };
+    ASSERT_EQ(linea(), "slot Usuario_0001.TXT");
+    otro.write("excl\n");
+    ASSERT_EQ(linea(), "ok");
+
+    alMostrarModal();
+    EXPECT_FALSE(QORVA_MAIN::Main());
+    EXPECT_EQ(cajas(), QStringList({QStringLiteral("Tremorako Lurralde Batzarra|El programa está bloqueado por otro usuario."),
+                                    kCajaFinal}));
+    EXPECT_FALSE(QORVA_MAIN::objBDEscritura);
+    otro.closeWriteChannel();
+    EXPECT_TRUE(otro.waitForFinished(5000));
 }

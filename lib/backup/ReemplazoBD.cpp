@@ -1,0 +1,124 @@
+// Safe replacement of database files.
+
+#include "ReemplazoBD.h"
+
+#include "Folders.h"
+#include "HelperSupport.h"
+#include "StorageEngine.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace backup {
+
+namespace {
+
+bool sincronizar(const QString &p_strRuta, bool p_booCarpeta)
+{
+    const int descriptor = ::open(QFile::encodeName(p_strRuta).constData(),
+                                  (p_booCarpeta ? O_RDONLY | O_DIRECTORY : O_RDWR) | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool hecho = ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return hecho;
+}
+
+QString describir(const QString &p_strRuta, int p_intErrno)
+{
+    return p_strRuta + QStringLiteral(": ") + helpers::systemErrorDescription(p_intErrno);
+}
+
+}  // namespace
+
+std::unique_ptr<platform::Database> retenerExclusiva(const QString &p_strRuta, QString &p_strError)
+{
+    platform::EngineError error;
+    std::unique_ptr<platform::Database> bd = platform::Database::open(p_strRuta, true, false, error);
+    if (!bd) {
+        p_strError = error.number == platform::kEngineDatabaseInUse
+                         ? helpers::localized(QStringLiteral("La base de datos '%1' está abierta en otro programa. "
+                                                             "Ciérrelo y vuelva a intentarlo; no se ha modificado nada."),
+                                              QStringLiteral("'%1' datu-basea beste programa batek du irekita. Itxi "
+                                                             "ezazu eta saiatu berriro; ez da ezer aldatu."))
+                               .arg(p_strRuta)
+                         : error.description;
+        return nullptr;
+    }
+    try {
+        bd->scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+    } catch (const std::exception &fallo) {
+        p_strError = RunError::describe(fallo);
+        return nullptr;
+    }
+    return bd;
+}
+
+QString strTemporalJunto(const QString &p_strJunto, QString &p_strError)
+{
+    const QString carpeta = QFileInfo(p_strJunto).absolutePath();
+    const QString temporal = platform::createTempFile(QStringLiteral("KVO"), carpeta);
+    if (temporal.isEmpty())
+        p_strError = helpers::localized(QStringLiteral("No se puede crear un archivo temporal en la carpeta '%1'."),
+                                        QStringLiteral("Ezin da aldi baterako fitxategirik sortu '%1' karpetan."))
+                         .arg(carpeta);
+    return temporal;
+}
+
+bool booCopiarBytes(const QString &p_strOrigen, const QString &p_strDestino, QString &p_strError)
+{
+    QFile origen(p_strOrigen);
+    QFile destino(p_strDestino);
+    if (!origen.open(QIODevice::ReadOnly)) {
+        p_strError = p_strOrigen + QStringLiteral(": ") + origen.errorString();
+        return false;
+    }
+    if (!destino.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        p_strError = p_strDestino + QStringLiteral(": ") + destino.errorString();
+        return false;
+    }
+    QByteArray bloque;
+    while (!(bloque = origen.read(1 << 20)).isEmpty()) {
+        if (destino.write(bloque) != bloque.size()) {
+            p_strError = p_strDestino + QStringLiteral(": ") + destino.errorString();
+            return false;
+        }
+    }
+    if (origen.error() != QFileDevice::NoError) {
+        p_strError = p_strOrigen + QStringLiteral(": ") + origen.errorString();
+        return false;
+    }
+    destino.flush();
+    if (::fsync(destino.handle()) != 0) {
+        p_strError = describir(p_strDestino, errno);
+        return false;
+    }
+    return true;
+}
+
+bool booSustituir(const QString &p_strNuevo, const QString &p_strDestino, QString &p_strError)
+{
+    const QByteArray nuevo = QFile::encodeName(p_strNuevo);
+    const QByteArray destino = QFile::encodeName(p_strDestino);
+    if (!sincronizar(p_strNuevo, false)) {
+        p_strError = describir(p_strNuevo, errno);
+        return false;
+    }
+    struct stat anterior = {};
+    if (::stat(destino.constData(), &anterior) == 0)
+        ::chmod(nuevo.constData(), anterior.st_mode & 07777);
+    if (std::rename(nuevo.constData(), destino.constData()) != 0) {
+        p_strError = describir(p_strDestino, errno);
+        return false;
+    }
+    sincronizar(QFileInfo(p_strDestino).absolutePath(), true);
+    return true;
+}
+
+}  // namespace backup

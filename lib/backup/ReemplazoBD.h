@@ -1,0 +1,33 @@
+#pragma once
+// Putting a new database file in place of another without ever leaving neither: the new file
+// is built beside the old one, synced to disk, given the old file's permissions and renamed
+// over it in one step. While a file is being replaced the program holds it exclusively, so no
+// other program has it open (the storage engine refuses an exclusive open while anyone has
+// the file open, and refuses every open while it is held).
+// Functions answer false with a description in the user's language; none shows a box.
+
+#include <QString>
+#include <memory>
+
+namespace platform {
+class Database;
+}
+
+namespace backup {
+
+// Holds `p_strRuta` exclusively (a read of it rolls back what a crash of a writer left half
+// done). Null with `p_strError` set when another program has it open or it cannot be opened.
+std::unique_ptr<platform::Database> retenerExclusiva(const QString &p_strRuta, QString &p_strError);
+
+// A new, empty, unique file in the folder of `p_strJunto`, readable by the owner alone;
+// empty text with `p_strError` set on failure.
+QString strTemporalJunto(const QString &p_strJunto, QString &p_strError);
+
+// Copies the bytes of `p_strOrigen` over `p_strDestino` (both existing) and syncs them.
+bool booCopiarBytes(const QString &p_strOrigen, const QString &p_strDestino, QString &p_strError);
+
+// Syncs `p_strNuevo`, gives it the permissions of `p_strDestino` (when that exists) and renames
+// it over `p_strDestino`; the folder is synced afterwards. On failure `p_strNuevo` is left.
+bool booSustituir(const QString &p_strNuevo, const QString &p_strDestino, QString &p_strError);
+
+}  // namespace backup

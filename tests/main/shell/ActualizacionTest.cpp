@@ -1,0 +1,236 @@
+// The write database's version check and upgrade at start-up, on real files of the shipped
+// design, and as a separate program killed part-way.
+
+#include "BDEscrituraDatos.h"
+#include "ClsConfInstalacion.h"
+#include "ClsConversionBD.h"
+#include "KVG_FIC.h"
+#include "MessageBox.h"
+#include "QORVA_MAIN.h"
+#include "StorageEngine.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <signal.h>
+
+namespace {
+
+using datosescritura::filas;
+using datosescritura::tablasUsuario;
+
+class ActualizacionTest : public ::testing::Test {
+public:
+    void SetUp() override { preparar(); }
+    void preparar()
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        for (const QString &fichero : QDir(m_dir.path()).entryList(QDir::Files))
+            QFile::remove(ruta(fichero));
+        // The template of a newer design: version 2, a new column in OPERADORES.
+        ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAW10VB.MDB")), ruta(QStringLiteral("QORVAW10VB.MDB"))));
+        ejecutar(ruta(QStringLiteral("QORVAW10VB.MDB")),
+                 {QStringLiteral("INSERT INTO T_VERSION VALUES (2)"),
+                  QStringLiteral("ALTER TABLE OPERADORES ADD COLUMN NOTA TEXT(20) DEFAULT 'sin nota'")});
+        ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAN10.MDB")), ruta(QStringLiteral("QORVAN10.MDB"))));
+        // The user's database of the design before: version 1 with a column dropped since.
+        ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAW10VB.MDB")), escritura()));
+        QFile::setPermissions(escritura(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+        ejecutar(escritura(), {QStringLiteral("ALTER TABLE PERSONAS ADD COLUMN ANTIGUA TEXT(5)")});
+        {
+            platform::EngineError error;
+            auto bd = platform::Database::open(escritura(), false, false, error);
+            ASSERT_TRUE(bd);
+            datosescritura::rellenar(*bd, 5, 40);
+            bd->execute(QStringLiteral("UPDATE PERSONAS SET ANTIGUA = 'x'"));
+        }
+        ASSERT_TRUE(testsupport::writeFile(ini(), "[Instalacion]\r\nPrimeraVez=N\r\n"));
+        m_antes = testsupport::readFile(escritura());
+        m_filasAntes = todasLasFilas(escritura());
+    }
+
+    QString ruta(const QString &p_strNombre) const { return m_dir.path() + u'/' + p_strNombre; }
+    QString escritura() const { return ruta(QStringLiteral("QORVAW10.MDB")); }
+    QString ini() const { return ruta(QStringLiteral("QORVA_2010.INI")); }
+
+    static void ejecutar(const QString &p_strBD, const QStringList &p_Sentencias)
+    {
+        platform::EngineError error;
+        auto bd = platform::Database::open(p_strBD, false, false, error);
+        ASSERT_TRUE(bd) << error.description.toStdString();
+        for (const QString &sentencia : p_Sentencias)
+            bd->execute(sentencia);
+    }
+    // Every user row, by the columns the newer design kept.
+    static QStringList todasLasFilas(const QString &p_strBD)
+    {
+        platform::EngineError error;
+        auto bd = platform::Database::open(p_strBD, false, true, error);
+        if (!bd)
+            return {QStringLiteral("<no abre>")};
+        QStringList resultado;
+        for (const QString &tabla : tablasUsuario()) {
+            QStringList columnas;
+            for (const platform::FieldInfo &campo : bd->fields(tabla))
+                if (campo.name != QLatin1String("ANTIGUA") && campo.name != QLatin1String("NOTA"))
+                    columnas << campo.name;
+            for (const QString &fila : filas(*bd, tabla, columnas))
+                resultado << tabla + u':' + fila;
+        }
+        return resultado;
+    }
+    static int32_t version(const QString &p_strBD)
+    {
+        platform::EngineError error;
+        auto bd = platform::Database::open(p_strBD, false, true, error);
+        return bd ? int32_t(bd->scalar(QStringLiteral("SELECT MAX(NUMERO) FROM T_VERSION")).toLong().value_or(-1)) : -1;
+    }
+    bool completar()
+    {
+        auto conversor = std::make_shared<ClsConversionBD>();
+        QORVA_MAIN::RegistrarTablasEscritura(*conversor);
+        ClsConfInstalacion instalacion(m_dir.path());
+        instalacion.strBDVacia = QStringLiteral("QORVAW10VB.MDB");
+        instalacion.clsConverBD = conversor;
+        instalacion.AgregarArchivosRed(escritura(), QStringLiteral("BD_ESCRITURA"));
+        instalacion.AgregarArchivosRed(ruta(QStringLiteral("QORVAN10.MDB")), QString());
+        instalacion.StrFicheroINI = ini();
+        return instalacion.booCompletarInstalacion();
+    }
+    QStringList sobrantes() const
+    {
+        return QDir(m_dir.path()).entryList({QStringLiteral("KVO*")}, QDir::Files);
+    }
+    QStringList cajas() const { return m_box.box().texts(); }
+
+    QTemporaryDir m_dir;
+    mutable platform::ScopedMessageBox m_box;
+    QByteArray m_antes;
+    QStringList m_filasAntes;
+};
+
+TEST_F(ActualizacionTest, anOlderWriteDatabaseTakesTheNewDesignKeepsEveryRowAndIsKeptAsABackup)
+{
+    ASSERT_EQ(m_filasAntes.size(), 1 + 5 + 5 + 5 + 40 + 40 + 1 + 5);
+    ASSERT_TRUE(completar()) << cajas().join(u'\n').toStdString();
+    EXPECT_TRUE(cajas().isEmpty()) << cajas().join(u'\n').toStdString();
+    EXPECT_EQ(version(escritura()), 2);
+    EXPECT_EQ(todasLasFilas(escritura()), m_filasAntes);
+    platform::EngineError error;
+    auto bd = platform::Database::open(escritura(), false, true, error);
+    ASSERT_TRUE(bd);
+    EXPECT_FALSE(bd->hasField(QStringLiteral("PERSONAS"), QStringLiteral("ANTIGUA")));
+    EXPECT_EQ(bd->scalar(QStringLiteral("SELECT COUNT(*) FROM OPERADORES WHERE NOTA = 'sin nota'")).toLong(), 5);
+    bd.reset();
+    // The old file stays as it was under a name with its version; nothing else is left over.
+    EXPECT_EQ(testsupport::readFile(ruta(QStringLiteral("QORVAW10_V1.MDB"))), m_antes);
+    EXPECT_TRUE(sobrantes().isEmpty()) << sobrantes().join(u' ').toStdString();
+    EXPECT_EQ(QFile::permissions(escritura()) & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther),
+              QFile::ReadGroup | QFile::WriteGroup);
+
+    // The next start finds it current and writes nothing.
+    const QByteArray actual = testsupport::readFile(escritura());
+    EXPECT_TRUE(completar());
+    EXPECT_EQ(testsupport::readFile(escritura()), actual);
+    EXPECT_FALSE(QFile::exists(ruta(QStringLiteral("QORVAW10_V2.MDB"))));
+}
+
+TEST_F(ActualizacionTest, aRefusedCheckOrUpgradeLeavesTheWriteDatabaseByteForByte)
+{
+    struct Caso {
+        const char *caso;
+        std::function<void(ActualizacionTest &)> preparar;
+        QString mensaje;
+    };
+    const QList<Caso> casos = {
+        {"newer write database",
+         [](ActualizacionTest &t) { ejecutar(t.escritura(), {QStringLiteral("INSERT INTO T_VERSION VALUES (3)")}); },
+         QStringLiteral("Está trabajando con una versión de programa inferior, debe instalarse la versión superior")},
+        {"template without version",
+         [](ActualizacionTest &t) {
+             ejecutar(t.ruta(QStringLiteral("QORVAW10VB.MDB")), {QStringLiteral("DELETE FROM T_VERSION")});
+         },
+         QStringLiteral("La versión de base de datos de escritura no es valida : 0")},
+        {"a template with a table the program does not know",
+         [](ActualizacionTest &t) {
+             ejecutar(t.ruta(QStringLiteral("QORVAW10VB.MDB")),
+                      {QStringLiteral("ALTER TABLE OPERADORES ADD COLUMN X LONG"),
+                       QStringLiteral("CREATE TABLE OTRA (X LONG)")});
+         },
+         QStringLiteral("No se encuentra la tabla 'OTRA'.")},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        preparar();
+        m_box->clear();
+        caso.preparar(*this);
+        const QByteArray antes = testsupport::readFile(escritura());
+        EXPECT_FALSE(completar());
+        EXPECT_TRUE(cajas().contains(caso.mensaje)) << cajas().join(u'\n').toStdString();
+        EXPECT_EQ(testsupport::readFile(escritura()), antes);
+        EXPECT_TRUE(sobrantes().isEmpty());
+        EXPECT_FALSE(QFile::exists(ruta(QStringLiteral("QORVAW10_V1.MDB"))));
+    }
+}
+
+TEST_F(ActualizacionTest, aWriteDatabaseOpenInAnotherProgramIsNotUpgraded)
+{
+    platform::EngineError error;
+    auto abierta = platform::Database::open(escritura(), false, true, error);
+    ASSERT_TRUE(abierta);
+    QProcess otro;
+    otro.start(QStringLiteral(ACTUALIZAR_HELPER), {m_dir.path(), ini()});
+    ASSERT_TRUE(otro.waitForFinished(30000));
+    const QString salida = QString::fromUtf8(otro.readAllStandardOutput());
+    EXPECT_TRUE(salida.startsWith(QStringLiteral("fail"))) << salida.toStdString();
+    EXPECT_TRUE(salida.contains(QStringLiteral("está abierta en otro programa"))) << salida.toStdString();
+    abierta.reset();
+    EXPECT_EQ(testsupport::readFile(escritura()), m_antes);
+    EXPECT_TRUE(sobrantes().isEmpty());
+}
+
+TEST_F(ActualizacionTest, anUpgradeKilledAtAnyMomentLeavesTheWholeOldOrTheWholeNewFile)
+{
+    // How long a whole upgrade takes here, to spread the kills over it.
+    QElapsedTimer reloj;
+    reloj.start();
+    {
+        QProcess entero;
+        entero.start(QStringLiteral(ACTUALIZAR_HELPER), {m_dir.path(), ini()});
+        ASSERT_TRUE(entero.waitForFinished(60000));
+        ASSERT_EQ(entero.exitCode(), 0) << entero.readAllStandardOutput().toStdString();
+    }
+    const qint64 duracion = std::max<qint64>(reloj.elapsed(), 20);
+    int viejos = 0;
+    int nuevos = 0;
+    for (int vuelta = 0; vuelta < 12; ++vuelta) {
+        SCOPED_TRACE(vuelta);
+        ASSERT_TRUE(testsupport::writeFile(escritura(), m_antes));
+        for (const QString &sobra : QDir(m_dir.path()).entryList({QStringLiteral("KVO*"), QStringLiteral("QORVAW10_V*")}))
+            QFile::remove(ruta(sobra));
+        QProcess proceso;
+        proceso.start(QStringLiteral(ACTUALIZAR_HELPER), {m_dir.path(), ini()});
+        ASSERT_TRUE(proceso.waitForStarted(5000));
+        QThread::msleep(QRandomGenerator::global()->bounded(quint32(duracion * 5 / 4)));
+        ::kill(pid_t(proceso.processId()), SIGKILL);
+        proceso.waitForFinished(5000);
+        const QByteArray despues = testsupport::readFile(escritura());
+        if (despues == m_antes) {
+            ++viejos;
+            continue;
+        }
+        ++nuevos;
+        EXPECT_EQ(version(escritura()), 2);
+        EXPECT_EQ(todasLasFilas(escritura()), m_filasAntes);
+    }
+    // Neither outcome is required of a given kill; each one must be whole.
+    EXPECT_EQ(viejos + nuevos, 12);
+}
+
+}  // namespace
