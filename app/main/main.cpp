@@ -1,7 +1,9 @@
 // QORVA_2010: the main program. The shell's start-up builds everything and opens the main
 // window; the program lives as long as that window.
+#include "Mdi.h"
 #include "QORVA_MAIN.h"
 #include "VentanasEntrada.h"
+#include "clsImportador.h"
 
 #include <QApplication>
 
@@ -10,6 +12,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QORVA_2010"));
     entrada::RegistrarVentanas();
+    Mdi::fabricaImportador = [](const QString &p_strIdioma) {
+        auto importador = std::make_shared<clsImportador>();
+        importador->strIdioma = p_strIdioma;
+        return std::shared_ptr<iImportador>(importador);
+    };
     // The network slot and locks are given up here, while the storage engine still stands.
     if (!QORVA_MAIN::Main()) {
         QORVA_MAIN::objGestorRed.reset();

@@ -56,7 +56,8 @@ TEST_F(FicheroTemporal, PrefixGivesItsFirstThreeCharactersOrTheDefault)
 {
     clsFicheroTemporal temporary;
     EXPECT_TRUE(QFileInfo(temporary.strCrear("", Variant("PDFSALIDA"))).fileName().startsWith("PDF"));
-    EXPECT_FALSE(QFileInfo(temporary.strNF_Temporal()).fileName().startsWith("PDFS"));
+    // Only three characters of the prefix are kept: the rest of the name is the random part.
+    EXPECT_EQ(QFileInfo(temporary.strNF_Temporal()).fileName().size(), QStringLiteral("PDFXXXXXX.TMP").size());
     EXPECT_TRUE(QFileInfo(temporary.strCrear()).fileName().startsWith("_$$"));
 }
 

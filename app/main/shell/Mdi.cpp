@@ -43,7 +43,7 @@ const Mdi::Elemento Mdi::kMenu[] = {
     {"mnuHacerCop", 0, "&Hacer copia de seguridad_", true, nullptr},
     {"mnuRecuperarCop", 0, "&Recuperar copia de seguridad_", true, nullptr},
     {"mnuVisor", 0, "&Examinar el contenido del fichero de Internet ó disquete para presentar_", true, nullptr},
-    {"mnuImportar", 0, "I&mportar datos_", true, nullptr},
+    {"mnuImportar", 0, "I&mportar datos_", true, &Mdi::mnuImportar_Click},
     {">mnuIdioma", 0, "Idioma_", true, nullptr},
     {"mnuIdCas", 0, "Castellano_", true, &Mdi::mnuIdCas_Click},
     {"mnuIdEus", 0, "Euskera_", true, &Mdi::mnuIdEus_Click},
@@ -143,6 +143,9 @@ void Mdi::ConstruirMenu()
     item(QStringLiteral("mnuIdCas"))->setCheckable(true);
     item(QStringLiteral("mnuIdEus"))->setCheckable(true);
     item(QStringLiteral("mnuIdCas"))->setChecked(true);
+
+    // The import needs its importer.
+    item(QStringLiteral("mnuImportar"))->setEnabled(bool(fabricaImportador));
 
     if (abrirPresentador) {
         QAction *accion = item(QStringLiteral("mnuPresentador"));

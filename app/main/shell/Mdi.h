@@ -24,6 +24,7 @@
 
 class QAction;
 class QMdiArea;
+class iImportador;
 class QMdiSubWindow;
 
 // The declarant list window as the main window sets it up (provided by the list screens).
@@ -93,6 +94,13 @@ public:
     // by the entry screens; the menu item works once it is there.
     static std::function<void(QWidget *, const QString &)> abrirPresentador;
 
+    // The import command's importer, made for one import in the language (provided by the
+    // importer's part); the import item works once it is there.
+    static std::function<std::shared_ptr<iImportador>(const QString &p_strIdioma)> fabricaImportador;
+    // Exclusive access to the shared lock database for the commands that work on the whole
+    // write database; none set (no network management) grants it at once.
+    static std::function<bool()> accesoExclusivo;
+
     // Puts a window in the MDI area as a child window and shows it.
     QMdiSubWindow *AgregarHija(QWidget *p_ventana);
     QMdiArea *mdiArea() const { return m_mdiArea; }
@@ -133,6 +141,9 @@ private:
     void mnuPregFrec_Click();
     void mnuAyCons_Click();
     void mnuPeriodos_Click();
+    void mnuImportar_Click();
+    // Whether the write database holds a presenter; a failing query counts as none.
+    bool booExistePresentador();
 
     QMdiArea *m_mdiArea = nullptr;
     QString m_strIdioma;

@@ -18,9 +18,11 @@
 #include "RunError.h"
 #include "clsGestorConexSQL.h"
 #include "clsGestorErrores.h"
+#include "clsGestorMarImpPA.h"
 #include "clsGestorMensajes.h"
 #include "clsGestorPantallas.h"
 #include "clsGestorRed.h"
+#include "clsGestorValidar349.h"
 #include "clsProcesadorTareas.h"
 #include "clsInterfazAlmacDAO36.h"
 #include "clsgestorObjetos.h"
@@ -246,6 +248,12 @@ bool Main()
         objBDEscritura = std::make_shared<clsInterfazAlmacDAO36>();
         exigir(objBDEscritura->booConectar(bdEscritura, false, false));
     });
+    // 16. The import marks table (created when missing); the start goes on whatever it says.
+    guardado([&] {
+        if (!objBDEscritura->Dtb())
+            throw RunError::fromNumber(kErrObjectRequired);
+        clsGestorMarImpPA().booComprobarBD(*objBDEscritura->Dtb());
+    });
     // 17. Messages.
     guardado([&] {
         progreso(QStringLiteral("Cargando el gestor de mensajes"));
@@ -275,6 +283,14 @@ bool Main()
         objGestorErrores->strTablaObjetos(QStringLiteral("OBJETOS"));
         objGestorErrores->strBDL(KVG_FIC::strComponerRuta(strRutaAplicacion, kBDLectura));
         exigir(objGestorErrores->booInicializar());
+    });
+    // 21. The validator.
+    guardado([&] {
+        progreso(QStringLiteral("Cargando el gestor de validaciones"));
+        // It reads the code lists at each call: they are filled in place at step 23.
+        if (!colListas)
+            colListas = Collection();
+        objGestorValidar349 = std::make_shared<clsGestorValidar349>(*colListas, *objGestorObjetos, *objBDEscritura);
     });
     // 22. SQL connections.
     guardado([&] {

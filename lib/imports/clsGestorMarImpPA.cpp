@@ -7,7 +7,7 @@
 #include "ProfileFile.h"
 #include "StorageEngine.h"
 
-#include <QFile>
+#include <QSaveFile>
 
 using platform::Bindings;
 
@@ -15,6 +15,7 @@ namespace {
 
 const QString kTabla = QStringLiteral("MARCAS_IMPORTACION");
 const QString kColumna = QStringLiteral("IDENTIFICADOR");
+constexpr qsizetype kLongitudMaxima = 50;
 
 // A statement whose failure shows nothing: its answer is the step's result.
 bool sinCaja(const std::function<void()> &p_paso)
@@ -33,12 +34,18 @@ bool clsGestorMarImpPA::booMarcar(const QString &p_strIdentificador, platform::D
             resultado = true;
             return;
         }
-        const QString borrar = QStringLiteral("DELETE FROM MARCAS_IMPORTACION WHERE IDENTIFICADOR = ?");
-        if (!sinCaja([&] { p_Dtb.execute(borrar, Bindings{identificador}); }))
+        // The column is TEXT(50), which the engine does not enforce: refused here as the
+        // original engine would refuse it.
+        if (identificador.size() > kLongitudMaxima)
             return;
+        // Delete and insert in one savepoint: a failed insert keeps the mark there was.
         resultado = sinCaja([&] {
+            platform::Transaction punto(p_Dtb);
+            p_Dtb.execute(QStringLiteral("DELETE FROM MARCAS_IMPORTACION WHERE IDENTIFICADOR = ?"),
+                          Bindings{identificador});
             p_Dtb.execute(QStringLiteral("INSERT INTO MARCAS_IMPORTACION (IDENTIFICADOR) VALUES (?)"),
                           Bindings{identificador});
+            punto.commit();
         });
     });
     return resultado;
@@ -56,9 +63,10 @@ bool clsGestorMarImpPA::booDesMarcar(const QString &p_strIdentificador, platform
         }
         resultado = sinCaja([&] {
             if (p_booTodosLosQueComiencenPor)
+                // Compared character by character: no pattern, so "_" or "%" match only themselves.
                 p_Dtb.execute(QStringLiteral("DELETE FROM MARCAS_IMPORTACION "
-                                             "WHERE UPPER(SUBSTR(IDENTIFICADOR, 1, LENGTH(:id))) = :id"),
-                              Bindings().bind(QStringLiteral("id"), identificador));
+                                             "WHERE substr(IDENTIFICADOR, 1, length(?)) = ?"),
+                              Bindings{identificador, identificador});
             else
                 p_Dtb.execute(QStringLiteral("DELETE FROM MARCAS_IMPORTACION WHERE IDENTIFICADOR = ?"),
                               Bindings{identificador});
@@ -101,7 +109,7 @@ bool clsGestorMarImpPA::booComprobarBD(platform::Database &p_Dtb)
                 platform::MsgIcon::Question, platform::MsgButtons::YesNo);
             if (respuesta != platform::MsgAnswer::Yes)
                 return;
-            if (!sinCaja([&] { p_Dtb.execute(QStringLiteral("DROP TABLE [") + tabla + u']'); })) {
+            if (!sinCaja([&] { p_Dtb.execute(QStringLiteral("DROP TABLE \"") + QString(tabla).replace(u'"', QStringLiteral("\"\"")) + u'"'); })) {
                 platform::messageBox().show(QString(),
                                             QStringLiteral("No se pudo eliminar la tabla existente '") + tabla +
                                                 QStringLiteral("'."),
@@ -127,8 +135,10 @@ bool clsGestorMarImpPA::booGenerarFicheroMarcas(platform::Database &p_Dtb, const
     helpers::atrapar(titulo, [&] {
         platform::RowReader filas = p_Dtb.read(
             QStringLiteral("SELECT IDENTIFICADOR FROM MARCAS_IMPORTACION ORDER BY IDENTIFICADOR"));
-        QFile fichero(p_strFicheroMarcas);
-        if (!fichero.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        // Written beside the target and renamed over it: a reader never sees half a file,
+        // and a failed run leaves the previous file as it was.
+        QSaveFile fichero(p_strFicheroMarcas);
+        if (!fichero.open(QIODevice::WriteOnly))
             throw RunError(75, fichero.errorString());
         bool correcto = true;
         while (filas.next()) {
@@ -143,9 +153,12 @@ bool clsGestorMarImpPA::booGenerarFicheroMarcas(platform::Database &p_Dtb, const
                 correcto = false;
             }
         }
-        fichero.close();
-        if (!correcto || fichero.error() != QFileDevice::NoError)
+        if (!correcto) {
+            fichero.cancelWriting();
             return;
+        }
+        if (!fichero.commit())
+            throw RunError(75, fichero.errorString());
         platform::writeProfileString(p_strFicheroParametros, QStringLiteral("KVO"),
                                      QStringLiteral("FicheroMarcasImportacion"), p_strFicheroMarcas);
         resultado = true;

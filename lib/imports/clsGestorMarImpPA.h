@@ -18,7 +18,8 @@ class Database;
 
 class clsGestorMarImpPA {
 public:
-    // Marks the identifier (deleting it first, so it occurs once). True also for an empty one.
+    // Marks the identifier (deleting it first, in one savepoint, so it occurs once). True also
+    // for an empty one; false, touching nothing, for one longer than the column's 50.
     bool booMarcar(const QString &p_strIdentificador, platform::Database &p_Dtb);
     // Removes the marks equal to the identifier or, with the flag, beginning with it (its
     // characters taken literally). True also when nothing matched, or for an empty identifier.
@@ -30,7 +31,8 @@ public:
     // when the user says Yes; a missing table is created.
     bool booComprobarBD(platform::Database &p_Dtb);
     // Writes the marks file (one identifier per line, CR LF, in identifier order, Windows-1252)
-    // and names it under [KVO] FicheroMarcasImportacion of the parameter file.
+    // through a temporary file renamed over it, and names it under [KVO]
+    // FicheroMarcasImportacion of the parameter file.
     bool booGenerarFicheroMarcas(platform::Database &p_Dtb, const QString &p_strFicheroMarcas,
                                  const QString &p_strFicheroParametros);
 };

@@ -1,0 +1,116 @@
+// The main window's import command: the import wizard over the program's importer.
+#include "Atrapar.h"
+#include "F_IMPORTAR.h"
+#include "KVG_FIC.h"
+#include "Mdi.h"
+#include "MessageBox.h"
+#include "QORVA_MAIN.h"
+#include "clsGesImportacion.h"
+#include "clsInterfazAlmacDAO36.h"
+#include "iImportador.h"
+
+std::function<std::shared_ptr<iImportador>(const QString &p_strIdioma)> Mdi::fabricaImportador;
+std::function<bool()> Mdi::accesoExclusivo;
+
+namespace {
+
+const QString kBDLectura = QStringLiteral("QORVAR10.MDB");
+const QString kBDEscritura = QStringLiteral("QORVAW10.MDB");
+
+}  // namespace
+
+bool Mdi::booExistePresentador()
+{
+    bool existe = false;
+    helpers::atrapar(QStringLiteral("Existe Presentador"), [&] {
+        if (!QORVA_MAIN::objBDEscritura)
+            throw RunError::fromNumber(424);
+        Collection filas;
+        if (QORVA_MAIN::objBDEscritura->booRecuperarDatosSQL(
+                QStringLiteral("SELECT NIF FROM PRESENTADORES WHERE TIPO = 'PRESENTADOR'"), {}, filas, false))
+            existe = filas.count() > 0;
+    });
+    return existe;
+}
+
+void Mdi::mnuImportar_Click()
+{
+    const QString titulo = QStringLiteral("Importar click");
+    const QString idioma = m_strIdioma;
+    auto mensaje = [&](int32_t p_lngNumero) {
+        platform::messageBox().show(windowTitle(),
+                                    QORVA_MAIN::strObtenerMensaje(QStringLiteral("PAN"), p_lngNumero, idioma),
+                                    platform::MsgIcon::Information, platform::MsgButtons::Ok);
+    };
+    // 1. A presenter must be recorded.
+    if (!booExistePresentador()) {
+        mensaje(21);
+        return;
+    }
+    // 2. No other user may be working; the import keeps the exclusive access afterwards.
+    bool exclusivo = true;
+    helpers::atrapar(titulo, [&] {
+        if (accesoExclusivo)
+            exclusivo = accesoExclusivo();
+    });
+    if (!exclusivo) {
+        mensaje(16);
+        return;
+    }
+    // 3, 4. The importer and the import manager.
+    std::shared_ptr<iImportador> importador;
+    std::unique_ptr<clsGesImportacion> gestor;
+    helpers::atrapar(titulo, [&] {
+        if (!fabricaImportador)
+            throw RunError::fromNumber(91);
+        importador = fabricaImportador(idioma);
+        gestor = std::make_unique<clsGesImportacion>();
+        gestor->objAppImportacion = importador;
+        gestor->StrFicheroINI = QORVA_MAIN::strFicheroINI();
+        gestor->strIdioma = idioma;
+        gestor->strModelo = QStringLiteral("349");
+    });
+    if (!gestor || !importador)
+        return;
+    // 5. Its messages and entities; a failure has been shown by the manager.
+    bool inicializado = false;
+    helpers::atrapar(titulo, [&] {
+        inicializado =
+            gestor->booInicializar(KVG_FIC::strComponerRuta(QORVA_MAIN::strRutaAplicacion, kBDLectura));
+    });
+    if (!inicializado)
+        return;
+    // 6. The declarations list, in the language.
+    helpers::atrapar(titulo, [&] {
+        const QString texto = idioma == u"C" ? QStringLiteral("TXT_CAS") : QStringLiteral("TXT_EUS");
+        gestor->booAgregarListaSQL(QStringLiteral("SELECT NIF as K_28, EJERCICIO as K_25, NOMBRE, PER_COD as K_26, "
+                                                  "DES_CAS, DES_EUS, ") +
+                                       texto + QStringLiteral(" AS NOMBRE_LISTA_IMP, SECUENCIA FROM LST06"),
+                                   KVG_FIC::strComponerRuta(QORVA_MAIN::strCarpetaTrabajo, kBDEscritura),
+                                   QStringLiteral("LST_DECLARANTES"));
+    });
+    // 7. The form 349 import format.
+    helpers::atrapar(titulo, [&] {
+        QString aviso;
+        gestor->booAgregarFormato(QStringLiteral("QOT2002"),
+                                  KVG_FIC::strComponerRuta(QORVA_MAIN::strRutaAplicacion, kBDLectura),
+                                  QStringLiteral("MI_FORMATO_ENTRADA"),
+                                  QORVA_MAIN::strObtenerMensaje(QStringLiteral("PAN"), 29, idioma), false, aviso);
+    });
+    // 8. The wizard, while the main window waits and may not close.
+    helpers::atrapar(titulo, [&] {
+        m_booOcupado = true;
+        setEnabled(false);
+        gestor->MostrarVentana();
+    });
+    helpers::atrapar(titulo, [&] {
+        setEnabled(true);
+        setFocus();
+        showMaximized();
+    });
+    m_booOcupado = false;
+    // 9. The manager goes first: it holds the importer, whose release rolls back a run that
+    // never finished.
+    gestor.reset();
+    importador.reset();
+}

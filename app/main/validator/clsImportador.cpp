@@ -1,0 +1,592 @@
+#include "clsImportador.h"
+
+#include "Atrapar.h"
+#include "F_IMPORTAR.h"
+#include "HelperSupport.h"
+#include "ImportadorComun.h"
+#include "KVG_COL.h"
+#include "KVG_FOR.h"
+#include "KVG_STR.h"
+#include "MessageBox.h"
+#include "ModeloComun.h"
+#include "QORVA_MAIN.h"
+#include "RunError.h"
+#include "StorageEngine.h"
+#include "clsArbolErrores.h"
+#include "clsDeclarante.h"
+#include "clsFPFichero.h"
+#include "clsFPFormato.h"
+#include "clsGesImportacion.h"
+#include "clsGestorErrores.h"
+#include "clsGestorMarcas.h"
+#include "clsGestorValidar349.h"
+#include "clsInterfazAlmacDAO36.h"
+#include "clsListaErrores.h"
+#include "clsProcesadorFicheros.h"
+#include "clsRegError.h"
+#include "clsgestorObjetos.h"
+
+using namespace importador;
+
+namespace {
+
+const QString kInformativo = QStringLiteral("INFORMATIVO");
+const QString kGrupo = QStringLiteral("GRUPO");
+const QString kTituloValidar = QStringLiteral("Validar Datos Importacion");
+
+// A row of the declarations list stands in for a declarant record: it holds exactly 8 values.
+constexpr int kValoresFilaLista = 8;
+
+clsGestorValidar349 &validador()
+{
+    if (!QORVA_MAIN::objGestorValidar349)
+        throw RunError::fromNumber(424);
+    return *QORVA_MAIN::objGestorValidar349;
+}
+
+Collection listaCodigos(const QString &p_strNombre)
+{
+    if (!QORVA_MAIN::colListas)
+        throw RunError::fromNumber(424);
+    return helpers::coleccionDe(QORVA_MAIN::colListas->item(p_strNombre));
+}
+
+std::shared_ptr<clsListaErrores> nuevaListaErrores()
+{
+    if (!QORVA_MAIN::objGestorErrores)
+        throw RunError::fromNumber(424);
+    auto lista = QORVA_MAIN::objGestorErrores->objCrearListaErrores();
+    if (!lista)
+        throw RunError::fromNumber(91);
+    return lista;
+}
+
+clsArbolErrores &arbol(clsGesImportacion &p_gestor)
+{
+    if (!p_gestor.objArbolErrores)
+        throw RunError::fromNumber(91);
+    return *p_gestor.objArbolErrores;
+}
+
+Collection vista(const Collection &p_colDatosMac, const QString &p_strEntidad)
+{
+    return helpers::coleccionDe(p_colDatosMac.item(p_strEntidad));
+}
+
+QString valorVista(const Collection &p_colVista, const QString &p_strClave)
+{
+    return p_colVista.item(p_strClave).toString();
+}
+
+}  // namespace
+
+clsImportador::clsImportador()
+{
+    helpers::sinAviso([&] { m_objProcesador = std::make_unique<clsProcesadorFicheros>(); });
+}
+
+// A transaction still open here belongs to a run that never finished: it is rolled back.
+clsImportador::~clsImportador() = default;
+
+void clsImportador::CargarFormato(QString & /*p_strFicheroFormato*/)
+{
+    helpers::atrapar(QStringLiteral("CargarFormato"), [&] {
+        // A pass that was cancelled left its last rectification pending; it belongs to that
+        // file, not to the next one.
+        m_colRectificacionPendiente = Collection();
+        m_strClaveUltimaRect.clear();
+        m_strClavePadreUltimaRect.clear();
+        m_booGrupoUltimaRect = false;
+        if (!m_objProcesador)
+            m_objProcesador = std::make_unique<clsProcesadorFicheros>();
+        if (!QORVA_MAIN::objBDLectura || !QORVA_MAIN::objBDLectura->Dtb())
+            throw RunError::fromNumber(424);
+        m_objProcesador->booFormatos_Cargar(*QORVA_MAIN::objBDLectura->Dtb(), QStringLiteral("MI_FORMATO_ENTRADA"));
+    });
+}
+
+bool clsImportador::booIdentificarRegistrosEspeciales(QString &p_strReg, QString &p_strFormato,
+                                                      bool p_booFtoPersonalizado, QString &p_strFicheroFormato)
+{
+    bool resultado = false;
+    helpers::atrapar(QStringLiteral("Identificar registros especiales"), [&] {
+        if (p_booFtoPersonalizado) {
+            clsFPFichero fichero;
+            if (!fichero.booCargar(p_strFicheroFormato))
+                return;
+            Collection valores;
+            QString formato = QStringLiteral("9");
+            if (!fichero.booRecuperarValoresRegistro(p_strReg, valores, formato, false, true, nullptr, false))
+                return;
+            const auto fto = fichero.colFormatos.item(QStringLiteral("9")).objectAs<clsFPFormato>();
+            if (!fto)
+                throw RunError::fromNumber(91);
+            Collection errores;
+            if (!fto->booValidar(valores, errores, false, false))
+                return;
+            if (valorVista(valores, QStringLiteral("TIPO_REG")) == u"2") {
+                p_strFormato = QStringLiteral("9");
+                resultado = true;
+            }
+            return;
+        }
+        if (!m_objProcesador)
+            throw RunError::fromNumber(91);
+        const clsProcesadorFicheros &fp = *m_objProcesador;
+        if (fp.strFormato(p_strReg) != u"2")
+            return;
+        const QString dos = QStringLiteral("2");
+        const QString nueve = QStringLiteral("9");
+        const QString filler = fp.strFTO_ExtraerCampo(p_strReg, QStringLiteral("FILLER_2"), QString(), 0, dos);
+        const QString base = fp.strFTO_ExtraerCampo(p_strReg, QStringLiteral("BASE_IMP"), QString(), 0, dos);
+        const QString ejercicioRect =
+            fp.strFTO_ExtraerCampo(p_strReg, QStringLiteral("EJERCICIO_RECT"), QString(), 0, nueve);
+        const QString baseRect = fp.strFTO_ExtraerCampo(p_strReg, QStringLiteral("BASE_IMP_RECT"), QString(), 0, nueve);
+        const QString baseDecl = fp.strFTO_ExtraerCampo(p_strReg, QStringLiteral("BASE_IMP_DECL"), QString(), 0, nueve);
+        if (filler.size() != fp.lngLongitudCampo(dos, QString(), QStringLiteral("FILLER_2"))) {
+            p_strFormato = QStringLiteral("A");
+            if (filler.isEmpty() && KVG_STR::booTodoDigitos(base))
+                p_strFormato = dos;
+        } else if (KVG_STR::booTodoDigitos(ejercicioRect) && KVG_STR::booTodoDigitos(baseDecl) &&
+                   KVG_STR::booTodoDigitos(baseRect)) {
+            p_strFormato = nueve;
+        }
+        resultado = true;
+    });
+    return resultado;
+}
+
+bool clsImportador::booObtenerObjetoDesdeMAC(const Collection &p_colMAC, Collection &p_Objeto,
+                                             const QString &p_strObjeto)
+{
+    const QString titulo = QStringLiteral("Obtener Objeto desde MAC");
+    bool resultado = true;
+    Collection propiedades;
+    if (!helpers::atrapar(titulo, [&] { objetos().ObtenerListaPropiedades(p_strObjeto, propiedades); }))
+        return false;
+    clsgestorObjetos &gestor = objetos();
+    for (const Collection::Entry &e : propiedades) {
+        const QString propiedad = e.value.toString();
+        if (!helpers::atrapar(titulo, [&] {
+                const QString tag = gestor.strTag(p_strObjeto, propiedad);
+                QString clave;
+                if (tag.startsWith(QLatin1String("RD_"))) {
+                    if (!m_booDeclaranteTratado)
+                        return;
+                    clave = QStringLiteral("K_") + tag.right(2);
+                } else if (tag.startsWith(QLatin1String("RR_"))) {
+                    if (m_booDeclaranteTratado)
+                        return;
+                    clave = QStringLiteral("K_") + tag.right(2);
+                } else {
+                    clave = QStringLiteral("K_") + QString::number(gestor.lngContador(p_strObjeto, propiedad));
+                }
+                const Variant *valor = p_colMAC.find(clave);
+                if (!valor)
+                    return;
+                const QString textoVista = valor->toString();
+                const QString memoria = gestor.strTipoMemoria(p_strObjeto, propiedad);
+                Variant convertido;
+                if (memoria == u"CUR")
+                    convertido = KVG_FOR::curFic_VAL(textoVista, tag == u"CENT" ? QStringLiteral("E") : QString());
+                else if (memoria == u"STR")
+                    convertido = helpers::trimBlanks(textoVista);
+                else if (memoria == u"LNG")
+                    convertido = KVG_FOR::lngBAS_VAL(textoVista);
+                else
+                    return;
+                gestor.AsignarValor(p_strObjeto, propiedad, convertido, p_Objeto);
+            }))
+            resultado = false;
+    }
+    return resultado;
+}
+
+QString clsImportador::strMarcaErrores(const std::vector<int32_t> &p_lngCodigos)
+{
+    clsGestorMarcas marcas;
+    marcas.AgregarMarca(2, QStringLiteral("*"));
+    QString marca;
+    for (int32_t codigo : p_lngCodigos) {
+        marca = marcas.strObtenerMarca(codigo);
+        if (marca != u"*")
+            break;
+    }
+    return marca;
+}
+
+bool clsImportador::booDarFormatoDeclarante(Collection &p_Declarante)
+{
+    return helpers::atrapar(QStringLiteral("Dar Formato Declarante"), [&] {
+        const QString nombreContacto = texto(kDeclarante, QStringLiteral("NOM_CONTACTO"), p_Declarante);
+        QString telefonoContacto = texto(kDeclarante, QStringLiteral("TEL_CONTACTO"), p_Declarante);
+        const QString nombre = texto(kDeclarante, QStringLiteral("NOM"), p_Declarante);
+        QString tipo;
+        QString telefono;
+        if (nombre == nombreContacto) {
+            tipo = QStringLiteral("D");
+            telefono = telefonoContacto;
+        } else {
+            Collection filas;
+            // A query that fails has shown why; it reads as no presenter.
+            modelo::consultar(QStringLiteral("SELECT NOM_CONTACTO, TEL_CONTACTO FROM PRESENTADORES"), {}, filas);
+            QString presentadorNombre;
+            QString presentadorTelefono;
+            if (filas.count() > 0) {
+                const Collection fila = helpers::coleccionDe(filas.item(1));
+                presentadorNombre = fila.item(1).toString();
+                presentadorTelefono = fila.item(2).toString();
+            }
+            if (presentadorNombre == nombreContacto) {
+                tipo = QStringLiteral("P");
+                telefonoContacto = presentadorTelefono;
+            }
+        }
+        objetos().AsignarValor(kDeclarante, QStringLiteral("TIPO_CON"), tipo, p_Declarante);
+        objetos().AsignarValor(kDeclarante, QStringLiteral("TEL"), telefono, p_Declarante);
+        objetos().AsignarValor(kDeclarante, QStringLiteral("TEL_CONTACTO"), telefonoContacto, p_Declarante);
+    });
+}
+
+bool clsImportador::booActualizarMarcaError(const QString &p_strObjeto, Collection &p_Objeto,
+                                            Collection &p_colDatosMac, const QString &p_strMarca)
+{
+    return helpers::atrapar(QStringLiteral("Actualizar Marca Error"), [&] {
+        if (p_strObjeto != kOperacion)
+            return;
+        objetos().AsignarValor(kOperacion, QStringLiteral("MARCA"), p_strMarca, p_Objeto);
+        // The run rebuilds the operation from its view: the mark travels there under K_49.
+        Collection vistaOperacion = vista(p_colDatosMac, kOperacion);
+        vistaOperacion.add(p_strMarca, QStringLiteral("K_49"));
+    });
+}
+
+void clsImportador::AgregarNoImportable(const QString &p_strTexto, const QString &p_strEntidad,
+                                        const QString &p_strClave, const QString &p_strClavePadre,
+                                        clsGesImportacion &p_objGestorImportacion)
+{
+    helpers::sinAviso([&] {
+        if (p_strEntidad != kDeclarante)
+            return;
+        clsArbolErrores &a = arbol(p_objGestorImportacion);
+        a.AgregarGrupo(p_strTexto, p_strClave, p_strClavePadre, true, kInformativo);
+        a.AgregarGrupo(mensaje(20, strIdioma) + u' ', p_strClave + QStringLiteral("_OPER"), p_strClave, true, kGrupo);
+        a.AgregarGrupo(mensaje(22, strIdioma) + u' ', p_strClave + QStringLiteral("_RECT"), p_strClave, true, kGrupo);
+    });
+}
+
+bool clsImportador::booCompletarDatosRectificacion()
+{
+    return helpers::atrapar(QStringLiteral("Completar datos rectificación"), [&] {
+        clsGestorValidar349 &v = validador();
+        const Collection paises = listaCodigos(QStringLiteral("PAISES"));
+        for (const auto &[codigo, descripcion] : {std::pair{QStringLiteral("COD_PAIS_D"), QStringLiteral("PAIS_D")},
+                                                  std::pair{QStringLiteral("COD_PAIS_R"), QStringLiteral("PAIS_R")}}) {
+            QString texto_;
+            v.booRecuperarDescPais(paises, texto_, texto(kRectificacion, codigo, m_colRectificacionPendiente),
+                                   strIdioma);
+            objetos().AsignarValor(kRectificacion, descripcion, texto_, m_colRectificacionPendiente);
+        }
+        QString periodo = texto(kRectificacion, QStringLiteral("COD_PERIODO_D"), m_colRectificacionPendiente);
+        QString descripcion;
+        bool encontrado = false;
+        v.booRecuperarCodPeriodo(listaCodigos(QStringLiteral("PERIODOS")), descripcion, encontrado, strIdioma, periodo,
+                                 true);
+        if (!encontrado)
+            descripcion.clear();
+        objetos().AsignarValor(kRectificacion, QStringLiteral("PERIODO_D"), descripcion, m_colRectificacionPendiente);
+    });
+}
+
+// ---------------------------------------------------------------- validation
+
+bool clsImportador::booVALIDAR(Collection &p_colDatosMac, const QString &p_strObjeto,
+                               clsGesImportacion &p_objGestorImportacion, const QString &p_strClave,
+                               const QString &p_strClavePadre, bool &p_booRechazar, bool &p_booExiste,
+                               Collection &p_colModificaciones)
+{
+    if (p_strObjeto == kDeclarante)
+        return validarDeclarante(p_colDatosMac, p_objGestorImportacion, p_strClave, p_strClavePadre, p_booRechazar,
+                                 p_booExiste, p_colModificaciones);
+    if (p_strObjeto == kOperacion)
+        return validarOperacion(p_colDatosMac, p_objGestorImportacion, p_strClave, p_strClavePadre, p_booRechazar,
+                                p_colModificaciones);
+    if (p_strObjeto == kRectificacion)
+        return validarRectificacion(p_colDatosMac, p_objGestorImportacion, p_strClave, p_strClavePadre,
+                                    p_booRechazar, p_colModificaciones);
+    platform::messageBox().show(QString(), QStringLiteral("Objeto no reconocido"), platform::MsgIcon::None,
+                                platform::MsgButtons::Ok);
+    return true;
+}
+
+bool clsImportador::validarDeclarante(Collection &p_colDatosMac, clsGesImportacion &p_gestor,
+                                      const QString &p_strClave, const QString &p_strClavePadre, bool &p_booRechazar,
+                                      bool &p_booExiste, Collection &p_colModificaciones)
+{
+    bool correcto = true;
+    auto paso = [&](const std::function<void()> &p_paso) {
+        if (!helpers::atrapar(kTituloValidar, p_paso))
+            correcto = false;
+    };
+    Collection declarante;
+    Collection representante;
+    Collection declaracion;
+    Collection datos;
+    QString nombre;
+    QString nif;
+    QString periodo;
+    int32_t ejercicio = 0;
+    paso([&] {
+        const Collection v = vista(p_colDatosMac, kDeclarante);
+        objetos().booCrearObjeto(kDeclarante, declarante);
+        booObtenerObjetoDesdeMAC(v, declarante, kDeclarante);
+        booDarFormatoDeclarante(declarante);
+        objetos().booCrearObjeto(kRepresentante, representante);
+        booObtenerObjetoDesdeMAC(v, representante, kRepresentante);
+        objetos().booCrearObjeto(kDeclaracion, declaracion);
+        booObtenerObjetoDesdeMAC(v, declaracion, kDeclaracion);
+        datos.add(declarante, kDeclarante);
+        datos.add(representante, kRepresentante);
+    });
+    paso([&] {
+        nombre = texto(kDeclarante, QStringLiteral("NOM"), declarante);
+        nif = texto(kDeclarante, QStringLiteral("NIF"), declarante);
+        periodo = texto(kDeclaracion, QStringLiteral("COD_PERIODO"), declaracion);
+        ejercicio = entero(kDeclaracion, QStringLiteral("EJERCICIO"), declaracion);
+    });
+    paso([&] {
+        clsArbolErrores &a = arbol(p_gestor);
+        a.AgregarGrupo(mensaje(19, strIdioma) + u' ' + nombre, p_strClave, p_strClavePadre, true, kInformativo);
+        a.AgregarGrupo(mensaje(20, strIdioma) + u' ', p_strClave + QStringLiteral("_OPER"), p_strClave, true, kGrupo);
+        a.AgregarGrupo(mensaje(22, strIdioma) + u' ', p_strClave + QStringLiteral("_RECT"), p_strClave, true, kGrupo);
+        a.AgregarColeccionErrores(p_strClave, p_colModificaciones);
+    });
+    if (!nif.isEmpty() && !periodo.isEmpty() && ejercicio >= 2011) {
+        paso([&] {
+            auto lista = nuevaListaErrores();
+            int16_t revision = 0;
+            if (!validador().booValidarDeclarante(datos, *lista, strIdioma, revision))
+                correcto = false;
+            if (!validador().booValidarEjercicioPeriodoImportacion(declaracion, *lista, strIdioma))
+                correcto = false;
+            Collection lineas;
+            if (!QORVA_MAIN::booObtenerColeccion(*lista, strIdioma, lineas))
+                correcto = false;
+            else
+                arbol(p_gestor).AgregarColeccionErrores(p_strClave, lineas);
+            p_booExiste = clsDeclarante().booExisteNifDecte(nif);
+        });
+    } else {
+        // Without a usable declarant nothing later in the file can be attached to it.
+        p_booRechazar = true;
+        m_booRechazarTodo = true;
+    }
+    m_booDeclaranteTratado = true;
+    return correcto;
+}
+
+bool clsImportador::declaracionDelRegistro(const Collection &p_colDatosMac, const QString &p_strObjeto,
+                                           QString &p_strPeriodo, int32_t &p_lngEjercicio)
+{
+    const Collection declarante = vista(p_colDatosMac, kDeclarante);
+    if (declarante.count() == kValoresFilaLista) {
+        m_lngSecuenciaDeclaracion = KVG_FOR::lngBAS_VAL(valorVista(declarante, QStringLiteral("SECUENCIA")));
+    } else {
+        const Collection propia = vista(p_colDatosMac, p_strObjeto);
+        if (helpers::upperTrim(valorVista(declarante, QStringLiteral("K_28"))) !=
+            helpers::upperTrim(valorVista(propia, QStringLiteral("K_44"))))
+            return false;
+    }
+    p_strPeriodo = valorVista(declarante, QStringLiteral("K_26"));
+    p_lngEjercicio = KVG_FOR::lngBAS_VAL(valorVista(declarante, QStringLiteral("K_25")));
+    return true;
+}
+
+bool clsImportador::validarOperacion(Collection &p_colDatosMac, clsGesImportacion &p_gestor,
+                                     const QString &p_strClave, const QString &p_strClavePadre, bool &p_booRechazar,
+                                     Collection &p_colModificaciones)
+{
+    bool correcto = true;
+    auto paso = [&](const std::function<void()> &p_paso) {
+        if (!helpers::atrapar(kTituloValidar, p_paso))
+            correcto = false;
+    };
+    Collection operacion;
+    QString nifCom;
+    QString pais;
+    QString descripcionPais;
+    paso([&] {
+        objetos().booCrearObjeto(kOperacion, operacion);
+        booObtenerObjetoDesdeMAC(vista(p_colDatosMac, kOperacion), operacion, kOperacion);
+        nifCom = texto(kOperacion, QStringLiteral("NIF_COM"), operacion);
+        pais = texto(kOperacion, QStringLiteral("COD_PAIS"), operacion);
+    });
+    paso([&] { validador().booRecuperarDescPais(listaCodigos(QStringLiteral("PAISES")), descripcionPais, pais, strIdioma); });
+    if (descripcionPais.isEmpty() || nifCom.isEmpty()) {
+        p_booRechazar = true;
+        return correcto;
+    }
+    QString periodo;
+    int32_t ejercicio = 0;
+    bool mismoDeclarante = true;
+    paso([&] { mismoDeclarante = declaracionDelRegistro(p_colDatosMac, kOperacion, periodo, ejercicio); });
+    if (!mismoDeclarante) {
+        p_booRechazar = true;
+        return true;
+    }
+    paso([&] { objetos().AsignarValor(kOperacion, QStringLiteral("PAIS"), descripcionPais, operacion); });
+
+    const QString textoGrupo = mensaje(21, strIdioma) + u' ' + texto(kOperacion, QStringLiteral("NOM"), operacion);
+    bool grupo = false;
+    if (p_colModificaciones.count() > 0) {
+        paso([&] {
+            clsArbolErrores &a = arbol(p_gestor);
+            a.AgregarGrupo(textoGrupo, p_strClave, p_strClavePadre + QStringLiteral("_OPER"), true, kInformativo);
+            grupo = true;
+            a.AgregarColeccionErrores(p_strClave, p_colModificaciones);
+        });
+        correcto = false;
+    }
+    paso([&] {
+        auto lista = nuevaListaErrores();
+        if (validador().booValidarOperacion(operacion, periodo, ejercicio, *lista))
+            return;
+        correcto = false;
+        std::vector<int32_t> codigos;
+        for (const Collection::Entry &e : lista->colErrores()) {
+            const auto error = e.value.objectAs<clsRegError>();
+            codigos.push_back(error ? error->lngCodigo() : 0);
+        }
+        if (!codigos.empty())
+            booActualizarMarcaError(kOperacion, operacion, p_colDatosMac, strMarcaErrores(codigos));
+        Collection lineas;
+        if (QORVA_MAIN::booObtenerColeccion(*lista, strIdioma, lineas)) {
+            clsArbolErrores &a = arbol(p_gestor);
+            if (!grupo)
+                a.AgregarGrupo(textoGrupo, p_strClave, p_strClavePadre + QStringLiteral("_OPER"), true, kInformativo);
+            a.AgregarColeccionErrores(p_strClave, lineas);
+        }
+    });
+    return correcto;
+}
+
+bool clsImportador::validarRectificacion(Collection &p_colDatosMac, clsGesImportacion &p_gestor,
+                                         const QString &p_strClave, const QString &p_strClavePadre,
+                                         bool &p_booRechazar, Collection &p_colModificaciones)
+{
+    bool correcto = true;
+    auto paso = [&](const std::function<void()> &p_paso) {
+        if (!helpers::atrapar(kTituloValidar, p_paso))
+            correcto = false;
+    };
+    Collection registro;
+    Currency baseDeclarada;
+    paso([&] {
+        objetos().booCrearObjeto(kRectificacion, registro);
+        booObtenerObjetoDesdeMAC(vista(p_colDatosMac, kRectificacion), registro, kRectificacion);
+        baseDeclarada = importe(kRectificacion, QStringLiteral("BASE_IMP_D"), registro);
+    });
+    QString periodo;
+    int32_t ejercicio = 0;
+    bool mismoDeclarante = true;
+    paso([&] { mismoDeclarante = declaracionDelRegistro(p_colDatosMac, kRectificacion, periodo, ejercicio); });
+    if (!mismoDeclarante) {
+        p_booRechazar = true;
+        return true;
+    }
+    const QString r = kRectificacion;
+    if (baseDeclarada != Currency()) {
+        bool grupoActual = false;
+        if (m_colRectificacionPendiente.count() > 0) {
+            paso([&] { booCompletarDatosRectificacion(); });
+            if (p_colModificaciones.count() > 0) {
+                paso([&] {
+                    clsArbolErrores &a = arbol(p_gestor);
+                    a.AgregarGrupo(mensaje(23, strIdioma) + u' ' +
+                                       texto(r, QStringLiteral("NOM_D"), m_colRectificacionPendiente),
+                                   p_strClave, p_strClavePadre + QStringLiteral("_RECT"), true, kInformativo);
+                    grupoActual = true;
+                    a.AgregarColeccionErrores(p_strClave, p_colModificaciones);
+                });
+            }
+            // Its outcome is that of the rectification before, not of this record.
+            validarRectificacionPendiente(p_gestor, p_strClave, p_strClavePadre, p_colModificaciones.count() > 0);
+            m_colRectificacionPendiente = Collection();
+        }
+        paso([&] {
+            Collection nueva;
+            objetos().booCrearObjeto(r, nueva);
+            auto copiar = [&](const QString &p_strDe, const QString &p_strA) {
+                objetos().AsignarValor(r, p_strA, registro.item(p_strDe), nueva);
+            };
+            for (const char *lado : {"COD_PAIS", "NIF_COM", "NOM", "CLAVE"}) {
+                const QString base = QString::fromLatin1(lado);
+                copiar(base + QStringLiteral("_D"), base + QStringLiteral("_D"));
+                copiar(base + QStringLiteral("_D"), base + QStringLiteral("_R"));
+            }
+            for (const char *propiedad : {"BASE_IMP_D", "BASE_IMP_R", "EJERCICIO_D", "COD_PERIODO_D"})
+                copiar(QString::fromLatin1(propiedad), QString::fromLatin1(propiedad));
+            m_colRectificacionPendiente = nueva;
+        });
+        m_booGrupoUltimaRect = grupoActual;
+    } else {
+        // The second record: the rectified side. With none pending every assignment is refused.
+        for (const char *lado : {"COD_PAIS", "NIF_COM", "NOM", "CLAVE"}) {
+            const QString base = QString::fromLatin1(lado);
+            helpers::atrapar(kTituloValidar, [&] {
+                objetos().AsignarValor(r, base + QStringLiteral("_R"), registro.item(base + QStringLiteral("_D")),
+                                       m_colRectificacionPendiente);
+            });
+        }
+        helpers::atrapar(kTituloValidar, [&] {
+            objetos().AsignarValor(r, QStringLiteral("BASE_IMP_R"), registro.item(QStringLiteral("BASE_IMP_R")),
+                                   m_colRectificacionPendiente);
+        });
+        m_booGrupoUltimaRect = false;
+    }
+    m_strClaveUltimaRect = p_strClave;
+    m_strClavePadreUltimaRect = p_strClavePadre;
+    return correcto;
+}
+
+bool clsImportador::booValidarRectificacionImportada(clsGesImportacion &p_objGestorImportacion,
+                                                     const QString &p_strClave, const QString &p_strClavePadre,
+                                                     Collection &p_colModificaciones)
+{
+    return validarRectificacionPendiente(p_objGestorImportacion, p_strClave, p_strClavePadre,
+                                         p_colModificaciones.count() > 0);
+}
+
+bool clsImportador::validarRectificacionPendiente(clsGesImportacion &p_gestor, const QString &p_strClave,
+                                                  const QString &p_strClavePadre, bool p_booGrupoAgregado)
+{
+    bool resultado = true;
+    if (!helpers::atrapar(QStringLiteral("Validar rectificación"), [&] {
+            auto lista = nuevaListaErrores();
+            if (validador().booValidarRectificacion(m_colRectificacionPendiente, *lista))
+                return;
+            resultado = false;
+            Collection lineas;
+            if (!QORVA_MAIN::booObtenerColeccion(*lista, strIdioma, lineas))
+                return;
+            clsArbolErrores &a = arbol(p_gestor);
+            if (!p_booGrupoAgregado)
+                a.AgregarGrupo(mensaje(23, strIdioma) + u' ' +
+                                   texto(kRectificacion, QStringLiteral("NOM_D"), m_colRectificacionPendiente),
+                               p_strClave, p_strClavePadre + QStringLiteral("_RECT"), true, kInformativo);
+            a.AgregarColeccionErrores(p_strClave, lineas);
+        }))
+        resultado = false;
+    return resultado;
+}
+
+bool clsImportador::FinalizarValidacion(clsGesImportacion &p_objGestorImportacion)
+{
+    if (m_colRectificacionPendiente.count() == 0)
+        return true;
+    booCompletarDatosRectificacion();
+    const bool resultado = validarRectificacionPendiente(p_objGestorImportacion, m_strClaveUltimaRect,
+                                                         m_strClavePadreUltimaRect, m_booGrupoUltimaRect);
+    m_colRectificacionPendiente = Collection();
+    return resultado;
+}

@@ -1,0 +1,173 @@
+#pragma once
+// clsImportador: the main program's importer of form-349 files. The import manager drives it
+// by member name: it loads the input formats, tells the special type-2 records apart
+// (operation "2", rectification "9", short "A"), checks every record against the form's rules
+// into the manager's error tree, and in the import run stores the kept records in the write
+// database through the entity classes, with an import mark per declaration.
+//
+// One object per import, created by the main window's import command (strIdioma set) and
+// released when the wizard has closed. The pending rectification (one or two records), the
+// declaration the records attach to and the flags carry over from record to record and from
+// the validation pass into the run.
+//
+// The run stores everything in one transaction on the write database, opened by
+// AntesDeImportar: every entity save, deletion and mark is a savepoint inside it. After the
+// first record that fails nothing more is stored and every later call answers false;
+// booDespuesDeImportar commits only a run that was whole, and releasing the object rolls back
+// a transaction still open. Every file value reaches the database as a bound value.
+//
+// Failures: every member traps its own, shows the description in an information box titled
+// with its label ("CargarFormato", "Validar Datos Importacion", "Importación de datos", ...)
+// and answers false; AgregarNoImportable is silent. Main program's thread only.
+
+#include "Collection.h"
+#include "iImportador.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class clsProcesadorFicheros;
+class clsGesImportacion;
+class clsListaErrores;
+
+namespace platform {
+class Transaction;
+}
+
+class clsImportador : public iImportador {
+public:
+    clsImportador();
+    ~clsImportador() override;
+    clsImportador(const clsImportador &) = delete;
+    clsImportador &operator=(const clsImportador &) = delete;
+
+    QString strIdioma = QStringLiteral("C");
+
+    // --- Members the import manager calls ------------------------------------------------
+
+    // Loads MI_FORMATO_ENTRADA of the read database (the argument is not used) and forgets a
+    // rectification left pending by an earlier, unfinished pass.
+    void CargarFormato(QString &p_strFicheroFormato) override;
+    bool booRechazarTodo() override { return m_booRechazarTodo; }
+    void setBooRechazarTodo(bool p_booValor) override { m_booRechazarTodo = p_booValor; }
+    // Names the layout of a type-2 record: "2" operation, "9" rectification, "A" short
+    // record; with a custom format file, a record whose TIPO_REG is "2" is "9". False: not a
+    // special record (p_strFormato as it came).
+    bool booIdentificarRegistrosEspeciales(QString &p_strReg, QString &p_strFormato, bool p_booFtoPersonalizado,
+                                           QString &p_strFicheroFormato) override;
+    bool booValidar(Collection &p_colDatosMac, const QString &p_strObjeto, clsGesImportacion &p_objGestorImportacion,
+                    QString &p_strClave, QString &p_strClavePadre, bool &p_booRechazar, bool &p_booExiste,
+                    Collection &p_colModificaciones) override
+    {
+        return booVALIDAR(p_colDatosMac, p_strObjeto, p_objGestorImportacion, p_strClave, p_strClavePadre,
+                          p_booRechazar, p_booExiste, p_colModificaciones);
+    }
+    // Checks one record: true correct, false erroneous (kept); p_booRechazar rejects it;
+    // p_booExiste says the declarant is already stored.
+    bool booVALIDAR(Collection &p_colDatosMac, const QString &p_strObjeto, clsGesImportacion &p_objGestorImportacion,
+                    const QString &p_strClave, const QString &p_strClavePadre, bool &p_booRechazar, bool &p_booExiste,
+                    Collection &p_colModificaciones);
+    // Validates the rectification still pending at the end of the pass, under the key of the
+    // last rectification record; false when it has errors.
+    bool FinalizarValidacion(clsGesImportacion &p_objGestorImportacion) override;
+    // Opens the run's transaction; the run starts with no pending rectification.
+    void AntesDeImportar(QWidget *p_frm) override;
+    bool booVisibleCancelar() override { return m_booVisibleCancelar; }
+    bool booImportar(Collection &p_colDatosMac, const QString &p_strObjeto, Collection &p_colDatosSiguiente,
+                     QString &p_strObjetoSiguiente, bool &x_booSiguienteTratado, bool &p_booReemplazar,
+                     bool p_booImportable, Collection &p_colErrores) override
+    {
+        return booIMPORTAR(p_colDatosMac, p_strObjeto, p_colDatosSiguiente, p_strObjetoSiguiente,
+                           x_booSiguienteTratado, p_booReemplazar, p_booImportable, p_colErrores);
+    }
+    // Stores one kept record (and a rectification whose run of records ends here); records
+    // already stored are told in p_colErrores (messages 18, 24, 26), not stored again.
+    bool booIMPORTAR(Collection &p_colDatosMac, const QString &p_strObjeto, Collection &p_colDatosSiguiente,
+                     const QString &p_strObjetoSiguiente, bool &x_booSiguienteTratado, bool p_booReemplazar,
+                     bool p_booImportable, Collection &p_colErrores);
+    // Commits when p_booCompleta and every record was stored; otherwise rolls back. Answers
+    // whether the records are stored.
+    bool booDespuesDeImportar(bool p_booCompleta) override;
+
+    // --- Other public members ----------------------------------------------------------------
+
+    // For "DECLARANTE": the declarant's group and its two sub-groups, as for a declarant record.
+    void AgregarNoImportable(const QString &p_strTexto, const QString &p_strEntidad, const QString &p_strClave,
+                             const QString &p_strClavePadre, clsGesImportacion &p_objGestorImportacion);
+    // The country and period descriptions of the pending rectification.
+    bool booCompletarDatosRectificacion();
+    // Writes the pending rectification.
+    bool booImportarRectificacion(Collection &p_colDatosMac, bool p_booReemplazar, bool p_booImportable,
+                                  Collection &p_colErrores);
+
+    // --- Steps shared by validation and storing ----------------------------------------------
+
+    // Fills an instance made by booCrearObjeto from a record view: each property's key is
+    // "K_" + its counter, or for tags "RD_nn" / "RR_nn" "K_nn" when a declarant has (RD) or has
+    // not (RR) been handled; CUR "CENT" values are hundredths, STR trimmed, LNG whole numbers.
+    bool booObtenerObjetoDesdeMAC(const Collection &p_colMAC, Collection &p_Objeto, const QString &p_strObjeto);
+    // Contact type "D" (the declarant), "P" (the presenter's contact) or "", and the telephone.
+    bool booDarFormatoDeclarante(Collection &p_Declarante);
+    // An operation's error mark: into MARCA and, under "K_49", into the operation's view.
+    bool booActualizarMarcaError(const QString &p_strObjeto, Collection &p_Objeto, Collection &p_colDatosMac,
+                                 const QString &p_strMarca);
+    // The mark of an operation with errors of these codes, in list order: "*" while they are
+    // all code 2, else the default "@" of the first other code; "" for none.
+    static QString strMarcaErrores(const std::vector<int32_t> &p_lngCodigos);
+    // The rectification rules on the pending rectification, their errors under the key.
+    bool booValidarRectificacionImportada(clsGesImportacion &p_objGestorImportacion, const QString &p_strClave,
+                                          const QString &p_strClavePadre, Collection &p_colModificaciones);
+
+    // State, read by the tests and the command.
+    Collection colRectificacionPendiente() const { return m_colRectificacionPendiente; }
+    bool booDeclaranteTratado() const { return m_booDeclaranteTratado; }
+    void setBooDeclaranteTratado(bool p_booValor) { m_booDeclaranteTratado = p_booValor; }
+    int32_t lngSecuenciaDeclaracion() const { return m_lngSecuenciaDeclaracion; }
+    // True once a record of the run failed to be stored.
+    bool booFalloImportacion() const { return m_booFallo; }
+
+private:
+    bool validarDeclarante(Collection &p_colDatosMac, clsGesImportacion &p_gestor, const QString &p_strClave,
+                           const QString &p_strClavePadre, bool &p_booRechazar, bool &p_booExiste,
+                           Collection &p_colModificaciones);
+    bool validarOperacion(Collection &p_colDatosMac, clsGesImportacion &p_gestor, const QString &p_strClave,
+                          const QString &p_strClavePadre, bool &p_booRechazar, Collection &p_colModificaciones);
+    bool validarRectificacion(Collection &p_colDatosMac, clsGesImportacion &p_gestor, const QString &p_strClave,
+                              const QString &p_strClavePadre, bool &p_booRechazar, Collection &p_colModificaciones);
+    // The declaration of an operation or rectification (step shared by both): false rejects the
+    // record (tax numbers differ); otherwise its period and exercise.
+    bool declaracionDelRegistro(const Collection &p_colDatosMac, const QString &p_strObjeto, QString &p_strPeriodo,
+                                int32_t &p_lngEjercicio);
+    bool validarRectificacionPendiente(clsGesImportacion &p_gestor, const QString &p_strClave,
+                                       const QString &p_strClavePadre, bool p_booGrupoAgregado);
+
+    bool importarDeclarante(Collection &p_colDatosMac, bool p_booReemplazar, Collection &p_colErrores);
+    bool importarOperacion(Collection &p_colDatosMac, Collection &p_colErrores);
+    bool importarRectificacion(Collection &p_colDatosMac, const QString &p_strObjetoSiguiente, bool p_booReemplazar,
+                               bool p_booImportable, Collection &p_colErrores);
+    // The "DECLARANTE" and "DECLARACION" instances of the record's declarant view, the
+    // declaration at lngSecuenciaDeclaracion.
+    void declaranteYDeclaracion(const Collection &p_colDatosMac, Collection &p_Declarante, Collection &p_Declaracion);
+    // Takes the declaration's key as the current one; true when it changed.
+    bool cambiarDeclaracion(const Collection &p_Declarante, const Collection &p_Declaracion);
+
+    std::unique_ptr<clsProcesadorFicheros> m_objProcesador;
+    bool m_booRechazarTodo = false;
+    bool m_booVisibleCancelar = false;
+    Collection m_colRectificacionPendiente;
+    bool m_booDeclaranteTratado = false;
+    int32_t m_lngSecuenciaDeclaracion = 0;
+    QString m_strNifDeclaracion;
+    int32_t m_lngEjercicioDeclaracion = 0;
+    QString m_strPeriodoDeclaracion;
+    bool m_booRectificacionesBorradas = false;
+    // The last rectification record of the pass, and whether a group has its key already.
+    QString m_strClaveUltimaRect;
+    QString m_strClavePadreUltimaRect;
+    bool m_booGrupoUltimaRect = false;
+    std::unique_ptr<platform::Transaction> m_transaccion;
+    bool m_booFallo = false;
+};

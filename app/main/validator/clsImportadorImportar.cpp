@@ -1,0 +1,344 @@
+// The import run: storing the kept records in the write database.
+#include "clsImportador.h"
+
+#include "Atrapar.h"
+#include "HelperSupport.h"
+#include "ImportadorComun.h"
+#include "KVG_COL.h"
+#include "MessageBox.h"
+#include "ModeloComun.h"
+#include "QORVA_MAIN.h"
+#include "RunError.h"
+#include "StorageEngine.h"
+#include "clsDeclaracion.h"
+#include "clsDeclarante.h"
+#include "clsGestorMarImpPA.h"
+#include "clsGestorValidar349.h"
+#include "clsOperacion.h"
+#include "clsRectificacion349.h"
+#include "clsgestorObjetos.h"
+
+using namespace importador;
+
+namespace {
+
+const QString kTituloImportar = QStringLiteral("Importación de datos");
+const QString kTituloRectificacion = QStringLiteral("Importación de datos de rectificación");
+
+// A step of the run that must succeed: false (and the record fails) when it throws or answers
+// false; a throw is shown under the member's label.
+bool exigir(const QString &p_strTitulo, const std::function<bool()> &p_paso)
+{
+    bool resultado = false;
+    if (!helpers::atrapar(p_strTitulo, [&] { resultado = p_paso(); }))
+        return false;
+    return resultado;
+}
+
+}  // namespace
+
+void clsImportador::AntesDeImportar(QWidget * /*p_frm*/)
+{
+    m_booVisibleCancelar = false;
+    helpers::atrapar(QStringLiteral("AntesDeImportar"), [&] {
+        m_colRectificacionPendiente = Collection();
+        m_booFallo = false;
+        m_transaccion.reset();
+        // Every record of the run is stored, or none: one transaction, each save a savepoint.
+        m_transaccion = std::make_unique<platform::Transaction>(modelo::baseEscritura());
+    });
+}
+
+bool clsImportador::booDespuesDeImportar(bool p_booCompleta)
+{
+    bool guardado = false;
+    helpers::atrapar(kTituloImportar, [&] {
+        if (!m_transaccion)
+            return;
+        std::unique_ptr<platform::Transaction> transaccion = std::move(m_transaccion);
+        if (p_booCompleta && !m_booFallo) {
+            transaccion->commit();
+            guardado = true;
+        } else {
+            transaccion->rollback();
+        }
+    });
+    m_transaccion.reset();
+    return guardado;
+}
+
+bool clsImportador::booIMPORTAR(Collection &p_colDatosMac, const QString &p_strObjeto,
+                                Collection & /*p_colDatosSiguiente*/, const QString &p_strObjetoSiguiente,
+                                bool &x_booSiguienteTratado, bool p_booReemplazar, bool p_booImportable,
+                                Collection &p_colErrores)
+{
+    if (!p_booImportable)
+        return true;
+    // Outside the run's transaction, or after a record that failed, nothing is stored.
+    if (m_booFallo || !m_transaccion)
+        return false;
+    bool correcto = true;
+    if (p_strObjeto == kDeclarante) {
+        correcto = importarDeclarante(p_colDatosMac, p_booReemplazar, p_colErrores);
+        x_booSiguienteTratado = false;
+        m_colRectificacionPendiente = Collection();
+    } else if (p_strObjeto == kOperacion) {
+        correcto = importarOperacion(p_colDatosMac, p_colErrores);
+        x_booSiguienteTratado = false;
+        m_colRectificacionPendiente = Collection();
+    } else if (p_strObjeto == kRectificacion) {
+        correcto = importarRectificacion(p_colDatosMac, p_strObjetoSiguiente, p_booReemplazar, p_booImportable,
+                                         p_colErrores);
+    } else {
+        p_colErrores.add(mensaje(27, strIdioma));
+    }
+    if (!correcto)
+        m_booFallo = true;
+    return correcto;
+}
+
+void clsImportador::declaranteYDeclaracion(const Collection &p_colDatosMac, Collection &p_Declarante,
+                                           Collection &p_Declaracion)
+{
+    const Collection v = helpers::coleccionDe(p_colDatosMac.item(kDeclarante));
+    objetos().booCrearObjeto(kDeclarante, p_Declarante);
+    booObtenerObjetoDesdeMAC(v, p_Declarante, kDeclarante);
+    objetos().booCrearObjeto(kDeclaracion, p_Declaracion);
+    booObtenerObjetoDesdeMAC(v, p_Declaracion, kDeclaracion);
+    objetos().AsignarValor(kDeclaracion, QStringLiteral("SECUENCIA"), m_lngSecuenciaDeclaracion, p_Declaracion);
+}
+
+bool clsImportador::cambiarDeclaracion(const Collection &p_Declarante, const Collection &p_Declaracion)
+{
+    const QString nif = texto(kDeclarante, QStringLiteral("NIF"), p_Declarante);
+    const int32_t ejercicio = entero(kDeclaracion, QStringLiteral("EJERCICIO"), p_Declaracion);
+    const QString periodo = texto(kDeclaracion, QStringLiteral("COD_PERIODO"), p_Declaracion);
+    if (nif == m_strNifDeclaracion && ejercicio == m_lngEjercicioDeclaracion && periodo == m_strPeriodoDeclaracion)
+        return false;
+    m_strNifDeclaracion = nif;
+    m_lngEjercicioDeclaracion = ejercicio;
+    m_strPeriodoDeclaracion = periodo;
+    return true;
+}
+
+bool clsImportador::importarDeclarante(Collection &p_colDatosMac, bool p_booReemplazar, Collection &p_colErrores)
+{
+    const QString &t = kTituloImportar;
+    Collection declarante;
+    Collection declaracion;
+    Collection representante;
+    Collection datos;
+    if (!exigir(t, [&] {
+            const Collection v = helpers::coleccionDe(p_colDatosMac.item(kDeclarante));
+            objetos().booCrearObjeto(kDeclarante, declarante);
+            booObtenerObjetoDesdeMAC(v, declarante, kDeclarante);
+            booDarFormatoDeclarante(declarante);
+            objetos().booCrearObjeto(kDeclaracion, declaracion);
+            booObtenerObjetoDesdeMAC(v, declaracion, kDeclaracion);
+            objetos().booCrearObjeto(kRepresentante, representante);
+            booObtenerObjetoDesdeMAC(v, representante, kRepresentante);
+            datos.add(declarante, kDeclarante);
+            datos.add(representante, kRepresentante);
+            datos.add(declaracion, kDeclaracion);
+            return true;
+        }))
+        return false;
+    const QString nif = texto(kDeclarante, QStringLiteral("NIF"), declarante);
+    const int32_t ejercicio = entero(kDeclaracion, QStringLiteral("EJERCICIO"), declaracion);
+    const QString periodo = texto(kDeclaracion, QStringLiteral("COD_PERIODO"), declaracion);
+
+    // The declarant: a new one is saved; one already stored keeps its data.
+    if (!exigir(t, [&] {
+            if (clsDeclarante().booExisteNifDecte(nif)) {
+                p_colErrores.add(mensaje(18, strIdioma) + u' ' + texto(kDeclarante, QStringLiteral("NOM"), declarante));
+                return true;
+            }
+            bool existePersona = QORVA_MAIN::booExistePersona(nif);
+            return clsDeclarante().booMEM_BAS(datos, true, strIdioma, existePersona);
+        }))
+        return false;
+    // The declaration's import mark.
+    if (!exigir(t, [&] {
+            return clsGestorMarImpPA().booMarcar(nif + QString::number(ejercicio) + periodo, modelo::baseEscritura());
+        }))
+        return false;
+    // The declaration: a new one gets sequence 1; an existing one takes its highest.
+    m_lngSecuenciaDeclaracion = 1;
+    if (!exigir(t, [&] {
+            clsDeclaracion entidad;
+            if (!entidad.booExisteDeclaracion(nif, ejercicio, periodo)) {
+                objetos().AsignarValor(kDeclaracion, QStringLiteral("SECUENCIA"), int32_t(1), declaracion);
+                return entidad.booMEM_BAS(datos, nif, ejercicio, periodo, 1, true, strIdioma);
+            }
+            m_lngSecuenciaDeclaracion = entidad.lngSecuencia(datos);
+            return m_lngSecuenciaDeclaracion > 0;
+        }))
+        return false;
+    // Replace mode: that declaration's operations go before the file's are stored.
+    if (p_booReemplazar &&
+        !exigir(t, [&] {
+            return modelo::ejecutar(QStringLiteral("DELETE FROM OPERACIONES WHERE NIF_DECL = ? AND EJER_DECL = ? AND "
+                                                   "PERIODO_DECL = ? AND SECUENCIA = ?"),
+                                    false, false, platform::Bindings{nif, ejercicio, periodo, m_lngSecuenciaDeclaracion});
+        }))
+        return false;
+    return true;
+}
+
+bool clsImportador::importarOperacion(Collection &p_colDatosMac, Collection &p_colErrores)
+{
+    const QString &t = kTituloImportar;
+    Collection declarante;
+    Collection declaracion;
+    Collection operacion;
+    Collection datos;
+    if (!exigir(t, [&] {
+            declaranteYDeclaracion(p_colDatosMac, declarante, declaracion);
+            if (cambiarDeclaracion(declarante, declaracion))
+                m_booRectificacionesBorradas = false;
+            objetos().booCrearObjeto(kOperacion, operacion);
+            booObtenerObjetoDesdeMAC(helpers::coleccionDe(p_colDatosMac.item(kOperacion)), operacion, kOperacion);
+            QString pais;
+            if (QORVA_MAIN::objGestorValidar349 && QORVA_MAIN::colListas)
+                QORVA_MAIN::objGestorValidar349->booRecuperarDescPais(
+                    helpers::coleccionDe(QORVA_MAIN::colListas->item(QStringLiteral("PAISES"))), pais,
+                    texto(kOperacion, QStringLiteral("COD_PAIS"), operacion), strIdioma);
+            objetos().AsignarValor(kOperacion, QStringLiteral("PAIS"), pais, operacion);
+            datos.add(declarante, kDeclarante);
+            datos.add(declaracion, kDeclaracion);
+            datos.add(operacion, kOperacion);
+            return true;
+        }))
+        return false;
+    return exigir(t, [&] {
+        clsOperacion entidad;
+        if (entidad.booExisteOperacion(datos)) {
+            p_colErrores.add(mensaje(24, strIdioma) + u' ' + texto(kOperacion, QStringLiteral("COD_PAIS"), operacion) +
+                             texto(kOperacion, QStringLiteral("NIF_COM"), operacion) + u' ' +
+                             texto(kOperacion, QStringLiteral("NOM"), operacion) + u' ' +
+                             texto(kOperacion, QStringLiteral("CLAVE"), operacion));
+            return true;
+        }
+        return entidad.booMEM_BAS(datos, datos, false, strIdioma);
+    });
+}
+
+bool clsImportador::importarRectificacion(Collection &p_colDatosMac, const QString &p_strObjetoSiguiente,
+                                          bool p_booReemplazar, bool p_booImportable, Collection &p_colErrores)
+{
+    const QString &t = kTituloImportar;
+    const QString &r = kRectificacion;
+    Collection registro;
+    Currency baseDeclarada;
+    if (!exigir(t, [&] {
+            objetos().booCrearObjeto(r, registro);
+            booObtenerObjetoDesdeMAC(helpers::coleccionDe(p_colDatosMac.item(r)), registro, r);
+            baseDeclarada = importe(r, QStringLiteral("BASE_IMP_D"), registro);
+            return true;
+        }))
+        return false;
+    if (baseDeclarada != Currency()) {
+        // A new rectification: the one pending ends here.
+        if (m_colRectificacionPendiente.count() > 0) {
+            booCompletarDatosRectificacion();
+            const bool escrita = booImportarRectificacion(p_colDatosMac, p_booReemplazar, p_booImportable, p_colErrores);
+            m_colRectificacionPendiente = Collection();
+            if (!escrita)
+                return false;
+        }
+        if (!exigir(t, [&] {
+                Collection nueva;
+                objetos().booCrearObjeto(r, nueva);
+                objetos().AsignarValor(r, QStringLiteral("T_RECTIFICACION"), int32_t(1), nueva);
+                for (const char *lado : {"COD_PAIS", "NIF_COM", "NOM", "CLAVE"}) {
+                    const QString base = QString::fromLatin1(lado);
+                    const Variant valor = registro.item(base + QStringLiteral("_D"));
+                    objetos().AsignarValor(r, base + QStringLiteral("_D"), valor, nueva);
+                    objetos().AsignarValor(r, base + QStringLiteral("_R"), valor, nueva);
+                }
+                for (const char *propiedad : {"BASE_IMP_D", "BASE_IMP_R", "EJERCICIO_D", "COD_PERIODO_D"})
+                    objetos().AsignarValor(r, QString::fromLatin1(propiedad), registro.item(QString::fromLatin1(propiedad)),
+                                           nueva);
+                m_colRectificacionPendiente = nueva;
+                return true;
+            }))
+            return false;
+    } else if (m_colRectificacionPendiente.count() == 0) {
+        // A second record with no rectification before it completes nothing.
+        return true;
+    } else {
+        // The second record carries the rectified side.
+        if (!exigir(t, [&] {
+                Collection &pendiente = m_colRectificacionPendiente;
+                if (importe(r, QStringLiteral("BASE_IMP_R"), pendiente) != Currency() ||
+                    entero(r, QStringLiteral("EJERCICIO_D"), pendiente) !=
+                        entero(r, QStringLiteral("EJERCICIO_D"), registro) ||
+                    texto(r, QStringLiteral("COD_PERIODO_D"), pendiente) !=
+                        texto(r, QStringLiteral("COD_PERIODO_D"), registro))
+                    p_colErrores.add(mensaje(25, strIdioma) + u' ' + texto(r, QStringLiteral("NOM_D"), registro));
+                objetos().AsignarValor(r, QStringLiteral("T_RECTIFICACION"), int32_t(2), pendiente);
+                for (const char *lado : {"COD_PAIS", "NIF_COM", "NOM", "CLAVE"}) {
+                    const QString base = QString::fromLatin1(lado);
+                    objetos().AsignarValor(r, base + QStringLiteral("_R"), registro.item(base + QStringLiteral("_D")),
+                                           pendiente);
+                }
+                objetos().AsignarValor(r, QStringLiteral("BASE_IMP_R"), registro.item(QStringLiteral("BASE_IMP_R")),
+                                       pendiente);
+                return true;
+            }))
+            return false;
+    }
+    // The run of its records ends unless the next kept record goes on with it.
+    if (p_strObjetoSiguiente != r) {
+        booCompletarDatosRectificacion();
+        const bool escrita = booImportarRectificacion(p_colDatosMac, p_booReemplazar, p_booImportable, p_colErrores);
+        m_colRectificacionPendiente = Collection();
+        return escrita;
+    }
+    return true;
+}
+
+bool clsImportador::booImportarRectificacion(Collection &p_colDatosMac, bool p_booReemplazar,
+                                             bool /*p_booImportable*/, Collection &p_colErrores)
+{
+    const QString &t = kTituloRectificacion;
+    Collection declarante;
+    Collection declaracion;
+    Collection datos;
+    if (m_colRectificacionPendiente.count() == 0)
+        return true;
+    if (!exigir(t, [&] {
+            declaranteYDeclaracion(p_colDatosMac, declarante, declaracion);
+            datos.add(declarante, kDeclarante);
+            datos.add(declaracion, kDeclaracion);
+            datos.add(m_colRectificacionPendiente, kRectificacion);
+            if (cambiarDeclaracion(declarante, declaracion))
+                m_booRectificacionesBorradas = false;
+            return true;
+        }))
+        return false;
+    // Replace mode: the declaration's own rectifications go, once, before the first of the
+    // file's; other sequences of the same tax number, exercise and period stay.
+    if (!m_booRectificacionesBorradas && p_booReemplazar) {
+        if (!exigir(t, [&] {
+                return modelo::ejecutar(QStringLiteral("DELETE FROM RECTIFICACIONES WHERE NIF_DECL = ? AND "
+                                                       "EJER_DECL = ? AND PERIODO_DECL = ? AND SECUENCIA = ?"),
+                                        false, false,
+                                        platform::Bindings{m_strNifDeclaracion, m_lngEjercicioDeclaracion,
+                                                           m_strPeriodoDeclaracion, m_lngSecuenciaDeclaracion});
+            }))
+            return false;
+        m_booRectificacionesBorradas = true;
+    }
+    const bool correcto = exigir(t, [&] {
+        clsRectificacion349 entidad;
+        if (entidad.booExisteRectificacion(datos)) {
+            p_colErrores.add(mensaje(26, strIdioma) + u' ' +
+                             texto(kRectificacion, QStringLiteral("NOM_D"), m_colRectificacionPendiente));
+            return true;
+        }
+        return entidad.booMEM_BAS(datos, datos, false, strIdioma);
+    });
+    m_booDeclaranteTratado = true;
+    return correcto;
+}

@@ -1,0 +1,195 @@
+// A whole import of the generated form-349 file (100 declarations, 50,000 type-2 records) into
+// a fresh write database through the wizard and the program's importer: the processing (read,
+// identify, check, validate) and the run (store) reported apart. Baseline, measured in the same
+// run: plain bound INSERTs of the rows the import stores (persons, declarants, declarations,
+// operations, rectifications, counterparties, marks) in one transaction. Target: the whole
+// import under 2 s and within 25 times the baseline.
+#include <QApplication>
+#include "CodePage.h"
+#include "F_IMPORTAR.h"
+#include "Generador349.h"
+#include "MessageBox.h"
+#include "QORVA_MAIN.h"
+#include "StorageEngine.h"
+#include "clsGesImportacion.h"
+#include "clsGestorConexSQL.h"
+#include "clsGestorErrores.h"
+#include "clsGestorMensajes.h"
+#include "clsGestorValidar349.h"
+#include "clsImportador.h"
+#include "clsInterfazAlmacDAO36.h"
+#include "clsgestorObjetos.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QString dist(const QString &p_strNombre) { return QStringLiteral(QORVA_DIST_DIR_DEFAULT "/") + p_strNombre; }
+
+struct Programa {
+    QTemporaryDir carpeta;
+    bool correcto = false;
+    QString lectura;
+
+    Programa()
+    {
+        using namespace QORVA_MAIN;
+        lectura = carpeta.filePath(QStringLiteral("QORVAR10.MDB"));
+        const QString escritura = carpeta.filePath(QStringLiteral("QORVAW10.MDB"));
+        QFile::copy(dist(QStringLiteral("QORVAR10.MDB")), lectura);
+        QFile::copy(dist(QStringLiteral("QORVAW10VB.MDB")), escritura);
+        QFile::setPermissions(lectura, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::setPermissions(escritura, QFile::ReadOwner | QFile::WriteOwner);
+        qputenv("QORVA_WINDOWS_DIR", carpeta.filePath(QStringLiteral("usuario")).toUtf8());
+        objBDLectura = std::make_shared<clsInterfazAlmacDAO36>();
+        objBDEscritura = std::make_shared<clsInterfazAlmacDAO36>();
+        objGestorMensajes = std::make_shared<clsGestorMensajes>();
+        objGestorObjetos = std::make_shared<clsgestorObjetos>();
+        objGestorErrores = std::make_shared<clsGestorErrores>();
+        objGestorConexSQL = std::make_shared<clsGestorConexSQL>();
+        objGestorErrores->strTablaErrores(QStringLiteral("LISTA_ERRORES"));
+        objGestorErrores->strTablaMaestroObjetos(QStringLiteral("MAESTRO_OBJETOS"));
+        objGestorErrores->strTablaObjetos(QStringLiteral("OBJETOS"));
+        objGestorErrores->strBDL(lectura);
+        correcto = objBDLectura->booConectar(lectura, false, true) && objBDEscritura->booConectar(escritura, false, false) &&
+                   objGestorMensajes->booInicializar(lectura, QStringLiteral("CON"), QStringLiteral("CON")) &&
+                   objGestorObjetos->booCargarGestorObjetos(*objBDLectura->Dtb(), QStringLiteral("OBJETOS")) &&
+                   objGestorErrores->booInicializar() && objGestorConexSQL->booCargarConexiones(*objBDLectura);
+        colListas = Collection();
+        correcto = correcto && booCargarListas();
+        if (correcto)
+            objGestorValidar349 = std::make_shared<clsGestorValidar349>(*colListas, *objGestorObjetos, *objBDEscritura);
+    }
+    ~Programa() { QORVA_MAIN::LiberarGestores(); }
+    platform::Database &bd() { return *QORVA_MAIN::objBDEscritura->Dtb(); }
+};
+
+const generador349::Fichero &fichero()
+{
+    static const generador349::Fichero f = generador349::generar();
+    return f;
+}
+
+void BM_ImportacionCompleta(benchmark::State &state)
+{
+    platform::ScopedMessageBox cajas;
+    cajas->setDefaultAnswer(platform::MsgAnswer::Yes);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Programa programa;
+        if (!programa.correcto) {
+            state.SkipWithError("no program objects");
+            return;
+        }
+        const QString ruta = programa.carpeta.filePath(QStringLiteral("349.txt"));
+        {
+            QFile f(ruta);
+            f.open(QIODevice::WriteOnly);
+            for (const QString &l : fichero().lineas)
+                f.write(platform::toAnsi(l) + "\r\n");
+        }
+        clsGesImportacion gestor;
+        gestor.StrFicheroINI = programa.carpeta.filePath(QStringLiteral("g.ini"));
+        gestor.objAppImportacion = std::make_shared<clsImportador>();
+        QString aviso;
+        if (!gestor.booInicializar(programa.lectura) ||
+            !gestor.booAgregarFormato(QStringLiteral("QOT2002"), programa.lectura, QStringLiteral("MI_FORMATO_ENTRADA"),
+                                      QStringLiteral("349"), false, aviso)) {
+            state.SkipWithError("no facade");
+            return;
+        }
+        F_IMPORTAR ventana;
+        ventana.objGesImportacion = &gestor;
+        ventana.show();
+        ventana.findChild<QLineEdit *>(QStringLiteral("txt(0)"))->setText(ruta);
+        state.ResumeTiming();
+        QElapsedTimer reloj;
+        reloj.start();
+        ventana.cmd_Click(1);
+        const double procesar = double(reloj.nsecsElapsed()) / 1e6;
+        reloj.restart();
+        ventana.cmd_Click(1);
+        ventana.cmd_Click(1);
+        const double importar = double(reloj.nsecsElapsed()) / 1e6;
+        state.PauseTiming();
+        const int guardadas = programa.bd().scalar(QStringLiteral("SELECT COUNT(*) FROM OPERACIONES")).toString().toInt();
+        if (ventana.lngPaso() != 3 || guardadas != int(fichero().operaciones.size()))
+            state.SkipWithError("the import did not store the file");
+        state.counters["procesar_ms"] = procesar;
+        state.counters["importar_ms"] = importar;
+        state.counters["total_ms"] = procesar + importar;
+        ventana.booActivo = false;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(fichero().lineas.size()));
+}
+BENCHMARK(BM_ImportacionCompleta)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The same rows by plain bound INSERTs in one transaction.
+void BM_Base_InsertarFilas(benchmark::State &state)
+{
+    const generador349::Fichero &f = fichero();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Programa programa;
+        platform::Database &bd = programa.bd();
+        state.ResumeTiming();
+        platform::Transaction lote(bd);
+        for (const QString &marca : f.marcas) {
+            const QString nif = marca.left(9);
+            const QString periodo = marca.right(2);
+            bd.execute(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (?, 'ZUBIALDE LANTEGIAK SL')"),
+                       platform::Bindings{nif});
+            bd.execute(QStringLiteral("INSERT INTO DECLARANTES (NIF, TIPO_CON, NOM_CONTACTO, TEL_CONTACTO) VALUES "
+                                      "(?, 'D', 'ZUBIALDE LANTEGIAK SL', '944000349')"),
+                       platform::Bindings{nif});
+            bd.execute(QStringLiteral("INSERT INTO DECLARACIONES (NIF, EJERCICIO, PERIODO, SECUENCIA) VALUES (?, 2011, ?, 1)"),
+                       platform::Bindings{nif, periodo});
+            bd.execute(QStringLiteral("INSERT INTO MARCAS_IMPORTACION (IDENTIFICADOR) VALUES (?)"), platform::Bindings{marca});
+        }
+        auto periodoDe = [&](const QString &p_strNif) {
+            for (const QString &marca : f.marcas)
+                if (marca.startsWith(p_strNif))
+                    return marca.right(2);
+            return QString();
+        };
+        for (const QString &op : f.operaciones) {
+            const QStringList c = op.split(u'|');
+            const QString periodo = periodoDe(c[0]);
+            bd.execute(QStringLiteral("INSERT INTO OPERACIONES (NIF_DECL, EJER_DECL, PERIODO_DECL, SECUENCIA, COD_PAIS, "
+                                      "NIF_COM, CLAVE, NOMBRE, BASE_IMP) VALUES (?, 2011, ?, 1, ?, ?, ?, 'LIEFERANT GMBH', 1)"),
+                       platform::Bindings{c[0], periodo, c[1], c[2], c[3]});
+            bd.execute(QStringLiteral("INSERT OR IGNORE INTO OPERADORES (NIF_DECL, NIF, COD_PAIS, NOMBRE) VALUES "
+                                      "(?, ?, ?, 'LIEFERANT GMBH')"),
+                       platform::Bindings{c[0], c[2], c[1]});
+        }
+        for (const QString &r : f.rectificaciones) {
+            const QStringList c = r.split(u'|');
+            bd.execute(QStringLiteral("INSERT INTO RECTIFICACIONES (NIF_DECL, EJER_DECL, PERIODO_DECL, SECUENCIA, "
+                                      "COD_PAIS_D, NIF_COM_D, CLAVE_D, EJERCICIO, PERIODO, NOMBRE_D, BASE_DECL, "
+                                      "COD_PAIS_R, NIF_COM_R, CLAVE_R, NOMBRE_R, BASE_RECT, T_RECTIFICACION) VALUES "
+                                      "(?, 2011, ?, 1, ?, ?, ?, ?, ?, 'LIEFERANT GMBH', 1, ?, ?, ?, 'LIEFERANT GMBH', 2, 1)"),
+                       platform::Bindings{c[0], periodoDe(c[0]), c[1], c[2], c[3], c[4].toInt(), c[5], c[1], c[2], c[3]});
+            bd.execute(QStringLiteral("INSERT OR IGNORE INTO OPERADORES (NIF_DECL, NIF, COD_PAIS, NOMBRE) VALUES "
+                                      "(?, ?, ?, 'LIEFERANT GMBH')"),
+                       platform::Bindings{c[0], c[2], c[1]});
+        }
+        lote.commit();
+    }
+}
+BENCHMARK(BM_Base_InsertarFilas)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
