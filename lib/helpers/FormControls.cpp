@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QWidget>
 
@@ -25,6 +26,10 @@ const QWidget *windowOfWidget(const QWidget *widget)
 {
     while (qobject_cast<const QMenu *>(widget) && widget->parentWidget())
         widget = widget->parentWidget();
+    // A form shown in the main window's area is its own window there, not the main window.
+    for (const QWidget *ancestor = widget; ancestor && !ancestor->isWindow(); ancestor = ancestor->parentWidget())
+        if (qobject_cast<const QMdiSubWindow *>(ancestor->parentWidget()))
+            return ancestor;
     return widget->window();
 }
 
