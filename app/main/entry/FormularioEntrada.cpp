@@ -282,6 +282,7 @@ void FormularioEntrada::MostrarComoHija(bool p_booMaximizada)
         if (hija) {
             hija->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
             hija->setAttribute(Qt::WA_DeleteOnClose);
+            show();
             if (p_booMaximizada)
                 hija->showMaximized();
             return;
