@@ -3,6 +3,7 @@
 #include "Currency.h"
 #include "FormularioEntrada.h"
 #include "FormularioLista.h"
+#include "lists/ListasFixture.h"
 #include "ctrlLista.h"
 
 #include <QApplication>
@@ -62,19 +63,7 @@ void ListaDeclaracionTest::alAbrirEntrada(const std::function<void(FormularioEnt
     m_vigilanteEntradas.start();
 }
 
-QStringList ListaDeclaracionTest::filasVisibles(ctrlLista &p_grd)
-{
-    QStringList resultado;
-    auto *vista = p_grd.findChild<QTreeWidget *>(QStringLiteral("lsvLista"));
-    for (int i = 0; i < vista->topLevelItemCount(); ++i) {
-        QStringList celdas;
-        for (int c = 0; c < vista->columnCount(); ++c)
-            if (!vista->isColumnHidden(c) && vista->columnWidth(c) > 0)
-                celdas << vista->topLevelItem(i)->text(c).trimmed();
-        resultado << celdas.join(u'|');
-    }
-    return resultado;
-}
+QStringList ListaDeclaracionTest::filasVisibles(ctrlLista &p_grd) { return ListasTest::filasLista(p_grd); }
 
 bool ListaDeclaracionTest::booMarcada(ctrlLista &p_grd, int p_intFila)
 {
