@@ -150,9 +150,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchtargets::Recorder runs;
     benchmark::RunSpecifiedBenchmarks(&runs);
-    benchtargets::within("processing in the wizard, against the file processor alone",
-                         runs.milliseconds("BM_ProcesarFichero/iterations:1"),
-                         runs.milliseconds("BM_ProcesadorSolo/iterations:1"), 3.0);
+    benchtargets::withinBoth(runs, "processing in the wizard, against the file processor alone",
+                             "BM_ProcesarFichero/iterations:1", "BM_ProcesadorSolo/iterations:1", 3.0);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "Collection.h"
 
+#include <algorithm>
+
 // ---- CollectionData ----
 
 namespace {
@@ -51,6 +53,8 @@ size_t CollectionData::slotOfPosition(int position) const
 {
     if (position < 1 || position > m_alive)
         return npos;
+    if (m_tree.empty())
+        return size_t(position - 1);  // no slot is dead
     // Descend the Fenwick tree to the slot holding the position-th live item.
     size_t index = 0;
     size_t step = 1;
@@ -67,7 +71,7 @@ size_t CollectionData::slotOfPosition(int position) const
     return index;  // 0-based slot
 }
 
-int CollectionData::positionOfSlot(size_t slot) const { return prefixCount(slot); }
+int CollectionData::positionOfSlot(size_t slot) const { return m_tree.empty() ? int(slot) + 1 : prefixCount(slot); }
 
 size_t CollectionData::slotOfKey(const QString &key) const
 {
@@ -87,12 +91,14 @@ void CollectionData::append(const Variant &item, const QString &key)
 {
     const size_t slot = m_slots.size();
     m_slots.push_back(Slot{Collection::Entry{key, item}, true});
-    // New Fenwick node covers (i - lowbit(i), i]: this item plus the live ones before it in range.
-    const size_t i = slot + 1;
-    const size_t low = i & (~i + 1);
-    const int before = slot == 0 ? 0 : prefixCount(slot - 1);
-    const int outside = (i - low) == 0 ? 0 : prefixCount(i - low - 1);
-    m_tree.push_back(1 + before - outside);
+    if (!m_tree.empty()) {
+        // New Fenwick node covers (i - lowbit(i), i]: this item plus the live ones before it in range.
+        const size_t i = slot + 1;
+        const size_t low = i & (~i + 1);
+        const int before = slot == 0 ? 0 : prefixCount(slot - 1);
+        const int outside = (i - low) == 0 ? 0 : prefixCount(i - low - 1);
+        m_tree.push_back(1 + before - outside);
+    }
     if (m_slots.size() == kScanSlots + 1)
         rebuild();  // past the scan: index every key
     else if (m_slots.size() > kScanSlots && !key.isEmpty())
@@ -130,6 +136,13 @@ void CollectionData::removeSlot(size_t slot)
     Slot &s = m_slots[slot];
     if (m_slots.size() > kScanSlots && !s.entry.key.isEmpty())
         m_byKey.remove(fold(s.entry.key));
+    if (m_tree.empty()) {
+        // The first dead slot: from now on positions need the tree. With every slot alive
+        // each node counts the lowbit of its index.
+        m_tree.resize(m_slots.size());
+        for (size_t i = 1; i <= m_tree.size(); ++i)
+            m_tree[i - 1] = int(i & (~i + 1));
+    }
     s.alive = false;
     s.entry.value = Variant();
     fenwickAdd(slot, -1);
@@ -159,14 +172,21 @@ void CollectionData::clear()
 
 void CollectionData::rebuild()
 {
-    m_tree.assign(m_slots.size(), 0);
+    // The Fenwick tree exists exactly while some slot is dead; the key index holds every live
+    // key exactly when there are more slots than a scan serves.
+    const bool anyDead = size_t(std::count_if(m_slots.begin(), m_slots.end(), [](const Slot &each) {
+                             return each.alive;
+                         })) != m_slots.size();
+    m_tree.clear();
+    if (anyDead)
+        m_tree.assign(m_slots.size(), 0);
     m_byKey.clear();
-    // The key index holds every live key exactly when there are more slots than a scan serves.
     const bool indexed = m_slots.size() > kScanSlots;
     for (size_t slot = 0; slot < m_slots.size(); ++slot) {
         if (!m_slots[slot].alive)
             continue;
-        fenwickAdd(slot, 1);
+        if (anyDead)
+            fenwickAdd(slot, 1);
         if (indexed && !m_slots[slot].entry.key.isEmpty())
             m_byKey.insert(fold(m_slots[slot].entry.key), slot);
     }

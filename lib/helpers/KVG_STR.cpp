@@ -6,8 +6,6 @@
 #include "KVG_COL.h"
 #include "RunError.h"
 
-#include <utility>
-
 using helpers::trimBlanks;
 
 namespace KVG_STR {
@@ -159,17 +157,17 @@ bool booConvertir_Cadena_HOST(QString &p_strTexto, bool p_booAsteriscoABlanco, b
                               bool p_booAlmohadillaABlanco, bool p_booMayusculas)
 {
     const qsizetype longitud = p_strTexto.size();
-    // Written in place, one character for each: this runs once per imported line.
-    QString resultado(longitud, Qt::Uninitialized);
-    QChar *destino = resultado.data();
-    // One byte per character; a character the code page lacks comes back as "?": it cannot
-    // travel either.
-    const QByteArray ansi = platform::toAnsi(p_strTexto);
-    const bool porCaracter = ansi.size() != longitud;
+    // Rewritten in place, one character for each (this runs once per imported line): no
+    // copy unless the text is shared. One byte per character; a character the code page
+    // lacks comes back as "?": it cannot travel either. Below 128 the byte is the character.
+    QChar *texto = p_strTexto.data();
     for (qsizetype i = 0; i < longitud; ++i) {
-        const QChar caracter = std::as_const(p_strTexto)[i];
-        const QByteArray uno = porCaracter ? platform::toAnsi(QStringView(&caracter, 1)) : QByteArray();
-        const char byte = porCaracter ? (uno.size() == 1 ? uno[0] : '?') : ansi[i];
+        const QChar caracter = texto[i];
+        char byte = char(caracter.unicode());
+        if (caracter.unicode() >= 128) {
+            const QByteArray uno = platform::toAnsi(QStringView(&caracter, 1));
+            byte = uno.size() == 1 ? uno[0] : '?';
+        }
         const int codigo = (byte != '?' || caracter == u'?') ? uchar(byte) : 0;
         QChar nuevo = u' ';
         if (codigo < 32 || codigo == 34 || codigo == 39 || codigo == 91 || codigo == 93 || codigo == 94
@@ -214,9 +212,8 @@ bool booConvertir_Cadena_HOST(QString &p_strTexto, bool p_booAsteriscoABlanco, b
                     nuevo = u' ';
             }
         }
-        destino[i] = nuevo;
+        texto[i] = nuevo;
     }
-    p_strTexto = resultado;
     return p_strTexto.size() == longitud;
 }
 

@@ -662,11 +662,16 @@ void F_IMPORTAR::AgregarFilaGrid(const QString &p_strRegistro, const QString &p_
     paso(QStringLiteral("Configurar Grid"), [&] {
         if (!p_Grid || p_Grid->Rows() > kMaximoFilasGrid)
             return;
-        QString texto;
-        for (const Collection::Entry &campo : descripcionesCampos(p_strTipo)) {
-            const QString nombre = campo.value.toCollection()->item(8).toString();
-            texto += m_formato->objGesFicheros->strFTO_ExtraerCampo(p_strRegistro, nombre, QString(), 0, p_strTipo) + u'\t';
+        auto nombres = m_camposGrid.constFind(p_strTipo);
+        if (nombres == m_camposGrid.constEnd()) {
+            QStringList lista;
+            for (const Collection::Entry &campo : descripcionesCampos(p_strTipo))
+                lista << campo.value.toCollection()->item(8).toString();
+            nombres = m_camposGrid.insert(p_strTipo, lista);
         }
+        QString texto;
+        for (const QString &nombre : *nombres)
+            texto += m_formato->objGesFicheros->strFTO_ExtraerCampo(p_strRegistro, nombre, QString(), 0, p_strTipo) + u'\t';
         p_Grid->AddItem(texto);
         if (helpers::upperTrim(p_Grid->TextMatrix(1, 0)).isEmpty() && p_Grid->Rows() >= 3)
             p_Grid->RemoveItem(1);
@@ -795,6 +800,7 @@ void F_IMPORTAR::ProcesarFichero()
     m_booHayImportables = false;
     m_booProcesoCompleto = false;
     m_colDatos = Collection();
+    m_camposGrid.clear();
     int64_t tamano = 0;
     QString ficheroFormato;
     clsProcesadorFicheros *procesador = nullptr;

@@ -125,6 +125,8 @@ private:
     bool m_booExistenRegistros = false;
     bool m_booProcesando = false;
     Collection m_colDatos;
+    // The names of the fields a grid shows for each record type, read once per processing.
+    QHash<QString, QStringList> m_camposGrid;
     bool m_booHayImportables = false;
     bool m_booPrimeraActivacion = false;
     bool m_booCargado = false;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -201,7 +202,7 @@ public:
         std::vector<uint32_t> cost;
         std::vector<Step> step;
         std::vector<Step> path;
-        std::vector<Match> matches;
+        MatchList matches;
         for (int64_t blockStart = 0; blockStart < m_size; blockStart += kBlock) {
             const int64_t blockLength = std::min<int64_t>(kBlock, m_size - blockStart);
             measureRuns(blockStart, blockStart + blockLength);
@@ -283,6 +284,20 @@ private:
         int length = 0;
         int64_t distance = 0;
     };
+    // The matches of one position: the length-2 one, the run's and one per chain link at most.
+    class MatchList {
+    public:
+        void clear() { m_count = 0; }
+        void push_back(const Match &match) { m_items[m_count++] = match; }
+        bool empty() const { return m_count == 0; }
+        const Match &back() const { return m_items[m_count - 1]; }
+        const Match *begin() const { return m_items.data(); }
+        const Match *end() const { return m_items.data() + m_count; }
+
+    private:
+        std::array<Match, 2 + kMaxChain> m_items;
+        size_t m_count = 0;
+    };
     // How a position of the block is reached: a literal (distance 0, length 1) or a match.
     struct Step {
         uint16_t length = 1;
@@ -328,10 +343,11 @@ private:
         const int64_t end = std::min<int64_t>(m_size, blockEnd + kMaxMatch);
         m_runBase = blockStart;
         m_runLength.assign(size_t(end - blockStart + 1), 0);
+        int run = 0;  // kept in a register: each position depends on the one after it
         for (int64_t at = end - 1; at >= blockStart; --at) {
             const bool continues = at + 1 < end && m_data[at + 1] == m_data[at];
-            m_runLength[size_t(at - blockStart)] =
-                uint16_t(continues ? std::min<int>(m_runLength[size_t(at + 1 - blockStart)] + 1, kMaxMatch) : 1);
+            run = continues ? std::min(run + 1, kMaxMatch) : 1;
+            m_runLength[size_t(at - blockStart)] = uint16_t(run);
         }
     }
 
@@ -347,9 +363,27 @@ private:
         return m_lengthCost[size_t(length)] + distanceCostOf(length == 2 ? 2 : 3, distance);
     }
 
+    // How many bytes at `a` equal those at `b`, at most `limit`; eight at a time, the first
+    // that differs being the lowest set byte of the xor (little-endian).
+    static int commonLength(const uint8_t *a, const uint8_t *b, int limit)
+    {
+        int length = 0;
+        while (length + 8 <= limit) {
+            uint64_t left, right;
+            std::memcpy(&left, a + length, 8);
+            std::memcpy(&right, b + length, 8);
+            if (left != right)
+                return length + (std::countr_zero(left ^ right) >> 3);
+            length += 8;
+        }
+        while (length < limit && a[length] == b[length])
+            ++length;
+        return length;
+    }
+
     // The matches at `position` (not inserted yet), each longer than the one before and the
     // nearest of its length; at most `limit` bytes long.
-    void findAll(int64_t position, int64_t limit, std::vector<Match> &matches) const
+    void findAll(int64_t position, int64_t limit, MatchList &matches) const
     {
         matches.clear();
         const int64_t available = std::min<int64_t>({kMaxMatch, m_size - position, limit});
@@ -375,9 +409,7 @@ private:
             const uint8_t *there = m_data + from;
             if (bestLength >= 2 && there[bestLength] != here[bestLength])
                 return 0;
-            int length = 0;
-            while (length < available && there[length] == here[length])
-                ++length;
+            const int length = commonLength(there, here, int(available));
             if (length > bestLength && length >= 3) {
                 bestLength = length;
                 matches.push_back({length, position - from});
