@@ -84,6 +84,7 @@ TEST_F(F_OPERACION_LISTATest, rowsShowTheDeclarationsOperationsWithCountryNamesA
         auto *lista = abrir<F_OPERACION_LISTA>(QLatin1String(caso.idioma));
         EXPECT_EQ(lista->lblTitulo()->text(), QString::fromUtf8(caso.titulo));
         EXPECT_EQ(lista->lblDat(0)->text(), QStringLiteral(" GOROSTIZA URIBE ANE"));
+        EXPECT_EQ(defectosDisposicion(lista, lista->strNombre()), QStringList());
         EXPECT_EQ(lista->lblDat(1)->text(), QStringLiteral(" 2012"));
         EXPECT_EQ(lista->lblDat(2)->text(),
                   u' ' + modelo::texto(modelo::instancia(lista->Datos, QStringLiteral("DECLARACION")), QStringLiteral("PERIODO")));

@@ -47,6 +47,7 @@ TEST_F(F_RECTIFICACION_LISTATest, bothCountryColumnsShowNamesAndMarkedRowsTheMar
         SCOPED_TRACE(caso.idioma);
         auto *lista = abrir<F_RECTIFICACION_LISTA>(QLatin1String(caso.idioma));
         EXPECT_EQ(lista->lblTitulo()->text(), QString::fromUtf8(caso.titulo));
+        EXPECT_EQ(defectosDisposicion(lista, lista->strNombre()), QStringList());
         // Declared country, name, key: DE first. Columns: mark, exercise, period, declared
         // country, number, key, base, rectified country, base.
         const QStringList filas = filasVisibles(*lista->grd());
