@@ -1,6 +1,7 @@
 #include "F_DECLARANTE_LISTA.h"
 
 #include "Atrapar.h"
+#include "DocumentosAdjuntos.h"
 #include "F_DECLARANTE.h"
 #include "F_NIF.h"
 #include "KVG_BAS.h"
@@ -69,7 +70,10 @@ F_DECLARANTE_LISTA::F_DECLARANTE_LISTA(QWidget *parent)
         opcion->setObjectName(QStringLiteral("mnuDAdjuntos(%1)").arg(indice));
         opcion->setVisible(indice == 2);
         m_mnuOtrasOpciones->addAction(opcion);
-        connect(opcion, &QAction::triggered, this, [this, indice] { emit OtrasOpciones(indice); });
+        connect(opcion, &QAction::triggered, this, [this, indice] {
+            adjuntos::mnuDAdjuntos_Click(indice, grd()->colElementoSeleccionado(), strIdioma,
+                                         QORVA_MAIN::strRutaAplicacion);
+        });
     }
 }
 

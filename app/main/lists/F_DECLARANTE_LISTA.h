@@ -2,7 +2,7 @@
 // F_DECLARANTE_LISTA: every declarant (list "LST01_ITEM" over the view LST01), narrowed by a
 // name range of two letters. From it the user creates, changes and deletes declarants, changes
 // a declarant's tax id, opens a declarant's declarations (which replaces this window by the
-// declaration list) and reaches the other options of the menu mnuOtrasOpciones.
+// declaration list) and starts the attached-documents options of the menu mnuOtrasOpciones.
 //
 // The name range colAcotacion travels with the user: "&Declaraciones_" hands it to the
 // declaration list, which hands it back when the user returns. A range handed back shows in
@@ -50,10 +50,6 @@ public:
     QComboBox *Cbo(int p_intIndice) const;
     QMenu *mnuOtrasOpciones() const { return m_mnuOtrasOpciones; }
     QAction *mnuDAdjuntos(int p_intIndice) const;
-
-signals:
-    // An item of mnuOtrasOpciones was chosen (1 to 3) with a declarant selected.
-    void OtrasOpciones(int p_intIndice);
 
 protected:
     void Form_Load() override;

@@ -2,6 +2,7 @@
 
 #include "F_DECLARACION_LISTA.h"
 #include "F_DECLARANTE_LISTA.h"
+#include "ManejadorListaDeclaracion.h"
 #include "Mdi.h"
 
 namespace {
@@ -43,6 +44,8 @@ void RegistrarListas()
 {
     Mdi::fabricaListaDeclarantes = [] { return std::make_unique<VentanaDeclarantes>(); };
     Mdi::fabricaListaDeclaraciones = [] { return std::make_unique<VentanaDeclaraciones>(); };
+    entrada::fabricaListaOperaciones = [] { return std::make_unique<ManejadorListaOperaciones>(); };
+    entrada::fabricaListaRectificaciones = [] { return std::make_unique<ManejadorListaRectificaciones>(); };
 }
 
 }  // namespace listas
