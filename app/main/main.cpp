@@ -1,5 +1,6 @@
 // QORVA_2010: the main program. The shell's start-up builds everything and opens the main
 // window; the program lives as long as that window.
+#include "Listas.h"
 #include "Mdi.h"
 #include "QORVA_MAIN.h"
 #include "VentanasEntrada.h"
@@ -12,6 +13,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QORVA_2010"));
     entrada::RegistrarVentanas();
+    listas::RegistrarListas();
     Mdi::fabricaImportador = [](const QString &p_strIdioma) {
         auto importador = std::make_shared<clsImportador>();
         importador->strIdioma = p_strIdioma;

@@ -21,6 +21,10 @@ QString describe(const ZipFailure &failure)
         return helpers::localized(QStringLiteral("No se puede abrir el archivo comprimido \"%1\": no existe o no es un archivo zip."),
                                   QStringLiteral("Ezin da \"%1\" fitxategi konprimitua ireki: ez dago edo ez da zip fitxategia."))
             .arg(subject);
+    case ZipFailure::NoFiles:
+        return helpers::localized(QStringLiteral("No hay ningún fichero que comprimir: no se ha creado \"%1\"."),
+                                  QStringLiteral("Ez dago konprimitzeko fitxategirik: ez da \"%1\" sortu."))
+            .arg(subject);
     case ZipFailure::MissingFile:
         return helpers::localized(QStringLiteral("No se puede leer el fichero \"%1\"."),
                                   QStringLiteral("Ezin da \"%1\" fitxategia irakurri."))

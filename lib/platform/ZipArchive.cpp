@@ -87,6 +87,9 @@ bool safeEntryName(const QString &name)
 
 ZipFailure writeArchive(const QString &archivePath, const QStringList &files, const QString &password)
 {
+    // With no entry the library would remove the archive already there and write nothing.
+    if (files.isEmpty())
+        return {ZipFailure::NoFiles, archivePath};
     QSet<QString> names;
     for (const QString &file : files) {
         const QFileInfo info(file);

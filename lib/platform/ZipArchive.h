@@ -23,6 +23,7 @@ struct ZipFailure {
     enum Kind {
         None,
         CannotOpen,         // the archive is missing or is no zip archive
+        NoFiles,            // no file listed: no archive can be written (subject: the archive)
         MissingFile,        // a listed file cannot be read (subject: the file)
         DuplicateName,      // two listed files would make entries of one name (subject: the name)
         UnsafeEntry,        // an entry that could land outside the destination (subject: its name)
@@ -37,6 +38,7 @@ struct ZipFailure {
 };
 
 // Writes a new archive at `archivePath` holding `files` in order, each under its file name.
+// An empty list is refused (a zip library writes no archive without entries).
 ZipFailure writeArchive(const QString &archivePath, const QStringList &files, const QString &password);
 
 // The number of entries, or -1 with `failure` set.

@@ -4,6 +4,7 @@
 
 #include "MessageBox.h"
 #include "TestSupport.h"
+#include "UserFolders.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -12,31 +13,16 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <vector>
+#include <optional>
 
 class ServicesFixture : public testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_root.isValid());
-        for (const char *name : {"QORVA_WINDOWS_DIR", "QORVA_TEMP_DIR", "QORVA_SYSTEM_DIR", "QORVA_PROGRAM_DIR"})
-            m_saved.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
-        qputenv("QORVA_WINDOWS_DIR", path("windows").toUtf8());
-        qputenv("QORVA_TEMP_DIR", path("temp").toUtf8());
-        qputenv("QORVA_SYSTEM_DIR", path("windows/system").toUtf8());
-        qputenv("QORVA_PROGRAM_DIR", path("program").toUtf8());
-        QDir().mkpath(path("program"));
+        m_folders.emplace(m_root.path(), true);
     }
-
-    void TearDown() override
-    {
-        for (const auto &saved : m_saved) {
-            if (saved.wasSet)
-                qputenv(saved.name, saved.value);
-            else
-                qunsetenv(saved.name);
-        }
-    }
+    void TearDown() override { m_folders.reset(); }
 
     QString path(const QString &relative) const { return m_root.filePath(relative); }
 
@@ -55,11 +41,6 @@ protected:
     platform::ScopedMessageBox m_box;
 
 private:
-    struct Saved {
-        const char *name;
-        QByteArray value;
-        bool wasSet;
-    };
     QTemporaryDir m_root;
-    std::vector<Saved> m_saved;
+    std::optional<testsupport::UserFolders> m_folders;
 };

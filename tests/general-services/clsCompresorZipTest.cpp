@@ -204,4 +204,17 @@ TEST_F(ZipTest, emptyUnreadableAndDuplicateCases)
     EXPECT_FALSE(QFile::exists(path("new.zip")));
     ASSERT_EQ(m_box->shown().size(), 1);
     EXPECT_TRUE(m_box->shown()[0].text.contains("missing.txt"));
+
+    // Nothing to archive (no name, or only blank ones): no archive can be written, so it fails
+    // and the archive already there stays.
+    for (const QStringList &names : {QStringList(), QStringList({"", "   "})}) {
+        m_box->clear();
+        for (const QString &name : names)
+            zip.AddFile(name);
+        EXPECT_FALSE(zip.booComprimir(path("archive.zip")));
+        EXPECT_EQ(zip.colFiles.count(), 0);
+        ASSERT_EQ(m_box->shown().size(), 1);
+        EXPECT_EQ(m_box->shown()[0].title, "Comprimir");
+        EXPECT_EQ(read(path("archive.zip")), "previous");
+    }
 }

@@ -44,7 +44,7 @@ TEST_F(CommonServices, EnviarTeclaTabMovesTheFocusToTheNextControlAndDropsTheKey
     QApplication::setActiveWindow(&window);
     first->setFocus();
     ASSERT_TRUE(first->hasFocus());
-    int16_t key = Qt::Key_Return;
+    int16_t key = 13;  // Enter's character code, as the entry screens pass it
     B_Utilidades_Comun::EnviarTecla_Tab(key);
     EXPECT_EQ(key, 0);
     EXPECT_TRUE(second->hasFocus());

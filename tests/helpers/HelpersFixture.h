@@ -5,34 +5,23 @@
 #include "Collection.h"
 #include "MessageBox.h"
 #include "QtPrinters.h"
+#include "UserFolders.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 class HelpersFixture : public testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_root.isValid());
-        for (const char *name : {"QORVA_WINDOWS_DIR", "QORVA_TEMP_DIR", "QORVA_SYSTEM_DIR"})
-            m_saved.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
-        qputenv("QORVA_WINDOWS_DIR", path("windows").toUtf8());
-        qputenv("QORVA_TEMP_DIR", path("temp").toUtf8());
-        qputenv("QORVA_SYSTEM_DIR", path("windows/system").toUtf8());
+        m_folders.emplace(m_root.path());
     }
-
-    void TearDown() override
-    {
-        for (const auto &saved : m_saved) {
-            if (saved.wasSet)
-                qputenv(saved.name, saved.value);
-            else
-                qunsetenv(saved.name);
-        }
-    }
+    void TearDown() override { m_folders.reset(); }
 
     // A path inside the test's own folder.
     QString path(const QString &relative) const { return m_root.filePath(relative); }
@@ -71,12 +60,7 @@ protected:
     mutable platform::ScopedMessageBox m_box;
 
 private:
-    struct Saved {
-        const char *name;
-        QByteArray value;
-        bool wasSet;
-    };
-    std::vector<Saved> m_saved;
+    std::optional<testsupport::UserFolders> m_folders;
 };
 
 inline QStringList texts(const Collection &collection)

@@ -91,10 +91,12 @@ TEST_F(Wizard, theProcessingStepShowsCaptionsAndHeadingsWhole)
             auto *grid = w->findChild<FlexGrid *>(QStringLiteral("GrdEntidad(%1)").arg(banda));
             ASSERT_TRUE(grid);
             const QFontMetrics letra = grid->horizontalHeader()->fontMetrics();
-            for (int c = 0; c < grid->Cols(); ++c)
-                if (grid->ColWidth(c) > 0)
+            for (int c = 0; c < grid->Cols(); ++c) {
+                if (grid->ColWidth(c) > 0) {
                     EXPECT_GE(grid->ColWidth(c) / 15, letra.horizontalAdvance(grid->TextMatrix(0, c)))
                         << grid->TextMatrix(0, c).toStdString();
+                }
+            }
         }
     }
 }

@@ -216,11 +216,13 @@ TEST(ConversionesValor, aWholeNumberIsWrittenOnlyWhenItCanBeReadBack)
         const int32_t valor = lngLongBAS_MEM(QString::number(caso.valor), caso.longitud, &leido);
         EXPECT_EQ(escrito, leido);
         EXPECT_EQ(escrito, !texto.isEmpty());
-        if (leido)
+        if (leido) {
             EXPECT_EQ(valor, caso.valor);
+        }
         ASSERT_EQ(box->shown().size(), escrito ? 0 : 2);
-        if (!escrito)
+        if (!escrito) {
             EXPECT_EQ(box->shown()[0].text, box->shown()[1].text);
+        }
     }
 }
 

@@ -97,9 +97,6 @@ public:
     // The import command's importer, made for one import in the language (provided by the
     // importer's part); the import item works once it is there.
     static std::function<std::shared_ptr<iImportador>(const QString &p_strIdioma)> fabricaImportador;
-    // Exclusive access to the shared lock database for the commands that work on the whole
-    // write database; none set (no network management) grants it at once.
-    static std::function<bool()> accesoExclusivo;
 
     // Puts a window in the MDI area as a child window and shows it.
     QMdiSubWindow *AgregarHija(QWidget *p_ventana);

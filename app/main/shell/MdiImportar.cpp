@@ -6,11 +6,11 @@
 #include "MessageBox.h"
 #include "QORVA_MAIN.h"
 #include "clsGesImportacion.h"
+#include "clsGestorRed.h"
 #include "clsInterfazAlmacDAO36.h"
 #include "iImportador.h"
 
 std::function<std::shared_ptr<iImportador>(const QString &p_strIdioma)> Mdi::fabricaImportador;
-std::function<bool()> Mdi::accesoExclusivo;
 
 namespace {
 
@@ -48,10 +48,10 @@ void Mdi::mnuImportar_Click()
         return;
     }
     // 2. No other user may be working; the import keeps the exclusive access afterwards.
-    bool exclusivo = true;
+    // Without network management it is granted at once.
+    bool exclusivo = false;
     helpers::atrapar(titulo, [&] {
-        if (accesoExclusivo)
-            exclusivo = accesoExclusivo();
+        exclusivo = !QORVA_MAIN::objGestorRed || QORVA_MAIN::objGestorRed->booConectarAccesoExclusivo();
     });
     if (!exclusivo) {
         mensaje(16);

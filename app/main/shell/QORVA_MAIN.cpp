@@ -373,6 +373,13 @@ void LiberarGestores()
 
 bool booCargarListas()
 {
+    if (!objBDLectura || !colListas)
+        return false;
+    return booCargarListas(*objBDLectura, *colListas);
+}
+
+bool booCargarListas(clsInterfazAlmacDAO36 &p_objLectura, Collection &p_colListas)
+{
     struct Lista {
         const char *nombre;
         const char *tabla;
@@ -397,16 +404,14 @@ bool booCargarListas()
         {"MUNICIPIOS", "LISTA_MUNICIPIOS", "CODIGO_MUNICIPIO", true, "TXT_CAS", "TXT_EUS", "CONTADOR", true},
         {"TIPO_DEC", "LISTA_TIPO_DEC", "TIPO", false, "DESC_C", "DESC_E", "TIPO", false},
     };
-    if (!objBDLectura || !colListas)
-        return false;
     for (const Lista &lista : listas) {
         bool cargada = true;
         // A run-time failure inside one load counts as loaded; the storage interface shows its own.
         helpers::sinAviso([&] {
-            cargada = objBDLectura->booAgregarLista(
+            cargada = p_objLectura.booAgregarLista(
                 QString::fromLatin1(lista.nombre), QString::fromLatin1(lista.codigo), lista.numerico,
                 QString::fromLatin1(lista.cas), QString::fromLatin1(lista.eus), QString::fromLatin1(lista.orden),
-                QString::fromLatin1(lista.tabla), *colListas, lista.porOrden);
+                QString::fromLatin1(lista.tabla), p_colListas, lista.porOrden);
         });
         if (!cargada)
             return false;

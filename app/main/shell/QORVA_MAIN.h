@@ -106,6 +106,8 @@ bool booEsBDAnterior(const QString &p_strRuta);
 // Fills colListas with the twelve code lists from objBDLectura, in order, stopping at the
 // first list that fails (its box is the storage interface's). True when all twelve loaded.
 bool booCargarListas();
+// The same from another read database into another collection.
+bool booCargarListas(clsInterfazAlmacDAO36 &p_objLectura, Collection &p_colListas);
 
 // ---- Shared procedures ----------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include "importer/ImportadorFixture.h"
 
 #include "CodePage.h"
+#include "F_AVANCE.h"
 #include "QORVA_MAIN.h"
 #include "TestSupport.h"
 #include "clsGesMSG.h"
@@ -16,6 +17,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -222,6 +225,44 @@ TEST_F(ImportacionCompleta, ARunThatFailsHalfWayStoresNothingAndSaysSo)
     const QStringList boxes = cajas();
     EXPECT_EQ(boxes.size(), 2) << boxes.join(u'\n').toStdString();  // the save's box and the wizard's
     EXPECT_TRUE(boxes.last().endsWith(texto));
+}
+
+TEST_F(ImportacionCompleta, ACancelledProcessingLeavesNothingToImportAndStoresNothing)
+{
+    const generador349::Fichero f = generador349::generar(8, 1600);
+    const QString ruta = fichero(f.lineas);
+    const QStringList antes = volcado();
+    nueva();
+    // The progress window's cancel button is pressed once part of the file is processed.
+    int procesadas = 0;
+    bool pulsado = false;
+    QTimer pulsar;
+    pulsar.setInterval(1);
+    QObject::connect(&pulsar, &QTimer::timeout, [&] {
+        auto *avance = m_w->findChild<F_AVANCE *>();
+        procesadas = banda(1).section(u'/', 0, 0).toInt();
+        if (!pulsado && avance && avance->isVisible() && procesadas > 100) {
+            QTest::mouseClick(avance->findChild<QPushButton *>(QStringLiteral("cmdCancelar")), Qt::LeftButton);
+            pulsado = true;
+        }
+    });
+    pulsar.start();
+    procesar(ruta);
+    pulsar.stop();
+    ASSERT_TRUE(pulsado);
+    const int total = int(f.operaciones.size()) + f.rechazadas;
+    EXPECT_LT(banda(1).section(u'/', 0, 0).toInt(), total);
+    EXPECT_EQ(m_w->lngPaso(), 1);
+    EXPECT_FALSE(m_w->findChild<QPushButton *>(QStringLiteral("cmd(1)"))->isEnabled());
+    EXPECT_EQ(m_w->findChild<QLabel *>(QStringLiteral("lblMensajePasoExplicacion"))->text(),
+              importacion(QStringLiteral("M_PROCESO_INCOMPLETO")));
+    m_w->cmd_Click(1);
+    EXPECT_EQ(m_w->lngPaso(), 1);
+    m_w->cmd_Click(2);  // leaving, answered Yes
+    EXPECT_FALSE(m_w->booActivo);
+    m_w.reset();
+    m_gestorImp.reset();
+    EXPECT_EQ(volcado(), antes);
 }
 
 TEST_F(ImportacionCompleta, HostileFilesStoreNothingThatIsNotWhole)

@@ -129,8 +129,9 @@ bool ImportadorTest::importar(const QString &p_strEntidad, Collection &p_Vistas,
     bool saltar = true;
     const bool resultado =
         m_imp->booIMPORTAR(p_Vistas, p_strEntidad, siguiente, p_strSiguiente, saltar, p_booReemplazar, true, errores);
-    if (resultado && (p_strEntidad == u"DECLARANTE" || p_strEntidad == u"OPERACION"))
+    if (resultado && (p_strEntidad == u"DECLARANTE" || p_strEntidad == u"OPERACION")) {
         EXPECT_FALSE(saltar);
+    }
     if (p_Errores)
         for (const Collection::Entry &e : errores)
             *p_Errores << e.value.toString();

@@ -7,12 +7,15 @@
 #include "QORVA_MAIN.h"
 #include "CodePage.h"
 #include "TestSupport.h"
+#include "clsGestorRed.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -43,7 +46,7 @@ protected:
     void TearDown() override
     {
         Mdi::fabricaImportador = nullptr;
-        Mdi::accesoExclusivo = nullptr;
+        QORVA_MAIN::objGestorRed.reset();
         delete m_ventana;
         ImportadorTest::TearDown();
         for (const auto &[name, value] : m_entorno) {
@@ -142,21 +145,46 @@ TEST_F(mnuImportar, RefusedWithoutAPresenterOrWhileAnotherUserWorks)
     EXPECT_EQ(m_importadores, 0);
     EXPECT_EQ(m_asistentes, 0);
 
+    // Network mode on the working folder, and another program holding a user slot there.
     conPresentador();
-    const QStringList antes = volcado();
-    int intentos = 0;
-    Mdi::accesoExclusivo = [&] {
-        ++intentos;
-        return false;
+    const QString bdRed = m_dir.filePath(QStringLiteral("QORVAN10.MDB"));
+    const QString usuarios = m_dir.filePath(QStringLiteral("_Usuarios"));
+    ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAN10.MDB")), bdRed));
+    QORVA_MAIN::objGestorRed = std::make_shared<clsGestorRed>(m_dir.path(), QORVA_MAIN::strFicheroINI());
+    QString carpeta = usuarios;
+    ASSERT_TRUE(QORVA_MAIN::objGestorRed->booInicializar(carpeta));
+    QORVA_MAIN::objGestorRed->strBD_RED = bdRed;
+    ASSERT_TRUE(QORVA_MAIN::objGestorRed->booConectarAccesoCompartido());
+    auto otroPrograma = [&](QProcess &p_proceso) {
+        p_proceso.start(QStringLiteral(RED_HOLDER), {usuarios, bdRed});
+        EXPECT_TRUE(p_proceso.waitForStarted(5000));
+        while (!p_proceso.canReadLine())
+            if (!p_proceso.waitForReadyRead(10000))
+                return QString();
+        return QString::fromUtf8(p_proceso.readLine()).trimmed();
     };
+    QProcess otro;
+    ASSERT_EQ(otroPrograma(otro), QStringLiteral("slot Usuario_0002.TXT"));
+
+    const QStringList antes = volcado();
     importar(QStringLiteral("E"));
     EXPECT_EQ(cajas(), QStringList{QStringLiteral("Modelo 349|") + mensaje(QStringLiteral("PAN"), 16, QStringLiteral("E"))});
-    EXPECT_EQ(intentos, 1);
     EXPECT_EQ(m_importadores, 0);
     EXPECT_EQ(m_asistentes, 0);
     EXPECT_EQ(volcado(), antes);
     EXPECT_TRUE(m_ventana->isEnabled());
     EXPECT_FALSE(m_ventana->booOcupado());
+    EXPECT_TRUE(QORVA_MAIN::objGestorRed->booConectado());  // shared again
+
+    // Once the other program has ended the import runs, and keeps the exclusive access.
+    otro.closeWriteChannel();
+    ASSERT_TRUE(otro.waitForFinished(5000));
+    importar(QStringLiteral("E"));
+    EXPECT_EQ(m_importadores, 1);
+    EXPECT_EQ(m_asistentes, 1);
+    QProcess tercero;
+    EXPECT_EQ(otroPrograma(tercero), QStringLiteral("noconnect"));
+    EXPECT_TRUE(tercero.waitForFinished(5000));
 }
 
 TEST_F(mnuImportar, TheWizardGetsTheDeclarationsListInTheLanguageAndTheFormat)

@@ -140,8 +140,9 @@ TEST_F(CodeListsTest, aFaultStopsTheLoadingAtItsList)
         EXPECT_EQ(QORVA_MAIN::colListas->count(), caso.listasCargadas);
         ASSERT_EQ(box().shown().size(), 1) << cajas().join(u'\n').toStdString();
         // The storage interface's own box names the fault (the missing column by name).
-        if (*caso.sinColumna)
+        if (*caso.sinColumna) {
             EXPECT_TRUE(box().shown().first().text.contains(QString::fromLatin1(caso.sinColumna)));
+        }
     }
 }
 

@@ -41,7 +41,7 @@ TEST_F(PicturesTest, picturesOfTheWindowsOnRequest)
                           .toUtf8());
     };
     ASSERT_TRUE(QDir().mkpath(ruta(QStringLiteral("_HTML"))));
-    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         ASSERT_TRUE(testsupport::writeFile(ini(), "[Opciones]\r\nIdioma=" + idioma.toLatin1() + "\r\n[Instalacion]\r\nPrimeraVez=N\r\n"));
         reiniciarModales();
         alMostrarModal([&](QWidget *ventana) {

@@ -274,8 +274,9 @@ TEST_F(RecuperacionTest, theBrowseDialogWantsAnExistingFileWithLastYearsName)
         dialogo.findChild<QPushButton *>(QStringLiteral("Cmd(1)"))->click();
         EXPECT_EQ(dialogo.booAceptado, caso.aceptado);
         EXPECT_EQ(box().texts(), caso.caja.isEmpty() ? QStringList() : QStringList({caso.caja}));
-        if (caso.aceptado)
+        if (caso.aceptado) {
             EXPECT_EQ(dialogo.strBDE, caso.texto);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ValidatorFixture.h"
 
+#include "QORVA_MAIN.h"
 #include "StorageEngine.h"
 #include "TestSupport.h"
 #include "clsRegError.h"
@@ -7,52 +8,13 @@
 
 #include <QFile>
 
-namespace {
-
-struct DefinicionLista {
-    const char *nombre, *tabla, *codigo;
-    bool numerico;
-    const char *castellano, *euskera, *orden;
-    bool porOrden;
-};
-
-// The twelve lists in the start-up's loading order.
-const DefinicionLista kListas[] = {
-    {"SIGLAS", "LISTA_SIGLAS", "CODIGO", false, "TXT_CAS", "TXT_EUS", "CODIGO", false},
-    {"PROVINCIAS", "LISTA_PROVINCIAS", "CODIGO", true, "TXT_CAS", "TXT_EUS", "CODIGO", false},
-    {"MESES", "LISTA_MESES", "CODIGO", false, "TXT_CAS", "TXT_EUS", "CODIGO", false},
-    {"PAISES", "LISTA_PAISES", "CODIGO", false, "TXT_CAS", "TXT_EUS", "CODIGO", false},
-    {"ERRORES", "LISTA_ERRORES", "CODIGO", false, "TXT_CAS", "TXT_EUS", "CODIGO", false},
-    {"PERIODOS", "LISTA_PERIODOS", "VALOR", false, "TXT_CAS", "TXT_EUS", "ORDEN", true},
-    {"PERIODOS_ORDEN", "LISTA_PERIODOS", "ORDEN", false, "TXT_CAS", "TXT_EUS", "ORDEN", false},
-    {"PERIODOS_MESFIN", "LISTA_PERIODOS", "VALOR", false, "MESINI", "MESFIN", "VALOR", false},
-    {"PERIODOS_NOMENSUAL", "LISTA_PERIODOS_NOMENSUAL", "VALOR", false, "TXT_CAS", "TXT_EUS", "ORDEN", true},
-    {"CLAVES", "LISTA_CLAVES", "CODIGO", false, "TXT_CAS", "TXT_EUS", "CODIGO", false},
-    {"MUNICIPIOS", "LISTA_MUNICIPIOS", "CODIGO_MUNICIPIO", true, "TXT_CAS", "TXT_EUS", "CONTADOR", true},
-    {"TIPO_DEC", "LISTA_TIPO_DEC", "TIPO", false, "DESC_C", "DESC_E", "TIPO", false},
-};
-
-}  // namespace
-
-bool cargarListas(clsInterfazAlmacDAO36 &p_lectura, Collection &p_listas)
-{
-    for (const DefinicionLista &l : kListas) {
-        if (!p_lectura.booAgregarLista(QString::fromLatin1(l.nombre), QString::fromLatin1(l.codigo), l.numerico,
-                                       QString::fromLatin1(l.castellano), QString::fromLatin1(l.euskera),
-                                       QString::fromLatin1(l.orden), QString::fromLatin1(l.tabla), p_listas,
-                                       l.porOrden))
-            return false;
-    }
-    return true;
-}
-
 void ValidatorFixture::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
     box().setDefaultAnswer(platform::MsgAnswer::Cancel);
     const QString lectura = testsupport::distFile(QStringLiteral("QORVAR10.MDB"));
     ASSERT_TRUE(m_lectura.booConectar(lectura, false, true));
-    ASSERT_TRUE(cargarListas(m_lectura, m_listas));
+    ASSERT_TRUE(QORVA_MAIN::booCargarListas(m_lectura, m_listas));
     ASSERT_TRUE(m_objetos.booCargarGestorObjetos(*m_lectura.Dtb(), QStringLiteral("OBJETOS")));
 
     m_errores = std::make_shared<clsGestorErrores>();

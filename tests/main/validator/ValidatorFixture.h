@@ -52,7 +52,3 @@ protected:
     std::shared_ptr<clsGestorErrores> m_errores;
     std::unique_ptr<clsGestorValidar349> m_validador;
 };
-
-// Loads the program's twelve code lists from a read database into `p_listas`, as the start-up
-// does. False at the first list that could not be loaded.
-bool cargarListas(clsInterfazAlmacDAO36 &p_lectura, Collection &p_listas);

@@ -1,0 +1,34 @@
+#include "Listas.h"
+
+#include "F_DECLARACION_LISTA.h"
+#include "Mdi.h"
+
+namespace {
+
+// The declaration list as the main window sets it up.
+class VentanaDeclaraciones final : public F_DECLARACION_LISTA, public VentanaListaDeclaraciones {
+public:
+    QWidget *ventana() override { return this; }
+    Collection Datos() override { return FormularioLista::Datos; }
+    void setColAcotacionDeclarantes(const Collection &p_colAcotacion) override
+    {
+        colAcotacionDeclarantes = p_colAcotacion;
+    }
+    void setStrIdioma(const QString &p_strIdioma) override { strIdioma = p_strIdioma; }
+    void setBooSeleccionar(bool p_booSeleccionar) override { booSeleccionar = p_booSeleccionar; }
+    void setStrNif(const QString &p_strNif) override { strNif = p_strNif; }
+    void setStrCodPeriodo(const QString &p_strCodPeriodo) override { strCodPeriodo = p_strCodPeriodo; }
+    void setLngEjercicio(int32_t p_lngEjercicio) override { lngEjercicio = p_lngEjercicio; }
+    void setLngSecuencia(int32_t p_lngSecuencia) override { lngSecuencia = p_lngSecuencia; }
+};
+
+}  // namespace
+
+namespace listas {
+
+void RegistrarListas()
+{
+    Mdi::fabricaListaDeclaraciones = [] { return std::make_unique<VentanaDeclaraciones>(); };
+}
+
+}  // namespace listas
