@@ -4,21 +4,11 @@
 // run. Target: within 3 times.
 #include "F_OPERADOR_LISTA.h"
 #include "MessageBox.h"
-#include "QORVA_MAIN.h"
-#include "StorageEngine.h"
+#include "ProgramaBench.h"
 #include "Targets.h"
-#include "clsGestorConexSQL.h"
-#include "clsGestorErrores.h"
-#include "clsGestorMensajes.h"
-#include "clsGestorPantallas.h"
-#include "clsGestorValidar349.h"
-#include "clsInterfazAlmacDAO36.h"
-#include "clsgestorObjetos.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -27,38 +17,18 @@ namespace {
 constexpr int kOperadores = 20000;
 const QString kNif = QStringLiteral("01234567L");
 
-QString dist(const QString &p_strNombre) { return QStringLiteral(QORVA_DIST_DIR_DEFAULT "/") + p_strNombre; }
-
 // The shared objects of the main program over a copy of the empty write database holding one
 // declarant with its counterparties.
 struct Programa {
-    QTemporaryDir carpeta;
-    bool correcto = false;
     platform::ScopedMessageBox cajas;
+    benchprograma::Programa base{benchprograma::Pantallas};
+    bool correcto = base.correcto;
 
     Programa()
     {
-        using namespace QORVA_MAIN;
-        const QString lectura = carpeta.filePath(QStringLiteral("QORVAR10.MDB"));
-        const QString escritura = carpeta.filePath(QStringLiteral("QORVAW10.MDB"));
-        QFile::copy(dist(QStringLiteral("QORVAR10.MDB")), lectura);
-        QFile::copy(dist(QStringLiteral("QORVAW10VB.MDB")), escritura);
-        QFile::setPermissions(lectura, QFile::ReadOwner | QFile::WriteOwner);
-        QFile::setPermissions(escritura, QFile::ReadOwner | QFile::WriteOwner);
-        objBDLectura = std::make_shared<clsInterfazAlmacDAO36>();
-        objBDEscritura = std::make_shared<clsInterfazAlmacDAO36>();
-        objGestorObjetos = std::make_shared<clsgestorObjetos>();
-        objGestorConexSQL = std::make_shared<clsGestorConexSQL>();
-        objGestorPantallas = std::make_shared<clsGestorPantallas>();
-        objGestorMensajes = std::make_shared<clsGestorMensajes>();
-        correcto = objBDLectura->booConectar(lectura, false, true) && objBDEscritura->booConectar(escritura, false, false)
-                   && objGestorMensajes->booInicializar(lectura, QStringLiteral("CON"), QStringLiteral("CON"))
-                   && objGestorObjetos->booCargarGestorObjetos(*objBDLectura->Dtb(), QStringLiteral("OBJETOS"))
-                   && objGestorConexSQL->booCargarConexiones(*objBDLectura)
-                   && objGestorPantallas->booCargarGestorPantallas(*objBDLectura);
         if (!correcto)
             return;
-        platform::Database &bd = *objBDEscritura->Dtb();
+        platform::Database &bd = base.bd();
         platform::Transaction lote(bd);
         bd.execute(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (?, 'ZUBIRI ARANA MIREN')"),
                    platform::Bindings{kNif});
@@ -70,7 +40,6 @@ struct Programa {
                                           QStringLiteral("OPERADOR NUMERO %1 SOCIEDAD LIMITADA").arg(i)});
         lote.commit();
     }
-    ~Programa() { QORVA_MAIN::LiberarGestores(); }
 };
 
 Programa &programa()
