@@ -94,7 +94,11 @@ bool booCopiarBytes(const QString &p_strOrigen, const QString &p_strDestino, QSt
         p_strError = p_strOrigen + QStringLiteral(": ") + origen.errorString();
         return false;
     }
-    destino.flush();
+    // The last bytes may still sit in the buffer: a disk that refuses them is a failed copy.
+    if (!destino.flush()) {
+        p_strError = p_strDestino + QStringLiteral(": ") + destino.errorString();
+        return false;
+    }
     if (::fsync(destino.handle()) != 0) {
         p_strError = describir(p_strDestino, errno);
         return false;

@@ -186,6 +186,7 @@ std::unique_ptr<ReadOnlyDatabase> ReadOnlyDatabase::open(const QString &path, En
             try {
                 return std::make_unique<JetDatabase>(mdb);
             } catch (const EngineException &fallo) {
+                mdb_close(mdb);  // a constructor that threw runs no destructor
                 error = fallo.error();
                 return nullptr;
             }

@@ -2,6 +2,7 @@
 
 #include "ClsConversionBD.h"
 #include "MessageBox.h"
+#include "ReemplazoBD.h"
 #include "StorageEngine.h"
 #include "TestSupport.h"
 
@@ -9,7 +10,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -285,6 +288,33 @@ TEST_F(ConversionTest, aHookThatDidTheWholeTransferDecidesTheResult)
     EXPECT_EQ(testsupport::readFile(destino), antes);
     gancho->marcarError = true;
     EXPECT_FALSE(m_conversor.booTranspasarDatos(origen, destino));
+}
+
+// A copy the disk cuts short is a failure, whether the cut falls in a direct write or in the
+// last buffered bytes (a file shorter than the buffer, or the tail after whole megabytes).
+TEST(ReemplazoBD, aCopyCutShortByTheDiskIsAFailure)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const qsizetype tamano : {qsizetype(10000), qsizetype((1 << 20) + 8192)}) {
+        const QString origen = dir.filePath(QStringLiteral("origen"));
+        const QString destino = dir.filePath(QStringLiteral("destino"));
+        ASSERT_TRUE(testsupport::writeFile(origen, QByteArray(tamano, 'x')));
+        ASSERT_TRUE(testsupport::writeFile(destino, QByteArray()));
+        // Writes beyond 4 KiB short of the whole fail, as on a full disk.
+        struct rlimit antes = {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
+        struct rlimit limite = antes;
+        limite.rlim_cur = rlim_t(tamano - 4096);
+        const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+        QString error;
+        const bool copiado = backup::booCopiarBytes(origen, destino, error);
+        ::setrlimit(RLIMIT_FSIZE, &antes);
+        std::signal(SIGXFSZ, senal);
+        EXPECT_FALSE(copiado) << tamano;
+        EXPECT_TRUE(error.contains(destino)) << error.toStdString();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Listas.h"
 
 #include "F_DECLARACION_LISTA.h"
+#include "ManejadorListaDeclaracion.h"
 #include "Mdi.h"
 
 namespace {
@@ -29,6 +30,8 @@ namespace listas {
 void RegistrarListas()
 {
     Mdi::fabricaListaDeclaraciones = [] { return std::make_unique<VentanaDeclaraciones>(); };
+    entrada::fabricaListaOperaciones = [] { return std::make_unique<ManejadorListaOperaciones>(); };
+    entrada::fabricaListaRectificaciones = [] { return std::make_unique<ManejadorListaRectificaciones>(); };
 }
 
 }  // namespace listas

@@ -116,6 +116,18 @@ TEST_F(RecuperacionTest, theReaderOpensARealJetFileAndOneOfOursAndRefusesOthers)
     nuestra.reset();
     EXPECT_TRUE(QORVA_MAIN::booEsBDAnterior(anterior() + QStringLiteral("/QORVAW09.MDB")));
 
+    // A Jet file whose catalogue page is damaged is refused, and nothing of it stays open.
+    QByteArray danado = testsupport::readFile(jet);
+    ASSERT_GT(danado.size(), 3 * 4096);
+    danado.replace(2 * 4096, 4096, QByteArray(4096, '\0'));
+    ASSERT_TRUE(testsupport::writeFile(anterior() + QStringLiteral("/danado.MDB"), danado));
+    const auto abiertos = [] { return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size(); };
+    const auto antes = abiertos();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(platform::ReadOnlyDatabase::open(anterior() + QStringLiteral("/danado.MDB"), error));
+    EXPECT_EQ(error.number, platform::kEngineCorruptDatabase);
+    EXPECT_EQ(abiertos(), antes);
+
     ASSERT_TRUE(testsupport::writeFile(anterior() + QStringLiteral("/texto.MDB"), QByteArray(2048, 'a')));
     EXPECT_FALSE(platform::ReadOnlyDatabase::open(anterior() + QStringLiteral("/texto.MDB"), error));
     EXPECT_EQ(error.number, platform::kEngineUnrecognizedFormat);

@@ -1,0 +1,20 @@
+#include "ManejadorListaDeclaracion.h"
+
+#include "Mdi.h"
+#include "QORVA_MAIN.h"
+
+namespace listas {
+
+void MostrarVentanaLista(QWidget *p_ventana)
+{
+    if (Mdi *principal = QORVA_MAIN::frmMdi) {
+        if (QMdiSubWindow *hija = principal->AgregarHija(p_ventana)) {
+            hija->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+            hija->show();
+            return;
+        }
+    }
+    p_ventana->show();
+}
+
+}  // namespace listas
