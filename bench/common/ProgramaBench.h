@@ -23,8 +23,9 @@ inline QString dist(const QString &p_strNombre) { return QStringLiteral(QORVA_DI
 
 // What a benchmark needs beyond the databases, messages, objects and connections.
 enum Partes {
-    Validacion = 1,  // the error manager, the code lists and the validator
-    Pantallas = 2,   // the screen manager
+    Errores = 1,    // the error manager
+    Listas = 2,     // the code lists and the validator
+    Pantallas = 4,  // the screen manager
 };
 
 struct Programa {
@@ -46,8 +47,8 @@ struct Programa {
         objGestorMensajes = std::make_shared<clsGestorMensajes>();
         objGestorObjetos = std::make_shared<clsgestorObjetos>();
         objGestorConexSQL = std::make_shared<clsGestorConexSQL>();
-        const bool validacion = p_partes & Validacion;
-        if (validacion) {
+        const bool errores = p_partes & Errores;
+        if (errores) {
             objGestorErrores = std::make_shared<clsGestorErrores>();
             objGestorErrores->strTablaErrores(QStringLiteral("LISTA_ERRORES"));
             objGestorErrores->strTablaMaestroObjetos(QStringLiteral("MAESTRO_OBJETOS"));
@@ -59,10 +60,10 @@ struct Programa {
         correcto = objBDLectura->booConectar(lectura, false, true) && objBDEscritura->booConectar(escritura, false, false) &&
                    objGestorMensajes->booInicializar(lectura, QStringLiteral("CON"), QStringLiteral("CON")) &&
                    objGestorObjetos->booCargarGestorObjetos(*objBDLectura->Dtb(), QStringLiteral("OBJETOS")) &&
-                   (!validacion || objGestorErrores->booInicializar()) &&
+                   (!errores || objGestorErrores->booInicializar()) &&
                    objGestorConexSQL->booCargarConexiones(*objBDLectura) &&
                    (!(p_partes & Pantallas) || objGestorPantallas->booCargarGestorPantallas(*objBDLectura));
-        if (validacion) {
+        if (p_partes & Listas) {
             colListas = Collection();
             correcto = correcto && booCargarListas();
             if (correcto)

@@ -3,54 +3,42 @@
 // against filling a plain QTableWidget with the same texts read by one SELECT, in the same
 // run. Target: within 3 times.
 #include "F_OPERADOR_LISTA.h"
-#include "MessageBox.h"
-#include "ProgramaBench.h"
-#include "Targets.h"
+#include "ProgramaEntrada.h"
 
 #include <QApplication>
 #include <QTableWidget>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
 constexpr int kOperadores = 20000;
 const QString kNif = QStringLiteral("01234567L");
 
-// The shared objects of the main program over a copy of the empty write database holding one
-// declarant with its counterparties.
-struct Programa {
-    platform::ScopedMessageBox cajas;
-    benchprograma::Programa base{benchprograma::Pantallas};
-    bool correcto = base.correcto;
-
-    Programa()
-    {
-        if (!correcto)
-            return;
-        platform::Database &bd = base.bd();
+// The declarant with its counterparties, stored once.
+ProgramaEntrada &programa()
+{
+    ProgramaEntrada &p = programaEntrada();
+    static const bool lleno = [&p] {
+        if (!p.correcto)
+            return false;
+        platform::Database &bd = p.bd();
         platform::Transaction lote(bd);
-        bd.execute(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (?, 'ZUBIRI ARANA MIREN')"),
-                   platform::Bindings{kNif});
-        bd.execute(QStringLiteral("INSERT INTO DECLARANTES (NIF) VALUES (?)"), platform::Bindings{kNif});
+        p.declarante(kNif, QStringLiteral("ZUBIRI ARANA MIREN"));
         for (int i = 0; i < kOperadores; ++i)
             bd.execute(QStringLiteral("INSERT INTO OPERADORES (NIF_DECL, COD_PAIS, NIF, NOMBRE) VALUES (?, ?, ?, ?)"),
                        platform::Bindings{kNif, i % 3 ? QStringLiteral("FR") : QStringLiteral("DE"),
                                           QStringLiteral("X%1").arg(i, 9, 10, QLatin1Char('0')),
                                           QStringLiteral("OPERADOR NUMERO %1 SOCIEDAD LIMITADA").arg(i)});
         lote.commit();
-    }
-};
-
-Programa &programa()
-{
-    static Programa unico;
-    return unico;
+        return true;
+    }();
+    p.correcto = p.correcto && lleno;
+    return p;
 }
 
 void BM_AbrirListaOperadores(benchmark::State &state)
 {
-    Programa &p = programa();
+    ProgramaEntrada &p = programa();
     int32_t filas = 0;
     for (auto _ : state) {
         F_OPERADOR_LISTA ventana;
@@ -74,7 +62,7 @@ BENCHMARK(BM_AbrirListaOperadores)->Unit(benchmark::kMillisecond)->Iterations(3)
 
 void BM_Base_QTableWidget(benchmark::State &state)
 {
-    Programa &p = programa();
+    ProgramaEntrada &p = programa();
     int filas = 0;
     for (auto _ : state) {
         QTableWidget tabla(0, 5);
@@ -97,17 +85,3 @@ void BM_Base_QTableWidget(benchmark::State &state)
 BENCHMARK(BM_Base_QTableWidget)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchtargets::Recorder informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
-    benchtargets::within("Counterparty choice of 20,000 within 3x a plain table",
-                         informe.milliseconds("BM_AbrirListaOperadores/iterations:3"),
-                         informe.milliseconds("BM_Base_QTableWidget/iterations:3"), 3.0);
-    benchmark::Shutdown();
-    return 0;
-}

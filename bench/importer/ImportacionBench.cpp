@@ -23,7 +23,7 @@ namespace {
 
 // The program over fresh databases, its per-user files in its own folder.
 struct Programa : benchprograma::Programa {
-    Programa() : benchprograma::Programa(benchprograma::Validacion)
+    Programa() : benchprograma::Programa(benchprograma::Errores | benchprograma::Listas)
     {
         qputenv("QORVA_WINDOWS_DIR", carpeta.filePath(QStringLiteral("usuario")).toUtf8());
     }

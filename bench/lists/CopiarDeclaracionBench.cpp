@@ -18,7 +18,7 @@ const QString kNif = QStringLiteral("B48000029");
 
 // The main program's shared objects over a copy of the write template holding the declaration.
 struct Copia : benchprograma::Programa {
-    Copia() : benchprograma::Programa(benchprograma::Validacion | benchprograma::Pantallas)
+    Copia() : benchprograma::Programa(benchprograma::Errores | benchprograma::Listas | benchprograma::Pantallas)
     {
         if (!correcto)
             return;

@@ -29,7 +29,7 @@ const QString kNif = QStringLiteral("B48000011");
 // The program over a fresh copy of the empty write database, with one declarant and its
 // declarations.
 struct Programa : benchprograma::Programa {
-    Programa() : benchprograma::Programa(benchprograma::Validacion)
+    Programa() : benchprograma::Programa(benchprograma::Errores | benchprograma::Listas)
     {
         if (!correcto)
             return;
