@@ -367,3 +367,35 @@ TEST_F(F_OPERACION_LISTATest, thePrintedListShowsTitlesCountryNamesMarksAndTheTo
     EXPECT_TRUE(texto.contains(QStringLiteral("303,50"))) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("OTRO PERIODO")));
 }
+
+TEST_F(F_OPERACION_LISTATest, anOperationDeletedElsewhereIsSaidAndTheListShowsItNoMore)
+{
+    // Change, and delete after its question, say that the row is no longer stored.
+    const QString ausente = mensaje(QStringLiteral("CLS"), 150, QStringLiteral("C"));
+    struct Caso {
+        int indice;
+        int cajas;
+    };
+    const Caso casos[] = {{1, 1}, {2, 2}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.indice);
+        sql(QStringLiteral("DELETE FROM OPERACIONES"));
+        sql(QStringLiteral("DELETE FROM DECLARACIONES WHERE PERIODO = '2T'"));
+        tresOperaciones();
+        m_entradas.clear();
+        alAbrirEntrada();
+        auto *lista = abrir<F_OPERACION_LISTA>();
+        seleccionar(*lista, QStringLiteral("FR 12345678901"), QStringLiteral("E"));
+        sql(QStringLiteral("DELETE FROM OPERACIONES WHERE COD_PAIS = 'FR'"));
+        const QStringList antes = volcado();
+        responder({MsgAnswer::Yes});
+        lista->cmd_Click(caso.indice);
+        const QStringList mostradas = cajas();
+        ASSERT_EQ(mostradas.size(), caso.cajas) << mostradas.join(u'\n').toStdString();
+        EXPECT_TRUE(mostradas.last().endsWith(u'|' + ausente)) << mostradas.last().toStdString();
+        EXPECT_TRUE(m_entradas.isEmpty());
+        EXPECT_EQ(volcado(), antes);
+        EXPECT_EQ(filasVisibles(*lista->grd()).size(), 2);
+        EXPECT_TRUE(lista->Fra(0)->isEnabled());
+    }
+}
