@@ -8,6 +8,7 @@
 #include "F_NIF.h"
 #include "Mdi.h"
 #include "QORVA_MAIN.h"
+#include "SystemPrinter.h"
 #include "TestSupport.h"
 #include "clsGestorRed.h"
 #include "ctlTextBox.h"
@@ -19,7 +20,9 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QProcess>
 #include <QRadioButton>
+#include <QToolButton>
 #include <memory>
 
 namespace {
@@ -360,6 +363,44 @@ TEST_F(F_DECLARANTE_LISTATest, bothListsShowTheirCaptionsUncutInBothLanguages)
         EXPECT_EQ(defectosDisposicion(&declaraciones, QStringLiteral("F_DECLARACION_LISTA")).join(u'\n'), QString());
         EXPECT_TRUE(cajas().isEmpty());
     }
+}
+
+TEST_F(F_DECLARANTE_LISTATest, bothListsPrintTheirTitlesAndRowsToPdf)
+{
+    declaracion(nif(4), 2011, QStringLiteral("1T"), 1);
+    auto textoPdf = [](const QString &p_strPdf) {
+        QProcess proceso;
+        proceso.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), p_strPdf, QStringLiteral("-")});
+        proceso.waitForFinished(60000);
+        return QString::fromUtf8(proceso.readAllStandardOutput());
+    };
+    F_DECLARANTE_LISTA &declarantes = abrir(nif(4));
+    const QString pdfDeclarantes = m_dir.filePath(QStringLiteral("declarantes.pdf"));
+    helpers::SystemPrinter::instance().setOutputFile(pdfDeclarantes);
+    m_box->queueAnswer(platform::MsgAnswer::Yes);
+    declarantes.grd()->findChild<QToolButton *>(QStringLiteral("cmdImprimirLista"))->click();
+
+    F_DECLARACION_LISTA declaraciones;
+    Collection datos = datosDeclaracion(nif(4), 2011, QStringLiteral("1T"), 1);
+    declaraciones.Datos.add(datos.item(QStringLiteral("DECLARANTE")), QStringLiteral("DECLARANTE"));
+    declaraciones.Datos.add(datos.item(QStringLiteral("DECLARACION")), QStringLiteral("DECLARACION"));
+    declaraciones.strNif = nif(4);
+    mostrar(&declaraciones);
+    const QString pdfDeclaraciones = m_dir.filePath(QStringLiteral("declaraciones.pdf"));
+    helpers::SystemPrinter::instance().setOutputFile(pdfDeclaraciones);
+    m_box->queueAnswer(platform::MsgAnswer::Yes);
+    declaraciones.grd()->findChild<QToolButton *>(QStringLiteral("cmdImprimirLista"))->click();
+    helpers::SystemPrinter::instance().setOutputFile(QString());
+    cajas();
+
+    const QString texto = textoPdf(pdfDeclarantes);
+    EXPECT_TRUE(texto.contains(QStringLiteral("LISTA DE DECLARANTES"))) << texto.toStdString();
+    for (const QString &nombre : {QStringLiteral("ÑANDU TXIKI"), QStringLiteral("bizkaiko ogiak sa"), nif(8)})
+        EXPECT_TRUE(texto.contains(nombre)) << nombre.toStdString();
+    const QString textoDeclaraciones = textoPdf(pdfDeclaraciones);
+    EXPECT_TRUE(textoDeclaraciones.contains(QStringLiteral("LISTA DE DECLARACIONES"))) << textoDeclaraciones.toStdString();
+    EXPECT_TRUE(textoDeclaraciones.contains(nif(4) + QStringLiteral(" - MENDIKO ESNEA"))) << textoDeclaraciones.toStdString();
+    EXPECT_TRUE(textoDeclaraciones.contains(QStringLiteral("Primer trimestre"), Qt::CaseInsensitive)) << textoDeclaraciones.toStdString();
 }
 
 }  // namespace
