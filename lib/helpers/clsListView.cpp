@@ -60,7 +60,9 @@ void clsListView::Conectar(QTreeWidget *p_Control, bool p_booInicializar, bool p
                              palette.color(QPalette::Active, QPalette::HighlightedText));
             p_Control->setPalette(palette);
             p_Control->setStyleSheet(QStringLiteral(
-                "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"));
+                "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"
+                // Once items are styled, a selected row must name its colours or its text vanishes.
+                "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
             p_Control->setSelectionMode(p_booMultiSelect ? QAbstractItemView::ExtendedSelection
                                                          : QAbstractItemView::SingleSelection);
             p_Control->setSelectionBehavior(QAbstractItemView::SelectRows);

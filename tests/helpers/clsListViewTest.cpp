@@ -232,3 +232,29 @@ TEST(ListViewSections, withoutANameTheSectionsAreConfiguracionAndColumnaN)
     EXPECT_EQ(platform::profileSections(file), (QStringList{"Configuracion", "Columna1", "Columna2"}));
     EXPECT_EQ(view.selectionMode(), QAbstractItemView::ExtendedSelection);
 }
+
+// The item style sheet must not leave a selected row in colours that hide its text.
+TEST_F(ListViewTest, aSelectedRowIsDrawnInTheSelectionColours)
+{
+    m_wrapper.booAgregarColumna(QStringLiteral("T"), 3000, 0, true, 0, QString());
+    for (int i = 1; i <= 3; ++i)
+        m_wrapper.booAgregarFila(fila({QStringLiteral("MMMMMMMMMMMM")}), QStringLiteral("K_%1").arg(i), QString(), false,
+                                 QString(), false, -1);
+    m_view.resize(300, 120);
+    m_view.show();
+    m_wrapper.SeleccionarFila(2);
+    const QRect fila2 = m_view.visualItemRect(m_view.topLevelItem(1));
+    const QImage imagen = m_view.viewport()->grab().toImage();
+    const QColor fondo = m_view.palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor letra = m_view.palette().color(QPalette::Active, QPalette::HighlightedText);
+    int pixelesFondo = 0;
+    int pixelesLetra = 0;
+    for (int x = fila2.left() + 1; x < fila2.right() - 1; ++x)
+        for (int y = fila2.top() + 1; y < fila2.bottom() - 1; ++y) {
+            const QColor c = imagen.pixelColor(x, y);
+            pixelesFondo += c == fondo;
+            pixelesLetra += c == letra;
+        }
+    EXPECT_GT(pixelesFondo, 0);
+    EXPECT_GT(pixelesLetra, 0);
+}
