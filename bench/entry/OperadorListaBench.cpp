@@ -3,85 +3,42 @@
 // against filling a plain QTableWidget with the same texts read by one SELECT, in the same
 // run. Target: within 3 times.
 #include "F_OPERADOR_LISTA.h"
-#include "MessageBox.h"
-#include "QORVA_MAIN.h"
-#include "StorageEngine.h"
-#include "Targets.h"
-#include "clsGestorConexSQL.h"
-#include "clsGestorErrores.h"
-#include "clsGestorMensajes.h"
-#include "clsGestorPantallas.h"
-#include "clsGestorValidar349.h"
-#include "clsInterfazAlmacDAO36.h"
-#include "clsgestorObjetos.h"
+#include "ProgramaEntrada.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
 constexpr int kOperadores = 20000;
 const QString kNif = QStringLiteral("01234567L");
 
-QString dist(const QString &p_strNombre) { return QStringLiteral(QORVA_DIST_DIR_DEFAULT "/") + p_strNombre; }
-
-// The shared objects of the main program over a copy of the empty write database holding one
-// declarant with its counterparties.
-struct Programa {
-    QTemporaryDir carpeta;
-    bool correcto = false;
-    platform::ScopedMessageBox cajas;
-
-    Programa()
-    {
-        using namespace QORVA_MAIN;
-        const QString lectura = carpeta.filePath(QStringLiteral("QORVAR10.MDB"));
-        const QString escritura = carpeta.filePath(QStringLiteral("QORVAW10.MDB"));
-        QFile::copy(dist(QStringLiteral("QORVAR10.MDB")), lectura);
-        QFile::copy(dist(QStringLiteral("QORVAW10VB.MDB")), escritura);
-        QFile::setPermissions(lectura, QFile::ReadOwner | QFile::WriteOwner);
-        QFile::setPermissions(escritura, QFile::ReadOwner | QFile::WriteOwner);
-        objBDLectura = std::make_shared<clsInterfazAlmacDAO36>();
-        objBDEscritura = std::make_shared<clsInterfazAlmacDAO36>();
-        objGestorObjetos = std::make_shared<clsgestorObjetos>();
-        objGestorConexSQL = std::make_shared<clsGestorConexSQL>();
-        objGestorPantallas = std::make_shared<clsGestorPantallas>();
-        objGestorMensajes = std::make_shared<clsGestorMensajes>();
-        correcto = objBDLectura->booConectar(lectura, false, true) && objBDEscritura->booConectar(escritura, false, false)
-                   && objGestorMensajes->booInicializar(lectura, QStringLiteral("CON"), QStringLiteral("CON"))
-                   && objGestorObjetos->booCargarGestorObjetos(*objBDLectura->Dtb(), QStringLiteral("OBJETOS"))
-                   && objGestorConexSQL->booCargarConexiones(*objBDLectura)
-                   && objGestorPantallas->booCargarGestorPantallas(*objBDLectura);
-        if (!correcto)
-            return;
-        platform::Database &bd = *objBDEscritura->Dtb();
+// The declarant with its counterparties, stored once.
+ProgramaEntrada &programa()
+{
+    ProgramaEntrada &p = programaEntrada();
+    static const bool lleno = [&p] {
+        if (!p.correcto)
+            return false;
+        platform::Database &bd = p.bd();
         platform::Transaction lote(bd);
-        bd.execute(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (?, 'ZUBIRI ARANA MIREN')"),
-                   platform::Bindings{kNif});
-        bd.execute(QStringLiteral("INSERT INTO DECLARANTES (NIF) VALUES (?)"), platform::Bindings{kNif});
+        p.declarante(kNif, QStringLiteral("ZUBIRI ARANA MIREN"));
         for (int i = 0; i < kOperadores; ++i)
             bd.execute(QStringLiteral("INSERT INTO OPERADORES (NIF_DECL, COD_PAIS, NIF, NOMBRE) VALUES (?, ?, ?, ?)"),
                        platform::Bindings{kNif, i % 3 ? QStringLiteral("FR") : QStringLiteral("DE"),
                                           QStringLiteral("X%1").arg(i, 9, 10, QLatin1Char('0')),
                                           QStringLiteral("OPERADOR NUMERO %1 SOCIEDAD LIMITADA").arg(i)});
         lote.commit();
-    }
-    ~Programa() { QORVA_MAIN::LiberarGestores(); }
-};
-
-Programa &programa()
-{
-    static Programa unico;
-    return unico;
+        return true;
+    }();
+    p.correcto = p.correcto && lleno;
+    return p;
 }
 
 void BM_AbrirListaOperadores(benchmark::State &state)
 {
-    Programa &p = programa();
+    ProgramaEntrada &p = programa();
     int32_t filas = 0;
     for (auto _ : state) {
         F_OPERADOR_LISTA ventana;
@@ -105,7 +62,7 @@ BENCHMARK(BM_AbrirListaOperadores)->Unit(benchmark::kMillisecond)->Iterations(3)
 
 void BM_Base_QTableWidget(benchmark::State &state)
 {
-    Programa &p = programa();
+    ProgramaEntrada &p = programa();
     int filas = 0;
     for (auto _ : state) {
         QTableWidget tabla(0, 5);
@@ -128,17 +85,3 @@ void BM_Base_QTableWidget(benchmark::State &state)
 BENCHMARK(BM_Base_QTableWidget)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchtargets::Recorder informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
-    benchtargets::within("Counterparty choice of 20,000 within 3x a plain table",
-                         informe.milliseconds("BM_AbrirListaOperadores/iterations:3"),
-                         informe.milliseconds("BM_Base_QTableWidget/iterations:3"), 3.0);
-    benchmark::Shutdown();
-    return 0;
-}

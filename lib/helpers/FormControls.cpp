@@ -19,24 +19,27 @@ bool isControlObject(const QObject *object)
     return qobject_cast<const QWidget *>(object) || qobject_cast<const QAction *>(object);
 }
 
-// A menu is a popup window of its own; it belongs to the window of its menu bar, through as
-// many parent menus as it is nested in.
-const QWidget *windowOfWidget(const QWidget *widget)
+// Whether the object is a control of `form`: the form, or the first window, up its parents. A
+// form shown inside another window (a sub-window of the main window's area) is not a window
+// itself, and its controls are still its own.
+bool belongsTo(const QObject *object, const QWidget *form)
 {
-    while (qobject_cast<const QMenu *>(widget) && widget->parentWidget())
+    const QObject *owner = object;
+    while (owner && !qobject_cast<const QWidget *>(owner))
+        owner = owner->parent();
+    for (const auto *widget = static_cast<const QWidget *>(owner); widget;) {
+        if (widget == form)
+            return true;
+        // A menu is a popup window of its own; it belongs to the window of its menu bar.
+        if (qobject_cast<const QMenu *>(widget) && widget->parentWidget()) {
+            widget = widget->parentWidget();
+            continue;
+        }
+        if (widget->isWindow())
+            return false;
         widget = widget->parentWidget();
-    return widget->window();
-}
-
-const QWidget *windowOf(const QObject *object)
-{
-    if (const auto *widget = qobject_cast<const QWidget *>(object))
-        return windowOfWidget(widget);
-    for (const QObject *parent = object->parent(); parent; parent = parent->parent()) {
-        if (const auto *widget = qobject_cast<const QWidget *>(parent))
-            return windowOfWidget(widget);
     }
-    return nullptr;
+    return false;
 }
 
 }  // namespace
@@ -71,7 +74,7 @@ QList<QObject *> formControls(QWidget *form)
         return controls;
     const QList<QObject *> children = form->findChildren<QObject *>();
     for (QObject *child : children) {
-        if (isControlObject(child) && windowOf(child) == form)
+        if (isControlObject(child) && belongsTo(child, form))
             controls.append(child);
     }
     return controls;

@@ -87,7 +87,7 @@ TEST_F(StorageInterfaceTest, theProgramsTwelveCodeListsLoadFromTheReadDatabase)
     EXPECT_EQ(item(lists, QStringLiteral("PERIODOS_ORDEN"), QStringLiteral("K_13")),
               QStringLiteral("13|Primer trimestre|Lehen hiruhilekoa"));
     EXPECT_EQ(item(lists, QStringLiteral("PERIODOS_MESFIN"), QStringLiteral("K_2T")), QStringLiteral("2T|4|6"));
-    EXPECT_EQ(item(lists, QStringLiteral("MUNICIPIOS"), QStringLiteral("K_3")), QStringLiteral("8|Arrankoleta|Arrankoleta"));
+    EXPECT_EQ(item(lists, QStringLiteral("MUNICIPIOS"), QStringLiteral("K_3")), QStringLiteral("8|ARRANKOLETA|ARRANKOLETA"));
     EXPECT_EQ(item(lists, QStringLiteral("TIPO_DEC"), QStringLiteral("K_S")),
               QStringLiteral("S|Sustitutiva|Ordezkapenekoa"));
 }

@@ -280,10 +280,15 @@ void FormularioEntrada::MostrarComoHija(bool p_booMaximizada)
         setWindowFlags(Qt::Widget);
         QMdiSubWindow *hija = principal->AgregarHija(this);
         if (hija) {
+            // New window flags hide a widget: the form (now a plain widget) and its sub-window
+            // are shown again, the form first so that its Load runs.
             hija->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
             hija->setAttribute(Qt::WA_DeleteOnClose);
+            show();
             if (p_booMaximizada)
                 hija->showMaximized();
+            else
+                hija->show();
             return;
         }
     }

@@ -5,6 +5,7 @@
 #include "HelperSupport.h"
 #include "KVG_FOR.h"
 #include "ModeloComun.h"
+#include "StorageEngine.h"
 #include "WaitCursor.h"
 #include "clsOperacion.h"
 #include "ctrlLista.h"
@@ -58,6 +59,9 @@ void F_OPERACION_LISTA::NuevoModificar(const std::optional<Collection> &p_colEle
         pais = strCampo(fila, QStringLiteral("COD_PAIS"));
     });
 
+    if (!alta && !booFilaGuardada(*p_colElemento))
+        return;
+
     Collection trabajo;
     helpers::atrapar(titulo, [&] { trabajo = DatosTrabajo(); });
     helpers::atrapar(titulo, [&] {
@@ -103,7 +107,7 @@ void F_OPERACION_LISTA::NuevoModificar(const std::optional<Collection> &p_colEle
 
 void F_OPERACION_LISTA::Borrar(const Collection &p_colElemento)
 {
-    if (!booConfirmarBorrado(7, 32))
+    if (!booConfirmarBorrado(7, 32) || !booFilaGuardada(p_colElemento))
         return;
     bool fallo = false;
     helpers::atrapar(m_Definicion.strTitulo, [&] {
@@ -119,6 +123,18 @@ void F_OPERACION_LISTA::Borrar(const Collection &p_colElemento)
     QApplication::processEvents();
     if (!fallo)
         RecargarPosicionar(std::nullopt);
+}
+
+bool F_OPERACION_LISTA::booFilaGuardada(const Collection &p_colFila)
+{
+    auto campo = [&](const char *p_strCampo) { return strCampo(p_colFila, QString::fromLatin1(p_strCampo)); };
+    return booSigueGuardado(QStringLiteral("OPERACIONES"),
+                            {QStringLiteral("NIF_DECL"), QStringLiteral("EJER_DECL"), QStringLiteral("PERIODO_DECL"),
+                             QStringLiteral("SECUENCIA"), QStringLiteral("COD_PAIS"), QStringLiteral("NIF_COM"),
+                             QStringLiteral("CLAVE")},
+                            platform::Bindings{campo("NIF_DECL"), KVG_FOR::lngBAS_VAL(campo("EJER_DECL")),
+                                               campo("PERIODO_DECL"), KVG_FOR::lngBAS_VAL(campo("SECUENCIA")),
+                                               campo("COD_PAIS"), campo("NIF_COM"), campo("CLAVE")});
 }
 
 void F_OPERACION_LISTA::DecorarPaises(Collection &p_colItem)

@@ -34,5 +34,8 @@ protected:
     void MarcarCambioLista() override { booRectificaciones = true; }
 
 private:
+    // Whether the row is still stored (a box and a reload when another user deleted it).
+    bool booFilaGuardada(const Collection &p_colFila);
+
     std::unique_ptr<Ui::F_OPERACION_LISTA> m_ui;
 };

@@ -5,6 +5,7 @@
 #include "HelperSupport.h"
 #include "KVG_FOR.h"
 #include "ModeloComun.h"
+#include "StorageEngine.h"
 #include "WaitCursor.h"
 #include "clsRectificacion349.h"
 #include "ctrlLista.h"
@@ -75,6 +76,9 @@ void F_RECTIFICACION_LISTA::NuevoModificar(const std::optional<Collection> &p_co
             clave = claveFila(*p_colElemento);
     });
 
+    if (!alta && !booFilaGuardada(*p_colElemento))
+        return;
+
     Collection trabajo;
     helpers::atrapar(titulo, [&] { trabajo = DatosTrabajo(); });
     helpers::atrapar(titulo, [&] {
@@ -126,7 +130,7 @@ void F_RECTIFICACION_LISTA::NuevoModificar(const std::optional<Collection> &p_co
 
 void F_RECTIFICACION_LISTA::Borrar(const Collection &p_colElemento)
 {
-    if (!booConfirmarBorrado(8, 33))
+    if (!booConfirmarBorrado(8, 33) || !booFilaGuardada(p_colElemento))
         return;
     bool fallo = false;
     helpers::atrapar(m_Definicion.strTitulo, [&] {
@@ -141,6 +145,18 @@ void F_RECTIFICACION_LISTA::Borrar(const Collection &p_colElemento)
     QApplication::processEvents();
     if (!fallo)
         RecargarPosicionar(std::nullopt);
+}
+
+bool F_RECTIFICACION_LISTA::booFilaGuardada(const Collection &p_colFila)
+{
+    const Clave clave = claveFila(p_colFila);
+    return booSigueGuardado(QStringLiteral("RECTIFICACIONES"),
+                            {QStringLiteral("NIF_DECL"), QStringLiteral("EJER_DECL"), QStringLiteral("PERIODO_DECL"),
+                             QStringLiteral("SECUENCIA"), QStringLiteral("COD_PAIS_D"), QStringLiteral("NIF_COM_D"),
+                             QStringLiteral("CLAVE_D"), QStringLiteral("EJERCICIO"), QStringLiteral("PERIODO")},
+                            platform::Bindings{clave.strNif, clave.lngEjercicio, clave.strPeriodo, clave.lngSecuencia,
+                                               clave.strPaisD, clave.strNifComD, clave.strClaveD, clave.lngEjercicioD,
+                                               clave.strPeriodoD});
 }
 
 void F_RECTIFICACION_LISTA::DecorarPaises(Collection &p_colItem)

@@ -32,5 +32,8 @@ protected:
     void MarcarCambioLista() override { booOperaciones = true; }
 
 private:
+    // Whether the row is still stored (a box and a reload when another user deleted it).
+    bool booFilaGuardada(const Collection &p_colFila);
+
     std::unique_ptr<Ui::F_RECTIFICACION_LISTA> m_ui;
 };

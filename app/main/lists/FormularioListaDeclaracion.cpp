@@ -9,6 +9,7 @@
 #include "QORVA_MAIN.h"
 #include "RunError.h"
 #include "SqlTexto.h"
+#include "StorageEngine.h"
 #include "WaitCursor.h"
 #include "clsGestorValidar349.h"
 #include "clsgestorObjetos.h"
@@ -223,6 +224,23 @@ std::optional<Collection> FormularioListaDeclaracion::EsperarEntrada(FormularioE
         form->deleteLater();
     }
     return grabados;
+}
+
+bool FormularioListaDeclaracion::booSigueGuardado(const QString &p_strTabla, const QStringList &p_colCampos,
+                                                  const platform::Bindings &p_Clave)
+{
+    bool guardado = true;
+    helpers::atrapar(m_Definicion.strTitulo, [&] {
+        Collection filas;
+        if (modelo::consultar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(p_strTabla, p_colCampos.join(QStringLiteral(" = ? AND "))),
+                              p_Clave, filas))
+            guardado = !filas.isEmpty();
+    });
+    if (!guardado) {
+        modelo::mostrarRegistroAusente(strIdioma);
+        RecargarPosicionar(std::nullopt);
+    }
+    return guardado;
 }
 
 Collection FormularioListaDeclaracion::DatosTrabajo() const

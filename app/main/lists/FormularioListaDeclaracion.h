@@ -24,6 +24,10 @@
 
 class FormularioEntrada;
 
+namespace platform {
+class Bindings;
+}
+
 class FormularioListaDeclaracion : public FormularioLista {
     Q_OBJECT
 
@@ -66,6 +70,9 @@ protected:
     // properties (country name, country code, number, name). False when a look-up failed.
     bool booElegirOperador(Collection &p_Trabajo, const QString &p_strNif, const QString &p_strObjeto,
                            const QStringList &p_colPropiedades);
+    // Before a change: whether the row of that key is still stored. A row that another user
+    // deleted gives the box that says so and the list is reloaded without it.
+    bool booSigueGuardado(const QString &p_strTabla, const QStringList &p_colCampos, const platform::Bindings &p_Clave);
     // A work data set with the same declarant and declaration instances as Datos.
     Collection DatosTrabajo() const;
     // A new entry window for the record of the work data set, shown non-modal and waited for

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 void EntryTest::SetUp()
@@ -146,6 +147,14 @@ int anchoTitulo(const QWidget *p_control)
     if (const auto *boton = qobject_cast<const QAbstractButton *>(p_control)) {
         if (boton->text().isEmpty())
             return -1;
+        // A push button's size hint holds the style's minimum width (a "..." button is narrower
+        // by design): its caption needs its text, its icon and the frame.
+        if (qobject_cast<const QPushButton *>(boton)) {
+            QString texto = boton->text();
+            texto.remove(u'&');
+            const int icono = boton->icon().isNull() ? 0 : boton->iconSize().width() + 4;
+            return boton->fontMetrics().horizontalAdvance(texto) + icono + 8;
+        }
         return boton->sizeHint().width();
     }
     if (const auto *marco = qobject_cast<const QGroupBox *>(p_control)) {

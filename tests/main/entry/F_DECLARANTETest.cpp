@@ -4,6 +4,8 @@
 #include "ctlTextBox.h"
 #include "entry/EntryFixture.h"
 
+#include "Atrapar.h"
+#include "ModeloComun.h"
 #include "QORVA_MAIN.h"
 #include "clsDeclarante.h"
 #include "clsPresentador.h"
@@ -255,5 +257,49 @@ TEST_F(F_DECLARANTETest, theWindowShowsItsWidestValuesUncutInBothLanguages)
         EXPECT_EQ(defectosDisposicion(form, QStringLiteral("F_DECLARANTE")), QStringList());
         for (int i : {1, 14, 26})
             EXPECT_GE(form->txt(i)->width(), form->txt(i)->fontMetrics().horizontalAdvance(nombre)) << i;
+    }
+}
+
+TEST_F(F_DECLARANTETest, aTypedMunicipalityOfTremoraGetsItsCodeInEitherLanguage)
+{
+    const std::pair<const char *, const char *> casos[] = {{"C", "puerto de tremora"}, {"E", "tremorako portua"}};
+    for (const auto &[idioma, municipio] : casos) {
+        SCOPED_TRACE(idioma);
+        sql(QStringLiteral("DELETE FROM DECLARANTES"));
+        sql(QStringLiteral("DELETE FROM PERSONAS"));
+        abrir({}, QLatin1String(idioma));
+        teclearDeclarante();
+        poner(23, QLatin1String(municipio));
+        EXPECT_EQ(caja(23), QString::fromLatin1(municipio).toUpper());
+        form->cmd(0)->click();
+        ASSERT_TRUE(form->booDescargado()) << cajas().join(u'\n').toStdString();
+        EXPECT_EQ(filas(QStringLiteral("SELECT MUN, COD_MUN FROM PERSONAS WHERE NIF = ?"), {kNifRepresentante}),
+                  QStringList{QString::fromLatin1(municipio).toUpper() + QStringLiteral("|62")});
+    }
+}
+
+TEST_F(F_DECLARANTETest, everyProvinceAndMunicipalityTheBoxesCanCompleteFitsItsStoredField)
+{
+    auto ancho = [this](const char *p_strCampo) {
+        const QString tipo = filas(QStringLiteral("SELECT type FROM pragma_table_info('PERSONAS') WHERE name = ?"),
+                                   {QString::fromLatin1(p_strCampo)})
+                                 .value(0);
+        return tipo.section(u'(', 1).section(u')', 0, 0).toInt();
+    };
+    const std::pair<const char *, const char *> listas[] = {{"PROVINCIAS", "PRO"}, {"MUNICIPIOS", "MUN"}};
+    for (const auto &[lista, campo] : listas) {
+        const int maximo = ancho(campo);
+        ASSERT_GT(maximo, 0) << campo;
+        const Collection elementos = modelo::lista(QLatin1String(lista));
+        ASSERT_GT(elementos.count(), 0) << lista;
+        for (const Collection::Entry &entrada : elementos) {
+            const Collection elemento = helpers::coleccionDe(entrada.value);
+            for (const char *columna : {"DES_CAS", "DES_EUS"}) {
+                const QString texto = elemento.item(QLatin1String(columna)).toString();
+                EXPECT_LE(texto.size(), maximo) << lista << ' ' << texto.toStdString();
+                // The boxes type capitals and the look-ups compare exactly.
+                EXPECT_EQ(texto, texto.toUpper()) << lista << ' ' << texto.toStdString();
+            }
+        }
     }
 }

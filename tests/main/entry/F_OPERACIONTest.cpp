@@ -3,6 +3,7 @@
 #include "F_OPERACION.h"
 #include "ctlTextBox.h"
 #include "entry/EntryFixture.h"
+#include "entry/ValoresAnchos.h"
 
 #include "TestSupport.h"
 
@@ -218,4 +219,14 @@ TEST_F(F_OPERACIONTest, cancelAsksOnceSomethingWasTypedEvenAfterMovingOn)
     EXPECT_TRUE(form->booDescargado());
     EXPECT_FALSE(form->DatosGrabados.has_value());
     EXPECT_TRUE(filas(QStringLiteral("SELECT * FROM OPERACIONES")).isEmpty());
+}
+
+TEST_F(F_OPERACIONTest, theWindowShowsItsWidestValuesUncutInBothLanguages)
+{
+    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        SCOPED_TRACE(idioma.toStdString());
+        abrir({}, idioma);
+        valoresanchos::llenarOperacion(form, idioma);
+        EXPECT_EQ(defectosDisposicion(form, QStringLiteral("F_OPERACION")), QStringList());
+    }
 }

@@ -3,6 +3,7 @@
 
 #include "F_PERIODO.h"
 #include "entry/EntryFixture.h"
+#include "entry/ValoresAnchos.h"
 
 #include "TestSupport.h"
 
@@ -236,4 +237,16 @@ TEST_F(F_PERIODOTest, cancelAsksOnlyAfterAChangeTheMarkIncluded)
         EXPECT_TRUE(form->booModificado);
     }
     EXPECT_EQ(declaraciones(), QStringList{QStringLiteral("2011|05|1||X")});
+}
+
+TEST_F(F_PERIODOTest, theDialogShowsItsLongestCaptionsUncutInBothLanguages)
+{
+    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        SCOPED_TRACE(idioma.toStdString());
+        abrir(0, {}, 0, idioma);
+        EXPECT_EQ(defectosDisposicion(form, QStringLiteral("F_PERIODO")), QStringList());
+        // The period combo is as wide as its widest period.
+        const QString periodo = valoresanchos::masAncha(form, QStringLiteral("PERIODOS"), idioma, false);
+        EXPECT_GE(form->CboPeriodo()->width(), form->CboPeriodo()->fontMetrics().horizontalAdvance(periodo)) << periodo.toStdString();
+    }
 }

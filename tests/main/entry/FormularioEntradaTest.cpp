@@ -5,12 +5,16 @@
 #include "ctlTextBox.h"
 #include "entry/EntryFixture.h"
 
+#include "Mdi.h"
 #include "QORVA_MAIN.h"
 
 #include <QGridLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 using platform::MsgAnswer;
 
@@ -207,4 +211,37 @@ TEST_F(FormularioEntradaTest, closingFromTheTitleBarIsACancel)
     EXPECT_EQ(cajas().size(), 1);
     EXPECT_FALSE(form->booDescargado());
     EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(FormularioEntradaTest, inTheMainWindowsAreaTheFormIsShownAsASubWindowAndLoads)
+{
+    alAbrirModal();  // the main window's first activation shows its screens
+    std::unique_ptr<Mdi> principal = std::make_unique<Mdi>();
+    QORVA_MAIN::frmMdi = principal.get();
+    principal->show();
+    eventos();
+    for (bool maximizada : {false, true}) {
+        SCOPED_TRACE(maximizada ? "maximised" : "normal");
+        QPointer<FormularioDosCajas> hijaForm = new FormularioDosCajas;
+        hijaForm->MostrarComoHija(maximizada);
+        eventos();
+        auto *hija = qobject_cast<QMdiSubWindow *>(hijaForm->parentWidget());
+        ASSERT_NE(hija, nullptr);
+        EXPECT_EQ(principal->mdiArea()->subWindowList(), QList<QMdiSubWindow *>{hija});
+        EXPECT_TRUE(hija->isVisible());
+        EXPECT_TRUE(hijaForm->isVisible());
+        EXPECT_EQ(hija->isMaximized(), maximizada);
+        EXPECT_EQ(hijaForm->cargas, 1);
+        EXPECT_TRUE(hijaForm->booActivo);
+        EXPECT_EQ(hijaForm->txt(1)->text(), QStringLiteral("inicial"));
+
+        // Unloading closes the sub-window; the form stays for the caller to read.
+        hijaForm->cmd(1)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(hijaForm);
+        EXPECT_TRUE(hijaForm->booDescargado());
+        EXPECT_TRUE(principal->mdiArea()->subWindowList().isEmpty());
+        delete hijaForm.data();
+    }
+    QORVA_MAIN::frmMdi = nullptr;
 }

@@ -10,6 +10,8 @@
 #include "F_RECTIFICACION_LISTA.h"
 #include "Listas.h"
 #include "ListasDeclaracion.h"
+#include "Mdi.h"
+#include "QORVA_MAIN.h"
 #include "ModeloComun.h"
 #include "SystemPrinter.h"
 #include "TestSupport.h"
@@ -20,6 +22,8 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QApplication>
 #include <QRegularExpression>
 #include <QTest>
@@ -366,4 +370,83 @@ TEST_F(F_OPERACION_LISTATest, thePrintedListShowsTitlesCountryNamesMarksAndTheTo
     EXPECT_FALSE(texto.contains(QRegularExpression(QStringLiteral("@\\s+Francia"))));
     EXPECT_TRUE(texto.contains(QStringLiteral("303,50"))) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("OTRO PERIODO")));
+}
+
+TEST_F(F_OPERACION_LISTATest, anOperationDeletedElsewhereIsSaidAndTheListShowsItNoMore)
+{
+    // Change, and delete after its question, say that the row is no longer stored.
+    const QString ausente = mensaje(QStringLiteral("CLS"), 150, QStringLiteral("C"));
+    struct Caso {
+        int indice;
+        int cajas;
+    };
+    const Caso casos[] = {{1, 1}, {2, 2}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.indice);
+        sql(QStringLiteral("DELETE FROM OPERACIONES"));
+        sql(QStringLiteral("DELETE FROM DECLARACIONES WHERE PERIODO = '2T'"));
+        tresOperaciones();
+        m_entradas.clear();
+        alAbrirEntrada();
+        auto *lista = abrir<F_OPERACION_LISTA>();
+        seleccionar(*lista, QStringLiteral("FR 12345678901"), QStringLiteral("E"));
+        sql(QStringLiteral("DELETE FROM OPERACIONES WHERE COD_PAIS = 'FR'"));
+        const QStringList antes = volcado();
+        responder({MsgAnswer::Yes});
+        lista->cmd_Click(caso.indice);
+        const QStringList mostradas = cajas();
+        ASSERT_EQ(mostradas.size(), caso.cajas) << mostradas.join(u'\n').toStdString();
+        EXPECT_TRUE(mostradas.last().endsWith(u'|' + ausente)) << mostradas.last().toStdString();
+        EXPECT_TRUE(m_entradas.isEmpty());
+        EXPECT_EQ(volcado(), antes);
+        EXPECT_EQ(filasVisibles(*lista->grd()).size(), 2);
+        EXPECT_TRUE(lista->Fra(0)->isEnabled());
+    }
+}
+
+TEST_F(F_OPERACION_LISTATest, theHandleShowsTheListInTheMainWindowAndKeepsItsOutcomeAfterTheWindowIsGone)
+{
+    tresOperaciones();
+    alAbrirModal();  // the main window's first activation shows its screens
+    auto principal = std::make_unique<Mdi>();
+    QORVA_MAIN::frmMdi = principal.get();
+    principal->show();
+    eventos();
+    listas::RegistrarListas();
+    const Collection datos = datosDeclaracion(kNif, kEjercicio, kPeriodo, 1);
+    for (bool cambiar : {true, false}) {
+        SCOPED_TRACE(cambiar);
+        std::unique_ptr<VentanaListaOperaciones> lista = entrada::fabricaListaOperaciones();
+        lista->Datos().add(datos.item(QStringLiteral("DECLARACION")), QStringLiteral("DECLARACION"));
+        lista->Datos().add(datos.item(QStringLiteral("DECLARANTE")), QStringLiteral("DECLARANTE"));
+        int terminadas = 0;
+        lista->setAlTerminar([&] { ++terminadas; });
+        lista->Mostrar();
+        eventos();
+        QPointer<QWidget> ventana = lista->ventana();
+        auto *hija = qobject_cast<QMdiSubWindow *>(ventana->parentWidget());
+        ASSERT_NE(hija, nullptr);
+        EXPECT_FALSE(hija->windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_EQ(filasVisibles(*static_cast<FormularioLista *>(ventana.data())->grd()).size(), 3);
+        if (cambiar) {
+            // Leaving through the switch: the window goes with its frame, the outcome stays.
+            static_cast<FormularioLista *>(ventana.data())->cmd_Click(3);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(ventana.isNull());
+            EXPECT_EQ(terminadas, 1);
+            EXPECT_TRUE(lista->booFinPantalla());
+            EXPECT_TRUE(lista->booRectificaciones());
+        } else {
+            // Releasing the handle releases the open window.
+            lista.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(ventana.isNull());
+            EXPECT_EQ(terminadas, 0);
+        }
+        EXPECT_TRUE(principal->mdiArea()->subWindowList().isEmpty());
+    }
+    QORVA_MAIN::frmMdi = nullptr;
+    entrada::fabricaListaOperaciones = {};
+    entrada::fabricaListaRectificaciones = {};
+    cajas();
 }

@@ -202,13 +202,13 @@ TEST_F(clsGestorValidar349Lookups, postcodesProvincesAndMunicipalitiesAreFound)
         int32_t codigo;
     };
     const Municipio municipios[] = {
-        {QStringLiteral("Puerto de Tremora"), 48, "C", true, 62},
-        {QStringLiteral("Tremorako Portua"), 48, "E", true, 62},
-        {QStringLiteral("Tremorako Portua"), 48, "C", false, 0},
-        {QStringLiteral("Aldazurreta"), 48, "E", true, 2},
+        {QStringLiteral("PUERTO DE TREMORA"), 48, "C", true, 62},
+        {QStringLiteral("TREMORAKO PORTUA"), 48, "E", true, 62},
+        {QStringLiteral("TREMORAKO PORTUA"), 48, "C", false, 0},
+        {QStringLiteral("ALDAZURRETA"), 48, "E", true, 2},
         {QStringLiteral("Ninguno"), 48, "C", false, 0},
         {QStringLiteral("Ninguno"), 20, "C", true, 0},
-        {QStringLiteral("Aldazurreta"), 1, "C", true, 0},
+        {QStringLiteral("ALDAZURRETA"), 1, "C", true, 0},
     };
     for (const Municipio &m : municipios) {
         bool encontrado = !m.encontrado;

@@ -1,0 +1,306 @@
+// The rectification window driven with the keyboard against a copy of the empty write
+// database: the mirrored rectified side, the first completion, the kinds, the period rules and
+// the refusals.
+
+#include "F_LISTA.h"
+#include "F_RECTIFICACION.h"
+#include "ctlTextBox.h"
+#include "entry/EntryFixture.h"
+#include "entry/ValoresAnchos.h"
+
+#include "TestSupport.h"
+
+#include "Currency.h"
+#include "ModeloComun.h"
+#include "clsDeclaracion.h"
+#include "clsDeclarante.h"
+#include "clsRectificacion349.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QRadioButton>
+
+using platform::MsgAnswer;
+
+namespace {
+
+const QString kNif = QStringLiteral("01234567L");
+const QString kNifCom = QStringLiteral("12345678901");
+
+class F_RECTIFICACIONTest : public EntryTest {
+protected:
+    void SetUp() override
+    {
+        EntryTest::SetUp();
+        declarante(kNif, QStringLiteral("ZUBIRI ARANA MIREN"));
+        declaracion(kNif, 2011, QStringLiteral("01"), 1);
+    }
+    void TearDown() override
+    {
+        delete form.data();
+        EntryTest::TearDown();
+    }
+    // A stored rectification of the declaration (declared exercise 2010, period 04).
+    void rectificacion(const QString &p_strPaisR, const QString &p_strNombreR, const QString &p_strBaseR)
+    {
+        sql(QStringLiteral("INSERT INTO RECTIFICACIONES (NIF_DECL, EJER_DECL, PERIODO_DECL, SECUENCIA, COD_PAIS_D, "
+                           "NIF_COM_D, CLAVE_D, EJERCICIO, PERIODO, NOMBRE_D, BASE_DECL, COD_PAIS_R, NIF_COM_R, "
+                           "CLAVE_R, NOMBRE_R, BASE_RECT, T_RECTIFICACION) VALUES (?, 2011, '01', 1, 'FR', ?, 'E', "
+                           "2010, '04', 'ARGIA SL', 100, ?, ?, 'E', ?, ?, 1)"),
+            {kNif, kNifCom, p_strPaisR, kNifCom, p_strNombreR, *Currency::fromText(p_strBaseR)});
+    }
+    // A window for a new rectification, or for the stored one, as the rectification list opens it.
+    F_RECTIFICACION *abrir(bool p_booAlta = true, const QString &p_strIdioma = QStringLiteral("C"))
+    {
+        delete form.data();
+        form = new F_RECTIFICACION;
+        form->strIdioma = p_strIdioma;
+        Collection datos;
+        EXPECT_TRUE(clsDeclarante().booObtenerDeclarante(datos, kNif));
+        EXPECT_TRUE(clsDeclaracion().booObtenerDeclaracion(datos, 2011, QStringLiteral("01"), 1, p_strIdioma));
+        if (p_booAlta) {
+            Collection nueva;
+            clsRectificacion349().booNUEVA(nueva);
+            datos.add(Variant(nueva), QStringLiteral("RECTIFICACION"));
+        } else {
+            EXPECT_TRUE(clsRectificacion349().booObtenerRectificacion(datos, QStringLiteral("FR"), kNifCom,
+                                                                      QStringLiteral("E"), 2010, QStringLiteral("04"),
+                                                                      p_strIdioma));
+        }
+        form->booAlta = p_booAlta;
+        form->Datos = datos;
+        mostrar(form);
+        return form;
+    }
+    void poner(int p_intIndice, const QString &p_strTexto)
+    {
+        escribir(form->txt(p_intIndice), p_strTexto);
+        tab();
+    }
+    // The seven declared values, key by key with Tab.
+    void declarado(const char *p_strPais = "fr", const char *p_strBase = "100")
+    {
+        poner(0, QLatin1String(p_strPais));
+        poner(1, kNifCom);
+        poner(2, QStringLiteral("argia sl"));
+        poner(3, QStringLiteral("e"));
+        poner(4, QStringLiteral("2010"));
+        poner(5, QStringLiteral("4"));
+        poner(6, QLatin1String(p_strBase));
+    }
+    QString caja(int p_intIndice) { return form->txt(p_intIndice)->text(); }
+    QString etiqueta(int p_intIndice) { return form->lblDat(p_intIndice)->text(); }
+    // Whether the rectified country, tax number, name and key can be typed.
+    bool rectificadoAbierto()
+    {
+        const bool abierto = form->txt(7)->isEnabled();
+        for (int i : {8, 9, 10})
+            EXPECT_EQ(form->txt(i)->isEnabled(), abierto) << i;
+        for (int i : {2, 3})
+            EXPECT_EQ(form->cmdL(i)->isEnabled(), abierto) << i;
+        return abierto;
+    }
+    QStringList rectificaciones()
+    {
+        return filas(QStringLiteral("SELECT COD_PAIS_D, NIF_COM_D, NOMBRE_D, CLAVE_D, EJERCICIO, PERIODO, BASE_DECL, "
+                                    "COD_PAIS_R, NIF_COM_R, NOMBRE_R, CLAVE_R, BASE_RECT, T_RECTIFICACION "
+                                    "FROM RECTIFICACIONES"));
+    }
+    QPointer<F_RECTIFICACION> form;
+};
+
+}  // namespace
+
+TEST_F(F_RECTIFICACIONTest, aNewOneMirrorsTheDeclaredSideAndItsFirstCompletionAloneCopiesTheBase)
+{
+    abrir();
+    EXPECT_TRUE(form->Opt(0)->isChecked());
+    EXPECT_FALSE(rectificadoAbierto());
+    EXPECT_TRUE(form->txt(11)->isEnabled());
+    // "Otros Datos" springs back while the declared side was never complete.
+    form->Opt(1)->click();
+    EXPECT_TRUE(form->Opt(0)->isChecked());
+    EXPECT_FALSE(rectificadoAbierto());
+
+    declarado();
+    EXPECT_EQ(caja(0), QStringLiteral("FR"));
+    EXPECT_EQ(etiqueta(4), QStringLiteral("FRANCIA"));
+    EXPECT_EQ(caja(5), QStringLiteral("04"));
+    EXPECT_EQ(etiqueta(8), QStringLiteral("ABRIL"));
+    // The first completion copies everything, the base too.
+    EXPECT_EQ(caja(7), QStringLiteral("FR"));
+    EXPECT_EQ(caja(8), kNifCom);
+    EXPECT_EQ(caja(9), QStringLiteral("ARGIA SL"));
+    EXPECT_EQ(caja(10), QStringLiteral("E"));
+    EXPECT_EQ(etiqueta(6), QStringLiteral("FRANCIA"));
+    EXPECT_EQ(caja(11), QStringLiteral("100,00"));
+
+    // Later ones mirror all but the base.
+    poner(6, QStringLiteral("200"));
+    poner(2, QStringLiteral("beste sl"));
+    EXPECT_EQ(caja(9), QStringLiteral("BESTE SL"));
+    EXPECT_EQ(caja(11), QStringLiteral("100,00"));
+    poner(11, QStringLiteral("80"));
+
+    // Now the kind can change; the stored kind is the computed one (only the base differs).
+    form->Opt(1)->click();
+    EXPECT_TRUE(form->Opt(1)->isChecked());
+    EXPECT_TRUE(rectificadoAbierto());
+    EXPECT_TRUE(cajas().isEmpty());
+    form->cmd(0)->click();
+    EXPECT_TRUE(cajas().isEmpty());
+    ASSERT_TRUE(form->booDescargado());
+    ASSERT_TRUE(form->DatosGrabados.has_value());
+    EXPECT_EQ(rectificaciones(), QStringList{QStringLiteral(
+                                     "FR|12345678901|BESTE SL|E|2010|04|200|FR|12345678901|BESTE SL|E|80|1")});
+}
+
+TEST_F(F_RECTIFICACIONTest, aStoredOneOpensOnTheKindItsTwoSidesGive)
+{
+    struct Caso {
+        const char *nombre;
+        const char *paisR;
+        const char *nombreR;
+        const char *baseR;
+        bool otrosDatos;
+    };
+    const Caso casos[] = {
+        {"only the base differs", "FR", "ARGIA SL", "80", false},
+        {"the country differs", "DE", "ARGIA SL", "80", true},
+        {"the name differs", "FR", "BESTE SL", "80", true},
+        {"nothing differs", "FR", "ARGIA SL", "100", true},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        sql(QStringLiteral("DELETE FROM RECTIFICACIONES"));
+        rectificacion(QLatin1String(caso.paisR), QLatin1String(caso.nombreR), QLatin1String(caso.baseR));
+        abrir(false);
+        EXPECT_EQ(form->Opt(1)->isChecked(), caso.otrosDatos);
+        EXPECT_EQ(rectificadoAbierto(), caso.otrosDatos);
+        EXPECT_EQ(caja(7), QLatin1String(caso.paisR));
+        EXPECT_EQ(caja(9), QLatin1String(caso.nombreR));
+        EXPECT_EQ(caja(5), QStringLiteral("04"));
+        EXPECT_TRUE(cajas().isEmpty());
+    }
+}
+
+TEST_F(F_RECTIFICACIONTest, aPeriodIsCompletedAndItsListFollowsTheDeclaredExercise)
+{
+    abrir();
+    const std::pair<const char *, const char *> completados[] = {{"1", "01"}, {"a", "0A"}, {"0", "0A"}, {"3t", "3T"}};
+    for (const auto &[tecleado, completo] : completados) {
+        poner(5, QLatin1String(tecleado));
+        EXPECT_EQ(caja(5), QLatin1String(completo)) << tecleado;
+    }
+    EXPECT_EQ(etiqueta(8), QStringLiteral("TERCER TRIMESTRE"));
+
+    QStringList listas;
+    alAbrirModal([&listas](QWidget *p_modal) {
+        auto *lista = qobject_cast<F_LISTA *>(p_modal);
+        ASSERT_NE(lista, nullptr);
+        listas << lista->strTitulo + u':' + QString::number(lista->Lista.count());
+        lista->close();
+    });
+    const QString titulo = mensaje(QStringLiteral("CLS"), 38, QStringLiteral("C"));
+    const std::pair<const char *, int> ejercicios[] = {{"2009", 5}, {"2010", 17}, {"", 5}};
+    for (const auto &[ejercicio, periodos] : ejercicios) {
+        poner(4, QLatin1String(ejercicio));
+        form->cmdL(4)->click();
+        eventos();
+        EXPECT_EQ(listas.value(listas.size() - 1), titulo + u':' + QString::number(periodos)) << ejercicio;
+    }
+    EXPECT_EQ(listas.size(), 3);
+    // A period that begins no code is wiped and its list opens.
+    poner(4, QStringLiteral("2010"));
+    poner(5, QStringLiteral("9x"));
+    EXPECT_EQ(caja(5), QString());
+    EXPECT_EQ(listas.size(), 4);
+}
+
+TEST_F(F_RECTIFICACIONTest, aKeyShowsItsDescriptionOrOpensItsListWhileTyping)
+{
+    alAbrirModal();
+    abrir();
+    escribir(form->txt(3), QStringLiteral("s"));
+    EXPECT_EQ(etiqueta(5), QStringLiteral("PRESTACIONES INTRACOMUNITARIAS DE SERVICIOS"));
+    EXPECT_TRUE(m_modales.isEmpty());
+    escribir(form->txt(3), QStringLiteral("z"));
+    EXPECT_EQ(m_modales, QStringList{QStringLiteral("F_LISTA")});
+    EXPECT_EQ(caja(3), QStringLiteral("Z"));
+}
+
+TEST_F(F_RECTIFICACIONTest, badInputIsRefusedWithItsFirstErrorAndNothingStored)
+{
+    struct Caso {
+        const char *nombre;
+        const char *idioma;
+        std::function<void()> preparar;
+        int enfocada;  // -1: a general error, the focus stays in the window
+    };
+    const Caso casos[] = {
+        {"base longer than its field", "C", [this] { poner(6, QStringLiteral("123456789012345")); }, 6},
+        {"base longer than its field", "E", [this] { poner(6, QStringLiteral("123456789012345")); }, 6},
+        {"country emptied", "C", [this] { poner(0, QString()); }, 0},
+        {"country emptied", "E", [this] { poner(0, QString()); }, 0},
+        {"identical sides", "C", [this] { poner(11, QStringLiteral("100")); }, -1},
+        {"tax number of the wrong shape", "E", [this] { poner(1, QStringLiteral("12-34")); }, 1},
+    };
+    const QStringList antes = volcado();
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(std::string(caso.nombre) + " " + caso.idioma);
+        abrir(true, QLatin1String(caso.idioma));
+        declarado();
+        poner(11, QStringLiteral("80"));
+        caso.preparar();
+        cajas();
+        form->cmd(0)->click();
+        const QStringList mostradas = cajas();
+        ASSERT_EQ(mostradas.size(), 1) << mostradas.join(u'\n').toStdString();
+        EXPECT_TRUE(mostradas.first().startsWith(QLatin1String(*caso.idioma == 'C' ? "ERROR|" : "AKATSA|")))
+            << mostradas.first().toStdString();
+        if (caso.enfocada >= 0)
+            EXPECT_EQ(foco(), form->txt(caso.enfocada)) << (foco() ? foco()->objectName().toStdString() : "none");
+        else
+            EXPECT_EQ(foco() ? foco()->window() : nullptr, form.data());
+        EXPECT_FALSE(form->booDescargado());
+        EXPECT_FALSE(form->DatosGrabados.has_value());
+    }
+    EXPECT_EQ(volcado(), antes);
+}
+
+TEST_F(F_RECTIFICACIONTest, cancelAsksOnlyOnceSomethingWasTyped)
+{
+    abrir();
+    form->Opt(1)->click();  // a kind alone is not typing
+    form->cmd(1)->click();
+    EXPECT_TRUE(cajas().isEmpty());
+    EXPECT_TRUE(form->booDescargado());
+
+    abrir();
+    poner(2, QStringLiteral("argia"));
+    responder({MsgAnswer::Cancel});
+    form->cmd(1)->click();
+    EXPECT_EQ(cajas(), QStringList{form->windowTitle() + u'|' + mensaje(QStringLiteral("PAN"), 10, QStringLiteral("C"))});
+    EXPECT_FALSE(form->booDescargado());
+    // Yes with an incomplete rectification shows the first error and keeps the window.
+    responder({MsgAnswer::Yes});
+    form->cmd(1)->click();
+    EXPECT_EQ(cajas().size(), 2);
+    EXPECT_FALSE(form->booDescargado());
+    responder({MsgAnswer::No});
+    form->cmd(1)->click();
+    EXPECT_TRUE(form->booDescargado());
+    EXPECT_FALSE(form->DatosGrabados.has_value());
+    EXPECT_TRUE(filas(QStringLiteral("SELECT * FROM RECTIFICACIONES")).isEmpty());
+}
+
+TEST_F(F_RECTIFICACIONTest, theWindowShowsItsWidestValuesUncutInBothLanguages)
+{
+    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        SCOPED_TRACE(idioma.toStdString());
+        alAbrirModal();  // the key boxes' rule opens a list for the filler key
+        abrir(true, idioma);
+        valoresanchos::llenarRectificacion(form, idioma);
+        EXPECT_EQ(defectosDisposicion(form, QStringLiteral("F_RECTIFICACION")), QStringList());
+    }
+}
