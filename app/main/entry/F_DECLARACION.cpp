@@ -13,6 +13,7 @@
 #include "clsManejadorControles.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSvgRenderer>
+#include <algorithm>
 
 namespace {
 
@@ -95,7 +97,27 @@ void F_DECLARACION::Cargar()
     const QString titulo = QStringLiteral("Carga de la pantalla");
     booInicializarPantalla(titulo, true);
     AjustarDisposicion();
+    atrapar(titulo, [&] { AlinearCuentas(); });
     atrapar(titulo, [&] { boomem_pan(Datos); });
+}
+
+void F_DECLARACION::AlinearCuentas()
+{
+    // The operation and rectification lines read as two rows of one table: each of their
+    // columns is as wide as the wider of the two, the values as wide as the widest count
+    // (999.999.999) and amount (-99.999.999.999,99).
+    const auto igualar = [](QLabel *p_uno, QLabel *p_otro, int p_lngMinimo) {
+        const int ancho = std::max({p_uno->sizeHint().width(), p_otro->sizeHint().width(), p_uno->minimumWidth(),
+                                    p_otro->minimumWidth(), p_lngMinimo});
+        p_uno->setMinimumWidth(ancho);
+        p_otro->setMinimumWidth(ancho);
+    };
+    const QFontMetrics medida = lblDat(5)->fontMetrics();
+    const int margen = 2 * lblDat(5)->frameWidth() + 8;
+    igualar(lbl(6), lbl(8), 0);
+    igualar(lbl(7), lbl(9), 0);
+    igualar(lblDat(5), lblDat(7), medida.horizontalAdvance(QStringLiteral("999.999.999")) + margen);
+    igualar(lblDat(6), lblDat(8), medida.horizontalAdvance(QStringLiteral("-99.999.999.999,99")) + margen);
 }
 
 void F_DECLARACION::boomem_pan(const Collection &p_Datos)

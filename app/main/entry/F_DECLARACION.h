@@ -57,6 +57,7 @@ protected:
 
 private:
     void cmd_Click(int p_intIndice);
+    void AlinearCuentas();
     void Listas(int p_intComando);
     // Shows the list and runs events until it has unloaded.
     static void EsperarLista(VentanaListaDeclaracion &p_Lista);

@@ -39,6 +39,7 @@ F_DECLARANTE::F_DECLARANTE(QWidget *parent)
     m_listas.insert(2, {kRepresentante, entrada::ListaDireccion::Siglas});
     m_listas.insert(3, {kRepresentante, entrada::ListaDireccion::Provincias});
     m_strTituloListas = QStringLiteral("CMDL_Clik");
+    m_strTituloSalida = QStringLiteral("txt_LostFocus");
     entrada::PonerImagenTitulo(m_ui->imgTitulo, m_ui->lblTitulo_0);
 }
 
@@ -71,18 +72,11 @@ void F_DECLARANTE::Cargar()
                })) {
         fallo = true;
     }
-    if (!fallo && !atrapar(titulo, [&] {
-            Collection declarante = modelo::instancia(Datos, kDeclarante);
-            Collection presentadorDatos = presentador();
-            fallo = !m_Declarante.booCalcular(declarante, presentadorDatos);
-            Collection representante = modelo::instancia(Datos, kRepresentante);
-            fallo = fallo || !m_Representante.booCalcular(representante);
-        }))
-        fallo = true;
-    if (!fallo)
-        boomem_pan(Datos);
-    booCambios = false;
-    booEditado = false;
+    TerminarCarga(titulo, fallo, [&] {
+        Collection declarante = modelo::instancia(Datos, kDeclarante);
+        Collection presentadorDatos = presentador();
+        return m_Declarante.booCalcular(declarante, presentadorDatos);
+    });
 }
 
 void F_DECLARANTE::booPAN_MEM(Collection &p_Datos)
@@ -190,56 +184,27 @@ void F_DECLARANTE::TomarRepresentante(const QString &p_strNif)
     boomem_pan(datos);
 }
 
-void F_DECLARANTE::txt_LostFocus(int p_intIndice)
+void F_DECLARANTE::NifCambiado(int p_intIndice, const QString &p_strNif)
 {
-    if (booDescargado())
+    if (p_intIndice == 0) {
+        if (booAlta && !p_strNif.isEmpty())
+            TomarDeclarante(p_strNif);
         return;
-    const QString titulo = QStringLiteral("txt_LostFocus");
-    ctlTextBox *caja = txt(p_intIndice);
-    atrapar(titulo, [&] {
-        switch (p_intIndice) {
-        case 0: {
-            helpers::WaitCursor reloj;
-            AplicarRegla(0);
-            const bool cambiado = booCambioNif;
-            booCambioNif = false;
-            if (cambiado && booAlta && !caja->Text().isEmpty())
-                TomarDeclarante(caja->Text());
-            break;
-        }
-        case 13: {
-            helpers::WaitCursor reloj;
-            AplicarRegla(13);
-            const bool cambiado = booCambioNifRepr;
-            booCambioNifRepr = false;
-            if (cambiado) {
-                booExistePersonaR = QORVA_MAIN::booExistePersona(caja->Text());
-                if (booExistePersonaR)
-                    TomarRepresentante(caja->Text());
-            }
-            break;
-        }
-        default: AplicarRegla(p_intIndice); break;
-        }
-    });
-    if (booCambios && !booDescargado())
-        atrapar(titulo, [&] { Refrescar(); });
+    }
+    booExistePersonaR = QORVA_MAIN::booExistePersona(p_strNif);
+    if (booExistePersonaR)
+        TomarRepresentante(p_strNif);
 }
 
 void F_DECLARANTE::Opt_Click(int p_intIndice)
 {
-    if (booCargando)
-        return;
+    // "Another person" empties the contact; "the declarant" its telephone.
     helpers::sinAviso([&] {
-        if (p_intIndice == 2) {
-            txt(26)->setText_(QString());
-            txt(27)->setText_(QString());
-        } else if (p_intIndice == 1) {
-            txt(27)->setText_(QString());
-        }
-        booCambios = true;
-        booEditado = true;
-        Refrescar();
+        if (p_intIndice == 2)
+            ElegirContacto({26, 27});
+        else if (p_intIndice == 1)
+            ElegirContacto({27});
+        else
+            ElegirContacto({});
     });
 }
-

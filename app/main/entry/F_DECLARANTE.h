@@ -8,7 +8,6 @@
 
 #include "FormularioPersona.h"
 #include "clsDeclarante.h"
-#include "clsRepresentante.h"
 
 #include <memory>
 
@@ -31,7 +30,7 @@ protected:
     void boomem_pan(const Collection &p_Datos) override;
     bool booValidar(Collection &p_Datos, QString &p_strObjeto, QString &p_strPropiedad) override;
     bool booGuardar(Collection &p_Datos) override;
-    void txt_LostFocus(int p_intIndice) override;
+    void NifCambiado(int p_intIndice, const QString &p_strNif) override;
     void Opt_Click(int p_intIndice) override;
 
 private:
@@ -41,7 +40,6 @@ private:
 
     std::unique_ptr<Ui::F_DECLARANTE> m_ui;
     clsDeclarante m_Declarante;
-    clsRepresentante m_Representante;
     bool booAlta = false;
     bool booExistePersonaD = true;
     bool booExistePersonaR = true;

@@ -48,6 +48,7 @@ F_PRESENTADOR::F_PRESENTADOR(QWidget *parent)
     m_listas.insert(1, {kPresentador, entrada::ListaDireccion::Provincias});
     m_listas.insert(2, {kRepresentante, entrada::ListaDireccion::Siglas});
     m_listas.insert(3, {kRepresentante, entrada::ListaDireccion::Provincias});
+    m_strTituloSalida = QStringLiteral("Txt_losFocus");
 }
 
 F_PRESENTADOR::~F_PRESENTADOR() = default;
@@ -93,17 +94,10 @@ void F_PRESENTADOR::Cargar()
         if (!atrapar(titulo, [&] { fallo = !m_Presentador.booObtenerPresentadorRepresentante(Datos); }))
             fallo = true;
     }
-    if (!fallo && !atrapar(titulo, [&] {
-            Collection presentador = modelo::instancia(Datos, kPresentador);
-            fallo = !m_Presentador.booCalcular(presentador);
-            Collection representante = modelo::instancia(Datos, kRepresentante);
-            fallo = fallo || !m_Representante.booCalcular(representante);
-        }))
-        fallo = true;
-    if (!fallo)
-        boomem_pan(Datos);
-    booCambios = false;
-    booEditado = false;
+    TerminarCarga(titulo, fallo, [&] {
+        Collection presentador = modelo::instancia(Datos, kPresentador);
+        return m_Presentador.booCalcular(presentador);
+    });
 }
 
 void F_PRESENTADOR::booPAN_MEM(Collection &p_Datos)
@@ -226,55 +220,25 @@ void F_PRESENTADOR::TomarRepresentante()
     booCambios = false;
 }
 
-void F_PRESENTADOR::txt_LostFocus(int p_intIndice)
+void F_PRESENTADOR::NifCambiado(int p_intIndice, const QString &p_strNif)
 {
-    if (booDescargado())
-        return;
-    const QString titulo = QStringLiteral("Txt_losFocus");
-    ctlTextBox *caja = txt(p_intIndice);
-    atrapar(titulo, [&] {
-        switch (p_intIndice) {
-        case 0: {
-            AplicarRegla(0);
-            const bool cambiado = booCambioNif;
-            booCambioNif = false;
-            if (cambiado) {
-                booExistePersonaP = QORVA_MAIN::booExistePersona(caja->Text());
-                if (booExistePersonaP)
-                    TomarPresentador(caja->Text());
-            }
-            break;
-        }
-        case 13: {
-            AplicarRegla(13);
-            const bool cambiado = booCambioNifRepr;
-            booCambioNifRepr = false;
-            if (cambiado && QORVA_MAIN::booExistePersona(caja->Text())) {
-                TomarRepresentante();
-                booExistePersonaR = QORVA_MAIN::booExistePersona(caja->Text());
-            }
-            break;
-        }
-        default: AplicarRegla(p_intIndice); break;
-        }
-    });
-    if (booCambios && !booDescargado())
-        atrapar(titulo, [&] { Refrescar(); });
+    if (p_intIndice == 0) {
+        booExistePersonaP = QORVA_MAIN::booExistePersona(p_strNif);
+        if (booExistePersonaP)
+            TomarPresentador(p_strNif);
+    } else if (QORVA_MAIN::booExistePersona(p_strNif)) {
+        TomarRepresentante();
+        booExistePersonaR = QORVA_MAIN::booExistePersona(p_strNif);
+    }
 }
 
 void F_PRESENTADOR::Opt_Click(int p_intIndice)
 {
-    // Filling the screen selects an option too: that rewrites nothing and is no edit.
-    if (booCargando)
-        return;
+    // "Another person" empties the contact.
     atrapar(QStringLiteral("Click Opt"), [&] {
-        if (p_intIndice == 1) {
-            txt(26)->setText_(QString());
-            txt(27)->setText_(QString());
-        }
-        booCambios = true;
-        booEditado = true;
-        Refrescar();
+        if (p_intIndice == 1)
+            ElegirContacto({26, 27});
+        else
+            ElegirContacto({});
     });
 }
-

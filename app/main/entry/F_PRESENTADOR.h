@@ -7,7 +7,6 @@
 
 #include "FormularioPersona.h"
 #include "clsPresentador.h"
-#include "clsRepresentante.h"
 
 #include <memory>
 
@@ -38,7 +37,7 @@ protected:
     void boomem_pan(const Collection &p_Datos) override;
     bool booValidar(Collection &p_Datos, QString &p_strObjeto, QString &p_strPropiedad) override;
     bool booGuardar(Collection &p_Datos) override;
-    void txt_LostFocus(int p_intIndice) override;
+    void NifCambiado(int p_intIndice, const QString &p_strNif) override;
     void Opt_Click(int p_intIndice) override;
 
 private:
@@ -47,7 +46,6 @@ private:
 
     std::unique_ptr<Ui::F_PRESENTADOR> m_ui;
     clsPresentador m_Presentador;
-    clsRepresentante m_Representante;
     bool booAlta = false;
     QString strNifAnt;
     bool booExistePersonaP = false;

@@ -1,9 +1,13 @@
 #include "FormularioPersona.h"
 
 #include "MessageBox.h"
+#include "ModeloComun.h"
 #include "QORVA_MAIN.h"
 #include "clsgestorObjetos.h"
+#include "WaitCursor.h"
 #include "ctlTextBox.h"
+
+#include <optional>
 
 void FormularioPersona::AplicarRegla(int p_intIndice)
 {
@@ -63,4 +67,49 @@ void FormularioPersona::cmdL_Click(int p_intIndice)
                                                                                   : QStringLiteral("PRO"),
                                    strIdioma);
     });
+}
+
+void FormularioPersona::txt_LostFocus(int p_intIndice)
+{
+    if (booDescargado())
+        return;
+    atrapar(m_strTituloSalida, [&] {
+        bool *cambio = p_intIndice == 0 ? &booCambioNif : p_intIndice == 13 ? &booCambioNifRepr : nullptr;
+        std::optional<helpers::WaitCursor> reloj;
+        if (cambio && m_booReloj)
+            reloj.emplace();
+        AplicarRegla(p_intIndice);
+        if (!cambio || !*cambio)
+            return;
+        *cambio = false;
+        NifCambiado(p_intIndice, txt(p_intIndice)->Text());
+    });
+    if (booCambios && !booDescargado())
+        atrapar(m_strTituloSalida, [&] { Refrescar(); });
+}
+
+void FormularioPersona::ElegirContacto(std::initializer_list<int> p_cajasVacias)
+{
+    if (booCargando)
+        return;
+    for (int caja : p_cajasVacias)
+        txt(caja)->setText_(QString());
+    booCambios = true;
+    booEditado = true;
+    Refrescar();
+}
+
+void FormularioPersona::TerminarCarga(const QString &p_strTitulo, bool p_booFallo,
+                                      const std::function<bool()> &p_calcularPersona)
+{
+    if (!p_booFallo && !atrapar(p_strTitulo, [&] {
+            p_booFallo = !p_calcularPersona();
+            Collection representante = modelo::instancia(Datos, QStringLiteral("REPRESENTANTE"));
+            p_booFallo = p_booFallo || !m_Representante.booCalcular(representante);
+        }))
+        p_booFallo = true;
+    if (!p_booFallo)
+        boomem_pan(Datos);
+    booCambios = false;
+    booEditado = false;
 }

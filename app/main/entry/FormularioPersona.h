@@ -6,8 +6,11 @@
 
 #include "FormularioEntrada.h"
 #include "ReglasPersona.h"
+#include "clsRepresentante.h"
 
 #include <QMap>
+#include <functional>
+#include <initializer_list>
 
 class FormularioPersona : public FormularioEntrada {
     Q_OBJECT
@@ -28,18 +31,31 @@ protected:
     // Box index -> its rule; cmdL index -> the list it opens and the object it fills.
     QMap<int, ReglaCaja> m_reglas;
     QMap<int, ListaCaja> m_listas;
-    // Title of the pick lists' failure box.
+    // Titles of the pick lists' and of leaving a box's failure boxes.
     QString m_strTituloListas;
+    QString m_strTituloSalida;
 
+    // The end of Load, unless it failed so far: the person's derived values (`p_calcularPersona`)
+    // and the representative's, then the screen filled; nothing is an edit yet.
+    void TerminarCarga(const QString &p_strTitulo, bool p_booFallo, const std::function<bool()> &p_calcularPersona);
     // Applies the rule of the box, if it has one.
     void AplicarRegla(int p_intIndice);
     // The takeover question ("PAN", 11) titled with the caption and the object's tax-id
     // description. True for Yes.
     bool booPreguntarToma(const QString &p_strObjeto);
 
+    // A contact option clicked: empties the boxes it leaves without meaning, counts as an edit
+    // and refreshes the screen. Filling the screen selects an option too: that is no edit.
+    void ElegirContacto(std::initializer_list<int> p_cajasVacias);
+    // The person's (box 0) or representative's (box 13) tax id was changed and left.
+    virtual void NifCambiado(int p_intIndice, const QString &p_strNif) = 0;
+
     void txt_Change(int p_intIndice) override;
+    // Leaving a box: its rule, a changed tax id's takeover, then the refresh after a change.
+    void txt_LostFocus(int p_intIndice) override;
     void cmdL_Click(int p_intIndice) override;
 
+    clsRepresentante m_Representante;
     bool booCambioNif = false;
     bool booCambioNifRepr = false;
 };

@@ -4,6 +4,7 @@
 // start-up loads them, a scripted message box) plus the screen manager, helpers to drive a
 // window with the keyboard, and the layout check every window of these screens must pass.
 
+#include "ctlTextBox.h"
 #include "model/ModelFixture.h"
 
 #include <QPointer>
@@ -50,6 +51,35 @@ public:
 private:
     QTimer m_vigilante;
     std::function<void(QWidget *)> m_accionModal;
+};
+
+// A test of one entry window: the window under test (released at the end) and the keyboard on
+// its boxes.
+template <class Ventana>
+class VentanaTest : public EntryTest {
+protected:
+    void TearDown() override
+    {
+        delete form.data();
+        EntryTest::TearDown();
+    }
+    // A fresh window in the language, the previous one released; not shown yet.
+    Ventana *nueva(const QString &p_strIdioma)
+    {
+        delete form.data();
+        form = new Ventana;
+        form->strIdioma = p_strIdioma;
+        return form;
+    }
+    // Types the text into box `p_intIndice` and leaves it with Tab.
+    void poner(int p_intIndice, const QString &p_strTexto)
+    {
+        escribir(form->txt(p_intIndice), p_strTexto);
+        tab();
+    }
+    QString caja(int p_intIndice) { return form->txt(p_intIndice)->text(); }
+
+    QPointer<Ventana> form;
 };
 
 // The layout check: a caption wider than its control (label, button, option, frame title),

@@ -1,15 +1,24 @@
-// With QORVA_SCREENSHOT set to a folder, saves pictures of the four windows in each language,
+// With QORVA_SCREENSHOT set to a folder, saves pictures of the entry windows in each language,
 // filled with their widest values, with the window caption in a text file beside them. Run
 // under a real display (Xvfb).
 
+#include "F_DECLARACION.h"
 #include "F_DECLARANTE.h"
+#include "F_OPERACION.h"
+#include "F_PERIODO.h"
+#include "F_RECTIFICACION.h"
 #include "F_NIF.h"
 #include "F_OPERADOR_LISTA.h"
 #include "F_PRESENTADOR.h"
 #include "clsModNifPrivada.h"
 #include "ctlTextBox.h"
 #include "entry/EntryFixture.h"
+#include "entry/ValoresAnchos.h"
 
+#include "clsDeclaracion.h"
+#include "clsDeclarante.h"
+
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 
@@ -75,6 +84,66 @@ TEST_F(EntryPicturesTest, picturesOfTheWindowsOnRequest)
             mostrar(cambio.frmNif);
             cambio.frmNif->txt(0)->setText_(QStringLiteral("W0000000W"));
             foto(cambio.frmNif, lengua + QStringLiteral("_F_NIF.png"));
+        }
+    }
+}
+
+TEST_F(EntryPicturesTest, picturesOfTheDeclarationWindowsOnRequest)
+{
+    const QString carpeta = qEnvironmentVariable("QORVA_SCREENSHOT");
+    if (carpeta.isEmpty())
+        GTEST_SKIP() << "QORVA_SCREENSHOT not set";
+    auto foto = [&](QWidget *p_ventana, const QString &p_strNombre) {
+        eventos();
+        EXPECT_TRUE(p_ventana->grab().save(QDir(carpeta).filePath(p_strNombre)));
+    };
+    alAbrirModal();  // the filler key opens the rectification's key list
+    const QString nif = QStringLiteral("01234567L");
+    declarante(nif, valoresanchos::kNombre);
+    declaracion(nif, 2011, QStringLiteral("01"), 1);
+    for (const char *idioma : {"C", "E"}) {
+        const QString lengua = QString::fromLatin1(idioma);
+        Collection datos;
+        EXPECT_TRUE(clsDeclarante().booObtenerDeclarante(datos, nif));
+        EXPECT_TRUE(clsDeclaracion().booObtenerDeclaracion(datos, 2011, QStringLiteral("01"), 1, lengua));
+        {
+            F_DECLARACION ventana;
+            ventana.strIdioma = lengua;
+            ventana.Datos = datos;
+            mostrar(&ventana);
+            valoresanchos::llenarDeclaracion(&ventana, lengua);
+            foto(&ventana, lengua + QStringLiteral("_F_DECLARACION.png"));
+        }
+        {
+            F_PERIODO ventana;
+            ventana.strIdioma = lengua;
+            ventana.strNif = nif;
+            ventana.booAlta = true;
+            mostrar(&ventana);
+            ventana.chk(0)->setChecked(true);
+            foto(&ventana, lengua + QStringLiteral("_F_PERIODO.png"));
+        }
+        {
+            F_OPERACION ventana;
+            ventana.strIdioma = lengua;
+            Collection conOperacion = datos;
+            conOperacion.add(Variant(instancia(QStringLiteral("OPERACION"))), QStringLiteral("OPERACION"));
+            ventana.Datos = conOperacion;
+            ventana.booAlta = true;
+            mostrar(&ventana);
+            valoresanchos::llenarOperacion(&ventana, lengua);
+            foto(&ventana, lengua + QStringLiteral("_F_OPERACION.png"));
+        }
+        {
+            F_RECTIFICACION ventana;
+            ventana.strIdioma = lengua;
+            Collection conRectificacion = datos;
+            conRectificacion.add(Variant(instancia(QStringLiteral("RECTIFICACION"))), QStringLiteral("RECTIFICACION"));
+            ventana.Datos = conRectificacion;
+            ventana.booAlta = true;
+            mostrar(&ventana);
+            valoresanchos::llenarRectificacion(&ventana, lengua);
+            foto(&ventana, lengua + QStringLiteral("_F_RECTIFICACION.png"));
         }
     }
 }

@@ -94,7 +94,7 @@ public:
     bool booOperaciones() const override { return m_booCambiar; }
 };
 
-class F_DECLARACIONTest : public EntryTest {
+class F_DECLARACIONTest : public VentanaTest<F_DECLARACION> {
 protected:
     void SetUp() override
     {
@@ -110,18 +110,15 @@ protected:
     }
     void TearDown() override
     {
-        delete form.data();
         g_guion.clear();
         entrada::fabricaListaOperaciones = m_fabricaOperaciones;
         entrada::fabricaListaRectificaciones = m_fabricaRectificaciones;
-        EntryTest::TearDown();
+        VentanaTest::TearDown();
     }
     // The window over the stored declaration of January 2011, loaded with its totals.
     F_DECLARACION *abrir(const QString &p_strIdioma = QStringLiteral("C"))
     {
-        delete form.data();
-        form = new F_DECLARACION;
-        form->strIdioma = p_strIdioma;
+        nueva(p_strIdioma);
         Collection datos;
         EXPECT_TRUE(clsDeclarante().booObtenerDeclarante(datos, kNif));
         Collection declaracion;
@@ -146,7 +143,6 @@ protected:
     }
     Collection declaracionEnDatos() { return modelo::instancia(form->Datos, QStringLiteral("DECLARACION")); }
 
-    QPointer<F_DECLARACION> form;
 
 private:
     std::function<std::unique_ptr<VentanaListaOperaciones>()> m_fabricaOperaciones;

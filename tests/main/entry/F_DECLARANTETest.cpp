@@ -21,20 +21,13 @@ namespace {
 const QString kNifDeclarante = QStringLiteral("01234567L");
 const QString kNifRepresentante = QStringLiteral("11111111H");
 
-class F_DECLARANTETest : public EntryTest {
+class F_DECLARANTETest : public VentanaTest<F_DECLARANTE> {
 protected:
-    void TearDown() override
-    {
-        delete form.data();
-        EntryTest::TearDown();
-    }
     // A new declarant window, or the stored declarant of `p_strNif` opened as the declarant
     // list opens it.
     F_DECLARANTE *abrir(const QString &p_strNif = {}, const QString &p_strIdioma = QStringLiteral("C"))
     {
-        delete form.data();
-        form = new F_DECLARANTE;
-        form->strIdioma = p_strIdioma;
+        nueva(p_strIdioma);
         if (!p_strNif.isEmpty()) {
             Collection datos;
             clsPresentador().booObtenerPresentador(datos);
@@ -44,12 +37,6 @@ protected:
         mostrar(form);
         return form;
     }
-    void poner(int p_intIndice, const QString &p_strTexto)
-    {
-        escribir(form->txt(p_intIndice), p_strTexto);
-        tab();
-    }
-    QString caja(int p_intIndice) { return form->txt(p_intIndice)->text(); }
     // A new declarant with a representative, typed box by box.
     void teclearDeclarante()
     {
@@ -64,7 +51,6 @@ protected:
         poner(22, QStringLiteral("TREMOSIA"));
         poner(24, QStringLiteral("480"));
     }
-    QPointer<F_DECLARANTE> form;
 };
 
 }  // namespace

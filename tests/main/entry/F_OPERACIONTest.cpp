@@ -29,7 +29,7 @@ namespace {
 const QString kNif = QStringLiteral("01234567L");
 const QString kNifCom = QStringLiteral("12345678901");
 
-class F_OPERACIONTest : public EntryTest {
+class F_OPERACIONTest : public VentanaTest<F_OPERACION> {
 protected:
     void SetUp() override
     {
@@ -39,19 +39,12 @@ protected:
         sql(QStringLiteral("INSERT INTO OPERADORES (NIF_DECL, NIF, COD_PAIS, NOMBRE) VALUES (?, ?, 'FR', 'argia sl')"),
             {kNif, kNifCom});
     }
-    void TearDown() override
-    {
-        delete form.data();
-        EntryTest::TearDown();
-    }
     // A window for a new operation, or for the stored one of that key, as the operation list
     // opens it; the declaration's period description is in `p_strIdiomaLista`.
     F_OPERACION *abrir(const QString &p_strClave = {}, const QString &p_strIdioma = QStringLiteral("C"),
                        const QString &p_strIdiomaLista = QStringLiteral("C"))
     {
-        delete form.data();
-        form = new F_OPERACION;
-        form->strIdioma = p_strIdioma;
+        nueva(p_strIdioma);
         Collection datos;
         EXPECT_TRUE(clsDeclarante().booObtenerDeclarante(datos, kNif));
         EXPECT_TRUE(clsDeclaracion().booObtenerDeclaracion(datos, 2011, QStringLiteral("01"), 1, p_strIdiomaLista));
@@ -68,12 +61,6 @@ protected:
         mostrar(form);
         return form;
     }
-    void poner(int p_intIndice, const QString &p_strTexto)
-    {
-        escribir(form->txt(p_intIndice), p_strTexto);
-        tab();
-    }
-    QString caja(int p_intIndice) { return form->txt(p_intIndice)->text(); }
     QString etiqueta(int p_intIndice)
     {
         return form->findChild<QLabel *>(QStringLiteral("lblDat(%1)").arg(p_intIndice))->text();
@@ -83,7 +70,6 @@ protected:
         return filas(QStringLiteral("SELECT PERIODO_DECL, COD_PAIS, NIF_COM, CLAVE, NOMBRE, BASE_IMP, '[' || COALESCE(TRIM(MARCA), '') || ']' "
                                     "FROM OPERACIONES ORDER BY CLAVE"));
     }
-    QPointer<F_OPERACION> form;
 };
 
 }  // namespace

@@ -26,26 +26,19 @@ const QString kNif = QStringLiteral("01234567L");
 // Positions (from 1) of the period combo: ORDEN of "PERIODOS_ORDEN".
 constexpr int kEnero = 1, kFebrero = 2, kMarzo = 3, kMayo = 5, kPrimerTrimestre = 13;
 
-class F_PERIODOTest : public EntryTest {
+class F_PERIODOTest : public VentanaTest<F_PERIODO> {
 protected:
     void SetUp() override
     {
         EntryTest::SetUp();
         declarante(kNif, QStringLiteral("ZUBIRI ARANA MIREN"));
     }
-    void TearDown() override
-    {
-        delete form.data();
-        EntryTest::TearDown();
-    }
     // A dialog for a new declaration, or for the stored one of that key as the declaration
     // form opens it.
     F_PERIODO *abrir(int p_lngEjercicio = 0, const QString &p_strPeriodo = {}, int p_lngSecuencia = 0,
                      const QString &p_strIdioma = QStringLiteral("C"))
     {
-        delete form.data();
-        form = new F_PERIODO;
-        form->strIdioma = p_strIdioma;
+        nueva(p_strIdioma);
         form->strNif = kNif;
         form->booAlta = p_strPeriodo.isEmpty();
         form->lngEjercicio = p_lngEjercicio;
@@ -74,7 +67,6 @@ protected:
         return filas(QStringLiteral("SELECT EJERCICIO, PERIODO, SECUENCIA, SUSTITUTIVA, CAMBIO_PERIODO FROM "
                                     "DECLARACIONES ORDER BY EJERCICIO, PERIODO, SECUENCIA"));
     }
-    QPointer<F_PERIODO> form;
 };
 
 }  // namespace

@@ -22,19 +22,12 @@ const QString kNifRepresentante = QStringLiteral("11111111H");
 // A natural person may be its own contact; a company may not.
 const QString kNifPersona = QStringLiteral("12345678Z");
 
-class F_PRESENTADORTest : public EntryTest {
+class F_PRESENTADORTest : public VentanaTest<F_PRESENTADOR> {
 protected:
-    void TearDown() override
-    {
-        delete form.data();
-        EntryTest::TearDown();
-    }
     // The dialog as the main window's command opens it, shown without its modal loop.
     F_PRESENTADOR *abrir(const QString &p_strIdioma = QStringLiteral("C"))
     {
-        delete form.data();
-        form = new F_PRESENTADOR;
-        form->strIdioma = p_strIdioma;
+        nueva(p_strIdioma);
         Collection datos;
         if (clsPresentador().booObtenerPresentadorRepresentante(datos)) {
             form->Datos = datos;
@@ -43,12 +36,6 @@ protected:
         mostrar(form);
         return form;
     }
-    void poner(int p_intIndice, const QString &p_strTexto)
-    {
-        escribir(form->txt(p_intIndice), p_strTexto);
-        tab();
-    }
-    QString caja(int p_intIndice) { return form->txt(p_intIndice)->text(); }
     void teclearPresentador()
     {
         poner(0, kNifPersona);
@@ -63,7 +50,6 @@ protected:
         poner(26, QStringLiteral("landa jon"));
         poner(27, QStringLiteral("944111222"));
     }
-    QPointer<F_PRESENTADOR> form;
 };
 
 }  // namespace

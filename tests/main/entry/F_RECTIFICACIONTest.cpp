@@ -27,18 +27,13 @@ namespace {
 const QString kNif = QStringLiteral("01234567L");
 const QString kNifCom = QStringLiteral("12345678901");
 
-class F_RECTIFICACIONTest : public EntryTest {
+class F_RECTIFICACIONTest : public VentanaTest<F_RECTIFICACION> {
 protected:
     void SetUp() override
     {
         EntryTest::SetUp();
         declarante(kNif, QStringLiteral("ZUBIRI ARANA MIREN"));
         declaracion(kNif, 2011, QStringLiteral("01"), 1);
-    }
-    void TearDown() override
-    {
-        delete form.data();
-        EntryTest::TearDown();
     }
     // A stored rectification of the declaration (declared exercise 2010, period 04).
     void rectificacion(const QString &p_strPaisR, const QString &p_strNombreR, const QString &p_strBaseR)
@@ -52,9 +47,7 @@ protected:
     // A window for a new rectification, or for the stored one, as the rectification list opens it.
     F_RECTIFICACION *abrir(bool p_booAlta = true, const QString &p_strIdioma = QStringLiteral("C"))
     {
-        delete form.data();
-        form = new F_RECTIFICACION;
-        form->strIdioma = p_strIdioma;
+        nueva(p_strIdioma);
         Collection datos;
         EXPECT_TRUE(clsDeclarante().booObtenerDeclarante(datos, kNif));
         EXPECT_TRUE(clsDeclaracion().booObtenerDeclaracion(datos, 2011, QStringLiteral("01"), 1, p_strIdioma));
@@ -72,11 +65,6 @@ protected:
         mostrar(form);
         return form;
     }
-    void poner(int p_intIndice, const QString &p_strTexto)
-    {
-        escribir(form->txt(p_intIndice), p_strTexto);
-        tab();
-    }
     // The seven declared values, key by key with Tab.
     void declarado(const char *p_strPais = "fr", const char *p_strBase = "100")
     {
@@ -88,7 +76,6 @@ protected:
         poner(5, QStringLiteral("4"));
         poner(6, QLatin1String(p_strBase));
     }
-    QString caja(int p_intIndice) { return form->txt(p_intIndice)->text(); }
     QString etiqueta(int p_intIndice) { return form->lblDat(p_intIndice)->text(); }
     // Whether the rectified country, tax number, name and key can be typed.
     bool rectificadoAbierto()
@@ -106,7 +93,6 @@ protected:
                                     "COD_PAIS_R, NIF_COM_R, NOMBRE_R, CLAVE_R, BASE_RECT, T_RECTIFICACION "
                                     "FROM RECTIFICACIONES"));
     }
-    QPointer<F_RECTIFICACION> form;
 };
 
 }  // namespace
