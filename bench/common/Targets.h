@@ -71,6 +71,18 @@ inline bool within(const char *target, double measured, double base, double limi
     return met;
 }
 
+// Prints whether `measured` milliseconds stay under `limit` (not measured when negative).
+inline bool under(const char *target, double measured, double limit)
+{
+    if (measured < 0) {
+        std::printf("%-58s not measured\n", target);
+        return false;
+    }
+    const bool met = measured < limit;
+    std::printf("%-58s %s: %.0f ms (limit %.0f ms)\n", target, met ? "met" : "MISSED", measured, limit);
+    return met;
+}
+
 // The same for two runs of one thread each, on elapsed and on processor time: on a loaded
 // machine either can flatter one side, so the target is met only when both are within.
 inline bool withinBoth(const Recorder &runs, const char *target, const std::string &measured,

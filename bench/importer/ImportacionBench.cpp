@@ -9,63 +9,24 @@
 #include "F_IMPORTAR.h"
 #include "Generador349.h"
 #include "MessageBox.h"
-#include "QORVA_MAIN.h"
-#include "StorageEngine.h"
+#include "ProgramaBench.h"
+#include "Targets.h"
 #include "clsGesImportacion.h"
-#include "clsGestorConexSQL.h"
-#include "clsGestorErrores.h"
-#include "clsGestorMensajes.h"
-#include "clsGestorValidar349.h"
 #include "clsImportador.h"
-#include "clsInterfazAlmacDAO36.h"
-#include "clsgestorObjetos.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-QString dist(const QString &p_strNombre) { return QStringLiteral(QORVA_DIST_DIR_DEFAULT "/") + p_strNombre; }
-
-struct Programa {
-    QTemporaryDir carpeta;
-    bool correcto = false;
-    QString lectura;
-
-    Programa()
+// The program over fresh databases, its per-user files in its own folder.
+struct Programa : benchprograma::Programa {
+    Programa() : benchprograma::Programa(benchprograma::Errores | benchprograma::Listas)
     {
-        using namespace QORVA_MAIN;
-        lectura = carpeta.filePath(QStringLiteral("QORVAR10.MDB"));
-        const QString escritura = carpeta.filePath(QStringLiteral("QORVAW10.MDB"));
-        QFile::copy(dist(QStringLiteral("QORVAR10.MDB")), lectura);
-        QFile::copy(dist(QStringLiteral("QORVAW10VB.MDB")), escritura);
-        QFile::setPermissions(lectura, QFile::ReadOwner | QFile::WriteOwner);
-        QFile::setPermissions(escritura, QFile::ReadOwner | QFile::WriteOwner);
         qputenv("QORVA_WINDOWS_DIR", carpeta.filePath(QStringLiteral("usuario")).toUtf8());
-        objBDLectura = std::make_shared<clsInterfazAlmacDAO36>();
-        objBDEscritura = std::make_shared<clsInterfazAlmacDAO36>();
-        objGestorMensajes = std::make_shared<clsGestorMensajes>();
-        objGestorObjetos = std::make_shared<clsgestorObjetos>();
-        objGestorErrores = std::make_shared<clsGestorErrores>();
-        objGestorConexSQL = std::make_shared<clsGestorConexSQL>();
-        objGestorErrores->strTablaErrores(QStringLiteral("LISTA_ERRORES"));
-        objGestorErrores->strTablaMaestroObjetos(QStringLiteral("MAESTRO_OBJETOS"));
-        objGestorErrores->strTablaObjetos(QStringLiteral("OBJETOS"));
-        objGestorErrores->strBDL(lectura);
-        correcto = objBDLectura->booConectar(lectura, false, true) && objBDEscritura->booConectar(escritura, false, false) &&
-                   objGestorMensajes->booInicializar(lectura, QStringLiteral("CON"), QStringLiteral("CON")) &&
-                   objGestorObjetos->booCargarGestorObjetos(*objBDLectura->Dtb(), QStringLiteral("OBJETOS")) &&
-                   objGestorErrores->booInicializar() && objGestorConexSQL->booCargarConexiones(*objBDLectura);
-        colListas = Collection();
-        correcto = correcto && booCargarListas();
-        if (correcto)
-            objGestorValidar349 = std::make_shared<clsGestorValidar349>(*colListas, *objGestorObjetos, *objBDEscritura);
     }
-    ~Programa() { QORVA_MAIN::LiberarGestores(); }
-    platform::Database &bd() { return *QORVA_MAIN::objBDEscritura->Dtb(); }
 };
 
 const generador349::Fichero &fichero()
@@ -189,7 +150,12 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchtargets::Recorder runs;
+    benchmark::RunSpecifiedBenchmarks(&runs);
+    const double total = runs.counter("BM_ImportacionCompleta/iterations:1/real_time", "total_ms");
+    benchtargets::under("whole import", total, 2000.0);
+    benchtargets::within("whole import, against bound INSERTs of its rows", total,
+                         runs.milliseconds("BM_Base_InsertarFilas/iterations:1/real_time"), 25.0);
     benchmark::Shutdown();
     return 0;
 }

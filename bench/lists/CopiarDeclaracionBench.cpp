@@ -4,20 +4,10 @@
 // times); and the delete of the copy, reported.
 #include "F_DECLARACION_LISTA.h"
 #include "MessageBox.h"
-#include "QORVA_MAIN.h"
-#include "StorageEngine.h"
+#include "ProgramaBench.h"
 #include "clsDeclaracion.h"
 #include "clsDeclarante.h"
-#include "clsGestorConexSQL.h"
-#include "clsGestorErrores.h"
-#include "clsGestorMensajes.h"
-#include "clsGestorPantallas.h"
-#include "clsGestorValidar349.h"
-#include "clsInterfazAlmacDAO36.h"
-#include "clsgestorObjetos.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -27,40 +17,11 @@ constexpr int kRectificaciones = 1000;
 const QString kNif = QStringLiteral("B48000029");
 
 // The main program's shared objects over a copy of the write template holding the declaration.
-struct Copia {
-    QTemporaryDir carpeta;
-    bool correcto = false;
-
-    Copia()
+struct Copia : benchprograma::Programa {
+    Copia() : benchprograma::Programa(benchprograma::Errores | benchprograma::Listas | benchprograma::Pantallas)
     {
-        using namespace QORVA_MAIN;
-        const QString lectura = carpeta.filePath(QStringLiteral("QORVAR10.MDB"));
-        const QString escritura = carpeta.filePath(QStringLiteral("QORVAW10.MDB"));
-        QFile::copy(QStringLiteral(QORVA_DIST_DIR_DEFAULT "/QORVAR10.MDB"), lectura);
-        QFile::copy(QStringLiteral(QORVA_DIST_DIR_DEFAULT "/QORVAW10VB.MDB"), escritura);
-        QFile::setPermissions(lectura, QFile::ReadOwner | QFile::WriteOwner);
-        QFile::setPermissions(escritura, QFile::ReadOwner | QFile::WriteOwner);
-        objBDLectura = std::make_shared<clsInterfazAlmacDAO36>();
-        objBDEscritura = std::make_shared<clsInterfazAlmacDAO36>();
-        objGestorMensajes = std::make_shared<clsGestorMensajes>();
-        objGestorObjetos = std::make_shared<clsgestorObjetos>();
-        objGestorErrores = std::make_shared<clsGestorErrores>();
-        objGestorConexSQL = std::make_shared<clsGestorConexSQL>();
-        objGestorPantallas = std::make_shared<clsGestorPantallas>();
-        objGestorErrores->strTablaErrores(QStringLiteral("LISTA_ERRORES"));
-        objGestorErrores->strTablaMaestroObjetos(QStringLiteral("MAESTRO_OBJETOS"));
-        objGestorErrores->strTablaObjetos(QStringLiteral("OBJETOS"));
-        objGestorErrores->strBDL(lectura);
-        correcto = objBDLectura->booConectar(lectura, false, true) && objBDEscritura->booConectar(escritura, false, false) &&
-                   objGestorMensajes->booInicializar(lectura, QStringLiteral("CON"), QStringLiteral("CON")) &&
-                   objGestorObjetos->booCargarGestorObjetos(*objBDLectura->Dtb(), QStringLiteral("OBJETOS")) &&
-                   objGestorErrores->booInicializar() && objGestorConexSQL->booCargarConexiones(*objBDLectura) &&
-                   objGestorPantallas->booCargarGestorPantallas(*objBDLectura);
-        colListas = Collection();
-        correcto = correcto && booCargarListas();
         if (!correcto)
             return;
-        objGestorValidar349 = std::make_shared<clsGestorValidar349>(*colListas, *objGestorObjetos, *objBDEscritura);
         platform::Database &base = bd();
         platform::Transaction lote(base);
         base.execute(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (?, 'ITSASBIDE GARRAIOAK SA')"),
@@ -84,8 +45,6 @@ struct Copia {
                          platform::Bindings{kNif, QStringLiteral("R%1").arg(i), QStringLiteral("R%1").arg(i)});
         lote.commit();
     }
-    ~Copia() { QORVA_MAIN::LiberarGestores(); }
-    platform::Database &bd() { return *QORVA_MAIN::objBDEscritura->Dtb(); }
 
     int filas(const QString &p_strTabla, int p_lngSecuencia)
     {

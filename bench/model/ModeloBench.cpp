@@ -7,21 +7,13 @@
 //   same rows in one transaction (target: within 10 times); and the importer's replace of the
 //   same 50,000 (the same data set as old and new), reported.
 #include "MessageBox.h"
-#include "QORVA_MAIN.h"
-#include "StorageEngine.h"
+#include "ProgramaBench.h"
+#include "Targets.h"
 #include "clsDeclaracion.h"
 #include "clsDeclarante.h"
-#include "clsGestorConexSQL.h"
-#include "clsGestorErrores.h"
-#include "clsGestorMensajes.h"
-#include "clsGestorValidar349.h"
-#include "clsInterfazAlmacDAO36.h"
 #include "clsOperacion.h"
-#include "clsgestorObjetos.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <vector>
 
@@ -34,52 +26,22 @@ constexpr int kOperadores = 500;
 constexpr int kDeclaraciones = kOperaciones / kOperadores;
 const QString kNif = QStringLiteral("B48000011");
 
-QString dist(const QString &p_strNombre) { return QStringLiteral(QORVA_DIST_DIR_DEFAULT "/") + p_strNombre; }
-
-// The shared objects of the main program over a fresh copy of the empty write database.
-struct Programa {
-    QTemporaryDir carpeta;
-    bool correcto = false;
-
-    Programa()
+// The program over a fresh copy of the empty write database, with one declarant and its
+// declarations.
+struct Programa : benchprograma::Programa {
+    Programa() : benchprograma::Programa(benchprograma::Errores | benchprograma::Listas)
     {
-        using namespace QORVA_MAIN;
-        const QString lectura = carpeta.filePath(QStringLiteral("QORVAR10.MDB"));
-        const QString escritura = carpeta.filePath(QStringLiteral("QORVAW10.MDB"));
-        QFile::copy(dist(QStringLiteral("QORVAR10.MDB")), lectura);
-        QFile::copy(dist(QStringLiteral("QORVAW10VB.MDB")), escritura);
-        QFile::setPermissions(lectura, QFile::ReadOwner | QFile::WriteOwner);
-        QFile::setPermissions(escritura, QFile::ReadOwner | QFile::WriteOwner);
-        objBDLectura = std::make_shared<clsInterfazAlmacDAO36>();
-        objBDEscritura = std::make_shared<clsInterfazAlmacDAO36>();
-        objGestorMensajes = std::make_shared<clsGestorMensajes>();
-        objGestorObjetos = std::make_shared<clsgestorObjetos>();
-        objGestorErrores = std::make_shared<clsGestorErrores>();
-        objGestorConexSQL = std::make_shared<clsGestorConexSQL>();
-        objGestorErrores->strTablaErrores(QStringLiteral("LISTA_ERRORES"));
-        objGestorErrores->strTablaMaestroObjetos(QStringLiteral("MAESTRO_OBJETOS"));
-        objGestorErrores->strTablaObjetos(QStringLiteral("OBJETOS"));
-        objGestorErrores->strBDL(lectura);
-        correcto = objBDLectura->booConectar(lectura, false, true) && objBDEscritura->booConectar(escritura, false, false) &&
-                   objGestorMensajes->booInicializar(lectura, QStringLiteral("CON"), QStringLiteral("CON")) &&
-                   objGestorObjetos->booCargarGestorObjetos(*objBDLectura->Dtb(), QStringLiteral("OBJETOS")) &&
-                   objGestorErrores->booInicializar() && objGestorConexSQL->booCargarConexiones(*objBDLectura);
-        colListas = Collection();
-        correcto = correcto && booCargarListas();
-        if (correcto) {
-            objGestorValidar349 = std::make_shared<clsGestorValidar349>(*colListas, *objGestorObjetos, *objBDEscritura);
-            platform::Database &bd = *objBDEscritura->Dtb();
-            bd.execute(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (?, 'ZUBIALDE LANTEGIAK SL')"),
-                       platform::Bindings{kNif});
-            bd.execute(QStringLiteral("INSERT INTO DECLARANTES (NIF) VALUES (?)"), platform::Bindings{kNif});
-            for (int secuencia = 1; secuencia <= kDeclaraciones; ++secuencia)
-                bd.execute(QStringLiteral("INSERT INTO DECLARACIONES (NIF, EJERCICIO, PERIODO, SECUENCIA) "
-                                          "VALUES (?, 2011, '1T', ?)"),
-                           platform::Bindings{kNif, secuencia});
-        }
+        if (!correcto)
+            return;
+        platform::Database &bd = this->bd();
+        bd.execute(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (?, 'ZUBIALDE LANTEGIAK SL')"),
+                   platform::Bindings{kNif});
+        bd.execute(QStringLiteral("INSERT INTO DECLARANTES (NIF) VALUES (?)"), platform::Bindings{kNif});
+        for (int secuencia = 1; secuencia <= kDeclaraciones; ++secuencia)
+            bd.execute(QStringLiteral("INSERT INTO DECLARACIONES (NIF, EJERCICIO, PERIODO, SECUENCIA) "
+                                      "VALUES (?, 2011, '1T', ?)"),
+                       platform::Bindings{kNif, secuencia});
     }
-    ~Programa() { QORVA_MAIN::LiberarGestores(); }
-    platform::Database &bd() { return *QORVA_MAIN::objBDEscritura->Dtb(); }
 };
 
 QString pais(int i) { return i % 2 ? QStringLiteral("FR") : QStringLiteral("DE"); }
@@ -234,3 +196,16 @@ void BM_ReemplazoDelImportador(benchmark::State &state) { guardar(state, false, 
 BENCHMARK(BM_ReemplazoDelImportador)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchtargets::Recorder runs;
+    benchmark::RunSpecifiedBenchmarks(&runs);
+    benchtargets::withinBoth(runs, "declaration, totals and relation, against one SELECT",
+                             "BM_DeclaracionConTotalesYRelacion/iterations:3", "BM_Base_SelectYSuma/iterations:3", 15.0);
+    benchtargets::withinBoth(runs, "new operations through booMEM_BAS, against bound INSERTs",
+                             "BM_GuardarOperacionesNuevas/iterations:2", "BM_Base_InsercionEnlazada/iterations:3", 10.0);
+    benchmark::Shutdown();
+    return 0;
+}

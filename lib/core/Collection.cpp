@@ -6,15 +6,33 @@
 
 namespace {
 
-// Most collections are small (the fields of one record, a few notes): up to this many slots
-// a key is found by a scan, and the key index is only built when the collection grows past
-// it, so a small collection never allocates a hash table.
-constexpr size_t kScanSlots = 12;
+// Most collections are small (the properties of one record, a few notes): up to this many
+// slots a key is found by a scan and a position by counting, so a small collection never
+// allocates a hash table or a position tree. The key index is built when it grows past it.
+constexpr size_t kScanSlots = 32;
+
+// Room for the first items at once: a record's properties do not regrow the slots four times.
+constexpr size_t kFirstSlots = 4;
 
 bool sameKey(const QString &a, const QString &b)
 {
     // Case folding keeps the number of code units, so keys of different length never match.
-    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+    const qsizetype length = a.size();
+    if (length != b.size())
+        return false;
+    const QChar *x = a.constData();
+    const QChar *y = b.constData();
+    for (qsizetype i = 0; i < length; ++i) {
+        const char16_t p = x[i].unicode();
+        const char16_t q = y[i].unicode();
+        if (p == q)
+            continue;
+        if (p >= 128 || q >= 128)
+            return a.compare(b, Qt::CaseInsensitive) == 0;  // some letters outside ASCII fold into it
+        if ((p | 0x20) != (q | 0x20) || (p | 0x20) < u'a' || (p | 0x20) > u'z')
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -53,8 +71,16 @@ size_t CollectionData::slotOfPosition(int position) const
 {
     if (position < 1 || position > m_alive)
         return npos;
-    if (m_tree.empty())
-        return size_t(position - 1);  // no slot is dead
+    if (m_tree.empty()) {
+        if (size_t(m_alive) == m_slots.size())
+            return size_t(position - 1);  // no slot is dead
+        // Small, with removed slots not yet reused: count.
+        int live = 0;
+        for (size_t slot = 0; slot < m_slots.size(); ++slot)
+            if (m_slots[slot].alive && ++live == position)
+                return slot;
+        return npos;
+    }
     // Descend the Fenwick tree to the slot holding the position-th live item.
     size_t index = 0;
     size_t step = 1;
@@ -71,7 +97,15 @@ size_t CollectionData::slotOfPosition(int position) const
     return index;  // 0-based slot
 }
 
-int CollectionData::positionOfSlot(size_t slot) const { return m_tree.empty() ? int(slot) + 1 : prefixCount(slot); }
+int CollectionData::positionOfSlot(size_t slot) const
+{
+    if (!m_tree.empty())
+        return prefixCount(slot);
+    if (size_t(m_alive) == m_slots.size())
+        return int(slot) + 1;
+    return int(std::count_if(m_slots.begin(), m_slots.begin() + std::ptrdiff_t(slot) + 1,
+                             [](const Slot &each) { return each.alive; }));
+}
 
 size_t CollectionData::slotOfKey(const QString &key) const
 {
@@ -89,8 +123,18 @@ size_t CollectionData::slotOfKey(const QString &key) const
 
 void CollectionData::append(const Variant &item, const QString &key)
 {
+    // Copied before anything moves: the item may be held by this very collection.
+    Slot fresh{Collection::Entry{key, item}, true};
+    if (m_slots.size() <= kScanSlots && size_t(m_alive) != m_slots.size()) {
+        // Small: the slots of removed items are given back here rather than at the removal,
+        // so that removing never moves an item another caller is holding.
+        m_slots.erase(std::remove_if(m_slots.begin(), m_slots.end(), [](const Slot &each) { return !each.alive; }),
+                      m_slots.end());
+    }
     const size_t slot = m_slots.size();
-    m_slots.push_back(Slot{Collection::Entry{key, item}, true});
+    if (slot == m_slots.capacity())
+        m_slots.reserve(std::max(kFirstSlots, slot * 2));
+    m_slots.push_back(std::move(fresh));
     if (!m_tree.empty()) {
         // New Fenwick node covers (i - lowbit(i), i]: this item plus the live ones before it in range.
         const size_t i = slot + 1;
@@ -134,7 +178,16 @@ void CollectionData::insertAt(int position, const Variant &item, const QString &
 void CollectionData::removeSlot(size_t slot)
 {
     Slot &s = m_slots[slot];
-    if (m_slots.size() > kScanSlots && !s.entry.key.isEmpty())
+    if (m_slots.size() <= kScanSlots) {
+        // Small: no index and no tree to keep; the slot is reused at the next append.
+        s.alive = false;
+        s.entry.value = Variant();
+        --m_alive;
+        ++m_counts.changes;
+        ++m_counts.removals;
+        return;
+    }
+    if (!s.entry.key.isEmpty())
         m_byKey.remove(fold(s.entry.key));
     if (m_tree.empty()) {
         // The first dead slot: from now on positions need the tree. With every slot alive
@@ -170,6 +223,11 @@ void CollectionData::clear()
     ++m_counts.changes;
 }
 
+void CollectionData::reserve(size_t count)
+{
+    m_slots.reserve(count);
+}
+
 void CollectionData::rebuild()
 {
     // The Fenwick tree exists exactly while some slot is dead; the key index holds every live
@@ -203,6 +261,12 @@ Collection::Collection(std::shared_ptr<CollectionData> data) : m_data(std::move(
 }
 
 int Collection::count() const { return m_data->count(); }
+
+void Collection::reserve(int count)
+{
+    if (count > 0)
+        m_data->reserve(size_t(count));
+}
 
 Collection::ChangeCounts Collection::changeCounts() const { return m_data->changeCounts(); }
 

@@ -7,7 +7,9 @@
 // objects; clone() makes an independent shallow copy.
 //
 // Costs: lookup, replacement and removal by key are O(1) on average; positional access
-// and removal by position are O(log n); appending is amortised O(1). A failed lookup
+// and removal by position are O(log n); appending is amortised O(1). Small collections (the
+// properties of one record) hold no key index and no position tree: a key is found by a
+// scan and a removal closes the gap. A failed lookup
 // returns nullptr / false from the try* members and throws RunError (5 or 9) from the
 // others; adding under a key already present fails with 457 and leaves the collection
 // unchanged.
@@ -30,6 +32,8 @@ public:
 
     int count() const;
     bool isEmpty() const { return count() == 0; }
+    // Makes room for this many items, so that filling a collection of known size allocates once.
+    void reserve(int count);
 
     // Appends. Throws RunError(457) when the key is already present.
     void add(const Variant &item, const QString &key = QString());
@@ -105,8 +109,9 @@ private:
     std::shared_ptr<CollectionData> m_data;
 };
 
-// Storage of a collection: slots in order (removed ones are tombstones until the next
-// compaction), a Fenwick tree over the live slots for positions, and a key index.
+// Storage of a collection: slots in order, and once it outgrows a scan, a key index; in a
+// large collection removed slots are tombstones until the next compaction, with a Fenwick
+// tree over the live slots for positions.
 class CollectionData : public ObjectBase {
 public:
     struct Slot {
@@ -135,6 +140,7 @@ public:
     }
     void removeSlot(size_t slot);
     void clear();
+    void reserve(size_t count);
 
     static constexpr size_t npos = size_t(-1);
 

@@ -454,6 +454,7 @@ bool clsDefinicionObjeto::booCrearObjeto(Collection &p_Objeto)
     bool correcto = true;
     p_Objeto.clear();
     buscar(QString());
+    p_Objeto.reserve(int(m_lista.size()));
     for (size_t i = 0; i < m_lista.size(); ++i) {
         const Propiedad &propiedad = m_lista[i];
         Variant valor;

@@ -147,6 +147,7 @@ bool clsSGBD::booObtenerValores_Extendida(const Recordset &p_Rst, const Collecti
 {
     bool correcto = true;
     p_Valores.clear();
+    p_Valores.reserve(p_Campos.count());
     for (const auto &entrada : p_Campos) {
         const QString nombre = entrada.value.toString();
         try {

@@ -37,6 +37,54 @@ TEST(Collection, KeysIgnoreCaseButNotBlanks)
     EXPECT_EQ(c.key(1), "Clave");
 }
 
+// Keys match as Qt's case-insensitive comparison says, in a small collection (scanned) and in
+// a large one (indexed): letters outside ASCII, and the signs next to the ASCII letters whose
+// codes differ from them by the case bit alone.
+TEST(Collection, KeysMatchTheSameWayScannedAndIndexed)
+{
+    const struct {
+        const char16_t *stored;
+        const char16_t *asked;
+    } cases[] = {
+        {u"AÑO", u"año"}, {u"Ejercicio", u"EJERCICIO"}, {u"a@", u"a`"}, {u"x[", u"x{"}, {u"_", u"\x7f"},
+        {u"K_1", u"\u212a_1"}, {u"ÉTAT", u"état"}, {u"ÉTAT", u"etat"}, {u"Z", u"z"}, {u"Nif", u"Nig"},
+    };
+    for (const auto &each : cases) {
+        const QString stored = QString::fromUtf16(each.stored);
+        const QString asked = QString::fromUtf16(each.asked);
+        const bool same = stored.compare(asked, Qt::CaseInsensitive) == 0;
+        for (const int others : {0, 40}) {
+            SCOPED_TRACE((stored + QStringLiteral(" / ") + asked + QStringLiteral(" / ") + QString::number(others)).toStdString());
+            Collection c;
+            for (int i = 0; i < others; ++i)
+                c.add(i, QStringLiteral("otra%1").arg(i));
+            c.add(QStringLiteral("valor"), stored);
+            EXPECT_EQ(c.contains(asked), same);
+            EXPECT_EQ(c.indexOf(asked), same ? others + 1 : 0);
+            EXPECT_EQ(c.tryAdd(0, asked), !same);
+        }
+    }
+}
+
+// A property is reassigned by taking it out and adding it again, with a value that may be
+// another item of the same collection: taking one out must not move the others.
+TEST(Collection, AnItemHeldFromTheCollectionSurvivesARemovalAndIsAddedBack)
+{
+    for (const int size : {5, 32, 60}) {
+        SCOPED_TRACE(size);
+        Collection c;
+        for (int i = 1; i <= size; ++i)
+            c.add(QStringLiteral("valor %1").arg(i), QStringLiteral("k%1").arg(i));
+        const Variant &held = c.item(QStringLiteral("k%1").arg(size));
+        ASSERT_TRUE(c.remove(QStringLiteral("k1")));
+        c.add(held, QStringLiteral("k1"));
+        EXPECT_EQ(c.item(QStringLiteral("k1")).toString(), QStringLiteral("valor %1").arg(size));
+        EXPECT_EQ(c.indexOf(QStringLiteral("k1")), size);
+        EXPECT_EQ(c.item(1).toString(), QStringLiteral("valor 2"));
+        EXPECT_EQ(c.count(), size);
+    }
+}
+
 TEST(Collection, PositionsCountFromOneAndRemovalKeepsOrder)
 {
     Collection c;
@@ -110,7 +158,7 @@ TEST(Collection, SmallAndLargeCollectionsAgreeWithAPlainList)
         QString key;
         int value;
     };
-    for (const int ceiling : {8, 14, 30, 200}) {
+    for (const int ceiling : {8, 30, 40, 200}) {
         SCOPED_TRACE(ceiling);
         Collection c;
         std::vector<Model> model;
