@@ -17,6 +17,8 @@
 #include "clsOperacion.h"
 #include "clsRectificacion349.h"
 #include "clsgestorObjetos.h"
+#include "F_DECLARACION.h"
+#include "F_PERIODO.h"
 #include "ctrlLista.h"
 #include "ui_F_DECLARACION_LISTA.h"
 
@@ -25,6 +27,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 
 namespace {
 
@@ -89,10 +92,6 @@ F_DECLARACION_LISTA::F_DECLARACION_LISTA(QWidget *parent)
     m_ui->setupUi(this);
     // Esc leaves the list; it never copies a declaration without a question.
     PrepararControles(m_ui->grdDeclaraciones, 5, 7185, 4380);
-    // New and change open the period and declaration entry windows, which the program does
-    // not have yet: their buttons stay hidden until then.
-    cmd(0)->hide();
-    cmd(1)->hide();
     for (int indice = 0; indice < 3; ++indice) {
         QComboBox *combo = findChild<QComboBox *>(QStringLiteral("cbo(%1)").arg(indice));
         connect(combo, &QComboBox::activated, this, [this, indice] { cbo_Click(indice); });
@@ -117,7 +116,7 @@ void F_DECLARACION_LISTA::Form_Load()
         ConfigurarLista(QStringLiteral("LST04_ITEM"), kTituloCarga);
         helpers::atrapar(kTituloCarga, [&] { grd()->setStrSQLWhere(strComponerFiltro()); });
         helpers::atrapar(kTituloCarga, [&] {
-            for (int16_t indice : {2, 3})
+            for (int16_t indice : {1, 2, 3})
                 grd()->AddControlDependiente(QStringLiteral("Cmd"), indice);
         });
         helpers::atrapar(kTituloCarga, [&] { RecargarLista(lngEjercicio, strCodPeriodo, lngSecuencia); });
@@ -133,15 +132,7 @@ void F_DECLARACION_LISTA::Form_Activate()
     if (!m_booPrimeraActivacion)
         return;
     m_booPrimeraActivacion = false;
-    helpers::sinAviso([&] {
-        Collection seleccion;
-        grd()->InicializarColeccionSeleccion(seleccion);
-        ctrlLista::ModificarCampoElementoSel(seleccion, QStringLiteral("NIF"), strNif);
-        ctrlLista::ModificarCampoElementoSel(seleccion, kEjercicio, QString::number(lngEjercicio));
-        ctrlLista::ModificarCampoElementoSel(seleccion, kPeriodo, strCodPeriodo);
-        ctrlLista::ModificarCampoElementoSel(seleccion, QStringLiteral("SECUENCIA"), QString::number(lngSecuencia));
-        grd()->Posicionar(seleccion);
-    });
+    helpers::sinAviso([&] { SeleccionarDeclaracion(lngEjercicio, strCodPeriodo, lngSecuencia); });
 }
 
 void F_DECLARACION_LISTA::Form_Unload()
@@ -166,21 +157,22 @@ void F_DECLARACION_LISTA::RecargarLista(int32_t p_lngEjercicio, QString p_strCod
     p_strCodPeriodo = p_strCodPeriodo.trimmed().toUpper();
     helpers::sinAviso([&] { grd()->CargarDatos(true, true); });
     if (p_lngEjercicio != 0 && !p_strCodPeriodo.isEmpty() && p_lngSecuencia != 0) {
-        helpers::sinAviso([&] {
-            Collection seleccion;
-            grd()->InicializarColeccionSeleccion(seleccion);
-            ctrlLista::ModificarCampoElementoSel(seleccion, QStringLiteral("NIF"), strNif);
-            ctrlLista::ModificarCampoElementoSel(seleccion, kEjercicio, QString::number(p_lngEjercicio));
-            ctrlLista::ModificarCampoElementoSel(seleccion, kPeriodo, p_strCodPeriodo);
-            ctrlLista::ModificarCampoElementoSel(seleccion, QStringLiteral("SECUENCIA"), QString::number(p_lngSecuencia));
-            grd()->Posicionar(seleccion);
-        });
+        helpers::sinAviso([&] { SeleccionarDeclaracion(p_lngEjercicio, p_strCodPeriodo, p_lngSecuencia); });
     }
     helpers::sinAviso([&] { QApplication::processEvents(); });
     // A command that waits for a window keeps the frame disabled.
     if (!booOcupado())
         helpers::sinAviso([&] { marco->setEnabled(true); });
     helpers::sinAviso([&] { QApplication::processEvents(); });
+}
+
+void F_DECLARACION_LISTA::SeleccionarDeclaracion(int32_t p_lngEjercicio, const QString &p_strCodPeriodo,
+                                                 int32_t p_lngSecuencia)
+{
+    PosicionarEn({{QStringLiteral("NIF"), strNif},
+                  {kEjercicio, QString::number(p_lngEjercicio)},
+                  {kPeriodo, p_strCodPeriodo},
+                  {QStringLiteral("SECUENCIA"), QString::number(p_lngSecuencia)}});
 }
 
 void F_DECLARACION_LISTA::CargarValoresCombos()
@@ -377,6 +369,13 @@ std::optional<Collection> F_DECLARACION_LISTA::elementoSeleccionado() const
 void F_DECLARACION_LISTA::Comando(int p_intIndice)
 {
     switch (p_intIndice) {
+    case 0:
+        Nueva();
+        return;
+    case 1:
+        if (const auto elemento = elementoSeleccionado())
+            MostrarDeclaracion(*elemento);
+        return;
     case 2:
         if (const auto elemento = elementoSeleccionado())
             Borrar(*elemento);
@@ -391,6 +390,97 @@ void F_DECLARACION_LISTA::Comando(int p_intIndice)
     default:
         return;
     }
+}
+
+void F_DECLARACION_LISTA::Nueva()
+{
+    Ocupado ocupado(*this);
+    QPointer<F_DECLARACION_LISTA> vivo(this);
+    QString nif;
+    int32_t ejercicio = 0;
+    QString periodo;
+    int32_t secuencia = 0;
+    helpers::atrapar(kTituloComandos, [&] {
+        Variant valor = QString();
+        QORVA_MAIN::objGestorObjetos->RecuperarValor(QStringLiteral("DECLARANTE"), QStringLiteral("NIF"), valor,
+                                                     instancia(QStringLiteral("DECLARANTE")));
+        nif = valor.toString();
+    });
+    helpers::atrapar(kTituloComandos, [&] {
+        F_PERIODO ventana(this);
+        ventana.strNif = nif;
+        ventana.lngEjercicio = 0;
+        ventana.strPeriodo = QString();
+        ventana.lngSecuencia = 0;
+        ventana.strIdioma = strIdioma;
+        ventana.booAlta = true;
+        ventana.exec();
+        if (ventana.booModificado) {
+            nif = ventana.strNif;
+            ejercicio = ventana.lngEjercicio;
+            periodo = ventana.strPeriodo;
+            secuencia = ventana.lngSecuencia;
+        }
+    });
+    if (!vivo)
+        return;
+    RecargarLista(ejercicio, periodo, secuencia);
+    if (ejercicio <= 0 || periodo.trimmed().isEmpty() || secuencia <= 0)
+        return;
+    // The new declaration opens by its key: a filter may hide it, and the selected row would
+    // then be another declaration.
+    Collection clave;
+    clave.add(nif, QStringLiteral("NIF"));
+    clave.add(QString::number(ejercicio), kEjercicio);
+    clave.add(periodo, kPeriodo);
+    clave.add(QString::number(secuencia), QStringLiteral("SECUENCIA"));
+    MostrarDeclaracion(clave);
+}
+
+void F_DECLARACION_LISTA::MostrarDeclaracion(const Collection &p_colElemento)
+{
+    const QString titulo = QStringLiteral("Mostrar Declaración");
+    Ocupado ocupado(*this);
+    QPointer<F_DECLARACION_LISTA> vivo(this);
+    Collection declaracion;
+    bool cargada = false;
+    helpers::atrapar(titulo, [&] {
+        const int32_t ejercicio = KVG_FOR::lngBAS_VAL(p_colElemento.item(kEjercicio).toString());
+        const QString periodo = p_colElemento.item(kPeriodo).toString();
+        const int32_t secuencia = KVG_FOR::lngBAS_VAL(p_colElemento.item(QStringLiteral("SECUENCIA")).toString());
+        cargada = clsDeclaracion().booBAS_MEM(declaracion, instancia(QStringLiteral("DECLARANTE")), ejercicio, periodo,
+                                              secuencia, strIdioma);
+    });
+    if (!cargada)
+        return;
+    QPointer<F_DECLARACION> ventana;
+    helpers::atrapar(titulo, [&] {
+        ventana = new F_DECLARACION();
+        ventana->Datos.add(Variant(instancia(QStringLiteral("DECLARANTE"))), QStringLiteral("DECLARANTE"));
+        ventana->Datos.add(Variant(declaracion), QStringLiteral("DECLARACION"));
+        ventana->strIdioma = strIdioma;
+        ventana->MostrarComoHija(true);
+    });
+    FormularioEntrada::Esperar(ventana);
+    if (!vivo) {
+        if (ventana)
+            ventana->deleteLater();
+        return;
+    }
+    // The entry window's data set holds the declaration as the user left it, its key perhaps
+    // changed.
+    helpers::atrapar(titulo, [&] {
+        if (ventana)
+            Datos = ventana->Datos;
+    });
+    if (ventana)
+        ventana->deleteLater();
+    QString nif;
+    int32_t ejercicio = 0;
+    QString periodo;
+    int32_t secuencia = 0;
+    helpers::atrapar(titulo, [&] { ClaveDeclaracion(nif, ejercicio, periodo, secuencia); });
+    RecargarLista(ejercicio, periodo, secuencia);
 }
 
 void F_DECLARACION_LISTA::Borrar(const Collection &p_colElemento)

@@ -13,6 +13,7 @@
 // keeps the current declaration. The copy is not presented: it carries no presentation stamp
 // (FECHA, HORA, DESTINO).
 //
+// New opens the declaration just stored by its key, also when a filter hides it from the list.
 // The window takes no record locks. Failures: each routine traps its own with its label.
 
 #include "FormularioLista.h"
@@ -61,11 +62,17 @@ protected:
                         int16_t &p_intFuente) const override;
 
 private:
+    void SeleccionarDeclaracion(int32_t p_lngEjercicio, const QString &p_strCodPeriodo, int32_t p_lngSecuencia);
     void CargarValoresCombos();
     void CargarComboFiltro(int p_intIndice, const QString &p_strSQL);
     void cbo_Click(int p_intIndice);
     void AgregarCondicionFiltro(const Collection &p_colCondicion, const QString &p_strCampo);
     void grdDeclaraciones_BeforeShow(Collection &p_colItem, QString &p_strMarca);
+    // New: the period window stores the declaration, which then opens by its key.
+    void Nueva();
+    // Opens the declaration entry window on the row's key and waits for it; the list then
+    // selects the declaration as the user left it.
+    void MostrarDeclaracion(const Collection &p_colElemento);
     void Borrar(const Collection &p_colElemento);
     void Salir();
     // The selected row's values, or nothing when the list has no selected row.

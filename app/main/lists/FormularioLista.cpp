@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QShortcut>
@@ -145,6 +146,15 @@ void FormularioLista::ConfigurarLista(const QString &p_strLista, const QString &
     helpers::atrapar(p_strTitulo, [&] { m_grd->ConfigurarLista(p_strLista); });
 }
 
+void FormularioLista::PosicionarEn(const QList<std::pair<QString, QString>> &p_colClaves)
+{
+    Collection seleccion;
+    m_grd->InicializarColeccionSeleccion(seleccion);
+    for (const auto &[campo, valor] : p_colClaves)
+        ctrlLista::ModificarCampoElementoSel(seleccion, campo, valor);
+    m_grd->Posicionar(seleccion);
+}
+
 Collection FormularioLista::instancia(const QString &p_strNombre) const
 {
     if (const Variant *valor = Datos.find(p_strNombre))
@@ -164,15 +174,19 @@ void FormularioLista::ClaveDeclaracion(QString &p_strNif, int32_t &p_lngEjercici
     const Collection declarante = instancia(QStringLiteral("DECLARANTE"));
     const Collection declaracion = instancia(QStringLiteral("DECLARACION"));
     clsgestorObjetos &objetos = *QORVA_MAIN::objGestorObjetos;
-    Variant valor;
-    objetos.RecuperarValor(QStringLiteral("DECLARANTE"), QStringLiteral("NIF"), valor, declarante);
-    p_strNif = valor.toString();
-    objetos.RecuperarValor(QStringLiteral("DECLARACION"), QStringLiteral("EJERCICIO"), valor, declaracion);
-    p_lngEjercicio = KVG_FOR::lngBAS_VAL(valor.toString());
-    objetos.RecuperarValor(QStringLiteral("DECLARACION"), QStringLiteral("COD_PERIODO"), valor, declaracion);
-    p_strPeriodo = valor.toString();
-    objetos.RecuperarValor(QStringLiteral("DECLARACION"), QStringLiteral("SECUENCIA"), valor, declaracion);
-    p_lngSecuencia = KVG_FOR::lngBAS_VAL(valor.toString());
+    // The object manager converts each value to the type of the variable it is given.
+    Variant texto = QString();
+    objetos.RecuperarValor(QStringLiteral("DECLARANTE"), QStringLiteral("NIF"), texto, declarante);
+    p_strNif = texto.toString();
+    texto = QString();
+    objetos.RecuperarValor(QStringLiteral("DECLARACION"), QStringLiteral("COD_PERIODO"), texto, declaracion);
+    p_strPeriodo = texto.toString();
+    Variant numero = int32_t(0);
+    objetos.RecuperarValor(QStringLiteral("DECLARACION"), QStringLiteral("EJERCICIO"), numero, declaracion);
+    p_lngEjercicio = numero.asLong();
+    numero = int32_t(0);
+    objetos.RecuperarValor(QStringLiteral("DECLARACION"), QStringLiteral("SECUENCIA"), numero, declaracion);
+    p_lngSecuencia = numero.asLong();
 }
 
 void FormularioLista::showEvent(QShowEvent *event)
@@ -225,6 +239,9 @@ void FormularioLista::closeEvent(QCloseEvent *event)
         emit Descargado();
     }
     QWidget::closeEvent(event);
+    // A window that closes itself takes its frame in the main window's area with it.
+    if (auto *hija = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        QTimer::singleShot(0, hija, &QWidget::close);
 }
 
 void FormularioLista::grd_BeforePrint()

@@ -19,10 +19,12 @@
 
 #include "Collection.h"
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <utility>
 
 class QAbstractButton;
 class QComboBox;
@@ -92,6 +94,8 @@ protected:
     // The list control's common configuration: the databases, the owner, the language, the
     // settings file (the main program's) and the list definition.
     void ConfigurarLista(const QString &p_strLista, const QString &p_strTitulo);
+    // Selects the row whose key fields hold these values (field, value).
+    void PosicionarEn(const QList<std::pair<QString, QString>> &p_colClaves);
     // A data set's instance by name (a shared reference), or a new empty one when absent.
     Collection instancia(const QString &p_strNombre) const;
     // Text of a message in the window's language.

@@ -1,6 +1,7 @@
 #include "Listas.h"
 
 #include "F_DECLARACION_LISTA.h"
+#include "F_DECLARANTE_LISTA.h"
 #include "ManejadorListaDeclaracion.h"
 #include "Mdi.h"
 
@@ -23,12 +24,25 @@ public:
     void setLngSecuencia(int32_t p_lngSecuencia) override { lngSecuencia = p_lngSecuencia; }
 };
 
+// The declarant list as the main window sets it up.
+class VentanaDeclarantes final : public F_DECLARANTE_LISTA, public VentanaListaDeclarantes {
+public:
+    QWidget *ventana() override { return this; }
+    void setBooNUEVO(bool p_booNuevo) override { booNUEVO = p_booNuevo; }
+    Collection Datos() override { return FormularioLista::Datos; }
+    void setStrIdioma(const QString &p_strIdioma) override { strIdioma = p_strIdioma; }
+    void setStrNif(const QString &p_strNif) override { strNif = p_strNif; }
+    void setBooSeleccionar(bool p_booSeleccionar) override { booSeleccionar = p_booSeleccionar; }
+    void setColAcotacion(const Collection &p_colAcotacion) override { colAcotacion = p_colAcotacion; }
+};
+
 }  // namespace
 
 namespace listas {
 
 void RegistrarListas()
 {
+    Mdi::fabricaListaDeclarantes = [] { return std::make_unique<VentanaDeclarantes>(); };
     Mdi::fabricaListaDeclaraciones = [] { return std::make_unique<VentanaDeclaraciones>(); };
     entrada::fabricaListaOperaciones = [] { return std::make_unique<ManejadorListaOperaciones>(); };
     entrada::fabricaListaRectificaciones = [] { return std::make_unique<ManejadorListaRectificaciones>(); };

@@ -14,6 +14,7 @@
 #include "QORVA_MAIN.h"
 #include "RunError.h"
 #include "clsGestorMensajes.h"
+#include "clsGestorRed.h"
 
 #include <QAction>
 #include <QApplication>
@@ -342,7 +343,11 @@ void Mdi::ListaDeclarantes(const Collection &p_colDeclarante, const std::optiona
                            bool p_booNuevo, bool p_booSeleccionar)
 {
     const QString titulo = QStringLiteral("Lista declarantes");
-    // The network manager's locks come with network mode; with it absent there is none to release.
+    // The declarant lock that the declaration list kept goes now: the list takes its own.
+    helpers::atrapar(titulo, [&] {
+        if (QORVA_MAIN::objGestorRed)
+            QORVA_MAIN::objGestorRed->Desbloquear(QStringLiteral("DECLARANTE"), QString());
+    });
     std::unique_ptr<VentanaListaDeclarantes> lista;
     helpers::atrapar(titulo, [&] {
         if (!fabricaListaDeclarantes)
@@ -363,8 +368,8 @@ void Mdi::ListaDeclarantes(const Collection &p_colDeclarante, const std::optiona
     helpers::atrapar(titulo, [&] { lista->setBooSeleccionar(p_booSeleccionar); });
     if (p_colAcotacion)
         helpers::atrapar(titulo, [&] { lista->setColAcotacion(*p_colAcotacion); });
-    // Once in the MDI area, the window belongs to it.
-    if (helpers::atrapar(titulo, [&] { AgregarHija(lista->ventana()); }))
+    // Once in the MDI area, the window belongs to it; the declarant list fills the area.
+    if (helpers::atrapar(titulo, [&] { AgregarHija(lista->ventana())->showMaximized(); }))
         lista.release();
 }
 

@@ -1,7 +1,10 @@
-// The declaration list: its filters, row decoration, delete and the copy of a declaration.
+// The declaration list: its filters, row decoration, new, change, delete and the copy of a
+// declaration, and the screen kept to one command while an entry window is open.
 #include "ListasFixture.h"
 
+#include "F_DECLARACION.h"
 #include "F_DECLARACION_LISTA.h"
+#include "F_PERIODO.h"
 #include "QORVA_MAIN.h"
 #include "clsDeclarante.h"
 #include "ctrlLista.h"
@@ -62,6 +65,22 @@ public:
         return elemento->item(QStringLiteral("EJERCICIO")).toString() + u'/' +
                elemento->item(QStringLiteral("COD_PERIODO")).toString() + u'/' +
                elemento->item(QStringLiteral("SECUENCIA")).toString();
+    }
+
+    // The declaration key an entry window was opened on, "exercise/period/sequence".
+    static QString claveVentana(QWidget *p_ventana)
+    {
+        const auto *ventana = static_cast<F_DECLARACION *>(p_ventana);
+        const Collection declaracion = *ventana->Datos.item(QStringLiteral("DECLARACION")).toCollection();
+        return declaracion.item(QStringLiteral("EJERCICIO")).toString() + u'/' +
+               declaracion.item(QStringLiteral("COD_PERIODO")).toString() + u'/' +
+               declaracion.item(QStringLiteral("SECUENCIA")).toString();
+    }
+
+    void TearDown() override
+    {
+        m_ventana.reset();
+        ListasTest::TearDown();
     }
 
     std::unique_ptr<F_DECLARACION_LISTA> m_ventana;
@@ -221,6 +240,81 @@ TEST_F(F_DECLARACION_LISTATest, aCopyThatFailsMidwayLeavesNothingAndShowsOneBox)
     EXPECT_EQ(ventana.Datos.item(QStringLiteral("DECLARACION")).toCollection()->item(QStringLiteral("SECUENCIA")).toString(),
               QStringLiteral("1"));
     EXPECT_EQ(ventana.grd()->lngNumRegistros(), 1);
+}
+
+TEST_F(F_DECLARACION_LISTATest, newUnderAFilterThatHidesItOpensTheNewDeclarationByItsKey)
+{
+    declaracion(kNif, 2011, QStringLiteral("1T"), 1);
+    F_DECLARACION_LISTA &ventana = abrir();
+    elegir(1, 1);
+    ASSERT_EQ(ventana.grd()->strSQLWhere(), QStringLiteral("NIF ='B48000011' AND COD_PERIODO='1T'"));
+
+    // The period window stores February's declaration, which the filter hides.
+    alAbrirModal([](QWidget *p_modal) {
+        auto *periodo = qobject_cast<F_PERIODO *>(p_modal);
+        ASSERT_TRUE(periodo);
+        EXPECT_TRUE(periodo->booAlta);
+        periodo->CboPeriodo()->setCurrentIndex(1);
+        emit periodo->CboPeriodo()->activated(1);
+        periodo->cmd(0)->click();
+    });
+    QStringList abiertas;
+    alAbrir("F_DECLARACION", [&](QWidget *p_ventana) {
+        abiertas << claveVentana(p_ventana);
+        static_cast<F_DECLARACION *>(p_ventana)->cmd(5)->click();
+    });
+    ventana.cmd(0)->click();
+    EXPECT_EQ(m_modales, QStringList{QStringLiteral("F_PERIODO")});
+    EXPECT_EQ(abiertas, QStringList{QStringLiteral("2011/02/1")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT PERIODO, SECUENCIA FROM DECLARACIONES ORDER BY PERIODO")),
+              (QStringList{QStringLiteral("02|1"), QStringLiteral("1T|1")}));
+    EXPECT_EQ(ventana.grd()->lngNumRegistros(), 1);
+    EXPECT_TRUE(cajas().isEmpty());
+
+    // Cancelled in the period window: nothing is stored and nothing opens.
+    alAbrirModal();
+    ventana.cmd(0)->click();
+    EXPECT_EQ(abiertas.size(), 1);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM DECLARACIONES")), QStringList{QStringLiteral("2")});
+}
+
+TEST_F(F_DECLARACION_LISTATest, changeOpensTheSelectedDeclarationAndTheScreenTakesNoOtherCommandMeanwhile)
+{
+    declaracion(kNif, 2011, QStringLiteral("1T"), 1);
+    declaracion(kNif, 2011, QStringLiteral("2T"), 1);
+    F_DECLARACION_LISTA &ventana = abrir(QStringLiteral("C"), 2011, QStringLiteral("2T"), 1);
+    ASSERT_EQ(clave(), QStringLiteral("2011/2T/1"));
+    const QStringList antes = volcado();
+
+    QStringList abiertas;
+    bool marcoActivo = true;
+    alAbrir("F_DECLARACION", [&](QWidget *p_ventana) {
+        abiertas << claveVentana(p_ventana);
+        marcoActivo = ventana.Fra(0)->isEnabled();
+        // A second change, a delete, leaving and closing are all refused while it is open.
+        m_box->queueAnswer(platform::MsgAnswer::Yes);
+        ventana.cmd_Click(1);
+        ventana.cmd_Click(2);
+        ventana.cmd_Click(5);
+        ventana.close();
+        QCoreApplication::processEvents();
+        static_cast<F_DECLARACION *>(p_ventana)->cmd(5)->click();
+    });
+    ventana.cmd(1)->click();
+    EXPECT_EQ(abiertas, QStringList{QStringLiteral("2011/2T/1")});
+    EXPECT_FALSE(marcoActivo);
+    EXPECT_EQ(m_box->shown().size(), 0);
+    EXPECT_EQ(m_box->pendingAnswers(), 1);  // the delete asked nothing
+    m_box->clear();
+    EXPECT_EQ(volcado(), antes);
+    EXPECT_TRUE(ventana.isVisible());
+    EXPECT_FALSE(ventana.booFinPantalla);
+    EXPECT_TRUE(ventana.Fra(0)->isEnabled());
+    EXPECT_EQ(clave(), QStringLiteral("2011/2T/1"));
+
+    // A double click on a row runs the same change.
+    emit ventana.grd()->DblClick();
+    EXPECT_EQ(abiertas.size(), 2);
 }
 
 TEST_F(F_DECLARACION_LISTATest, commandsOnAnEmptyListDoNothing)

@@ -1,20 +1,118 @@
 #include "ListasFixture.h"
 
 #include "Currency.h"
+#include "Listas.h"
+#include "Mdi.h"
 #include "QORVA_MAIN.h"
-#include "clsGestorPantallas.h"
-#include "clsInterfazAlmacDAO36.h"
+#include "StorageEngine.h"
+#include "TestSupport.h"
+#include "clsGestorRed.h"
 #include "ctrlLista.h"
 
+#include <QFile>
+#include <QTest>
 #include <QTreeWidget>
 
 void ListasTest::SetUp()
 {
-    ModelTest::SetUp();
+    EntryTest::SetUp();
     if (HasFatalFailure())
         return;
-    QORVA_MAIN::objGestorPantallas = std::make_shared<clsGestorPantallas>();
-    ASSERT_TRUE(QORVA_MAIN::objGestorPantallas->booCargarGestorPantallas(*QORVA_MAIN::objBDLectura));
+    // Network mode over a lock database of the test's own folder.
+    ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAN10.MDB")), bdRed()));
+    QORVA_MAIN::objGestorRed = std::make_shared<clsGestorRed>(m_dir.path(), QString());
+    QString usuarios = m_dir.filePath(QStringLiteral("_Usuarios"));
+    ASSERT_TRUE(QORVA_MAIN::objGestorRed->booInicializar(usuarios));
+    QORVA_MAIN::objGestorRed->strBD_RED = bdRed();
+    ASSERT_TRUE(QORVA_MAIN::objGestorRed->booConectarAccesoCompartido());
+}
+
+void ListasTest::TearDown()
+{
+    m_vigilanteVentanas.stop();
+    if (QORVA_MAIN::frmMdi)
+        delete QORVA_MAIN::frmMdi.data();
+    Mdi::fabricaListaDeclarantes = nullptr;
+    Mdi::fabricaListaDeclaraciones = nullptr;
+    for (auto &proceso : m_procesos) {
+        proceso->closeWriteChannel();
+        if (!proceso->waitForFinished(5000))
+            proceso->kill();
+        proceso->waitForFinished(5000);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QORVA_MAIN::objGestorRed.reset();
+    EntryTest::TearDown();
+}
+
+QString ListasTest::bdRed() const { return m_dir.filePath(QStringLiteral("QORVAN10.MDB")); }
+
+void ListasTest::alAbrir(const char *p_strClase, const std::function<void(QWidget *)> &p_accion)
+{
+    m_vigilanteVentanas.stop();
+    QObject::disconnect(&m_vigilanteVentanas, nullptr, nullptr, nullptr);
+    const QByteArray clase(p_strClase);
+    auto atendidas = std::make_shared<QList<QPointer<QWidget>>>();
+    QObject::connect(&m_vigilanteVentanas, &QTimer::timeout, [this, clase, atendidas, p_accion] {
+        for (QWidget *ventana : QApplication::allWidgets()) {
+            if (!ventana->inherits(clase.constData()) || !ventana->isVisible() || atendidas->contains(ventana))
+                continue;
+            atendidas->append(ventana);
+            ++m_atendidas;
+            p_accion(ventana);
+            return;
+        }
+    });
+    m_vigilanteVentanas.start(10);
+}
+
+Mdi &ListasTest::principal(const QString &p_strIdioma)
+{
+    listas::RegistrarListas();
+    auto *ventana = new Mdi();
+    QORVA_MAIN::frmMdi = ventana;
+    ventana->setStrIdioma(p_strIdioma);
+    ventana->resize(1000, 700);
+    // The screens of its first activation are closed as they come.
+    alAbrirModal();
+    mostrar(ventana);
+    QTest::qWait(100);
+    m_modales.clear();
+    return *ventana;
+}
+
+QProcess &ListasTest::otroPrograma()
+{
+    auto proceso = std::make_unique<QProcess>();
+    proceso->start(QStringLiteral(RED_HOLDER), {m_dir.filePath(QStringLiteral("_Usuarios")), bdRed()});
+    EXPECT_TRUE(proceso->waitForStarted(5000));
+    m_procesos.push_back(std::move(proceso));
+    QProcess &otro = *m_procesos.back();
+    EXPECT_TRUE(orden(otro, QString()).startsWith(QStringLiteral("slot ")));
+    return otro;
+}
+
+QString ListasTest::orden(QProcess &p_proceso, const QString &p_strOrden)
+{
+    if (!p_strOrden.isEmpty())
+        p_proceso.write((p_strOrden + u'\n').toUtf8());
+    while (!p_proceso.canReadLine())
+        if (!p_proceso.waitForReadyRead(10000))
+            return QStringLiteral("<nada>");
+    return QString::fromUtf8(p_proceso.readLine()).trimmed();
+}
+
+QStringList ListasTest::bloqueos() const
+{
+    platform::EngineError error;
+    auto red = platform::Database::open(bdRed(), false, true, error);
+    if (!red)
+        return {QStringLiteral("<no abre>")};
+    QStringList resultado;
+    auto lector = red->read(QStringLiteral("SELECT OBJETO, VALOR FROM BLOQUEOS ORDER BY OBJETO, VALOR"));
+    while (lector.next())
+        resultado << lector.text(0) + u'|' + lector.text(1);
+    return resultado;
 }
 
 QStringList ListasTest::filasLista(ctrlLista &p_grd)

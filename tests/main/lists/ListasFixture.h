@@ -1,16 +1,26 @@
 #pragma once
-// The list windows' tests: the data model's fixture (built read database, a copy of the write
-// template, the shared objects) plus the screen manager, and helpers that read a window's list.
+// The list windows' tests: the entry screens' fixture (built read database, a copy of the write
+// template, the shared objects, the screen manager, keyboard helpers) plus the network manager
+// over a lock database of the test's own folder, a second program that can hold locks there,
+// and helpers that read a window's list and answer the windows a command opens.
 
-#include "model/ModelFixture.h"
+#include "entry/EntryFixture.h"
 
+#include <QApplication>
+#include <QPointer>
+#include <QProcess>
 #include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
 
+class Mdi;
 class ctrlLista;
 
-class ListasTest : public ModelTest {
+class ListasTest : public EntryTest {
 public:
     void SetUp() override;
+    void TearDown() override;
 
     // The shown rows of a list control, each "cell|cell|...".
     static QStringList filasLista(ctrlLista &p_grd);
@@ -18,4 +28,37 @@ public:
     // `p_lngRectificaciones` rectifications, all in one transaction.
     void declaracionCompleta(const QString &p_strNif, int p_lngEjercicio, const QString &p_strPeriodo,
                              int p_lngSecuencia, int p_lngOperaciones, int p_lngRectificaciones);
+
+    // Each visible window of class `p_strClase` that opens from now on is handed once to the
+    // action; the windows handed over are counted in m_atendidas.
+    void alAbrir(const char *p_strClase, const std::function<void(QWidget *)> &p_accion);
+    int m_atendidas = 0;
+
+    // A main window with the list windows registered, shown.
+    Mdi &principal(const QString &p_strIdioma = QStringLiteral("C"));
+    // The open (not unloaded) window of that class in the main window's area, or nullptr.
+    template <class T>
+    T *abierta() const;
+
+    // Another program on the same working folder, connected shared; `orden` sends it one
+    // command ("lock DECLARANTE X", "unlock DECLARANTE X") and answers its reply.
+    QProcess &otroPrograma();
+    static QString orden(QProcess &p_proceso, const QString &p_strOrden);
+    // The rows of the lock table as "OBJETO|VALOR".
+    QStringList bloqueos() const;
+
+    QString bdRed() const;
+
+private:
+    QTimer m_vigilanteVentanas;
+    std::vector<std::unique_ptr<QProcess>> m_procesos;
 };
+
+template <class T>
+T *ListasTest::abierta() const
+{
+    for (QWidget *ventana : QApplication::allWidgets())
+        if (auto *lista = qobject_cast<T *>(ventana); lista && !lista->booFinPantalla && lista->isVisible())
+            return lista;
+    return nullptr;
+}
