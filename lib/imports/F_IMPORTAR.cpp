@@ -621,6 +621,24 @@ Collection F_IMPORTAR::descripcionesCampos(const QString &p_strTipo) const
     return campos;
 }
 
+QString F_IMPORTAR::strCabeceraCampo(const QString &p_strTipo, const Collection &p_colCampo) const
+{
+    const QString descripcion = p_colCampo.item(9).toString();
+    if (!objGesImportacion)
+        return descripcion;
+    // The format table holds one description, in Castilian; Basque headings live in the
+    // wizard's message table. A field without one there keeps its description, silently.
+    const clsGesMSG &mensajes = objGesImportacion->objGestorMensajes;
+    if (helpers::upperTrim(mensajes.strIdioma) != u"E")
+        return descripcion;
+    const QString codigo = QStringLiteral("M_CAMPO_%1_%2")
+                               .arg(helpers::upperTrim(p_strTipo), helpers::upperTrim(p_colCampo.item(8).toString()));
+    if (!mensajes.colMensajes.contains(codigo))
+        return descripcion;
+    const QString texto = mensajes.strMensaje(codigo);
+    return texto.isEmpty() ? descripcion : texto;
+}
+
 void F_IMPORTAR::ConfigurarGrid(FlexGrid *p_Grid, const clsEntidad &p_Entidad)
 {
     const QString titulo = QStringLiteral("Configurar Grid");
@@ -640,7 +658,7 @@ void F_IMPORTAR::ConfigurarGrid(FlexGrid *p_Grid, const clsEntidad &p_Entidad)
             const int f = c + 1;
             const std::optional<Collection> campo = f <= campos.count() ? campos.item(f).toCollection() : std::nullopt;
             if (campo && booCampoMostrable(*campo)) {
-                const QString descripcion = campo->item(9).toString();
+                const QString descripcion = strCabeceraCampo(p_Entidad.strTipoRegistro, *campo);
                 p_Grid->setTextMatrix(0, c, descripcion);
                 // A column as wide as its field, but never narrower than its heading: a cut
                 // heading leaves the user guessing which field a short value belongs to.

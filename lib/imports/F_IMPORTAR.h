@@ -99,6 +99,9 @@ private:
     // Record processing.
     // The file processor's descriptions of the fields of a record type (13 items each).
     Collection descripcionesCampos(const QString &p_strTipo) const;
+    // A grid column's heading: the field's description, or for a Basque user the Basque text of
+    // code "M_CAMPO_" + record type + "_" + field name when the wizard's message table has it.
+    QString strCabeceraCampo(const QString &p_strTipo, const Collection &p_colCampo) const;
     void ConfigurarGrid(FlexGrid *p_Grid, const clsEntidad &p_Entidad);
     void AgregarFilaGrid(const QString &p_strRegistro, const QString &p_strTipo, FlexGrid *p_Grid);
     void AlmacenarDato(const Collection &p_colMac, const QString &p_strEntidad, const QString &p_strClave,

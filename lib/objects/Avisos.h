@@ -14,7 +14,7 @@ QString nombreBiblioteca();  // "ZH61510_GOBJ"
 // Information box with an OK button titled p_strTitulo (the library's name when empty).
 void avisar(const QString &p_strTitulo, const QString &p_strTexto,
             platform::MsgIcon p_icono = platform::MsgIcon::Information);
-// The standard description of a run-time error number, titled p_strTitulo.
+// The description of a run-time error number in the language of the boxes, titled p_strTitulo.
 void avisarError(const QString &p_strTitulo, int p_lngError);
 
 // How many boxes this library has shown so far: a computation that showed none met no failure,

@@ -1,6 +1,7 @@
 #include "FCC.h"
 
 #include "Avisos.h"
+#include "HelperSupport.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -30,7 +31,8 @@ bool cabeEnLongitud(const QString &p_strTexto, int32_t p_lngLongitud, const QStr
 {
     if (p_lngLongitud <= 0 || p_strTexto.size() <= p_lngLongitud)
         return true;
-    gobj::avisar(p_strTitulo, QStringLiteral("El valor '%1' no cabe en la longitud %2 del campo.")
+    gobj::avisar(p_strTitulo, helpers::localized(QStringLiteral("El valor '%1' no cabe en la longitud %2 del campo."),
+                                                 QStringLiteral("'%1' balioa ez da sartzen eremuaren %2 luzeran."))
                                   .arg(p_strTexto, QString::number(p_lngLongitud)));
     fallo(p_booCorrecto);
     return false;

@@ -104,6 +104,21 @@ TEST_F(clsGestorMarImpPATest, AFailedMarkKeepsWhatWasThereAndShowsNothing)
     EXPECT_FALSE(m_marcas.booMarcado(QStringLiteral("NUEVA"), *m_db));
 }
 
+// Without the table (a check that failed at start-up): marking and unmarking only answer
+// false, asking says why in its own box; nothing is created on the way.
+TEST_F(clsGestorMarImpPATest, WithoutTheTableEveryMemberAnswersFalse)
+{
+    m_db->execute(QStringLiteral("DROP TABLE MARCAS_IMPORTACION"));
+    EXPECT_FALSE(m_marcas.booMarcar(QStringLiteral("B1234567820111T"), *m_db));
+    EXPECT_FALSE(m_marcas.booDesMarcar(QStringLiteral("B1234567820111T"), *m_db, false));
+    EXPECT_FALSE(m_marcas.booDesMarcar(QStringLiteral("B12345678"), *m_db, true));
+    EXPECT_TRUE(m_box->shown().isEmpty());
+    EXPECT_FALSE(m_marcas.booMarcado(QStringLiteral("B1234567820111T"), *m_db));
+    ASSERT_EQ(m_box->shown().size(), 1);
+    EXPECT_EQ(m_box->shown()[0].title, QStringLiteral("booMarcado"));
+    EXPECT_FALSE(m_db->hasTable(QStringLiteral("MARCAS_IMPORTACION")));
+}
+
 TEST_F(clsGestorMarImpPATest, TableCheckCreatesAsksOrAccepts)
 {
     // A column of any type is accepted as it is.

@@ -196,6 +196,36 @@ TEST(ConversionesValor, aStoredWholeNumberThatDoesNotFitIsRefused)
     EXPECT_EQ(box->texts(), QStringList{"El valor '%1%2' no cabe en la longitud 3 del campo."});
 }
 
+// The box speaks the user's language: the title stays, the text follows the language.
+TEST(ConversionesValor, aRefusedWholeNumberIsExplainedInTheUsersLanguage)
+{
+    struct Caso {
+        const char *idioma;
+        const char *texto;
+        int longitud;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"C", "123456", 4, "El valor '123456' no cabe en la longitud 4 del campo."},
+        {"E", "123456", 4, "'123456' balioa ez da sartzen eremuaren 4 luzeran."},
+        {"C", "99999999999", 0, "Desbordamiento"},
+        {"E", "99999999999", 0, "Gainezkatzea"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(std::string(caso.idioma) + " " + caso.texto);
+        platform::ScopedMessageBox box;
+        platform::setMessageBoxLanguage(QString::fromLatin1(caso.idioma));
+        bool correcto = true;
+        const int32_t valor = lngLongBAS_MEM(QString::fromLatin1(caso.texto), caso.longitud, &correcto);
+        platform::setMessageBoxLanguage(QStringLiteral("C"));
+        EXPECT_EQ(valor, 0);
+        EXPECT_FALSE(correcto);
+        ASSERT_EQ(box->shown().size(), 1);
+        EXPECT_EQ(box->shown()[0].title, QStringLiteral("(long) BAS -> MEM"));
+        EXPECT_EQ(box->shown()[0].text, QString::fromUtf8(caso.esperado));
+    }
+}
+
 // What reading would refuse is refused at writing, with the same words: a saved row can
 // always be loaded again.
 TEST(ConversionesValor, aWholeNumberIsWrittenOnlyWhenItCanBeReadBack)
