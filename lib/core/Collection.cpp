@@ -39,10 +39,17 @@ bool sameKey(const QString &a, const QString &b)
 
 size_t qHash(const CollectionData::FoldedKey &key, size_t seed) noexcept
 {
-    // Case-folded per character, so keys equal without regard to case hash alike.
+    // Case-folded per character, so keys equal without regard to case hash alike. ASCII
+    // letters fold inline as sameKey folds them; Qt folds the rest (some fold into ASCII).
     size_t hash = seed ^ 0x9e3779b97f4a7c15ull;
-    for (QChar c : key.text)
-        hash = (hash ^ c.toCaseFolded().unicode()) * 0x100000001b3ull;
+    for (QChar c : key.text) {
+        char16_t unit = c.unicode();
+        if (unit >= 128)
+            unit = c.toCaseFolded().unicode();
+        else if (unit >= u'A' && unit <= u'Z')
+            unit = char16_t(unit | 0x20);
+        hash = (hash ^ unit) * 0x100000001b3ull;
+    }
     return hash;
 }
 
