@@ -1132,6 +1132,10 @@ void F_IMPORTAR::RealizarImportacion()
             Collection errores;
             if (!importador->booImportar(valores, dato->strEntidad, siguientes, entidadSiguiente, saltar, reemplazar, true, errores))
                 completa = false;
+            // From the first failure on the run ends as failed (booDespuesDeImportar is told so):
+            // later texts would speak of records that are not kept.
+            if (fallo)
+                return;
             for (const Collection::Entry &texto : errores) {
                 if (ui->lstErrores->count() < kMaximoTextos) {
                     ui->lstErrores->addItem(texto.value.toString());

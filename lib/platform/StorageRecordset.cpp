@@ -309,12 +309,17 @@ int RowReader::fieldIndex(const QString &name) const { return findColumn(m_data-
 
 namespace {
 
-Cell currentCell(const RowReader::Data &data, int index)
+void requireCell(const RowReader::Data &data, int index)
 {
     if (!data.onRow)
         throwEngineError(kEngineNoCurrentRecord);
     if (index < 0 || index >= int(data.names.size()))
         throwEngineError(kEngineItemNotFound, QString::number(index));
+}
+
+Cell currentCell(const RowReader::Data &data, int index)
+{
+    requireCell(data, index);
     return readCell(data.statement.get(), index);
 }
 
@@ -330,7 +335,11 @@ QString RowReader::text(int index) const
     const Cell cell = currentCell(*m_data, index);  // checks the index before the kind is read
     return cellText(cell, m_data->kinds[size_t(index)]);
 }
-bool RowReader::isNull(int index) const { return std::holds_alternative<std::monostate>(currentCell(*m_data, index)); }
+bool RowReader::isNull(int index) const
+{
+    requireCell(*m_data, index);  // the type alone: a text is not copied out to be looked at
+    return sqlite3_column_type(m_data->statement.get(), index) == SQLITE_NULL;
+}
 
 // -------------------------------------------------------------------------------------------------
 // QueryDef

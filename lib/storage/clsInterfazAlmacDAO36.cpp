@@ -169,6 +169,12 @@ bool clsInterfazAlmacDAO36::booRecuperarDatosSQL(const QString &p_strSQL, const 
                                                   p_strSQL, p_booIndexar, p_Parametros);
 }
 
+bool clsInterfazAlmacDAO36::booRecorrerDatosSQL(const QString &p_strSQL, const Bindings &p_Parametros,
+                                                const std::function<bool(const Collection &p_Fila)> &p_fila)
+{
+    return m_objSGBD->booRecorrerDatos(m_Dtb.get(), p_strSQL, p_Parametros, p_fila);
+}
+
 bool clsInterfazAlmacDAO36::booObtenerDatosQuery(const QString &p_strNombreQuery,
                                                  const Collection &p_colParametrosQuery, Collection &p_colResultado)
 {

@@ -19,6 +19,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -88,6 +89,11 @@ public:
     bool booRecuperarDatosSQL(const QString &p_strSQL, Collection &p_Datos, bool p_booIndexar);
     bool booRecuperarDatosSQL(const QString &p_strSQL, const platform::Bindings &p_Parametros, Collection &p_Datos,
                               bool p_booIndexar);
+
+    // Reads the rows of a SELECT one at a time into one refilled collection of trimmed texts,
+    // as clsSGBD::booRecorrerDatos: for reads too large to hold as a collection of rows.
+    bool booRecorrerDatosSQL(const QString &p_strSQL, const platform::Bindings &p_Parametros,
+                             const std::function<bool(const Collection &p_Fila)> &p_fila);
 
     // Runs the stored query `p_strNombreQuery` with the parameters `p_colParametrosQuery` (keyed
     // collections with "PARAMETRO" and "VALOR") into `p_colResultado` (emptied first): rows of

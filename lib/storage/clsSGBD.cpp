@@ -87,6 +87,43 @@ bool clsSGBD::booRecuperarDatos_Extendida(Database *p_Dtb, Collection &p_Campos,
     return correcto;
 }
 
+bool clsSGBD::booRecorrerDatos(Database *p_Dtb, const QString &p_strSQL, const Bindings &p_Parametros,
+                               const std::function<bool(const Collection &p_Fila)> &p_fila)
+{
+    std::optional<platform::RowReader> lector;
+    Collection fila;
+    // Only the engine's steps are trapped here: a failure of p_fila belongs to its caller.
+    const auto leer = [&](const auto &p_paso) {
+        try {
+            p_paso();
+            return true;
+        } catch (const std::exception &error) {
+            lector.reset();  // the box must not keep the read lock
+            reportFailure(QStringLiteral("Consulta SQL"), descripcionDe(error));
+            return false;
+        }
+    };
+    if (!leer([&] { lector.emplace(abierta(p_Dtb).read(p_strSQL, p_Parametros)); }))
+        return false;
+    const int columnas = lector->fieldCount();
+    fila.reserve(columnas);
+    for (;;) {
+        bool hayFila = false;
+        const bool leida = leer([&] {
+            hayFila = lector->next();
+            for (int columna = 0; hayFila && columna < columnas; ++columna) {
+                Variant valor(lector->isNull(columna) ? QString() : trimBlanks(lector->text(columna)));
+                if (!fila.replaceAt(columna + 1, valor))
+                    fila.add(valor);
+            }
+        });
+        if (!leida)
+            return false;
+        if (!hayFila || !p_fila(fila))
+            return true;
+    }
+}
+
 bool clsSGBD::booRecuperarDatos(Database *p_Dtb, Collection &p_Campos, Collection &p_Tablas, const QString &p_strWhere,
                                 Collection &p_CamposOrdenacion, Collection &p_Datos, const QString &p_strSQL,
                                 const Bindings &p_Parametros)

@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -43,6 +44,13 @@ public:
                                      const QString &p_strWhere, Collection &p_CamposOrdenacion,
                                      Collection &p_Datos, const QString &p_strSQL, bool p_booIndexar,
                                      const platform::Bindings &p_Parametros = {});
+    // Reads the rows of `p_strSQL` one at a time without keeping them: each row's values (the
+    // text trimmed, "" for Null, unkeyed in column order) are handed to `p_fila` in one
+    // collection refilled for every row, so `p_fila` copies what it keeps; `p_fila` answering
+    // false stops the reading. The statement is released before any box of the engine's is
+    // shown ("Consulta SQL", then false); `p_fila`'s own failures are its caller's.
+    bool booRecorrerDatos(platform::Database *p_Dtb, const QString &p_strSQL, const platform::Bindings &p_Parametros,
+                          const std::function<bool(const Collection &p_Fila)> &p_fila);
     // The same without indexing.
     bool booRecuperarDatos(platform::Database *p_Dtb, Collection &p_Campos, Collection &p_Tablas,
                            const QString &p_strWhere, Collection &p_CamposOrdenacion, Collection &p_Datos,

@@ -1,5 +1,5 @@
 // The import run: what the importer receives, the skip and replace flags, the texts listed,
-// a failure half-way and the importer's last word on whether anything was stored.
+// a failure half-way (no texts listed after it) and the importer's last word on whether anything was stored.
 #include "ImportsFixture.h"
 #include "RunError.h"
 
@@ -103,23 +103,35 @@ TEST_F(Run, theQuestionMustBeAnsweredWhenRecordsExist)
     EXPECT_FALSE(w->findChild<QRadioButton *>(QStringLiteral("opt(1)"))->isChecked());
 }
 
-TEST_F(Run, textsAreListedToTheCapThenCountedEvenAfterAFailure)
+TEST_F(Run, textsAreListedToTheCapThenCounted)
 {
     m_importador->alImportar = [](int indice, bool &, Collection &errores) {
         for (int i = 0; i < 300; ++i)
             errores.add(Variant(QStringLiteral("Aviso %1.%2").arg(indice).arg(i)));
-        if (indice == 1)
-            throw RunError(5, QStringLiteral("Fallo de prueba"));
     };
     auto gestor = facade();
     auto w = wizard(*gestor);
     importar(*w, {declarante(uno), operacion(uno, QStringLiteral("FR1")), operacion(uno, QStringLiteral("FR2"))});
-    ASSERT_EQ(m_importador->importaciones.size(), 3u);  // the run goes on after the failure
     const QStringList items = lista(*w);
     ASSERT_EQ(items.size(), 501);
-    EXPECT_EQ(items[0], QStringLiteral("Aviso 2.0"));  // the failed call's texts are not taken
-    EXPECT_EQ(items[499], QStringLiteral("Aviso 3.199"));
-    EXPECT_EQ(items[500], msg(QStringLiteral("M_TEXTOS_OMITIDOS")).arg(100));
+    EXPECT_EQ(items[0], QStringLiteral("Aviso 1.0"));
+    EXPECT_EQ(items[499], QStringLiteral("Aviso 2.199"));
+    EXPECT_EQ(items[500], msg(QStringLiteral("M_TEXTOS_OMITIDOS")).arg(400));
+}
+
+TEST_F(Run, fromTheFirstFailureOnTheRunGoesOnButListsNoMoreTexts)
+{
+    m_importador->alImportar = [](int indice, bool &, Collection &errores) {
+        errores.add(Variant(QStringLiteral("Aviso %1").arg(indice)));
+        if (indice == 2)
+            throw RunError(5, QStringLiteral("Fallo de prueba"));
+    };
+    auto gestor = facade();
+    auto w = wizard(*gestor);
+    importar(*w, {declarante(uno), operacion(uno, QStringLiteral("FR1")), operacion(uno, QStringLiteral("FR2")),
+                  operacion(uno, QStringLiteral("FR3"))});
+    EXPECT_EQ(m_importador->importaciones.size(), 4u);  // the run goes on after the failure
+    EXPECT_EQ(lista(*w), QStringList{QStringLiteral("Aviso 1")});
     // The failure was shown, and nothing is said to be stored.
     EXPECT_TRUE(m_box->texts().contains(QStringLiteral("Fallo de prueba")));
     EXPECT_EQ(m_importador->completas, std::vector<bool>{false});

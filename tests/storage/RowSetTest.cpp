@@ -69,6 +69,34 @@ TEST_F(StorageInterfaceTest, aStatementTheEngineRefusesIsShownAsConsultaSql)
     EXPECT_EQ(box().shown().size(), 2);
 }
 
+TEST_F(StorageInterfaceTest, rowsReadOneAtATimeMatchTheRowsReadWholeAndCanBeStopped)
+{
+    clsInterfazAlmacDAO36 storage;
+    connect(storage, createPeopleDatabase());
+    const QString sql = QStringLiteral("SELECT NIF, NOMBRE, EDAD FROM PERSONAS WHERE NIF >= ? ORDER BY NIF");
+    Collection whole;
+    ASSERT_TRUE(storage.booRecuperarDatosSQL(sql, Bindings{Variant("A")}, whole, false));
+    const auto stream = [&](int p_stopAfter) {
+        Collection rows;
+        const bool read = storage.booRecorrerDatosSQL(sql, Bindings{Variant("A")}, [&](const Collection &p_Fila) {
+            rows.add(Variant(p_Fila.clone()));
+            return rows.count() != p_stopAfter;
+        });
+        EXPECT_TRUE(read);
+        return rowsText(rows);
+    };
+    EXPECT_EQ(stream(0), rowsText(whole));
+    EXPECT_EQ(stream(1), QStringLiteral("A1|Ana|30"));
+    EXPECT_TRUE(box().shown().isEmpty());
+
+    int calls = 0;
+    EXPECT_FALSE(storage.booRecorrerDatosSQL(QStringLiteral("SELECT NADA FROM NO_EXISTE"), Bindings{},
+                                             [&](const Collection &) { return ++calls > 0; }));
+    EXPECT_EQ(calls, 0);
+    ASSERT_EQ(box().shown().size(), 1);
+    EXPECT_EQ(box().shown()[0].title, QStringLiteral("Consulta SQL"));
+}
+
 TEST_F(StorageInterfaceTest, builtSelectIsDistinctAndOrderedAndFillsAnEmptyFieldList)
 {
     clsInterfazAlmacDAO36 storage;

@@ -149,26 +149,33 @@ bool leerRelacion(const QString &p_strConexion, const QString &p_strObjeto, cons
                         QStringLiteral(" WHERE NIF_DECL = ? AND EJER_DECL = ? AND PERIODO_DECL = ? AND SECUENCIA = ?"
                                        " ORDER BY ") +
                         p_strOrden;
-    Collection filas;
-    if (!consultar(sql, claveDeclaracion(p_Datos), filas))
-        return false;
-    p_booLeida = true;
     const Collection declaracion = instancia(p_Datos, QStringLiteral("DECLARACION"));
     const Collection declarante = instancia(p_Datos, QStringLiteral("DECLARANTE"));
+    const platform::Bindings clave = claveDeclaracion(p_Datos);
     clsGestorConexSQL &gestor = conexiones();
     clsgestorObjetos &gestorObjetos = objetos();
-    for (const Collection::Entry &fila : filas) {
+    // One working set for every row: only the instance in it changes.
+    Collection trabajo = conjunto({{p_strObjeto, Collection()},
+                                   {QStringLiteral("DECLARACION"), declaracion},
+                                   {QStringLiteral("DECLARANTE"), declarante}});
+    bool detenida = false;
+    // The rows are read as they are filled, so the read lock is held meanwhile: a failure's box
+    // waits until the statement is released.
+    CajasRetenidas cajas;
+    const bool leida = escritura().booRecorrerDatosSQL(sql, clave, [&](const Collection &p_Fila) {
         Collection nueva;
         crear(p_strObjeto, nueva);
-        Collection trabajo = conjunto({{p_strObjeto, nueva},
-                                       {QStringLiteral("DECLARACION"), declaracion},
-                                       {QStringLiteral("DECLARANTE"), declarante}});
-        if (!gestor.booBAS_MEM(p_strConexion, helpers::coleccionDe(fila.value), trabajo, gestorObjetos) ||
-            !p_completar(nueva))
+        trabajo.replace(p_strObjeto, Variant(nueva));
+        if (!gestor.booBAS_MEM(p_strConexion, p_Fila, trabajo, gestorObjetos) || !p_completar(nueva)) {
+            detenida = true;
             return false;
+        }
         p_Relacion.add(Variant(nueva));
-    }
-    return true;
+        return true;
+    });
+    cajas.soltar();
+    p_booLeida = leida;
+    return leida && !detenida;
 }
 
 QString descripcionPais(const QString &p_strCodigo, const QString &p_strIdioma)
@@ -267,41 +274,31 @@ void mostrarRegistroAusente(const QString &p_strIdioma)
 
 // ---- Write scope ------------------------------------------------------------------------
 
-// Holds back the boxes that have only an OK button and hands every other to the service that
-// was installed before it.
-class Escritura::Retenedor : public platform::MessageBoxService {
-public:
-    Retenedor() : m_anterior(&platform::messageBox()) { platform::setMessageBoxService(this); }
+CajasRetenidas::CajasRetenidas() : m_anterior(&platform::messageBox()) { platform::setMessageBoxService(this); }
 
-    platform::MsgAnswer show(const QString &title, const QString &text, platform::MsgIcon icon,
-                             platform::MsgButtons buttons, int defaultButton) override
-    {
-        if (buttons != platform::MsgButtons::Ok)
-            return m_anterior->show(title, text, icon, buttons, defaultButton);
-        m_retenidas.append({title, text, icon});
-        return platform::MsgAnswer::Ok;
-    }
+CajasRetenidas::~CajasRetenidas() { soltar(); }
 
-    // Puts the earlier service back and shows what was held, in order.
-    void soltar()
-    {
-        platform::setMessageBoxService(m_anterior);
-        const auto retenidas = std::exchange(m_retenidas, {});
-        for (const Caja &caja : retenidas)
-            m_anterior->show(caja.titulo, caja.texto, caja.icono, platform::MsgButtons::Ok, 1);
-    }
+platform::MsgAnswer CajasRetenidas::show(const QString &title, const QString &text, platform::MsgIcon icon,
+                                         platform::MsgButtons buttons, int defaultButton)
+{
+    if (buttons != platform::MsgButtons::Ok)
+        return m_anterior->show(title, text, icon, buttons, defaultButton);
+    m_retenidas.append({title, text, icon});
+    return platform::MsgAnswer::Ok;
+}
 
-private:
-    struct Caja {
-        QString titulo;
-        QString texto;
-        platform::MsgIcon icono;
-    };
-    platform::MessageBoxService *m_anterior;
-    QList<Caja> m_retenidas;
-};
+void CajasRetenidas::soltar()
+{
+    if (!m_reteniendo)
+        return;
+    m_reteniendo = false;
+    platform::setMessageBoxService(m_anterior);
+    const auto retenidas = std::exchange(m_retenidas, {});
+    for (const Caja &caja : retenidas)
+        m_anterior->show(caja.titulo, caja.texto, caja.icono, platform::MsgButtons::Ok, 1);
+}
 
-Escritura::Escritura() : m_retenedor(std::make_unique<Retenedor>()) {}
+Escritura::Escritura() : m_retenedor(std::make_unique<CajasRetenidas>()) {}
 
 Escritura::~Escritura()
 {

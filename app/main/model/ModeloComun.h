@@ -137,6 +137,33 @@ bool guardarFila(const QString &p_strConexion, Collection &p_DatosAnterior, Coll
                  bool p_booNuevo, const std::function<bool(Collection &)> &p_eliminar, int32_t p_lngMensajeDuplicado,
                  const QString &p_strIdioma);
 
+// Holds back the boxes that have only an OK button, from its construction until `soltar` (or
+// its end), and hands every other to the service that was installed before it; then shows
+// what it held, in order. The write scope holds one, and so does a read that keeps a read
+// lock while it runs.
+class CajasRetenidas : public platform::MessageBoxService {
+public:
+    CajasRetenidas();
+    ~CajasRetenidas() override;
+    CajasRetenidas(const CajasRetenidas &) = delete;
+    CajasRetenidas &operator=(const CajasRetenidas &) = delete;
+
+    platform::MsgAnswer show(const QString &title, const QString &text, platform::MsgIcon icon,
+                             platform::MsgButtons buttons, int defaultButton) override;
+    // Puts the earlier service back and shows what was held; nothing more is held after it.
+    void soltar();
+
+private:
+    struct Caja {
+        QString titulo;
+        QString texto;
+        platform::MsgIcon icono;
+    };
+    platform::MessageBoxService *m_anterior;
+    QList<Caja> m_retenidas;
+    bool m_reteniendo = true;
+};
+
 // The write scope described above.
 class Escritura {
 public:
@@ -153,10 +180,9 @@ public:
     bool terminar(bool p_booCorrecto, const QString &p_strTitulo);
 
 private:
-    class Retenedor;
     void soltar();
 
-    std::unique_ptr<Retenedor> m_retenedor;
+    std::unique_ptr<CajasRetenidas> m_retenedor;
     std::optional<platform::Transaction> m_transaccion;
 };
 

@@ -283,7 +283,7 @@ TEST_F(F_DECLARACIONTest, withoutTheListScreensTheCommandsSayTheListIsMissingAnd
 {
     entrada::fabricaListaOperaciones = nullptr;
     entrada::fabricaListaRectificaciones = nullptr;
-    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         SCOPED_TRACE(idioma.toStdString());
         abrir(idioma);
         form->cmd(1)->click();
@@ -347,7 +347,7 @@ TEST_F(F_DECLARACIONTest, aPeriodChangeShowsAtOnceAndACancelledOneChangesNothing
 
 TEST_F(F_DECLARACIONTest, theWindowShowsItsWidestValuesUncutInBothLanguages)
 {
-    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         SCOPED_TRACE(idioma.toStdString());
         abrir(idioma);
         EXPECT_EQ(defectosDisposicion(form, QStringLiteral("F_DECLARACION")), QStringList());

@@ -177,9 +177,10 @@ TEST_F(F_OPERACIONTest, badInputIsRefusedWithItsFirstErrorAndNothingStored)
         form->cmd(0)->click();
         const QStringList mostradas = cajas();
         ASSERT_EQ(mostradas.size(), 1);
-        if (caso.campo == 0)
+        if (caso.campo == 0) {
             EXPECT_TRUE(mostradas.first().startsWith(QLatin1String(*caso.idioma == 'C' ? "ERROR|" : "AKATSA|")))
                 << mostradas.first().toStdString();
+        }
         EXPECT_EQ(foco(), form->txt(caso.campo));
         EXPECT_FALSE(form->booDescargado());
     }
@@ -209,7 +210,7 @@ TEST_F(F_OPERACIONTest, cancelAsksOnceSomethingWasTypedEvenAfterMovingOn)
 
 TEST_F(F_OPERACIONTest, theWindowShowsItsWidestValuesUncutInBothLanguages)
 {
-    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         SCOPED_TRACE(idioma.toStdString());
         abrir({}, idioma);
         valoresanchos::llenarOperacion(form, idioma);

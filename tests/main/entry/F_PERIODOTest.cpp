@@ -87,7 +87,7 @@ TEST_F(F_PERIODOTest, screensTheRulesRefuseAreShownAndStoreNothing)
     };
     declaracion(kNif, 2010, QStringLiteral("01"), 1);
     const QStringList antes = volcado();
-    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         for (const Caso &caso : casos) {
             SCOPED_TRACE(idioma.toStdString() + " " + std::to_string(caso.mensaje));
             if (caso.ejercicio)
@@ -233,7 +233,7 @@ TEST_F(F_PERIODOTest, cancelAsksOnlyAfterAChangeTheMarkIncluded)
 
 TEST_F(F_PERIODOTest, theDialogShowsItsLongestCaptionsUncutInBothLanguages)
 {
-    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         SCOPED_TRACE(idioma.toStdString());
         abrir(0, {}, 0, idioma);
         EXPECT_EQ(defectosDisposicion(form, QStringLiteral("F_PERIODO")), QStringList());

@@ -282,7 +282,7 @@ TEST_F(F_RECTIFICACIONTest, cancelAsksOnlyOnceSomethingWasTyped)
 
 TEST_F(F_RECTIFICACIONTest, theWindowShowsItsWidestValuesUncutInBothLanguages)
 {
-    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         SCOPED_TRACE(idioma.toStdString());
         alAbrirModal();  // the key boxes' rule opens a list for the filler key
         abrir(true, idioma);

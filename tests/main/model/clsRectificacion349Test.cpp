@@ -16,6 +16,34 @@ Collection de(const Collection &p_Datos, const char *p_strClave)
 {
     return *p_Datos.item(QString::fromLatin1(p_strClave)).toCollection();
 }
+
+// Passes every box on, first noting whether another user could write at that moment: a box
+// shown while a read lock is held would keep every writer waiting.
+class EscrituraAlMostrar : public platform::MessageBoxService {
+public:
+    explicit EscrituraAlMostrar(platform::Database &p_Otro) : m_anterior(&platform::messageBox()), m_otro(p_Otro)
+    {
+        m_otro.setBusyTimeout(0);
+        platform::setMessageBoxService(this);
+    }
+    ~EscrituraAlMostrar() override { platform::setMessageBoxService(m_anterior); }
+    platform::MsgAnswer show(const QString &title, const QString &text, platform::MsgIcon icon,
+                             platform::MsgButtons buttons, int defaultButton) override
+    {
+        try {
+            m_otro.execute(QStringLiteral("UPDATE PERSONAS SET NOMBRE = NOMBRE"));
+            escrituras << true;
+        } catch (const std::exception &) {
+            escrituras << false;
+        }
+        return m_anterior->show(title, text, icon, buttons, defaultButton);
+    }
+    QList<bool> escrituras;
+
+private:
+    platform::MessageBoxService *m_anterior;
+    platform::Database &m_otro;
+};
 }  // namespace
 
 class clsRectificacion349Test : public ModelTest {
@@ -180,7 +208,14 @@ TEST_F(clsRectificacion349Test, ARowThatCannotBeLoadedStopsTheRelation)
         EXPECT_EQ(cajas().size(), 1);
         EXPECT_EQ(de(datos, "DECLARACION").item(QStringLiteral("RECT_DEC")).asLong(), 0);
         QString idioma = QStringLiteral("C");
-        EXPECT_FALSE(clsRectificacion349().booObtenerRelacionRectificaciones(datos, idioma));
+        platform::EngineError error;
+        auto otro = platform::Database::open(bd().path(), false, false, error);
+        ASSERT_TRUE(otro) << error.description.toStdString();
+        {
+            EscrituraAlMostrar escritura(*otro);
+            EXPECT_FALSE(clsRectificacion349().booObtenerRelacionRectificaciones(datos, idioma));
+            EXPECT_EQ(escritura.escrituras, QList<bool>{true});
+        }
         QStringList paises;
         for (const auto &entrada : de(datos, "RECTIFICACIONES"))
             paises << entrada.value.toCollection()->item(QStringLiteral("COD_PAIS_D")).toString();
