@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QWidget>
 
@@ -40,6 +41,16 @@ bool belongsTo(const QObject *object, const QWidget *form)
         widget = widget->parentWidget();
     }
     return false;
+}
+
+// A form shown inside the main window's area is no window itself, but its title is still the
+// form's caption: the sub-window shows it.
+bool hasWindowTitle(const QWidget *widget)
+{
+    if (widget->isWindow())
+        return true;
+    const auto *hija = qobject_cast<const QMdiSubWindow *>(widget->parentWidget());
+    return hija && hija->widget() == widget;
 }
 
 }  // namespace
@@ -121,7 +132,7 @@ std::optional<QString> controlCaption(const QObject *control)
     const auto *widget = qobject_cast<const QWidget *>(control);
     if (!widget)
         return std::nullopt;
-    if (widget->isWindow())
+    if (hasWindowTitle(widget))
         return widget->windowTitle();
     if (const auto *label = qobject_cast<const QLabel *>(widget))
         return label->text();
@@ -145,7 +156,7 @@ bool setControlCaption(QObject *control, const QString &caption)
     auto *widget = qobject_cast<QWidget *>(control);
     if (!widget)
         return false;
-    if (widget->isWindow()) {
+    if (hasWindowTitle(widget)) {
         widget->setWindowTitle(caption);
         return true;
     }

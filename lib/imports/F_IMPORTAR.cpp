@@ -34,8 +34,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -55,8 +58,10 @@ void ponerTop(QWidget *w, double twips) { w->move(w->x(), int(std::lround(twips 
 void ponerAlto(QWidget *w, double twips) { w->resize(w->width(), int(std::lround(twips / kTwips))); }
 
 // Runs one statement of a routine that traps statement by statement: a failure is shown in an
-// information box titled with the routine's label, and the routine goes on.
-bool paso(const QString &titulo, const std::function<void()> &sentencia)
+// information box titled with the routine's label, and the routine goes on. A template, not a
+// std::function: the processing runs several per record and each would allocate its closure.
+template <typename Sentencia>
+bool paso(const QString &titulo, Sentencia &&sentencia)
 {
     try {
         sentencia();
@@ -68,7 +73,8 @@ bool paso(const QString &titulo, const std::function<void()> &sentencia)
 }
 
 // A statement whose failure is ignored.
-void silencioso(const std::function<void()> &sentencia)
+template <typename Sentencia>
+void silencioso(Sentencia &&sentencia)
 {
     try {
         sentencia();
@@ -77,6 +83,34 @@ void silencioso(const std::function<void()> &sentencia)
 }
 
 QString conMiles(int64_t numero) { return QLocale(QLocale::Spanish, QLocale::Spain).toString(qlonglong(numero)); }
+
+// Each byte of a line is one character: 256 entries decode a line into an existing buffer.
+using TablaBytes = std::array<char16_t, 256>;
+
+// What decoding gives for each byte with the chosen character set ("ASCII" read from the OEM code
+// page); none when some byte does not come out as exactly one character.
+std::optional<TablaBytes> tablaDecodificacion(bool p_booAscii)
+{
+    TablaBytes tabla{};
+    for (int b = 0; b < 256; ++b) {
+        const char byte = char(b);
+        QString texto = platform::fromAnsi(QByteArrayView(&byte, 1));
+        if (p_booAscii)
+            texto = FuncionesBasicas::strConvertirOEM_ANSI(texto);
+        if (texto.size() != 1)
+            return std::nullopt;
+        tabla[size_t(b)] = texto.at(0).unicode();
+    }
+    return tabla;
+}
+
+// "K_" and the record's number, in one allocation: every kept record keeps its key.
+QString claveRegistro(int64_t p_lngNumero)
+{
+    char texto[24];
+    const int largo = std::snprintf(texto, sizeof texto, "K_%lld", static_cast<long long>(p_lngNumero));
+    return QString::fromLatin1(texto, largo);
+}
 
 bool esByteIndefinido(uchar byte) { return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D; }
 
@@ -687,10 +721,14 @@ void F_IMPORTAR::AgregarFilaGrid(const QString &p_strRegistro, const QString &p_
                 lista << campo.value.toCollection()->item(8).toString();
             nombres = m_camposGrid.insert(p_strTipo, lista);
         }
-        QString texto;
-        for (const QString &nombre : *nombres)
-            texto += m_formato->objGesFicheros->strFTO_ExtraerCampo(p_strRegistro, nombre, QString(), 0, p_strTipo) + u'\t';
-        p_Grid->AddItem(texto);
+        // Only the record's own columns get cells: the rest of the designed 100 stay hidden and
+        // empty, and a row of 100 items each cost more than the record's processing.
+        const int fila = p_Grid->Rows();
+        p_Grid->insertRow(p_Grid->rowCount());
+        const int columnas = std::min(int(nombres->size()), p_Grid->Cols());
+        for (int c = 0; c < columnas; ++c)
+            p_Grid->setTextMatrix(
+                fila, c, m_formato->objGesFicheros->strFTO_ExtraerCampo(p_strRegistro, nombres->at(c), QString(), 0, p_strTipo));
         if (helpers::upperTrim(p_Grid->TextMatrix(1, 0)).isEmpty() && p_Grid->Rows() >= 3)
             p_Grid->RemoveItem(1);
     });
@@ -700,12 +738,9 @@ void F_IMPORTAR::AlmacenarDato(const Collection &p_colMac, const QString &p_strE
                                const QString &p_strClavePadre)
 {
     paso(QStringLiteral("Almacenar Dato"), [&] {
-        auto dato = std::make_shared<clsDatoImp>();
-        dato->colMac = p_colMac;
-        dato->strEntidad = p_strEntidad;
-        dato->strClave = p_strClave;
-        dato->strClavePadre = p_strClavePadre;
-        m_colDatos.add(Variant(std::shared_ptr<ObjectBase>(dato)), p_strClave);
+        m_colDatos.add(Variant(std::shared_ptr<ObjectBase>(
+                           std::make_shared<clsDatoImp>(p_colMac, p_strEntidad, p_strClave, p_strClavePadre))),
+                       p_strClave);
     });
 }
 
@@ -900,6 +935,12 @@ void F_IMPORTAR::ProcesarFichero()
         QCoreApplication::processEvents();
     };
 
+    const char *const bytes = contenido.constData();
+    const std::optional<TablaBytes> tabla = tablaDecodificacion(ascii);
+    // One buffer for every line: a line is rewritten in place unless something still holds it.
+    QString registro;
+    // The size of the MAC view of each record type, so that each record's view is allocated once.
+    QHash<QString, int> tamanosMac;
     qsizetype inicio = 0;
     while (!fallo && inicio < fin) {
         if (avance.booCancelarPulsado) {
@@ -907,16 +948,15 @@ void F_IMPORTAR::ProcesarFichero()
             break;
         }
         qsizetype corte = inicio;
-        while (corte < fin && contenido[corte] != '\r' && contenido[corte] != '\n')
+        while (corte < fin && bytes[corte] != '\r' && bytes[corte] != '\n')
             ++corte;
-        const QByteArrayView linea(contenido.constData() + inicio, corte - inicio);
-        inicio = corte + ((corte + 1 < fin && contenido[corte] == '\r' && contenido[corte + 1] == '\n') ? 2 : 1);
+        const QByteArrayView linea(bytes + inicio, corte - inicio);
+        inicio = corte + ((corte + 1 < fin && bytes[corte] == '\r' && bytes[corte + 1] == '\n') ? 2 : 1);
 
         leidos = std::min<int64_t>(leidos + linea.size() + 2, tamano);
         pendiente += linea.size() + 2;
         refrescar(false);
 
-        QString registro;
         Collection notas;
         Collection modificaciones;
         QString tipo;
@@ -928,9 +968,16 @@ void F_IMPORTAR::ProcesarFichero()
                     if (esByteIndefinido(uchar(linea[i])))
                         indefinido = i;
             }
-            registro = platform::fromAnsi(linea);
-            if (ascii)
-                registro = FuncionesBasicas::strConvertirOEM_ANSI(registro);
+            if (tabla) {
+                registro.resize(linea.size());
+                char16_t *destino = reinterpret_cast<char16_t *>(registro.data());
+                for (qsizetype i = 0; i < linea.size(); ++i)
+                    destino[i] = (*tabla)[uchar(linea[i])];
+            } else {
+                registro = platform::fromAnsi(linea);
+                if (ascii)
+                    registro = FuncionesBasicas::strConvertirOEM_ANSI(registro);
+            }
             FuncionesBasicas::booConvertirHOST(registro);
             if (importador && importador->booRechazarTodo()) {
                 notas.add(Variant(kRechazarTodo));
@@ -970,12 +1017,18 @@ void F_IMPORTAR::ProcesarFichero()
                         if (!importador)
                             continue;
                         ++contadorRegistros;
-                        QString clave = QStringLiteral("K_") + QString::number(contadorRegistros);
+                        QString clave = claveRegistro(contadorRegistros);
                         QString clavePadre = entidad->booEsRaiz() ? QString() : ultimasClaves.item(entidad->strPadre).toString();
                         ultimasClaves.replace(entidad->strNombre, Variant(clave));
                         Collection mac;
                         QString tipoMac = tipo;
+                        const auto conocido = tamanosMac.constFind(tipo);
+                        const bool primero = conocido == tamanosMac.constEnd();
+                        if (!primero)
+                            mac.reserve(*conocido);
                         procesador->booFTO_MAC(registro, mac, tipoMac);
+                        if (primero)
+                            tamanosMac.insert(tipo, mac.count());
                         Collection valores;
                         if (!booAsociarAscendientes(valores, *entidad, mac, ultimasClaves)) {
                             incrementar(QStringLiteral("lblRechazados"), i);

@@ -50,6 +50,13 @@ public:
 // clsDatoImp: one kept record of an import: its MAC values, entity, key and parent key.
 class clsDatoImp : public ObjectBase {
 public:
+    clsDatoImp() = default;
+    // Takes the record's own MAC collection (the one the importer saw), not a copy of its items.
+    clsDatoImp(const Collection &p_colMac, const QString &p_strEntidad, const QString &p_strClave,
+               const QString &p_strClavePadre)
+        : colMac(p_colMac), strEntidad(p_strEntidad), strClave(p_strClave), strClavePadre(p_strClavePadre)
+    {
+    }
     Collection colMac;
     QString strEntidad;
     QString strClave;

@@ -3,6 +3,7 @@
 #include "Atrapar.h"
 #include "HelperSupport.h"
 #include "QORVA_MAIN.h"
+#include "StorageFunctions.h"
 #include "clsGestorConexSQL.h"
 #include "clsGestorErrores.h"
 #include "clsGestorValidar349.h"
@@ -272,6 +273,39 @@ void mostrarRegistroAusente(const QString &p_strIdioma)
     mostrarMensaje(strTituloAviso(p_strIdioma), QStringLiteral("CLS"), 150, p_strIdioma);
 }
 
+// ---- Run of saves -----------------------------------------------------------------------
+
+namespace {
+
+Lote *g_lote = nullptr;
+
+}  // namespace
+
+QString claveComparable(std::initializer_list<QStringView> p_Valores)
+{
+    QString clave;
+    for (QStringView valor : p_Valores) {
+        const QString parte = platform::jetKey(valor);
+        clave += QString::number(parte.size()) + u':' + parte;
+    }
+    return clave;
+}
+
+Lote::Lote() : m_anterior(g_lote) { g_lote = this; }
+
+Lote::~Lote()
+{
+    for (Lote **enlace = &g_lote; *enlace; enlace = &(*enlace)->m_anterior) {
+        if (*enlace == this) {
+            *enlace = m_anterior;
+            break;
+        }
+    }
+}
+
+Lote *Lote::actual() { return g_lote; }
+
+
 // ---- Write scope ------------------------------------------------------------------------
 
 CajasRetenidas::CajasRetenidas() : m_anterior(&platform::messageBox()) { platform::setMessageBoxService(this); }
@@ -310,7 +344,11 @@ Escritura::~Escritura()
 
 bool Escritura::iniciar(const QString &p_strTitulo)
 {
-    return helpers::atrapar(p_strTitulo, [&] { m_transaccion.emplace(baseEscritura()); });
+    return helpers::atrapar(p_strTitulo, [&] {
+        platform::Database &bd = baseEscritura();
+        if (!Lote::actual())
+            m_transaccion.emplace(bd);
+    });
 }
 
 bool Escritura::terminar(bool p_booCorrecto, const QString &p_strTitulo)

@@ -11,7 +11,8 @@
 //
 // Write scope (`Escritura`): a member that writes holds one for all its statements and
 // follow-ups. It takes a transaction on the write database (a savepoint inside another one,
-// so that the importer and the benchmarks may wrap many saves in one transaction), and holds
+// so that the importer and the benchmarks may wrap many saves in one transaction; none inside
+// a `Lote`, below), and holds
 // back every box shown meanwhile (the storage interface's, the generators', the member's own):
 // a box left open while the write lock is held would stall every other user of a shared
 // database. `terminar` commits when the member succeeded and rolls back otherwise, and only
@@ -24,8 +25,10 @@
 
 #include <QList>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -136,6 +139,57 @@ void mostrarRegistroAusente(const QString &p_strIdioma);
 bool guardarFila(const QString &p_strConexion, Collection &p_DatosAnterior, Collection &p_DatosNuevo,
                  bool p_booNuevo, const std::function<bool(Collection &)> &p_eliminar, int32_t p_lngMensajeDuplicado,
                  const QString &p_strIdioma);
+
+// A key for a set of values: equal for two lists of the same length exactly when the write
+// database compares their texts equal (letters without case or accents).
+QString claveComparable(std::initializer_list<QStringView> p_Valores);
+
+// A run of many saves in one transaction that its owner commits or rolls back as a whole (the
+// import run). While one is open, the write scopes take no savepoint of their own (a failed
+// save fails the whole run, and the run undoes everything). It also keeps what the run knows of
+// the counterparties, so that each is looked up once: those stored or found, and the declarants
+// the run created, whose every counterparty is one the run stored. Names compare as the write
+// database compares them. Removing any counterparty forgets all of it. Opened after the run's
+// transaction, closed before it ends; main thread.
+class Lote {
+public:
+    Lote();
+    ~Lote();
+    Lote(const Lote &) = delete;
+    Lote &operator=(const Lote &) = delete;
+
+    // The run open now, or null.
+    static Lote *actual();
+
+    // A counterparty: the declarant's tax id, the tax number, the country and the name.
+    bool operadorConocido(const QString &p_strNifDecl, const QString &p_strNif, const QString &p_strCodPais,
+                          const QString &p_strNombre) const
+    {
+        return m_operadores.contains(claveComparable({p_strNifDecl, p_strNif, p_strCodPais, p_strNombre}));
+    }
+    void recordarOperador(const QString &p_strNifDecl, const QString &p_strNif, const QString &p_strCodPais,
+                          const QString &p_strNombre)
+    {
+        m_operadores.insert(claveComparable({p_strNifDecl, p_strNif, p_strCodPais, p_strNombre}));
+    }
+    // A declarant the run has just created: no counterparty of it is stored yet.
+    void declaranteNuevo(const QString &p_strNif) { m_declarantesNuevos.insert(claveComparable({p_strNif})); }
+    // Whether the run knows every stored counterparty of the declarant.
+    bool operadoresCompletos(const QString &p_strNifDecl) const
+    {
+        return m_declarantesNuevos.contains(claveComparable({p_strNifDecl}));
+    }
+    void olvidarOperadores()
+    {
+        m_operadores.clear();
+        m_declarantesNuevos.clear();
+    }
+
+private:
+    Lote *m_anterior;
+    QSet<QString> m_operadores;
+    QSet<QString> m_declarantesNuevos;
+};
 
 // Holds back the boxes that have only an OK button, from its construction until `soltar` (or
 // its end), and hands every other to the service that was installed before it; then shows

@@ -125,7 +125,8 @@ void Mdi::ConstruirMenu()
             pila.push_back(submenu);
             continue;
         }
-        auto *accion = new QAction(caption, this);
+        // A separator keeps no caption: the style would draw its "-" beside the line.
+        auto *accion = new QAction(nombre.startsWith(u'-') ? QString() : caption, this);
         if (nombre.startsWith(u'-')) {
             accion->setSeparator(true);
             accion->setObjectName(nombreControl(nombre.mid(1), elemento.indice));

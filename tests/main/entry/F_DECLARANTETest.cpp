@@ -10,7 +10,10 @@
 #include "clsDeclarante.h"
 #include "clsPresentador.h"
 
+#include "Mdi.h"
+
 #include <QAbstractButton>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTest>
 
@@ -288,4 +291,27 @@ TEST_F(F_DECLARANTETest, everyProvinceAndMunicipalityTheBoxesCanCompleteFitsItsS
             }
         }
     }
+}
+
+TEST_F(F_DECLARANTETest, inTheMainWindowsAreaItsTitleSpeaksTheUsersLanguage)
+{
+    alAbrirModal();  // the main window's first activation shows its screens
+    auto principal = std::make_unique<Mdi>();
+    QORVA_MAIN::frmMdi = principal.get();
+    principal->show();
+    eventos();
+    for (const char *idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        nueva(QString::fromLatin1(idioma));
+        form->MostrarComoHija(false);
+        eventos();
+        auto *hija = qobject_cast<QMdiSubWindow *>(form->parentWidget());
+        ASSERT_NE(hija, nullptr);
+        EXPECT_EQ(hija->windowTitle(), QString::fromUtf8(*idioma == 'C' ? "Datos del Declarante" : "Aitortzailearen datuak"));
+        EXPECT_TRUE(cajas().isEmpty()) << cajas().join(u'\n').toStdString();
+        form->cmd(1)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    delete form.data();
+    QORVA_MAIN::frmMdi = nullptr;
 }

@@ -55,6 +55,14 @@ TEST_F(MainWindowTest, captionsFollowTheLanguageWithTheVersionAndUnbuiltCommands
         EXPECT_TRUE(ventana.item(QString::fromLatin1(activo))->isEnabled()) << activo;
     EXPECT_TRUE(ventana.item(QStringLiteral("MnuDec"), 3)->isEnabled());
     EXPECT_FALSE(ventana.item(QStringLiteral("mnuNF"))->isVisible());
+    // A separator with a caption shows that caption beside its line.
+    int separadores = 0;
+    for (const QAction *accion : ventana.findChildren<QAction *>())
+        if (accion->isSeparator()) {
+            ++separadores;
+            EXPECT_EQ(accion->text(), QString()) << accion->objectName().toStdString();
+        }
+    EXPECT_EQ(separadores, 3);
 }
 
 TEST_F(MainWindowTest, theLanguageSwitchRetitlesAndWritesOnlyAChange)
