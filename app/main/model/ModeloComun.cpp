@@ -3,6 +3,7 @@
 #include "Atrapar.h"
 #include "HelperSupport.h"
 #include "QORVA_MAIN.h"
+#include "StorageFunctions.h"
 #include "clsGestorConexSQL.h"
 #include "clsGestorErrores.h"
 #include "clsGestorValidar349.h"
@@ -272,6 +273,38 @@ void mostrarRegistroAusente(const QString &p_strIdioma)
     mostrarMensaje(strTituloAviso(p_strIdioma), QStringLiteral("CLS"), 150, p_strIdioma);
 }
 
+// ---- Run of saves -----------------------------------------------------------------------
+
+namespace {
+
+Lote *g_lote = nullptr;
+
+}  // namespace
+
+Lote::Lote() : m_anterior(g_lote) { g_lote = this; }
+
+Lote::~Lote()
+{
+    for (Lote **enlace = &g_lote; *enlace; enlace = &(*enlace)->m_anterior) {
+        if (*enlace == this) {
+            *enlace = m_anterior;
+            break;
+        }
+    }
+}
+
+Lote *Lote::actual() { return g_lote; }
+
+bool Lote::Operador::operator<(const Operador &p_otro) const
+{
+    for (const auto &[mio, suyo] : {std::pair{&nifDecl, &p_otro.nifDecl}, std::pair{&nif, &p_otro.nif},
+                                    std::pair{&pais, &p_otro.pais}, std::pair{&nombre, &p_otro.nombre}}) {
+        if (const int orden = platform::compareJetText(*mio, *suyo))
+            return orden < 0;
+    }
+    return false;
+}
+
 // ---- Write scope ------------------------------------------------------------------------
 
 CajasRetenidas::CajasRetenidas() : m_anterior(&platform::messageBox()) { platform::setMessageBoxService(this); }
@@ -310,7 +343,11 @@ Escritura::~Escritura()
 
 bool Escritura::iniciar(const QString &p_strTitulo)
 {
-    return helpers::atrapar(p_strTitulo, [&] { m_transaccion.emplace(baseEscritura()); });
+    return helpers::atrapar(p_strTitulo, [&] {
+        platform::Database &bd = baseEscritura();
+        if (!Lote::actual())
+            m_transaccion.emplace(bd);
+    });
 }
 
 bool Escritura::terminar(bool p_booCorrecto, const QString &p_strTitulo)

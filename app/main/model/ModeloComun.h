@@ -11,7 +11,8 @@
 //
 // Write scope (`Escritura`): a member that writes holds one for all its statements and
 // follow-ups. It takes a transaction on the write database (a savepoint inside another one,
-// so that the importer and the benchmarks may wrap many saves in one transaction), and holds
+// so that the importer and the benchmarks may wrap many saves in one transaction; none inside
+// a `Lote`, below), and holds
 // back every box shown meanwhile (the storage interface's, the generators', the member's own):
 // a box left open while the write lock is held would stall every other user of a shared
 // database. `terminar` commits when the member succeeded and rolls back otherwise, and only
@@ -30,6 +31,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 
 class clsGestorConexSQL;
@@ -136,6 +138,52 @@ void mostrarRegistroAusente(const QString &p_strIdioma);
 bool guardarFila(const QString &p_strConexion, Collection &p_DatosAnterior, Collection &p_DatosNuevo,
                  bool p_booNuevo, const std::function<bool(Collection &)> &p_eliminar, int32_t p_lngMensajeDuplicado,
                  const QString &p_strIdioma);
+
+// A run of many saves in one transaction that its owner commits or rolls back as a whole (the
+// import run). While one is open, the write scopes take no savepoint of their own (a failed
+// save fails the whole run, and the run undoes everything). It also keeps what the run knows of
+// the counterparties, so that each is looked up once: those stored or found, and the declarants
+// the run created, whose every counterparty is one the run stored. Names compare as the write
+// database compares them. Removing any counterparty forgets all of it. Opened after the run's
+// transaction, closed before it ends; main thread.
+class Lote {
+public:
+    Lote();
+    ~Lote();
+    Lote(const Lote &) = delete;
+    Lote &operator=(const Lote &) = delete;
+
+    // The run open now, or null.
+    static Lote *actual();
+
+    // A counterparty: the declarant's tax id, the tax number, the country and the name.
+    struct Operador {
+        QString nifDecl;
+        QString nif;
+        QString pais;
+        QString nombre;
+        bool operator<(const Operador &p_otro) const;
+    };
+    bool operadorConocido(const Operador &p_operador) const { return m_operadores.count(p_operador) > 0; }
+    void recordarOperador(const Operador &p_operador) { m_operadores.insert(p_operador); }
+    // A declarant the run has just created: no counterparty of it is stored yet.
+    void declaranteNuevo(const QString &p_strNif) { m_declarantesNuevos.insert(Operador{p_strNif, {}, {}, {}}); }
+    // Whether the run knows every stored counterparty of the declarant.
+    bool operadoresCompletos(const QString &p_strNifDecl) const
+    {
+        return m_declarantesNuevos.count(Operador{p_strNifDecl, {}, {}, {}}) > 0;
+    }
+    void olvidarOperadores()
+    {
+        m_operadores.clear();
+        m_declarantesNuevos.clear();
+    }
+
+private:
+    Lote *m_anterior;
+    std::set<Operador> m_operadores;
+    std::set<Operador> m_declarantesNuevos;  // the tax id only
+};
 
 // Holds back the boxes that have only an OK button, from its construction until `soltar` (or
 // its end), and hands every other to the service that was installed before it; then shows

@@ -53,13 +53,22 @@ bool clsOperador::booMEM_BAS(Collection &p_Datos, const QString &p_strTipo)
         asignar(clase.objeto, clase.compuesta, (pais + u' ' + nif).toUpper(), objeto);
         return true;
     });
+    // Within a run, a counterparty already stored or found is not looked up again, nor one of
+    // a declarant whose every counterparty the run knows.
+    Lote *lote = Lote::actual();
+    const Lote::Operador operador{nifDecl, nif, pais, nombre};
+    if (correcto && lote && lote->operadorConocido(operador))
+        return escritura.terminar(true, kTituloMEM_BAS);
+    const bool buscar = !lote || !lote->operadoresCompletos(nifDecl);
     correcto = correcto && paso(kTituloMEM_BAS, [&] {
         return generar(Sentencia::Insert, clase.conexion, p_Datos, sentencias) && sentencias.count() >= 1;
     });
     correcto = correcto && paso(kTituloMEM_BAS, [&] {
-        return booOperadorUtilizado(nifDecl, nif, pais, nombre, true) ||
+        return (buscar && booOperadorUtilizado(nifDecl, nif, pais, nombre, true)) ||
                ejecutar(sentencias.item(1).toString(), true, true);
     });
+    if (correcto && lote)
+        lote->recordarOperador(operador);
     return escritura.terminar(correcto, kTituloMEM_BAS);
 }
 
@@ -87,12 +96,15 @@ bool clsOperador::booELIMINAR(Collection &p_Datos, const QString &p_strTipo)
         utilizado = booOperadorUtilizado(nifDecl, nif, pais, nombre, false);
         return true;
     });
-    if (correcto && !utilizado)
+    if (correcto && !utilizado) {
+        if (Lote *lote = Lote::actual())
+            lote->olvidarOperadores();
         correcto = paso(kTituloELIMINAR, [&] {
             Collection sentencias;
             return generar(Sentencia::Delete, clase.conexion, trabajo, sentencias) && sentencias.count() == 1 &&
                    ejecutar(sentencias.item(1).toString(), true, false);
         });
+    }
     return escritura.terminar(correcto, kTituloELIMINAR);
 }
 

@@ -8,7 +8,8 @@
 // Kinds: "O" the operation's counterparty (instance "OPERACION"), "RD" the declared side of a
 // rectification, "RR" the rectified side (instance "RECTIFICACION").
 //
-// No state. Each member writes inside its own write scope (a savepoint inside the caller's),
+// No state of its own; inside a run of saves (modelo::Lote) a counterparty already stored or
+// found there is not looked up again. Each member writes inside its own write scope,
 // traps its failures with its label ("(Operador) MEM->BAS", "(Operador) ELIMINAR") and answers
 // false; the values are bound, never pasted.
 

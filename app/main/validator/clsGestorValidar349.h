@@ -24,7 +24,11 @@
 #include "Currency.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
 
 class clsInterfazAlmacDAO36;
 class clsListaErrores;
@@ -177,7 +181,19 @@ private:
     static void agregarError(clsListaErrores &p_objListaErrores, int32_t p_lngCodigo, const QString &p_strObjeto,
                              const QString &p_strCampo, const QString &p_strValor);
 
+    // What the rules read of an object's definition on every record, read once while the object
+    // manager's definitions stay as they were: its property names in order, and its amounts
+    // with their widths.
+    struct Definicion {
+        QStringList propiedades;
+        std::vector<std::pair<QString, int32_t>> importes;
+    };
+    const Definicion &definicion(const QString &p_strObjeto);
+
     Collection &m_colListas;
     clsgestorObjetos &m_objGestorObjetos;
     clsInterfazAlmacDAO36 &m_objBDEscritura;
+    std::map<QString, Definicion> m_definiciones;
+    Collection m_definicionesLeidas;
+    Collection::ChangeCounts m_cambiosDefiniciones;
 };

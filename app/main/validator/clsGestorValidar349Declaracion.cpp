@@ -17,16 +17,6 @@ const QString kDeclaracion = QStringLiteral("DECLARACION");
 // The exercise this edition of the program works on.
 constexpr int32_t kEjercicio = 2011;
 
-QStringList propiedades(clsgestorObjetos &p_objGestorObjetos, const QString &p_strObjeto)
-{
-    Collection lista;
-    p_objGestorObjetos.ObtenerListaPropiedades(p_strObjeto, lista);
-    QStringList nombres;
-    for (const Collection::Entry &entrada : lista)
-        nombres << entrada.value.asText();
-    return nombres;
-}
-
 // The cap of an amount of that many digits with two decimals: (10^width - 1) / 100. A width
 // of 0 or less, or one whose cap does not fit currency, is a failure.
 Currency tope(int32_t p_lngAncho)
@@ -163,12 +153,34 @@ bool clsGestorValidar349::booValidarDeclaracion(const Collection &p_colDatos, cl
     return !paso.booFallo();
 }
 
+const clsGestorValidar349::Definicion &clsGestorValidar349::definicion(const QString &p_strObjeto)
+{
+    const Collection definiciones = m_objGestorObjetos.Objetos();
+    if (!m_definicionesLeidas.sameAs(definiciones) || m_cambiosDefiniciones != definiciones.changeCounts()) {
+        m_definiciones.clear();
+        m_definicionesLeidas = definiciones;
+        m_cambiosDefiniciones = definiciones.changeCounts();
+    }
+    if (const auto leida = m_definiciones.find(p_strObjeto); leida != m_definiciones.end())
+        return leida->second;
+    Definicion nueva;
+    Collection lista;
+    m_objGestorObjetos.ObtenerListaPropiedades(p_strObjeto, lista);
+    for (const Collection::Entry &entrada : lista) {
+        const QString propiedad = entrada.value.asText();
+        nueva.propiedades << propiedad;
+        if (m_objGestorObjetos.strTipoDato(p_strObjeto, propiedad) == QStringLiteral("IMPORTE"))
+            nueva.importes.emplace_back(propiedad, m_objGestorObjetos.lngNumero(p_strObjeto, propiedad));
+    }
+    return m_definiciones.emplace(p_strObjeto, std::move(nueva)).first->second;
+}
+
 bool clsGestorValidar349::booValidarCamposObligatorios(const QString &p_strObjeto, const Collection &p_colObjeto,
                                                        clsListaErrores &p_objListaErrores)
 {
     Pasos paso(QStringLiteral("Campos obligatorios"));
     QStringList nombres;
-    paso([&] { nombres = propiedades(m_objGestorObjetos, p_strObjeto); });
+    paso([&] { nombres = definicion(p_strObjeto).propiedades; });
     // Every property is tested: a property whose test fails is shown and the walk goes on with
     // the next one.
     qsizetype siguiente = 0;
@@ -190,15 +202,15 @@ bool clsGestorValidar349::booValidarTopesImportes(const QString &p_strObjeto, co
                                                   clsListaErrores &p_objListaErrores)
 {
     Pasos paso(QStringLiteral("Topes Importes"));
-    QStringList nombres;
-    paso([&] { nombres = propiedades(m_objGestorObjetos, p_strObjeto); });
+    const Definicion *leida = nullptr;
+    paso([&] { leida = &definicion(p_strObjeto); });
     // The walk ends at the first amount over its cap, and at an amount whose cap cannot be
     // computed.
     paso([&] {
-        for (const QString &propiedad : nombres) {
-            if (m_objGestorObjetos.strTipoDato(p_strObjeto, propiedad) != QStringLiteral("IMPORTE"))
-                continue;
-            const Currency maximo = tope(m_objGestorObjetos.lngNumero(p_strObjeto, propiedad));
+        if (!leida)
+            return;
+        for (const auto &[propiedad, ancho] : leida->importes) {
+            const Currency maximo = tope(ancho);
             const Currency valor = importe(p_strObjeto, propiedad, p_colObjeto);
             const bool excede = valor.raw() == std::numeric_limits<int64_t>::min()
                                 || (valor < Currency() ? valor.negated() : valor) > maximo;

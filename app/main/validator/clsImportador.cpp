@@ -156,46 +156,95 @@ bool clsImportador::booIdentificarRegistrosEspeciales(QString &p_strReg, QString
     return resultado;
 }
 
+const std::vector<clsImportador::LecturaPropiedad> *clsImportador::lecturas(const QString &p_strObjeto)
+{
+    const QString titulo = QStringLiteral("Obtener Objeto desde MAC");
+    clsgestorObjetos *gestor = nullptr;
+    if (!helpers::atrapar(titulo, [&] { gestor = &objetos(); }))
+        return nullptr;
+    // Worked out again for another manager or when its definitions were replaced or changed.
+    const Collection definiciones = gestor->Objetos();
+    if (m_lecturasDe != gestor || !m_definicionesLecturas.sameAs(definiciones) ||
+        m_cambiosDefiniciones != definiciones.changeCounts()) {
+        m_lecturas.clear();
+        m_lecturasDe = gestor;
+        m_definicionesLecturas = definiciones;
+        m_cambiosDefiniciones = definiciones.changeCounts();
+    }
+    if (const auto hecha = m_lecturas.find(p_strObjeto); hecha != m_lecturas.end())
+        return &hecha->second;
+    Collection propiedades;
+    if (!helpers::atrapar(titulo, [&] { gestor->ObtenerListaPropiedades(p_strObjeto, propiedades); }))
+        return nullptr;
+    using L = LecturaPropiedad;
+    std::vector<L> hechas;
+    bool completa = true;
+    for (const Collection::Entry &e : propiedades) {
+        L lectura;
+        lectura.propiedad = e.value.toString();
+        if (!helpers::atrapar(titulo, [&] {
+                const QString tag = gestor->strTag(p_strObjeto, lectura.propiedad);
+                if (tag.startsWith(QLatin1String("RD_")) || tag.startsWith(QLatin1String("RR_"))) {
+                    lectura.clase = tag.startsWith(QLatin1String("RD_")) ? L::Clave::SiDeclarante
+                                                                          : L::Clave::SiNoDeclarante;
+                    lectura.clave = QStringLiteral("K_") + tag.right(2);
+                } else {
+                    lectura.clave =
+                        QStringLiteral("K_") + QString::number(gestor->lngContador(p_strObjeto, lectura.propiedad));
+                }
+                const QString memoria = gestor->strTipoMemoria(p_strObjeto, lectura.propiedad);
+                if (memoria == u"CUR")
+                    lectura.memoria = tag == u"CENT" ? L::Memoria::Centimos : L::Memoria::Importe;
+                else if (memoria == u"STR")
+                    lectura.memoria = L::Memoria::Texto;
+                else if (memoria == u"LNG")
+                    lectura.memoria = L::Memoria::Entero;
+                else
+                    return;  // read into no memory type: the property is never assigned
+                hechas.push_back(lectura);
+            }))
+            completa = false;
+    }
+    if (!completa)
+        return nullptr;
+    return &m_lecturas.emplace(p_strObjeto, std::move(hechas)).first->second;
+}
+
 bool clsImportador::booObtenerObjetoDesdeMAC(const Collection &p_colMAC, Collection &p_Objeto,
                                              const QString &p_strObjeto)
 {
     const QString titulo = QStringLiteral("Obtener Objeto desde MAC");
-    bool resultado = true;
-    Collection propiedades;
-    if (!helpers::atrapar(titulo, [&] { objetos().ObtenerListaPropiedades(p_strObjeto, propiedades); }))
+    const std::vector<LecturaPropiedad> *plan = lecturas(p_strObjeto);
+    if (!plan)
         return false;
-    clsgestorObjetos &gestor = objetos();
-    for (const Collection::Entry &e : propiedades) {
-        const QString propiedad = e.value.toString();
+    using L = LecturaPropiedad;
+    clsgestorObjetos &gestor = *m_lecturasDe;
+    bool resultado = true;
+    for (const L &lectura : *plan) {
+        if ((lectura.clase == L::Clave::SiDeclarante && !m_booDeclaranteTratado) ||
+            (lectura.clase == L::Clave::SiNoDeclarante && m_booDeclaranteTratado))
+            continue;
+        const Variant *valor = p_colMAC.find(lectura.clave);
+        if (!valor)
+            continue;
         if (!helpers::atrapar(titulo, [&] {
-                const QString tag = gestor.strTag(p_strObjeto, propiedad);
-                QString clave;
-                if (tag.startsWith(QLatin1String("RD_"))) {
-                    if (!m_booDeclaranteTratado)
-                        return;
-                    clave = QStringLiteral("K_") + tag.right(2);
-                } else if (tag.startsWith(QLatin1String("RR_"))) {
-                    if (m_booDeclaranteTratado)
-                        return;
-                    clave = QStringLiteral("K_") + tag.right(2);
-                } else {
-                    clave = QStringLiteral("K_") + QString::number(gestor.lngContador(p_strObjeto, propiedad));
-                }
-                const Variant *valor = p_colMAC.find(clave);
-                if (!valor)
-                    return;
                 const QString textoVista = valor->toString();
-                const QString memoria = gestor.strTipoMemoria(p_strObjeto, propiedad);
                 Variant convertido;
-                if (memoria == u"CUR")
-                    convertido = KVG_FOR::curFic_VAL(textoVista, tag == u"CENT" ? QStringLiteral("E") : QString());
-                else if (memoria == u"STR")
+                switch (lectura.memoria) {
+                case L::Memoria::Importe:
+                    convertido = KVG_FOR::curFic_VAL(textoVista, QString());
+                    break;
+                case L::Memoria::Centimos:
+                    convertido = KVG_FOR::curFic_VAL(textoVista, QStringLiteral("E"));
+                    break;
+                case L::Memoria::Texto:
                     convertido = helpers::trimBlanks(textoVista);
-                else if (memoria == u"LNG")
+                    break;
+                case L::Memoria::Entero:
                     convertido = KVG_FOR::lngBAS_VAL(textoVista);
-                else
-                    return;
-                gestor.AsignarValor(p_strObjeto, propiedad, convertido, p_Objeto);
+                    break;
+                }
+                gestor.AsignarValor(p_strObjeto, lectura.propiedad, convertido, p_Objeto);
             }))
             resultado = false;
     }
@@ -337,14 +386,7 @@ bool clsImportador::validarDeclarante(Collection &p_colDatosMac, clsGesImportaci
     QString periodo;
     int32_t ejercicio = 0;
     paso([&] {
-        const Collection v = vista(p_colDatosMac, kDeclarante);
-        objetos().booCrearObjeto(kDeclarante, declarante);
-        booObtenerObjetoDesdeMAC(v, declarante, kDeclarante);
-        booDarFormatoDeclarante(declarante);
-        objetos().booCrearObjeto(kRepresentante, representante);
-        booObtenerObjetoDesdeMAC(v, representante, kRepresentante);
-        objetos().booCrearObjeto(kDeclaracion, declaracion);
-        booObtenerObjetoDesdeMAC(v, declaracion, kDeclaracion);
+        declaranteDeVista(vista(p_colDatosMac, kDeclarante), declarante, representante, declaracion);
         datos.add(declarante, kDeclarante);
         datos.add(representante, kRepresentante);
     });
@@ -383,6 +425,18 @@ bool clsImportador::validarDeclarante(Collection &p_colDatosMac, clsGesImportaci
     }
     m_booDeclaranteTratado = true;
     return correcto;
+}
+
+void clsImportador::declaranteDeVista(const Collection &p_colVista, Collection &p_Declarante,
+                                      Collection &p_Representante, Collection &p_Declaracion)
+{
+    objetos().booCrearObjeto(kDeclarante, p_Declarante);
+    booObtenerObjetoDesdeMAC(p_colVista, p_Declarante, kDeclarante);
+    booDarFormatoDeclarante(p_Declarante);
+    objetos().booCrearObjeto(kRepresentante, p_Representante);
+    booObtenerObjetoDesdeMAC(p_colVista, p_Representante, kRepresentante);
+    objetos().booCrearObjeto(kDeclaracion, p_Declaracion);
+    booObtenerObjetoDesdeMAC(p_colVista, p_Declaracion, kDeclaracion);
 }
 
 bool clsImportador::declaracionDelRegistro(const Collection &p_colDatosMac, const QString &p_strObjeto,

@@ -25,16 +25,22 @@
 
 #include <QString>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 class clsProcesadorFicheros;
 class clsGesImportacion;
 class clsListaErrores;
+class clsgestorObjetos;
 
 namespace platform {
 class Transaction;
+}
+namespace modelo {
+class Lote;
 }
 
 class clsImportador : public iImportador {
@@ -148,11 +154,65 @@ private:
     bool importarOperacion(Collection &p_colDatosMac, Collection &p_colErrores);
     bool importarRectificacion(Collection &p_colDatosMac, const QString &p_strObjetoSiguiente, bool p_booReemplazar,
                                bool p_booImportable, Collection &p_colErrores);
+    // The "DECLARANTE" (its contact completed), "REPRESENTANTE" and "DECLARACION" instances of a
+    // declarant record's view; throws what the object manager throws.
+    void declaranteDeVista(const Collection &p_colVista, Collection &p_Declarante, Collection &p_Representante,
+                           Collection &p_Declaracion);
     // The "DECLARANTE" and "DECLARACION" instances of the record's declarant view, the
     // declaration at lngSecuenciaDeclaracion.
     void declaranteYDeclaracion(const Collection &p_colDatosMac, Collection &p_Declarante, Collection &p_Declaracion);
     // Takes the declaration's key as the current one; true when it changed.
     bool cambiarDeclaracion(const Collection &p_Declarante, const Collection &p_Declaracion);
+
+    // How one property of an object is read from a record view.
+    struct LecturaPropiedad {
+        enum class Clave { Contador, SiDeclarante, SiNoDeclarante };
+        enum class Memoria { Importe, Centimos, Texto, Entero };
+        QString propiedad;
+        Clave clase = Clave::Contador;
+        QString clave;
+        Memoria memoria = Memoria::Texto;
+    };
+    // The object's readings, worked out once from the object manager; null when one of them
+    // failed (its box shown), so that the next record works them out again.
+    const std::vector<LecturaPropiedad> *lecturas(const QString &p_strObjeto);
+    std::map<QString, std::vector<LecturaPropiedad>> m_lecturas;
+    clsgestorObjetos *m_lecturasDe = nullptr;  // the object manager they came from,
+    Collection m_definicionesLecturas;         // its definitions then,
+    Collection::ChangeCounts m_cambiosDefiniciones;  // and their changes
+
+    // The instances of the last declarant view, reused while the view, the flag and the
+    // sequence they came from and the instances themselves are unchanged.
+    struct DeclaranteLeido {
+        Collection vista;
+        Collection::ChangeCounts cambiosVista;
+        bool tratado = false;
+        int32_t secuencia = 0;
+        Collection declarante;
+        Collection declaracion;
+        Collection::ChangeCounts cambiosDeclarante;
+        Collection::ChangeCounts cambiosDeclaracion;
+    };
+    std::optional<DeclaranteLeido> m_declaranteLeido;
+
+    // A declaration's key and an operation's key within it, compared as the write database
+    // compares them (letters without case or accents).
+    struct ClaveDeclaracion {
+        QString nif;
+        int32_t ejercicio = 0;
+        QString periodo;
+        int32_t secuencia = 0;
+        bool operator<(const ClaveDeclaracion &p_otra) const;
+    };
+    struct ClaveOperacion {
+        QString pais;
+        QString nif;
+        QString clave;
+        bool operator<(const ClaveOperacion &p_otra) const;
+    };
+    // Declarations whose every stored operation the run knows: created by the run, or emptied
+    // by replace mode. Their operations need no existence query.
+    std::map<ClaveDeclaracion, std::set<ClaveOperacion>> m_operacionesConocidas;
 
     std::unique_ptr<clsProcesadorFicheros> m_objProcesador;
     bool m_booRechazarTodo = false;
@@ -169,5 +229,6 @@ private:
     QString m_strClavePadreUltimaRect;
     bool m_booGrupoUltimaRect = false;
     std::unique_ptr<platform::Transaction> m_transaccion;
+    std::unique_ptr<modelo::Lote> m_lote;  // inside the transaction: ends before it
     bool m_booFallo = false;
 };

@@ -10,6 +10,7 @@
 #include "QORVA_MAIN.h"
 #include "RunError.h"
 #include "StorageEngine.h"
+#include "StorageFunctions.h"
 #include "clsDeclaracion.h"
 #include "clsDeclarante.h"
 #include "clsGestorMarImpPA.h"
@@ -35,7 +36,29 @@ bool exigir(const QString &p_strTitulo, const std::function<bool()> &p_paso)
     return resultado;
 }
 
+int compararJet(const QString &p_strA, const QString &p_strB) { return platform::compareJetText(p_strA, p_strB); }
+
 }  // namespace
+
+bool clsImportador::ClaveDeclaracion::operator<(const ClaveDeclaracion &p_otra) const
+{
+    if (const int c = compararJet(nif, p_otra.nif))
+        return c < 0;
+    if (ejercicio != p_otra.ejercicio)
+        return ejercicio < p_otra.ejercicio;
+    if (const int c = compararJet(periodo, p_otra.periodo))
+        return c < 0;
+    return secuencia < p_otra.secuencia;
+}
+
+bool clsImportador::ClaveOperacion::operator<(const ClaveOperacion &p_otra) const
+{
+    if (const int c = compararJet(pais, p_otra.pais))
+        return c < 0;
+    if (const int c = compararJet(nif, p_otra.nif))
+        return c < 0;
+    return compararJet(clave, p_otra.clave) < 0;
+}
 
 void clsImportador::AntesDeImportar(QWidget * /*p_frm*/)
 {
@@ -43,15 +66,20 @@ void clsImportador::AntesDeImportar(QWidget * /*p_frm*/)
     helpers::atrapar(QStringLiteral("AntesDeImportar"), [&] {
         m_colRectificacionPendiente = Collection();
         m_booFallo = false;
+        m_lote.reset();
         m_transaccion.reset();
-        // Every record of the run is stored, or none: one transaction, each save a savepoint.
+        m_operacionesConocidas.clear();
+        // Every record of the run is stored, or none: one transaction, and the first record
+        // that fails ends the run, so the saves inside it need no savepoints of their own.
         m_transaccion = std::make_unique<platform::Transaction>(modelo::baseEscritura());
+        m_lote = std::make_unique<modelo::Lote>();
     });
 }
 
 bool clsImportador::booDespuesDeImportar(bool p_booCompleta)
 {
     bool guardado = false;
+    m_lote.reset();
     helpers::atrapar(kTituloImportar, [&] {
         if (!m_transaccion)
             return;
@@ -101,11 +129,30 @@ void clsImportador::declaranteYDeclaracion(const Collection &p_colDatosMac, Coll
                                            Collection &p_Declaracion)
 {
     const Collection v = helpers::coleccionDe(p_colDatosMac.item(kDeclarante));
+    // The records of a declarant share its view: its instances are built once for them all.
+    if (const auto &leido = m_declaranteLeido;
+        leido && leido->vista.sameAs(v) && leido->cambiosVista == v.changeCounts() &&
+        leido->tratado == m_booDeclaranteTratado && leido->secuencia == m_lngSecuenciaDeclaracion &&
+        leido->cambiosDeclarante == leido->declarante.changeCounts() &&
+        leido->cambiosDeclaracion == leido->declaracion.changeCounts()) {
+        p_Declarante = leido->declarante;
+        p_Declaracion = leido->declaracion;
+        return;
+    }
+    m_declaranteLeido.reset();
     objetos().booCrearObjeto(kDeclarante, p_Declarante);
     booObtenerObjetoDesdeMAC(v, p_Declarante, kDeclarante);
     objetos().booCrearObjeto(kDeclaracion, p_Declaracion);
     booObtenerObjetoDesdeMAC(v, p_Declaracion, kDeclaracion);
     objetos().AsignarValor(kDeclaracion, QStringLiteral("SECUENCIA"), m_lngSecuenciaDeclaracion, p_Declaracion);
+    m_declaranteLeido = DeclaranteLeido{v,
+                                        v.changeCounts(),
+                                        m_booDeclaranteTratado,
+                                        m_lngSecuenciaDeclaracion,
+                                        p_Declarante,
+                                        p_Declaracion,
+                                        p_Declarante.changeCounts(),
+                                        p_Declaracion.changeCounts()};
 }
 
 bool clsImportador::cambiarDeclaracion(const Collection &p_Declarante, const Collection &p_Declaracion)
@@ -129,14 +176,8 @@ bool clsImportador::importarDeclarante(Collection &p_colDatosMac, bool p_booReem
     Collection representante;
     Collection datos;
     if (!exigir(t, [&] {
-            const Collection v = helpers::coleccionDe(p_colDatosMac.item(kDeclarante));
-            objetos().booCrearObjeto(kDeclarante, declarante);
-            booObtenerObjetoDesdeMAC(v, declarante, kDeclarante);
-            booDarFormatoDeclarante(declarante);
-            objetos().booCrearObjeto(kDeclaracion, declaracion);
-            booObtenerObjetoDesdeMAC(v, declaracion, kDeclaracion);
-            objetos().booCrearObjeto(kRepresentante, representante);
-            booObtenerObjetoDesdeMAC(v, representante, kRepresentante);
+            declaranteDeVista(helpers::coleccionDe(p_colDatosMac.item(kDeclarante)), declarante, representante,
+                              declaracion);
             datos.add(declarante, kDeclarante);
             datos.add(representante, kRepresentante);
             datos.add(declaracion, kDeclaracion);
@@ -154,7 +195,11 @@ bool clsImportador::importarDeclarante(Collection &p_colDatosMac, bool p_booReem
                 return true;
             }
             bool existePersona = QORVA_MAIN::booExistePersona(nif);
-            return clsDeclarante().booMEM_BAS(datos, true, strIdioma, existePersona);
+            if (!clsDeclarante().booMEM_BAS(datos, true, strIdioma, existePersona))
+                return false;
+            if (m_lote)
+                m_lote->declaranteNuevo(nif);
+            return true;
         }))
         return false;
     // The declaration's import mark.
@@ -168,7 +213,11 @@ bool clsImportador::importarDeclarante(Collection &p_colDatosMac, bool p_booReem
             clsDeclaracion entidad;
             if (!entidad.booExisteDeclaracion(nif, ejercicio, periodo)) {
                 objetos().AsignarValor(kDeclaracion, QStringLiteral("SECUENCIA"), int32_t(1), declaracion);
-                return entidad.booMEM_BAS(datos, nif, ejercicio, periodo, 1, true, strIdioma);
+                if (!entidad.booMEM_BAS(datos, nif, ejercicio, periodo, 1, true, strIdioma))
+                    return false;
+                // No declaration of that key was stored, so none of its operations can be.
+                m_operacionesConocidas[ClaveDeclaracion{nif, ejercicio, periodo, 1}].clear();
+                return true;
             }
             m_lngSecuenciaDeclaracion = entidad.lngSecuencia(datos);
             return m_lngSecuenciaDeclaracion > 0;
@@ -177,9 +226,13 @@ bool clsImportador::importarDeclarante(Collection &p_colDatosMac, bool p_booReem
     // Replace mode: that declaration's operations go before the file's are stored.
     if (p_booReemplazar &&
         !exigir(t, [&] {
-            return modelo::ejecutar(QStringLiteral("DELETE FROM OPERACIONES WHERE NIF_DECL = ? AND EJER_DECL = ? AND "
-                                                   "PERIODO_DECL = ? AND SECUENCIA = ?"),
-                                    false, false, platform::Bindings{nif, ejercicio, periodo, m_lngSecuenciaDeclaracion});
+            if (!modelo::ejecutar(QStringLiteral("DELETE FROM OPERACIONES WHERE NIF_DECL = ? AND EJER_DECL = ? AND "
+                                                 "PERIODO_DECL = ? AND SECUENCIA = ?"),
+                                  false, false,
+                                  platform::Bindings{nif, ejercicio, periodo, m_lngSecuenciaDeclaracion}))
+                return false;
+            m_operacionesConocidas[ClaveDeclaracion{nif, ejercicio, periodo, m_lngSecuenciaDeclaracion}].clear();
+            return true;
         }))
         return false;
     return true;
@@ -212,14 +265,29 @@ bool clsImportador::importarOperacion(Collection &p_colDatosMac, Collection &p_c
         return false;
     return exigir(t, [&] {
         clsOperacion entidad;
-        if (entidad.booExisteOperacion(datos)) {
+        // Read as the existence query binds them.
+        const ClaveOperacion clave{modelo::texto(operacion, QStringLiteral("COD_PAIS")),
+                                   modelo::texto(operacion, QStringLiteral("NIF_COM")),
+                                   modelo::texto(operacion, QStringLiteral("CLAVE"))};
+        const auto conocidas = m_operacionesConocidas.find(
+            ClaveDeclaracion{modelo::texto(declarante, QStringLiteral("NIF")),
+                             modelo::entero(declaracion, QStringLiteral("EJERCICIO")),
+                             modelo::texto(declaracion, QStringLiteral("COD_PERIODO")),
+                             modelo::entero(declaracion, QStringLiteral("SECUENCIA"))});
+        const bool conocida = conocidas != m_operacionesConocidas.end();
+        if (conocida ? conocidas->second.count(clave) > 0 : entidad.booExisteOperacion(datos)) {
             p_colErrores.add(mensaje(24, strIdioma) + u' ' + texto(kOperacion, QStringLiteral("COD_PAIS"), operacion) +
                              texto(kOperacion, QStringLiteral("NIF_COM"), operacion) + u' ' +
                              texto(kOperacion, QStringLiteral("NOM"), operacion) + u' ' +
                              texto(kOperacion, QStringLiteral("CLAVE"), operacion));
             return true;
         }
-        return entidad.booMEM_BAS(datos, datos, false, strIdioma);
+        // Not stored: a new row, with no old one to delete first.
+        if (!entidad.booMEM_BAS(datos, datos, true, strIdioma))
+            return false;
+        if (conocida)
+            conocidas->second.insert(clave);
+        return true;
     });
 }
 
@@ -337,7 +405,7 @@ bool clsImportador::booImportarRectificacion(Collection &p_colDatosMac, bool p_b
                              texto(kRectificacion, QStringLiteral("NOM_D"), m_colRectificacionPendiente));
             return true;
         }
-        return entidad.booMEM_BAS(datos, datos, false, strIdioma);
+        return entidad.booMEM_BAS(datos, datos, true, strIdioma);
     });
     m_booDeclaranteTratado = true;
     return correcto;

@@ -257,6 +257,47 @@ TEST_F(clsImportadorImportar, NothingIsStoredUnlessTheWholeRunIs)
     EXPECT_EQ(volcado(), conDisparador);
 }
 
+// A declaration and a declarant the run creates have no rows but the run's own: their operations
+// and counterparties are told apart as the database compares them (without case or accents),
+// and a record that fails there after its operation is written still fails the whole run.
+TEST_F(clsImportadorImportar, ANewDeclarationsRecordsAreToldApartAsTheDatabaseDoes)
+{
+    m_imp->setBooDeclaranteTratado(true);
+    auto operacionDe = [&](const QString &p_strNifCom, const QString &p_strNombre, const QString &p_strClave) {
+        return Registro{kOperacion, lineaOperacion(kNif, QStringLiteral("DE"), p_strNifCom, p_strNombre, p_strClave)};
+    };
+    QStringList mensajes;
+    ASSERT_TRUE(correr({dec(), operacionDe(QStringLiteral("12345678A"), QStringLiteral("MÜLLER GMBH"), QStringLiteral("E")),
+                        operacionDe(QStringLiteral("12345678a"), QStringLiteral("Muller GmbH"), QStringLiteral("e")),
+                        operacionDe(QStringLiteral("12345678a"), QStringLiteral("Muller GmbH"), QStringLiteral("A")),
+                        operacionDe(QStringLiteral("22345678B"), QStringLiteral("OTRO SL"), QStringLiteral("E"))},
+                       false, &mensajes));
+    EXPECT_EQ(mensajes, QStringList{msg(24) + QStringLiteral(" DE12345678a Muller GmbH e")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT NIF_COM, CLAVE, NOMBRE FROM OPERACIONES ORDER BY CLAVE, NIF_COM")),
+              (QStringList{QStringLiteral("12345678a|A|Muller GmbH"), QStringLiteral("12345678A|E|MÜLLER GMBH"),
+                           QStringLiteral("22345678B|E|OTRO SL")}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT NIF, NOMBRE FROM OPERADORES ORDER BY NIF")),
+              (QStringList{QStringLiteral("12345678A|MÜLLER GMBH"), QStringLiteral("22345678B|OTRO SL")}));
+    EXPECT_EQ(cajas(), QStringList());
+
+    // The counterparty of the third operation cannot be stored: its operation row is already
+    // written when that fails, and still nothing of the run stays.
+    sql(QStringLiteral("DELETE FROM DECLARANTES"));
+    sql(QStringLiteral("DELETE FROM PERSONAS"));
+    sql(QStringLiteral("DELETE FROM MARCAS_IMPORTACION"));
+    sql(QStringLiteral("CREATE TRIGGER tercero BEFORE INSERT ON OPERADORES WHEN NEW.NIF = '323456789' "
+                       "BEGIN SELECT RAISE(ABORT, 'forzado'); END"));
+    const QStringList antes = volcado();
+    m_imp = std::make_unique<clsImportador>();
+    m_imp->setBooDeclaranteTratado(true);
+    std::vector<bool> respuestas;
+    EXPECT_FALSE(correr({dec(), op(QStringLiteral("123456789")), op(QStringLiteral("223456789")),
+                         op(QStringLiteral("323456789")), op(QStringLiteral("423456789"))},
+                        false, nullptr, &respuestas));
+    EXPECT_EQ(respuestas, (std::vector<bool>{true, true, true, false, false}));
+    EXPECT_EQ(volcado(), antes);
+}
+
 TEST_F(clsImportadorImportar, AnErrorMarkOfTheValidationIsStoredWithTheOperation)
 {
     m_imp->setBooDeclaranteTratado(true);
