@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <algorithm>
 
 namespace {
@@ -26,6 +27,42 @@ Qt::Alignment alignmentFor(int32_t code, const QString &text)
     static const Qt::Alignment vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
     return horizontal[code / 3] | vertical[code % 3];
 }
+
+// A data cell that keeps its text and alignment itself: a grid of many thousand rows is
+// filled without a list of role values per cell. Every later change also goes through the
+// base class, which tells the view.
+class Celda final : public QTableWidgetItem {
+public:
+    Celda(const QString &text, Qt::Alignment alignment)
+        : QTableWidgetItem(QTableWidgetItem::UserType), m_text(text), m_alignment(QVariant::fromValue(alignment))
+    {
+        setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    }
+
+    QTableWidgetItem *clone() const override { return new Celda(*this); }
+
+    QVariant data(int role) const override
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return m_text;
+        if (role == Qt::TextAlignmentRole)
+            return m_alignment;
+        return QTableWidgetItem::data(role);
+    }
+
+    void setData(int role, const QVariant &value) override
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            m_text = value.toString();
+        else if (role == Qt::TextAlignmentRole)
+            m_alignment = value;
+        QTableWidgetItem::setData(role, value);
+    }
+
+private:
+    QString m_text;
+    QVariant m_alignment;
+};
 
 }  // namespace
 
@@ -124,18 +161,25 @@ QTableWidgetItem *FlexGrid::cell(int32_t row, int32_t col)
     }
     QTableWidgetItem *item = this->item(row - m_fixedRows, col);
     if (!item) {
-        item = new QTableWidgetItem;
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        alignCell(item, col);
+        item = newCell(QString(), col);
         setItem(row - m_fixedRows, col, item);
     }
     return item;
 }
 
+QTableWidgetItem *FlexGrid::newCell(const QString &text, int32_t col) const
+{
+    return new Celda(text, alignmentFor(columnAlignment(col), text));
+}
+
+int32_t FlexGrid::columnAlignment(int32_t col) const
+{
+    return size_t(col) < m_alignments.size() ? m_alignments[size_t(col)] : kGeneralAlignment;
+}
+
 void FlexGrid::alignCell(QTableWidgetItem *item, int32_t col) const
 {
-    const int32_t code = size_t(col) < m_alignments.size() ? m_alignments[size_t(col)] : kGeneralAlignment;
-    item->setTextAlignment(alignmentFor(code, item->text()));
+    item->setTextAlignment(alignmentFor(columnAlignment(col), item->text()));
 }
 
 void FlexGrid::setRow(int32_t row)
@@ -315,11 +359,34 @@ void FlexGrid::AddItem(const QString &text, int32_t row)
     const int tableRow = at - m_fixedRows;
     insertRow(tableRow);
     const QStringList cells = text.split(u'\t');
-    for (int c = 0; c < Cols(); ++c) {
-        QTableWidgetItem *item = cell(at, c);
-        item->setText(c < cells.size() ? cells[c] : QString());
-        alignCell(item, c);
+    for (int c = 0; c < Cols(); ++c)
+        setItem(tableRow, c, newCell(c < cells.size() ? cells[c] : QString(), c));
+}
+
+void FlexGrid::AddItems(const QStringList &texts, int32_t row)
+{
+    const int32_t at = row < 0 ? Rows() : row;
+    if (at < m_fixedRows || at > Rows())
+        throw RunError(kErrInvalidRow, QStringLiteral("Valor de fila no válido"));
+    if (texts.isEmpty())
+        return;
+    const int first = at - m_fixedRows;
+    const int count = int(texts.size());
+    QAbstractItemModel *table = model();
+    table->insertRows(first, count);
+    const int cols = Cols();
+    {
+        // The view hears of the new cells once, as one block, not cell by cell. Unsorted,
+        // placing an item only announces that change.
+        const QSignalBlocker quiet(isSortingEnabled() ? nullptr : table);
+        for (int r = 0; r < count; ++r) {
+            const QList<QStringView> cells = QStringView(texts[r]).split(u'\t');
+            for (int c = 0; c < cols; ++c)
+                setItem(first + r, c, newCell(c < cells.size() ? cells[c].toString() : QString(), c));
+        }
     }
+    if (!isSortingEnabled() && cols > 0)
+        emit table->dataChanged(table->index(first, 0), table->index(first + count - 1, cols - 1));
 }
 
 void FlexGrid::RemoveItem(int32_t row)

@@ -11,6 +11,7 @@
 // 30015. Only the window thread uses it.
 
 #include <QString>
+#include <QStringList>
 #include <QTableWidget>
 #include <cstdint>
 #include <vector>
@@ -60,6 +61,8 @@ public:
 
     // Inserts a row at `row` (the end when -1) whose cells are the tab-separated parts.
     void AddItem(const QString &text, int32_t row = -1);
+    // Inserts one such row per text from `row` on (the end when -1), as one insertion.
+    void AddItems(const QStringList &texts, int32_t row = -1);
     void RemoveItem(int32_t row);
     // Sorts every non-fixed row ascending on column Col: cells that both read as numbers
     // compare as numbers, others as text without regard to case. Stable.
@@ -77,6 +80,8 @@ private:
     void checkRow(int32_t row) const;
     void checkCol(int32_t col) const;
     QTableWidgetItem *cell(int32_t row, int32_t col);
+    QTableWidgetItem *newCell(const QString &text, int32_t col) const;
+    int32_t columnAlignment(int32_t col) const;
     void alignCell(QTableWidgetItem *item, int32_t col) const;
     void showCurrent();
     void showSelection();

@@ -291,17 +291,28 @@ void clsControladorGrid::CargarFlexGrid(FlexGrid *p_Grid, const Collection &p_Da
     });
 
     p_Grid->setRedraw(false);
-    for (int i = 1; i <= p_Datos.count(); ++i) {
+    // Lines go in by blocks: one insertion each, and the windows repaint between two.
+    QStringList lineas;
+    int32_t siguiente = fijas;
+    auto volcar = [&] {
         paso([&] {
-            if (!interfaz)
-                throw RunError::fromNumber(kErrObjectRequired);
-            const QString texto =
-                interfaz->strMEM_GRID(conjunto(p_Datos.item(i), m_strItem), *m_GestorObjetos, m_GestorPantallas, p_strIdioma);
-            p_Grid->AddItem(texto, fijas + i - 1);
+            p_Grid->AddItems(lineas, siguiente);
+            siguiente += int32_t(lineas.size());
         });
-        if (i % kFilasEntreEventos == 0 || i == p_Datos.count())
-            QCoreApplication::processEvents();
-    }
+        lineas.clear();
+        QCoreApplication::processEvents();
+    };
+    paso([&] {
+        if (!interfaz)
+            throw RunError::fromNumber(kErrObjectRequired);
+        interfaz->MEM_GRID(p_Datos, m_strItem, p_GestorObjetos, [&](const QString &p_strLinea) {
+            lineas.append(p_strLinea);
+            if (lineas.size() == kFilasEntreEventos)
+                volcar();
+        });
+    });
+    if (!lineas.isEmpty())
+        volcar();
 
     paso([&] {
         const std::shared_ptr<clsDefinicionObjeto> definicion =

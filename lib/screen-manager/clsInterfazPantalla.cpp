@@ -82,8 +82,8 @@ bool clsInterfazPantalla::Transferencia(QWidget *p_Form, const Collection &p_Val
     p_strTexto.clear();
     const int filas = Controles.count();
     for (int i = 1; i <= filas; ++i) {
-        bool falloFila = false;
         // Runs one step; a failure is shown and marks the row and the transfer.
+        bool falloFila = false;
         auto paso = [&](const std::function<void()> &p_accion) {
             if (helpers::atrapar(kTituloTransferencia, p_accion))
                 return true;
@@ -92,19 +92,12 @@ bool clsInterfazPantalla::Transferencia(QWidget *p_Form, const Collection &p_Val
             return false;
         };
 
-        QString control, objeto, propiedad, tipoControl, nombreFormato, alineacion;
-        int32_t numero = 0;
-        const bool leida = paso([&] {
-            const Collection fila = helpers::coleccionDe(Controles.item(i));
-            control = campo(fila, kControl);
-            numero = indice(campo(fila, kIndice));
-            objeto = campo(fila, kObjeto);
-            propiedad = campo(fila, kPropiedad);
-            tipoControl = campo(fila, kTipoControl);
-            nombreFormato = campo(fila, kFormato);
-            alineacion = campo(fila, kAlineacion);
-        });
-        if (!leida) {
+        const Enlace enlace = LeerEnlace(i, p_GestorObjetos);
+        if (!enlace.correcto) {
+            fallo = true;
+            falloFila = true;
+        }
+        if (!enlace.leido) {
             // A grid row and a listing keep the row's place with an empty cell.
             if (p_modo == Modo::MemoriaAGrid && i > 1)
                 p_strTexto += u'\t';
@@ -112,31 +105,12 @@ bool clsInterfazPantalla::Transferencia(QWidget *p_Form, const Collection &p_Val
                 p_Lista->add(Variant(QString()));
             continue;
         }
-
-        clsFormato formato;
-        paso([&] {
-            if (!nombreFormato.isEmpty()) {
-                if (!GestorPantallas)
-                    throw RunError::fromNumber(kErrObjectRequired);
-                GestorPantallas->CopiarFormato(nombreFormato, formato);
-                if (formato.lngDecimales == 0)
-                    formato.lngDecimales = p_GestorObjetos.intDecimales(objeto, propiedad);
-                if (formato.lngLongitud == 0) {
-                    formato.lngLongitud = p_GestorObjetos.lngNumero(objeto, propiedad);
-                    if (formato.strFormatoGenerico == u"NUMERO" && formato.lngDecimales > 0)
-                        ++formato.lngLongitud;
-                }
-                const bool numerico = formato.strFormatoGenerico == u"NUMERO" || formato.strFormatoGenerico == u"IMPORTE";
-                formato.lngNumeroMaximoDigitos = numerico ? p_GestorObjetos.lngNumero(objeto, propiedad) : 0;
-            } else {
-                formato.lngLongitud = p_GestorObjetos.lngNumero(objeto, propiedad);
-                formato.lngDecimales = p_GestorObjetos.intDecimales(objeto, propiedad);
-            }
-        });
+        const clsFormato &formato = enlace.formato;
 
         QObject *objetoControl = nullptr;
         if (p_modo == Modo::Inicializacion || p_modo == Modo::MemoriaAPantalla || p_modo == Modo::PantallaAMemoria) {
-            if (!B_Controles::booAsignarControl(p_Form, control, numero, tipoControl, objetoControl)) {
+            if (!B_Controles::booAsignarControl(p_Form, enlace.control, enlace.numero, enlace.tipoControl,
+                                                objetoControl)) {
                 fallo = true;
                 falloFila = true;
             }
@@ -144,11 +118,13 @@ bool clsInterfazPantalla::Transferencia(QWidget *p_Form, const Collection &p_Val
         if (falloFila && p_modo != Modo::MemoriaAGrid && p_modo != Modo::MemoriaALista)
             continue;
 
+        const QString &objeto = enlace.objeto;
+        const QString &propiedad = enlace.propiedad;
         switch (p_modo) {
         case Modo::Inicializacion:
             paso([&] {
                 B_Controles::InicializarControl(
-                    objetoControl, tipoControl, alineacion, formato.strFormatoGenerico, formato.booSigno,
+                    objetoControl, enlace.tipoControl, enlace.alineacion, formato.strFormatoGenerico, formato.booSigno,
                     formato.booMayusculas, formato.lngLongitud, p_GestorObjetos.strDescripcion(objeto, propiedad, p_strIdioma),
                     formato.lngDecimales, formato.lngNumeroMaximoDigitos, formato.booCualquierCaracter,
                     formato.booAlfabeticos, formato.booDigitos, formato.booEspacios, formato.strOtrosCaracteres,
@@ -158,7 +134,7 @@ bool clsInterfazPantalla::Transferencia(QWidget *p_Form, const Collection &p_Val
         case Modo::PantallaAMemoria:
             paso([&] {
                 QString texto;
-                B_Controles::RecuperarValorControl(objetoControl, tipoControl, texto);
+                B_Controles::RecuperarValorControl(objetoControl, enlace.tipoControl, texto);
                 B_Conversiones::booConvertirCadenaPantalla(texto);
                 const QString tipoMemoria = p_GestorObjetos.strTipoMemoria(objeto, propiedad);
                 const Variant valor = B_Conversiones::varPAN_MEM(
@@ -180,10 +156,7 @@ bool clsInterfazPantalla::Transferencia(QWidget *p_Form, const Collection &p_Val
         case Modo::MemoriaALista: {
             Variant valor;
             paso([&] { valor = helpers::coleccionDe(p_Valores.item(objeto)).item(propiedad); });
-            const QString texto = B_Conversiones::strMEM_PAN(
-                valor, formato.lngLongitud, formato.lngDecimales, formato.booMostrarCero,
-                formato.strFormatoGenerico == u"CODIGO", formato.booSeparadoresMiles, formato.strFormatoGenerico,
-                formato.booCerosIZQ, formato.booCerosDER);
+            const QString texto = textoMostrado(valor, formato);
             if (p_modo == Modo::MemoriaAGrid) {
                 if (i > 1)
                     p_strTexto += u'\t';
@@ -192,13 +165,112 @@ bool clsInterfazPantalla::Transferencia(QWidget *p_Form, const Collection &p_Val
                 if (p_Lista)
                     p_Lista->add(Variant(texto));
             } else if (!falloFila) {
-                B_Controles::AsignarValorControl(objetoControl, tipoControl, texto);
+                B_Controles::AsignarValorControl(objetoControl, enlace.tipoControl, texto);
             }
             break;
         }
         }
     }
     return !fallo;
+}
+
+clsInterfazPantalla::Enlace clsInterfazPantalla::LeerEnlace(int p_intFila, clsgestorObjetos &p_GestorObjetos) const
+{
+    Enlace enlace;
+    auto paso = [&](const std::function<void()> &p_accion) {
+        if (!helpers::atrapar(kTituloTransferencia, p_accion))
+            enlace.correcto = false;
+    };
+    paso([&] {
+        const Collection fila = helpers::coleccionDe(Controles.item(p_intFila));
+        enlace.control = campo(fila, kControl);
+        enlace.numero = indice(campo(fila, kIndice));
+        enlace.objeto = campo(fila, kObjeto);
+        enlace.propiedad = campo(fila, kPropiedad);
+        enlace.tipoControl = campo(fila, kTipoControl);
+        enlace.nombreFormato = campo(fila, kFormato);
+        enlace.alineacion = campo(fila, kAlineacion);
+        enlace.leido = true;
+    });
+    if (!enlace.leido)
+        return enlace;
+
+    const QString &objeto = enlace.objeto;
+    const QString &propiedad = enlace.propiedad;
+    clsFormato &formato = enlace.formato;
+    paso([&] {
+        if (!enlace.nombreFormato.isEmpty()) {
+            if (!GestorPantallas)
+                throw RunError::fromNumber(kErrObjectRequired);
+            GestorPantallas->CopiarFormato(enlace.nombreFormato, formato);
+            if (formato.lngDecimales == 0)
+                formato.lngDecimales = p_GestorObjetos.intDecimales(objeto, propiedad);
+            if (formato.lngLongitud == 0) {
+                formato.lngLongitud = p_GestorObjetos.lngNumero(objeto, propiedad);
+                if (formato.strFormatoGenerico == u"NUMERO" && formato.lngDecimales > 0)
+                    ++formato.lngLongitud;
+            }
+            const bool numerico = formato.strFormatoGenerico == u"NUMERO" || formato.strFormatoGenerico == u"IMPORTE";
+            formato.lngNumeroMaximoDigitos = numerico ? p_GestorObjetos.lngNumero(objeto, propiedad) : 0;
+        } else {
+            formato.lngLongitud = p_GestorObjetos.lngNumero(objeto, propiedad);
+            formato.lngDecimales = p_GestorObjetos.intDecimales(objeto, propiedad);
+        }
+    });
+    return enlace;
+}
+
+QString clsInterfazPantalla::textoMostrado(const Variant &p_varValor, const clsFormato &p_Formato)
+{
+    return B_Conversiones::strMEM_PAN(p_varValor, p_Formato.lngLongitud, p_Formato.lngDecimales,
+                                      p_Formato.booMostrarCero, p_Formato.strFormatoGenerico == u"CODIGO",
+                                      p_Formato.booSeparadoresMiles, p_Formato.strFormatoGenerico,
+                                      p_Formato.booCerosIZQ, p_Formato.booCerosDER);
+}
+
+void clsInterfazPantalla::MEM_GRID(const Collection &p_Instancias, const QString &p_strObjeto,
+                                   clsgestorObjetos &p_GestorObjetos,
+                                   const std::function<void(const QString &)> &p_Linea)
+{
+    // The screen's rows and their formats are the same for every line: read once, so a row
+    // that cannot be read is reported once, not once per line.
+    std::vector<Enlace> enlaces;
+    const int filas = Controles.count();
+    enlaces.reserve(size_t(filas));
+    for (int i = 1; i <= filas; ++i)
+        enlaces.push_back(LeerEnlace(i, p_GestorObjetos));
+
+    // One data set for every line, as strMEM_GRID would get it.
+    Collection valores;
+    valores.add(Variant(Collection()), p_strObjeto);
+    std::vector<bool> delObjeto(enlaces.size(), false);
+    for (size_t j = 0; j < enlaces.size(); ++j)
+        delObjeto[j] = enlaces[j].leido && valores.indexOf(enlaces[j].objeto) == 1;
+
+    QString linea;
+    for (const Collection::Entry &entrada : p_Instancias) {
+        valores.replaceAt(1, entrada.value);
+        const std::optional<Collection> instancia = entrada.value.toCollection();
+        linea.clear();
+        for (size_t j = 0; j < enlaces.size(); ++j) {
+            if (j > 0)
+                linea += u'\t';
+            const Enlace &enlace = enlaces[j];
+            if (!enlace.leido)
+                continue;
+            const Variant *propia = delObjeto[j] && instancia ? instancia->find(enlace.propiedad) : nullptr;
+            if (propia) {
+                linea += textoMostrado(*propia, enlace.formato);
+                continue;
+            }
+            // Whatever the value lacks is shown as strMEM_GRID shows it.
+            Variant valor;
+            helpers::atrapar(kTituloTransferencia,
+                             [&] { valor = helpers::coleccionDe(valores.item(enlace.objeto)).item(enlace.propiedad); });
+            linea += textoMostrado(valor, enlace.formato);
+        }
+        p_Linea(linea);
+    }
 }
 
 bool clsInterfazPantalla::booObtenerControl(QWidget *p_Form, const QString &p_strObjeto, const QString &p_strPropiedad,

@@ -17,8 +17,11 @@
 
 #include "Collection.h"
 #include "Variant.h"
+#include "clsFormato.h"
 
 #include <QString>
+#include <cstdint>
+#include <functional>
 
 class QObject;
 class QWidget;
@@ -39,6 +42,11 @@ public:
     // The formatted values of every row joined by tab characters (the cells of a grid row).
     QString strMEM_GRID(const Collection &p_Valores, clsgestorObjetos &p_GestorObjetos,
                         clsGestorPantallas *p_GestorPantallas, const QString &p_strIdioma);
+    // The grid row of every instance of `p_Instancias`, in order, as strMEM_GRID gives it for a
+    // data set holding the instance under `p_strObjeto`. The screen's rows are read once, so a
+    // row that cannot be read is reported once for the whole list.
+    void MEM_GRID(const Collection &p_Instancias, const QString &p_strObjeto, clsgestorObjetos &p_GestorObjetos,
+                  const std::function<void(const QString &)> &p_Linea);
     // Adds the formatted values, in row order, to `p_colValoresListado`.
     void MEM_LIST(const Collection &p_Valores, clsgestorObjetos &p_GestorObjetos, clsGestorPantallas *p_GestorPantallas,
                   const QString &p_strIdioma, Collection &p_colValoresListado);
@@ -62,4 +70,15 @@ private:
     bool Transferencia(QWidget *p_Form, const Collection &p_Valores, clsgestorObjetos &p_GestorObjetos, Modo p_modo,
                        QString &p_strTexto, const QString &p_strIdioma, Collection *p_Lista,
                        QObject **p_Rechazado = nullptr);
+
+    // One row of the screen: its fields and the format completed from the object definition.
+    struct Enlace {
+        bool leido = false;    // the row's fields could be read
+        bool correcto = true;  // no step failed (each failure was shown)
+        QString control, objeto, propiedad, tipoControl, nombreFormato, alineacion;
+        int32_t numero = 0;
+        clsFormato formato;
+    };
+    Enlace LeerEnlace(int p_intFila, clsgestorObjetos &p_GestorObjetos) const;
+    static QString textoMostrado(const Variant &p_varValor, const clsFormato &p_Formato);
 };

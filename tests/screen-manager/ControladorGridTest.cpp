@@ -269,6 +269,23 @@ TEST_F(GpanGrid, userInputIsHeldBackWhileTheListLoads)
     EXPECT_EQ(m_grid->Rows(), 21);
 }
 
+TEST_F(GpanGrid, aLongListFillsEveryRowInOrderAcrossItsBlocks)
+{
+    variasPruebas(600);
+    clsControladorGrid controlador;
+    inicializar(controlador);
+    controlador.CargarGrid(orden("COD"));
+    EXPECT_EQ(cajas(), QStringList());
+    ASSERT_EQ(controlador.lngFilas(), 600);
+    ASSERT_EQ(m_grid->Rows(), 601);
+    for (int fila : {1, 256, 257, 512, 513, 600}) {
+        EXPECT_EQ(m_grid->TextMatrix(fila, 0), QStringLiteral("C%1").arg(fila, 3, 10, QLatin1Char('0')));
+        EXPECT_EQ(m_grid->TextMatrix(fila, 1), QStringLiteral("NOMBRE %1").arg(fila, 3, 10, QLatin1Char('0')));
+        EXPECT_EQ(m_grid->TextMatrix(fila, 2), QStringLiteral("1,50"));
+    }
+    EXPECT_EQ(m_grid->RowSel(), 1);
+}
+
 TEST_F(GpanGrid, theListingHoldsEveryRowOnAsManyPagesAsItNeeds)
 {
     variasPruebas(150);

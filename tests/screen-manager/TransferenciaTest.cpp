@@ -249,6 +249,57 @@ TEST_F(GpanTransferencia, gridRowsAndListsKeepEveryCellInPlace)
     EXPECT_TRUE(cajas().isEmpty());
 }
 
+TEST_F(GpanTransferencia, theGridRowsOfAListAreEachInstancesRowWithTheScreenReadOnce)
+{
+    const QString p = QStringLiteral("F_LINEAS");
+    agregarInterfaz(p, QStringLiteral("PRUEBA"), QStringLiteral("CODIGO"), QStringLiteral("c1"), -1,
+                    QStringLiteral("TEXTBOX"), QStringLiteral("CODIGO5"));
+    agregarInterfaz(p, QStringLiteral("PRUEBA"), QStringLiteral("IMPORTE"), QStringLiteral("c2"), -1,
+                    QStringLiteral("TEXTBOX"), QStringLiteral("NO_EXISTE"));
+    agregarInterfaz(p, QStringLiteral("OTRO"), QStringLiteral("NOMBRE"), QStringLiteral("c3"), -1,
+                    QStringLiteral("TEXTBOX"));
+    agregarInterfaz(p, QStringLiteral("prueba"), QStringLiteral("nombre"), QStringLiteral("c4"), -1,
+                    QStringLiteral("TEXTBOX"));
+    clsGestorPantallas gestor;
+    ASSERT_TRUE(cargar(gestor));
+    const auto lineas = interfaz(gestor, p);
+    Collection sinNombre;
+    sinNombre.add(Variant(QStringLiteral("7")), QStringLiteral("CODIGO"));
+    Collection instancias;
+    instancias.add(Variant(con({{"CODIGO", Variant(QStringLiteral("12"))}, {"NOMBRE", Variant(QStringLiteral("ANA"))},
+                                {"IMPORTE", Variant(importe("-1234.5"))}})));
+    instancias.add(Variant(sinNombre));
+    instancias.add(Variant(con({{"NOMBRE", Variant(QStringLiteral("Ñ"))}})));
+
+    box().clear();
+    QStringList esperadas;
+    for (const Collection::Entry &entrada : instancias)
+        esperadas.append(lineas->strMEM_GRID(conjunto(*entrada.value.toCollection()), objetos(), &gestor,
+                                             QStringLiteral("C")));
+    const QStringList unaAUna = cajas();
+    ASSERT_EQ(esperadas.size(), 3);
+    EXPECT_TRUE(esperadas[0].startsWith(QStringLiteral("00012\t")));
+    EXPECT_TRUE(esperadas[0].endsWith(QStringLiteral("\tANA")));
+
+    box().clear();
+    QStringList obtenidas;
+    lineas->MEM_GRID(instancias, QStringLiteral("PRUEBA"), objetos(),
+                     [&](const QString &p_linea) { obtenidas.append(p_linea); });
+    EXPECT_EQ(obtenidas, esperadas);
+    // The missing format and the lengths of a property of no object are told once for the list;
+    // what each line lacks, for that line.
+    const QString motivo = QStringLiteral("Argumento o llamada a procedimiento no válida");
+    const QStringList lectura{u'|' + motivo, QStringLiteral("Numero|") + motivo, QStringLiteral("Partida|") + motivo};
+    QStringList resto = unaAUna;
+    for (const QString &caja : lectura) {
+        EXPECT_EQ(unaAUna.count(caja), 3) << caja.toStdString();
+        resto.removeAll(caja);
+    }
+    // Two boxes each: OTRO on every line, IMPORTE and NOMBRE on the second.
+    EXPECT_EQ(resto.size(), 5 * 2);
+    EXPECT_EQ(cajas(), lectura + resto);
+}
+
 TEST_F(GpanTransferencia, lengthsAndDigitsComeFromTheObjectDefinition)
 {
     agregarInterfaz(QStringLiteral("F_LONG"), QStringLiteral("PRUEBA"), QStringLiteral("CANTIDAD"),
