@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QHash>
+#include <QHeaderView>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -74,6 +75,12 @@ F_ARBOL_ERRORES::F_ARBOL_ERRORES(QWidget *parent) : QDialog(parent), ui(std::mak
     ui->setupUi(this);
     ui->cmd_4->setObjectName(QStringLiteral("cmd(4)"));
     ui->cmdImprimir->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    // A long error text is read whole with the scroll bar rather than cut with an ellipsis: the
+    // column takes the width of the rows shown once loaded and whenever a group opens or closes.
+    ui->Arbol->header()->setStretchLastSection(false);
+    const auto ajustar = [this] { ui->Arbol->resizeColumnToContents(0); };
+    connect(ui->Arbol, &QTreeWidget::itemExpanded, this, ajustar);
+    connect(ui->Arbol, &QTreeWidget::itemCollapsed, this, ajustar);
     QPixmap libro(16, 16);
     libro.fill(QColor(180, 20, 20));
     setWindowIcon(QIcon(libro));
@@ -173,6 +180,7 @@ void F_ARBOL_ERRORES::Cargar()
                           : QStringLiteral("No se recogieron %1 errores más por haberse alcanzado el máximo.").arg(lngErroresNoMostrados),
                     3);
     }
+    ui->Arbol->resizeColumnToContents(0);
     avance.Descargar(true);
 }
 

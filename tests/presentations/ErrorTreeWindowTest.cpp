@@ -5,9 +5,11 @@
 #include "SystemPrinter.h"
 #include "clsArbolErrores.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -87,6 +89,25 @@ TEST_F(ErrorTreeWindow, nodesTextsAndPicturesOfGroupsAndErrorItems)
             esperados << QString::fromUtf8(c.texto);
     EXPECT_EQ(textos, esperados);
     EXPECT_TRUE(m_box->shown().isEmpty());
+}
+
+TEST_F(ErrorTreeWindow, aLongErrorTextIsShownWholeWithAScrollBar)
+{
+    m_arbol.AgregarGrupo(QStringLiteral("Aitortzailea ZUBIALDE ETXEA MIREN"), QStringLiteral("K_1"), QString(), true,
+                         QStringLiteral("OTRO"));
+    const QString texto = QStringLiteral("Harremanetarako pertsona: Aitortzailearen harremanetarako datuak falta dira "
+                                         "eta aitorpena ezin da aurkeztu");
+    m_arbol.booAgregarError(QStringLiteral("K_1"), texto.section(u':', 1).trimmed(), texto.section(u':', 0, 0), QString());
+    auto w = open();
+    w->resize(400, 300);
+    QApplication::processEvents();
+    QTreeWidget *arbol = tree(*w);
+    QTreeWidgetItem *error = arbol->topLevelItem(0)->child(0);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->text(0), texto);
+    const int sangria = arbol->visualItemRect(error).left() - arbol->visualItemRect(arbol->topLevelItem(0)).left();
+    EXPECT_GE(arbol->columnWidth(0), sangria + arbol->fontMetrics().horizontalAdvance(texto));
+    EXPECT_GT(arbol->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(ErrorTreeWindow, whatIsLeftOutIsSaidInALastNode)

@@ -17,6 +17,8 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -220,6 +222,8 @@ void F_DECLARACION::Listas(int p_intComando)
 {
     QPointer<F_DECLARACION> vivo(this);
     m_booEsperando = true;
+    QPointer<QMdiSubWindow> hija = qobject_cast<QMdiSubWindow *>(parentWidget());
+    const bool maximizada = hija && hija->isMaximized();
     int32_t ejercicio = 0, secuencia = 0;
     QString periodo;
     Collection declarante;
@@ -265,6 +269,13 @@ void F_DECLARACION::Listas(int p_intComando)
         if (!fallo)
             boomem_pan(Datos);
         comando = !fallo && cambiar ? 3 - comando : 0;
+    }
+    // In the main window's area the lists took the front (and the maximised state): the
+    // declaration comes back as it was.
+    if (hija && hija->mdiArea()) {
+        hija->mdiArea()->setActiveSubWindow(hija);
+        if (maximizada)
+            hija->showMaximized();
     }
     m_booEsperando = false;
 }

@@ -19,11 +19,13 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 
 namespace {
 
@@ -343,6 +345,23 @@ void FormularioEntrada::showEvent(QShowEvent *event)
     m_booCargado = true;
     m_booDescargado = false;
     Cargar();
+    MantenerEnPantalla();
+}
+
+void FormularioEntrada::MantenerEnPantalla()
+{
+    // Loading sizes the boxes to their lengths, so a window may have grown past the edge of
+    // the screen after it was placed: it moves back inside, its left edge first.
+    if (!isWindow() || !screen())
+        return;
+    if (layout())
+        layout()->activate();
+    const QRect area = screen()->availableGeometry();
+    const QRect marco = frameGeometry();
+    const int x = std::max(area.left(), std::min(marco.left(), area.right() + 1 - marco.width()));
+    const int y = std::max(area.top(), std::min(marco.top(), area.bottom() + 1 - marco.height()));
+    if (x != marco.left() || y != marco.top())
+        move(x, y);
 }
 
 void FormularioEntrada::closeEvent(QCloseEvent *event)

@@ -125,6 +125,7 @@ protected:
     QString strCaption() const { return windowTitle(); }
 
     void showEvent(QShowEvent *event) override;
+    void MantenerEnPantalla();
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QRadioButton>
+#include <QScreen>
 
 using platform::MsgAnswer;
 
@@ -170,4 +171,19 @@ TEST_F(F_PRESENTADORTest, theMainWindowsPresenterCommandOpensTheDialog)
     comando->trigger();
     EXPECT_EQ(m_modales, QStringList{QStringLiteral("F_PRESENTADOR")});
     delete principal;
+}
+
+TEST_F(F_PRESENTADORTest, theDialogStaysOnTheScreenOnceItsBoxesAreSized)
+{
+    for (const char *idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        abrir(QString::fromLatin1(idioma));
+        const QRect area = form->screen()->availableGeometry();
+        const QRect marco = form->frameGeometry();
+        EXPECT_GE(marco.left(), area.left());
+        EXPECT_GE(marco.top(), area.top());
+        // Wholly inside, or from the left (top) edge on when wider (taller) than the screen.
+        EXPECT_TRUE(marco.right() <= area.right() || marco.left() == area.left()) << marco.left() << "+" << marco.width();
+        EXPECT_TRUE(marco.bottom() <= area.bottom() || marco.top() == area.top()) << marco.top() << "+" << marco.height();
+    }
 }

@@ -450,3 +450,49 @@ TEST_F(F_OPERACION_LISTATest, theHandleShowsTheListInTheMainWindowAndKeepsItsOut
     entrada::fabricaListaRectificaciones = {};
     cajas();
 }
+
+TEST_F(F_OPERACION_LISTATest, inTheMainWindowTheDeclarationComesBackToTheFrontWhenItsListsClose)
+{
+    tresOperaciones();
+    alAbrirModal();  // the main window's first activation shows its screens
+    auto principal = std::make_unique<Mdi>();
+    QORVA_MAIN::frmMdi = principal.get();
+    principal->show();
+    eventos();
+    listas::RegistrarListas();
+    // The declaration list stays open underneath, as when the declaration was opened from it.
+    auto *debajo = new QWidget;
+    debajo->resize(300, 200);
+    principal->AgregarHija(debajo);
+    auto *declaracion = new F_DECLARACION;
+    declaracion->Datos = datosDeclaracion(kNif, kEjercicio, kPeriodo, 1);
+    declaracion->MostrarComoHija(true);
+    eventos();
+    QMdiSubWindow *hija = qobject_cast<QMdiSubWindow *>(declaracion->parentWidget());
+    ASSERT_NE(hija, nullptr);
+    int vistas = 0;
+    QTimer guion;
+    guion.setInterval(10);
+    QObject::connect(&guion, &QTimer::timeout, [&] {
+        QMdiSubWindow *activa = principal->mdiArea()->activeSubWindow();
+        auto *lista = activa ? qobject_cast<FormularioLista *>(activa->widget()) : nullptr;
+        if (!lista || lista->booOcupado() || lista->property("vista").toBool())
+            return;
+        lista->setProperty("vista", true);
+        ++vistas;
+        lista->cmd_Click(vistas == 1 ? 3 : 4);  // to the rectifications, then out
+    });
+    guion.start();
+    declaracion->findChild<QAbstractButton *>(QStringLiteral("cmd(1)"))->click();
+    guion.stop();
+    eventos();
+    EXPECT_EQ(vistas, 2);
+    EXPECT_EQ(principal->mdiArea()->activeSubWindow(), hija);
+    EXPECT_EQ(principal->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), hija);
+    EXPECT_TRUE(hija->isMaximized());
+    delete declaracion;
+    QORVA_MAIN::frmMdi = nullptr;
+    entrada::fabricaListaOperaciones = {};
+    entrada::fabricaListaRectificaciones = {};
+    cajas();
+}
