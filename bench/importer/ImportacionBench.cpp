@@ -35,6 +35,62 @@ const generador349::Fichero &fichero()
     return f;
 }
 
+// The same rows by plain bound INSERTs in one transaction. Measured first: run right after the
+// whole import it took half as long again.
+void BM_Base_InsertarFilas(benchmark::State &state)
+{
+    const generador349::Fichero &f = fichero();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Programa programa;
+        platform::Database &bd = programa.bd();
+        state.ResumeTiming();
+        platform::Transaction lote(bd);
+        for (const QString &marca : f.marcas) {
+            const QString nif = marca.left(9);
+            const QString periodo = marca.right(2);
+            bd.execute(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (?, 'ZUBIALDE LANTEGIAK SL')"),
+                       platform::Bindings{nif});
+            bd.execute(QStringLiteral("INSERT INTO DECLARANTES (NIF, TIPO_CON, NOM_CONTACTO, TEL_CONTACTO) VALUES "
+                                      "(?, 'D', 'ZUBIALDE LANTEGIAK SL', '944000349')"),
+                       platform::Bindings{nif});
+            bd.execute(QStringLiteral("INSERT INTO DECLARACIONES (NIF, EJERCICIO, PERIODO, SECUENCIA) VALUES (?, 2011, ?, 1)"),
+                       platform::Bindings{nif, periodo});
+            bd.execute(QStringLiteral("INSERT INTO MARCAS_IMPORTACION (IDENTIFICADOR) VALUES (?)"), platform::Bindings{marca});
+        }
+        auto periodoDe = [&](const QString &p_strNif) {
+            for (const QString &marca : f.marcas)
+                if (marca.startsWith(p_strNif))
+                    return marca.right(2);
+            return QString();
+        };
+        for (const QString &op : f.operaciones) {
+            const QStringList c = op.split(u'|');
+            const QString periodo = periodoDe(c[0]);
+            bd.execute(QStringLiteral("INSERT INTO OPERACIONES (NIF_DECL, EJER_DECL, PERIODO_DECL, SECUENCIA, COD_PAIS, "
+                                      "NIF_COM, CLAVE, NOMBRE, BASE_IMP) VALUES (?, 2011, ?, 1, ?, ?, ?, 'LIEFERANT GMBH', 1)"),
+                       platform::Bindings{c[0], periodo, c[1], c[2], c[3]});
+            bd.execute(QStringLiteral("INSERT OR IGNORE INTO OPERADORES (NIF_DECL, NIF, COD_PAIS, NOMBRE) VALUES "
+                                      "(?, ?, ?, 'LIEFERANT GMBH')"),
+                       platform::Bindings{c[0], c[2], c[1]});
+        }
+        for (const QString &r : f.rectificaciones) {
+            const QStringList c = r.split(u'|');
+            bd.execute(QStringLiteral("INSERT INTO RECTIFICACIONES (NIF_DECL, EJER_DECL, PERIODO_DECL, SECUENCIA, "
+                                      "COD_PAIS_D, NIF_COM_D, CLAVE_D, EJERCICIO, PERIODO, NOMBRE_D, BASE_DECL, "
+                                      "COD_PAIS_R, NIF_COM_R, CLAVE_R, NOMBRE_R, BASE_RECT, T_RECTIFICACION) VALUES "
+                                      "(?, 2011, ?, 1, ?, ?, ?, ?, ?, 'LIEFERANT GMBH', 1, ?, ?, ?, 'LIEFERANT GMBH', 2, 1)"),
+                       platform::Bindings{c[0], periodoDe(c[0]), c[1], c[2], c[3], c[4].toInt(), c[5], c[1], c[2], c[3]});
+            bd.execute(QStringLiteral("INSERT OR IGNORE INTO OPERADORES (NIF_DECL, NIF, COD_PAIS, NOMBRE) VALUES "
+                                      "(?, ?, ?, 'LIEFERANT GMBH')"),
+                       platform::Bindings{c[0], c[2], c[1]});
+        }
+        lote.commit();
+    }
+}
+BENCHMARK(BM_Base_InsertarFilas)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+
 void BM_ImportacionCompleta(benchmark::State &state)
 {
     platform::ScopedMessageBox cajas;
@@ -89,60 +145,6 @@ void BM_ImportacionCompleta(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * int64_t(fichero().lineas.size()));
 }
 BENCHMARK(BM_ImportacionCompleta)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-
-// The same rows by plain bound INSERTs in one transaction.
-void BM_Base_InsertarFilas(benchmark::State &state)
-{
-    const generador349::Fichero &f = fichero();
-    for (auto _ : state) {
-        state.PauseTiming();
-        Programa programa;
-        platform::Database &bd = programa.bd();
-        state.ResumeTiming();
-        platform::Transaction lote(bd);
-        for (const QString &marca : f.marcas) {
-            const QString nif = marca.left(9);
-            const QString periodo = marca.right(2);
-            bd.execute(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (?, 'ZUBIALDE LANTEGIAK SL')"),
-                       platform::Bindings{nif});
-            bd.execute(QStringLiteral("INSERT INTO DECLARANTES (NIF, TIPO_CON, NOM_CONTACTO, TEL_CONTACTO) VALUES "
-                                      "(?, 'D', 'ZUBIALDE LANTEGIAK SL', '944000349')"),
-                       platform::Bindings{nif});
-            bd.execute(QStringLiteral("INSERT INTO DECLARACIONES (NIF, EJERCICIO, PERIODO, SECUENCIA) VALUES (?, 2011, ?, 1)"),
-                       platform::Bindings{nif, periodo});
-            bd.execute(QStringLiteral("INSERT INTO MARCAS_IMPORTACION (IDENTIFICADOR) VALUES (?)"), platform::Bindings{marca});
-        }
-        auto periodoDe = [&](const QString &p_strNif) {
-            for (const QString &marca : f.marcas)
-                if (marca.startsWith(p_strNif))
-                    return marca.right(2);
-            return QString();
-        };
-        for (const QString &op : f.operaciones) {
-            const QStringList c = op.split(u'|');
-            const QString periodo = periodoDe(c[0]);
-            bd.execute(QStringLiteral("INSERT INTO OPERACIONES (NIF_DECL, EJER_DECL, PERIODO_DECL, SECUENCIA, COD_PAIS, "
-                                      "NIF_COM, CLAVE, NOMBRE, BASE_IMP) VALUES (?, 2011, ?, 1, ?, ?, ?, 'LIEFERANT GMBH', 1)"),
-                       platform::Bindings{c[0], periodo, c[1], c[2], c[3]});
-            bd.execute(QStringLiteral("INSERT OR IGNORE INTO OPERADORES (NIF_DECL, NIF, COD_PAIS, NOMBRE) VALUES "
-                                      "(?, ?, ?, 'LIEFERANT GMBH')"),
-                       platform::Bindings{c[0], c[2], c[1]});
-        }
-        for (const QString &r : f.rectificaciones) {
-            const QStringList c = r.split(u'|');
-            bd.execute(QStringLiteral("INSERT INTO RECTIFICACIONES (NIF_DECL, EJER_DECL, PERIODO_DECL, SECUENCIA, "
-                                      "COD_PAIS_D, NIF_COM_D, CLAVE_D, EJERCICIO, PERIODO, NOMBRE_D, BASE_DECL, "
-                                      "COD_PAIS_R, NIF_COM_R, CLAVE_R, NOMBRE_R, BASE_RECT, T_RECTIFICACION) VALUES "
-                                      "(?, 2011, ?, 1, ?, ?, ?, ?, ?, 'LIEFERANT GMBH', 1, ?, ?, ?, 'LIEFERANT GMBH', 2, 1)"),
-                       platform::Bindings{c[0], periodoDe(c[0]), c[1], c[2], c[3], c[4].toInt(), c[5], c[1], c[2], c[3]});
-            bd.execute(QStringLiteral("INSERT OR IGNORE INTO OPERADORES (NIF_DECL, NIF, COD_PAIS, NOMBRE) VALUES "
-                                      "(?, ?, ?, 'LIEFERANT GMBH')"),
-                       platform::Bindings{c[0], c[2], c[1]});
-        }
-        lote.commit();
-    }
-}
-BENCHMARK(BM_Base_InsertarFilas)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 

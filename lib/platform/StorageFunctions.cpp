@@ -578,6 +578,17 @@ int compareJetText(QStringView left, QStringView right)
     return compareStreams(WeightStream<Utf16Source>(Utf16Source(left)), WeightStream<Utf16Source>(Utf16Source(right)));
 }
 
+QString jetKey(QStringView text)
+{
+    QString key;
+    key.reserve(text.size() * 2);
+    for (WeightStream<Utf16Source> stream{Utf16Source(text)}; !stream.atEnd(); stream.advance()) {
+        const uint32_t weight = stream.current();
+        key.append(QChar(char16_t(weight >> 16))).append(QChar(char16_t(weight & 0xFFFFu)));
+    }
+    return key;
+}
+
 bool jetLike(QStringView pattern, QStringView text, QChar escape)
 {
     // Pattern tokens: a weight, or one of the two wildcards.

@@ -19,6 +19,8 @@ bool registerStorageFunctions(sqlite3 *connection);
 
 // The comparison itself: negative, zero or positive as strcmp.
 int compareJetText(QStringView left, QStringView right);
+// A key of the text for hashing: two texts have equal keys exactly when they compare equal.
+QString jetKey(QStringView text);
 
 // LIKE as the connections do it: pattern with % and _, optional escape character.
 bool jetLike(QStringView pattern, QStringView text, QChar escape = QChar());

@@ -23,6 +23,9 @@ TEST(StorageText, comparisonIgnoresCaseAndAccentsWithEnyeBetweenNAndO)
         EXPECT_EQ((result > 0) - (result < 0), c.sign) << c.left << " vs " << c.right;
         const int reverse = platform::compareJetText(QString::fromUtf8(c.right), QString::fromUtf8(c.left));
         EXPECT_EQ((reverse > 0) - (reverse < 0), -c.sign) << c.right << " vs " << c.left;
+        EXPECT_EQ(platform::jetKey(QString::fromUtf8(c.left)) == platform::jetKey(QString::fromUtf8(c.right)),
+                  c.sign == 0)
+            << c.left << " vs " << c.right;
     }
 }
 

@@ -281,6 +281,16 @@ Lote *g_lote = nullptr;
 
 }  // namespace
 
+QString claveComparable(std::initializer_list<QStringView> p_Valores)
+{
+    QString clave;
+    for (QStringView valor : p_Valores) {
+        const QString parte = platform::jetKey(valor);
+        clave += QString::number(parte.size()) + u':' + parte;
+    }
+    return clave;
+}
+
 Lote::Lote() : m_anterior(g_lote) { g_lote = this; }
 
 Lote::~Lote()
@@ -295,15 +305,6 @@ Lote::~Lote()
 
 Lote *Lote::actual() { return g_lote; }
 
-bool Lote::Operador::operator<(const Operador &p_otro) const
-{
-    for (const auto &[mio, suyo] : {std::pair{&nifDecl, &p_otro.nifDecl}, std::pair{&nif, &p_otro.nif},
-                                    std::pair{&pais, &p_otro.pais}, std::pair{&nombre, &p_otro.nombre}}) {
-        if (const int orden = platform::compareJetText(*mio, *suyo))
-            return orden < 0;
-    }
-    return false;
-}
 
 // ---- Write scope ------------------------------------------------------------------------
 

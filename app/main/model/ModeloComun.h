@@ -25,13 +25,14 @@
 
 #include <QList>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
-#include <set>
 #include <utility>
 
 class clsGestorConexSQL;
@@ -139,6 +140,10 @@ bool guardarFila(const QString &p_strConexion, Collection &p_DatosAnterior, Coll
                  bool p_booNuevo, const std::function<bool(Collection &)> &p_eliminar, int32_t p_lngMensajeDuplicado,
                  const QString &p_strIdioma);
 
+// A key for a set of values: equal for two lists of the same length exactly when the write
+// database compares their texts equal (letters without case or accents).
+QString claveComparable(std::initializer_list<QStringView> p_Valores);
+
 // A run of many saves in one transaction that its owner commits or rolls back as a whole (the
 // import run). While one is open, the write scopes take no savepoint of their own (a failed
 // save fails the whole run, and the run undoes everything). It also keeps what the run knows of
@@ -157,21 +162,22 @@ public:
     static Lote *actual();
 
     // A counterparty: the declarant's tax id, the tax number, the country and the name.
-    struct Operador {
-        QString nifDecl;
-        QString nif;
-        QString pais;
-        QString nombre;
-        bool operator<(const Operador &p_otro) const;
-    };
-    bool operadorConocido(const Operador &p_operador) const { return m_operadores.count(p_operador) > 0; }
-    void recordarOperador(const Operador &p_operador) { m_operadores.insert(p_operador); }
+    bool operadorConocido(const QString &p_strNifDecl, const QString &p_strNif, const QString &p_strCodPais,
+                          const QString &p_strNombre) const
+    {
+        return m_operadores.contains(claveComparable({p_strNifDecl, p_strNif, p_strCodPais, p_strNombre}));
+    }
+    void recordarOperador(const QString &p_strNifDecl, const QString &p_strNif, const QString &p_strCodPais,
+                          const QString &p_strNombre)
+    {
+        m_operadores.insert(claveComparable({p_strNifDecl, p_strNif, p_strCodPais, p_strNombre}));
+    }
     // A declarant the run has just created: no counterparty of it is stored yet.
-    void declaranteNuevo(const QString &p_strNif) { m_declarantesNuevos.insert(Operador{p_strNif, {}, {}, {}}); }
+    void declaranteNuevo(const QString &p_strNif) { m_declarantesNuevos.insert(claveComparable({p_strNif})); }
     // Whether the run knows every stored counterparty of the declarant.
     bool operadoresCompletos(const QString &p_strNifDecl) const
     {
-        return m_declarantesNuevos.count(Operador{p_strNifDecl, {}, {}, {}}) > 0;
+        return m_declarantesNuevos.contains(claveComparable({p_strNifDecl}));
     }
     void olvidarOperadores()
     {
@@ -181,8 +187,8 @@ public:
 
 private:
     Lote *m_anterior;
-    std::set<Operador> m_operadores;
-    std::set<Operador> m_declarantesNuevos;  // the tax id only
+    QSet<QString> m_operadores;
+    QSet<QString> m_declarantesNuevos;
 };
 
 // Holds back the boxes that have only an OK button, from its construction until `soltar` (or

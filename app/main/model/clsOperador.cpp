@@ -56,8 +56,7 @@ bool clsOperador::booMEM_BAS(Collection &p_Datos, const QString &p_strTipo)
     // Within a run, a counterparty already stored or found is not looked up again, nor one of
     // a declarant whose every counterparty the run knows.
     Lote *lote = Lote::actual();
-    const Lote::Operador operador{nifDecl, nif, pais, nombre};
-    if (correcto && lote && lote->operadorConocido(operador))
+    if (correcto && lote && lote->operadorConocido(nifDecl, nif, pais, nombre))
         return escritura.terminar(true, kTituloMEM_BAS);
     const bool buscar = !lote || !lote->operadoresCompletos(nifDecl);
     correcto = correcto && paso(kTituloMEM_BAS, [&] {
@@ -68,7 +67,7 @@ bool clsOperador::booMEM_BAS(Collection &p_Datos, const QString &p_strTipo)
                ejecutar(sentencias.item(1).toString(), true, true);
     });
     if (correcto && lote)
-        lote->recordarOperador(operador);
+        lote->recordarOperador(nifDecl, nif, pais, nombre);
     return escritura.terminar(correcto, kTituloMEM_BAS);
 }
 

@@ -23,12 +23,13 @@
 #include "Collection.h"
 #include "iImportador.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <vector>
 
 class clsProcesadorFicheros;
@@ -195,24 +196,12 @@ private:
     };
     std::optional<DeclaranteLeido> m_declaranteLeido;
 
-    // A declaration's key and an operation's key within it, compared as the write database
-    // compares them (letters without case or accents).
-    struct ClaveDeclaracion {
-        QString nif;
-        int32_t ejercicio = 0;
-        QString periodo;
-        int32_t secuencia = 0;
-        bool operator<(const ClaveDeclaracion &p_otra) const;
-    };
-    struct ClaveOperacion {
-        QString pais;
-        QString nif;
-        QString clave;
-        bool operator<(const ClaveOperacion &p_otra) const;
-    };
     // Declarations whose every stored operation the run knows: created by the run, or emptied
-    // by replace mode. Their operations need no existence query.
-    std::map<ClaveDeclaracion, std::set<ClaveOperacion>> m_operacionesConocidas;
+    // by replace mode. Their operations need no existence query. Keys compare as the write
+    // database compares them (modelo::claveComparable).
+    static QString claveDeclaracion(const QString &p_strNif, int32_t p_lngEjercicio, const QString &p_strPeriodo,
+                                    int32_t p_lngSecuencia);
+    QHash<QString, QSet<QString>> m_operacionesConocidas;
 
     std::unique_ptr<clsProcesadorFicheros> m_objProcesador;
     bool m_booRechazarTodo = false;

@@ -10,7 +10,6 @@
 #include "QORVA_MAIN.h"
 #include "RunError.h"
 #include "StorageEngine.h"
-#include "StorageFunctions.h"
 #include "clsDeclaracion.h"
 #include "clsDeclarante.h"
 #include "clsGestorMarImpPA.h"
@@ -36,28 +35,13 @@ bool exigir(const QString &p_strTitulo, const std::function<bool()> &p_paso)
     return resultado;
 }
 
-int compararJet(const QString &p_strA, const QString &p_strB) { return platform::compareJetText(p_strA, p_strB); }
-
 }  // namespace
 
-bool clsImportador::ClaveDeclaracion::operator<(const ClaveDeclaracion &p_otra) const
+QString clsImportador::claveDeclaracion(const QString &p_strNif, int32_t p_lngEjercicio, const QString &p_strPeriodo,
+                                        int32_t p_lngSecuencia)
 {
-    if (const int c = compararJet(nif, p_otra.nif))
-        return c < 0;
-    if (ejercicio != p_otra.ejercicio)
-        return ejercicio < p_otra.ejercicio;
-    if (const int c = compararJet(periodo, p_otra.periodo))
-        return c < 0;
-    return secuencia < p_otra.secuencia;
-}
-
-bool clsImportador::ClaveOperacion::operator<(const ClaveOperacion &p_otra) const
-{
-    if (const int c = compararJet(pais, p_otra.pais))
-        return c < 0;
-    if (const int c = compararJet(nif, p_otra.nif))
-        return c < 0;
-    return compararJet(clave, p_otra.clave) < 0;
+    return modelo::claveComparable(
+        {p_strNif, QString::number(p_lngEjercicio), p_strPeriodo, QString::number(p_lngSecuencia)});
 }
 
 void clsImportador::AntesDeImportar(QWidget * /*p_frm*/)
@@ -216,7 +200,7 @@ bool clsImportador::importarDeclarante(Collection &p_colDatosMac, bool p_booReem
                 if (!entidad.booMEM_BAS(datos, nif, ejercicio, periodo, 1, true, strIdioma))
                     return false;
                 // No declaration of that key was stored, so none of its operations can be.
-                m_operacionesConocidas[ClaveDeclaracion{nif, ejercicio, periodo, 1}].clear();
+                m_operacionesConocidas[claveDeclaracion(nif, ejercicio, periodo, 1)].clear();
                 return true;
             }
             m_lngSecuenciaDeclaracion = entidad.lngSecuencia(datos);
@@ -231,7 +215,7 @@ bool clsImportador::importarDeclarante(Collection &p_colDatosMac, bool p_booReem
                                   false, false,
                                   platform::Bindings{nif, ejercicio, periodo, m_lngSecuenciaDeclaracion}))
                 return false;
-            m_operacionesConocidas[ClaveDeclaracion{nif, ejercicio, periodo, m_lngSecuenciaDeclaracion}].clear();
+            m_operacionesConocidas[claveDeclaracion(nif, ejercicio, periodo, m_lngSecuenciaDeclaracion)].clear();
             return true;
         }))
         return false;
@@ -266,16 +250,16 @@ bool clsImportador::importarOperacion(Collection &p_colDatosMac, Collection &p_c
     return exigir(t, [&] {
         clsOperacion entidad;
         // Read as the existence query binds them.
-        const ClaveOperacion clave{modelo::texto(operacion, QStringLiteral("COD_PAIS")),
-                                   modelo::texto(operacion, QStringLiteral("NIF_COM")),
-                                   modelo::texto(operacion, QStringLiteral("CLAVE"))};
+        const QString clave = modelo::claveComparable({modelo::texto(operacion, QStringLiteral("COD_PAIS")),
+                                                       modelo::texto(operacion, QStringLiteral("NIF_COM")),
+                                                       modelo::texto(operacion, QStringLiteral("CLAVE"))});
         const auto conocidas = m_operacionesConocidas.find(
-            ClaveDeclaracion{modelo::texto(declarante, QStringLiteral("NIF")),
+            claveDeclaracion(modelo::texto(declarante, QStringLiteral("NIF")),
                              modelo::entero(declaracion, QStringLiteral("EJERCICIO")),
                              modelo::texto(declaracion, QStringLiteral("COD_PERIODO")),
-                             modelo::entero(declaracion, QStringLiteral("SECUENCIA"))});
+                             modelo::entero(declaracion, QStringLiteral("SECUENCIA"))));
         const bool conocida = conocidas != m_operacionesConocidas.end();
-        if (conocida ? conocidas->second.count(clave) > 0 : entidad.booExisteOperacion(datos)) {
+        if (conocida ? conocidas->contains(clave) : entidad.booExisteOperacion(datos)) {
             p_colErrores.add(mensaje(24, strIdioma) + u' ' + texto(kOperacion, QStringLiteral("COD_PAIS"), operacion) +
                              texto(kOperacion, QStringLiteral("NIF_COM"), operacion) + u' ' +
                              texto(kOperacion, QStringLiteral("NOM"), operacion) + u' ' +
@@ -286,7 +270,7 @@ bool clsImportador::importarOperacion(Collection &p_colDatosMac, Collection &p_c
         if (!entidad.booMEM_BAS(datos, datos, true, strIdioma))
             return false;
         if (conocida)
-            conocidas->second.insert(clave);
+            conocidas->insert(clave);
         return true;
     });
 }
