@@ -196,12 +196,13 @@ private:
     };
     std::optional<DeclaranteLeido> m_declaranteLeido;
 
-    // Declarations whose every stored operation the run knows: created by the run, or emptied
-    // by replace mode. Their operations need no existence query. Keys compare as the write
-    // database compares them (modelo::claveComparable).
+    // Declarations whose every stored operation (rectification) the run knows: created by the
+    // run, or emptied by replace mode. Their records need no existence query. Keys compare as
+    // the write database compares them (modelo::claveComparable).
     static QString claveDeclaracion(const QString &p_strNif, int32_t p_lngEjercicio, const QString &p_strPeriodo,
                                     int32_t p_lngSecuencia);
     QHash<QString, QSet<QString>> m_operacionesConocidas;
+    QHash<QString, QSet<QString>> m_rectificacionesConocidas;
 
     std::unique_ptr<clsProcesadorFicheros> m_objProcesador;
     bool m_booRechazarTodo = false;

@@ -53,6 +53,7 @@ void clsImportador::AntesDeImportar(QWidget * /*p_frm*/)
         m_lote.reset();
         m_transaccion.reset();
         m_operacionesConocidas.clear();
+        m_rectificacionesConocidas.clear();
         // Every record of the run is stored, or none: one transaction, and the first record
         // that fails ends the run, so the saves inside it need no savepoints of their own.
         m_transaccion = std::make_unique<platform::Transaction>(modelo::baseEscritura());
@@ -199,8 +200,9 @@ bool clsImportador::importarDeclarante(Collection &p_colDatosMac, bool p_booReem
                 objetos().AsignarValor(kDeclaracion, QStringLiteral("SECUENCIA"), int32_t(1), declaracion);
                 if (!entidad.booMEM_BAS(datos, nif, ejercicio, periodo, 1, true, strIdioma))
                     return false;
-                // No declaration of that key was stored, so none of its operations can be.
+                // No declaration of that key was stored, so none of its records can be.
                 m_operacionesConocidas[claveDeclaracion(nif, ejercicio, periodo, 1)].clear();
+                m_rectificacionesConocidas[claveDeclaracion(nif, ejercicio, periodo, 1)].clear();
                 return true;
             }
             m_lngSecuenciaDeclaracion = entidad.lngSecuencia(datos);
@@ -381,15 +383,34 @@ bool clsImportador::booImportarRectificacion(Collection &p_colDatosMac, bool p_b
             }))
             return false;
         m_booRectificacionesBorradas = true;
+        m_rectificacionesConocidas[claveDeclaracion(m_strNifDeclaracion, m_lngEjercicioDeclaracion,
+                                                    m_strPeriodoDeclaracion, m_lngSecuenciaDeclaracion)]
+            .clear();
     }
     const bool correcto = exigir(t, [&] {
         clsRectificacion349 entidad;
-        if (entidad.booExisteRectificacion(datos)) {
+        // Read as the existence query binds them.
+        const Collection &r = m_colRectificacionPendiente;
+        const QString clave = modelo::claveComparable(
+            {modelo::texto(r, QStringLiteral("COD_PAIS_D")), modelo::texto(r, QStringLiteral("NIF_COM_D")),
+             modelo::texto(r, QStringLiteral("CLAVE_D")), QString::number(modelo::entero(r, QStringLiteral("EJERCICIO_D"))),
+             modelo::texto(r, QStringLiteral("COD_PERIODO_D"))});
+        const auto conocidas = m_rectificacionesConocidas.find(
+            claveDeclaracion(modelo::texto(declarante, QStringLiteral("NIF")),
+                             modelo::entero(declaracion, QStringLiteral("EJERCICIO")),
+                             modelo::texto(declaracion, QStringLiteral("COD_PERIODO")),
+                             modelo::entero(declaracion, QStringLiteral("SECUENCIA"))));
+        const bool conocida = conocidas != m_rectificacionesConocidas.end();
+        if (conocida ? conocidas->contains(clave) : entidad.booExisteRectificacion(datos)) {
             p_colErrores.add(mensaje(26, strIdioma) + u' ' +
                              texto(kRectificacion, QStringLiteral("NOM_D"), m_colRectificacionPendiente));
             return true;
         }
-        return entidad.booMEM_BAS(datos, datos, true, strIdioma);
+        if (!entidad.booMEM_BAS(datos, datos, true, strIdioma))
+            return false;
+        if (conocida)
+            conocidas->insert(clave);
+        return true;
     });
     m_booDeclaranteTratado = true;
     return correcto;

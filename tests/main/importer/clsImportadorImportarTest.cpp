@@ -257,8 +257,8 @@ TEST_F(clsImportadorImportar, NothingIsStoredUnlessTheWholeRunIs)
     EXPECT_EQ(volcado(), conDisparador);
 }
 
-// A declaration and a declarant the run creates have no rows but the run's own: their operations
-// and counterparties are told apart as the database compares them (without case or accents),
+// A declaration and a declarant the run creates have no rows but the run's own: their operations,
+// rectifications and counterparties are told apart as the database compares them (without case or accents),
 // and a record that fails there after its operation is written still fails the whole run.
 TEST_F(clsImportadorImportar, ANewDeclarationsRecordsAreToldApartAsTheDatabaseDoes)
 {
@@ -270,14 +270,19 @@ TEST_F(clsImportadorImportar, ANewDeclarationsRecordsAreToldApartAsTheDatabaseDo
     ASSERT_TRUE(correr({dec(), operacionDe(QStringLiteral("12345678A"), QStringLiteral("MÜLLER GMBH"), QStringLiteral("E")),
                         operacionDe(QStringLiteral("12345678a"), QStringLiteral("Muller GmbH"), QStringLiteral("e")),
                         operacionDe(QStringLiteral("12345678a"), QStringLiteral("Muller GmbH"), QStringLiteral("A")),
-                        operacionDe(QStringLiteral("22345678B"), QStringLiteral("OTRO SL"), QStringLiteral("E"))},
+                        operacionDe(QStringLiteral("22345678B"), QStringLiteral("OTRO SL"), QStringLiteral("E")),
+                        rect(QStringLiteral("11111111A"), QStringLiteral("UNA"), 300, 400),
+                        rect(QStringLiteral("11111111a"), QStringLiteral("Úna"), 300, 400)},
                        false, &mensajes));
-    EXPECT_EQ(mensajes, QStringList{msg(24) + QStringLiteral(" DE12345678a Muller GmbH e")});
+    EXPECT_EQ(mensajes, (QStringList{msg(24) + QStringLiteral(" DE12345678a Muller GmbH e"), msg(26) + QStringLiteral(" Úna")}));
     EXPECT_EQ(filas(QStringLiteral("SELECT NIF_COM, CLAVE, NOMBRE FROM OPERACIONES ORDER BY CLAVE, NIF_COM")),
               (QStringList{QStringLiteral("12345678a|A|Muller GmbH"), QStringLiteral("12345678A|E|MÜLLER GMBH"),
                            QStringLiteral("22345678B|E|OTRO SL")}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT NIF_COM_D, NOMBRE_D FROM RECTIFICACIONES")),
+              QStringList{QStringLiteral("11111111A|UNA")});
     EXPECT_EQ(filas(QStringLiteral("SELECT NIF, NOMBRE FROM OPERADORES ORDER BY NIF")),
-              (QStringList{QStringLiteral("12345678A|MÜLLER GMBH"), QStringLiteral("22345678B|OTRO SL")}));
+              (QStringList{QStringLiteral("11111111A|UNA"), QStringLiteral("12345678A|MÜLLER GMBH"),
+                           QStringLiteral("22345678B|OTRO SL")}));
     EXPECT_EQ(cajas(), QStringList());
 
     // The counterparty of the third operation cannot be stored: its operation row is already
