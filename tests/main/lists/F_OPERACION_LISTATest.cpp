@@ -64,6 +64,17 @@ protected:
         return filas(QStringLiteral("SELECT COD_PAIS, NIF_COM, CLAVE, NOMBRE, BASE_IMP FROM OPERACIONES "
                                     "WHERE PERIODO_DECL = '1T' ORDER BY COD_PAIS, CLAVE"));
     }
+    // The program's main window, shown, with the lists registered as the start-up registers them.
+    std::unique_ptr<Mdi> ventanaPrincipal()
+    {
+        alAbrirModal();  // the main window's first activation shows its screens
+        auto principal = std::make_unique<Mdi>();
+        QORVA_MAIN::frmMdi = principal.get();
+        principal->show();
+        eventos();
+        listas::RegistrarListas();
+        return principal;
+    }
     static QString propiedad(FormularioEntrada *p_Entrada, const char *p_strPropiedad)
     {
         return modelo::texto(modelo::instancia(p_Entrada->Datos, QStringLiteral("OPERACION")),
@@ -407,12 +418,7 @@ TEST_F(F_OPERACION_LISTATest, anOperationDeletedElsewhereIsSaidAndTheListShowsIt
 TEST_F(F_OPERACION_LISTATest, theHandleShowsTheListInTheMainWindowAndKeepsItsOutcomeAfterTheWindowIsGone)
 {
     tresOperaciones();
-    alAbrirModal();  // the main window's first activation shows its screens
-    auto principal = std::make_unique<Mdi>();
-    QORVA_MAIN::frmMdi = principal.get();
-    principal->show();
-    eventos();
-    listas::RegistrarListas();
+    std::unique_ptr<Mdi> principal = ventanaPrincipal();
     const Collection datos = datosDeclaracion(kNif, kEjercicio, kPeriodo, 1);
     for (bool cambiar : {true, false}) {
         SCOPED_TRACE(cambiar);
@@ -454,12 +460,7 @@ TEST_F(F_OPERACION_LISTATest, theHandleShowsTheListInTheMainWindowAndKeepsItsOut
 TEST_F(F_OPERACION_LISTATest, inTheMainWindowTheDeclarationComesBackToTheFrontWhenItsListsClose)
 {
     tresOperaciones();
-    alAbrirModal();  // the main window's first activation shows its screens
-    auto principal = std::make_unique<Mdi>();
-    QORVA_MAIN::frmMdi = principal.get();
-    principal->show();
-    eventos();
-    listas::RegistrarListas();
+    std::unique_ptr<Mdi> principal = ventanaPrincipal();
     // The declaration list stays open underneath, as when the declaration was opened from it.
     auto *debajo = new QWidget;
     debajo->resize(300, 200);
