@@ -735,12 +735,13 @@ void F_IMPORTAR::AgregarFilaGrid(const QString &p_strRegistro, const QString &p_
 }
 
 void F_IMPORTAR::AlmacenarDato(const Collection &p_colMac, const QString &p_strEntidad, const QString &p_strClave,
-                               const QString &p_strClavePadre)
+                               const QString &p_strClavePadre, QStringList *p_lstClavesMac)
 {
     paso(QStringLiteral("Almacenar Dato"), [&] {
-        m_colDatos.add(Variant(std::shared_ptr<ObjectBase>(
-                           std::make_shared<clsDatoImp>(p_colMac, p_strEntidad, p_strClave, p_strClavePadre))),
-                       p_strClave);
+        auto dato = p_lstClavesMac
+                        ? clsDatoImp::empaquetado(p_colMac, *p_lstClavesMac, p_strEntidad, p_strClave, p_strClavePadre)
+                        : std::make_shared<clsDatoImp>(p_colMac, p_strEntidad, p_strClave, p_strClavePadre);
+        m_colDatos.add(Variant(std::shared_ptr<ObjectBase>(std::move(dato))), p_strClave);
     });
 }
 
@@ -764,7 +765,7 @@ bool F_IMPORTAR::booAsociarAscendientes(Collection &p_colValores, const clsEntid
             const auto dato = booObtenerDato(clave);
             if (!dato)
                 return false;
-            p_colValores.add(Variant(dato->colMac), dato->strEntidad);
+            p_colValores.add(Variant(dato->colMac()), dato->strEntidad);
             const auto entidad = objGesImportacion->entidad(dato->strEntidad);
             if (!entidad)
                 return false;
@@ -909,6 +910,14 @@ void F_IMPORTAR::ProcesarFichero()
     qsizetype fin = contenido.size();
     if (fin > 0 && contenido[fin - 1] == '\x1A')
         --fin;
+    // Room for a record per line (bounded: untouched room costs address space only), so that the
+    // kept records are not copied over and over as the collection grows.
+    silencioso([&] {
+        qsizetype lineas = contenido.count('\n');
+        if (lineas == 0)
+            lineas = contenido.count('\r');
+        m_colDatos.reserve(int(std::min<qsizetype>(lineas + 1, 1 << 20)));
+    });
 
     const bool ascii = helpers::upperTrim(ui->cboJuego->currentText()) == u"ASCII";
     std::vector<FlexGrid *> grids;  // found once, not per record
@@ -935,6 +944,16 @@ void F_IMPORTAR::ProcesarFichero()
         QCoreApplication::processEvents();
     };
 
+    // Entities no other entity hangs from, and the MAC keys of each (read from its first record).
+    std::vector<bool> hojas(size_t(gestor.colEntidades.count()), true);
+    std::vector<QStringList> clavesMac(hojas.size());
+    for (size_t i = 0; i < hojas.size(); ++i) {
+        for (const Collection::Entry &e : gestor.colEntidades) {
+            const auto hija = e.value.objectAs<clsEntidad>();
+            if (!hija->booEsRaiz() && hija->strPadre.compare(gestor.entidad(int(i) + 1)->strNombre, Qt::CaseInsensitive) == 0)
+                hojas[i] = false;
+        }
+    }
     const char *const bytes = contenido.constData();
     const std::optional<TablaBytes> tabla = tablaDecodificacion(ascii);
     // One buffer for every line: a line is rewritten in place unless something still holds it.
@@ -1029,16 +1048,18 @@ void F_IMPORTAR::ProcesarFichero()
                         procesador->booFTO_MAC(registro, mac, tipoMac);
                         if (primero)
                             tamanosMac.insert(tipo, mac.count());
-                        Collection valores;
-                        if (!booAsociarAscendientes(valores, *entidad, mac, ultimasClaves)) {
+                        const Collection::ChangeCounts cargada = mac.changeCounts();
+                        std::optional<Collection> valores(std::in_place);
+                        if (!booAsociarAscendientes(*valores, *entidad, mac, ultimasClaves)) {
                             incrementar(QStringLiteral("lblRechazados"), i);
                             notas.add(Variant(strMensajeImportacion(QStringLiteral("M_ERROR_ASOCIAR"))));
                             continue;
                         }
                         bool rechazar = false;
                         bool existe = false;
-                        const bool valido = importador->booValidar(valores, entidad->strNombre, gestor, clave, clavePadre,
+                        const bool valido = importador->booValidar(*valores, entidad->strNombre, gestor, clave, clavePadre,
                                                                    rechazar, existe, modificaciones);
+                        valores.reset();
                         // A key the importer changed is the one its children find.
                         ultimasClaves.replace(entidad->strNombre, Variant(clave));
                         if (rechazar) {
@@ -1048,7 +1069,13 @@ void F_IMPORTAR::ProcesarFichero()
                         }
                         if (existe)
                             m_booExistenRegistros = true;
-                        AlmacenarDato(mac, entidad->strNombre, clave, clavePadre);
+                        // Packed when nothing else can reach the view: no record hangs from this
+                        // entity and the importer kept no hold on it. A view the importer changed
+                        // stays whole too, so that the entity's keys are the format's.
+                        const bool empaquetar = hojas[size_t(i)] && mac.changeCounts() == cargada &&
+                                                mac.data().use_count() == 1;
+                        AlmacenarDato(mac, entidad->strNombre, clave, clavePadre,
+                                      empaquetar ? &clavesMac[size_t(i)] : nullptr);
                         AgregarFilaGrid(registro, tipo, grids[size_t(i)]);
                         if (valido) {
                             incrementar(QStringLiteral("lblCorrectos"), i);
@@ -1117,13 +1144,13 @@ void F_IMPORTAR::ProcesarFichero()
 void F_IMPORTAR::ObtenerDatosImportacion(Collection &p_colValores, const clsDatoImp &p_objDato)
 {
     paso(QStringLiteral("Obtener Datos Importación"), [&] {
-        p_colValores.add(Variant(p_objDato.colMac), p_objDato.strEntidad);
+        p_colValores.add(Variant(p_objDato.colMac()), p_objDato.strEntidad);
         QString clave = p_objDato.strClavePadre;
         for (int pasos = 0; !clave.isEmpty() && pasos <= m_colDatos.count(); ++pasos) {
             const auto padre = booObtenerDato(clave);
             if (!padre)
                 throw RunError::fromNumber(5);
-            p_colValores.add(Variant(padre->colMac), padre->strEntidad);
+            p_colValores.add(Variant(padre->colMac()), padre->strEntidad);
             clave = padre->strClavePadre;
         }
     });
@@ -1200,6 +1227,8 @@ void F_IMPORTAR::RealizarImportacion()
         });
         if (!correcto)
             fallo = true;
+        // A packed record's view was handed over for the last time (as "next", then as its own).
+        silencioso([&] { m_colDatos.item(i).objectAs<clsDatoImp>()->Soltar(); });
     }
     avance.Descargar(true);
     if (omitidos > 0) {

@@ -104,8 +104,10 @@ private:
     QString strCabeceraCampo(const QString &p_strTipo, const Collection &p_colCampo) const;
     void ConfigurarGrid(FlexGrid *p_Grid, const clsEntidad &p_Entidad);
     void AgregarFilaGrid(const QString &p_strRegistro, const QString &p_strTipo, FlexGrid *p_Grid);
+    // With p_lstClavesMac (the entity's MAC keys, filled by its first record) the values are
+    // kept packed: only for a view that nothing else holds and no record hangs from.
     void AlmacenarDato(const Collection &p_colMac, const QString &p_strEntidad, const QString &p_strClave,
-                       const QString &p_strClavePadre);
+                       const QString &p_strClavePadre, QStringList *p_lstClavesMac = nullptr);
     bool booAsociarAscendientes(Collection &p_colValores, const clsEntidad &p_Entidad, const Collection &p_colMac,
                                 const Collection &p_colUltimasClaves);
     std::shared_ptr<clsDatoImp> booObtenerDato(const QString &p_strClave) const;

@@ -6,7 +6,9 @@
 #include "Collection.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <optional>
 
 class clsEntidad : public ObjectBase {
 public:
@@ -48,17 +50,33 @@ public:
 };
 
 // clsDatoImp: one kept record of an import: its MAC values, entity, key and parent key.
+// A record that no one else holds can keep its values packed in one text under its type's
+// keys (a file of 50,000 records would otherwise keep 50,000 collections of small texts);
+// its MAC view is then rebuilt when asked for, and kept until Soltar lets it go.
 class clsDatoImp : public ObjectBase {
 public:
     clsDatoImp() = default;
-    // Takes the record's own MAC collection (the one the importer saw), not a copy of its items.
+    // Keeps the record's own MAC collection (the one the importer saw).
     clsDatoImp(const Collection &p_colMac, const QString &p_strEntidad, const QString &p_strClave,
-               const QString &p_strClavePadre)
-        : colMac(p_colMac), strEntidad(p_strEntidad), strClave(p_strClave), strClavePadre(p_strClavePadre)
-    {
-    }
-    Collection colMac;
+               const QString &p_strClavePadre);
+    // Packs the values of p_colMac when its keys are p_lstClaves (empty: they become its keys)
+    // and every value is a text; otherwise keeps the collection.
+    static std::shared_ptr<clsDatoImp> empaquetado(const Collection &p_colMac, QStringList &p_lstClaves,
+                                                   const QString &p_strEntidad, const QString &p_strClave,
+                                                   const QString &p_strClavePadre);
+
+    // The record's MAC view: the same collection on every call until Soltar.
+    Collection colMac() const;
+    bool booEmpaquetado() const { return !m_lstClaves.isEmpty(); }
+    // A packed record lets its rebuilt view go (a kept collection stays).
+    void Soltar() const;
+
     QString strEntidad;
     QString strClave;
     QString strClavePadre;
+
+private:
+    mutable std::optional<Collection> m_colMac;
+    QStringList m_lstClaves;
+    QString m_strValores;  // each value preceded by its length as one character
 };

@@ -29,12 +29,14 @@ Qt::Alignment alignmentFor(int32_t code, const QString &text)
 }
 
 // A data cell that keeps its text and alignment itself: a grid of many thousand rows is
-// filled without a list of role values per cell. Every later change also goes through the
+// filled without a list of role values per cell. The cells of a row added as one text share
+// that text and keep where their part of it lies. Every later change also goes through the
 // base class, which tells the view.
 class Celda final : public QTableWidgetItem {
 public:
-    Celda(const QString &text, Qt::Alignment alignment)
-        : QTableWidgetItem(QTableWidgetItem::UserType), m_text(text), m_alignment(QVariant::fromValue(alignment))
+    Celda(const QString &line, qsizetype start, qsizetype length, Qt::Alignment alignment)
+        : QTableWidgetItem(QTableWidgetItem::UserType), m_line(line), m_start(start), m_length(length),
+          m_alignment(QVariant::fromValue(alignment))
     {
         setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     }
@@ -44,7 +46,7 @@ public:
     QVariant data(int role) const override
     {
         if (role == Qt::DisplayRole || role == Qt::EditRole)
-            return m_text;
+            return m_start == 0 && m_length == m_line.size() ? m_line : m_line.mid(m_start, m_length);
         if (role == Qt::TextAlignmentRole)
             return m_alignment;
         return QTableWidgetItem::data(role);
@@ -52,15 +54,20 @@ public:
 
     void setData(int role, const QVariant &value) override
     {
-        if (role == Qt::DisplayRole || role == Qt::EditRole)
-            m_text = value.toString();
-        else if (role == Qt::TextAlignmentRole)
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            m_line = value.toString();
+            m_start = 0;
+            m_length = m_line.size();
+        } else if (role == Qt::TextAlignmentRole) {
             m_alignment = value;
+        }
         QTableWidgetItem::setData(role, value);
     }
 
 private:
-    QString m_text;
+    QString m_line;
+    qsizetype m_start;
+    qsizetype m_length;
     QVariant m_alignment;
 };
 
@@ -169,7 +176,16 @@ QTableWidgetItem *FlexGrid::cell(int32_t row, int32_t col)
 
 QTableWidgetItem *FlexGrid::newCell(const QString &text, int32_t col) const
 {
-    return new Celda(text, alignmentFor(columnAlignment(col), text));
+    return newCell(text, 0, text.size(), col);
+}
+
+QTableWidgetItem *FlexGrid::newCell(const QString &line, qsizetype start, qsizetype length, int32_t col) const
+{
+    const int32_t code = columnAlignment(col);
+    // Only the general alignment looks at the text.
+    const Qt::Alignment alignment =
+        code >= 0 && code <= 8 ? alignmentFor(code, QString()) : alignmentFor(code, line.mid(start, length));
+    return new Celda(line, start, length, alignment);
 }
 
 int32_t FlexGrid::columnAlignment(int32_t col) const
@@ -380,9 +396,19 @@ void FlexGrid::AddItems(const QStringList &texts, int32_t row)
         // placing an item only announces that change.
         const QSignalBlocker quiet(isSortingEnabled() ? nullptr : table);
         for (int r = 0; r < count; ++r) {
-            const QList<QStringView> cells = QStringView(texts[r]).split(u'\t');
-            for (int c = 0; c < cols; ++c)
-                setItem(first + r, c, newCell(c < cells.size() ? cells[c].toString() : QString(), c));
+            const QString &line = texts[r];
+            qsizetype start = 0;
+            for (int c = 0; c < cols; ++c) {
+                if (start > line.size()) {
+                    setItem(first + r, c, newCell(QString(), c));
+                    continue;
+                }
+                qsizetype end = line.indexOf(u'\t', start);
+                if (end < 0)
+                    end = line.size();
+                setItem(first + r, c, newCell(line, start, end - start, c));
+                start = end + 1;
+            }
         }
     }
     if (!isSortingEnabled() && cols > 0)

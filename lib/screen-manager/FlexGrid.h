@@ -81,6 +81,8 @@ private:
     void checkCol(int32_t col) const;
     QTableWidgetItem *cell(int32_t row, int32_t col);
     QTableWidgetItem *newCell(const QString &text, int32_t col) const;
+    // A cell showing `length` characters of `line` from `start`.
+    QTableWidgetItem *newCell(const QString &line, qsizetype start, qsizetype length, int32_t col) const;
     int32_t columnAlignment(int32_t col) const;
     void alignCell(QTableWidgetItem *item, int32_t col) const;
     void showCurrent();

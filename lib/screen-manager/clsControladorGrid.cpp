@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -239,26 +240,41 @@ bool clsControladorGrid::booCargarDatos(Collection &p_Datos, const Collection &p
     if (!m_GestorConexionesSQL->booGenerarCONSULTA(m_strConexion, conjunto(Variant(consulta), m_strItem), p_CamposOrden,
                                                    m_CondicionesConsulta, objetos, sql))
         return false;
-    Collection filas;
-    if (!m_GestorAlmacenamiento->booRecuperarDatosSQL(sql, filas, false))
+    // The rows' texts are read first, in one flat list, so no box of a row's conversion nor a
+    // pass of the event loop comes while the statement holds its read lock.
+    std::vector<QString> textos;
+    int columnas = 0;
+    if (!m_GestorAlmacenamiento->booRecorrerDatosSQL(sql, platform::Bindings(), [&](const Collection &p_Fila) {
+            columnas = p_Fila.count();
+            for (const Collection::Entry &entrada : p_Fila)
+                textos.push_back(entrada.value.toString());
+            return true;
+        }))
         return false;
+    const size_t numeroFilas = columnas > 0 ? textos.size() / size_t(columnas) : 0;
 
-    // Each row is dropped once converted, so rows and instances are not both held in full.
-    int leidas = 0;
-    while (!filas.isEmpty()) {
+    // One row and one data set, refilled for every instance; each text is given up once
+    // converted, so rows and instances are not both held in full.
+    Collection fila;
+    fila.reserve(columnas);
+    for (int c = 0; c < columnas; ++c)
+        fila.add(Variant(QString()));
+    Collection valores = conjunto(Variant(Collection()), m_strItem);
+    p_Datos.reserve(int(numeroFilas));
+    for (size_t r = 0; r < numeroFilas; ++r) {
         paso([&] {
-            const Collection fila = helpers::coleccionDe(filas.item(1));
+            for (int c = 0; c < columnas; ++c)
+                fila.replaceAt(c + 1, Variant(std::exchange(textos[r * size_t(columnas) + size_t(c)], QString())));
             Collection instancia;
             objetos.booCrearObjeto(m_strItem, instancia);
-            Collection valores = conjunto(Variant(instancia), m_strItem);
+            valores.replaceAt(1, Variant(instancia));
             if (!m_GestorConexionesSQL->booBAS_MEM(m_strConexion, fila, valores, objetos))
                 correcto = false;
             p_Datos.add(Variant(instancia));
         });
-        filas.removeAt(1);
         // Windows repaint now and then; a pass of the event loop for every row would cost more
         // than the row.
-        if (++leidas % kFilasEntreEventos == 0)
+        if ((r + 1) % kFilasEntreEventos == 0)
             QCoreApplication::processEvents();
     }
     // Input that came meanwhile is held back now, while the load still blocks it.

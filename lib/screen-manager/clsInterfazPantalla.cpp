@@ -247,11 +247,13 @@ void clsInterfazPantalla::MEM_GRID(const Collection &p_Instancias, const QString
     for (size_t j = 0; j < enlaces.size(); ++j)
         delObjeto[j] = enlaces[j].leido && valores.indexOf(enlaces[j].objeto) == 1;
 
-    QString linea;
+    qsizetype longitud = 0;
     for (const Collection::Entry &entrada : p_Instancias) {
         valores.replaceAt(1, entrada.value);
         const std::optional<Collection> instancia = entrada.value.toCollection();
-        linea.clear();
+        // Lines of a list are much alike: room for the last one's length is seldom outgrown.
+        QString linea;
+        linea.reserve(longitud + 16);
         for (size_t j = 0; j < enlaces.size(); ++j) {
             if (j > 0)
                 linea += u'\t';
@@ -269,6 +271,7 @@ void clsInterfazPantalla::MEM_GRID(const Collection &p_Instancias, const QString
                              [&] { valor = helpers::coleccionDe(valores.item(enlace.objeto)).item(enlace.propiedad); });
             linea += textoMostrado(valor, enlace.formato);
         }
+        longitud = linea.size();
         p_Linea(linea);
     }
 }

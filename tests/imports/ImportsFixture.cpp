@@ -61,11 +61,20 @@ bool ImportadorPrueba::booVisibleCancelar()
     return true;
 }
 
+QStringList vistaPropia(const Collection &p_colValores)
+{
+    QStringList vista;
+    for (const Collection::Entry &e : *p_colValores.item(1).toCollection())
+        vista << (e.value.toString().isNull() ? e.key : e.key + u'=' + e.value.toString());
+    return vista;
+}
+
 bool ImportadorPrueba::booValidar(Collection &p_colDatosMac, const QString &p_strObjeto, clsGesImportacion &,
                                   QString &p_strClave, QString &p_strClavePadre, bool &p_booRechazar, bool &p_booExiste,
                                   Collection &)
 {
-    Validacion v{p_strObjeto, p_strClave, p_strClavePadre, p_colDatosMac.keys(), QString()};
+    alValidar(int(validaciones.size()) + 1, p_colDatosMac);
+    Validacion v{p_strObjeto, p_strClave, p_strClavePadre, p_colDatosMac.keys(), QString(), vistaPropia(p_colDatosMac)};
     const Collection propios = *p_colDatosMac.item(1).toCollection();
     // The declarant's tax number: counter 28 in a declarant record, 44 in the others.
     const Variant *nif = propios.find(p_strObjeto == u"DECLARANTE" ? QStringLiteral("K_28") : QStringLiteral("K_44"));
@@ -83,9 +92,10 @@ bool ImportadorPrueba::booImportar(Collection &p_colDatosMac, const QString &p_s
                                    bool p_booImportable, Collection &p_colErrores)
 {
     Importacion i{p_strObjeto, p_strObjetoSiguiente, p_colDatosMac.keys(), p_colDatosSiguiente.count(),
-                  x_booSiguienteTratado, p_booReemplazar, p_booImportable};
+                  x_booSiguienteTratado, p_booReemplazar, p_booImportable, vistaPropia(p_colDatosMac)};
     importaciones.push_back(i);
     const int indice = int(importaciones.size());
+    conValores(indice, p_colDatosMac, p_colDatosSiguiente);
     alImportar(indice, x_booSiguienteTratado, p_colErrores);
     return resultadoImportar(indice);
 }

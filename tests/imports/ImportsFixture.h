@@ -27,6 +27,10 @@ QString declarante(const QString &nif, const QString &nombre = QStringLiteral("E
 QString operacion(const QString &nif, const QString &operador, const QString &base = QStringLiteral("0000000012345"));
 QString rectificacion(const QString &nif, const QString &operador);
 
+// A record's own values (the first item of what the importer receives) as "key=value", in order;
+// "key" alone for a null text.
+QStringList vistaPropia(const Collection &p_colValores);
+
 // The importer of the tests: records what the import manager hands it and answers as told.
 class ImportadorPrueba : public iImportador {
 public:
@@ -34,12 +38,14 @@ public:
         QString entidad, clave, clavePadre;
         QStringList entidadesValores;  // keys of p_colDatosMac in order
         QString nif;                    // the declarant's tax number in the record's own values
+        QStringList mac;                // the record's own values as "key=value", after alValidar
     };
     struct Importacion {
         QString entidad, entidadSiguiente;
         QStringList entidadesValores;
         int siguientes = 0;
         bool saltar = false, reemplazar = false, importable = false;
+        QStringList mac;  // the record's own values as "key=value", before alImportar
     };
 
     // Answers.
@@ -49,6 +55,9 @@ public:
     std::function<QString(const QString &registro)> especial = [](auto &) { return QString(); };
     int rechazarTodoTrasValidaciones = -1;  // sets booRechazarTodo after that many validations
     std::function<void(int indice, bool &saltar, Collection &errores)> alImportar = [](int, bool &, Collection &) {};
+    // Called with the values of each validation (numbered from 1) and of each import (with the next record's).
+    std::function<void(int indice, Collection &valores)> alValidar = [](int, Collection &) {};
+    std::function<void(int indice, Collection &valores, Collection &siguientes)> conValores = [](int, Collection &, Collection &) {};
     std::function<bool(int indice)> resultadoImportar = [](int) { return true; };
     bool despues = true;
     bool conVisibleCancelar = false;

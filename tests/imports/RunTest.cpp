@@ -2,9 +2,11 @@
 // a failure half-way (no texts listed after it) and the importer's last word on whether anything was stored.
 #include "ImportsFixture.h"
 #include "RunError.h"
+#include "clsEntidad.h"
 
 #include <QListWidget>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -62,6 +64,86 @@ TEST_F(Run, recordsGoInReadingOrderWithTheirAncestorsAndTheNextRecord)
     EXPECT_FALSE(cmd(*w, 0)->isEnabled());
     EXPECT_FALSE(cmd(*w, 1)->isEnabled());
     EXPECT_TRUE(cmd(*w, 2)->isEnabled());
+}
+
+TEST_F(Run, eachRecordArrivesWithItsValuesAsValidationAndTheRunLeftThem)
+{
+    // While validating, the importer marks the first operation's values, keeps hold of the
+    // rectification's and changes them one validation later; in the run it marks each next record.
+    Collection retenidos;
+    m_importador->alValidar = [&](int indice, Collection &valores) {
+        if (indice == 2)
+            valores.item(1).toCollection()->add(Variant(QStringLiteral("marca")), QStringLiteral("X_MARCA"));
+        if (indice == 3)
+            retenidos = valores;
+        if (indice == 4)
+            retenidos.item(1).toCollection()->replace(QStringLiteral("K_44"), Variant(QStringLiteral("B48999999")));
+    };
+    m_importador->conValores = [](int, Collection &, Collection &siguientes) {
+        if (siguientes.count() > 0)
+            siguientes.item(1).toCollection()->add(Variant(QStringLiteral("visto")), QStringLiteral("Y_VISTO"));
+    };
+    auto gestor = facade();
+    auto w = wizard(*gestor);
+    importar(*w, {declarante(uno), operacion(uno, QStringLiteral("FR1")), rectificacion(uno, QStringLiteral("DE1")),
+                  operacion(uno, QStringLiteral("FR2")), operacion(uno, QStringLiteral("FR3"))});
+    const auto &validaciones = m_importador->validaciones;
+    const auto &importaciones = m_importador->importaciones;
+    ASSERT_EQ(validaciones.size(), 5u);
+    ASSERT_EQ(importaciones.size(), 5u);
+    EXPECT_TRUE(validaciones[1].mac.contains(QStringLiteral("X_MARCA=marca")));
+    for (size_t k = 0; k < importaciones.size(); ++k) {
+        QStringList esperado = validaciones[k].mac;
+        if (k == 2)
+            esperado.replaceInStrings(QRegularExpression(QStringLiteral("^K_44=.*")), QStringLiteral("K_44=B48999999"));
+        if (k > 0)
+            esperado << QStringLiteral("Y_VISTO=visto");
+        EXPECT_EQ(importaciones[k].mac, esperado) << k;
+    }
+}
+
+// Kept values come back from their packed form exactly: null and empty texts, lengths, keys in
+// their letters; a view with a value that is not a text, or with other keys, is kept whole.
+TEST(DatoImportado, packedValuesComeBackExactly)
+{
+    Collection mac;
+    mac.add(Variant(QString()), QStringLiteral("K_1"));
+    mac.add(Variant(QStringLiteral("")), QStringLiteral("k_2"));
+    mac.add(Variant(QStringLiteral("MUÑOZ \uFFFF")), QStringLiteral("K_3"));
+    mac.add(Variant(QString(3000, u'9')), QStringLiteral("K_4"));
+    QStringList claves;
+    const auto dato = clsDatoImp::empaquetado(mac, claves, QStringLiteral("OPERACION"), QStringLiteral("K_7"),
+                                              QStringLiteral("K_1"));
+    ASSERT_TRUE(dato->booEmpaquetado());
+    EXPECT_EQ(claves, (QStringList{QStringLiteral("K_1"), QStringLiteral("k_2"), QStringLiteral("K_3"), QStringLiteral("K_4")}));
+    const Collection vuelta = dato->colMac();
+    EXPECT_FALSE(vuelta.sameAs(mac));
+    EXPECT_TRUE(vuelta.sameAs(dato->colMac()));  // one view until it is let go
+    ASSERT_EQ(vuelta.count(), 4);
+    EXPECT_TRUE(vuelta.item(1).toString().isNull());
+    EXPECT_FALSE(vuelta.item(2).toString().isNull());
+    EXPECT_TRUE(vuelta.item(2).toString().isEmpty());
+    EXPECT_EQ(vuelta.key(2), QStringLiteral("k_2"));
+    EXPECT_EQ(vuelta.item(3).toString(), QStringLiteral("MUÑOZ \uFFFF"));
+    EXPECT_EQ(vuelta.item(4).toString(), QString(3000, u'9'));
+    EXPECT_EQ(dato->strEntidad, QStringLiteral("OPERACION"));
+    EXPECT_EQ(dato->strClave, QStringLiteral("K_7"));
+    EXPECT_EQ(dato->strClavePadre, QStringLiteral("K_1"));
+    dato->Soltar();
+    EXPECT_FALSE(dato->colMac().sameAs(vuelta));
+
+    Collection otras;
+    otras.add(Variant(QStringLiteral("A")), QStringLiteral("K_9"));
+    Collection numero;
+    numero.add(Variant(int32_t(5)), QStringLiteral("K_1"));
+    for (const Collection &entera : {otras, numero}) {
+        QStringList mismas = claves;
+        const auto d = clsDatoImp::empaquetado(entera, mismas, QString(), QString(), QString());
+        EXPECT_FALSE(d->booEmpaquetado());
+        EXPECT_TRUE(d->colMac().sameAs(entera));
+        d->Soltar();
+        EXPECT_TRUE(d->colMac().sameAs(entera));
+    }
 }
 
 TEST_F(Run, theReplaceFlagFollowsTheSecondAnswerOnlyWhenRecordsExist)

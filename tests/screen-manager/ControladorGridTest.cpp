@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <functional>
 
 namespace {
 
@@ -284,6 +285,49 @@ TEST_F(GpanGrid, aLongListFillsEveryRowInOrderAcrossItsBlocks)
         EXPECT_EQ(m_grid->TextMatrix(fila, 2), QStringLiteral("1,50"));
     }
     EXPECT_EQ(m_grid->RowSel(), 1);
+}
+
+TEST_F(GpanGrid, aRowThatDoesNotFitIsToldOnceTheReadIsOverAndTheOthersLoad)
+{
+    agregarPrueba(QStringLiteral("C01"), QStringLiteral("ABAD"), QStringLiteral("1"), QStringLiteral("3"));
+    ejecutar(QStringLiteral("INSERT INTO PRUEBAS VALUES ('C02', 'MORA', 2, 1234567890)"));
+    agregarPrueba(QStringLiteral("C03"), QStringLiteral("ZURITA"), QStringLiteral("3"), QStringLiteral("9"));
+    platform::EngineError error;
+    auto otro = platform::Database::open(ruta(), false, false, error);
+    ASSERT_TRUE(otro) << error.description.toStdString();
+    otro->setBusyTimeout(0);
+    // Whether another user could write while each box was shown.
+    QList<bool> escrituras;
+    struct AlMostrar : platform::MessageBoxService {
+        std::function<void()> antes;
+        platform::MessageBoxService *anterior = &platform::messageBox();
+        platform::MsgAnswer show(const QString &p_titulo, const QString &p_texto, platform::MsgIcon p_icono,
+                                 platform::MsgButtons p_botones, int p_defecto) override
+        {
+            antes();
+            return anterior->show(p_titulo, p_texto, p_icono, p_botones, p_defecto);
+        }
+    } servicio;
+    servicio.antes = [&] {
+        try {
+            otro->execute(QStringLiteral("UPDATE PRUEBAS SET NOMBRE = NOMBRE"));
+            escrituras << true;
+        } catch (const std::exception &) {
+            escrituras << false;
+        }
+    };
+    platform::setMessageBoxService(&servicio);
+    clsControladorGrid controlador;
+    inicializar(controlador);
+    controlador.CargarGrid(orden("COD"));
+    platform::setMessageBoxService(servicio.anterior);
+
+    ASSERT_EQ(cajas().size(), 1);
+    EXPECT_EQ(escrituras, QList<bool>{true});
+    ASSERT_EQ(controlador.lngFilas(), 3);
+    EXPECT_EQ(m_grid->TextMatrix(1, 1), QStringLiteral("ABAD"));
+    EXPECT_EQ(m_grid->TextMatrix(3, 1), QStringLiteral("ZURITA"));
+    EXPECT_EQ(m_grid->TextMatrix(3, 3), QStringLiteral("9"));
 }
 
 TEST_F(GpanGrid, theListingHoldsEveryRowOnAsManyPagesAsItNeeds)
