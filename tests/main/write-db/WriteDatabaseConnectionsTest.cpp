@@ -229,39 +229,38 @@ TEST_F(WriteDatabaseConnectionsTest, boundStatementsStoreTheRowsTheirLiteralForm
     for (const char *connection : {"DECLARANTE_COMPLETO", "DECLARACION", "OPERACION", "RECTIFICACION"})
         ASSERT_TRUE(m_connections.booGenerarINSERT(QString::fromLatin1(connection), m_set, m_objects, parents));
     ASSERT_TRUE(runAll(parents)) << m_box.box().texts().join(u'\n').toStdString();
-    // Every value of a kind changed at once: amounts whole or with decimals, negative, zero.
-    const std::function<void()> variants[] = {
-        [] {},
-        [&] {
-            for (const QString &object : kObjects) {
-                Collection values = *m_set.item(object).toCollection();
-                for (const Collection::Entry &entry : Collection(values)) {
-                    const QString type = m_objects.strTipoMemoria(object, entry.key);
-                    if (type == u"CUR")
-                        values.replace(entry.key, Variant(*Currency::fromText(QStringLiteral("-1000"))));
-                    else if (type == u"LNG" && entry.key != u"EJERCICIO" && entry.key != u"SECUENCIA" &&
-                             entry.key != u"EJERCICIO_D")
-                        values.replace(entry.key, Variant(int32_t(0)));
-                }
-            }
+    // Every value of a kind changed at once: amounts whole or with decimals, negative, zero,
+    // empty texts. A variant answers the new value of a property of a memory type, or Empty.
+    using Variante = std::function<Variant(const QString &type, const QString &property)>;
+    const Variante variants[] = {
+        [](const QString &, const QString &) { return Variant(); },
+        [](const QString &type, const QString &property) {
+            if (type == u"CUR")
+                return Variant(*Currency::fromText(QStringLiteral("-1000")));
+            const bool key = property == u"EJERCICIO" || property == u"SECUENCIA" || property == u"EJERCICIO_D";
+            return type == u"LNG" && !key ? Variant(int32_t(0)) : Variant();
         },
-        [&] {
-            for (const QString &object : kObjects) {
-                Collection values = *m_set.item(object).toCollection();
-                for (const Collection::Entry &entry : Collection(values)) {
-                    const QString type = m_objects.strTipoMemoria(object, entry.key);
-                    if (type == u"CUR")
-                        values.replace(entry.key, Variant(*Currency::fromText(QStringLiteral("0.07"))));
-                    else if (type == u"STR" && (entry.key.startsWith(u"NOM") || entry.key == u"MARCA" ||
-                                                entry.key == u"TEL" || entry.key == u"SUSTITUTIVA"))
-                        values.replace(entry.key, Variant(QStringLiteral("  ")));
-                }
-            }
+        [](const QString &type, const QString &property) {
+            if (type == u"CUR")
+                return Variant(*Currency::fromText(QStringLiteral("0.07")));
+            const bool vaciable = property.startsWith(u"NOM") || property == u"MARCA" || property == u"TEL" ||
+                                  property == u"SUSTITUTIVA";
+            return type == u"STR" && vaciable ? Variant(QStringLiteral("  ")) : Variant();
         },
     };
+    const auto change = [&](const Variante &p_variant) {
+        for (const QString &object : kObjects) {
+            Collection values = *m_set.item(object).toCollection();
+            for (const Collection::Entry &entry : Collection(values)) {
+                const Variant value = p_variant(m_objects.strTipoMemoria(object, entry.key), entry.key);
+                if (!value.isEmpty())
+                    values.replace(entry.key, value);
+            }
+        }
+    };
     int variant = 0;
-    for (const auto &change : variants) {
-        change();
+    for (const Variante &changed : variants) {
+        change(changed);
         ++variant;
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(c.connection) + " kind " + std::to_string(c.kind) + " variant " +
