@@ -1,5 +1,6 @@
 #include "clsConexionCampo.h"
 
+#include "Avisos.h"
 #include "FCC.h"
 #include "HelperSupport.h"
 #include "SqlTexto.h"
@@ -16,8 +17,31 @@ std::optional<QString> clsConexionCampo::strValorBAS(const Collection &p_Datos, 
     return valor ? std::optional<QString>(sqltexto::strLiteral(*valor)) : std::nullopt;
 }
 
+int32_t clsConexionCampo::lngNumero(clsgestorObjetos &p_GestorObjetos) const
+{
+    if (m_lngNumero)
+        return *m_lngNumero;
+    const quint64 avisos = gobj::numeroAvisos();
+    const int32_t numero = p_GestorObjetos.lngNumero(m_strObjeto, m_strPropiedad);
+    if (gobj::numeroAvisos() == avisos)
+        m_lngNumero = numero;
+    return numero;
+}
+
+QString clsConexionCampo::strTipoMemoria(clsgestorObjetos &p_GestorObjetos) const
+{
+    if (m_strTipoMemoria)
+        return *m_strTipoMemoria;
+    const quint64 avisos = gobj::numeroAvisos();
+    const QString tipo = p_GestorObjetos.strTipoMemoria(m_strObjeto, m_strPropiedad);
+    if (gobj::numeroAvisos() == avisos)
+        m_strTipoMemoria = tipo;
+    return tipo;
+}
+
 std::optional<sqltexto::ValorSQL> clsConexionCampo::valorBAS(const Collection &p_Datos,
-                                                             clsgestorObjetos &p_GestorObjetos) const
+                                                             clsgestorObjetos &p_GestorObjetos,
+                                                             bool p_booRecordado) const
 {
     using sqltexto::ValorSQL;
     const QString titulo = QStringLiteral("strValorBAS");
@@ -37,7 +61,8 @@ std::optional<sqltexto::ValorSQL> clsConexionCampo::valorBAS(const Collection &p
                                       .arg(m_strObjeto, m_strPropiedad, m_strNombre, m_strTabla, m_strConexion));
             return std::nullopt;
         }
-        const int32_t numero = p_GestorObjetos.lngNumero(m_strObjeto, m_strPropiedad);
+        const int32_t numero =
+            p_booRecordado ? lngNumero(p_GestorObjetos) : p_GestorObjetos.lngNumero(m_strObjeto, m_strPropiedad);
         bool correcto = true;
         QString texto = trimBlanks(strMEM_BAS(*valor, numero, &correcto));
         if (!correcto)

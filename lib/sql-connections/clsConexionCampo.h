@@ -28,7 +28,21 @@ public:
     // over a value it could not read.
     std::optional<QString> strValorBAS(const Collection &p_Datos, clsgestorObjetos &p_GestorObjetos) const;
     // The same value before it is written: its literal is strValorBAS, and it binds as one.
-    std::optional<sqltexto::ValorSQL> valorBAS(const Collection &p_Datos, clsgestorObjetos &p_GestorObjetos) const;
+    // `p_booRecordado`: the property's length as remembered (lngNumero below).
+    std::optional<sqltexto::ValorSQL> valorBAS(const Collection &p_Datos, clsgestorObjetos &p_GestorObjetos,
+                                               bool p_booRecordado = false) const;
+
+    // The property's length and memory type as the object manager answers them, remembered
+    // from the first answer that came without a box (one with a box is asked again, so the box
+    // shows again). Only the table that owns the field uses them: it forgets them when the
+    // manager's definitions change (olvidarAtributos).
+    int32_t lngNumero(clsgestorObjetos &p_GestorObjetos) const;
+    QString strTipoMemoria(clsgestorObjetos &p_GestorObjetos) const;
+    void olvidarAtributos() const
+    {
+        m_lngNumero.reset();
+        m_strTipoMemoria.reset();
+    }
 
     // "[NAME]".
     QString strNombreSQL() const { return u'[' + m_strNombre + u']'; }
@@ -48,4 +62,6 @@ private:
     QString m_strTipo;
     QString m_strConexion;
     QString m_strTabla;
+    mutable std::optional<int32_t> m_lngNumero;
+    mutable std::optional<QString> m_strTipoMemoria;
 };

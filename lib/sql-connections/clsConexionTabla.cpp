@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 #include "SqlTexto.h"
 #include "StorageSupport.h"
+#include "clsDefinicionObjeto.h"
 #include "clsgestorObjetos.h"
 
 using helpers::reportFailure;
@@ -63,6 +64,7 @@ bool clsConexionTabla::booCargarTabla(const QString &p_strConexion, const QStrin
         m_colCamposTabla.clear();
         m_formas = {};
         m_textosEnlazados.clear();
+        m_sello.reset();
         m_strConexion = p_strConexion;
         m_strNombre = p_strTabla;
         if (!sqltexto::booNombreValido(m_strNombre)) {
@@ -190,12 +192,47 @@ QString clsConexionTabla::strTextoEnlazado(Sentencia p_sentencia, const Forma &p
     return texto;
 }
 
+void clsConexionTabla::comprobarAtributos(clsgestorObjetos &p_GestorObjetos) const
+{
+    const Collection definiciones = p_GestorObjetos.Objetos();
+    bool vigente = m_sello && m_sello->gestor == &p_GestorObjetos && m_sello->definiciones.sameAs(definiciones) &&
+                   m_sello->cambios == definiciones.changeCounts();
+    for (size_t indice = 0; vigente && m_sello && indice < m_sello->objetos.size(); ++indice) {
+        const Definicion &leida = m_sello->objetos[indice];
+        const Collection propiedades = leida.definicion->Propiedades();
+        vigente = propiedades.sameAs(leida.propiedades) && propiedades.changeCounts() == leida.cambios;
+    }
+    if (vigente)
+        return;
+    for (const auto &campoTabla : m_colCamposTabla)
+        campoTabla->olvidarAtributos();
+    Sello sello{&p_GestorObjetos, definiciones, definiciones.changeCounts(), {}};
+    QStringList vistos;
+    for (const auto &campoTabla : m_colCamposTabla) {
+        const QString objeto = campoTabla->strObjeto();
+        if (vistos.contains(objeto))
+            continue;
+        vistos << objeto;
+        const Variant *definicion = definiciones.find(objeto);
+        std::shared_ptr<clsDefinicionObjeto> encontrada;
+        if (definicion && definicion->isObject())
+            encontrada = definicion->objectAs<clsDefinicionObjeto>();
+        // An object without definition answers with a box every time: nothing of it is kept.
+        if (encontrada) {
+            const Collection propiedades = encontrada->Propiedades();
+            sello.objetos.push_back({encontrada, propiedades, propiedades.changeCounts()});
+        }
+    }
+    m_sello = std::move(sello);
+}
+
 bool clsConexionTabla::booGenerarSentencia(Sentencia p_sentencia, const Collection &p_Datos,
                                            clsgestorObjetos &p_GestorObjetos, SentenciaSQL &p_Sentencia) const
 {
     try {
         // Every value is read, in the order of the fields, before any is written: the first
         // that fails is the one shown.
+        comprobarAtributos(p_GestorObjetos);
         std::vector<sqltexto::ValorSQL> valores(m_colCamposTabla.size());
         for (size_t indice = 0; indice < m_colCamposTabla.size(); ++indice) {
             const clsConexionCampo &campoTabla = *m_colCamposTabla[indice];
@@ -203,7 +240,7 @@ bool clsConexionTabla::booGenerarSentencia(Sentencia p_sentencia, const Collecti
             // A SELECT or DELETE finds its row by the key alone: the other values are not read.
             if (!clave && p_sentencia != Sentencia::Insert && p_sentencia != Sentencia::Update)
                 continue;
-            std::optional<sqltexto::ValorSQL> valor = campoTabla.valorBAS(p_Datos, p_GestorObjetos);
+            std::optional<sqltexto::ValorSQL> valor = campoTabla.valorBAS(p_Datos, p_GestorObjetos, true);
             if (!valor)
                 return false;
             if (clave && valor->clase == sqltexto::ValorSQL::Clase::Nulo) {
@@ -283,13 +320,14 @@ bool clsConexionTabla::booBAS_MEM(const Collection &p_BAS, Collection &p_MEM, cl
 {
     int posicion = 0;
     try {
+        comprobarAtributos(p_GestorObjetos);
         for (const auto &campoTabla : m_colCamposTabla) {
             ++posicion;
             const QString texto = p_BAS.item(posicion).toString();
             const QString objeto = campoTabla->strObjeto();
             const QString propiedad = campoTabla->strPropiedad();
-            const QString tipo = p_GestorObjetos.strTipoMemoria(objeto, propiedad);
-            const int32_t numero = p_GestorObjetos.lngNumero(objeto, propiedad);
+            const QString tipo = campoTabla->strTipoMemoria(p_GestorObjetos);
+            const int32_t numero = campoTabla->lngNumero(p_GestorObjetos);
             bool correcto = true;
             Variant valor;
             if (tipo == QLatin1String("CUR")) {

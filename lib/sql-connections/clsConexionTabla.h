@@ -25,6 +25,7 @@
 #include <optional>
 #include <vector>
 
+class clsDefinicionObjeto;
 class clsgestorObjetos;
 
 class clsConexionTabla {
@@ -91,6 +92,10 @@ private:
     bool booGenerarLiteral(Sentencia p_sentencia, const Collection &p_Datos, clsgestorObjetos &p_GestorObjetos,
                            QString &p_strSQL) const;
     QStringList CamposSQL() const;
+    // Makes the fields forget the attributes they remember when the object manager, its
+    // definitions or the property rows of one of the table's objects are not the ones they
+    // were read from.
+    void comprobarAtributos(clsgestorObjetos &p_GestorObjetos) const;
     // The text with parameters for a shape: which values stand as decimals.
     QString strTextoEnlazado(Sentencia p_sentencia, const Forma &p_Forma,
                              const std::vector<sqltexto::Enlace> &p_Enlaces) const;
@@ -104,4 +109,18 @@ private:
     std::vector<std::unique_ptr<clsConexionCampo>> m_colCamposTabla;
     mutable std::array<std::optional<Forma>, 4> m_formas;
     mutable QHash<quint64, QString> m_textosEnlazados;  // by kind and shape
+
+    // What the fields' remembered attributes were read from.
+    struct Definicion {
+        std::shared_ptr<clsDefinicionObjeto> definicion;
+        Collection propiedades;
+        Collection::ChangeCounts cambios;
+    };
+    struct Sello {
+        const clsgestorObjetos *gestor = nullptr;
+        Collection definiciones;
+        Collection::ChangeCounts cambios;
+        std::vector<Definicion> objetos;
+    };
+    mutable std::optional<Sello> m_sello;
 };

@@ -4,6 +4,7 @@
 
 #include "SentenciaSQL.h"
 #include "StorageEngine.h"
+#include "clsDefinicionObjeto.h"
 
 namespace {
 
@@ -159,4 +160,64 @@ TEST_F(BoundStatementTest, rowsOfOneShapeShareOneTextAndAKeyWithoutValueIsRefuse
         EXPECT_EQ(titles(), boundTitles);
         EXPECT_EQ(boundTitles.size(), 1);
     }
+}
+
+// The fields remember their properties' attributes only while the object manager's
+// definitions are the ones they were read from; an answer that came with a box is asked again.
+TEST_F(SqlConnectionTest, theAttributesOfTheFieldsFollowTheDefinitions)
+{
+    loadTestDefinitions();
+    Collection set = testSet();
+    Collection values = instance(set, QStringLiteral("PRUEBA"));
+    values.replace(QStringLiteral("A"), Variant(int32_t(1)));
+    values.replace(QStringLiteral("B"), Variant(QStringLiteral("abcdefghijklmno")));
+    const auto insert = [&] {
+        Collection statements;
+        EXPECT_TRUE(m_connections.booGenerarINSERT(QStringLiteral("EJEMPLO"), set, m_objects, statements));
+        return statements.count() > 0 ? statements.item(1).toString() : QString();
+    };
+    const QString before = insert();
+    EXPECT_TRUE(before.contains(QStringLiteral("'abcdefghij'"))) << before.toStdString();
+
+    // The manager loaded again with B three characters long.
+    {
+        platform::EngineError error;
+        auto database = platform::Database::open(m_dir.filePath(QStringLiteral("LECTURA.MDB")), false, false, error);
+        ASSERT_TRUE(database) << error.description.toStdString();
+        database->execute(QStringLiteral("UPDATE OBJETOS SET NUM = 3 WHERE OBJETO = 'PRUEBA' AND CAMPO = 'B'"));
+        ASSERT_TRUE(m_objects.booCargarGestorObjetos(*database, QStringLiteral("OBJETOS")));
+    }
+    EXPECT_TRUE(insert().contains(QStringLiteral("'abc'"))) << insert().toStdString();
+
+    // A definition's property rows replaced in place: B five characters long.
+    std::shared_ptr<clsDefinicionObjeto> prueba = m_objects.Objetos().item(QStringLiteral("PRUEBA")).objectAs<clsDefinicionObjeto>();
+    ASSERT_TRUE(prueba);
+    Collection rows;
+    for (const Collection::Entry &entry : prueba->Propiedades()) {
+        Collection row = *entry.value.toCollection();
+        Collection copy;
+        for (const Collection::Entry &field : row)
+            copy.add(entry.key == u"B" && field.key == u"NUM" ? Variant(int32_t(5)) : field.value, field.key);
+        rows.add(Variant(copy), entry.key);
+    }
+    prueba->setPropiedades(rows);
+    EXPECT_TRUE(insert().contains(QStringLiteral("'abcde'"))) << insert().toStdString();
+
+    // An object the manager does not define: its box at every statement.
+    Collection other = instance(set, QStringLiteral("OTRO"));
+    other.replace(QStringLiteral("X"), Variant(QStringLiteral("x")));
+    m_objects.setObjetos([&] {
+        Collection definitions;
+        definitions.add(Variant(std::static_pointer_cast<ObjectBase>(prueba)), QStringLiteral("PRUEBA"));
+        return definitions;
+    }());
+    box().clear();
+    for (int time = 0; time < 2; ++time) {
+        Collection statements;
+        m_connections.booGenerarINSERT(QStringLiteral("DOS"), set, m_objects, statements);
+    }
+    const QStringList shown = box().texts();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.size() % 2, 0) << shown.join(u'\n').toStdString();
+    EXPECT_EQ(shown.mid(0, shown.size() / 2), shown.mid(shown.size() / 2));
 }
