@@ -742,7 +742,7 @@ void F_IMPORTAR::AlmacenarDato(const Collection &p_colMac, const QString &p_strE
 {
     paso(QStringLiteral("Almacenar Dato"), [&] {
         auto dato = p_lstClavesMac
-                        ? clsDatoImp::empaquetado(p_colMac, *p_lstClavesMac, p_strEntidad, p_strClave, p_strClavePadre)
+                        ? clsDatoImp::empaquetado(p_colMac, *p_lstClavesMac, p_strEntidad, p_strClave, p_strClavePadre, m_bloques)
                         : std::make_shared<clsDatoImp>(p_colMac, p_strEntidad, p_strClave, p_strClavePadre);
         m_colDatos.add(Variant(std::shared_ptr<ObjectBase>(std::move(dato))), p_strClave);
     });
@@ -873,6 +873,8 @@ void F_IMPORTAR::ProcesarFichero()
     m_booHayImportables = false;
     m_booProcesoCompleto = false;
     m_colDatos = Collection();
+    // The blocks of an earlier processing go with the last of its records.
+    m_bloques = std::make_shared<BloquesDatos>();
     m_camposGrid.clear();
     int64_t tamano = 0;
     QString ficheroFormato;
