@@ -51,7 +51,6 @@ constexpr int kMaximoTextos = 500;     // importer texts listed in a run
 constexpr int kMaximoLineaLog = 1000;  // characters of a rejected line kept in the log
 constexpr int kRefrescoMs = 50;        // screen work during a processing or a run
 constexpr int kEventosMs = 50;         // events (the cancel button) during a processing
-constexpr int kTextosMs = 250;         // the counters and progress texts during a processing
 
 const QString kRechazarTodo = QStringLiteral("No se tratan más registros debido un error graves en el fichero.");
 
@@ -950,7 +949,7 @@ void F_IMPORTAR::ProcesarFichero()
         if (!forzar && eventos.isValid() && eventos.elapsed() < kEventosMs)
             return;
         eventos.restart();
-        if (forzar || !m_ultimoRefresco.isValid() || m_ultimoRefresco.elapsed() >= kTextosMs) {
+        if (forzar || !m_ultimoRefresco.isValid() || m_ultimoRefresco.elapsed() >= kRefrescoMs) {
             refrescarContadores(true);
             avance.Incrementar(int32_t(std::min<int64_t>(pendiente, INT32_MAX)),
                                conMiles(leidos) + QStringLiteral(" / ") + totalTexto + QStringLiteral(" Bytes."));
