@@ -17,26 +17,30 @@ std::optional<QString> clsConexionCampo::strValorBAS(const Collection &p_Datos, 
     return valor ? std::optional<QString>(sqltexto::strLiteral(*valor)) : std::nullopt;
 }
 
+namespace {
+
+// The manager's answer, kept when it came without a box.
+template <class T, class Pregunta> T recordado(std::optional<T> &p_Recordado, const Pregunta &p_preguntar)
+{
+    if (p_Recordado)
+        return *p_Recordado;
+    const quint64 avisos = gobj::numeroAvisos();
+    T respuesta = p_preguntar();
+    if (gobj::numeroAvisos() == avisos)
+        p_Recordado = respuesta;
+    return respuesta;
+}
+
+}  // namespace
+
 int32_t clsConexionCampo::lngNumero(clsgestorObjetos &p_GestorObjetos) const
 {
-    if (m_lngNumero)
-        return *m_lngNumero;
-    const quint64 avisos = gobj::numeroAvisos();
-    const int32_t numero = p_GestorObjetos.lngNumero(m_strObjeto, m_strPropiedad);
-    if (gobj::numeroAvisos() == avisos)
-        m_lngNumero = numero;
-    return numero;
+    return recordado(m_lngNumero, [&] { return p_GestorObjetos.lngNumero(m_strObjeto, m_strPropiedad); });
 }
 
 QString clsConexionCampo::strTipoMemoria(clsgestorObjetos &p_GestorObjetos) const
 {
-    if (m_strTipoMemoria)
-        return *m_strTipoMemoria;
-    const quint64 avisos = gobj::numeroAvisos();
-    const QString tipo = p_GestorObjetos.strTipoMemoria(m_strObjeto, m_strPropiedad);
-    if (gobj::numeroAvisos() == avisos)
-        m_strTipoMemoria = tipo;
-    return tipo;
+    return recordado(m_strTipoMemoria, [&] { return p_GestorObjetos.strTipoMemoria(m_strObjeto, m_strPropiedad); });
 }
 
 std::optional<sqltexto::ValorSQL> clsConexionCampo::valorBAS(const Collection &p_Datos,
