@@ -49,14 +49,11 @@ Currency required(std::optional<Currency> value)
 // gives: whole units, and the decimals cut to the mode's places and rounded half up on the
 // next digit. Anything else (other separators, blanks after the sign, no digit, more than
 // 14 integer digits, where the chain can overflow) is left to the chain.
-std::optional<Currency> importeSimple(QStringView text, int places)
+std::optional<Currency> importeSimple(const QString &amount, int places)
 {
+    const QString text = trimBlanks(amount);
     qsizetype i = 0;
-    qsizetype end = text.size();
-    while (i < end && text[i] == u' ')
-        ++i;
-    while (end > i && text[end - 1] == u' ')
-        --end;
+    const qsizetype end = text.size();
     if (i == end)
         return Currency();
     bool negative = false;
@@ -449,23 +446,18 @@ Currency curFic_VAL(const QString &amount, const QString &mode)
     if (mode == QLatin1String("E")) {
         // Hundredths without separator, the usual file field: every digit counts, so up to 16
         // significant ones stay inside the chain's range.
-        qsizetype first = 0;
-        qsizetype last = amount.size();
-        while (first < last && amount.at(first) == u' ')
-            ++first;
-        while (last > first && amount.at(last - 1) == u' ')
-            --last;
+        const QString text = trimBlanks(amount);
         int64_t hundredths = 0;
         int significant = 0;
-        qsizetype i = first;
-        for (; i < last && isDigit(amount.at(i)) && significant <= 16; ++i) {
-            const int digit = amount.at(i).unicode() - u'0';
+        qsizetype i = 0;
+        for (; i < text.size() && isDigit(text.at(i)) && significant <= 16; ++i) {
+            const int digit = text.at(i).unicode() - u'0';
             if (hundredths == 0 && digit == 0)
                 continue;
             ++significant;
             hundredths = hundredths * 10 + digit;
         }
-        if (i == last && significant <= 16)
+        if (i == text.size() && significant <= 16)
             return Currency::fromRaw(hundredths * (Currency::kScale / 100));
     } else if (const std::optional<Currency> simple = importeSimple(amount, 0)) {
         return *simple;

@@ -165,20 +165,19 @@ TEST_F(FormatConversions, amountsReadDirectlyAgreeWithTheWholeChain)
             texto += letras.at(resto % 8);
         textos << texto;
     }
+    // The same value and the same boxes as the chain.
+    const auto comparar = [&](const QString &p_strTexto, const QString &p_strModo, auto p_lector, auto p_cadena) {
+        m_box->clear();
+        const Currency esperado = p_cadena(p_strTexto, p_strModo);
+        const qsizetype cajas = m_box->shown().size();
+        m_box->clear();
+        EXPECT_EQ(p_lector(p_strTexto, p_strModo).raw(), esperado.raw()) << "'" << p_strTexto << "' " << p_strModo;
+        EXPECT_EQ(m_box->shown().size(), cajas) << "'" << p_strTexto << "' " << p_strModo;
+    };
     for (const QString &modo : {QStringLiteral("E"), QStringLiteral("P"), QString()}) {
         for (const QString &texto : textos) {
-            m_box->clear();
-            const Currency esperado = ficheroPorLaCadena(texto, modo);
-            const qsizetype cajas = m_box->shown().size();
-            m_box->clear();
-            EXPECT_EQ(KVG_FOR::curFic_VAL(texto, modo).raw(), esperado.raw()) << "'" << texto << "' " << modo;
-            EXPECT_EQ(m_box->shown().size(), cajas) << "'" << texto << "' " << modo;
-            m_box->clear();
-            const Currency directo = porLaCadena(texto, modo);
-            const qsizetype cajasDirecto = m_box->shown().size();
-            m_box->clear();
-            EXPECT_EQ(KVG_FOR::curBAS_VAL(texto, modo).raw(), directo.raw()) << "'" << texto << "' " << modo;
-            EXPECT_EQ(m_box->shown().size(), cajasDirecto) << "'" << texto << "' " << modo;
+            comparar(texto, modo, KVG_FOR::curFic_VAL, ficheroPorLaCadena);
+            comparar(texto, modo, KVG_FOR::curBAS_VAL, porLaCadena);
         }
     }
 }
