@@ -794,21 +794,26 @@ bool ClsCampo::booVerificarRegistro(const QString &p_strRegistro, int32_t p_lngF
 {
     bool passed = true;
     try {
-        const QString raw = strExtraerValor(p_strRegistro, int16_t(p_lngFila));
-        auto fail = [&](const QString &error, const QString &value, int32_t note, const QString &noteText) {
+        // Views into the record, as strExtraerValor would cut it: a field that passes its checks
+        // costs no copy (every record of an import is checked twice).
+        QStringView raw;
+        const int32_t start = lngPosicionInicial(int16_t(p_lngFila));
+        if (start >= 1 && start <= p_strRegistro.size())
+            raw = QStringView(p_strRegistro).mid(start - 1, lngLongRealCampo());
+        auto fail = [&](const QString &error, QStringView value, int32_t note, const QString &noteText) {
             p_Errores.add(Variant(error));
             if (p_objInforme)
-                p_objInforme->AgregarNota(*this, p_lngFila, value, note, noteText, QStringLiteral("@"));
+                p_objInforme->AgregarNota(*this, p_lngFila, value.toString(), note, noteText, QStringLiteral("@"));
             passed = false;
         };
-        if (!booCumpleObligatorio(raw))
+        if (m_obligatorio && raw.isEmpty())
             fail(QStringLiteral("El campo ") + m_nombre + QStringLiteral("es obligatorio.") + QStringLiteral(" ")
                      + QStringLiteral("No tiene valor."),
                  raw, 1, QStringLiteral("Falta dato obligatorio"));
 
-        const QString prefix = strPrefijoCampo();
-        const QString suffix = strSufijoCampo();
-        const QString value = raw.mid(prefix.size(), m_longitud);
+        const QStringView prefix = m_catalogue < 0 ? QStringView() : QStringView(kCatalogue[size_t(m_catalogue)].prefix);
+        const QStringView suffix = m_catalogue < 0 ? QStringView() : QStringView(kCatalogue[size_t(m_catalogue)].suffix);
+        const QStringView value = raw.mid(prefix.size(), m_longitud);
         if (!prefix.isEmpty() || !suffix.isEmpty()) {
             const QString position = QString::number(lngPosicionInicial(p_lngFila));
             if (!prefix.isEmpty() && raw.left(prefix.size()) != prefix)

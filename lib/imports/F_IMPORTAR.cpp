@@ -10,6 +10,7 @@
 #include "HelperSupport.h"
 #include "KVG_BAS.h"
 #include "KVG_FIC.h"
+#include "LectorLineas.h"
 #include "MessageBox.h"
 #include "RunError.h"
 #include "ClsFormato.h"
@@ -49,6 +50,7 @@ constexpr int kMaximoFilasGrid = 500;  // records shown in a band's grid
 constexpr int kMaximoTextos = 500;     // importer texts listed in a run
 constexpr int kMaximoLineaLog = 1000;  // characters of a rejected line kept in the log
 constexpr int kRefrescoMs = 50;        // screen work during a processing or a run
+constexpr int kEventosMs = 50;         // events (the cancel button) during a processing
 
 const QString kRechazarTodo = QStringLiteral("No se tratan más registros debido un error graves en el fichero.");
 
@@ -570,6 +572,7 @@ void F_IMPORTAR::InicializarContadores()
         }
     }
     m_contadores.clear();
+    m_etiquetasContador.clear();
 }
 
 void F_IMPORTAR::CargarDatosImportar()
@@ -785,12 +788,17 @@ void F_IMPORTAR::RegistrarRechazo(int64_t p_lngRechazado, const QString &p_strRe
     try {
         if (p_lngRechazado > kMaximoLog)
             return;
-        QFile log(m_strFicheroLog);
-        const bool nuevo = !log.exists();
-        if (!log.open(QIODevice::Append))
-            return;
-        if (nuevo)
-            log.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        // Open from the first entry to the end of the processing (CerrarRegistro); each entry is
+        // flushed, so the log on disk is whole at every moment.
+        if (!m_log) {
+            auto log = std::make_unique<QFile>(m_strFicheroLog);
+            const bool nuevo = !log->exists();
+            if (!log->open(QIODevice::Append))
+                return;
+            if (nuevo)
+                log->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            m_log = std::move(log);
+        }
         QString registro = p_strRegistro;
         if (registro.size() > kMaximoLineaLog)
             registro = registro.left(kMaximoLineaLog) + u' ' +
@@ -802,13 +810,15 @@ void F_IMPORTAR::RegistrarRechazo(int64_t p_lngRechazado, const QString &p_strRe
             p_colNotas.removeAt(1);
         }
         entrada += QStringLiteral(" \r\n");
-        log.write(platform::toAnsi(entrada));
+        m_log->write(platform::toAnsi(entrada));
+        m_log->flush();
     } catch (...) {
     }
 }
 
 void F_IMPORTAR::CerrarRegistro(int64_t p_lngRechazados)
 {
+    m_log.reset();
     if (p_lngRechazados <= kMaximoLog)
         return;
     QFile log(m_strFicheroLog);
@@ -837,10 +847,19 @@ void F_IMPORTAR::refrescarContadores(bool p_booForzar)
     m_ultimoRefresco.restart();
     static const QStringList arrays = {QStringLiteral("lblProcesados"), QStringLiteral("lblCorrectos"),
                                        QStringLiteral("lblErroneos"), QStringLiteral("lblRechazados")};
+    m_etiquetasContador.resize(m_contadores.size());
     for (int a = 0; a < int(m_contadores.size()); ++a) {
+        std::vector<std::optional<QPointer<QLabel>>> &etiquetas = m_etiquetasContador[size_t(a)];
+        if (etiquetas.size() < m_contadores[a].size())
+            etiquetas.resize(m_contadores[a].size());
         for (int i = 0; i < int(m_contadores[a].size()); ++i) {
-            if (QLabel *l = etiqueta(arrays[a], i); l && m_contadores[a][i] > 0)
-                l->setText(QString::number(m_contadores[a][i]));
+            if (m_contadores[a][i] <= 0)
+                continue;
+            std::optional<QPointer<QLabel>> &l = etiquetas[size_t(i)];
+            if (!l)  // looked up once per processing
+                l = QPointer<QLabel>(etiqueta(arrays[a], i));
+            if (*l)
+                (*l)->setText(QString::number(m_contadores[a][i]));
         }
     }
 }
@@ -871,6 +890,7 @@ void F_IMPORTAR::ProcesarFichero()
         gestor.objArbolErrores->Inicializar();
         if (importador)
             importador->CargarFormato(ficheroFormato);
+        m_log.reset();
         QFile::remove(m_strFicheroLog);
         tamano = QFileInfo(ui->lblFichero->text()).size();
         InicializarContadores();
@@ -890,14 +910,14 @@ void F_IMPORTAR::ProcesarFichero()
             importador->setBooRechazarTodo(false);
     });
 
-    QByteArray contenido;
+    QFile fichero(ui->lblFichero->text());
+    std::optional<LectorLineas> lector;
     F_AVANCE avance(this);
     if (!fallo) {
         fallo = !paso(titulo, [&] {
-            QFile fichero(ui->lblFichero->text());
             if (!fichero.open(QIODevice::ReadOnly))
                 throw RunError(53, fichero.errorString());
-            contenido = fichero.readAll();
+            lector.emplace(fichero);
             avance.setStrTitulo(windowTitle());
             avance.lngMinimo = 1;
             avance.lngMaximo = int32_t(std::min<int64_t>(tamano, INT32_MAX));
@@ -906,18 +926,6 @@ void F_IMPORTAR::ProcesarFichero()
             avance.show();
         });
     }
-    // A Ctrl-Z ending the file is no line.
-    qsizetype fin = contenido.size();
-    if (fin > 0 && contenido[fin - 1] == '\x1A')
-        --fin;
-    // Room for a record per line (bounded: untouched room costs address space only), so that the
-    // kept records are not copied over and over as the collection grows.
-    silencioso([&] {
-        qsizetype lineas = contenido.count('\n');
-        if (lineas == 0)
-            lineas = contenido.count('\r');
-        m_colDatos.reserve(int(std::min<qsizetype>(lineas + 1, 1 << 20)));
-    });
 
     const bool ascii = helpers::upperTrim(ui->cboJuego->currentText()) == u"ASCII";
     std::vector<FlexGrid *> grids;  // found once, not per record
@@ -932,15 +940,21 @@ void F_IMPORTAR::ProcesarFichero()
     bool cancelado = false;
     QString tipoEspecial;
     m_ultimoRefresco.invalidate();
+    QElapsedTimer eventos;
+    // Events (the cancel button) are let run every few milliseconds; the counters and the
+    // progress texts change less often: painting them is most of what a refresh costs.
     auto refrescar = [&](bool forzar) {
-        if (!forzar && m_ultimoRefresco.isValid() && m_ultimoRefresco.elapsed() < kRefrescoMs)
+        if (!forzar && eventos.isValid() && eventos.elapsed() < kEventosMs)
             return;
-        refrescarContadores(true);
-        avance.Incrementar(int32_t(std::min<int64_t>(pendiente, INT32_MAX)),
-                           conMiles(leidos) + QStringLiteral(" / ") + totalTexto + QStringLiteral(" Bytes."));
-        pendiente = 0;
-        const double porcentaje = tamano > 0 ? roundHalfEven(double(leidos) / double(tamano), 4) * 100.0 : 100.0;
-        ui->lblProgreso->setText(QLocale(QLocale::Spanish, QLocale::Spain).toString(porcentaje, 'f', 2) + u'%');
+        eventos.restart();
+        if (forzar || !m_ultimoRefresco.isValid() || m_ultimoRefresco.elapsed() >= kRefrescoMs) {
+            refrescarContadores(true);
+            avance.Incrementar(int32_t(std::min<int64_t>(pendiente, INT32_MAX)),
+                               conMiles(leidos) + QStringLiteral(" / ") + totalTexto + QStringLiteral(" Bytes."));
+            pendiente = 0;
+            const double porcentaje = tamano > 0 ? roundHalfEven(double(leidos) / double(tamano), 4) * 100.0 : 100.0;
+            ui->lblProgreso->setText(QLocale(QLocale::Spanish, QLocale::Spain).toString(porcentaje, 'f', 2) + u'%');
+        }
         QCoreApplication::processEvents();
     };
 
@@ -954,23 +968,33 @@ void F_IMPORTAR::ProcesarFichero()
                 hojas[i] = false;
         }
     }
-    const char *const bytes = contenido.constData();
     const std::optional<TablaBytes> tabla = tablaDecodificacion(ascii);
     // One buffer for every line: a line is rewritten in place unless something still holds it.
     QString registro;
-    // The size of the MAC view of each record type, so that each record's view is allocated once.
+    // The size of the MAC view and the record length of each record type, taken once.
     QHash<QString, int> tamanosMac;
-    qsizetype inicio = 0;
-    while (!fallo && inicio < fin) {
+    QHash<QString, int32_t> largos;
+    bool primeraLinea = true;
+    QByteArrayView linea;
+    while (!fallo && lector) {
         if (avance.booCancelarPulsado) {
             cancelado = true;
             break;
         }
-        qsizetype corte = inicio;
-        while (corte < fin && bytes[corte] != '\r' && bytes[corte] != '\n')
-            ++corte;
-        const QByteArrayView linea(bytes + inicio, corte - inicio);
-        inicio = corte + ((corte + 1 < fin && bytes[corte] == '\r' && bytes[corte + 1] == '\n') ? 2 : 1);
+        if (!lector->siguiente(linea)) {
+            if (lector->booError())
+                fallo = !paso(titulo, [&] { throw RunError(kErrPathFileAccess, fichero.errorString()); });
+            break;
+        }
+        if (primeraLinea) {
+            primeraLinea = false;
+            // Room for a record per line, guessed from the first line (bounded: untouched room
+            // costs address space only), so that the kept records are not copied over and over
+            // as the collection grows.
+            silencioso([&] {
+                m_colDatos.reserve(int(std::min<int64_t>(tamano / (linea.size() + 2) + 1, 1 << 20)));
+            });
+        }
 
         leidos = std::min<int64_t>(leidos + linea.size() + 2, tamano);
         pendiente += linea.size() + 2;
@@ -1012,11 +1036,14 @@ void F_IMPORTAR::ProcesarFichero()
                 if (indefinido >= 0) {
                     notas.add(Variant(strMensajeImportacion(QStringLiteral("M_CARACTER_NO_VALIDO")).arg(indefinido + 1)));
                 } else if (!tipo.isEmpty()) {
-                    const Variant *f = procesador->colFormatos().find(tipo);
-                    const auto formato = f ? f->objectAs<ClsFormato>() : nullptr;
-                    const int32_t largo = formato ? formato->lnglongitud() : 0;
-                    if (formato && registro.size() > largo) {
-                        notas.add(Variant(strMensajeImportacion(QStringLiteral("M_LINEA_LARGA")).arg(registro.size()).arg(largo)));
+                    auto largo = largos.constFind(tipo);
+                    if (largo == largos.constEnd()) {
+                        const Variant *f = procesador->colFormatos().find(tipo);
+                        const auto formato = f ? f->objectAs<ClsFormato>() : nullptr;
+                        largo = largos.insert(tipo, formato ? formato->lnglongitud() : -1);
+                    }
+                    if (*largo >= 0 && registro.size() > *largo) {
+                        notas.add(Variant(strMensajeImportacion(QStringLiteral("M_LINEA_LARGA")).arg(registro.size()).arg(*largo)));
                     } else {
                         const QString corregido = procesador->strCorregirErroresFormato(registro, tipo, modificaciones);
                         if (!corregido.isEmpty())
@@ -1123,6 +1150,7 @@ void F_IMPORTAR::ProcesarFichero()
     }
     CerrarRegistro(rechazados);
     refrescar(true);
+    fichero.close();
     avance.Descargar(false);
 
     for (int i = 0; i <= 4; ++i)

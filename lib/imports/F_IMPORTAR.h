@@ -26,6 +26,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class clsGesImportacion;
@@ -35,6 +36,7 @@ class clsFtoImportacion;
 class clsProcesadorFicheros;
 class FlexGrid;
 class F_AVANCE;
+class QFile;
 class QLabel;
 class QPushButton;
 
@@ -125,6 +127,7 @@ private:
     bool m_booCargando = false;
     int32_t m_lngPaso = 0;
     QString m_strFicheroLog;
+    std::unique_ptr<QFile> m_log;  // the log while a processing writes it
     int32_t m_lngAlturaGrid = 0;
     int32_t m_lngAlturaRectangulo = 0;
     bool m_booExistenRegistros = false;
@@ -139,6 +142,7 @@ private:
 
     // The processing's counters, kept as numbers and shown at most every 50 ms.
     std::vector<std::vector<int64_t>> m_contadores;  // [array][index]
+    std::vector<std::vector<std::optional<QPointer<QLabel>>>> m_etiquetasContador;  // their labels, found once
     QElapsedTimer m_ultimoRefresco;
     std::shared_ptr<clsFtoImportacion> m_formato;
 };
