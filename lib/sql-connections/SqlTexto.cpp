@@ -18,6 +18,56 @@ QString strLiteral(const QString &p_strTexto)
     return u'\'' + texto.replace(u'\'', QStringLiteral("''")) + u'\'';
 }
 
+QString strLiteral(const ValorSQL &p_Valor)
+{
+    switch (p_Valor.clase) {
+    case ValorSQL::Clase::Nulo: return QStringLiteral("NULL");
+    case ValorSQL::Clase::Numero: return p_Valor.texto;
+    case ValorSQL::Clase::Texto: break;
+    }
+    return strLiteral(p_Valor.texto);
+}
+
+const QString &strMarca(Enlace p_Enlace)
+{
+    static const QString simple = QStringLiteral("?");
+    static const QString decimal = QStringLiteral("CAST(? AS REAL)");
+    return p_Enlace == Enlace::Decimal ? decimal : simple;
+}
+
+Enlace enlazar(const ValorSQL &p_Valor, platform::Bindings &p_Valores)
+{
+    switch (p_Valor.clase) {
+    case ValorSQL::Clase::Nulo:
+        p_Valores.add(Variant::null());
+        return Enlace::Simple;
+    case ValorSQL::Clase::Texto:
+        p_Valores.add(Variant(p_Valor.texto));
+        return Enlace::Simple;
+    case ValorSQL::Clase::Numero:
+        break;
+    }
+    // The engine reads a literal with decimals as a real, through the same conversion as the
+    // cast; a whole one as an integer.
+    if (p_Valor.texto.contains(u'.')) {
+        p_Valores.add(Variant(p_Valor.texto));
+        return Enlace::Decimal;
+    }
+    bool correcto = false;
+    const int32_t entero = p_Valor.texto.toInt(&correcto);
+    if (correcto) {
+        p_Valores.add(Variant(entero));
+        return Enlace::Simple;
+    }
+    // A whole amount binds as an integer of 64 bits.
+    const qlonglong largo = p_Valor.texto.toLongLong(&correcto);
+    const std::optional<Currency> importe = correcto ? Currency::fromUnits(largo) : std::nullopt;
+    if (!importe)
+        return Enlace::Imposible;
+    p_Valores.add(Variant(*importe));
+    return Enlace::Simple;
+}
+
 bool booNombreValido(const QString &p_strNombre)
 {
     return !p_strNombre.isEmpty() && !p_strNombre.contains(u'[') && !p_strNombre.contains(u']');

@@ -39,23 +39,23 @@ bool clsConexion::booCargarConexion(const QString &p_strNombre, Collection &p_Fi
     }
 }
 
-bool clsConexion::booGenerarSQL(const Collection &p_Datos, clsgestorObjetos &p_GestorObjetos, Collection &p_SQL,
-                                int p_intTipo) const
+bool clsConexion::booGenerarSentencias(const Collection &p_Datos, clsgestorObjetos &p_GestorObjetos,
+                                       std::vector<SentenciaSQL> &p_Sentencias, int p_intTipo) const
 {
     try {
+        clsConexionTabla::Sentencia tipo;
+        switch (p_intTipo) {
+        case kInsert: tipo = clsConexionTabla::Sentencia::Insert; break;
+        case kUpdate: tipo = clsConexionTabla::Sentencia::Update; break;
+        case kDelete: tipo = clsConexionTabla::Sentencia::Delete; break;
+        case kSelect: tipo = clsConexionTabla::Sentencia::Select; break;
+        default: throw RunError::fromNumber(kErrInvalidProcedureCall);
+        }
         for (const auto &tabla : m_colTablas) {
-            QString sentencia;
-            bool correcto = false;
-            switch (p_intTipo) {
-            case kInsert: correcto = tabla->booGenerarINSERT(p_Datos, p_GestorObjetos, sentencia); break;
-            case kUpdate: correcto = tabla->booGenerarUPDATE(p_Datos, p_GestorObjetos, sentencia); break;
-            case kDelete: correcto = tabla->booGenerarDELETE(p_Datos, p_GestorObjetos, sentencia); break;
-            case kSelect: correcto = tabla->booGenerarSELECT(p_Datos, p_GestorObjetos, sentencia); break;
-            default: throw RunError::fromNumber(kErrInvalidProcedureCall);
-            }
-            if (!correcto)
+            SentenciaSQL sentencia;
+            if (!tabla->booGenerarSentencia(tipo, p_Datos, p_GestorObjetos, sentencia))
                 return false;
-            p_SQL.add(Variant(sentencia));
+            p_Sentencias.push_back(std::move(sentencia));
         }
         return true;
     } catch (const std::exception &error) {

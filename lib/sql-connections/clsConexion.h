@@ -27,10 +27,11 @@ public:
     // fails or is named twice.
     bool booCargarConexion(const QString &p_strNombre, Collection &p_Filas);
 
-    // Appends to `p_SQL` one statement of kind `p_intTipo` per table, in table order. False
-    // at the first table that fails, the statements of the tables before it staying appended.
-    bool booGenerarSQL(const Collection &p_Datos, clsgestorObjetos &p_GestorObjetos, Collection &p_SQL,
-                       int p_intTipo) const;
+    // Appends to `p_Sentencias` one statement of kind `p_intTipo` per table, in table order,
+    // its values bound. False at the first table that fails, the statements of the tables
+    // before it staying appended.
+    bool booGenerarSentencias(const Collection &p_Datos, clsgestorObjetos &p_GestorObjetos,
+                              std::vector<SentenciaSQL> &p_Sentencias, int p_intTipo) const;
 
     // Appends the design items of the tables that `p_colTablasExternas` does not name.
     void DiseñoBaseDatos(Collection &p_Lista, const Collection &p_colTablasExternas) const;

@@ -12,6 +12,14 @@ using helpers::upperTrim;
 
 std::optional<QString> clsConexionCampo::strValorBAS(const Collection &p_Datos, clsgestorObjetos &p_GestorObjetos) const
 {
+    const std::optional<sqltexto::ValorSQL> valor = valorBAS(p_Datos, p_GestorObjetos);
+    return valor ? std::optional<QString>(sqltexto::strLiteral(*valor)) : std::nullopt;
+}
+
+std::optional<sqltexto::ValorSQL> clsConexionCampo::valorBAS(const Collection &p_Datos,
+                                                             clsgestorObjetos &p_GestorObjetos) const
+{
+    using sqltexto::ValorSQL;
     const QString titulo = QStringLiteral("strValorBAS");
     try {
         const Variant *instancia = p_Datos.find(m_strObjeto);
@@ -35,15 +43,15 @@ std::optional<QString> clsConexionCampo::strValorBAS(const Collection &p_Datos, 
         if (!correcto)
             return std::nullopt;  // the conversion has shown why
         if (texto.isEmpty())
-            return QStringLiteral("NULL");
+            return ValorSQL{};
         if (m_strTipo == QLatin1String("NUM") && sqltexto::booNumeroPlano(texto))
-            return texto;
+            return ValorSQL{ValorSQL::Clase::Numero, texto};
         if (m_strTipo == QLatin1String("FEC")) {
             texto = strFechaMEM_BAS(texto);
             if (texto.isEmpty())
-                return QStringLiteral("NULL");
+                return ValorSQL{};
         }
-        return sqltexto::strLiteral(texto);
+        return ValorSQL{ValorSQL::Clase::Texto, texto};
     } catch (const std::exception &error) {
         reportFailure(titulo, storage::descripcionDe(error));
         return std::nullopt;

@@ -5,6 +5,7 @@
 // loaded. Private to the connection manager.
 
 #include "Collection.h"
+#include "SqlTexto.h"
 
 #include <QString>
 #include <optional>
@@ -26,6 +27,8 @@ public:
     // lacks the property or the value cannot be converted: a statement must not write NULL
     // over a value it could not read.
     std::optional<QString> strValorBAS(const Collection &p_Datos, clsgestorObjetos &p_GestorObjetos) const;
+    // The same value before it is written: its literal is strValorBAS, and it binds as one.
+    std::optional<sqltexto::ValorSQL> valorBAS(const Collection &p_Datos, clsgestorObjetos &p_GestorObjetos) const;
 
     // "[NAME]".
     QString strNombreSQL() const { return u'[' + m_strNombre + u']'; }

@@ -61,6 +61,8 @@ bool clsConexionTabla::booCargarTabla(const QString &p_strConexion, const QStrin
 {
     try {
         m_colCamposTabla.clear();
+        m_formas = {};
+        m_textosEnlazados.clear();
         m_strConexion = p_strConexion;
         m_strNombre = p_strTabla;
         if (!sqltexto::booNombreValido(m_strNombre)) {
@@ -95,109 +97,186 @@ QString clsConexionTabla::strAgregarALista(const QString &p_strLista, const QStr
     return lista + p_strSeparador + elemento;
 }
 
-bool clsConexionTabla::booGenerar(Sentencia p_sentencia, const QString &p_strTitulo, const Collection &p_Datos,
-                                  clsgestorObjetos &p_GestorObjetos, QString &p_strSQL) const
+QString clsConexionTabla::strTitulo(Sentencia p_sentencia)
 {
+    switch (p_sentencia) {
+    case Sentencia::Insert: return QStringLiteral("Generar Insert");
+    case Sentencia::Update: return QStringLiteral("Generar Update");
+    case Sentencia::Select: return QStringLiteral("Generar Select");
+    case Sentencia::Delete: break;
+    }
+    return QStringLiteral("Generar Delete");
+}
+
+const clsConexionTabla::Forma &clsConexionTabla::forma(Sentencia p_sentencia) const
+{
+    std::optional<Forma> &hecha = m_formas[size_t(p_sentencia)];
+    if (hecha)
+        return *hecha;
+    Forma nueva;
+    nueva.piezas.append(QString());
+    const auto escribir = [&](const QString &p_strTexto) { nueva.piezas.last() += p_strTexto; };
+    // "[A]=value" for each field that `p_incluir` takes, separated by `p_strSeparador`.
+    const auto igualdades = [&](const QString &p_strSeparador, const auto &p_incluir) {
+        bool primera = true;
+        for (size_t indice = 0; indice < m_colCamposTabla.size(); ++indice) {
+            const clsConexionCampo &campoTabla = *m_colCamposTabla[indice];
+            if (!p_incluir(campoTabla))
+                continue;
+            if (!primera)
+                escribir(p_strSeparador);
+            primera = false;
+            escribir(campoTabla.strNombreSQL() + u'=');
+            nueva.campos.push_back(indice);
+            nueva.piezas.append(QString());
+        }
+    };
+    const auto clave = [](const clsConexionCampo &p_Campo) { return p_Campo.booClave(); };
+    const auto noClave = [](const clsConexionCampo &p_Campo) { return !p_Campo.booClave(); };
     const QString coma = QStringLiteral(", ");
     const QString y = QStringLiteral(" AND ");
+    const QString nombres = CamposSQL().join(coma);
+    const QString tabla = strNombreSQL();
+    switch (p_sentencia) {
+    case Sentencia::Insert:
+        escribir(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + nombres + QStringLiteral(") VALUES ("));
+        for (size_t indice = 0; indice < m_colCamposTabla.size(); ++indice) {
+            if (indice > 0)
+                escribir(coma);
+            nueva.campos.push_back(indice);
+            nueva.piezas.append(QString());
+        }
+        escribir(QStringLiteral(")"));
+        break;
+    case Sentencia::Update:
+        escribir(QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET "));
+        igualdades(coma, noClave);
+        escribir(QStringLiteral(" WHERE "));
+        igualdades(y, clave);
+        break;
+    case Sentencia::Select:
+        escribir(QStringLiteral("SELECT ") + nombres + QStringLiteral(" FROM ") + tabla + QStringLiteral(" WHERE "));
+        igualdades(y, clave);
+        break;
+    case Sentencia::Delete:
+        escribir(QStringLiteral("DELETE FROM ") + tabla + QStringLiteral(" WHERE "));
+        igualdades(y, clave);
+        break;
+    }
+    hecha = std::move(nueva);
+    return *hecha;
+}
+
+QString clsConexionTabla::strTextoEnlazado(Sentencia p_sentencia, const Forma &p_Forma,
+                                           const std::vector<sqltexto::Enlace> &p_Enlaces) const
+{
+    // The kind in the two low bits, one bit per value standing as a decimal above them.
+    constexpr size_t kBitsForma = 62;
+    quint64 clave = quint64(p_sentencia);
+    for (size_t posicion = 0; posicion < p_Enlaces.size() && posicion < kBitsForma; ++posicion) {
+        if (p_Enlaces[posicion] == sqltexto::Enlace::Decimal)
+            clave |= quint64(1) << (posicion + 2);
+    }
+    const bool guardar = p_Enlaces.size() <= kBitsForma;
+    if (guardar) {
+        if (const auto hecho = m_textosEnlazados.constFind(clave); hecho != m_textosEnlazados.constEnd())
+            return *hecho;
+    }
+    QString texto = p_Forma.piezas.first();
+    for (size_t posicion = 0; posicion < p_Enlaces.size(); ++posicion)
+        texto += sqltexto::strMarca(p_Enlaces[posicion]) + p_Forma.piezas[qsizetype(posicion) + 1];
+    if (guardar)
+        m_textosEnlazados.insert(clave, texto);
+    return texto;
+}
+
+bool clsConexionTabla::booGenerarSentencia(Sentencia p_sentencia, const Collection &p_Datos,
+                                           clsgestorObjetos &p_GestorObjetos, SentenciaSQL &p_Sentencia) const
+{
     try {
-        QString nombres;
-        QString valores;
-        QString asignaciones;
-        QString condiciones;
-        for (const auto &campoTabla : m_colCamposTabla) {
-            const QString nombre = campoTabla->strNombreSQL();
-            const bool clave = campoTabla->booClave();
+        // Every value is read, in the order of the fields, before any is written: the first
+        // that fails is the one shown.
+        std::vector<sqltexto::ValorSQL> valores(m_colCamposTabla.size());
+        for (size_t indice = 0; indice < m_colCamposTabla.size(); ++indice) {
+            const clsConexionCampo &campoTabla = *m_colCamposTabla[indice];
+            const bool clave = campoTabla.booClave();
             // A SELECT or DELETE finds its row by the key alone: the other values are not read.
-            const bool leerValor =
-                clave || p_sentencia == Sentencia::Insert || p_sentencia == Sentencia::Update;
-            QString valor;
-            if (leerValor) {
-                const std::optional<QString> literal = campoTabla->strValorBAS(p_Datos, p_GestorObjetos);
-                if (!literal)
-                    return false;
-                valor = *literal;
-            }
-            if (clave && valor == QLatin1String("NULL")) {
-                reportFailure(p_strTitulo,
+            if (!clave && p_sentencia != Sentencia::Insert && p_sentencia != Sentencia::Update)
+                continue;
+            std::optional<sqltexto::ValorSQL> valor = campoTabla.valorBAS(p_Datos, p_GestorObjetos);
+            if (!valor)
+                return false;
+            if (clave && valor->clase == sqltexto::ValorSQL::Clase::Nulo) {
+                reportFailure(strTitulo(p_sentencia),
                               storage::textoIdioma("El campo clave '%1' de la tabla '%2' de la conexión '%3' no "
                                                    "tiene valor (propiedad '%5' del objeto '%4').",
                                                    "'%3' konexioko '%2' taulako '%1' gako-eremuak ez du baliorik "
                                                    "('%4' objektuko '%5' propietatea).")
-                                  .arg(campoTabla->strNombre(), m_strNombre, m_strConexion, campoTabla->strObjeto(),
-                                       campoTabla->strPropiedad()));
+                                  .arg(campoTabla.strNombre(), m_strNombre, m_strConexion, campoTabla.strObjeto(),
+                                       campoTabla.strPropiedad()));
                 return false;
             }
-            const QString igualdad = nombre + u'=' + valor;
-            switch (p_sentencia) {
-            case Sentencia::Insert:
-                nombres = strAgregarALista(nombres, nombre, coma);
-                valores = strAgregarALista(valores, valor, coma);
-                break;
-            case Sentencia::Update:
-                if (clave)
-                    condiciones = strAgregarALista(condiciones, igualdad, y);
-                else
-                    asignaciones = strAgregarALista(asignaciones, igualdad, coma);
-                break;
-            case Sentencia::Select:
-                nombres = strAgregarALista(nombres, nombre, coma);
-                if (clave)
-                    condiciones = strAgregarALista(condiciones, igualdad, y);
-                break;
-            case Sentencia::Delete:
-                if (clave)
-                    condiciones = strAgregarALista(condiciones, igualdad, y);
-                break;
-            }
+            valores[indice] = std::move(*valor);
         }
-        const QString tabla = strNombreSQL();
-        switch (p_sentencia) {
-        case Sentencia::Insert:
-            p_strSQL = QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + nombres +
-                       QStringLiteral(") VALUES (") + valores + u')';
-            break;
-        case Sentencia::Update:
-            p_strSQL = QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET ") + asignaciones +
-                       QStringLiteral(" WHERE ") + condiciones;
-            break;
-        case Sentencia::Select:
-            p_strSQL = QStringLiteral("SELECT ") + nombres + QStringLiteral(" FROM ") + tabla +
-                       QStringLiteral(" WHERE ") + condiciones;
-            break;
-        case Sentencia::Delete:
-            p_strSQL = QStringLiteral("DELETE FROM ") + tabla + QStringLiteral(" WHERE ") + condiciones;
-            break;
+        const Forma &laForma = forma(p_sentencia);
+        SentenciaSQL sentencia;
+        sentencia.m_piezas = laForma.piezas;
+        sentencia.m_literales.reserve(laForma.campos.size());
+        std::vector<sqltexto::Enlace> enlaces;
+        enlaces.reserve(laForma.campos.size());
+        bool enlazable = true;
+        for (const size_t indice : laForma.campos) {
+            sentencia.m_literales.push_back(std::move(valores[indice]));
+            const sqltexto::Enlace enlace = sqltexto::enlazar(sentencia.m_literales.back(), sentencia.m_valores);
+            enlazable = enlazable && enlace != sqltexto::Enlace::Imposible;
+            enlaces.push_back(enlace);
         }
+        if (enlazable) {
+            sentencia.m_strTexto = strTextoEnlazado(p_sentencia, laForma, enlaces);
+        } else {
+            sentencia.m_strTexto = sentencia.strLiteral();
+            sentencia.m_valores = platform::Bindings();
+        }
+        p_Sentencia = std::move(sentencia);
         return true;
     } catch (const std::exception &error) {
-        reportFailure(p_strTitulo, storage::descripcionDe(error));
+        reportFailure(strTitulo(p_sentencia), storage::descripcionDe(error));
         return false;
     }
+}
+
+bool clsConexionTabla::booGenerarLiteral(Sentencia p_sentencia, const Collection &p_Datos,
+                                         clsgestorObjetos &p_GestorObjetos, QString &p_strSQL) const
+{
+    SentenciaSQL sentencia;
+    if (!booGenerarSentencia(p_sentencia, p_Datos, p_GestorObjetos, sentencia))
+        return false;
+    p_strSQL = sentencia.strLiteral();
+    return true;
 }
 
 bool clsConexionTabla::booGenerarINSERT(const Collection &p_Datos, clsgestorObjetos &p_GestorObjetos,
                                         QString &p_strSQL) const
 {
-    return booGenerar(Sentencia::Insert, QStringLiteral("Generar Insert"), p_Datos, p_GestorObjetos, p_strSQL);
+    return booGenerarLiteral(Sentencia::Insert, p_Datos, p_GestorObjetos, p_strSQL);
 }
 
 bool clsConexionTabla::booGenerarUPDATE(const Collection &p_Datos, clsgestorObjetos &p_GestorObjetos,
                                         QString &p_strSQL) const
 {
-    return booGenerar(Sentencia::Update, QStringLiteral("Generar Update"), p_Datos, p_GestorObjetos, p_strSQL);
+    return booGenerarLiteral(Sentencia::Update, p_Datos, p_GestorObjetos, p_strSQL);
 }
 
 bool clsConexionTabla::booGenerarSELECT(const Collection &p_Datos, clsgestorObjetos &p_GestorObjetos,
                                         QString &p_strSQL) const
 {
-    return booGenerar(Sentencia::Select, QStringLiteral("Generar Select"), p_Datos, p_GestorObjetos, p_strSQL);
+    return booGenerarLiteral(Sentencia::Select, p_Datos, p_GestorObjetos, p_strSQL);
 }
 
 bool clsConexionTabla::booGenerarDELETE(const Collection &p_Datos, clsgestorObjetos &p_GestorObjetos,
                                         QString &p_strSQL) const
 {
-    return booGenerar(Sentencia::Delete, QStringLiteral("Generar Delete"), p_Datos, p_GestorObjetos, p_strSQL);
+    return booGenerarLiteral(Sentencia::Delete, p_Datos, p_GestorObjetos, p_strSQL);
 }
 
 bool clsConexionTabla::booBAS_MEM(const Collection &p_BAS, Collection &p_MEM, clsgestorObjetos &p_GestorObjetos) const
@@ -357,6 +436,22 @@ void clsConexionTabla::DiseñoBaseDatos(Collection &p_Lista) const
     } catch (const std::exception &error) {
         reportFailure(QStringLiteral("Diseño Base Datos"), storage::descripcionDe(error));
     }
+}
+
+QString SentenciaSQL::strLiteral() const
+{
+    QString texto = m_piezas.value(0);
+    for (size_t posicion = 0; posicion < m_literales.size(); ++posicion)
+        texto += sqltexto::strLiteral(m_literales[posicion]) + m_piezas.value(qsizetype(posicion) + 1);
+    return texto;
+}
+
+QStringList clsConexionTabla::CamposSQL() const
+{
+    QStringList nombres;
+    for (const auto &campo : m_colCamposTabla)
+        nombres << campo->strNombreSQL();
+    return nombres;
 }
 
 QStringList clsConexionTabla::CamposBas() const

@@ -14,11 +14,15 @@
 // "Diseño Base Datos", "Cargar Tabla") and false.
 
 #include "Collection.h"
+#include "SentenciaSQL.h"
 #include "clsConexionCampo.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class clsgestorObjetos;
@@ -47,6 +51,13 @@ public:
     // "DELETE FROM [T] WHERE [A]=7": only the key fields' values are read.
     bool booGenerarDELETE(const Collection &p_Datos, clsgestorObjetos &p_GestorObjetos, QString &p_strSQL) const;
 
+    // Kinds of statement.
+    enum class Sentencia { Insert, Update, Select, Delete };
+    // The statement of that kind with its values bound (same failures and boxes as the
+    // generators above, which give its strLiteral).
+    bool booGenerarSentencia(Sentencia p_sentencia, const Collection &p_Datos, clsgestorObjetos &p_GestorObjetos,
+                             SentenciaSQL &p_Sentencia) const;
+
     // Writes the i-th value of the row `p_BAS` into the property of the i-th field, in the
     // instance of `p_MEM` under the field's object, converted to the property's memory type.
     // False when the row is short, an instance is missing or a value does not convert; the
@@ -66,12 +77,23 @@ public:
     void DiseñoBaseDatos(Collection &p_Lista) const;
 
 private:
-    enum class Sentencia { Insert, Update, Select, Delete };
+    // The text of a kind of statement around its values, and the field of each value in the
+    // order of the text. Worked out once per table and kind.
+    struct Forma {
+        QStringList piezas;
+        std::vector<size_t> campos;
+    };
 
     static QString strAgregarALista(const QString &p_strLista, const QString &p_strElemento,
                                     const QString &p_strSeparador);
-    bool booGenerar(Sentencia p_sentencia, const QString &p_strTitulo, const Collection &p_Datos,
-                    clsgestorObjetos &p_GestorObjetos, QString &p_strSQL) const;
+    static QString strTitulo(Sentencia p_sentencia);
+    const Forma &forma(Sentencia p_sentencia) const;
+    bool booGenerarLiteral(Sentencia p_sentencia, const Collection &p_Datos, clsgestorObjetos &p_GestorObjetos,
+                           QString &p_strSQL) const;
+    QStringList CamposSQL() const;
+    // The text with parameters for a shape: which values stand as decimals.
+    QString strTextoEnlazado(Sentencia p_sentencia, const Forma &p_Forma,
+                             const std::vector<sqltexto::Enlace> &p_Enlaces) const;
     // The field named `p_strNombre` (letter case ignored), or nullptr.
     const clsConexionCampo *campo(const QString &p_strNombre) const;
     // "The table ... has no field ...", in the language of the boxes.
@@ -80,4 +102,6 @@ private:
     QString m_strNombre;
     QString m_strConexion;
     std::vector<std::unique_ptr<clsConexionCampo>> m_colCamposTabla;
+    mutable std::array<std::optional<Forma>, 4> m_formas;
+    mutable QHash<quint64, QString> m_textosEnlazados;  // by kind and shape
 };

@@ -57,49 +57,63 @@ bool clsGestorConexSQL::booCargarConexiones(StorageReader &p_InterfazAlmacenamie
     return !fallo;
 }
 
-bool clsGestorConexSQL::booGenerar(const QString &p_strConexion, const Collection &p_Datos,
-                                   clsgestorObjetos &p_GestorObjetos, Collection &p_SQL, int p_intTipo,
-                                   const QString &p_strTitulo)
+bool clsGestorConexSQL::booGenerarSentencias(const QString &p_strConexion, const Collection &p_Datos,
+                                             clsgestorObjetos &p_GestorObjetos,
+                                             std::vector<SentenciaSQL> &p_Sentencias, int p_intTipo)
 {
+    QString titulo;
+    switch (p_intTipo) {
+    case clsConexion::kInsert: titulo = QStringLiteral("Generar INSERT"); break;
+    case clsConexion::kUpdate: titulo = QStringLiteral("Generar UPDATE"); break;
+    case clsConexion::kDelete: titulo = QStringLiteral("Generar DELETE"); break;
+    default: titulo = QStringLiteral("Generar SELECT"); break;
+    }
     try {
         const clsConexion *encontrada = conexion(p_strConexion);
         if (!encontrada) {
             reportFailure(QStringLiteral("Generar SQL"), sqltexto::strConexionDesconocida(p_strConexion));
             return false;
         }
-        return encontrada->booGenerarSQL(p_Datos, p_GestorObjetos, p_SQL, p_intTipo);
+        return encontrada->booGenerarSentencias(p_Datos, p_GestorObjetos, p_Sentencias, p_intTipo);
     } catch (const std::exception &error) {
-        reportFailure(p_strTitulo, storage::descripcionDe(error));
+        reportFailure(titulo, storage::descripcionDe(error));
         return false;
     }
+}
+
+bool clsGestorConexSQL::booGenerarLiterales(const QString &p_strConexion, const Collection &p_Datos,
+                                            clsgestorObjetos &p_GestorObjetos, Collection &p_SQL, int p_intTipo)
+{
+    std::vector<SentenciaSQL> sentencias;
+    const bool correcto = booGenerarSentencias(p_strConexion, p_Datos, p_GestorObjetos, sentencias, p_intTipo);
+    // The statements of the tables before a failed one stay appended.
+    for (const SentenciaSQL &sentencia : sentencias)
+        p_SQL.add(Variant(sentencia.strLiteral()));
+    return correcto;
 }
 
 bool clsGestorConexSQL::booGenerarINSERT(const QString &p_strConexion, const Collection &p_Datos,
                                          clsgestorObjetos &p_GestorObjetos, Collection &p_SQL)
 {
-    return booGenerar(p_strConexion, p_Datos, p_GestorObjetos, p_SQL, clsConexion::kInsert,
-                      QStringLiteral("Generar INSERT"));
+    return booGenerarLiterales(p_strConexion, p_Datos, p_GestorObjetos, p_SQL, clsConexion::kInsert);
 }
 
 bool clsGestorConexSQL::booGenerarSELECT(const QString &p_strConexion, const Collection &p_Datos,
                                          clsgestorObjetos &p_GestorObjetos, Collection &p_SQL)
 {
-    return booGenerar(p_strConexion, p_Datos, p_GestorObjetos, p_SQL, clsConexion::kSelect,
-                      QStringLiteral("Generar SELECT"));
+    return booGenerarLiterales(p_strConexion, p_Datos, p_GestorObjetos, p_SQL, clsConexion::kSelect);
 }
 
 bool clsGestorConexSQL::booGenerarUPDATE(const QString &p_strConexion, const Collection &p_Datos,
                                          clsgestorObjetos &p_GestorObjetos, Collection &p_SQL)
 {
-    return booGenerar(p_strConexion, p_Datos, p_GestorObjetos, p_SQL, clsConexion::kUpdate,
-                      QStringLiteral("Generar UPDATE"));
+    return booGenerarLiterales(p_strConexion, p_Datos, p_GestorObjetos, p_SQL, clsConexion::kUpdate);
 }
 
 bool clsGestorConexSQL::booGenerarDELETE(const QString &p_strConexion, const Collection &p_Datos,
                                          clsgestorObjetos &p_GestorObjetos, Collection &p_SQL)
 {
-    return booGenerar(p_strConexion, p_Datos, p_GestorObjetos, p_SQL, clsConexion::kDelete,
-                      QStringLiteral("Generar DELETE"));
+    return booGenerarLiterales(p_strConexion, p_Datos, p_GestorObjetos, p_SQL, clsConexion::kDelete);
 }
 
 bool clsGestorConexSQL::booGenerarCONSULTA(const QString &p_strConexion, const Collection &p_Valores,

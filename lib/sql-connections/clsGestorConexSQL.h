@@ -75,6 +75,12 @@ public:
                           Collection &p_SQL);
     bool booGenerarDELETE(const QString &p_strConexion, const Collection &p_Datos, clsgestorObjetos &p_GestorObjetos,
                           Collection &p_SQL);
+    // The statements of those four (`p_intTipo` a clsConexion::TipoSentencia) with their values
+    // bound: the same statements, failures and boxes; each one's strLiteral is what the
+    // generator above appends. A caller that stores many rows runs one text again and again.
+    bool booGenerarSentencias(const QString &p_strConexion, const Collection &p_Datos,
+                              clsgestorObjetos &p_GestorObjetos, std::vector<SentenciaSQL> &p_Sentencias,
+                              int p_intTipo);
 
     // Empties `p_Lista` and fills it with one item per table of every connection, in load
     // order, except the external tables: {"TABLA": "[T]", "CAMPOS": ["[A]", ...]}.
@@ -99,8 +105,8 @@ public:
 
 private:
     const clsConexion *conexion(const QString &p_strNombre) const;
-    bool booGenerar(const QString &p_strConexion, const Collection &p_Datos, clsgestorObjetos &p_GestorObjetos,
-                    Collection &p_SQL, int p_intTipo, const QString &p_strTitulo);
+    bool booGenerarLiterales(const QString &p_strConexion, const Collection &p_Datos,
+                             clsgestorObjetos &p_GestorObjetos, Collection &p_SQL, int p_intTipo);
 
     Collection m_colTablasExternas;
     Collection m_CARGA_Conexiones_Campos;

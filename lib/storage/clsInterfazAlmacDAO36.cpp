@@ -44,6 +44,15 @@ bool clsInterfazAlmacDAO36::booEjecutarSQL(const QString &p_strSQL, const Bindin
                                      p_Parametros);
 }
 
+bool clsInterfazAlmacDAO36::booEjecutarSQL(const QString &p_strSQL, const Bindings &p_Parametros,
+                                           const std::function<QString()> &p_strSQLMostrado,
+                                           bool p_booMensajeError,
+                                           bool p_booMensajeSiDuplicado)
+{
+    return m_objSGBD->booEjecutarSQL(p_strSQL, p_Parametros, p_strSQLMostrado, p_booMensajeError,
+                                     p_booMensajeSiDuplicado, m_Dtb.get());
+}
+
 bool clsInterfazAlmacDAO36::booEjecutarListaSQL(const Collection &p_SQL, bool p_booMensajeError,
                                                 bool p_booMensajeSiDuplicado, bool p_booExigirRegistro)
 {

@@ -47,6 +47,10 @@ public:
     bool booEjecutarSQL(const QString &p_strSQL, bool p_booMensajeError, bool p_booMensajeSiDuplicado);
     bool booEjecutarSQL(const QString &p_strSQL, const platform::Bindings &p_Parametros, bool p_booMensajeError,
                         bool p_booMensajeSiDuplicado);
+    // The box shows what `p_strSQLMostrado` answers for the statement (its values written in
+    // it); asked only for the box.
+    bool booEjecutarSQL(const QString &p_strSQL, const platform::Bindings &p_Parametros,
+                        const std::function<QString()> &p_strSQLMostrado, bool p_booMensajeError, bool p_booMensajeSiDuplicado);
     // Executes the statements of `p_SQL` (texts, in order: the statements of one save) in one
     // transaction, so that a failure leaves the database as it was. With `p_booExigirRegistro`
     // an UPDATE or DELETE that changes no row is a failure (3021, "No hay ningún registro

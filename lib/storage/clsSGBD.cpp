@@ -314,6 +314,13 @@ void clsSGBD::mostrarFalloEjecucion(const QString &p_strSQL, bool p_booMensajeEr
 bool clsSGBD::booEjecutarSQL(const QString &p_strSQL, bool p_booMensajeError, bool p_booMensajeSiDuplicado,
                              Database *p_Dtb, const Bindings &p_Parametros)
 {
+    return booEjecutarSQL(
+        p_strSQL, p_Parametros, [&] { return p_strSQL; }, p_booMensajeError, p_booMensajeSiDuplicado, p_Dtb);
+}
+
+bool clsSGBD::booEjecutarSQL(const QString &p_strSQL, const Bindings &p_Parametros,
+                             const std::function<QString()> &p_strSQLMostrado, bool p_booMensajeError, bool p_booMensajeSiDuplicado, Database *p_Dtb)
+{
     m_lngErrorEjecucion = 0;
     m_strErrorEjecucion.clear();
     m_lngRegistrosAfectados = 0;
@@ -322,7 +329,8 @@ bool clsSGBD::booEjecutarSQL(const QString &p_strSQL, bool p_booMensajeError, bo
         return true;
     } catch (const std::exception &error) {
         registrarFallo(numeroDe(error));
-        mostrarFalloEjecucion(p_strSQL, p_booMensajeError, p_booMensajeSiDuplicado);
+        if (p_booMensajeError && (p_booMensajeSiDuplicado || !booClaveDuplicada()))
+            mostrarFalloEjecucion(p_strSQLMostrado(), p_booMensajeError, p_booMensajeSiDuplicado);
         return false;
     }
 }

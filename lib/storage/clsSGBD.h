@@ -96,6 +96,11 @@ public:
     // box titled "Error de grabación en Base de Datos ". False on failure.
     bool booEjecutarSQL(const QString &p_strSQL, bool p_booMensajeError, bool p_booMensajeSiDuplicado,
                         platform::Database *p_Dtb, const platform::Bindings &p_Parametros = {});
+    // The same, the box showing what `p_strSQLMostrado` answers for the statement (a statement
+    // with bound values shows itself with the values written in it); asked only for the box.
+    bool booEjecutarSQL(const QString &p_strSQL, const platform::Bindings &p_Parametros,
+                        const std::function<QString()> &p_strSQLMostrado, bool p_booMensajeError, bool p_booMensajeSiDuplicado,
+                        platform::Database *p_Dtb);
 
     // Executes the statements of `p_SQL` (texts, in order) in one transaction: either all of them
     // apply or none. With `p_booExigirRegistro`, an UPDATE or DELETE that changes no row fails

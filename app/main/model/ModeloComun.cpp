@@ -108,6 +108,22 @@ bool generar(Sentencia p_tipo, const QString &p_strConexion, const Collection &p
     return false;
 }
 
+bool generar(Sentencia p_tipo, const QString &p_strConexion, const Collection &p_Datos, SentenciaSQL &p_Sentencia)
+{
+    int tipo = clsConexion::kInsert;
+    switch (p_tipo) {
+    case Sentencia::Insert: tipo = clsConexion::kInsert; break;
+    case Sentencia::Update: tipo = clsConexion::kUpdate; break;
+    case Sentencia::Delete: tipo = clsConexion::kDelete; break;
+    }
+    std::vector<SentenciaSQL> sentencias;
+    if (!conexiones().booGenerarSentencias(p_strConexion, p_Datos, objetos(), sentencias, tipo) ||
+        sentencias.size() != 1)
+        return false;
+    p_Sentencia = std::move(sentencias.front());
+    return true;
+}
+
 bool cargar(const QString &p_strConexion, Collection &p_Datos)
 {
     return QORVA_MAIN::booRecuperarDatosConexion(p_strConexion, p_Datos, conexiones(), objetos());
@@ -117,6 +133,13 @@ bool ejecutar(const QString &p_strSQL, bool p_booMensajeError, bool p_booMensaje
               const platform::Bindings &p_Parametros)
 {
     return escritura().booEjecutarSQL(p_strSQL, p_Parametros, p_booMensajeError, p_booMensajeSiDuplicado);
+}
+
+bool ejecutar(const SentenciaSQL &p_Sentencia, bool p_booMensajeError, bool p_booMensajeSiDuplicado)
+{
+    return escritura().booEjecutarSQL(
+        p_Sentencia.strTexto(), p_Sentencia.valores(), [&] { return p_Sentencia.strLiteral(); }, p_booMensajeError,
+        p_booMensajeSiDuplicado);
 }
 
 bool duplicado() { return escritura().booClaveDuplicada(); }
@@ -250,17 +273,17 @@ bool guardarFila(const QString &p_strConexion, Collection &p_DatosAnterior, Coll
                  bool p_booNuevo, const std::function<bool(Collection &)> &p_eliminar, int32_t p_lngMensajeDuplicado,
                  const QString &p_strIdioma)
 {
-    Collection nuevas;
+    SentenciaSQL nueva;
     if (!p_booNuevo) {
-        Collection anteriores;
-        if (!generar(Sentencia::Insert, p_strConexion, p_DatosAnterior, anteriores) || anteriores.count() != 1)
+        SentenciaSQL anterior;
+        if (!generar(Sentencia::Insert, p_strConexion, p_DatosAnterior, anterior))
             return false;
         if (!p_eliminar(p_DatosAnterior))
             return false;
     }
-    if (!generar(Sentencia::Insert, p_strConexion, p_DatosNuevo, nuevas) || nuevas.count() != 1)
+    if (!generar(Sentencia::Insert, p_strConexion, p_DatosNuevo, nueva))
         return false;
-    if (ejecutar(nuevas.item(1).toString(), true, false))
+    if (ejecutar(nueva, true, false))
         return true;
     if (duplicado())
         mostrarMensaje(QORVA_MAIN::strObtenerMensaje(QStringLiteral("VAL"), 12, p_strIdioma), QStringLiteral("CLS"),

@@ -21,6 +21,7 @@
 #include "Collection.h"
 #include "Currency.h"
 #include "MessageBox.h"
+#include "SentenciaSQL.h"
 #include "StorageEngine.h"
 
 #include <QList>
@@ -77,12 +78,18 @@ enum class Sentencia { Insert, Update, Delete };
 // Appends the connection's statements of that kind for the data set; false when the
 // generator refused (it has shown why).
 bool generar(Sentencia p_tipo, const QString &p_strConexion, const Collection &p_Datos, Collection &p_SQL);
+// The one statement of that kind of a one-table connection, its values bound: the same text
+// for every row, so the engine keeps it prepared. False when the generator refused (it has
+// shown why) or the connection has not one table.
+bool generar(Sentencia p_tipo, const QString &p_strConexion, const Collection &p_Datos, SentenciaSQL &p_Sentencia);
 // Loads the row of the connection's key into the data set's instances (QORVA_MAIN's loader).
 bool cargar(const QString &p_strConexion, Collection &p_Datos);
 
 // Runs one statement on the write database: the storage interface's box as the flags say.
 bool ejecutar(const QString &p_strSQL, bool p_booMensajeError, bool p_booMensajeSiDuplicado,
               const platform::Bindings &p_Parametros = {});
+// The same for a statement with bound values; its box shows the statement with the values in it.
+bool ejecutar(const SentenciaSQL &p_Sentencia, bool p_booMensajeError, bool p_booMensajeSiDuplicado);
 // True when the last failed statement met a duplicate key.
 bool duplicado();
 // Rows of a query on the write database with bound values, as trimmed texts; false when it

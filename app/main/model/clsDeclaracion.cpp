@@ -159,10 +159,10 @@ bool clsDeclaracion::booMEM_BAS(Collection &p_Datos, const QString &p_strNif, in
     correcto = correcto && paso(titulo, [&] {
         bool ejecutada = false;
         if (p_booNuevo) {
-            Collection sentencias;
-            if (!generar(Sentencia::Insert, kDeclaracion, p_Datos, sentencias) || sentencias.count() != 1)
+            SentenciaSQL sentencia;
+            if (!generar(Sentencia::Insert, kDeclaracion, p_Datos, sentencia))
                 return false;
-            ejecutada = ejecutar(sentencias.item(1).toString(), true, false);
+            ejecutada = ejecutar(sentencia, true, false);
         } else {
             // The declarant never changes; the relations carry the rows to the new key.
             const Collection declaracion = instancia(p_Datos, kDeclaracion);
@@ -203,9 +203,8 @@ bool clsDeclaracion::booELIMINAR(Collection &p_Datos)
         const Collection declaracion = instancia(trabajo, kDeclaracion);
         const QString periodo = texto(declaracion, QStringLiteral("COD_PERIODO"));
         const int32_t ejercicio = entero(declaracion, QStringLiteral("EJERCICIO"));
-        Collection sentencias;
-        if (!generar(Sentencia::Delete, kDeclaracion, trabajo, sentencias) || sentencias.count() != 1 ||
-            !ejecutar(sentencias.item(1).toString(), true, false))
+        SentenciaSQL sentencia;
+        if (!generar(Sentencia::Delete, kDeclaracion, trabajo, sentencia) || !ejecutar(sentencia, true, false))
             return false;
         // The mark is shared by every sequence of the declarant, exercise and period.
         clsGestorMarImpPA().booDesMarcar(nif + QString::number(ejercicio) + periodo, baseEscritura(), false);

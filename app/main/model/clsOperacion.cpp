@@ -106,9 +106,8 @@ bool clsOperacion::booELIMINAR(Collection &p_Datos)
     Collection trabajo;
     correcto = correcto && paso(titulo, [&] {
         trabajo = trabajoDe(p_Datos, instancia(p_Datos, kOperacion));
-        Collection sentencias;
-        return generar(Sentencia::Delete, kOperacion, trabajo, sentencias) && sentencias.count() == 1 &&
-               ejecutar(sentencias.item(1).toString(), true, false);
+        SentenciaSQL sentencia;
+        return generar(Sentencia::Delete, kOperacion, trabajo, sentencia) && ejecutar(sentencia, true, false);
     });
     correcto = correcto && paso(titulo, [&] { return clsOperador().booELIMINAR(trabajo, QStringLiteral("O")); });
     return escritura.terminar(correcto, titulo);

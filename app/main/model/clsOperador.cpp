@@ -42,7 +42,7 @@ bool clsOperador::booMEM_BAS(Collection &p_Datos, const QString &p_strTipo)
     bool correcto = escritura.iniciar(kTituloMEM_BAS);
     Clase clase;
     QString nifDecl, nif, pais, nombre;
-    Collection sentencias;
+    SentenciaSQL sentencia;
     correcto = correcto && paso(kTituloMEM_BAS, [&] {
         nifDecl = texto(instancia(p_Datos, QStringLiteral("DECLARANTE")), QStringLiteral("NIF"));
         clase = claseDe(p_strTipo);
@@ -60,11 +60,11 @@ bool clsOperador::booMEM_BAS(Collection &p_Datos, const QString &p_strTipo)
         return escritura.terminar(true, kTituloMEM_BAS);
     const bool buscar = !lote || !lote->operadoresCompletos(nifDecl);
     correcto = correcto && paso(kTituloMEM_BAS, [&] {
-        return generar(Sentencia::Insert, clase.conexion, p_Datos, sentencias) && sentencias.count() >= 1;
+        return generar(Sentencia::Insert, clase.conexion, p_Datos, sentencia);
     });
     correcto = correcto && paso(kTituloMEM_BAS, [&] {
         return (buscar && booOperadorUtilizado(nifDecl, nif, pais, nombre, true)) ||
-               ejecutar(sentencias.item(1).toString(), true, true);
+               ejecutar(sentencia, true, true);
     });
     if (correcto && lote)
         lote->recordarOperador(nifDecl, nif, pais, nombre);
@@ -99,9 +99,8 @@ bool clsOperador::booELIMINAR(Collection &p_Datos, const QString &p_strTipo)
         if (Lote *lote = Lote::actual())
             lote->olvidarOperadores();
         correcto = paso(kTituloELIMINAR, [&] {
-            Collection sentencias;
-            return generar(Sentencia::Delete, clase.conexion, trabajo, sentencias) && sentencias.count() == 1 &&
-                   ejecutar(sentencias.item(1).toString(), true, false);
+            SentenciaSQL sentencia;
+            return generar(Sentencia::Delete, clase.conexion, trabajo, sentencia) && ejecutar(sentencia, true, false);
         });
     }
     return escritura.terminar(correcto, kTituloELIMINAR);

@@ -98,9 +98,8 @@ bool clsRectificacion349::booELIMINAR(Collection &p_Datos)
     Collection trabajo;
     correcto = correcto && paso(titulo, [&] {
         trabajo = trabajoDe(p_Datos, instancia(p_Datos, kRectificacion));
-        Collection sentencias;
-        return generar(Sentencia::Delete, kRectificacion, trabajo, sentencias) && sentencias.count() == 1 &&
-               ejecutar(sentencias.item(1).toString(), true, false);
+        SentenciaSQL sentencia;
+        return generar(Sentencia::Delete, kRectificacion, trabajo, sentencia) && ejecutar(sentencia, true, false);
     });
     correcto = correcto && paso(titulo, [&] { return clsOperador().booELIMINAR(trabajo, QStringLiteral("RD")); });
     correcto = correcto && paso(titulo, [&] { return clsOperador().booELIMINAR(trabajo, QStringLiteral("RR")); });

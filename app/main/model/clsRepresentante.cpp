@@ -91,9 +91,9 @@ bool clsRepresentante::booELIMINAR(Collection &p_Representante, const QString &p
             mostrarMensaje(strTituloAviso(p_strIdioma), QStringLiteral("CLS"), 151, p_strIdioma);
             return false;
         }
-        Collection sentencias;
-        return generar(Sentencia::Delete, QStringLiteral("DEC_DATOS_REPRESENTANTE"), trabajo, sentencias) &&
-               sentencias.count() == 1 && ejecutar(sentencias.item(1).toString(), true, false);
+        SentenciaSQL sentencia;
+        return generar(Sentencia::Delete, QStringLiteral("DEC_DATOS_REPRESENTANTE"), trabajo, sentencia) &&
+               ejecutar(sentencia, true, false);
     });
     return escritura.terminar(correcto, titulo);
 }

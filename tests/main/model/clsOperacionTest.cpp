@@ -113,6 +113,10 @@ TEST_F(clsOperacionTest, ChangesKeepTheOldRowWhenTheNewOneIsRefused)
     const QStringList vistas = cajas();
     ASSERT_EQ(vistas.size(), 1);
     EXPECT_TRUE(vistas.first().startsWith(QStringLiteral("Error de grabación en Base de Datos |")));
+    // The statement shown is the one that failed, its values written in it.
+    EXPECT_TRUE(vistas.first().contains(QStringLiteral("INSERT INTO [OPERACIONES] (")) &&
+                vistas.first().contains(QStringLiteral("VALUES (3.0000, 'E', 'IT', 2011, NULL, 'IT5', 'B48000011', 'ROSSI SPA', '1T', 1)")) && !vistas.first().contains(u'?'))
+        << vistas.first().toStdString();
     EXPECT_EQ(volcado(), antes);
 }
 

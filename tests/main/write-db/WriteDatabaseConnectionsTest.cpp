@@ -2,6 +2,7 @@
 // statements run there and a record saved through it reads back equal.
 #include "WriteDatabaseFixture.h"
 
+#include "SentenciaSQL.h"
 #include "StorageSupport.h"
 #include "TestSupport.h"
 #include "clsGestorConexSQL.h"
@@ -181,4 +182,113 @@ TEST_F(WriteDatabaseConnectionsTest, everyConnectionSavesReadsBackUpdatesAndDele
                                               QStringLiteral("FECHA")),
               QString());
     EXPECT_EQ(count(QStringLiteral("DECLARACIONES"), QStringLiteral("FECHA IS NULL AND HORA IS NULL AND DESTINO IS NULL")), 1);
+}
+
+// The bound form of each statement that saves the model's records stores the very row that
+// its literal form stores, for every kind of field the tables have (texts with quotes and
+// accents, empty texts, whole numbers, amounts with and without decimals, zero as NULL).
+TEST_F(WriteDatabaseConnectionsTest, boundStatementsStoreTheRowsTheirLiteralFormsStore)
+{
+    platform::Database &db = *m_writing.Dtb();
+    const auto stored = [&](const QString &table) {
+        QStringList columns;
+        for (const platform::FieldInfo &field : db.fields(table))
+            columns << QStringLiteral("typeof(%1)||quote(%1)").arg(field.name);
+        QStringList result;
+        platform::RowReader reader = db.read(QStringLiteral("SELECT ") + columns.join(QStringLiteral("||'|'||")) +
+                                             QStringLiteral(" FROM ") + table + QStringLiteral(" ORDER BY 1"));
+        while (reader.next())
+            result << reader.text(0);
+        return result;
+    };
+    // The row an INSERT stores takes the place of the one stored under its key, if any.
+    const auto outcome = [&](const QString &table, const QString &before, const QString &sql,
+                             const platform::Bindings &values) {
+        platform::Transaction transaction(db);
+        if (!before.isEmpty())
+            db.execute(before);
+        const bool ran = m_writing.booEjecutarSQL(sql, values, false, false);
+        const std::pair<int, QStringList> result{ran ? 0 : m_writing.lngErrorEjecucion(), stored(table)};
+        transaction.rollback();
+        return result;
+    };
+    struct Case {
+        const char *connection;
+        const char *table;
+        int kind;
+    };
+    const Case cases[] = {
+        {"DEC_DATOS_PERSONA", "PERSONAS", clsConexion::kInsert},    {"DEC_DATOS_PERSONA", "PERSONAS", clsConexion::kUpdate},
+        {"DEC_DATOS_DECLARANTE", "DECLARANTES", clsConexion::kUpdate}, {"DECLARACION", "DECLARACIONES", clsConexion::kInsert},
+        {"OPERACION", "OPERACIONES", clsConexion::kInsert},         {"RECTIFICACION", "RECTIFICACIONES", clsConexion::kInsert},
+        {"OPERADOR_OPERACION", "OPERADORES", clsConexion::kInsert}, {"DEC_DATOS_PRESENTADOR", "PRESENTADORES", clsConexion::kInsert},
+        {"OPERACION", "OPERACIONES", clsConexion::kDelete},         {"RECTIFICACION", "RECTIFICACIONES", clsConexion::kDelete},
+    };
+    // The parents the rows refer to, and one row of each table for the UPDATE and DELETE.
+    Collection parents;
+    for (const char *connection : {"DECLARANTE_COMPLETO", "DECLARACION", "OPERACION", "RECTIFICACION"})
+        ASSERT_TRUE(m_connections.booGenerarINSERT(QString::fromLatin1(connection), m_set, m_objects, parents));
+    ASSERT_TRUE(runAll(parents)) << m_box.box().texts().join(u'\n').toStdString();
+    // Every value of a kind changed at once: amounts whole or with decimals, negative, zero,
+    // empty texts. A variant answers the new value of a property of a memory type, or Empty.
+    using Variante = std::function<Variant(const QString &type, const QString &property)>;
+    const Variante variants[] = {
+        [](const QString &, const QString &) { return Variant(); },
+        [](const QString &type, const QString &property) {
+            if (type == u"CUR")
+                return Variant(*Currency::fromText(QStringLiteral("-1000")));
+            const bool key = property == u"EJERCICIO" || property == u"SECUENCIA" || property == u"EJERCICIO_D";
+            return type == u"LNG" && !key ? Variant(int32_t(0)) : Variant();
+        },
+        [](const QString &type, const QString &property) {
+            if (type == u"CUR")
+                return Variant(*Currency::fromText(QStringLiteral("0.07")));
+            const bool vaciable = property.startsWith(u"NOM") || property == u"MARCA" || property == u"TEL" ||
+                                  property == u"SUSTITUTIVA";
+            return type == u"STR" && vaciable ? Variant(QStringLiteral("  ")) : Variant();
+        },
+    };
+    const auto change = [&](const Variante &p_variant) {
+        for (const QString &object : kObjects) {
+            Collection values = *m_set.item(object).toCollection();
+            for (const Collection::Entry &entry : Collection(values)) {
+                const Variant value = p_variant(m_objects.strTipoMemoria(object, entry.key), entry.key);
+                if (!value.isEmpty())
+                    values.replace(entry.key, value);
+            }
+        }
+    };
+    int variant = 0;
+    for (const Variante &changed : variants) {
+        change(changed);
+        ++variant;
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.connection) + " kind " + std::to_string(c.kind) + " variant " +
+                         std::to_string(variant));
+            const QString connection = QString::fromLatin1(c.connection);
+            Collection literal;
+            m_box.box().clear();
+            const bool generated =
+                c.kind == clsConexion::kInsert   ? m_connections.booGenerarINSERT(connection, m_set, m_objects, literal)
+                : c.kind == clsConexion::kUpdate ? m_connections.booGenerarUPDATE(connection, m_set, m_objects, literal)
+                                                 : m_connections.booGenerarDELETE(connection, m_set, m_objects, literal);
+            const QStringList literalBoxes = m_box.box().texts();
+            m_box.box().clear();
+            std::vector<SentenciaSQL> bound;
+            ASSERT_EQ(m_connections.booGenerarSentencias(connection, m_set, m_objects, bound, c.kind), generated);
+            EXPECT_EQ(m_box.box().texts(), literalBoxes);
+            if (!generated)
+                continue;  // a key left empty: refused alike
+            ASSERT_EQ(bound.size(), 1u);
+            const QString table = QString::fromLatin1(c.table);
+            Collection before;
+            if (c.kind == clsConexion::kInsert)
+                ASSERT_TRUE(m_connections.booGenerarDELETE(connection, m_set, m_objects, before));
+            const QString first = before.isEmpty() ? QString() : before.item(1).toString();
+            const auto byLiteral = outcome(table, first, literal.item(1).toString(), {});
+            const auto byBinding = outcome(table, first, bound.front().strTexto(), bound.front().valores());
+            EXPECT_EQ(byLiteral.first, 0) << m_writing.strErrorEjecucion().toStdString();
+            EXPECT_EQ(byBinding, byLiteral) << literal.item(1).toString().toStdString();
+        }
+    }
 }
