@@ -121,8 +121,20 @@ bool FormularioEntrada::booInicializarPantalla(const QString &p_strTitulo, bool 
 void FormularioEntrada::AjustarDisposicion()
 {
     for (ctlTextBox *caja : findChildren<ctlTextBox *>()) {
-        if (caja->lngMaxLength() > 0)
-            caja->setFixedWidth(caja->fontMetrics().horizontalAdvance(QString(caja->lngMaxLength(), u'W')) + 12);
+        if (caja->lngMaxLength() <= 0)
+            continue;
+        // As wide as its widest character allows: a 'W' for free text, the widest accepted
+        // one for numbers and codes (digits are half a 'W': amount boxes would double).
+        const QFontMetrics metricas = caja->fontMetrics();
+        const QString aceptados = caja->strCaracteresAceptados();
+        int anchoCaracter = 0;
+        if (aceptados.isEmpty()) {
+            anchoCaracter = metricas.horizontalAdvance(u'W');
+        } else {
+            for (QChar caracter : aceptados)
+                anchoCaracter = std::max(anchoCaracter, metricas.horizontalAdvance(caracter));
+        }
+        caja->setFixedWidth(anchoCaracter * caja->lngMaxLength() + 12);
     }
     auto gestor = QORVA_MAIN::objGestorPantallas;
     auto definicion = gestor ? gestor->Definiciones().item(strNombre).objectAs<clsDefinicionPantalla>() : nullptr;

@@ -336,6 +336,20 @@ QMdiSubWindow *Mdi::AgregarHija(QWidget *p_ventana)
 {
     QMdiSubWindow *hija = m_mdiArea->addSubWindow(p_ventana);
     hija->setAttribute(Qt::WA_DeleteOnClose);
+    // A maximised sub-window puts the main window's own title back as it is destroyed, even when
+    // another maximised one has taken the front meanwhile (a closed list, released later): once
+    // it is gone, the front one's title joins the main window's again.
+    connect(
+        hija, &QObject::destroyed, this,
+        [this] {
+            QMdiSubWindow *activa = m_mdiArea->activeSubWindow();
+            if (!activa || !activa->isMaximized())
+                return;
+            const QString titulo = activa->windowTitle();
+            activa->setWindowTitle(QString());
+            activa->setWindowTitle(titulo);
+        },
+        Qt::QueuedConnection);
     hija->show();
     return hija;
 }

@@ -14,7 +14,10 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 void EntryTest::SetUp()
@@ -167,6 +170,21 @@ int anchoTitulo(const QWidget *p_control)
     return -1;
 }
 
+// The width a line edit needs to show its whole text, or -1 for an empty one.
+int anchoTexto(const QLineEdit *p_caja)
+{
+    if (p_caja->text().isEmpty())
+        return -1;
+    QStyleOptionFrame opcion;
+    opcion.initFrom(p_caja);
+    opcion.rect = p_caja->rect();
+    opcion.lineWidth = p_caja->hasFrame() ? p_caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcion, p_caja) : 0;
+    const QRect contenido = p_caja->style()->subElementRect(QStyle::SE_LineEditContents, &opcion, p_caja);
+    // What the frame, the text margins, the line edit's own 2-pixel margins and the cursor take.
+    const int marco = p_caja->width() - contenido.width() + p_caja->textMargins().left() + p_caja->textMargins().right() + 4 + 1;
+    return p_caja->fontMetrics().horizontalAdvance(p_caja->text()) + marco;
+}
+
 bool esControl(const QWidget *p_control)
 {
     return !p_control->isWindow() && p_control->isVisible() && !p_control->objectName().isEmpty()
@@ -178,7 +196,8 @@ bool esControl(const QWidget *p_control)
 QStringList defectosDisposicion(QWidget *p_ventana, const QString &p_strPantalla)
 {
     QStringList defectos;
-    QApplication::processEvents();
+    // A wrapped label takes its height only in the layout pass after the one that gave its width.
+    EntryTest::eventos();
     const auto controles = p_ventana->findChildren<QWidget *>();
     for (QWidget *control : controles) {
         if (!esControl(control))
@@ -186,7 +205,21 @@ QStringList defectosDisposicion(QWidget *p_ventana, const QString &p_strPantalla
         const int necesario = anchoTitulo(control);
         if (necesario > control->width())
             defectos << QStringLiteral("%1: caption needs %2 px, has %3").arg(nombreDe(control)).arg(necesario).arg(control->width());
+        if (const auto *caja = qobject_cast<const QLineEdit *>(control)) {
+            const int texto = anchoTexto(caja);
+            if (texto > caja->width())
+                defectos << QStringLiteral("%1: text needs %2 px, has %3").arg(nombreDe(control)).arg(texto).arg(caja->width());
+        }
+        if (const auto *etiqueta = qobject_cast<const QLabel *>(control); etiqueta && etiqueta->wordWrap()
+                                                                          && !etiqueta->text().isEmpty()) {
+            const int alto = etiqueta->heightForWidth(etiqueta->width());
+            if (alto > etiqueta->height())
+                defectos << QStringLiteral("%1: text needs %2 px of height, has %3").arg(nombreDe(control)).arg(alto).arg(etiqueta->height());
+        }
     }
+    // The window must fit a 1280-pixel screen.
+    if (p_ventana->minimumSizeHint().width() > kAnchoPantalla)
+        defectos << QStringLiteral("the window needs %1 px of width").arg(p_ventana->minimumSizeHint().width());
     // Siblings: children of one parent widget that are laid out beside each other.
     QList<QWidget *> padres{p_ventana};
     for (QWidget *control : controles)

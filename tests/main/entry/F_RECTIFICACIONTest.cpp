@@ -4,6 +4,8 @@
 
 #include "F_LISTA.h"
 #include "F_RECTIFICACION.h"
+#include "Mdi.h"
+#include "QORVA_MAIN.h"
 #include "ctlTextBox.h"
 #include "entry/EntryFixture.h"
 #include "entry/ValoresAnchos.h"
@@ -17,6 +19,7 @@
 #include "clsRectificacion349.h"
 
 #include <QAbstractButton>
+#include <QMdiSubWindow>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -47,6 +50,13 @@ protected:
     // A window for a new rectification, or for the stored one, as the rectification list opens it.
     F_RECTIFICACION *abrir(bool p_booAlta = true, const QString &p_strIdioma = QStringLiteral("C"))
     {
+        preparar(p_booAlta, p_strIdioma);
+        mostrar(form);
+        return form;
+    }
+    // The same window, not shown yet.
+    void preparar(bool p_booAlta, const QString &p_strIdioma)
+    {
         nueva(p_strIdioma);
         Collection datos;
         EXPECT_TRUE(clsDeclarante().booObtenerDeclarante(datos, kNif));
@@ -62,8 +72,6 @@ protected:
         }
         form->booAlta = p_booAlta;
         form->Datos = datos;
-        mostrar(form);
-        return form;
     }
     // The seven declared values, key by key with Tab.
     void declarado(const char *p_strPais = "fr", const char *p_strBase = "100")
@@ -289,4 +297,28 @@ TEST_F(F_RECTIFICACIONTest, theWindowShowsItsWidestValuesUncutInBothLanguages)
         valoresanchos::llenarRectificacion(form, idioma);
         EXPECT_EQ(defectosDisposicion(form, QStringLiteral("F_RECTIFICACION")), QStringList());
     }
+}
+
+TEST_F(F_RECTIFICACIONTest, inTheMainWindowOfA1280PixelScreenNothingOverlapsAndEveryValueShows)
+{
+    alAbrirModal();  // the main window's first activation shows its screens
+    auto principal = std::make_unique<Mdi>();
+    QORVA_MAIN::frmMdi = principal.get();
+    principal->resize(kAnchoPantalla, 1024);
+    principal->show();
+    eventos();
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        SCOPED_TRACE(idioma.toStdString());
+        alAbrirModal();
+        preparar(true, idioma);
+        form->MostrarComoHija(true);
+        eventos();
+        valoresanchos::llenarRectificacion(form, idioma);
+        ASSERT_NE(qobject_cast<QMdiSubWindow *>(form->parentWidget()), nullptr);
+        EXPECT_LE(form->width(), kAnchoPantalla);
+        EXPECT_EQ(defectosDisposicion(form, QStringLiteral("F_RECTIFICACION")), QStringList());
+        EXPECT_TRUE(cajas().isEmpty()) << cajas().join(u'\n').toStdString();
+    }
+    delete form.data();
+    QORVA_MAIN::frmMdi = nullptr;
 }

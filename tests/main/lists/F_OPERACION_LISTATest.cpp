@@ -471,6 +471,9 @@ TEST_F(F_OPERACION_LISTATest, inTheMainWindowTheDeclarationComesBackToTheFrontWh
     eventos();
     QMdiSubWindow *hija = qobject_cast<QMdiSubWindow *>(declaracion->parentWidget());
     ASSERT_NE(hija, nullptr);
+    // The maximised declaration's title joins the main window's.
+    const QString titulo = principal->windowTitle();
+    EXPECT_TRUE(titulo.endsWith(QStringLiteral(" - [%1]").arg(hija->windowTitle()))) << titulo.toStdString();
     int vistas = 0;
     QTimer guion;
     guion.setInterval(10);
@@ -491,6 +494,7 @@ TEST_F(F_OPERACION_LISTATest, inTheMainWindowTheDeclarationComesBackToTheFrontWh
     EXPECT_EQ(principal->mdiArea()->activeSubWindow(), hija);
     EXPECT_EQ(principal->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), hija);
     EXPECT_TRUE(hija->isMaximized());
+    EXPECT_EQ(principal->windowTitle(), titulo);
     delete declaracion;
     QORVA_MAIN::frmMdi = nullptr;
     entrada::fabricaListaOperaciones = {};
