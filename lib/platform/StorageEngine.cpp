@@ -520,7 +520,8 @@ struct Database::WriteChecks {
     Statement release;
     Statement rollbackTo;
     Statement schemaVersion;
-    qint64 version = -1;  // of the rules below; -1 when it must be read again
+    qint64 version = -1;        // of the schema the rules below were read from
+    bool versionKnown = false;  // false when it must be read again
     QHash<QByteArray, std::vector<ColumnRule>> tables;  // by name as the schema has it
     QByteArray lastTable;                               // the table of the previous row
     const std::vector<ColumnRule> *lastRules = nullptr;
@@ -603,7 +604,7 @@ int stepOnce(sqlite3_stmt *statement)
 void Database::beforeOtherStatement(const QString &sql)
 {
     if (m_checks)
-        m_checks->version = -1;
+        m_checks->versionKnown = false;
     if (!isTransactionControl(sql))
         dropCachedStatements();
 }
@@ -629,9 +630,12 @@ void Database::WriteChecks::refreshRules(Database &database, const QString &sql)
     }
     const qint64 current = sqlite3_column_int64(read, 0);
     sqlite3_reset(read);
-    if (current == version)
+    if (current == version) {
+        versionKnown = true;
         return;
+    }
     version = -1;
+    versionKnown = false;
     tables.clear();
     lastTable.clear();
     lastRules = nullptr;
@@ -653,6 +657,7 @@ void Database::WriteChecks::refreshRules(Database &database, const QString &sql)
         tables[table].push_back(rule);
     }
     version = current;
+    versionKnown = true;
 }
 
 int Database::run(sqlite3_stmt *statement, const QString &sql, bool changesRows)
@@ -671,7 +676,7 @@ int Database::run(sqlite3_stmt *statement, const QString &sql, bool changesRows)
     // Inside a transaction the schema changes only by a statement of this connection, and
     // each of those forgets the version (beforeOtherStatement); a statement on its own starts
     // a transaction of its own, after which another user may have changed it.
-    if (checks.version < 0 || sqlite3_get_autocommit(connection))
+    if (!checks.versionKnown || sqlite3_get_autocommit(connection))
         checks.refreshRules(*this, sql);
 
     if (const int result = stepOnce(prepared(checks.savepoint, "SAVEPOINT qorva_statement")); result != SQLITE_DONE)
