@@ -22,6 +22,7 @@
 #include <optional>
 #include <fcntl.h>
 #include <limits>
+#include <list>
 #include <map>
 #include <mutex>
 #include <sys/stat.h>
@@ -275,7 +276,151 @@ private:
 // Database
 
 void Database::ConnectionCloser::operator()(sqlite3 *connection) const { sqlite3_close_v2(connection); }
-void Database::StatementCloser::operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
+
+// -------------------------------------------------------------------------------------------------
+// Prepared statements kept per SQL text: preparing costs as much as running a one-row INSERT.
+
+namespace {
+
+// Keys of a statement's parameters by index from 1 (at 0): a null string for a positional one.
+QStringList parameterKeysOf(sqlite3_stmt *statement)
+{
+    QStringList keys;
+    const int count = sqlite3_bind_parameter_count(statement);
+    for (int index = 1; index <= count; ++index) {
+        const char *name = sqlite3_bind_parameter_name(statement, index);
+        keys << (name && name[0] != '?' ? parameterKey(QString::fromUtf8(name)) : QString());
+    }
+    return keys;
+}
+
+bool isTransactionControl(const QString &sql)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(^\s*(BEGIN|COMMIT|END|ROLLBACK|SAVEPOINT|RELEASE)\b)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(sql).hasMatch();
+}
+
+}  // namespace
+
+struct Database::CachedStatement {
+    CachedStatement(sqlite3_stmt *prepared, QString text)
+        : statement(prepared), sql(std::move(text)), parameterKeys(parameterKeysOf(prepared)),
+          kind(statementKindOf(sql)), readOnly(sqlite3_stmt_readonly(prepared) != 0),
+          columnCount(sqlite3_column_count(prepared))
+    {
+    }
+    ~CachedStatement() { sqlite3_finalize(statement); }
+    CachedStatement(const CachedStatement &) = delete;
+    CachedStatement &operator=(const CachedStatement &) = delete;
+
+    sqlite3_stmt *const statement;
+    const QString sql;
+    const QStringList parameterKeys;
+    const StatementKind kind;
+    const bool readOnly;
+    const int columnCount;
+    bool inUse = false;   // lent out: never lent twice (a reader still stepping, a nested call)
+    bool cached = true;   // false once dropped: then finalized when its user is done with it
+};
+
+class Database::StatementCache {
+public:
+    static constexpr int kCapacity = 128;
+
+    ~StatementCache() { clear(); }
+
+    // The kept statement of the text, lent out; empty when there is none or it is in use.
+    Statement lend(const QString &sql)
+    {
+        const auto found = m_index.constFind(sql);
+        if (found == m_index.cend() || (**found)->inUse)
+            return Statement();
+        m_order.splice(m_order.begin(), m_order, *found);
+        return lent(m_order.front());
+    }
+
+    // Keeps a statement just prepared for the text, lent out; one of another kind, or of a
+    // text already kept, stays the caller's own.
+    Statement keep(const QString &sql, Statement statement)
+    {
+        const StatementKind kind = statementKindOf(sql);
+        if (kind == StatementKind::Other || m_index.contains(sql))
+            return statement;
+        auto entry = std::make_shared<CachedStatement>(std::exchange(statement.m_statement, nullptr), sql);
+        m_order.push_front(entry);
+        m_index.insert(sql, m_order.begin());
+        while (m_order.size() > size_t(kCapacity)) {
+            m_order.back()->cached = false;
+            m_index.remove(m_order.back()->sql);
+            m_order.pop_back();
+        }
+        return lent(entry);
+    }
+
+    void clear()
+    {
+        for (const auto &entry : m_order)
+            entry->cached = false;
+        m_index.clear();
+        m_order.clear();
+    }
+
+private:
+    static Statement lent(const std::shared_ptr<CachedStatement> &entry)
+    {
+        entry->inUse = true;
+        Statement statement;
+        statement.m_statement = entry->statement;
+        statement.m_entry = entry;
+        return statement;
+    }
+
+    std::list<std::shared_ptr<CachedStatement>> m_order;  // most recently used first
+    QHash<QString, std::list<std::shared_ptr<CachedStatement>>::iterator> m_index;
+};
+
+Database::Statement::Statement(Statement &&other) noexcept
+    : m_statement(std::exchange(other.m_statement, nullptr)), m_entry(std::move(other.m_entry))
+{
+}
+
+Database::Statement &Database::Statement::operator=(Statement &&other) noexcept
+{
+    if (this != &other) {
+        reset();
+        m_statement = std::exchange(other.m_statement, nullptr);
+        m_entry = std::move(other.m_entry);
+    }
+    return *this;
+}
+
+void Database::Statement::reset()
+{
+    if (m_entry) {
+        if (m_entry->cached) {
+            sqlite3_reset(m_statement);
+            sqlite3_clear_bindings(m_statement);
+            m_entry->inUse = false;
+        }
+        m_entry.reset();
+    } else if (m_statement) {
+        sqlite3_finalize(m_statement);
+    }
+    m_statement = nullptr;
+}
+
+void Database::dropCachedStatements() const
+{
+    if (m_statements)
+        m_statements->clear();
+}
+
+void Database::beforeOtherStatement(const QString &sql)
+{
+    if (!isTransactionControl(sql))
+        dropCachedStatements();
+}
 
 Database::Database(QString path, bool exclusive, bool readOnly)
     : m_path(std::move(path)), m_exclusive(exclusive), m_readOnly(readOnly)
@@ -426,6 +571,7 @@ void Database::configureConnection()
     if (!registerStorageFunctions(connection))
         throwEngineError(kEngineOutOfMemory);
     m_checks = std::make_unique<WriteChecks>();
+    m_statements = std::make_unique<StatementCache>();
     sqlite3_preupdate_hook(connection, &WriteChecks::checkRow, m_checks.get());
     if (sqlite3_exec(connection, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr) != SQLITE_OK)
         fail(sqlite3_errcode(connection), QStringLiteral("PRAGMA foreign_keys = ON"));
@@ -472,7 +618,7 @@ int Database::run(sqlite3_stmt *statement, const QString &sql, bool changesRows)
             sqlite3_stmt *raw = nullptr;
             if (sqlite3_prepare_v2(connection, text, -1, &raw, nullptr) != SQLITE_OK)
                 fail(sqlite3_errcode(connection), QString::fromLatin1(text));
-            slot.reset(raw);
+            slot = Statement(raw);
         }
         return slot.get();
     };
@@ -536,42 +682,49 @@ int Database::run(sqlite3_stmt *statement, const QString &sql, bool changesRows)
 
 Database::Statement Database::prepare(const QString &sql, const Bindings &params, QString *rest) const
 {
-    const QByteArray bytes = sql.toUtf8();
-    sqlite3_stmt *raw = nullptr;
-    const char *tail = nullptr;
-    const int result = sqlite3_prepare_v2(m_connection.get(), bytes.constData(), int(bytes.size()), &raw, &tail);
-    Statement statement(raw);
-    if (result != SQLITE_OK)
-        fail(result, sql);
-    const QByteArray remaining(tail, int(bytes.constData() + bytes.size() - tail));
-    if (rest) {
-        *rest = QString::fromUtf8(remaining);
-    } else {
-        // One statement only: what follows may be blanks, comments and semicolons.
-        sqlite3_stmt *next = nullptr;
-        const int nextResult = sqlite3_prepare_v2(m_connection.get(), remaining.constData(), int(remaining.size()),
-                                                  &next, nullptr);
-        sqlite3_finalize(next);
-        if (nextResult != SQLITE_OK || next)
-            throwEngineError(kEngineCharactersAfterEnd, QString(), QString::fromUtf8(remaining));
-        if (!statement)
-            throwEngineError(kEngineInvalidStatement);
+    Statement statement;
+    if (!rest && m_statements)
+        statement = m_statements->lend(sql);
+    if (!statement) {
+        const QByteArray bytes = sql.toUtf8();
+        sqlite3_stmt *raw = nullptr;
+        const char *tail = nullptr;
+        const int result = sqlite3_prepare_v2(m_connection.get(), bytes.constData(), int(bytes.size()), &raw, &tail);
+        statement = Statement(raw);
+        if (result != SQLITE_OK)
+            fail(result, sql);
+        const QByteArray remaining(tail, int(bytes.constData() + bytes.size() - tail));
+        if (rest) {
+            *rest = QString::fromUtf8(remaining);
+            if (!statement)
+                return statement;
+        } else {
+            // One statement only: what follows may be blanks, comments and semicolons.
+            sqlite3_stmt *next = nullptr;
+            const int nextResult = sqlite3_prepare_v2(m_connection.get(), remaining.constData(), int(remaining.size()),
+                                                      &next, nullptr);
+            sqlite3_finalize(next);
+            if (nextResult != SQLITE_OK || next)
+                throwEngineError(kEngineCharactersAfterEnd, QString(), QString::fromUtf8(remaining));
+            if (!statement)
+                throwEngineError(kEngineInvalidStatement);
+            if (m_statements)
+                statement = m_statements->keep(sql, std::move(statement));
+        }
     }
-    if (!statement)
-        return statement;
 
-    const int count = sqlite3_bind_parameter_count(statement.get());
+    const QStringList keys = statement.cached() ? statement.cached()->parameterKeys : parameterKeysOf(statement.get());
+    const int count = int(keys.size());
     std::vector<bool> bound(size_t(count) + 1, false);
     size_t nextPositional = 0;
     for (int index = 1; index <= count; ++index) {
-        const char *name = sqlite3_bind_parameter_name(statement.get(), index);
-        if (name && name[0] != '?')
+        if (!keys.at(index - 1).isNull())
             continue;
         if (nextPositional >= params.positional().size())
             break;
-        const int result2 = bindVariant(statement.get(), index, params.positional()[nextPositional++]);
-        if (result2 != SQLITE_OK)
-            fail(result2, sql);
+        const int result = bindVariant(statement.get(), index, params.positional()[nextPositional++]);
+        if (result != SQLITE_OK)
+            fail(result, sql);
         bound[size_t(index)] = true;
     }
     if (nextPositional < params.positional().size())
@@ -579,14 +732,12 @@ Database::Statement Database::prepare(const QString &sql, const Bindings &params
     for (const auto &[name, value] : params.named()) {
         bool found = false;
         for (int index = 1; index <= count; ++index) {
-            const char *parameterName = sqlite3_bind_parameter_name(statement.get(), index);
-            if (!parameterName || parameterName[0] == '?')
+            const QString &key = keys.at(index - 1);
+            if (key.isNull() || key.compare(name, Qt::CaseInsensitive) != 0)
                 continue;
-            if (parameterKey(QString::fromUtf8(parameterName)).compare(name, Qt::CaseInsensitive) != 0)
-                continue;
-            const int result2 = bindVariant(statement.get(), index, value);
-            if (result2 != SQLITE_OK)
-                fail(result2, sql);
+            const int result = bindVariant(statement.get(), index, value);
+            if (result != SQLITE_OK)
+                fail(result, sql);
             bound[size_t(index)] = true;
             found = true;
         }
@@ -595,24 +746,35 @@ Database::Statement Database::prepare(const QString &sql, const Bindings &params
     }
     for (int index = 1; index <= count; ++index) {
         if (!bound[size_t(index)]) {
-            const char *name = sqlite3_bind_parameter_name(statement.get(), index);
-            throwEngineError(kEngineTooFewParameters,
-                       name && name[0] != '?' ? parameterKey(QString::fromUtf8(name)) : QStringLiteral("?%1").arg(index));
+            const QString &key = keys.at(index - 1);
+            throwEngineError(kEngineTooFewParameters, key.isNull() ? QStringLiteral("?%1").arg(index) : key);
         }
     }
     return statement;
 }
 
+namespace {
+
+bool writesRows(StatementKind kind, bool readOnly)
+{
+    return kind == StatementKind::Insert || kind == StatementKind::Update || kind == StatementKind::Delete
+           || (kind == StatementKind::Select && !readOnly);
+}
+
+}  // namespace
+
 int Database::execute(const QString &sql, const Bindings &params)
 {
     Statement statement = prepare(sql, params);
-    const bool readOnlyStatement = sqlite3_stmt_readonly(statement.get()) != 0;
-    if (sqlite3_column_count(statement.get()) > 0 && readOnlyStatement)
+    const CachedStatement *facts = statement.cached();
+    const bool readOnlyStatement = facts ? facts->readOnly : sqlite3_stmt_readonly(statement.get()) != 0;
+    const int columns = facts ? facts->columnCount : sqlite3_column_count(statement.get());
+    if (columns > 0 && readOnlyStatement)
         throwEngineError(kEngineCannotExecuteSelect);
-    const StatementKind kind = statementKindOf(sql);
-    const bool changesRows = kind == StatementKind::Insert || kind == StatementKind::Update
-                             || kind == StatementKind::Delete || (kind == StatementKind::Select && !readOnlyStatement);
-    return run(statement.get(), sql, changesRows);
+    const StatementKind kind = facts ? facts->kind : statementKindOf(sql);
+    if (kind == StatementKind::Other)
+        beforeOtherStatement(sql);
+    return run(statement.get(), sql, writesRows(kind, readOnlyStatement));
 }
 
 void Database::executeScript(const QString &sql)
@@ -624,10 +786,9 @@ void Database::executeScript(const QString &sql)
         if (!statement)
             return;
         const StatementKind kind = statementKindOf(remaining);
-        const bool changesRows = kind == StatementKind::Insert || kind == StatementKind::Update
-                                 || kind == StatementKind::Delete
-                                 || (kind == StatementKind::Select && sqlite3_stmt_readonly(statement.get()) == 0);
-        run(statement.get(), remaining, changesRows);
+        if (kind == StatementKind::Other)
+            beforeOtherStatement(remaining);
+        run(statement.get(), remaining, writesRows(kind, sqlite3_stmt_readonly(statement.get()) != 0));
         remaining = rest;
     }
 }
@@ -855,6 +1016,7 @@ RowReader Database::read(const QString &sql, const Bindings &params) const
     if (sqlite3_column_count(data->statement.get()) == 0 || !sqlite3_stmt_readonly(data->statement.get()))
         throwEngineError(kEngineInvalidOperation);
     describeColumns(data->statement.get(), data->names, data->kinds);
+    data->prepared = preparedCount(data->statement.get());
     return RowReader(std::move(data));
 }
 

@@ -339,11 +339,40 @@ private:
     Database(QString path, bool exclusive, bool readOnly);
     void configureConnection();
     [[noreturn]] void fail(int resultCode, const QString &sql) const;
-    struct StatementCloser {
-        void operator()(sqlite3_stmt *statement) const;
+    struct CachedStatement;
+    class StatementCache;
+    // A prepared statement: its own (finalized when this ends), or one lent by the
+    // connection's cache (given back reset and without bindings).
+    class Statement {
+    public:
+        Statement() = default;
+        explicit Statement(sqlite3_stmt *statement) : m_statement(statement) {}
+        Statement(Statement &&other) noexcept;
+        Statement &operator=(Statement &&other) noexcept;
+        Statement(const Statement &) = delete;
+        Statement &operator=(const Statement &) = delete;
+        ~Statement() { reset(); }
+        sqlite3_stmt *get() const { return m_statement; }
+        explicit operator bool() const { return m_statement != nullptr; }
+        void reset();
+        // What the cache worked out about the statement's text; nullptr when not cached.
+        const CachedStatement *cached() const { return m_entry.get(); }
+
+    private:
+        friend class Database;
+        sqlite3_stmt *m_statement = nullptr;
+        std::shared_ptr<CachedStatement> m_entry;
     };
-    using Statement = std::unique_ptr<sqlite3_stmt, StatementCloser>;
+    // A statement of `sql` with `params` bound. Without `rest` the text must hold exactly
+    // one statement, and it is taken from the connection's cache when it was prepared before
+    // and is not in use; with `rest` (scripts) it is prepared anew and the text after it is
+    // answered there.
     Statement prepare(const QString &sql, const Bindings &params, QString *rest = nullptr) const;
+    // Forgets the cached statements (the schema or the attached files may change).
+    void dropCachedStatements() const;
+    // Before a statement that neither reads nor writes rows (schema, transaction, pragma):
+    // what is kept about the schema may not hold after it.
+    void beforeOtherStatement(const QString &sql);
     bool hasQueryTable() const;
     // The engine error of a failed step, from the connection's state.
     EngineError stepError(int resultCode, const QString &sql) const;
@@ -364,6 +393,7 @@ private:
     std::unique_ptr<OpenLock> m_lock;
     std::unique_ptr<sqlite3, ConnectionCloser> m_connection;
     std::unique_ptr<WriteChecks> m_checks;  // after the connection: its statements go first
+    mutable std::unique_ptr<StatementCache> m_statements;  // likewise
 };
 
 // Scope guard of a transaction: rolls back on destruction unless commit() ran. Nested

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -158,10 +159,34 @@ template <class Source> int compareStreams(WeightStream<Source> left, WeightStre
     return left.atEnd() ? -1 : 1;
 }
 
+// A byte of plain ASCII text that weighs something (NUL weighs nothing).
+inline bool plainAscii(unsigned char byte) { return byte - 1u < 0x7Fu; }
+inline unsigned char upperAscii(unsigned char byte) { return byte >= 'a' && byte <= 'z' ? byte - ('a' - 'A') : byte; }
+
 int jetCollation(void *, int leftLength, const void *left, int rightLength, const void *right)
 {
-    return compareStreams(WeightStream<Utf8Source>(Utf8Source(static_cast<const unsigned char *>(left), leftLength)),
-                          WeightStream<Utf8Source>(Utf8Source(static_cast<const unsigned char *>(right), rightLength)));
+    // Plain ASCII weighs as its upper-case bytes: the common case is settled without the
+    // weight streams, which take over at the first other byte.
+    const auto *l = static_cast<const unsigned char *>(left);
+    const auto *r = static_cast<const unsigned char *>(right);
+    const int common = std::min(leftLength, rightLength);
+    int i = 0;
+    for (; i < common && plainAscii(l[i]) && plainAscii(r[i]); ++i) {
+        const unsigned char a = upperAscii(l[i]);
+        const unsigned char b = upperAscii(r[i]);
+        if (a != b)
+            return a < b ? -1 : 1;
+    }
+    if (i == common) {
+        if (leftLength == rightLength)
+            return 0;
+        if (plainAscii(leftLength > rightLength ? l[i] : r[i]))
+            return leftLength > rightLength ? 1 : -1;
+    }
+    // An N just before may still take a combining tilde from what follows.
+    const int from = i > 0 && upperAscii(l[i - 1]) == 'N' ? i - 1 : i;
+    return compareStreams(WeightStream<Utf8Source>(Utf8Source(l + from, leftLength - from)),
+                          WeightStream<Utf8Source>(Utf8Source(r + from, rightLength - from)));
 }
 
 std::vector<uint32_t> weightsOf(QStringView text)
@@ -576,6 +601,11 @@ constexpr FunctionEntry kFunctions[] = {
 int compareJetText(QStringView left, QStringView right)
 {
     return compareStreams(WeightStream<Utf16Source>(Utf16Source(left)), WeightStream<Utf16Source>(Utf16Source(right)));
+}
+
+int compareJetUtf8(const char *left, int leftLength, const char *right, int rightLength)
+{
+    return jetCollation(nullptr, leftLength, left, rightLength, right);
 }
 
 QString jetKey(QStringView text)

@@ -19,6 +19,8 @@ bool registerStorageFunctions(sqlite3 *connection);
 
 // The comparison itself: negative, zero or positive as strcmp.
 int compareJetText(QStringView left, QStringView right);
+// The same comparison of UTF-8 texts, as the connections' collation makes it.
+int compareJetUtf8(const char *left, int leftLength, const char *right, int rightLength);
 // A key of the text for hashing: two texts have equal keys exactly when they compare equal.
 QString jetKey(QStringView text);
 

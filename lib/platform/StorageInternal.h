@@ -27,6 +27,8 @@ ColumnKind columnKindOf(const char *declaredType);
 // Names and kinds of a prepared statement's columns.
 void describeColumns(sqlite3_stmt *statement, QStringList &names, std::vector<ColumnKind> &kinds);
 int findColumn(const QStringList &names, const QString &name);
+// How often SQLite prepared the statement again (after a change of the schema).
+inline int preparedCount(sqlite3_stmt *statement) { return sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0); }
 
 struct Recordset::Data {
     const Database *database = nullptr;
@@ -45,6 +47,7 @@ struct RowReader::Data {
     Database::Statement statement;
     QStringList names;
     std::vector<ColumnKind> kinds;
+    int prepared = 0;  // preparedCount when the columns were described
     bool onRow = false;
 };
 

@@ -254,11 +254,14 @@ void Recordset::requery()
     if (sqlite3_column_count(statement.get()) == 0 || !sqlite3_stmt_readonly(statement.get()))
         throwEngineError(kEngineInvalidOperation);
     describeColumns(statement.get(), data.names, data.kinds);
+    const int prepared = preparedCount(statement.get());
     std::vector<Cell> cells;
-    const int columns = int(data.names.size());
     int rows = 0;
-    int result;
-    while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) {
+    int result = sqlite3_step(statement.get());
+    if (preparedCount(statement.get()) != prepared)  // the schema changed since it was kept
+        describeColumns(statement.get(), data.names, data.kinds);
+    const int columns = int(data.names.size());
+    for (; result == SQLITE_ROW; result = sqlite3_step(statement.get())) {
         for (int column = 0; column < columns; ++column)
             cells.push_back(readCell(statement.get(), column));
         ++rows;
@@ -285,6 +288,11 @@ bool RowReader::next()
     if (!m_data->statement)
         return false;
     const int result = sqlite3_step(m_data->statement.get());
+    if (const int prepared = preparedCount(m_data->statement.get()); prepared != m_data->prepared) {
+        // The schema changed since the statement was kept: its columns may have too.
+        m_data->prepared = prepared;
+        describeColumns(m_data->statement.get(), m_data->names, m_data->kinds);
+    }
     if (result == SQLITE_ROW) {
         m_data->onRow = true;
         return true;

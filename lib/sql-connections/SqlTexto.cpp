@@ -2,14 +2,27 @@
 
 #include "StorageSupport.h"
 
-#include <QRegularExpression>
 
 namespace sqltexto {
 
 bool booNumeroPlano(const QString &p_strTexto)
 {
-    static const QRegularExpression numero(QStringLiteral(R"(^-?[0-9]+(\.[0-9]+)?$)"));
-    return numero.match(p_strTexto).hasMatch();
+    const auto digito = [](QChar p_c) { return p_c >= u'0' && p_c <= u'9'; };
+    qsizetype posicion = p_strTexto.startsWith(u'-') ? 1 : 0;
+    const auto cifras = [&] {
+        const qsizetype inicio = posicion;
+        while (posicion < p_strTexto.size() && digito(p_strTexto.at(posicion)))
+            ++posicion;
+        return posicion > inicio;
+    };
+    if (!cifras())
+        return false;
+    if (posicion < p_strTexto.size() && p_strTexto.at(posicion) == u'.') {
+        ++posicion;
+        if (!cifras())
+            return false;
+    }
+    return posicion == p_strTexto.size();
 }
 
 QString strLiteral(const QString &p_strTexto)

@@ -154,3 +154,70 @@ TEST_F(StorageExecute, transactionGuardRollsBackUnlessCommittedAndNests)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT group_concat(ID) FROM (SELECT ID FROM PADRES ORDER BY ID)")).toString(),
               QStringLiteral("1,2,3,5"));
 }
+
+// Statements are kept prepared per text: a kept one must serve again after it failed, give
+// the columns of the schema as it is now, and never be lent to two users at once.
+TEST_F(StorageExecute, aKeptStatementServesAgainAfterAFailure)
+{
+    const QString insert = QStringLiteral("INSERT INTO HIJOS (ID, PADRE, NOTA) VALUES (?, ?, ?)");
+    Transaction transaction(db());
+    EXPECT_EQ(db().execute(insert, Bindings{20, 1, QStringLiteral("a")}), 1);
+    EXPECT_EQ(engineNumberOf([&] { db().execute(insert, Bindings{21, 1, QString(31, u'x')}); }),
+              platform::kEngineFieldTooSmall);
+    EXPECT_EQ(engineNumberOf([&] { db().execute(insert, Bindings{20, 1, QStringLiteral("b")}); }),
+              platform::kEngineDuplicateKey);
+    EXPECT_EQ(engineNumberOf([&] { db().execute(insert, Bindings{22, 99, QStringLiteral("c")}); }),
+              platform::kEngineRelatedRecordRequired);
+    EXPECT_EQ(engineNumberOf([&] { db().execute(insert, Bindings{23, 1}); }), platform::kEngineTooFewParameters);
+    EXPECT_EQ(count(QStringLiteral("HIJOS")), QStringLiteral("2"));
+    EXPECT_EQ(db().execute(insert, Bindings{21, 2, QStringLiteral("d")}), 1);
+    transaction.commit();
+    EXPECT_EQ(db().openRecordset(QStringLiteral("SELECT group_concat(ID || PADRE || NOTA) FROM HIJOS WHERE NOTA IS NOT NULL"))
+                  .text(0),
+              QStringLiteral("201a,212d"));
+}
+
+TEST_F(StorageExecute, aKeptReadGivesTheColumnsOfTheSchemaChangedSinceByEitherConnection)
+{
+    const QString all = QStringLiteral("SELECT * FROM PADRES ORDER BY ID");
+    EXPECT_EQ(db().openRecordset(all).fieldCount(), 2);
+    db().execute(QStringLiteral("ALTER TABLE PADRES ADD COLUMN CIUDAD TEXT(20) COLLATE JET"));
+    EXPECT_EQ(db().openRecordset(all).fieldNames(), QStringList({"ID", "NOMBRE", "CIUDAD"}));
+
+    platform::EngineError error;
+    std::unique_ptr<Database> other = openDatabase(QStringLiteral("TEST.MDB"), false, false, error);
+    ASSERT_TRUE(other) << error.description.toStdString();
+    other->execute(QStringLiteral("ALTER TABLE PADRES ADD COLUMN ALTA DATETIME"));
+    other->execute(QStringLiteral("UPDATE PADRES SET ALTA = '2011-01-02'"));
+    platform::Recordset rows = db().openRecordset(all);
+    EXPECT_EQ(rows.fieldNames(), QStringList({"ID", "NOMBRE", "CIUDAD", "ALTA"}));
+    EXPECT_EQ(rows.value(QStringLiteral("ALTA")).type(), VarType::Date);
+    other->execute(QStringLiteral("ALTER TABLE PADRES DROP COLUMN CIUDAD"));
+    platform::RowReader reader = db().read(all);
+    ASSERT_TRUE(reader.next());
+    EXPECT_EQ(reader.fieldCount(), 3);
+    EXPECT_EQ(reader.fieldName(2), QStringLiteral("ALTA"));
+    EXPECT_EQ(reader.value(2).type(), VarType::Date);
+}
+
+TEST_F(StorageExecute, aStatementStillReadingIsNotLentAgain)
+{
+    const QString ids = QStringLiteral("SELECT ID FROM PADRES ORDER BY ID");
+    platform::RowReader outer = db().read(ids);
+    ASSERT_TRUE(outer.next());
+    EXPECT_EQ(outer.text(0), QStringLiteral("1"));
+    // The same text while the reader is on its first row, then enough others to push it out.
+    EXPECT_EQ(db().openRecordset(ids).recordCount(), 2);
+    {
+        platform::RowReader inner = db().read(ids);
+        ASSERT_TRUE(inner.next());
+        ASSERT_TRUE(inner.next());
+        EXPECT_EQ(inner.text(0), QStringLiteral("2"));
+    }
+    for (int i = 0; i < 300; ++i)
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT %1 + count(*) FROM PADRES").arg(i)).toString(), QString::number(i + 2));
+    ASSERT_TRUE(outer.next());
+    EXPECT_EQ(outer.text(0), QStringLiteral("2"));
+    EXPECT_FALSE(outer.next());
+    EXPECT_EQ(db().scalar(ids).toString(), QStringLiteral("1"));
+}

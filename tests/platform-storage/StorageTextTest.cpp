@@ -3,6 +3,9 @@
 #include "StorageFixture.h"
 #include "StorageFunctions.h"
 
+#include <cstring>
+#include <random>
+
 using platform::Bindings;
 
 TEST(StorageText, comparisonIgnoresCaseAndAccentsWithEnyeBetweenNAndO)
@@ -26,6 +29,44 @@ TEST(StorageText, comparisonIgnoresCaseAndAccentsWithEnyeBetweenNAndO)
         EXPECT_EQ(platform::jetKey(QString::fromUtf8(c.left)) == platform::jetKey(QString::fromUtf8(c.right)),
                   c.sign == 0)
             << c.left << " vs " << c.right;
+        const int utf8 = platform::compareJetUtf8(c.left, int(strlen(c.left)), c.right, int(strlen(c.right)));
+        EXPECT_EQ((utf8 > 0) - (utf8 < 0), c.sign) << c.left << " vs " << c.right << " (UTF-8)";
+    }
+}
+
+// The UTF-8 comparison settles plain ASCII on its own and hands anything else to the weights
+// part-way: both must order every pair as the comparison of the decoded texts does.
+TEST(StorageText, utf8ComparisonOrdersAsTheTextComparisonOnRandomTexts)
+{
+    std::mt19937 random(349);
+    const QStringList ascii = {"a", "A", "n", "N", "z", "Z", "0", "9", " ", "_", "[", "~", QString(QChar(0))};
+    const QStringList other = {"ñ", "Ñ", "\u0303", "á", "Ü", "ç", "€", "\U0001F600"};
+    auto pieces = [&](bool plain) {
+        QStringList t;
+        for (int n = int(random() % 7); n > 0; --n) {
+            const QStringList &pool = !plain && random() % 4 == 0 ? other : ascii;
+            t << pool.at(qsizetype(random() % pool.size()));
+        }
+        return t;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const bool plain = round % 2 == 0;
+        const QStringList leftPieces = pieces(plain);
+        // Often the same text with one piece changed or more added, so that long equal runs
+        // are compared too.
+        QStringList rightPieces = random() % 2 ? leftPieces : pieces(plain);
+        if (random() % 2 && !rightPieces.isEmpty())
+            rightPieces[qsizetype(random() % rightPieces.size())] = pieces(plain).value(0, QStringLiteral("n"));
+        else
+            rightPieces += pieces(plain);
+        const QString left = leftPieces.join(QString());
+        const QString right = rightPieces.join(QString());
+        const QByteArray l = left.toUtf8();
+        const QByteArray r = right.toUtf8();
+        const int expected = platform::compareJetText(left, right);
+        const int actual = platform::compareJetUtf8(l.constData(), int(l.size()), r.constData(), int(r.size()));
+        ASSERT_EQ((actual > 0) - (actual < 0), (expected > 0) - (expected < 0))
+            << l.toHex().constData() << " vs " << r.toHex().constData();
     }
 }
 

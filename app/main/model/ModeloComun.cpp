@@ -307,9 +307,13 @@ Lote *g_lote = nullptr;
 QString claveComparable(std::initializer_list<QStringView> p_Valores)
 {
     QString clave;
+    qsizetype largo = 0;
+    for (QStringView valor : p_Valores)
+        largo += 2 * valor.size() + 8;
+    clave.reserve(largo);
     for (QStringView valor : p_Valores) {
         const QString parte = platform::jetKey(valor);
-        clave += QString::number(parte.size()) + u':' + parte;
+        clave.append(QString::number(parte.size())).append(u':').append(parte);
     }
     return clave;
 }
