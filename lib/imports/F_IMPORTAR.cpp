@@ -50,7 +50,6 @@ constexpr int kMaximoFilasGrid = 500;  // records shown in a band's grid
 constexpr int kMaximoTextos = 500;     // importer texts listed in a run
 constexpr int kMaximoLineaLog = 1000;  // characters of a rejected line kept in the log
 constexpr int kRefrescoMs = 50;        // screen work during a processing or a run
-constexpr int kEventosMs = 50;         // events (the cancel button) during a processing
 
 const QString kRechazarTodo = QStringLiteral("No se tratan más registros debido un error graves en el fichero.");
 
@@ -742,7 +741,7 @@ void F_IMPORTAR::AlmacenarDato(const Collection &p_colMac, const QString &p_strE
 {
     paso(QStringLiteral("Almacenar Dato"), [&] {
         auto dato = p_lstClavesMac
-                        ? clsDatoImp::empaquetado(p_colMac, *p_lstClavesMac, p_strEntidad, p_strClave, p_strClavePadre)
+                        ? clsDatoImp::empaquetado(p_colMac, *p_lstClavesMac, p_strEntidad, p_strClave, p_strClavePadre, m_bloques)
                         : std::make_shared<clsDatoImp>(p_colMac, p_strEntidad, p_strClave, p_strClavePadre);
         m_colDatos.add(Variant(std::shared_ptr<ObjectBase>(std::move(dato))), p_strClave);
     });
@@ -873,6 +872,8 @@ void F_IMPORTAR::ProcesarFichero()
     m_booHayImportables = false;
     m_booProcesoCompleto = false;
     m_colDatos = Collection();
+    // The blocks of an earlier processing go with the last of its records.
+    m_bloques = std::make_shared<BloquesDatos>();
     m_camposGrid.clear();
     int64_t tamano = 0;
     QString ficheroFormato;
@@ -940,21 +941,15 @@ void F_IMPORTAR::ProcesarFichero()
     bool cancelado = false;
     QString tipoEspecial;
     m_ultimoRefresco.invalidate();
-    QElapsedTimer eventos;
-    // Events (the cancel button) are let run every few milliseconds; the counters and the
-    // progress texts change less often: painting them is most of what a refresh costs.
     auto refrescar = [&](bool forzar) {
-        if (!forzar && eventos.isValid() && eventos.elapsed() < kEventosMs)
+        if (!forzar && m_ultimoRefresco.isValid() && m_ultimoRefresco.elapsed() < kRefrescoMs)
             return;
-        eventos.restart();
-        if (forzar || !m_ultimoRefresco.isValid() || m_ultimoRefresco.elapsed() >= kRefrescoMs) {
-            refrescarContadores(true);
-            avance.Incrementar(int32_t(std::min<int64_t>(pendiente, INT32_MAX)),
-                               conMiles(leidos) + QStringLiteral(" / ") + totalTexto + QStringLiteral(" Bytes."));
-            pendiente = 0;
-            const double porcentaje = tamano > 0 ? roundHalfEven(double(leidos) / double(tamano), 4) * 100.0 : 100.0;
-            ui->lblProgreso->setText(QLocale(QLocale::Spanish, QLocale::Spain).toString(porcentaje, 'f', 2) + u'%');
-        }
+        refrescarContadores(true);
+        avance.Incrementar(int32_t(std::min<int64_t>(pendiente, INT32_MAX)),
+                           conMiles(leidos) + QStringLiteral(" / ") + totalTexto + QStringLiteral(" Bytes."));
+        pendiente = 0;
+        const double porcentaje = tamano > 0 ? roundHalfEven(double(leidos) / double(tamano), 4) * 100.0 : 100.0;
+        ui->lblProgreso->setText(QLocale(QLocale::Spanish, QLocale::Spain).toString(porcentaje, 'f', 2) + u'%');
         QCoreApplication::processEvents();
     };
 

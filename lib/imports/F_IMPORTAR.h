@@ -30,6 +30,7 @@
 #include <vector>
 
 class clsGesImportacion;
+class BloquesDatos;
 class clsDatoImp;
 class clsEntidad;
 class clsFtoImportacion;
@@ -133,6 +134,7 @@ private:
     bool m_booExistenRegistros = false;
     bool m_booProcesando = false;
     Collection m_colDatos;
+    std::shared_ptr<BloquesDatos> m_bloques;  // where the processing's packed records live
     // The names of the fields a grid shows for each record type, read once per processing.
     QHash<QString, QStringList> m_camposGrid;
     bool m_booHayImportables = false;

@@ -5,6 +5,12 @@
 #include "RunError.h"
 #include "clsProcesadorFicheros.h"
 
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <new>
+
 bool clsEntidad::booComprobarExistencia() const
 {
     const Variant *primera = colFrases.at(1);
@@ -54,9 +60,52 @@ clsDatoImp::clsDatoImp(const Collection &p_colMac, const QString &p_strEntidad, 
 {
 }
 
+namespace {
+// Blocks of whole huge pages (2 MB), so that the system can back them with few of those.
+constexpr size_t kPaginaGrande = size_t(2) << 20;
+constexpr size_t kBloque = 2 * kPaginaGrande;
+}  // namespace
+
+BloquesDatos::~BloquesDatos()
+{
+    for (const auto &[inicio, largo] : m_bloques)
+        munmap(inicio, largo);
+}
+
+void *BloquesDatos::reservar(size_t p_bytes, size_t p_alineacion)
+{
+    size_t ajuste = m_libre ? (p_alineacion - reinterpret_cast<uintptr_t>(m_libre) % p_alineacion) % p_alineacion : 0;
+    if (!m_libre || ajuste + p_bytes > m_queda) {
+        const size_t largo = std::max(kBloque, (p_bytes + p_alineacion + kPaginaGrande - 1) / kPaginaGrande * kPaginaGrande);
+        // Mapped with a huge page of slack and trimmed to a huge-page boundary.
+        const size_t mapeado = largo + kPaginaGrande;
+        void *zona = mmap(nullptr, mapeado, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (zona == MAP_FAILED)
+            throw std::bad_alloc();
+        char *base = static_cast<char *>(zona);
+        char *inicio = reinterpret_cast<char *>((reinterpret_cast<uintptr_t>(base) + kPaginaGrande - 1) / kPaginaGrande *
+                                                kPaginaGrande);
+        if (inicio > base)
+            munmap(base, size_t(inicio - base));
+        const size_t cola = size_t(base + mapeado - (inicio + largo));
+        if (cola > 0)
+            munmap(inicio + largo, cola);
+        m_bloques.emplace_back(inicio, largo);
+        madvise(inicio, largo, MADV_HUGEPAGE);  // a hint: without huge pages the block still serves
+        m_libre = inicio;
+        m_queda = largo;
+        ajuste = 0;
+    }
+    char *sitio = m_libre + ajuste;
+    m_libre = sitio + p_bytes;
+    m_queda -= ajuste + p_bytes;
+    return sitio;
+}
+
 std::shared_ptr<clsDatoImp> clsDatoImp::empaquetado(const Collection &p_colMac, QStringList &p_lstClaves,
                                                      const QString &p_strEntidad, const QString &p_strClave,
-                                                     const QString &p_strClavePadre)
+                                                     const QString &p_strClavePadre,
+                                                     const std::shared_ptr<BloquesDatos> &p_bloques)
 {
     const bool nuevas = p_lstClaves.isEmpty();
     bool cabe = p_colMac.count() > 0 && (nuevas || p_lstClaves.size() == p_colMac.count());
@@ -73,15 +122,26 @@ std::shared_ptr<clsDatoImp> clsDatoImp::empaquetado(const Collection &p_colMac, 
     }
     if (!cabe)
         return std::make_shared<clsDatoImp>(p_colMac, p_strEntidad, p_strClave, p_strClavePadre);
-    auto dato = std::make_shared<clsDatoImp>();
+    auto dato = p_bloques ? std::allocate_shared<clsDatoImp>(AsignadorBloques<clsDatoImp>(p_bloques))
+                          : std::make_shared<clsDatoImp>();
     dato->strEntidad = p_strEntidad;
     dato->strClave = p_strClave;
     dato->strClavePadre = p_strClavePadre;
-    dato->m_strValores.reserve(largo);
+    char16_t *destino = nullptr;
+    if (p_bloques) {
+        destino = static_cast<char16_t *>(p_bloques->reservar(size_t(largo) * sizeof(char16_t), alignof(char16_t)));
+        dato->m_bloques = p_bloques;
+        dato->m_valores = destino;
+        dato->m_largoValores = largo;
+    } else {
+        dato->m_strValores.resize(largo);
+        destino = reinterpret_cast<char16_t *>(dato->m_strValores.data());
+    }
     for (const Collection::Entry &e : p_colMac) {
         const QString valor = e.value.toString();
-        dato->m_strValores += QChar(char16_t(valor.isNull() ? kNulo : valor.size()));
-        dato->m_strValores += valor;
+        *destino++ = valor.isNull() ? kNulo : char16_t(valor.size());
+        std::copy_n(reinterpret_cast<const char16_t *>(valor.constData()), valor.size(), destino);
+        destino += valor.size();
         if (nuevas)
             p_lstClaves << e.key;
     }
@@ -95,14 +155,15 @@ Collection clsDatoImp::colMac() const
         return *m_colMac;
     Collection mac;
     mac.reserve(int(m_lstClaves.size()));
+    const QStringView texto = valores();
     qsizetype p = 0;
     for (const QString &clave : m_lstClaves) {
-        const char16_t n = m_strValores.at(p).unicode();
+        const char16_t n = texto.at(p).unicode();
         if (n == kNulo) {
             mac.add(Variant(QString()), clave);
             ++p;
         } else {
-            mac.add(Variant(m_strValores.mid(p + 1, n)), clave);
+            mac.add(Variant(texto.mid(p + 1, n).toString()), clave);
             p += 1 + n;
         }
     }

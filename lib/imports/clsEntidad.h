@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class clsEntidad : public ObjectBase {
 public:
@@ -49,6 +51,44 @@ public:
     QString strNotaAviso;
 };
 
+// BloquesDatos: memory for the records one processing keeps, taken from the system in large
+// blocks (asked to be backed by huge pages) and given back all at once when the last record
+// that lives in it goes. Tens of thousands of small allocations of fresh memory cost more than
+// the records' own work. Nothing in a block is freed alone.
+class BloquesDatos {
+public:
+    BloquesDatos() = default;
+    BloquesDatos(const BloquesDatos &) = delete;
+    BloquesDatos &operator=(const BloquesDatos &) = delete;
+    ~BloquesDatos();
+    // Room for p_bytes aligned to p_alineacion (a power of two); std::bad_alloc when the system
+    // gives none.
+    void *reservar(size_t p_bytes, size_t p_alineacion);
+
+private:
+    std::vector<std::pair<void *, size_t>> m_bloques;
+    char *m_libre = nullptr;
+    size_t m_queda = 0;
+};
+
+// Places objects (and their shared_ptr control blocks) in a BloquesDatos, which every copy keeps.
+template <class T>
+class AsignadorBloques {
+public:
+    using value_type = T;
+    explicit AsignadorBloques(std::shared_ptr<BloquesDatos> p_bloques) : m_bloques(std::move(p_bloques)) {}
+    template <class U>
+    AsignadorBloques(const AsignadorBloques<U> &p_otro) : m_bloques(p_otro.bloques()) {}
+    T *allocate(size_t p_n) { return static_cast<T *>(m_bloques->reservar(p_n * sizeof(T), alignof(T))); }
+    void deallocate(T *, size_t) noexcept {}  // given back with the blocks
+    const std::shared_ptr<BloquesDatos> &bloques() const { return m_bloques; }
+    template <class U>
+    bool operator==(const AsignadorBloques<U> &p_otro) const { return m_bloques == p_otro.bloques(); }
+
+private:
+    std::shared_ptr<BloquesDatos> m_bloques;
+};
+
 // clsDatoImp: one kept record of an import: its MAC values, entity, key and parent key.
 // A record that no one else holds can keep its values packed in one text under its type's
 // keys (a file of 50,000 records would otherwise keep 50,000 collections of small texts);
@@ -61,9 +101,11 @@ public:
                const QString &p_strClavePadre);
     // Packs the values of p_colMac when its keys are p_lstClaves (empty: they become its keys)
     // and every value is a text; otherwise keeps the collection.
+    // With p_bloques the record and its packed values live in those blocks.
     static std::shared_ptr<clsDatoImp> empaquetado(const Collection &p_colMac, QStringList &p_lstClaves,
                                                    const QString &p_strEntidad, const QString &p_strClave,
-                                                   const QString &p_strClavePadre);
+                                                   const QString &p_strClavePadre,
+                                                   const std::shared_ptr<BloquesDatos> &p_bloques = nullptr);
 
     // The record's MAC view: the same collection on every call until Soltar.
     Collection colMac() const;
@@ -77,6 +119,13 @@ public:
 
 private:
     mutable std::optional<Collection> m_colMac;
+    // The packed values: each preceded by its length as one character.
+    QStringView valores() const { return m_bloques ? QStringView(m_valores, m_largoValores) : QStringView(m_strValores); }
+
     QStringList m_lstClaves;
-    QString m_strValores;  // each value preceded by its length as one character
+    QString m_strValores;
+    // Or, packed into blocks, held by the record.
+    std::shared_ptr<BloquesDatos> m_bloques;
+    const char16_t *m_valores = nullptr;
+    qsizetype m_largoValores = 0;
 };

@@ -103,7 +103,8 @@ TEST_F(Run, eachRecordArrivesWithItsValuesAsValidationAndTheRunLeftThem)
 }
 
 // Kept values come back from their packed form exactly: null and empty texts, lengths, keys in
-// their letters; a view with a value that is not a text, or with other keys, is kept whole.
+// their letters; a view with a value that is not a text, or with other keys, is kept whole. Packed
+// into blocks, a record keeps reading its values after the processing let the blocks go.
 TEST(DatoImportado, packedValuesComeBackExactly)
 {
     Collection mac;
@@ -111,31 +112,49 @@ TEST(DatoImportado, packedValuesComeBackExactly)
     mac.add(Variant(QStringLiteral("")), QStringLiteral("k_2"));
     mac.add(Variant(QStringLiteral("MUÑOZ \uFFFF")), QStringLiteral("K_3"));
     mac.add(Variant(QString(3000, u'9')), QStringLiteral("K_4"));
-    QStringList claves;
-    const auto dato = clsDatoImp::empaquetado(mac, claves, QStringLiteral("OPERACION"), QStringLiteral("K_7"),
-                                              QStringLiteral("K_1"));
-    ASSERT_TRUE(dato->booEmpaquetado());
-    EXPECT_EQ(claves, (QStringList{QStringLiteral("K_1"), QStringLiteral("k_2"), QStringLiteral("K_3"), QStringLiteral("K_4")}));
-    const Collection vuelta = dato->colMac();
-    EXPECT_FALSE(vuelta.sameAs(mac));
-    EXPECT_TRUE(vuelta.sameAs(dato->colMac()));  // one view until it is let go
-    ASSERT_EQ(vuelta.count(), 4);
-    EXPECT_TRUE(vuelta.item(1).toString().isNull());
-    EXPECT_FALSE(vuelta.item(2).toString().isNull());
-    EXPECT_TRUE(vuelta.item(2).toString().isEmpty());
-    EXPECT_EQ(vuelta.key(2), QStringLiteral("k_2"));
-    EXPECT_EQ(vuelta.item(3).toString(), QStringLiteral("MUÑOZ \uFFFF"));
-    EXPECT_EQ(vuelta.item(4).toString(), QString(3000, u'9'));
-    EXPECT_EQ(dato->strEntidad, QStringLiteral("OPERACION"));
-    EXPECT_EQ(dato->strClave, QStringLiteral("K_7"));
-    EXPECT_EQ(dato->strClavePadre, QStringLiteral("K_1"));
-    dato->Soltar();
-    EXPECT_FALSE(dato->colMac().sameAs(vuelta));
+    for (const bool enBloques : {false, true}) {
+        SCOPED_TRACE(enBloques ? "in blocks" : "on the heap");
+        QStringList claves;
+        std::shared_ptr<clsDatoImp> dato;
+        {
+            auto bloques = enBloques ? std::make_shared<BloquesDatos>() : nullptr;
+            dato = clsDatoImp::empaquetado(mac, claves, QStringLiteral("OPERACION"), QStringLiteral("K_7"),
+                                           QStringLiteral("K_1"), bloques);
+            if (bloques) {
+                // Later records fill the first block and open others.
+                for (int i = 0; i < 3000; ++i) {
+                    QStringList mismas = claves;
+                    clsDatoImp::empaquetado(mac, mismas, QString(), QString(), QString(), bloques);
+                }
+                EXPECT_EQ(reinterpret_cast<uintptr_t>(bloques->reservar(1, 64)) % 64, 0u);
+                EXPECT_NE(bloques->reservar(size_t(9) << 20, 8), nullptr);  // more than a block
+            }
+        }
+        ASSERT_TRUE(dato->booEmpaquetado());
+        EXPECT_EQ(claves, (QStringList{QStringLiteral("K_1"), QStringLiteral("k_2"), QStringLiteral("K_3"), QStringLiteral("K_4")}));
+        const Collection vuelta = dato->colMac();
+        EXPECT_FALSE(vuelta.sameAs(mac));
+        EXPECT_TRUE(vuelta.sameAs(dato->colMac()));  // one view until it is let go
+        ASSERT_EQ(vuelta.count(), 4);
+        EXPECT_TRUE(vuelta.item(1).toString().isNull());
+        EXPECT_FALSE(vuelta.item(2).toString().isNull());
+        EXPECT_TRUE(vuelta.item(2).toString().isEmpty());
+        EXPECT_EQ(vuelta.key(2), QStringLiteral("k_2"));
+        EXPECT_EQ(vuelta.item(3).toString(), QStringLiteral("MUÑOZ \uFFFF"));
+        EXPECT_EQ(vuelta.item(4).toString(), QString(3000, u'9'));
+        EXPECT_EQ(dato->strEntidad, QStringLiteral("OPERACION"));
+        EXPECT_EQ(dato->strClave, QStringLiteral("K_7"));
+        EXPECT_EQ(dato->strClavePadre, QStringLiteral("K_1"));
+        dato->Soltar();
+        EXPECT_FALSE(dato->colMac().sameAs(vuelta));
+        EXPECT_EQ(dato->colMac().item(3).toString(), QStringLiteral("MUÑOZ \uFFFF"));
+    }
 
     Collection otras;
     otras.add(Variant(QStringLiteral("A")), QStringLiteral("K_9"));
     Collection numero;
     numero.add(Variant(int32_t(5)), QStringLiteral("K_1"));
+    const QStringList claves = {QStringLiteral("K_1"), QStringLiteral("k_2"), QStringLiteral("K_3"), QStringLiteral("K_4")};
     for (const Collection &entera : {otras, numero}) {
         QStringList mismas = claves;
         const auto d = clsDatoImp::empaquetado(entera, mismas, QString(), QString(), QString());
