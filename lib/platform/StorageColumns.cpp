@@ -111,7 +111,13 @@ int misfitNumber(const ColumnRule &rule, sqlite3_value *value)
     case ColumnType::Text:
         if (storage == SQLITE_BLOB)
             return kEngineTypeMismatch;
-        return rule.size > 0 && valueText(value).size() > rule.size ? kEngineFieldTooSmall : 0;
+        if (rule.size <= 0)
+            return 0;
+        // A text has no more UTF-16 characters than UTF-8 bytes: most are settled by their bytes.
+        sqlite3_value_text(value);
+        if (sqlite3_value_bytes(value) <= rule.size)
+            return 0;
+        return valueText(value).size() > rule.size ? kEngineFieldTooSmall : 0;
     case ColumnType::LongText:
         return storage == SQLITE_BLOB ? kEngineTypeMismatch : 0;
     case ColumnType::Long:

@@ -416,12 +416,6 @@ void Database::dropCachedStatements() const
         m_statements->clear();
 }
 
-void Database::beforeOtherStatement(const QString &sql)
-{
-    if (!isTransactionControl(sql))
-        dropCachedStatements();
-}
-
 Database::Database(QString path, bool exclusive, bool readOnly)
     : m_path(std::move(path)), m_exclusive(exclusive), m_readOnly(readOnly)
 {
@@ -526,12 +520,18 @@ struct Database::WriteChecks {
     Statement release;
     Statement rollbackTo;
     Statement schemaVersion;
-    qint64 version = -1;
-    QHash<QString, std::vector<ColumnRule>> tables;  // by name in lower case
-    QByteArray lastTable;                            // the table of the previous row
+    qint64 version = -1;        // of the schema the rules below were read from
+    bool versionKnown = false;  // false when it must be read again
+    QHash<QByteArray, std::vector<ColumnRule>> tables;  // by name as the schema has it
+    QByteArray lastTable;                               // the table of the previous row
     const std::vector<ColumnRule> *lastRules = nullptr;
     bool active = false;
     std::optional<EngineError> misfit;
+
+    // Reads the schema's version and, when it changed, the rules of every table.
+    void refreshRules(Database &database, const QString &sql);
+    // The statement kept in `slot` for a fixed text, prepared on first use.
+    static sqlite3_stmt *preparedOnce(const Database &database, Statement &slot, const char *sql);
 
     static void checkRow(void *context, sqlite3 *connection, int operation, const char *database, const char *table,
                          sqlite3_int64, sqlite3_int64)
@@ -541,7 +541,7 @@ struct Database::WriteChecks {
             return;
         if (checks->lastTable != table) {
             checks->lastTable = table;
-            const auto found = checks->tables.constFind(QString::fromUtf8(table).toLower());
+            const auto found = checks->tables.constFind(checks->lastTable);
             checks->lastRules = found == checks->tables.cend() ? nullptr : &*found;
         }
         const std::vector<ColumnRule> *rules = checks->lastRules;
@@ -601,6 +601,65 @@ int stepOnce(sqlite3_stmt *statement)
 
 }  // namespace
 
+void Database::beforeOtherStatement(const QString &sql)
+{
+    if (m_checks)
+        m_checks->versionKnown = false;
+    if (!isTransactionControl(sql))
+        dropCachedStatements();
+}
+
+sqlite3_stmt *Database::WriteChecks::preparedOnce(const Database &database, Statement &slot, const char *sql)
+{
+    if (!slot) {
+        sqlite3_stmt *raw = nullptr;
+        if (sqlite3_prepare_v2(database.handle(), sql, -1, &raw, nullptr) != SQLITE_OK)
+            database.fail(sqlite3_errcode(database.handle()), QString::fromLatin1(sql));
+        slot = Statement(raw);
+    }
+    return slot.get();
+}
+
+void Database::WriteChecks::refreshRules(Database &database, const QString &sql)
+{
+    sqlite3_stmt *read = preparedOnce(database, schemaVersion, "PRAGMA schema_version");
+    if (sqlite3_step(read) != SQLITE_ROW) {
+        const EngineError error = database.stepError(sqlite3_errcode(database.handle()), sql);
+        sqlite3_reset(read);
+        throw EngineException(error);
+    }
+    const qint64 current = sqlite3_column_int64(read, 0);
+    sqlite3_reset(read);
+    if (current == version) {
+        versionKnown = true;
+        return;
+    }
+    version = -1;
+    versionKnown = false;
+    tables.clear();
+    lastTable.clear();
+    lastRules = nullptr;
+    Statement columns = database.prepare(QStringLiteral(
+        "SELECT m.name, p.name, p.type, p.pk, (SELECT count(*) FROM pragma_table_info(m.name) AS k WHERE k.pk > 0) "
+        "FROM sqlite_schema AS m JOIN pragma_table_info(m.name) AS p "
+        "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY m.name, p.cid"), Bindings());
+    while (sqlite3_step(columns.get()) == SQLITE_ROW) {
+        const QByteArray table(reinterpret_cast<const char *>(sqlite3_column_text(columns.get(), 0)));
+        const QString name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(columns.get(), 1)));
+        const QString type = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(columns.get(), 2)));
+        ColumnRule rule = columnRuleOf(name, type);
+        // The engine's own tables, and a single INTEGER key (SQLite's row number), are not
+        // values of the conventions.
+        const bool rowNumber = sqlite3_column_int(columns.get(), 3) > 0 && sqlite3_column_int(columns.get(), 4) == 1
+                               && type.trimmed().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
+        if (rowNumber || table.toLower().startsWith("msys"))
+            rule.type = ColumnType::Unchecked;
+        tables[table].push_back(rule);
+    }
+    version = current;
+    versionKnown = true;
+}
+
 int Database::run(sqlite3_stmt *statement, const QString &sql, bool changesRows)
 {
     sqlite3 *connection = m_connection.get();
@@ -613,46 +672,12 @@ int Database::run(sqlite3_stmt *statement, const QString &sql, bool changesRows)
         return changesRows ? sqlite3_changes(connection) : 0;
     }
     WriteChecks &checks = *m_checks;
-    auto prepared = [&](Statement &slot, const char *text) -> sqlite3_stmt * {
-        if (!slot) {
-            sqlite3_stmt *raw = nullptr;
-            if (sqlite3_prepare_v2(connection, text, -1, &raw, nullptr) != SQLITE_OK)
-                fail(sqlite3_errcode(connection), QString::fromLatin1(text));
-            slot = Statement(raw);
-        }
-        return slot.get();
-    };
-    sqlite3_stmt *version = prepared(checks.schemaVersion, "PRAGMA schema_version");
-    if (sqlite3_step(version) != SQLITE_ROW) {
-        const EngineError error = stepError(sqlite3_errcode(connection), sql);
-        sqlite3_reset(version);
-        throw EngineException(error);
-    }
-    const qint64 current = sqlite3_column_int64(version, 0);
-    sqlite3_reset(version);
-    if (current != checks.version) {
-        checks.tables.clear();
-        checks.lastTable.clear();
-        checks.lastRules = nullptr;
-        Statement columns = prepare(QStringLiteral(
-            "SELECT m.name, p.name, p.type, p.pk, (SELECT count(*) FROM pragma_table_info(m.name) AS k WHERE k.pk > 0) "
-            "FROM sqlite_schema AS m JOIN pragma_table_info(m.name) AS p "
-            "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY m.name, p.cid"), Bindings());
-        while (sqlite3_step(columns.get()) == SQLITE_ROW) {
-            const QString table = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(columns.get(), 0)));
-            const QString name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(columns.get(), 1)));
-            const QString type = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(columns.get(), 2)));
-            ColumnRule rule = columnRuleOf(name, type);
-            // The engine's own tables, and a single INTEGER key (SQLite's row number), are not
-            // values of the conventions.
-            const bool rowNumber = sqlite3_column_int(columns.get(), 3) > 0 && sqlite3_column_int(columns.get(), 4) == 1
-                                   && type.trimmed().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
-            if (rowNumber || table.startsWith(QLatin1String("MSys"), Qt::CaseInsensitive))
-                rule.type = ColumnType::Unchecked;
-            checks.tables[table.toLower()].push_back(rule);
-        }
-        checks.version = current;
-    }
+    auto prepared = [&](Statement &slot, const char *text) { return WriteChecks::preparedOnce(*this, slot, text); };
+    // Inside a transaction the schema changes only by a statement of this connection, and
+    // each of those forgets the version (beforeOtherStatement); a statement on its own starts
+    // a transaction of its own, after which another user may have changed it.
+    if (!checks.versionKnown || sqlite3_get_autocommit(connection))
+        checks.refreshRules(*this, sql);
 
     if (const int result = stepOnce(prepared(checks.savepoint, "SAVEPOINT qorva_statement")); result != SQLITE_DONE)
         fail(result, sql);

@@ -130,6 +130,41 @@ TEST_F(StorageValueCheck, aRefusedStatementIsUndoneAloneInsideATransactionAndInA
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM TIPOS WHERE I IS NULL AND N IS NULL")).toString(), "2");
 }
 
+// The rules are read again only when the schema can have changed: after a statement of this
+// connection that is not a read or a write, and before a statement outside a transaction.
+TEST_F(StorageValueCheck, theRulesFollowTheSchemaWhoeverChangedIt)
+{
+    const QString insert = QStringLiteral("INSERT INTO TIPOS (ID, T) VALUES (?, ?)");
+    {
+        Transaction transaction(db());
+        db().execute(insert, Bindings{2, QStringLiteral("dos")});
+        db().execute(QStringLiteral("ALTER TABLE TIPOS ADD COLUMN N TEXT(2) COLLATE JET"));
+        EXPECT_EQ(engineNumberOf([&] { db().execute(QStringLiteral("UPDATE TIPOS SET N = 'tres'")); }),
+                  platform::kEngineFieldTooSmall);
+        {
+            Transaction inner(db());
+            db().executeScript(QStringLiteral("ALTER TABLE TIPOS ADD COLUMN O LONGTEXT; ALTER TABLE TIPOS ADD COLUMN P LONGTEXT"));
+        }  // rolled back: the table has its former columns again
+        EXPECT_EQ(engineNumberOf([&] { db().execute(insert, Bindings{3, QStringLiteral("largo")}); }), 0);
+        EXPECT_EQ(engineNumberOf([&] { db().execute(insert, Bindings{4, QStringLiteral("larguísimo")}); }),
+                  platform::kEngineFieldTooSmall);
+        transaction.commit();
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT group_concat(ID) FROM TIPOS")).toString(), "1,2,3");
+    EXPECT_EQ(db().execute(QStringLiteral("DELETE FROM TIPOS WHERE ID = 3")), 1);
+
+    // Another user gives the table the same columns with a shorter text.
+    platform::EngineError error;
+    std::unique_ptr<Database> other = openDatabase(QStringLiteral("TEST.MDB"), false, false, error);
+    ASSERT_TRUE(other) << error.description.toStdString();
+    other->executeScript(QStringLiteral(
+        "DROP TABLE TIPOS; CREATE TABLE TIPOS (ID LONG NOT NULL PRIMARY KEY, T TEXT(2) COLLATE JET, M LONGTEXT COLLATE JET,"
+        "  L LONG, I INTEGER, B BYTE, C CURRENCY, D DOUBLE, S SINGLE, F DATETIME, Y YESNO, N TEXT(2) COLLATE JET)"));
+    EXPECT_EQ(engineNumberOf([&] { db().execute(insert, Bindings{5, QStringLiteral("tres")}); }),
+              platform::kEngineFieldTooSmall);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM TIPOS")).toString(), "0");
+}
+
 TEST_F(StorageValueCheck, amountsReadBackExactlyOverTheWholeRange)
 {
     const int64_t raws[] = {
