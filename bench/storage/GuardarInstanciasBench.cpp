@@ -8,6 +8,7 @@
 #include "clsInterfazAlmacDAO36.h"
 #include "clsgestorObjetos.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -16,12 +17,6 @@
 namespace {
 
 constexpr int kInstancias = 50000;
-
-const QString kPersonas = QStringLiteral(
-    "CREATE TABLE PERSONAS (NIF TEXT(9) NOT NULL COLLATE JET PRIMARY KEY, NOMBRE TEXT(40) COLLATE JET, "
-    "SIG TEXT(2) COLLATE JET, VIA TEXT(20) COLLATE JET, NUM TEXT(5) COLLATE JET, ESC TEXT(2) COLLATE JET, "
-    "PISO TEXT(2) COLLATE JET, MAN TEXT(2) COLLATE JET, COD_MUN TEXT(5) COLLATE JET, MUN TEXT(20) COLLATE JET, "
-    "COD_PRO TEXT(2) COLLATE JET, PRO TEXT(15) COLLATE JET, CPO TEXT(5) COLLATE JET);");
 
 // The definitions and connections of the built read database, loaded once.
 struct Definiciones {
@@ -44,7 +39,8 @@ Definiciones &definiciones()
     return cargadas;
 }
 
-// A new, empty write database held by a storage interface.
+// A new, empty write database (a copy of the built template, so that its tables are the
+// program's own) held by a storage interface.
 struct BaseEscritura {
     QTemporaryDir carpeta;
     clsInterfazAlmacDAO36 almacen;
@@ -53,10 +49,9 @@ struct BaseEscritura {
     BaseEscritura()
     {
         const QString ruta = carpeta.filePath(QStringLiteral("QORVAW10.MDB"));
-        platform::EngineError error;
-        if (auto nueva = platform::Database::create(ruta, error))
-            nueva->executeScript(kPersonas);
-        correcto = almacen.booConectar(ruta, false, false);
+        correcto = QFile::copy(QStringLiteral(QORVA_DIST_DIR_DEFAULT "/QORVAW10VB.MDB"), ruta) &&
+                   QFile::setPermissions(ruta, QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+                   almacen.booConectar(ruta, false, false);
     }
 };
 
