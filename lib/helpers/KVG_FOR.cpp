@@ -3,9 +3,11 @@
 #include "HelperSupport.h"
 #include "RunError.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 using helpers::trimBlanks;
 
@@ -41,6 +43,64 @@ Currency required(std::optional<Currency> value)
         throw RunError::fromNumber(kErrOverflow);
     return *value;
 }
+
+// Amounts are read for every field of every imported record. A plain one, blanks around
+// "[-|+]digits[.digits]", is read here in one pass to exactly what the chain of curBAS_VAL
+// gives: whole units, and the decimals cut to the mode's places and rounded half up on the
+// next digit. Anything else (other separators, blanks after the sign, no digit, more than
+// 14 integer digits, where the chain can overflow) is left to the chain.
+std::optional<Currency> importeSimple(const QString &amount, int places)
+{
+    const QString text = trimBlanks(amount);
+    qsizetype i = 0;
+    const qsizetype end = text.size();
+    if (i == end)
+        return Currency();
+    bool negative = false;
+    if (text[i] == u'-' || text[i] == u'+') {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    bool anyDigit = false;
+    int significant = 0;
+    int64_t units = 0;
+    for (; i < end && isDigit(text[i]); ++i) {
+        anyDigit = true;
+        const int digit = text[i].unicode() - u'0';
+        if (units == 0 && digit == 0)
+            continue;
+        if (++significant > 14)
+            return std::nullopt;
+        units = units * 10 + digit;
+    }
+    int64_t kept = 0;
+    if (i < end && text[i] == u'.') {
+        ++i;
+        int position = 0;
+        bool roundUp = false;
+        for (; i < end && isDigit(text[i]); ++i, ++position) {
+            anyDigit = true;
+            const int digit = text[i].unicode() - u'0';
+            if (position < places)
+                kept = kept * 10 + digit;
+            else if (position == places)
+                roundUp = digit >= 5;
+        }
+        for (int p = std::min(position, places); p < places; ++p)
+            kept *= 10;
+        if (roundUp)
+            ++kept;
+    }
+    if (i != end || !anyDigit)
+        return std::nullopt;
+    int64_t scale = Currency::kScale;
+    for (int p = 0; p < places; ++p)
+        scale /= 10;
+    const int64_t raw = units * Currency::kScale + kept * scale;
+    return Currency::fromRaw(negative ? -raw : raw);
+}
+
+int lugaresDelModo(const QString &mode) { return mode == QLatin1String("E") ? 2 : 0; }
 
 }  // namespace
 
@@ -201,6 +261,8 @@ Currency curCrearCurrency(const QString &sign, const QString &integerDigits, con
 
 Currency curBAS_VAL(const QString &amount, const QString &mode)
 {
+    if (const std::optional<Currency> simple = importeSimple(amount, lugaresDelModo(mode)))
+        return *simple;
     Currency value;
     trap("curBAS_VAL", [&] {
         QString sign;
@@ -381,6 +443,25 @@ QString insertarseparadordecimales(const QString &text, const QString &separator
 
 Currency curFic_VAL(const QString &amount, const QString &mode)
 {
+    if (mode == QLatin1String("E")) {
+        // Hundredths without separator, the usual file field: every digit counts, so up to 16
+        // significant ones stay inside the chain's range.
+        const QString text = trimBlanks(amount);
+        int64_t hundredths = 0;
+        int significant = 0;
+        qsizetype i = 0;
+        for (; i < text.size() && isDigit(text.at(i)) && significant <= 16; ++i) {
+            const int digit = text.at(i).unicode() - u'0';
+            if (hundredths == 0 && digit == 0)
+                continue;
+            ++significant;
+            hundredths = hundredths * 10 + digit;
+        }
+        if (i == text.size() && significant <= 16)
+            return Currency::fromRaw(hundredths * (Currency::kScale / 100));
+    } else if (const std::optional<Currency> simple = importeSimple(amount, 0)) {
+        return *simple;
+    }
     Currency value;
     trap("curFic_VAL", [&] {
         const QString text =

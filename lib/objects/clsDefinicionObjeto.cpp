@@ -104,6 +104,7 @@ void clsDefinicionObjeto::indexar()
 {
     m_lista.clear();
     m_indice.clear();
+    m_prototipo.reset();
     m_lista.reserve(size_t(m_Propiedades.count()));
     for (const Collection::Entry &entrada : m_Propiedades) {
         Propiedad propiedad;
@@ -454,6 +455,15 @@ bool clsDefinicionObjeto::booCrearObjeto(Collection &p_Objeto)
     bool correcto = true;
     p_Objeto.clear();
     buscar(QString());
+    if (m_prototipo) {
+        // Its keys are the definition's, unique already.
+        CollectionData &datos = *p_Objeto.data();
+        datos.reserve(m_prototipo->size());
+        for (const Collection::Entry &entrada : *m_prototipo)
+            datos.append(entrada.value, entrada.key);
+        return true;
+    }
+    const quint64 avisosAntes = gobj::numeroAvisos();
     p_Objeto.reserve(int(m_lista.size()));
     for (size_t i = 0; i < m_lista.size(); ++i) {
         const Propiedad &propiedad = m_lista[i];
@@ -484,6 +494,13 @@ bool clsDefinicionObjeto::booCrearObjeto(Collection &p_Objeto)
             gobj::avisarError(kTituloCrearObjeto, kErrDuplicateKey);
             correcto = false;
         }
+    }
+    // Every answer used above is kept once it met no box, so the next instance is this one.
+    if (correcto && gobj::numeroAvisos() == avisosAntes) {
+        m_prototipo.emplace();
+        m_prototipo->reserve(size_t(p_Objeto.count()));
+        for (const Collection::Entry &entrada : p_Objeto)
+            m_prototipo->push_back(entrada);
     }
     return correcto;
 }

@@ -1,6 +1,7 @@
 // Format conversions: amounts between database, memory and screen forms, the typed number
 // split, stored integers and file amounts.
 
+#include "HelperSupport.h"
 #include "HelpersFixture.h"
 #include "KVG_FOR.h"
 
@@ -123,4 +124,60 @@ TEST_F(FormatConversions, decimalSeparatorsAndFileAmounts)
                   QString::fromLatin1(value))
             << text << " " << mode;
     EXPECT_TRUE(m_box->shown().isEmpty());
+}
+
+namespace {
+
+// The conversion chain the amount readers stand for, step by step through the public pieces.
+Currency porLaCadena(const QString &p_strImporte, const QString &p_strModo)
+{
+    QString sign, integer, decimals;
+    KVG_FOR::voidTrocearNumero(KVG_FOR::strFormalizarValorBaseDatos(p_strImporte), sign, integer, decimals, ".");
+    return KVG_FOR::curCrearCurrency(sign, integer, decimals, p_strModo);
+}
+
+Currency ficheroPorLaCadena(const QString &p_strImporte, const QString &p_strModo)
+{
+    return porLaCadena(p_strModo == u"E" ? KVG_FOR::insertarseparadordecimales(p_strImporte, ".", 2)
+                                         : helpers::trimBlanks(p_strImporte),
+                       p_strModo);
+}
+
+}  // namespace
+
+// Amounts of plain form are read in one pass: every text must give what the whole chain
+// gives, with the same boxes.
+TEST_F(FormatConversions, amountsReadDirectlyAgreeWithTheWholeChain)
+{
+    QStringList textos = {
+        "", " ", "   ", "0", "00000", "-0", "+0", "-0.00", "12345", "000000012345", " 12345 ", "-12345", "+12345",
+        "- 12345", "12345-", "1.5", "1.49", "1.50", "1.005", "1.004", "1.995", "-1.995", "0.5", "-0.5", ".5", "5.",
+        "-.5", "+.", ".", "-", "+", "--5", "+-5", "1.2.3", "1,5", "1.234,56", "12 34", "1a", "abc", "1e3", "\t12",
+        "12\t", "99999999999999", "999999999999999", "99999999999999.995", "-99999999999999.99",
+        "9999999999999999", "99999999999999999", "00000000000000000000000012", "922337203685477", "\u00bd",
+        "\u0661\u0662", "00000000000000000000",
+    };
+    // Digits, signs, separators and blanks in every order, of every length up to five.
+    const QString letras = QStringLiteral("05 9-.+,");
+    for (int n = 0; n < 8 * 8 * 8 * 8 * 8; ++n) {
+        QString texto;
+        for (int resto = n; resto > 0; resto /= 8)
+            texto += letras.at(resto % 8);
+        textos << texto;
+    }
+    // The same value and the same boxes as the chain.
+    const auto comparar = [&](const QString &p_strTexto, const QString &p_strModo, auto p_lector, auto p_cadena) {
+        m_box->clear();
+        const Currency esperado = p_cadena(p_strTexto, p_strModo);
+        const qsizetype cajas = m_box->shown().size();
+        m_box->clear();
+        EXPECT_EQ(p_lector(p_strTexto, p_strModo).raw(), esperado.raw()) << "'" << p_strTexto << "' " << p_strModo;
+        EXPECT_EQ(m_box->shown().size(), cajas) << "'" << p_strTexto << "' " << p_strModo;
+    };
+    for (const QString &modo : {QStringLiteral("E"), QStringLiteral("P"), QString()}) {
+        for (const QString &texto : textos) {
+            comparar(texto, modo, KVG_FOR::curFic_VAL, ficheroPorLaCadena);
+            comparar(texto, modo, KVG_FOR::curBAS_VAL, porLaCadena);
+        }
+    }
 }

@@ -279,12 +279,48 @@ bool clsGestorValidar349::booRecuperarDescTDeclaracion(const Collection &p_colLi
     });
 }
 
+const QHash<QString, QString> *clsGestorValidar349::descripcionesPorCodigo(const Collection &p_colLista,
+                                                                           const QString &p_strColumna)
+{
+    for (auto indice = m_indicesListas.begin(); indice != m_indicesListas.end(); ++indice) {
+        if (!indice->lista.sameAs(p_colLista) || indice->columna != p_strColumna)
+            continue;
+        if (indice->cambios == p_colLista.changeCounts())
+            return indice->porCodigo ? &*indice->porCodigo : nullptr;
+        m_indicesListas.erase(indice);  // the list changed: read it again
+        break;
+    }
+    // Few lists are asked this way (countries, periods, in two languages).
+    if (m_indicesListas.size() >= 8)
+        m_indicesListas.erase(m_indicesListas.begin());
+    IndiceLista nuevo{p_colLista, p_colLista.changeCounts(), p_strColumna, std::nullopt};
+    helpers::sinAviso([&] {
+        QHash<QString, QString> porCodigo;
+        porCodigo.reserve(p_colLista.count());
+        for (const Collection::Entry &entrada : p_colLista) {
+            const Collection item = helpers::coleccionDe(entrada.value);
+            const QString codigo = campo(item, kCodigo);
+            const QString descripcion = campo(item, p_strColumna);
+            if (!porCodigo.contains(codigo))
+                porCodigo.insert(codigo, descripcion);
+        }
+        nuevo.porCodigo = std::move(porCodigo);
+    });
+    m_indicesListas.push_back(std::move(nuevo));
+    return m_indicesListas.back().porCodigo ? &*m_indicesListas.back().porCodigo : nullptr;
+}
+
 bool clsGestorValidar349::booRecuperarDescPais(const Collection &p_colLista, QString &p_strDescripcion,
                                                const QString &p_strCodigo, const QString &p_strIdioma)
 {
     return helpers::sinAviso([&] {
         const QString columna = columnaDescripcion(p_strIdioma);
         p_strDescripcion.clear();
+        // Asked for every imported operation and rectification.
+        if (const QHash<QString, QString> *indice = descripcionesPorCodigo(p_colLista, columna)) {
+            p_strDescripcion = indice->value(p_strCodigo);
+            return;
+        }
         for (int i = 1; i <= p_colLista.count(); ++i) {
             const Collection item = elemento(p_colLista, i);
             if (campo(item, kCodigo) == p_strCodigo) {

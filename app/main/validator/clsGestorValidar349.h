@@ -23,10 +23,12 @@
 #include "Collection.h"
 #include "Currency.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -189,6 +191,18 @@ private:
         std::vector<std::pair<QString, int32_t>> importes;
     };
     const Definicion &definicion(const QString &p_strObjeto);
+
+    // A code list's descriptions in one column by CODIGO, the first item of each code as the
+    // walk finds it; built once while the list is the same and unchanged (code lists are loaded
+    // once and only read). Null when some item cannot be read: the walk decides then.
+    const QHash<QString, QString> *descripcionesPorCodigo(const Collection &p_colLista, const QString &p_strColumna);
+    struct IndiceLista {
+        Collection lista;
+        Collection::ChangeCounts cambios;
+        QString columna;
+        std::optional<QHash<QString, QString>> porCodigo;
+    };
+    std::vector<IndiceLista> m_indicesListas;
 
     Collection &m_colListas;
     clsgestorObjetos &m_objGestorObjetos;

@@ -220,6 +220,12 @@ bool clsImportador::booObtenerObjetoDesdeMAC(const Collection &p_colMAC, Collect
     using L = LecturaPropiedad;
     clsgestorObjetos &gestor = *m_lecturasDe;
     bool resultado = true;
+    // The manager's assignment takes a property's item out and appends the new value. The plan
+    // gives each value the property's own memory type, which the manager accepts, so the items
+    // are taken out here as they are read and appended afterwards in reading order: the same
+    // instance, without moving the rest of it once per property.
+    std::vector<std::pair<const QString *, Variant>> leidos;
+    leidos.reserve(plan->size());
     for (const L &lectura : *plan) {
         if ((lectura.clase == L::Clave::SiDeclarante && !m_booDeclaranteTratado) ||
             (lectura.clase == L::Clave::SiNoDeclarante && m_booDeclaranteTratado))
@@ -244,10 +250,15 @@ bool clsImportador::booObtenerObjetoDesdeMAC(const Collection &p_colMAC, Collect
                     convertido = KVG_FOR::lngBAS_VAL(textoVista);
                     break;
                 }
-                gestor.AsignarValor(p_strObjeto, lectura.propiedad, convertido, p_Objeto);
+                if (p_Objeto.remove(lectura.propiedad))
+                    leidos.emplace_back(&lectura.propiedad, std::move(convertido));
+                else
+                    gestor.AsignarValor(p_strObjeto, lectura.propiedad, convertido, p_Objeto);  // its box
             }))
             resultado = false;
     }
+    for (const auto &[propiedad, valor] : leidos)
+        p_Objeto.add(valor, *propiedad);
     return resultado;
 }
 
@@ -490,12 +501,13 @@ bool clsImportador::validarOperacion(Collection &p_colDatosMac, clsGesImportacio
     }
     paso([&] { objetos().AsignarValor(kOperacion, QStringLiteral("PAIS"), descripcionPais, operacion); });
 
-    const QString textoGrupo = mensaje(21, strIdioma) + u' ' + texto(kOperacion, QStringLiteral("NOM"), operacion);
+    // Only a record with corrections or errors gets its group.
+    const auto textoGrupo = [&] { return mensaje(21, strIdioma) + u' ' + texto(kOperacion, QStringLiteral("NOM"), operacion); };
     bool grupo = false;
     if (p_colModificaciones.count() > 0) {
         paso([&] {
             clsArbolErrores &a = arbol(p_gestor);
-            a.AgregarGrupo(textoGrupo, p_strClave, p_strClavePadre + QStringLiteral("_OPER"), true, kInformativo);
+            a.AgregarGrupo(textoGrupo(), p_strClave, p_strClavePadre + QStringLiteral("_OPER"), true, kInformativo);
             grupo = true;
             a.AgregarColeccionErrores(p_strClave, p_colModificaciones);
         });
@@ -517,7 +529,7 @@ bool clsImportador::validarOperacion(Collection &p_colDatosMac, clsGesImportacio
         if (QORVA_MAIN::booObtenerColeccion(*lista, strIdioma, lineas)) {
             clsArbolErrores &a = arbol(p_gestor);
             if (!grupo)
-                a.AgregarGrupo(textoGrupo, p_strClave, p_strClavePadre + QStringLiteral("_OPER"), true, kInformativo);
+                a.AgregarGrupo(textoGrupo(), p_strClave, p_strClavePadre + QStringLiteral("_OPER"), true, kInformativo);
             a.AgregarColeccionErrores(p_strClave, lineas);
         }
     });
