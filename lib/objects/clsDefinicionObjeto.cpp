@@ -104,6 +104,7 @@ void clsDefinicionObjeto::indexar()
 {
     m_lista.clear();
     m_indice.clear();
+    m_exacto.clear();
     m_prototipo.reset();
     m_lista.reserve(size_t(m_Propiedades.count()));
     for (const Collection::Entry &entrada : m_Propiedades) {
@@ -130,8 +131,14 @@ clsDefinicionObjeto::Propiedad *clsDefinicionObjeto::buscar(const QString &p_str
     // Rows added or removed behind the definition's back are picked up here.
     if (m_indexado != m_Propiedades.data().get() || m_lista.size() != size_t(m_Propiedades.count()))
         indexar();
+    // Names are nearly always asked as they are written: an exact hash is cheaper than folding.
+    if (const auto exacta = m_exacto.constFind(p_strPropiedad); exacta != m_exacto.constEnd())
+        return &m_lista[size_t(*exacta)];
     const auto it = m_indice.constFind(CollectionData::fold(p_strPropiedad));
-    return it == m_indice.constEnd() ? nullptr : &m_lista[size_t(*it)];
+    if (it == m_indice.constEnd())
+        return nullptr;
+    m_exacto.insert(p_strPropiedad, *it);
+    return &m_lista[size_t(*it)];
 }
 
 bool clsDefinicionObjeto::booCargarPropiedad(const Collection &p_Fila)

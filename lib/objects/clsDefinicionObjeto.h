@@ -137,6 +137,7 @@ private:
     Collection m_Propiedades;
     std::vector<Propiedad> m_lista;  // in the order of m_Propiedades
     QHash<CollectionData::FoldedKey, int> m_indice;  // CAMPO without regard to case -> position in m_lista
+    QHash<QString, int> m_exacto;  // the names asked as they were written -> position in m_lista
     const void *m_indexado = nullptr;  // the rows m_lista was built from
     // The items of a new instance, kept once one was created without a box: every later one is
     // a copy of them. Dropped with the index.

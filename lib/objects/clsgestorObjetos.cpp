@@ -98,11 +98,21 @@ QString claveNumero(int32_t p_lngNumero) { return QStringLiteral("K_%1").arg(p_l
 
 clsDefinicionObjeto *clsgestorObjetos::definicion(const QString &p_strObjeto) const
 {
+    if (!m_porNombreDe.sameAs(m_Objetos) || m_porNombreCambios != m_Objetos.changeCounts()) {
+        m_porNombre.clear();
+        m_porNombreDe = m_Objetos;
+        m_porNombreCambios = m_Objetos.changeCounts();
+    } else if (const auto hallada = m_porNombre.constFind(p_strObjeto); hallada != m_porNombre.constEnd()) {
+        return *hallada;
+    }
     const Variant *item = m_Objetos.find(p_strObjeto);
     if (!item)
         return nullptr;
     const auto *objeto = item->peek<std::shared_ptr<ObjectBase>>();
-    return objeto ? dynamic_cast<clsDefinicionObjeto *>(objeto->get()) : nullptr;
+    clsDefinicionObjeto *encontrada = objeto ? dynamic_cast<clsDefinicionObjeto *>(objeto->get()) : nullptr;
+    if (encontrada)
+        m_porNombre.insert(p_strObjeto, encontrada);
+    return encontrada;
 }
 
 // The definition, or the failed lookup's box (and, for a getter of two steps, the box of the

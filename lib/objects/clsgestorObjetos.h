@@ -27,6 +27,7 @@
 #include "Variant.h"
 #include "clsDefinicionObjeto.h"
 
+#include <QHash>
 #include <QString>
 #include <concepts>
 #include <cstdint>
@@ -189,4 +190,9 @@ private:
 
     Collection m_Objetos;
     Collection m_colIndicePartidas;
+    // definicion's answers by the exact name asked (every property read asks), kept while
+    // m_Objetos is the collection they came from, unchanged.
+    mutable QHash<QString, clsDefinicionObjeto *> m_porNombre;
+    mutable Collection m_porNombreDe;
+    mutable Collection::ChangeCounts m_porNombreCambios;
 };
