@@ -545,7 +545,8 @@ bool clsImportador::validarRectificacion(Collection &p_colDatosMac, clsGesImport
         if (!helpers::atrapar(kTituloValidar, p_paso))
             correcto = false;
     };
-    Collection registro;
+    Collection &registro = m_registroRectificacion;
+    registro.clear();  // as a new one, also when no instance can be made
     Currency baseDeclarada;
     paso([&] {
         objetos().booCrearObjeto(kRectificacion, registro);

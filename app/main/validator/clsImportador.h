@@ -196,6 +196,10 @@ private:
     };
     std::optional<DeclaranteLeido> m_declaranteLeido;
 
+    // The instance a rectification record is read into, only until its values are copied: one
+    // for every record, so that each does not allocate its items anew.
+    Collection m_registroRectificacion;
+
     // Declarations whose every stored operation (rectification) the run knows: created by the
     // run, or emptied by replace mode. Their records need no existence query. Keys compare as
     // the write database compares them (modelo::claveComparable).

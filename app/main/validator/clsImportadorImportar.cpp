@@ -282,7 +282,8 @@ bool clsImportador::importarRectificacion(Collection &p_colDatosMac, const QStri
 {
     const QString &t = kTituloImportar;
     const QString &r = kRectificacion;
-    Collection registro;
+    Collection &registro = m_registroRectificacion;
+    registro.clear();  // as a new one, also when no instance can be made
     Currency baseDeclarada;
     if (!exigir(t, [&] {
             objetos().booCrearObjeto(r, registro);
