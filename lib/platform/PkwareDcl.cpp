@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -562,9 +563,11 @@ Status implode(QByteArrayView input, LiteralMode mode, int dictionarySize, QByte
 namespace {
 
 // Decodes the items after the header. Without `out` it only checks the stream and counts the
-// bytes it expands to; with it (room for that count plus kCopySlack) it writes them.
+// bytes it expands to, giving kTooLarge past `limit`; with it (room for that count plus
+// kCopySlack) it writes them.
 template <bool Write>
-Status decodeItems(QByteArrayView items, bool ascii, int dictionaryBits, uint8_t *out, size_t &written)
+Status decodeItems(QByteArrayView items, bool ascii, int dictionaryBits, uint8_t *out, size_t &written,
+                   size_t limit = SIZE_MAX)
 {
     const Tables &t = tables();
     BitReader reader(reinterpret_cast<const uint8_t *>(items.data()), size_t(items.size()));
@@ -587,7 +590,8 @@ Status decodeItems(QByteArrayView items, bool ascii, int dictionaryBits, uint8_t
                 return kTruncated;
             if constexpr (Write)
                 out[written] = uint8_t(literal);
-            ++written;
+            if (++written > limit)
+                return kTooLarge;
             continue;
         }
         const auto lengthEntry = t.lengthDecode.entries[reader.peek(7)];
@@ -612,12 +616,14 @@ Status decodeItems(QByteArrayView items, bool ascii, int dictionaryBits, uint8_t
         if constexpr (Write)
             copyMatch(out + written, distance, length);
         written += size_t(length);
+        if (written > limit)
+            return kTooLarge;
     }
 }
 
 }  // namespace
 
-Status explode(QByteArrayView input, QByteArray &output)
+Status explode(QByteArrayView input, QByteArray &output, qsizetype limit)
 {
     if (input.size() < 2)
         return input.isEmpty() ? kBadHeader : kTruncated;
@@ -630,8 +636,11 @@ Status explode(QByteArrayView input, QByteArray &output)
     const QByteArrayView items = input.sliced(2);
     // Checking and counting first costs a fraction of writing, and lets the output be
     // allocated once at its size: growing a buffer of many megabytes copies it over and over.
+    // A few bytes of stream can stand for megabytes: the count stops at the limit, so that
+    // nothing is allocated for a stream that expands beyond it.
     size_t size = 0;
-    if (const Status status = decodeItems<false>(items, ascii, dictionaryBits, nullptr, size); status != kOk)
+    if (const Status status = decodeItems<false>(items, ascii, dictionaryBits, nullptr, size, size_t(std::max<qsizetype>(limit, 0)));
+        status != kOk)
         return status;
     QByteArray expanded(qsizetype(size + kCopySlack), Qt::Uninitialized);
     size_t written = 0;
@@ -739,7 +748,7 @@ int16_t PKExtractFile2File(const QString &source, const QString &destination, in
     if (destination.isEmpty() || !output.open(QIODevice::WriteOnly) ||
         output.write(expanded) != expanded.size() || !output.commit())
         return dcl::kWriteFailed;
-    bytesWritten = int32_t(std::min<qsizetype>(expanded.size(), INT32_MAX));
+    bytesWritten = int32_t(expanded.size());
     return dcl::kOk;
 }
 

@@ -35,12 +35,17 @@ enum Status : int32_t {
     kBadHeader = 5,       // the stream does not start with a valid header
     kBadData = 6,         // an invalid code or a distance before the start of the output
     kTruncated = 7,       // the stream ends before its end code
+    kTooLarge = 8,        // the stream expands to more than the caller's limit
 };
+
+// The most an expansion into a file gives: its size is reported in a 32-bit count.
+inline constexpr qsizetype kMaxExpanded = INT32_MAX;
 
 // Compresses `input`. dictionarySize is 1024, 2048 or 4096; anything else gives kBadParameter.
 Status implode(QByteArrayView input, LiteralMode mode, int dictionarySize, QByteArray &output);
-// Expands a whole stream; `output` holds the expanded bytes only when kOk comes back.
-Status explode(QByteArrayView input, QByteArray &output);
+// Expands a whole stream; `output` holds the expanded bytes only when kOk comes back. A stream
+// that expands to more than `limit` bytes gives kTooLarge before anything is allocated.
+Status explode(QByteArrayView input, QByteArray &output, qsizetype limit = kMaxExpanded);
 
 }  // namespace platform::dcl
 
@@ -57,7 +62,8 @@ int32_t PKOpenFile(const QString &path);
 int32_t PKCompressH2H(int32_t inputHandle, int32_t outputHandle, int32_t dictionarySize, int32_t mode,
                       int32_t &bytesRead, int32_t &bytesWritten);
 // Expands `source` into `destination` (written beside it and renamed on success);
-// `bytesWritten` receives the expanded size. 0 on success, a Status otherwise.
+// `bytesWritten` receives the expanded size. 0 on success, a Status otherwise: a stream that
+// expands to more than kMaxExpanded bytes is refused and nothing is written.
 int16_t PKExtractFile2File(const QString &source, const QString &destination, int32_t &bytesWritten);
 // Closes a handle; an output handle whose compression did not succeed is discarded. Any
 // value is accepted (−1, 0, a handle already closed).

@@ -11,6 +11,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <vector>
 
 using namespace platform;
 
@@ -62,6 +64,42 @@ QByteArray ours(QByteArrayView data, dcl::LiteralMode mode = dcl::LiteralMode::A
     QByteArray stream;
     EXPECT_EQ(dcl::implode(data, mode, dictionary, stream), dcl::kOk);
     return stream;
+}
+
+// A stream of `matches` longest matches (518 bytes at distance 1) after one literal: a few
+// bits that stand for 518 bytes each. Built from the bits our encoder writes for a short run,
+// the match item repeated.
+QByteArray longRuns(qint64 matches)
+{
+    auto stream = [](qint64 count) { return ours(QByteArray(1 + 518 * count, 'A'), dcl::LiteralMode::Binary, 1024); };
+    const QByteArray eight = stream(8);
+    const qint64 itemBits = stream(16).size() - eight.size();  // 8 items take as many bytes as one takes bits
+    const qint64 firstItem = 16 + 9;                             // header, then the literal
+    auto bit = [](const QByteArray &from, qint64 at) { return (uint8_t(from[at >> 3]) >> (at & 7)) & 1; };
+    std::vector<uint8_t> out;
+    qint64 written = 0;
+    auto put = [&](unsigned value) {
+        if ((written & 7) == 0)
+            out.push_back(0);
+        out.back() |= uint8_t(value << (written & 7));
+        ++written;
+    };
+    for (qint64 at = 0; at < firstItem; ++at)
+        put(bit(eight, at));
+    for (qint64 item = 0; item < matches; ++item) {
+        for (qint64 at = 0; at < itemBits; ++at)
+            put(bit(eight, firstItem + at));
+    }
+    for (qint64 at = firstItem + 8 * itemBits; at < eight.size() * 8; ++at)
+        put(bit(eight, at));  // the end code
+    return QByteArray(reinterpret_cast<const char *>(out.data()), qsizetype(out.size()));
+}
+
+long peakMemoryKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 }  // namespace
@@ -167,6 +205,40 @@ TEST(Explode, refusesBadHeadersFarDistancesAndTruncatedStreams)
             EXPECT_NE(dcl::explode(stream.left(length), output), dcl::kOk) << length;
         }
     }
+}
+
+TEST(Explode, aStreamThatExpandsPastTheLimitIsRefusedBeforeAnythingIsAllocated)
+{
+    const QByteArray stream = longRuns(100);
+    const QByteArray runs(1 + 518 * 100, 'A');
+    QByteArray output;
+    ASSERT_EQ(dcl::explode(stream, output), dcl::kOk);
+    ASSERT_TRUE(output == runs);  // the crafted stream is what it claims
+    for (const qsizetype limit : {runs.size() - 1, qsizetype(0), qsizetype(518)}) {
+        output = "untouched";
+        EXPECT_EQ(dcl::explode(stream, output, limit), dcl::kTooLarge) << limit;
+        EXPECT_EQ(output, "untouched");
+    }
+    EXPECT_EQ(dcl::explode(stream, output, runs.size()), dcl::kOk);
+    EXPECT_TRUE(output == runs);
+}
+
+TEST(CompressionCalls, aFileThatExpandsPastWhatTheCallCanReportIsRefusedAndNothingIsWritten)
+{
+    QTemporaryDir folder;
+    // About 11 MB that expand to 2 GiB and a little more.
+    const qint64 matches = dcl::kMaxExpanded / 518 + 1;
+    ASSERT_TRUE(testsupport::writeFile(folder.filePath("bomb.dcl"), longRuns(matches)));
+    const QString keep = folder.filePath("keep.txt");
+    ASSERT_TRUE(testsupport::writeFile(keep, "previous content"));
+    const long before = peakMemoryKb();
+    int32_t expanded = -1;
+    for (const QString &destination : {keep, folder.filePath("new.txt")})
+        EXPECT_EQ(PKExtractFile2File(folder.filePath("bomb.dcl"), destination, expanded), dcl::kTooLarge);
+    EXPECT_EQ(expanded, 0);
+    EXPECT_LT(peakMemoryKb() - before, 256 * 1024);
+    EXPECT_EQ(testsupport::readFile(keep), "previous content");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"bomb.dcl", "keep.txt"}));
 }
 
 TEST(Explode, mutatedStreamsNeverCrashOrOverrun)

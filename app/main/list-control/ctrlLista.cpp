@@ -105,6 +105,10 @@ ctrlLista::ctrlLista(QWidget *parent) : QWidget(parent)
 
         m_lsvLista = new QTreeWidget(this);
         m_lsvLista->setObjectName(QStringLiteral("lsvLista"));
+        // Under a screen with a style sheet a child takes the application's font instead of
+        // this one: the column widths are made for this font.
+        m_lsvLista->setFont(font());
+        m_lsvLista->header()->setFont(font());
         m_lsvLista->setColumnCount(0);
         m_lsvLista->installEventFilter(this);
         m_lsvLista->viewport()->installEventFilter(this);
