@@ -205,6 +205,7 @@ private:
     // the write database compares them (modelo::claveComparable).
     static QString claveDeclaracion(const QString &p_strNif, int32_t p_lngEjercicio, const QString &p_strPeriodo,
                                     int32_t p_lngSecuencia);
+    static QString claveDeclaracion(const Collection &p_colDeclarante, const Collection &p_colDeclaracion);
     QHash<QString, QSet<QString>> m_operacionesConocidas;
     QHash<QString, QSet<QString>> m_rectificacionesConocidas;
 

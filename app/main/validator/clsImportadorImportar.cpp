@@ -44,6 +44,14 @@ QString clsImportador::claveDeclaracion(const QString &p_strNif, int32_t p_lngEj
         {p_strNif, QString::number(p_lngEjercicio), p_strPeriodo, QString::number(p_lngSecuencia)});
 }
 
+QString clsImportador::claveDeclaracion(const Collection &p_colDeclarante, const Collection &p_colDeclaracion)
+{
+    return claveDeclaracion(modelo::texto(p_colDeclarante, QStringLiteral("NIF")),
+                            modelo::entero(p_colDeclaracion, QStringLiteral("EJERCICIO")),
+                            modelo::texto(p_colDeclaracion, QStringLiteral("COD_PERIODO")),
+                            modelo::entero(p_colDeclaracion, QStringLiteral("SECUENCIA")));
+}
+
 void clsImportador::AntesDeImportar(QWidget * /*p_frm*/)
 {
     m_booVisibleCancelar = false;
@@ -256,10 +264,7 @@ bool clsImportador::importarOperacion(Collection &p_colDatosMac, Collection &p_c
                                                        modelo::texto(operacion, QStringLiteral("NIF_COM")),
                                                        modelo::texto(operacion, QStringLiteral("CLAVE"))});
         const auto conocidas = m_operacionesConocidas.find(
-            claveDeclaracion(modelo::texto(declarante, QStringLiteral("NIF")),
-                             modelo::entero(declaracion, QStringLiteral("EJERCICIO")),
-                             modelo::texto(declaracion, QStringLiteral("COD_PERIODO")),
-                             modelo::entero(declaracion, QStringLiteral("SECUENCIA"))));
+            claveDeclaracion(declarante, declaracion));
         const bool conocida = conocidas != m_operacionesConocidas.end();
         if (conocida ? conocidas->contains(clave) : entidad.booExisteOperacion(datos)) {
             p_colErrores.add(mensaje(24, strIdioma) + u' ' + texto(kOperacion, QStringLiteral("COD_PAIS"), operacion) +
@@ -397,10 +402,7 @@ bool clsImportador::booImportarRectificacion(Collection &p_colDatosMac, bool p_b
              modelo::texto(r, QStringLiteral("CLAVE_D")), QString::number(modelo::entero(r, QStringLiteral("EJERCICIO_D"))),
              modelo::texto(r, QStringLiteral("COD_PERIODO_D"))});
         const auto conocidas = m_rectificacionesConocidas.find(
-            claveDeclaracion(modelo::texto(declarante, QStringLiteral("NIF")),
-                             modelo::entero(declaracion, QStringLiteral("EJERCICIO")),
-                             modelo::texto(declaracion, QStringLiteral("COD_PERIODO")),
-                             modelo::entero(declaracion, QStringLiteral("SECUENCIA"))));
+            claveDeclaracion(declarante, declaracion));
         const bool conocida = conocidas != m_rectificacionesConocidas.end();
         if (conocida ? conocidas->contains(clave) : entidad.booExisteRectificacion(datos)) {
             p_colErrores.add(mensaje(26, strIdioma) + u' ' +
