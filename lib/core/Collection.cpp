@@ -37,20 +37,111 @@ bool sameKey(const QString &a, const QString &b)
 
 }  // namespace
 
-size_t qHash(const CollectionData::FoldedKey &key, size_t seed) noexcept
+namespace {
+
+// Case-folded per character, so keys equal without regard to case hash alike. ASCII
+// letters fold inline as sameKey folds them; Qt folds the rest (some fold into ASCII).
+size_t foldedHash(const QString &text, size_t seed)
 {
-    // Case-folded per character, so keys equal without regard to case hash alike. ASCII
-    // letters fold inline as sameKey folds them; Qt folds the rest (some fold into ASCII).
     size_t hash = seed ^ 0x9e3779b97f4a7c15ull;
-    for (QChar c : key.text) {
-        char16_t unit = c.unicode();
-        if (unit >= 128)
-            unit = c.toCaseFolded().unicode();
-        else if (unit >= u'A' && unit <= u'Z')
-            unit = char16_t(unit | 0x20);
-        hash = (hash ^ unit) * 0x100000001b3ull;
+    const char16_t *unit = reinterpret_cast<const char16_t *>(text.constData());
+    const char16_t *const end = unit + text.size();
+    for (; unit != end; ++unit) {
+        char16_t folded = *unit;
+        if (folded >= 128)
+            folded = QChar(folded).toCaseFolded().unicode();
+        else if (folded >= u'A' && folded <= u'Z')
+            folded = char16_t(folded | 0x20);
+        hash = (hash ^ folded) * 0x100000001b3ull;
     }
     return hash;
+}
+
+// The index takes its bucket from the low bits and its tag from the high ones: mixed so that
+// both depend on every character.
+size_t indexHash(const QString &key)
+{
+    size_t hash = foldedHash(key, 0);
+    hash ^= hash >> 32;
+    hash *= 0xd6e8feb86659fd93ull;
+    hash ^= hash >> 32;
+    return hash;
+}
+
+constexpr uint32_t kFreeBucket = UINT32_MAX;
+
+}  // namespace
+
+size_t qHash(const CollectionData::FoldedKey &key, size_t seed) noexcept { return foldedHash(key.text, seed); }
+
+size_t CollectionData::indexFind(const QString &key, size_t hash) const
+{
+    if (m_index.empty())
+        return npos;
+    const size_t mask = m_index.size() - 1;
+    const uint32_t tag = uint32_t(hash >> 32);
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const KeyBucket &bucket = m_index[i];
+        if (bucket.slot == kFreeBucket)
+            return npos;
+        if (bucket.tag == tag && sameKey(m_slots[bucket.slot].entry.key, key))
+            return bucket.slot;
+    }
+}
+
+void CollectionData::indexReserve(size_t keys)
+{
+    // At most half full, so that a probe is short.
+    size_t buckets = 64;
+    while (buckets < keys * 2)
+        buckets *= 2;
+    if (buckets <= m_index.size())
+        return;
+    std::vector<KeyBucket> old = std::move(m_index);
+    m_index.assign(buckets, KeyBucket{kFreeBucket, 0});
+    const size_t mask = buckets - 1;
+    for (const KeyBucket &bucket : old) {
+        if (bucket.slot == kFreeBucket)
+            continue;
+        size_t i = indexHash(m_slots[bucket.slot].entry.key) & mask;
+        while (m_index[i].slot != kFreeBucket)
+            i = (i + 1) & mask;
+        m_index[i] = bucket;
+    }
+}
+
+void CollectionData::indexInsert(size_t slot, size_t hash)
+{
+    indexReserve(m_indexed + 1);
+    const size_t mask = m_index.size() - 1;
+    size_t i = hash & mask;
+    while (m_index[i].slot != kFreeBucket)
+        i = (i + 1) & mask;
+    m_index[i] = KeyBucket{uint32_t(slot), uint32_t(hash >> 32)};
+    ++m_indexed;
+}
+
+void CollectionData::indexRemove(size_t slot)
+{
+    const size_t mask = m_index.size() - 1;
+    size_t i = indexHash(m_slots[slot].entry.key) & mask;
+    while (m_index[i].slot != uint32_t(slot)) {
+        if (m_index[i].slot == kFreeBucket)
+            return;  // not indexed
+        i = (i + 1) & mask;
+    }
+    // Close the gap: move back every later bucket of the run whose home is not between the
+    // gap and itself, so that no probe stops early.
+    size_t gap = i;
+    for (size_t j = (i + 1) & mask; m_index[j].slot != kFreeBucket; j = (j + 1) & mask) {
+        const size_t home = indexHash(m_slots[m_index[j].slot].entry.key) & mask;
+        if (((j - home) & mask) >= ((j - gap) & mask)) {
+            m_index[gap] = m_index[j];
+            gap = j;
+        }
+    }
+    m_index[gap].slot = kFreeBucket;
+    --m_indexed;
 }
 
 size_t CollectionData::firstAliveFrom(size_t slot) const
@@ -124,14 +215,38 @@ size_t CollectionData::slotOfKey(const QString &key) const
                 return slot;
         return npos;
     }
-    const auto it = m_byKey.constFind(fold(key));
-    return it == m_byKey.constEnd() ? npos : it.value();
+    return indexFind(key, indexHash(key));
 }
 
 void CollectionData::append(const Variant &item, const QString &key)
 {
     // Copied before anything moves: the item may be held by this very collection.
-    Slot fresh{Collection::Entry{key, item}, true};
+    appendSlot(Slot{Collection::Entry{key, item}, true},
+               m_slots.size() >= kScanSlots && !key.isEmpty() ? indexHash(key) : 0);
+}
+
+bool CollectionData::appendIfNew(const Variant &item, const QString &key)
+{
+    if (key.isEmpty()) {
+        append(item, key);
+        return true;
+    }
+    if (m_slots.size() < kScanSlots) {
+        if (slotOfKey(key) != npos)
+            return false;
+        append(item, key);
+        return true;
+    }
+    // Hashed once for the look-up and the index.
+    const size_t hash = indexHash(key);
+    if (m_slots.size() > kScanSlots ? indexFind(key, hash) != npos : slotOfKey(key) != npos)
+        return false;
+    appendSlot(Slot{Collection::Entry{key, item}, true}, hash);
+    return true;
+}
+
+void CollectionData::appendSlot(Slot &&fresh, size_t hash)
+{
     if (m_slots.size() <= kScanSlots && size_t(m_alive) != m_slots.size()) {
         // Small: the slots of removed items are given back here rather than at the removal,
         // so that removing never moves an item another caller is holding.
@@ -141,6 +256,7 @@ void CollectionData::append(const Variant &item, const QString &key)
     const size_t slot = m_slots.size();
     if (slot == m_slots.capacity())
         m_slots.reserve(std::max(kFirstSlots, slot * 2));
+    const bool keyed = !fresh.entry.key.isEmpty();
     m_slots.push_back(std::move(fresh));
     if (!m_tree.empty()) {
         // New Fenwick node covers (i - lowbit(i), i]: this item plus the live ones before it in range.
@@ -152,8 +268,8 @@ void CollectionData::append(const Variant &item, const QString &key)
     }
     if (m_slots.size() == kScanSlots + 1)
         rebuild();  // past the scan: index every key
-    else if (m_slots.size() > kScanSlots && !key.isEmpty())
-        m_byKey.insert(fold(key), slot);
+    else if (m_slots.size() > kScanSlots && keyed)
+        indexInsert(slot, hash);
     ++m_alive;
     ++m_counts.changes;
     ++m_counts.appends;
@@ -195,7 +311,7 @@ void CollectionData::removeSlot(size_t slot)
         return;
     }
     if (!s.entry.key.isEmpty())
-        m_byKey.remove(fold(s.entry.key));
+        indexRemove(slot);
     if (m_tree.empty()) {
         // The first dead slot: from now on positions need the tree. With every slot alive
         // each node counts the lowbit of its index.
@@ -225,7 +341,8 @@ void CollectionData::clear()
 {
     m_slots.clear();
     m_tree.clear();
-    m_byKey.clear();
+    std::vector<KeyBucket>().swap(m_index);
+    m_indexed = 0;
     m_alive = 0;
     ++m_counts.changes;
 }
@@ -233,6 +350,8 @@ void CollectionData::clear()
 void CollectionData::reserve(size_t count)
 {
     m_slots.reserve(count);
+    if (count > kScanSlots)
+        indexReserve(count);
 }
 
 void CollectionData::rebuild()
@@ -245,7 +364,8 @@ void CollectionData::rebuild()
     m_tree.clear();
     if (anyDead)
         m_tree.assign(m_slots.size(), 0);
-    m_byKey.clear();
+    std::fill(m_index.begin(), m_index.end(), KeyBucket{kFreeBucket, 0});
+    m_indexed = 0;
     const bool indexed = m_slots.size() > kScanSlots;
     for (size_t slot = 0; slot < m_slots.size(); ++slot) {
         if (!m_slots[slot].alive)
@@ -253,7 +373,7 @@ void CollectionData::rebuild()
         if (anyDead)
             fenwickAdd(slot, 1);
         if (indexed && !m_slots[slot].entry.key.isEmpty())
-            m_byKey.insert(fold(m_slots[slot].entry.key), slot);
+            indexInsert(slot, indexHash(m_slots[slot].entry.key));
     }
 }
 
@@ -277,13 +397,7 @@ void Collection::reserve(int count)
 
 Collection::ChangeCounts Collection::changeCounts() const { return m_data->changeCounts(); }
 
-bool Collection::tryAdd(const Variant &item, const QString &key)
-{
-    if (!key.isEmpty() && m_data->slotOfKey(key) != CollectionData::npos)
-        return false;
-    m_data->append(item, key);
-    return true;
-}
+bool Collection::tryAdd(const Variant &item, const QString &key) { return m_data->appendIfNew(item, key); }
 
 void Collection::add(const Variant &item, const QString &key)
 {

@@ -132,6 +132,8 @@ public:
 
     // The key is used when not empty.
     void append(const Variant &item, const QString &key);
+    // Appends unless the key (not empty) is already present: one look-up for both.
+    bool appendIfNew(const Variant &item, const QString &key);
     void insertAt(int position, const Variant &item, const QString &key);
     void replaceSlot(size_t slot, const Variant &item)
     {
@@ -158,10 +160,23 @@ private:
     void fenwickAdd(size_t slot, int delta);
     int prefixCount(size_t slotInclusive) const;
     void rebuild();
+    void appendSlot(Slot &&fresh, size_t hash);
+
+    // The key index of a large collection: open addressing over slot numbers, each bucket
+    // with part of its key's hash, so that a probe seldom reads another key's text.
+    struct KeyBucket {
+        uint32_t slot;
+        uint32_t tag;
+    };
+    size_t indexFind(const QString &key, size_t hash) const;
+    void indexInsert(size_t slot, size_t hash);
+    void indexRemove(size_t slot);
+    void indexReserve(size_t keys);
 
     std::vector<Slot> m_slots;
     std::vector<int> m_tree;  // Fenwick tree, 1-based over slots
-    QHash<FoldedKey, size_t> m_byKey;
+    std::vector<KeyBucket> m_index;  // a power of two of buckets, or none
+    size_t m_indexed = 0;
     int m_alive = 0;
     Collection::ChangeCounts m_counts;
 };

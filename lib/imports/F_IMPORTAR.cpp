@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -89,10 +90,11 @@ QString conMiles(int64_t numero) { return QLocale(QLocale::Spanish, QLocale::Spa
 using TablaBytes = std::array<char16_t, 256>;
 
 // What decoding gives for each byte with the chosen character set ("ASCII" read from the OEM code
-// page); none when some byte does not come out as exactly one character.
+// page) and then the reduction to the host repertoire, which takes each character on its own;
+// none when some byte does not come out as exactly one character.
 std::optional<TablaBytes> tablaDecodificacion(bool p_booAscii)
 {
-    TablaBytes tabla{};
+    QString decodificados(256, u' ');
     for (int b = 0; b < 256; ++b) {
         const char byte = char(b);
         QString texto = platform::fromAnsi(QByteArrayView(&byte, 1));
@@ -100,8 +102,13 @@ std::optional<TablaBytes> tablaDecodificacion(bool p_booAscii)
             texto = FuncionesBasicas::strConvertirOEM_ANSI(texto);
         if (texto.size() != 1)
             return std::nullopt;
-        tabla[size_t(b)] = texto.at(0).unicode();
+        decodificados[b] = texto.at(0);
     }
+    FuncionesBasicas::booConvertirHOST(decodificados);
+    if (decodificados.size() != 256)
+        return std::nullopt;
+    TablaBytes tabla{};
+    std::copy_n(reinterpret_cast<const char16_t *>(decodificados.constData()), 256, tabla.begin());
     return tabla;
 }
 
@@ -1007,6 +1014,7 @@ void F_IMPORTAR::ProcesarFichero()
                         indefinido = i;
             }
             if (tabla) {
+                // Decoded and reduced to the host repertoire in one pass.
                 registro.resize(linea.size());
                 char16_t *destino = reinterpret_cast<char16_t *>(registro.data());
                 for (qsizetype i = 0; i < linea.size(); ++i)
@@ -1015,8 +1023,8 @@ void F_IMPORTAR::ProcesarFichero()
                 registro = platform::fromAnsi(linea);
                 if (ascii)
                     registro = FuncionesBasicas::strConvertirOEM_ANSI(registro);
+                FuncionesBasicas::booConvertirHOST(registro);
             }
-            FuncionesBasicas::booConvertirHOST(registro);
             if (importador && importador->booRechazarTodo()) {
                 notas.add(Variant(kRechazarTodo));
             } else {

@@ -35,9 +35,12 @@ bool LectorLineas::siguiente(QByteArrayView &p_linea)
     qsizetype desde = m_inicio;  // bytes before it hold no line end
     for (;;) {
         const char *bytes = m_datos.constData();
-        qsizetype corte = desde;
-        while (corte < m_largo && bytes[corte] != '\r' && bytes[corte] != '\n')
-            ++corte;
+        // The first CR or LF: the first LF, then a CR before it (memchr is far quicker than a
+        // loop over the bytes).
+        const void *lf = std::memchr(bytes + desde, '\n', size_t(m_largo - desde));
+        const qsizetype finLf = lf ? qsizetype(static_cast<const char *>(lf) - bytes) : m_largo;
+        const void *cr = std::memchr(bytes + desde, '\r', size_t(finLf - desde));
+        const qsizetype corte = cr ? qsizetype(static_cast<const char *>(cr) - bytes) : finLf;
         // A CR ending the buffer may be followed by an LF not read yet.
         if (corte < m_largo && (bytes[corte] == '\n' || corte + 1 < m_largo || m_fin)) {
             p_linea = QByteArrayView(bytes + m_inicio, corte - m_inicio);

@@ -151,16 +151,20 @@ TEST(Collection, DrainingFromTheFrontStaysConsistent)
 // Small collections find keys by a scan and larger ones by an index built when they grow:
 // random changes that move a collection back and forth across that size, and far past it,
 // must agree with a plain list at every step (keys in any letter case, positions, removal,
-// replacement, duplicates refused).
+// replacement, duplicates refused). One of them is reserved first and sometimes cleared at once.
 TEST(Collection, SmallAndLargeCollectionsAgreeWithAPlainList)
 {
     struct Model {
         QString key;
         int value;
     };
-    for (const int ceiling : {8, 30, 40, 200}) {
+    for (const int ceiling : {8, 30, 40, 200, 1000}) {
         SCOPED_TRACE(ceiling);
         Collection c;
+        const bool reserved = ceiling == 1000;
+        if (reserved)
+            c.reserve(ceiling);
+        const uint32_t keyRange = uint32_t(std::max(60, ceiling * 2));
         std::vector<Model> model;
         uint32_t seed = 12345u + uint32_t(ceiling);
         const auto next = [&seed](uint32_t bound) {
@@ -173,7 +177,7 @@ TEST(Collection, SmallAndLargeCollectionsAgreeWithAPlainList)
             const bool grow = int(model.size()) < ceiling && (op < 5 || model.empty());
             if (grow) {
                 // Some keys come back in another case, some items carry no key.
-                const QString key = next(5) == 0 ? QString() : QStringLiteral("Clave_%1").arg(next(60));
+                const QString key = next(5) == 0 ? QString() : QStringLiteral("Clave_%1").arg(next(keyRange));
                 const bool present = !key.isEmpty() && std::any_of(model.begin(), model.end(), [&](const Model &m) {
                     return m.key.compare(key, Qt::CaseInsensitive) == 0;
                 });
@@ -210,7 +214,10 @@ TEST(Collection, SmallAndLargeCollectionsAgreeWithAPlainList)
                     ASSERT_TRUE(c.replaceAt(int(at) + 1, model[at].value));
             } else {
                 // Drain to nothing now and then, so the scan serves again after an index.
-                if (next(20) == 0) {
+                if (next(20) == 0 && reserved) {
+                    c.clear();
+                    model.clear();
+                } else if (next(20) == 0) {
                     while (!model.empty()) {
                         ASSERT_TRUE(c.removeAt(1));
                         model.erase(model.begin());
@@ -227,7 +234,7 @@ TEST(Collection, SmallAndLargeCollectionsAgreeWithAPlainList)
                 ASSERT_EQ(c.indexOf(model[i].key.toLower()), position) << "step " << step;
                 ASSERT_EQ(c.item(model[i].key.toUpper()).toLong(), model[i].value);
             }
-            ASSERT_FALSE(c.contains(QStringLiteral("Clave_99")));
+            ASSERT_FALSE(c.contains(QStringLiteral("Clave_%1").arg(keyRange)));
             ASSERT_FALSE(c.contains(QString()));
         }
     }

@@ -232,4 +232,26 @@ TEST_F(Processing, oemTextReachesTheImporterInAnsi)
     EXPECT_EQ(grid->TextMatrix(1, 4).trimmed(), QStringLiteral("MUÑOZ"));
 }
 
+// Every byte of a line reaches the record decoded in the chosen character set and reduced to the
+// host repertoire, as decoding the whole line and then reducing it gives (the rejected line is
+// logged as processed).
+TEST_F(Processing, everyByteIsDecodedAndReducedAsTheWholeLineWouldBe)
+{
+    QByteArray bytes("7");
+    for (int b = 1; b < 256; ++b)
+        if (b != '\r' && b != '\n')
+            bytes += char(b);
+    for (const bool ascii : {false, true}) {
+        SCOPED_TRACE(ascii);
+        auto gestor = facade();
+        auto w = wizard(*gestor);
+        procesar(*w, ficheroBytes(bytes + "\r\n"), ascii);
+        QString esperado = platform::fromAnsi(bytes);
+        if (ascii)
+            esperado = FuncionesBasicas::strConvertirOEM_ANSI(esperado);
+        FuncionesBasicas::booConvertirHOST(esperado);
+        EXPECT_EQ(log(*w).section(QStringLiteral("\r\n"), 0, 0), QStringLiteral("      1  ") + esperado);
+    }
+}
+
 }  // namespace
