@@ -40,8 +40,21 @@ bool exigir(const QString &p_strTitulo, const std::function<bool()> &p_paso)
 QString clsImportador::claveDeclaracion(const QString &p_strNif, int32_t p_lngEjercicio, const QString &p_strPeriodo,
                                         int32_t p_lngSecuencia)
 {
-    return modelo::claveComparable(
-        {p_strNif, QString::number(p_lngEjercicio), p_strPeriodo, QString::number(p_lngSecuencia)});
+    // The records of a declaration come together: the last key is kept (main thread only).
+    struct Ultima {
+        QString nif;
+        int32_t ejercicio;
+        QString periodo;
+        int32_t secuencia;
+        QString clave;
+    };
+    static std::optional<Ultima> ultima;
+    if (!ultima || ultima->nif != p_strNif || ultima->ejercicio != p_lngEjercicio || ultima->periodo != p_strPeriodo ||
+        ultima->secuencia != p_lngSecuencia)
+        ultima = Ultima{p_strNif, p_lngEjercicio, p_strPeriodo, p_lngSecuencia,
+                        modelo::claveComparable({p_strNif, QString::number(p_lngEjercicio), p_strPeriodo,
+                                                 QString::number(p_lngSecuencia)})};
+    return ultima->clave;
 }
 
 QString clsImportador::claveDeclaracion(const Collection &p_colDeclarante, const Collection &p_colDeclaracion)
