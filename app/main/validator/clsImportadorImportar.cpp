@@ -25,6 +25,18 @@ namespace {
 const QString kTituloImportar = QStringLiteral("Importación de datos");
 const QString kTituloRectificacion = QStringLiteral("Importación de datos de rectificación");
 
+// The counterparty's properties of a rectification, declared and rectified side.
+struct Lado {
+    QString declarado;
+    QString rectificado;
+};
+const Lado kLados[] = {{QStringLiteral("COD_PAIS_D"), QStringLiteral("COD_PAIS_R")},
+                       {QStringLiteral("NIF_COM_D"), QStringLiteral("NIF_COM_R")},
+                       {QStringLiteral("NOM_D"), QStringLiteral("NOM_R")},
+                       {QStringLiteral("CLAVE_D"), QStringLiteral("CLAVE_R")}};
+const QString kDatosRectificacion[] = {QStringLiteral("BASE_IMP_D"), QStringLiteral("BASE_IMP_R"),
+                                       QStringLiteral("EJERCICIO_D"), QStringLiteral("COD_PERIODO_D")};
+
 // A step of the run that must succeed: false (and the record fails) when it throws or answers
 // false; a throw is shown under the member's label.
 bool exigir(const QString &p_strTitulo, const std::function<bool()> &p_paso)
@@ -323,15 +335,13 @@ bool clsImportador::importarRectificacion(Collection &p_colDatosMac, const QStri
                 Collection nueva;
                 objetos().booCrearObjeto(r, nueva);
                 objetos().AsignarValor(r, QStringLiteral("T_RECTIFICACION"), int32_t(1), nueva);
-                for (const char *lado : {"COD_PAIS", "NIF_COM", "NOM", "CLAVE"}) {
-                    const QString base = QString::fromLatin1(lado);
-                    const Variant valor = registro.item(base + QStringLiteral("_D"));
-                    objetos().AsignarValor(r, base + QStringLiteral("_D"), valor, nueva);
-                    objetos().AsignarValor(r, base + QStringLiteral("_R"), valor, nueva);
+                for (const Lado &lado : kLados) {
+                    const Variant valor = registro.item(lado.declarado);
+                    objetos().AsignarValor(r, lado.declarado, valor, nueva);
+                    objetos().AsignarValor(r, lado.rectificado, valor, nueva);
                 }
-                for (const char *propiedad : {"BASE_IMP_D", "BASE_IMP_R", "EJERCICIO_D", "COD_PERIODO_D"})
-                    objetos().AsignarValor(r, QString::fromLatin1(propiedad), registro.item(QString::fromLatin1(propiedad)),
-                                           nueva);
+                for (const QString &propiedad : kDatosRectificacion)
+                    objetos().AsignarValor(r, propiedad, registro.item(propiedad), nueva);
                 m_colRectificacionPendiente = nueva;
                 return true;
             }))
@@ -350,11 +360,8 @@ bool clsImportador::importarRectificacion(Collection &p_colDatosMac, const QStri
                         texto(r, QStringLiteral("COD_PERIODO_D"), registro))
                     p_colErrores.add(mensaje(25, strIdioma) + u' ' + texto(r, QStringLiteral("NOM_D"), registro));
                 objetos().AsignarValor(r, QStringLiteral("T_RECTIFICACION"), int32_t(2), pendiente);
-                for (const char *lado : {"COD_PAIS", "NIF_COM", "NOM", "CLAVE"}) {
-                    const QString base = QString::fromLatin1(lado);
-                    objetos().AsignarValor(r, base + QStringLiteral("_R"), registro.item(base + QStringLiteral("_D")),
-                                           pendiente);
-                }
+                for (const Lado &lado : kLados)
+                    objetos().AsignarValor(r, lado.rectificado, registro.item(lado.declarado), pendiente);
                 objetos().AsignarValor(r, QStringLiteral("BASE_IMP_R"), registro.item(QStringLiteral("BASE_IMP_R")),
                                        pendiente);
                 return true;
