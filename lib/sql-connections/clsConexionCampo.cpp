@@ -43,26 +43,48 @@ QString clsConexionCampo::strTipoMemoria(clsgestorObjetos &p_GestorObjetos) cons
     return recordado(m_strTipoMemoria, [&] { return p_GestorObjetos.strTipoMemoria(m_strObjeto, m_strPropiedad); });
 }
 
+namespace {
+
+const QString kTituloValorBAS = QStringLiteral("strValorBAS");
+
+}  // namespace
+
 std::optional<sqltexto::ValorSQL> clsConexionCampo::valorBAS(const Collection &p_Datos,
                                                              clsgestorObjetos &p_GestorObjetos,
                                                              bool p_booRecordado) const
 {
-    using sqltexto::ValorSQL;
-    const QString titulo = QStringLiteral("strValorBAS");
+    const std::optional<Collection> valores = instancia(p_Datos);
+    return valores ? valorDe(*valores, p_GestorObjetos, p_booRecordado) : std::nullopt;
+}
+
+std::optional<Collection> clsConexionCampo::instancia(const Collection &p_Datos) const
+{
     try {
         const Variant *instancia = p_Datos.find(m_strObjeto);
-        const std::optional<Collection> valores = instancia ? instancia->toCollection() : std::nullopt;
-        if (!valores) {
-            reportFailure(titulo, sqltexto::strObjetoAusente(m_strObjeto, m_strNombre, m_strTabla, m_strConexion));
-            return std::nullopt;
-        }
-        const Variant *valor = valores->find(m_strPropiedad);
+        std::optional<Collection> valores = instancia ? instancia->toCollection() : std::nullopt;
+        if (!valores)
+            reportFailure(kTituloValorBAS, sqltexto::strObjetoAusente(m_strObjeto, m_strNombre, m_strTabla, m_strConexion));
+        return valores;
+    } catch (const std::exception &error) {
+        reportFailure(kTituloValorBAS, storage::descripcionDe(error));
+        return std::nullopt;
+    }
+}
+
+std::optional<sqltexto::ValorSQL> clsConexionCampo::valorDe(const Collection &p_Instancia,
+                                                            clsgestorObjetos &p_GestorObjetos,
+                                                            bool p_booRecordado) const
+{
+    using sqltexto::ValorSQL;
+    try {
+        const Variant *valor = p_Instancia.find(m_strPropiedad);
         if (!valor) {
-            reportFailure(titulo, storage::textoIdioma("El objeto '%1' no tiene la propiedad '%2' (campo '%3' de la "
-                                                       "tabla '%4' de la conexión '%5').",
-                                                       "'%1' objektuak ez du '%2' propietaterik ('%5' konexioko "
-                                                       "'%4' taulako '%3' eremua).")
-                                      .arg(m_strObjeto, m_strPropiedad, m_strNombre, m_strTabla, m_strConexion));
+            reportFailure(kTituloValorBAS,
+                          storage::textoIdioma("El objeto '%1' no tiene la propiedad '%2' (campo '%3' de la "
+                                               "tabla '%4' de la conexión '%5').",
+                                               "'%1' objektuak ez du '%2' propietaterik ('%5' konexioko "
+                                               "'%4' taulako '%3' eremua).")
+                              .arg(m_strObjeto, m_strPropiedad, m_strNombre, m_strTabla, m_strConexion));
             return std::nullopt;
         }
         const int32_t numero =
@@ -82,7 +104,7 @@ std::optional<sqltexto::ValorSQL> clsConexionCampo::valorBAS(const Collection &p
         }
         return ValorSQL{ValorSQL::Clase::Texto, texto};
     } catch (const std::exception &error) {
-        reportFailure(titulo, storage::descripcionDe(error));
+        reportFailure(kTituloValorBAS, storage::descripcionDe(error));
         return std::nullopt;
     }
 }

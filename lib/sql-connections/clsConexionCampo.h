@@ -31,6 +31,12 @@ public:
     // `p_booRecordado`: the property's length as remembered (lngNumero below).
     std::optional<sqltexto::ValorSQL> valorBAS(const Collection &p_Datos, clsgestorObjetos &p_GestorObjetos,
                                                bool p_booRecordado = false) const;
+    // valorBAS in two steps, for a statement that reads many fields of one instance: the
+    // field's instance in the set (nothing, after the same box, when absent), then the value
+    // from that instance.
+    std::optional<Collection> instancia(const Collection &p_Datos) const;
+    std::optional<sqltexto::ValorSQL> valorDe(const Collection &p_Instancia, clsgestorObjetos &p_GestorObjetos,
+                                              bool p_booRecordado) const;
 
     // The property's length and memory type as the object manager answers them, remembered
     // from the first answer that came without a box (one with a box is asked again, so the box

@@ -8,6 +8,9 @@
 #include "clsDefinicionObjeto.h"
 #include "clsgestorObjetos.h"
 
+#include <QVarLengthArray>
+#include <algorithm>
+
 using helpers::reportFailure;
 using helpers::trimBlanks;
 using helpers::upperTrim;
@@ -62,6 +65,8 @@ bool clsConexionTabla::booCargarTabla(const QString &p_strConexion, const QStrin
 {
     try {
         m_colCamposTabla.clear();
+        m_objetos.clear();
+        m_objetoDeCampo.clear();
         m_formas = {};
         m_textosEnlazados.clear();
         m_sello.reset();
@@ -77,6 +82,10 @@ bool clsConexionTabla::booCargarTabla(const QString &p_strConexion, const QStrin
                 return false;
             if (campo(nuevo->strNombre()))
                 throw RunError::fromNumber(kErrDuplicateKey);
+            const auto objeto = std::find(m_objetos.cbegin(), m_objetos.cend(), nuevo->strObjeto());
+            m_objetoDeCampo.push_back(size_t(objeto - m_objetos.cbegin()));
+            if (objeto == m_objetos.cend())
+                m_objetos.push_back(nuevo->strObjeto());
             m_colCamposTabla.push_back(std::move(nuevo));
             p_Filas.removeAt(1);
         }
@@ -234,13 +243,21 @@ bool clsConexionTabla::booGenerarSentencia(Sentencia p_sentencia, const Collecti
         // that fails is the one shown.
         comprobarAtributos(p_GestorObjetos);
         std::vector<sqltexto::ValorSQL> valores(m_colCamposTabla.size());
+        // Each object's instance is found in the set once, by the first field that reads it.
+        QVarLengthArray<std::optional<Collection>, 8> instancias(qsizetype(m_objetos.size()));
         for (size_t indice = 0; indice < m_colCamposTabla.size(); ++indice) {
             const clsConexionCampo &campoTabla = *m_colCamposTabla[indice];
             const bool clave = campoTabla.booClave();
             // A SELECT or DELETE finds its row by the key alone: the other values are not read.
             if (!clave && p_sentencia != Sentencia::Insert && p_sentencia != Sentencia::Update)
                 continue;
-            std::optional<sqltexto::ValorSQL> valor = campoTabla.valorBAS(p_Datos, p_GestorObjetos, true);
+            std::optional<Collection> &instancia = instancias[qsizetype(m_objetoDeCampo[indice])];
+            if (!instancia) {
+                instancia = campoTabla.instancia(p_Datos);
+                if (!instancia)
+                    return false;
+            }
+            std::optional<sqltexto::ValorSQL> valor = campoTabla.valorDe(*instancia, p_GestorObjetos, true);
             if (!valor)
                 return false;
             if (clave && valor->clase == sqltexto::ValorSQL::Clase::Nulo) {

@@ -107,6 +107,8 @@ private:
     QString m_strNombre;
     QString m_strConexion;
     std::vector<std::unique_ptr<clsConexionCampo>> m_colCamposTabla;
+    QStringList m_objetos;               // the objects the fields read, each once
+    std::vector<size_t> m_objetoDeCampo;  // by field: its object's position in m_objetos
     mutable std::array<std::optional<Forma>, 4> m_formas;
     mutable QHash<quint64, QString> m_textosEnlazados;  // by kind and shape
 

@@ -6,6 +6,8 @@
 #include "StorageSupport.h"
 #include "StorageReader.h"
 
+#include <algorithm>
+
 using helpers::reportFailure;
 using helpers::upperTrim;
 
@@ -20,9 +22,21 @@ clsGestorConexSQL::clsGestorConexSQL()
 
 clsGestorConexSQL::~clsGestorConexSQL() = default;
 
+namespace {
+
+// A plain ASCII name without small letters is its own upper case.
+bool booMayusculasASCII(const QString &p_strNombre)
+{
+    return std::none_of(p_strNombre.cbegin(), p_strNombre.cend(),
+                        [](QChar p_c) { return p_c.unicode() >= 0x80 || (p_c >= u'a' && p_c <= u'z'); });
+}
+
+}  // namespace
+
 const clsConexion *clsGestorConexSQL::conexion(const QString &p_strNombre) const
 {
-    const auto encontrada = m_indiceConexiones.constFind(p_strNombre.toUpper());
+    const auto encontrada =
+        m_indiceConexiones.constFind(booMayusculasASCII(p_strNombre) ? p_strNombre : p_strNombre.toUpper());
     return encontrada == m_indiceConexiones.constEnd() ? nullptr : m_colConexiones[*encontrada].get();
 }
 

@@ -304,17 +304,50 @@ Lote *g_lote = nullptr;
 
 }  // namespace
 
+namespace {
+
+// Each value's JET key after its length in two characters: keys of lists of the same length
+// are equal exactly when every value's key is.
+void anadirClave(QString &p_strClave, QStringView p_valor)
+{
+    const QString parte = platform::jetKey(p_valor);
+    const auto largo = quint32(parte.size());
+    p_strClave.append(QChar(char16_t(largo >> 16))).append(QChar(char16_t(largo & 0xFFFFu))).append(parte);
+}
+
+qsizetype largoClave(QStringView p_valor) { return 2 * p_valor.size() + 2; }
+
+}  // namespace
+
 QString claveComparable(std::initializer_list<QStringView> p_Valores)
 {
     QString clave;
     qsizetype largo = 0;
     for (QStringView valor : p_Valores)
-        largo += 2 * valor.size() + 8;
+        largo += largoClave(valor);
     clave.reserve(largo);
-    for (QStringView valor : p_Valores) {
-        const QString parte = platform::jetKey(valor);
-        clave.append(QString::number(parte.size())).append(u':').append(parte);
-    }
+    for (QStringView valor : p_Valores)
+        anadirClave(clave, valor);
+    return clave;
+}
+
+const QString &Lote::parteDeclarante(const QString &p_strNifDecl) const
+{
+    if (!m_declarante || m_declarante->first != p_strNifDecl)
+        m_declarante.emplace(p_strNifDecl, claveComparable({p_strNifDecl}));
+    return m_declarante->second;
+}
+
+QString Lote::claveOperador(const QString &p_strNifDecl, const QString &p_strNif, const QString &p_strCodPais,
+                            const QString &p_strNombre) const
+{
+    const QString &declarante = parteDeclarante(p_strNifDecl);
+    QString clave;
+    clave.reserve(declarante.size() + largoClave(p_strNif) + largoClave(p_strCodPais) + largoClave(p_strNombre));
+    clave.append(declarante);
+    anadirClave(clave, p_strNif);
+    anadirClave(clave, p_strCodPais);
+    anadirClave(clave, p_strNombre);
     return clave;
 }
 

@@ -168,23 +168,19 @@ public:
     // The run open now, or null.
     static Lote *actual();
 
-    // A counterparty: the declarant's tax id, the tax number, the country and the name.
-    bool operadorConocido(const QString &p_strNifDecl, const QString &p_strNif, const QString &p_strCodPais,
-                          const QString &p_strNombre) const
-    {
-        return m_operadores.contains(claveComparable({p_strNifDecl, p_strNif, p_strCodPais, p_strNombre}));
-    }
-    void recordarOperador(const QString &p_strNifDecl, const QString &p_strNif, const QString &p_strCodPais,
-                          const QString &p_strNombre)
-    {
-        m_operadores.insert(claveComparable({p_strNifDecl, p_strNif, p_strCodPais, p_strNombre}));
-    }
+    // A counterparty's key: the declarant's tax id, the tax number, the country and the name
+    // (claveComparable of the four). The declarant's part is kept from the last call: the
+    // records of a declarant come together.
+    QString claveOperador(const QString &p_strNifDecl, const QString &p_strNif, const QString &p_strCodPais,
+                          const QString &p_strNombre) const;
+    bool operadorConocido(const QString &p_strClave) const { return m_operadores.contains(p_strClave); }
+    void recordarOperador(const QString &p_strClave) { m_operadores.insert(p_strClave); }
     // A declarant the run has just created: no counterparty of it is stored yet.
     void declaranteNuevo(const QString &p_strNif) { m_declarantesNuevos.insert(claveComparable({p_strNif})); }
     // Whether the run knows every stored counterparty of the declarant.
     bool operadoresCompletos(const QString &p_strNifDecl) const
     {
-        return m_declarantesNuevos.contains(claveComparable({p_strNifDecl}));
+        return m_declarantesNuevos.contains(parteDeclarante(p_strNifDecl));
     }
     void olvidarOperadores()
     {
@@ -193,9 +189,13 @@ public:
     }
 
 private:
+    // claveComparable({p_strNifDecl}), kept for the last declarant asked.
+    const QString &parteDeclarante(const QString &p_strNifDecl) const;
+
     Lote *m_anterior;
     QSet<QString> m_operadores;
     QSet<QString> m_declarantesNuevos;
+    mutable std::optional<std::pair<QString, QString>> m_declarante;  // tax id, its part of a key
 };
 
 // Holds back the boxes that have only an OK button, from its construction until `soltar` (or

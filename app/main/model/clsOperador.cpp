@@ -56,7 +56,8 @@ bool clsOperador::booMEM_BAS(Collection &p_Datos, const QString &p_strTipo)
     // Within a run, a counterparty already stored or found is not looked up again, nor one of
     // a declarant whose every counterparty the run knows.
     Lote *lote = Lote::actual();
-    if (correcto && lote && lote->operadorConocido(nifDecl, nif, pais, nombre))
+    const QString clave = correcto && lote ? lote->claveOperador(nifDecl, nif, pais, nombre) : QString();
+    if (correcto && lote && lote->operadorConocido(clave))
         return escritura.terminar(true, kTituloMEM_BAS);
     const bool buscar = !lote || !lote->operadoresCompletos(nifDecl);
     correcto = correcto && paso(kTituloMEM_BAS, [&] {
@@ -67,7 +68,7 @@ bool clsOperador::booMEM_BAS(Collection &p_Datos, const QString &p_strTipo)
                ejecutar(sentencia, true, true);
     });
     if (correcto && lote)
-        lote->recordarOperador(nifDecl, nif, pais, nombre);
+        lote->recordarOperador(clave);
     return escritura.terminar(correcto, kTituloMEM_BAS);
 }
 

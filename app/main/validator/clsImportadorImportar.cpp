@@ -25,6 +25,18 @@ namespace {
 const QString kTituloImportar = QStringLiteral("Importación de datos");
 const QString kTituloRectificacion = QStringLiteral("Importación de datos de rectificación");
 
+// The counterparty's properties of a rectification, declared and rectified side.
+struct Lado {
+    QString declarado;
+    QString rectificado;
+};
+const Lado kLados[] = {{QStringLiteral("COD_PAIS_D"), QStringLiteral("COD_PAIS_R")},
+                       {QStringLiteral("NIF_COM_D"), QStringLiteral("NIF_COM_R")},
+                       {QStringLiteral("NOM_D"), QStringLiteral("NOM_R")},
+                       {QStringLiteral("CLAVE_D"), QStringLiteral("CLAVE_R")}};
+const QString kDatosRectificacion[] = {QStringLiteral("BASE_IMP_D"), QStringLiteral("BASE_IMP_R"),
+                                       QStringLiteral("EJERCICIO_D"), QStringLiteral("COD_PERIODO_D")};
+
 // A step of the run that must succeed: false (and the record fails) when it throws or answers
 // false; a throw is shown under the member's label.
 bool exigir(const QString &p_strTitulo, const std::function<bool()> &p_paso)
@@ -40,8 +52,21 @@ bool exigir(const QString &p_strTitulo, const std::function<bool()> &p_paso)
 QString clsImportador::claveDeclaracion(const QString &p_strNif, int32_t p_lngEjercicio, const QString &p_strPeriodo,
                                         int32_t p_lngSecuencia)
 {
-    return modelo::claveComparable(
-        {p_strNif, QString::number(p_lngEjercicio), p_strPeriodo, QString::number(p_lngSecuencia)});
+    // The records of a declaration come together: the last key is kept (main thread only).
+    struct Ultima {
+        QString nif;
+        int32_t ejercicio;
+        QString periodo;
+        int32_t secuencia;
+        QString clave;
+    };
+    static std::optional<Ultima> ultima;
+    if (!ultima || ultima->nif != p_strNif || ultima->ejercicio != p_lngEjercicio || ultima->periodo != p_strPeriodo ||
+        ultima->secuencia != p_lngSecuencia)
+        ultima = Ultima{p_strNif, p_lngEjercicio, p_strPeriodo, p_lngSecuencia,
+                        modelo::claveComparable({p_strNif, QString::number(p_lngEjercicio), p_strPeriodo,
+                                                 QString::number(p_lngSecuencia)})};
+    return ultima->clave;
 }
 
 QString clsImportador::claveDeclaracion(const Collection &p_colDeclarante, const Collection &p_colDeclaracion)
@@ -310,15 +335,13 @@ bool clsImportador::importarRectificacion(Collection &p_colDatosMac, const QStri
                 Collection nueva;
                 objetos().booCrearObjeto(r, nueva);
                 objetos().AsignarValor(r, QStringLiteral("T_RECTIFICACION"), int32_t(1), nueva);
-                for (const char *lado : {"COD_PAIS", "NIF_COM", "NOM", "CLAVE"}) {
-                    const QString base = QString::fromLatin1(lado);
-                    const Variant valor = registro.item(base + QStringLiteral("_D"));
-                    objetos().AsignarValor(r, base + QStringLiteral("_D"), valor, nueva);
-                    objetos().AsignarValor(r, base + QStringLiteral("_R"), valor, nueva);
+                for (const Lado &lado : kLados) {
+                    const Variant valor = registro.item(lado.declarado);
+                    objetos().AsignarValor(r, lado.declarado, valor, nueva);
+                    objetos().AsignarValor(r, lado.rectificado, valor, nueva);
                 }
-                for (const char *propiedad : {"BASE_IMP_D", "BASE_IMP_R", "EJERCICIO_D", "COD_PERIODO_D"})
-                    objetos().AsignarValor(r, QString::fromLatin1(propiedad), registro.item(QString::fromLatin1(propiedad)),
-                                           nueva);
+                for (const QString &propiedad : kDatosRectificacion)
+                    objetos().AsignarValor(r, propiedad, registro.item(propiedad), nueva);
                 m_colRectificacionPendiente = nueva;
                 return true;
             }))
@@ -337,11 +360,8 @@ bool clsImportador::importarRectificacion(Collection &p_colDatosMac, const QStri
                         texto(r, QStringLiteral("COD_PERIODO_D"), registro))
                     p_colErrores.add(mensaje(25, strIdioma) + u' ' + texto(r, QStringLiteral("NOM_D"), registro));
                 objetos().AsignarValor(r, QStringLiteral("T_RECTIFICACION"), int32_t(2), pendiente);
-                for (const char *lado : {"COD_PAIS", "NIF_COM", "NOM", "CLAVE"}) {
-                    const QString base = QString::fromLatin1(lado);
-                    objetos().AsignarValor(r, base + QStringLiteral("_R"), registro.item(base + QStringLiteral("_D")),
-                                           pendiente);
-                }
+                for (const Lado &lado : kLados)
+                    objetos().AsignarValor(r, lado.rectificado, registro.item(lado.declarado), pendiente);
                 objetos().AsignarValor(r, QStringLiteral("BASE_IMP_R"), registro.item(QStringLiteral("BASE_IMP_R")),
                                        pendiente);
                 return true;
