@@ -113,8 +113,8 @@ int misfitNumber(const ColumnRule &rule, sqlite3_value *value)
             return kEngineTypeMismatch;
         if (rule.size <= 0)
             return 0;
-        // A text has no more UTF-16 characters than UTF-8 bytes: most are settled by their bytes.
-        sqlite3_value_text(value);
+        // A text has no more UTF-16 characters than UTF-8 bytes: most are settled by their bytes
+        // (counted in UTF-8 whatever the database's encoding).
         if (sqlite3_value_bytes(value) <= rule.size)
             return 0;
         return valueText(value).size() > rule.size ? kEngineFieldTooSmall : 0;

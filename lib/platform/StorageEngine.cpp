@@ -33,6 +33,15 @@ namespace platform {
 
 namespace {
 
+// Set before SQLite's first use in the process. Connections are never shared between threads
+// (see the header), so SQLite need not lock each one for every call; and nothing reads
+// SQLite's memory statistics, whose upkeep takes a global lock on every allocation.
+const bool kSqliteConfigured = [] {
+    sqlite3_config(SQLITE_CONFIG_MULTITHREAD);
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    return true;
+}();
+
 constexpr int kDefaultBusyTimeoutMs = 5000;
 // The byte that carries the open lock: far from SQLite's own lock bytes (which start at
 // 1 GiB), so that the two never interfere. Advisory locks do not touch the data.
@@ -55,6 +64,23 @@ QString parameterKey(QString name)
     return name;
 }
 
+int bindText(sqlite3_stmt *statement, int index, const QString &text)
+{
+    // Plain ASCII, the usual case, is its own UTF-8: no conversion buffer of its own.
+    constexpr qsizetype kLocal = 256;
+    if (text.size() <= kLocal) {
+        char local[kLocal];
+        const QChar *characters = text.constData();
+        qsizetype i = 0;
+        for (; i < text.size() && characters[i].unicode() < 0x80; ++i)
+            local[i] = char(characters[i].unicode());
+        if (i == text.size())
+            return sqlite3_bind_text(statement, index, local, int(i), SQLITE_TRANSIENT);
+    }
+    const QByteArray bytes = text.toUtf8();
+    return sqlite3_bind_text(statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+}
+
 int bindVariant(sqlite3_stmt *statement, int index, const Variant &value)
 {
     switch (value.type()) {
@@ -75,10 +101,8 @@ int bindVariant(sqlite3_stmt *statement, int index, const Variant &value)
         const QByteArray text = value.peek<DateValue>()->toIso().toUtf8();
         return sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
     }
-    case VarType::String: {
-        const QByteArray text = value.peek<QString>()->toUtf8();
-        return sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-    }
+    case VarType::String:
+        return bindText(statement, index, *value.peek<QString>());
     case VarType::Object:
         break;
     }
@@ -399,8 +423,9 @@ void Database::Statement::reset()
 {
     if (m_entry) {
         if (m_entry->cached) {
+            // The values stay bound: every user binds all of them again (prepare() checks),
+            // and a text bound again reuses the buffer of the one before.
             sqlite3_reset(m_statement);
-            sqlite3_clear_bindings(m_statement);
             m_entry->inUse = false;
         }
         m_entry.reset();
@@ -548,10 +573,12 @@ struct Database::WriteChecks {
         if (!rules || int(rules->size()) != sqlite3_preupdate_count(connection))
             return;
         for (int column = 0; column < int(rules->size()); ++column) {
+            const ColumnRule &rule = (*rules)[size_t(column)];
+            if (rule.type == ColumnType::Unchecked)
+                continue;
             sqlite3_value *value = nullptr;
             if (sqlite3_preupdate_new(connection, column, &value) != SQLITE_OK || !value)
                 continue;
-            const ColumnRule &rule = (*rules)[size_t(column)];
             if (const int number = misfitNumber(rule, value)) {
                 const QString where = QString::fromUtf8(table) + u'.' + rule.name;
                 const QString shown = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(value)),

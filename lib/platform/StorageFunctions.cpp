@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -161,6 +163,13 @@ template <class Source> int compareStreams(WeightStream<Source> left, WeightStre
 
 // A byte of plain ASCII text that weighs something (NUL weighs nothing).
 inline bool plainAscii(unsigned char byte) { return byte - 1u < 0x7Fu; }
+// Eight bytes that are all plain ASCII: no high bit and no NUL.
+inline bool plainAsciiWord(uint64_t word)
+{
+    constexpr uint64_t kOnes = 0x0101010101010101u;
+    constexpr uint64_t kHighs = 0x8080808080808080u;
+    return (word & kHighs) == 0 && ((word - kOnes) & ~word & kHighs) == 0;
+}
 inline unsigned char upperAscii(unsigned char byte) { return byte >= 'a' && byte <= 'z' ? byte - ('a' - 'A') : byte; }
 
 int jetCollation(void *, int leftLength, const void *left, int rightLength, const void *right)
@@ -171,6 +180,15 @@ int jetCollation(void *, int leftLength, const void *left, int rightLength, cons
     const auto *r = static_cast<const unsigned char *>(right);
     const int common = std::min(leftLength, rightLength);
     int i = 0;
+    // Keys share long prefixes: equal runs of plain ASCII are passed eight bytes at a time.
+    for (; i + 8 <= common; i += 8) {
+        uint64_t a;
+        uint64_t b;
+        std::memcpy(&a, l + i, 8);
+        std::memcpy(&b, r + i, 8);
+        if (a != b || !plainAsciiWord(a))
+            break;
+    }
     for (; i < common && plainAscii(l[i]) && plainAscii(r[i]); ++i) {
         const unsigned char a = upperAscii(l[i]);
         const unsigned char b = upperAscii(r[i]);
@@ -610,6 +628,26 @@ int compareJetUtf8(const char *left, int leftLength, const char *right, int righ
 
 QString jetKey(QStringView text)
 {
+    // Plain ASCII, the usual case: a character weighs its upper-case code times two, NUL nothing.
+    {
+        QString key(text.size() * 2, Qt::Uninitialized);
+        char16_t *out = reinterpret_cast<char16_t *>(key.data());
+        qsizetype length = 0;
+        qsizetype i = 0;
+        for (; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if (c >= 0x80)
+                break;
+            if (c == 0)
+                continue;
+            out[length++] = 0;
+            out[length++] = char16_t(upperAscii(static_cast<unsigned char>(c)) << 1);
+        }
+        if (i == text.size()) {
+            key.truncate(length);
+            return key;
+        }
+    }
     QString key;
     key.reserve(text.size() * 2);
     for (WeightStream<Utf16Source> stream{Utf16Source(text)}; !stream.atEnd(); stream.advance()) {

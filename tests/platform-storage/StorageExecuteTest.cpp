@@ -177,6 +177,32 @@ TEST_F(StorageExecute, aKeptStatementServesAgainAfterAFailure)
               QStringLiteral("201a,212d"));
 }
 
+// A kept statement keeps its values bound between uses: each text bound again must arrive
+// whole, whatever was bound before it (longer, shorter, plain or not), and a null text is
+// stored as an empty one.
+TEST_F(StorageExecute, textsBoundAgainThroughAKeptStatementArriveExactly)
+{
+    db().execute(QStringLiteral("CREATE TABLE TEXTOS (ID LONG NOT NULL PRIMARY KEY, T LONGTEXT COLLATE JET)"));
+    const QString mixed = QString(255, u'x') + QStringLiteral("Ñ");
+    const QString texts[] = {
+        QStringLiteral("Ñandú"), QString(300, u'y'), QStringLiteral("abc"), QString(256, u'z'), QString(257, u'w'),
+        mixed, QString(), QStringLiteral(""), QString::fromUtf16(u"a\0b", 3), QStringLiteral("Zubialde"),
+        QStringLiteral("\U0001F600 ok"),
+    };
+    const QString insert = QStringLiteral("INSERT INTO TEXTOS (ID, T) VALUES (?, ?)");
+    int id = 0;
+    for (const QString &text : texts)
+        db().execute(insert, Bindings{++id, text});
+    id = 0;
+    for (const QString &text : texts) {
+        platform::Recordset row = db().openRecordset(
+            QStringLiteral("SELECT T, typeof(T), length(CAST(T AS BLOB)) FROM TEXTOS WHERE ID = ?"), Bindings{++id});
+        EXPECT_EQ(row.text(0), text) << id;
+        EXPECT_EQ(row.text(1), QStringLiteral("text")) << id;
+        EXPECT_EQ(row.text(2).toInt(), text.toUtf8().size()) << id;
+    }
+}
+
 TEST_F(StorageExecute, aKeptReadGivesTheColumnsOfTheSchemaChangedSinceByEitherConnection)
 {
     const QString all = QStringLiteral("SELECT * FROM PADRES ORDER BY ID");

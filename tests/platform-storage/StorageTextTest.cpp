@@ -3,6 +3,8 @@
 #include "StorageFixture.h"
 #include "StorageFunctions.h"
 
+#include <QHash>
+
 #include <cstring>
 #include <random>
 
@@ -43,7 +45,7 @@ TEST(StorageText, utf8ComparisonOrdersAsTheTextComparisonOnRandomTexts)
     const QStringList other = {"ñ", "Ñ", "\u0303", "á", "Ü", "ç", "€", "\U0001F600"};
     auto pieces = [&](bool plain) {
         QStringList t;
-        for (int n = int(random() % 7); n > 0; --n) {
+        for (int n = int(random() % 20); n > 0; --n) {
             const QStringList &pool = !plain && random() % 4 == 0 ? other : ascii;
             t << pool.at(qsizetype(random() % pool.size()));
         }
@@ -67,6 +69,39 @@ TEST(StorageText, utf8ComparisonOrdersAsTheTextComparisonOnRandomTexts)
         const int actual = platform::compareJetUtf8(l.constData(), int(l.size()), r.constData(), int(r.size()));
         ASSERT_EQ((actual > 0) - (actual < 0), (expected > 0) - (expected < 0))
             << l.toHex().constData() << " vs " << r.toHex().constData();
+    }
+}
+
+// Hash keys of plain ASCII are made apart from the others: a text's key must equal the key
+// of every text that compares equal to it (other case, accents, decomposed Ñ), and differ
+// from the key of every other.
+TEST(StorageText, keysAreEqualExactlyWhenTextsCompareEqual)
+{
+    std::mt19937 random(48);
+    const QString ascii = QStringLiteral("aAnNcCuUzZ09 _[~");
+    // Texts equal under the comparison to each ASCII letter above, some not ASCII.
+    const QHash<QChar, QStringList> equals = {
+        {u'a', {"A", "á", "À", "a\u0301"}}, {u'n', {"N", "n"}}, {u'c', {"C", "ç", "Ç"}},
+        {u'u', {"U", "ü", "Ú"}},           {u'z', {"Z"}},
+    };
+    auto asciiText = [&] {
+        QString t;
+        for (int n = int(random() % 24); n > 0; --n)
+            t += random() % 10 == 0 ? QChar(0) : ascii.at(qsizetype(random() % ascii.size()));
+        return t;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const QString left = asciiText();
+        QString equal;
+        for (QChar c : left) {
+            const QStringList choices = equals.value(c.toLower());
+            equal += choices.isEmpty() || random() % 2 ? QString(c) : choices.at(qsizetype(random() % choices.size()));
+        }
+        ASSERT_EQ(platform::compareJetText(left, equal), 0) << qPrintable(equal);
+        ASSERT_EQ(platform::jetKey(left), platform::jetKey(equal)) << qPrintable(left) << " / " << qPrintable(equal);
+        const QString other = random() % 2 ? asciiText() : equal + QStringLiteral("ñ");
+        ASSERT_EQ(platform::jetKey(left) == platform::jetKey(other), platform::compareJetText(left, other) == 0)
+            << qPrintable(left) << " / " << qPrintable(other);
     }
 }
 
