@@ -1009,7 +1009,12 @@ void F_IMPORTAR::ProcesarFichero()
         const bool correcto = paso(titulo, [&] {
             qsizetype indefinido = -1;
             if (!ascii) {
-                for (qsizetype i = 0; i < linea.size() && indefinido < 0; ++i)
+                // The undefined bytes are all above 127: a line without such bytes (the usual
+                // one) is told by one quick pass.
+                uchar alto = 0;
+                for (const char byte : linea)
+                    alto |= uchar(byte);
+                for (qsizetype i = 0; (alto & 0x80) && i < linea.size() && indefinido < 0; ++i)
                     if (esByteIndefinido(uchar(linea[i])))
                         indefinido = i;
             }

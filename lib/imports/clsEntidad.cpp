@@ -52,6 +52,9 @@ clsFtoImportacion::~clsFtoImportacion() = default;
 namespace {
 // The length character of a null text (a field past the end of its line).
 constexpr char16_t kNulo = 0xFFFF;
+// The same, packed one byte a character: a value fits when it is shorter than this and each of
+// its characters is below 256.
+constexpr uchar kNuloLatin1 = 0xFF;
 }  // namespace
 
 clsDatoImp::clsDatoImp(const Collection &p_colMac, const QString &p_strEntidad, const QString &p_strClave,
@@ -110,14 +113,23 @@ std::shared_ptr<clsDatoImp> clsDatoImp::empaquetado(const Collection &p_colMac, 
     const bool nuevas = p_lstClaves.isEmpty();
     bool cabe = p_colMac.count() > 0 && (nuevas || p_lstClaves.size() == p_colMac.count());
     qsizetype largo = 0;
+    bool latin1 = true;
     int posicion = 0;
     for (auto e = p_colMac.begin(); cabe && e != p_colMac.end(); ++e, ++posicion) {
         cabe = e->value.type() == VarType::String && !e->key.isEmpty() &&
                (nuevas || e->key == p_lstClaves.at(posicion));
         if (cabe) {
-            const qsizetype n = e->value.toString().size();
+            const QString valor = e->value.toString();
+            const qsizetype n = valor.size();
             cabe = n < kNulo;
             largo += 1 + n;
+            if (latin1) {
+                const char16_t *c = reinterpret_cast<const char16_t *>(valor.constData());
+                char16_t todos = 0;
+                for (qsizetype i = 0; i < n; ++i)
+                    todos |= c[i];
+                latin1 = n < kNuloLatin1 && todos < 256;
+            }
         }
     }
     if (!cabe)
@@ -127,6 +139,24 @@ std::shared_ptr<clsDatoImp> clsDatoImp::empaquetado(const Collection &p_colMac, 
     dato->strEntidad = p_strEntidad;
     dato->strClave = p_strClave;
     dato->strClavePadre = p_strClavePadre;
+    if (p_bloques && latin1) {
+        uchar *bytes = static_cast<uchar *>(p_bloques->reservar(size_t(largo), 1));
+        dato->m_bloques = p_bloques;
+        dato->m_valores = bytes;
+        dato->m_largoValores = largo;
+        dato->m_booLatin1 = true;
+        for (const Collection::Entry &e : p_colMac) {
+            const QString valor = e.value.toString();
+            *bytes++ = valor.isNull() ? kNuloLatin1 : uchar(valor.size());
+            const char16_t *c = reinterpret_cast<const char16_t *>(valor.constData());
+            for (qsizetype i = 0; i < valor.size(); ++i)
+                *bytes++ = uchar(c[i]);
+            if (nuevas)
+                p_lstClaves << e.key;
+        }
+        dato->m_lstClaves = p_lstClaves;
+        return dato;
+    }
     char16_t *destino = nullptr;
     if (p_bloques) {
         destino = static_cast<char16_t *>(p_bloques->reservar(size_t(largo) * sizeof(char16_t), alignof(char16_t)));
@@ -155,7 +185,22 @@ Collection clsDatoImp::colMac() const
         return *m_colMac;
     Collection mac;
     mac.reserve(int(m_lstClaves.size()));
-    const QStringView texto = valores();
+    if (m_booLatin1) {
+        const char *bytes = static_cast<const char *>(m_valores);
+        for (const QString &clave : m_lstClaves) {
+            const uchar n = uchar(*bytes++);
+            if (n == kNuloLatin1) {
+                mac.add(Variant(QString()), clave);
+            } else {
+                mac.add(Variant(QString::fromLatin1(bytes, n)), clave);
+                bytes += n;
+            }
+        }
+        m_colMac = mac;
+        return mac;
+    }
+    const QStringView texto =
+        m_bloques ? QStringView(static_cast<const char16_t *>(m_valores), m_largoValores) : QStringView(m_strValores);
     qsizetype p = 0;
     for (const QString &clave : m_lstClaves) {
         const char16_t n = texto.at(p).unicode();

@@ -119,13 +119,14 @@ public:
 
 private:
     mutable std::optional<Collection> m_colMac;
-    // The packed values: each preceded by its length as one character.
-    QStringView valores() const { return m_bloques ? QStringView(m_valores, m_largoValores) : QStringView(m_strValores); }
 
     QStringList m_lstClaves;
+    // The packed values: each preceded by its length as one character.
     QString m_strValores;
-    // Or, packed into blocks, held by the record.
+    // Or, packed into blocks, held by the record: one byte for each character (and for each
+    // length) when every value fits, else as above.
     std::shared_ptr<BloquesDatos> m_bloques;
-    const char16_t *m_valores = nullptr;
+    const void *m_valores = nullptr;
     qsizetype m_largoValores = 0;
+    bool m_booLatin1 = false;
 };

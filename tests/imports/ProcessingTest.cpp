@@ -251,6 +251,8 @@ TEST_F(Processing, everyByteIsDecodedAndReducedAsTheWholeLineWouldBe)
             esperado = FuncionesBasicas::strConvertirOEM_ANSI(esperado);
         FuncionesBasicas::booConvertirHOST(esperado);
         EXPECT_EQ(log(*w).section(QStringLiteral("\r\n"), 0, 0), QStringLiteral("      1  ") + esperado);
+        // Byte 0x81, the first undefined one, is the line's 128th character.
+        EXPECT_EQ(log(*w).contains(msg(QStringLiteral("M_CARACTER_NO_VALIDO")).arg(128)), !ascii);
     }
 }
 

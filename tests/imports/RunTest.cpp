@@ -107,13 +107,25 @@ TEST_F(Run, eachRecordArrivesWithItsValuesAsValidationAndTheRunLeftThem)
 // into blocks, a record keeps reading its values after the processing let the blocks go.
 TEST(DatoImportado, packedValuesComeBackExactly)
 {
-    Collection mac;
-    mac.add(Variant(QString()), QStringLiteral("K_1"));
-    mac.add(Variant(QStringLiteral("")), QStringLiteral("k_2"));
-    mac.add(Variant(QStringLiteral("MUÑOZ \uFFFF")), QStringLiteral("K_3"));
-    mac.add(Variant(QString(3000, u'9')), QStringLiteral("K_4"));
-    for (const bool enBloques : {false, true}) {
+    // Values beyond one byte a character (and a length past one byte), and values that all fit in
+    // one byte a character (in blocks they are packed so): null, empty, the longest that fits.
+    Collection ancha;
+    ancha.add(Variant(QString()), QStringLiteral("K_1"));
+    ancha.add(Variant(QStringLiteral("")), QStringLiteral("k_2"));
+    ancha.add(Variant(QStringLiteral("MUÑOZ \uFFFF")), QStringLiteral("K_3"));
+    ancha.add(Variant(QString(3000, u'9')), QStringLiteral("K_4"));
+    Collection estrecha;
+    estrecha.add(Variant(QString()), QStringLiteral("K_1"));
+    estrecha.add(Variant(QStringLiteral("")), QStringLiteral("k_2"));
+    estrecha.add(Variant(QStringLiteral("MUÑOZ \u00FF\u0001")), QStringLiteral("K_3"));
+    estrecha.add(Variant(QString(254, u'9')), QStringLiteral("K_4"));
+    Collection larga = estrecha.clone();
+    larga.replace(QStringLiteral("K_4"), Variant(QString(255, u'9')));
+    const std::pair<Collection, bool> casos[] = {{ancha, false}, {ancha, true},     {estrecha, false},
+                                                 {estrecha, true}, {larga, false}, {larga, true}};
+    for (const auto &[mac, enBloques] : casos) {
         SCOPED_TRACE(enBloques ? "in blocks" : "on the heap");
+        SCOPED_TRACE(mac.item(4).toString().size());
         QStringList claves;
         std::shared_ptr<clsDatoImp> dato;
         {
@@ -136,18 +148,18 @@ TEST(DatoImportado, packedValuesComeBackExactly)
         EXPECT_FALSE(vuelta.sameAs(mac));
         EXPECT_TRUE(vuelta.sameAs(dato->colMac()));  // one view until it is let go
         ASSERT_EQ(vuelta.count(), 4);
-        EXPECT_TRUE(vuelta.item(1).toString().isNull());
-        EXPECT_FALSE(vuelta.item(2).toString().isNull());
-        EXPECT_TRUE(vuelta.item(2).toString().isEmpty());
-        EXPECT_EQ(vuelta.key(2), QStringLiteral("k_2"));
-        EXPECT_EQ(vuelta.item(3).toString(), QStringLiteral("MUÑOZ \uFFFF"));
-        EXPECT_EQ(vuelta.item(4).toString(), QString(3000, u'9'));
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_EQ(vuelta.key(i), mac.key(i));
+            EXPECT_EQ(vuelta.item(i).type(), VarType::String);
+            EXPECT_EQ(vuelta.item(i).toString(), mac.item(i).toString()) << i;
+            EXPECT_EQ(vuelta.item(i).toString().isNull(), mac.item(i).toString().isNull()) << i;
+        }
         EXPECT_EQ(dato->strEntidad, QStringLiteral("OPERACION"));
         EXPECT_EQ(dato->strClave, QStringLiteral("K_7"));
         EXPECT_EQ(dato->strClavePadre, QStringLiteral("K_1"));
         dato->Soltar();
         EXPECT_FALSE(dato->colMac().sameAs(vuelta));
-        EXPECT_EQ(dato->colMac().item(3).toString(), QStringLiteral("MUÑOZ \uFFFF"));
+        EXPECT_EQ(dato->colMac().item(3).toString(), mac.item(3).toString());
     }
 
     Collection otras;
