@@ -39,6 +39,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -51,6 +52,7 @@ constexpr int kMaximoFilasGrid = 500;  // records shown in a band's grid
 constexpr int kMaximoTextos = 500;     // importer texts listed in a run
 constexpr int kMaximoLineaLog = 1000;  // characters of a rejected line kept in the log
 constexpr int kRefrescoMs = 50;        // screen work during a processing or a run
+constexpr int kRefrescoGridsMs = 250;  // new rows of the grids painted during a processing
 
 const QString kRechazarTodo = QStringLiteral("No se tratan más registros debido un error graves en el fichero.");
 
@@ -118,6 +120,22 @@ QString claveRegistro(int64_t p_lngNumero)
     char texto[24];
     const int largo = std::snprintf(texto, sizeof texto, "K_%lld", static_cast<long long>(p_lngNumero));
     return QString::fromLatin1(texto, largo);
+}
+
+// Whether some byte is above 127, eight bytes at a time.
+bool hayBytesAltos(QByteArrayView p_linea)
+{
+    const char *p = p_linea.data();
+    qsizetype n = p_linea.size();
+    uint64_t todos = 0;
+    for (; n >= 8; p += 8, n -= 8) {
+        uint64_t ocho;
+        std::memcpy(&ocho, p, 8);
+        todos |= ocho;
+    }
+    for (; n > 0; ++p, --n)
+        todos |= uchar(*p);
+    return (todos & 0x8080808080808080ull) != 0;
 }
 
 bool esByteIndefinido(uchar byte) { return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D; }
@@ -947,10 +965,26 @@ void F_IMPORTAR::ProcesarFichero()
     bool errores = false;
     bool cancelado = false;
     QString tipoEspecial;
+    // A grid taking rows repaints itself and its scroll bars, the dearest part of the screen
+    // work: its new rows are shown at a slower pace than the counters.
+    std::vector<FlexGrid *> gridsEnPausa;
+    QElapsedTimer refrescoGrids;
+    auto mostrarGrids = [&] {
+        for (FlexGrid *g : gridsEnPausa)
+            g->setUpdatesEnabled(true);
+        gridsEnPausa.clear();
+        refrescoGrids.restart();
+    };
+    struct AlSalir {
+        std::function<void()> hacer;
+        ~AlSalir() { hacer(); }
+    } reanudarGrids{mostrarGrids};
     m_ultimoRefresco.invalidate();
     auto refrescar = [&](bool forzar) {
         if (!forzar && m_ultimoRefresco.isValid() && m_ultimoRefresco.elapsed() < kRefrescoMs)
             return;
+        if (forzar || !refrescoGrids.isValid() || refrescoGrids.elapsed() >= kRefrescoGridsMs)
+            mostrarGrids();
         refrescarContadores(true);
         avance.Incrementar(int32_t(std::min<int64_t>(pendiente, INT32_MAX)),
                            conMiles(leidos) + QStringLiteral(" / ") + totalTexto + QStringLiteral(" Bytes."));
@@ -1011,10 +1045,8 @@ void F_IMPORTAR::ProcesarFichero()
             if (!ascii) {
                 // The undefined bytes are all above 127: a line without such bytes (the usual
                 // one) is told by one quick pass.
-                uchar alto = 0;
-                for (const char byte : linea)
-                    alto |= uchar(byte);
-                for (qsizetype i = 0; (alto & 0x80) && i < linea.size() && indefinido < 0; ++i)
+                const bool altos = hayBytesAltos(linea);
+                for (qsizetype i = 0; altos && i < linea.size() && indefinido < 0; ++i)
                     if (esByteIndefinido(uchar(linea[i])))
                         indefinido = i;
             }
@@ -1111,7 +1143,12 @@ void F_IMPORTAR::ProcesarFichero()
                                                 mac.data().use_count() == 1;
                         AlmacenarDato(mac, entidad->strNombre, clave, clavePadre,
                                       empaquetar ? &clavesMac[size_t(i)] : nullptr);
-                        AgregarFilaGrid(registro, tipo, grids[size_t(i)]);
+                        FlexGrid *grid = grids[size_t(i)];
+                        if (grid && grid->updatesEnabled() && grid->Rows() <= kMaximoFilasGrid) {
+                            grid->setUpdatesEnabled(false);
+                            gridsEnPausa.push_back(grid);
+                        }
+                        AgregarFilaGrid(registro, tipo, grid);
                         if (valido) {
                             incrementar(QStringLiteral("lblCorrectos"), i);
                         } else {

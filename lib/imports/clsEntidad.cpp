@@ -139,39 +139,30 @@ std::shared_ptr<clsDatoImp> clsDatoImp::empaquetado(const Collection &p_colMac, 
     dato->strEntidad = p_strEntidad;
     dato->strClave = p_strClave;
     dato->strClavePadre = p_strClavePadre;
-    if (p_bloques && latin1) {
-        uchar *bytes = static_cast<uchar *>(p_bloques->reservar(size_t(largo), 1));
-        dato->m_bloques = p_bloques;
-        dato->m_valores = bytes;
-        dato->m_largoValores = largo;
-        dato->m_booLatin1 = true;
-        for (const Collection::Entry &e : p_colMac) {
-            const QString valor = e.value.toString();
-            *bytes++ = valor.isNull() ? kNuloLatin1 : uchar(valor.size());
-            const char16_t *c = reinterpret_cast<const char16_t *>(valor.constData());
-            for (qsizetype i = 0; i < valor.size(); ++i)
-                *bytes++ = uchar(c[i]);
-            if (nuevas)
-                p_lstClaves << e.key;
-        }
-        dato->m_lstClaves = p_lstClaves;
-        return dato;
-    }
-    char16_t *destino = nullptr;
+    const size_t bytes = size_t(largo) * (latin1 ? 1 : sizeof(char16_t));
+    void *destino = nullptr;
     if (p_bloques) {
-        destino = static_cast<char16_t *>(p_bloques->reservar(size_t(largo) * sizeof(char16_t), alignof(char16_t)));
-        dato->m_bloques = p_bloques;
-        dato->m_valores = destino;
-        dato->m_largoValores = largo;
+        destino = p_bloques->reservar(bytes, alignof(char16_t));
+        dato->m_valores = std::shared_ptr<const void>(p_bloques, destino);
     } else {
-        dato->m_strValores.resize(largo);
-        destino = reinterpret_cast<char16_t *>(dato->m_strValores.data());
+        auto propios = std::make_shared<char16_t[]>((bytes + 1) / sizeof(char16_t));
+        destino = propios.get();
+        dato->m_valores = std::move(propios);
     }
+    dato->m_booLatin1 = latin1;
+    uchar *byte = static_cast<uchar *>(destino);
+    char16_t *caracter = static_cast<char16_t *>(destino);
     for (const Collection::Entry &e : p_colMac) {
         const QString valor = e.value.toString();
-        *destino++ = valor.isNull() ? kNulo : char16_t(valor.size());
-        std::copy_n(reinterpret_cast<const char16_t *>(valor.constData()), valor.size(), destino);
-        destino += valor.size();
+        const char16_t *c = reinterpret_cast<const char16_t *>(valor.constData());
+        if (latin1) {
+            *byte++ = valor.isNull() ? kNuloLatin1 : uchar(valor.size());
+            for (qsizetype i = 0; i < valor.size(); ++i)
+                *byte++ = uchar(c[i]);
+        } else {
+            *caracter++ = valor.isNull() ? kNulo : char16_t(valor.size());
+            caracter = std::copy_n(c, valor.size(), caracter);
+        }
         if (nuevas)
             p_lstClaves << e.key;
     }
@@ -183,33 +174,29 @@ Collection clsDatoImp::colMac() const
 {
     if (m_colMac)
         return *m_colMac;
+    // The keys are a collection's keys, unique already.
     Collection mac;
-    mac.reserve(int(m_lstClaves.size()));
-    if (m_booLatin1) {
-        const char *bytes = static_cast<const char *>(m_valores);
-        for (const QString &clave : m_lstClaves) {
-            const uchar n = uchar(*bytes++);
-            if (n == kNuloLatin1) {
-                mac.add(Variant(QString()), clave);
-            } else {
-                mac.add(Variant(QString::fromLatin1(bytes, n)), clave);
-                bytes += n;
-            }
-        }
-        m_colMac = mac;
-        return mac;
-    }
-    const QStringView texto =
-        m_bloques ? QStringView(static_cast<const char16_t *>(m_valores), m_largoValores) : QStringView(m_strValores);
-    qsizetype p = 0;
+    CollectionData &datos = *mac.data();
+    datos.reserve(size_t(m_lstClaves.size()));
+    const uchar *byte = static_cast<const uchar *>(m_valores.get());
+    const char16_t *caracter = static_cast<const char16_t *>(m_valores.get());
     for (const QString &clave : m_lstClaves) {
-        const char16_t n = texto.at(p).unicode();
-        if (n == kNulo) {
-            mac.add(Variant(QString()), clave);
-            ++p;
+        if (m_booLatin1) {
+            const uchar n = *byte++;
+            if (n == kNuloLatin1) {
+                datos.append(Variant(QString()), clave);
+            } else {
+                datos.append(Variant(QString::fromLatin1(reinterpret_cast<const char *>(byte), n)), clave);
+                byte += n;
+            }
         } else {
-            mac.add(Variant(texto.mid(p + 1, n).toString()), clave);
-            p += 1 + n;
+            const char16_t n = *caracter++;
+            if (n == kNulo) {
+                datos.append(Variant(QString()), clave);
+            } else {
+                datos.append(Variant(QString(reinterpret_cast<const QChar *>(caracter), n)), clave);
+                caracter += n;
+            }
         }
     }
     m_colMac = mac;

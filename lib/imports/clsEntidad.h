@@ -121,12 +121,8 @@ private:
     mutable std::optional<Collection> m_colMac;
 
     QStringList m_lstClaves;
-    // The packed values: each preceded by its length as one character.
-    QString m_strValores;
-    // Or, packed into blocks, held by the record: one byte for each character (and for each
-    // length) when every value fits, else as above.
-    std::shared_ptr<BloquesDatos> m_bloques;
-    const void *m_valores = nullptr;
-    qsizetype m_largoValores = 0;
+    // The packed values, each preceded by its length: one byte for each character and each
+    // length when every value fits, else one character for each. Held in blocks or on the heap.
+    std::shared_ptr<const void> m_valores;
     bool m_booLatin1 = false;
 };

@@ -189,6 +189,7 @@ TEST_F(Processing, hostileFilesGetAClearNoteAndTheWizardStaysUsable)
         {"truncated line", bueno.left(120) + "\r\n", 1, QString()},
         {"line of 501", bueno + "X\r\n", 1, msg(QStringLiteral("M_LINEA_LARGA")).arg(501).arg(500)},
         {"undefined byte", indefinido + "\r\n", 1, msg(QStringLiteral("M_CARACTER_NO_VALIDO")).arg(21)},
+        {"undefined last byte", bueno.left(498) + "\x9D\r\n", 1, msg(QStringLiteral("M_CARACTER_NO_VALIDO")).arg(499)},
         {"UTF-8 text", utf8 + "\r\n", 1, msg(QStringLiteral("M_LINEA_LARGA")).arg(501).arg(500)},
         {"LF only", bueno + "\n" + bueno + "\n", 0, QString()},
         {"CR only", bueno + "\r" + bueno + "\r", 0, QString()},
