@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -53,6 +54,14 @@ QStringList lineas()
                                        {134, QStringLiteral("0000000012345")}});
     }
     return todas;
+}
+
+// Minor page faults so far: fresh memory is a large part of the processing's time on some machines.
+long fallosDePagina()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_minflt;
 }
 
 class Pasante : public iImportador {
@@ -112,6 +121,7 @@ void BM_ProcesarFichero(benchmark::State &state)
         for (const QString &l : lineas())
             f.write(platform::toAnsi(l) + "\r\n");
     }
+    long fallos = 0;
     for (auto _ : state) {
         state.PauseTiming();
         clsGesImportacion gestor;
@@ -129,13 +139,16 @@ void BM_ProcesarFichero(benchmark::State &state)
         ventana.show();
         ventana.findChild<QLineEdit *>(QStringLiteral("txt(0)"))->setText(ruta);
         state.ResumeTiming();
+        const long antes = fallosDePagina();
         ventana.cmd_Click(1);
+        fallos += fallosDePagina() - antes;
         state.PauseTiming();
         if (ventana.colDatos().count() != kRegistros)
             state.SkipWithError("records not kept");
         ventana.booActivo = false;
         state.ResumeTiming();
     }
+    state.counters["page_faults"] = double(fallos) / double(std::max<int64_t>(1, state.iterations()));
     state.SetItemsProcessed(state.iterations() * kRegistros);
 }
 BENCHMARK(BM_ProcesarFichero)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -52,7 +52,7 @@ constexpr int kMaximoFilasGrid = 500;  // records shown in a band's grid
 constexpr int kMaximoTextos = 500;     // importer texts listed in a run
 constexpr int kMaximoLineaLog = 1000;  // characters of a rejected line kept in the log
 constexpr int kRefrescoMs = 50;        // screen work during a processing or a run
-constexpr int kRefrescoGridsMs = 250;  // new rows of the grids painted during a processing
+constexpr int kRefrescoGridsMs = 500;  // new rows of the grids painted during a processing
 
 const QString kRechazarTodo = QStringLiteral("No se tratan más registros debido un error graves en el fichero.");
 
