@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -751,11 +752,22 @@ void F_IMPORTAR::AgregarFilaGrid(const QString &p_strRegistro, const QString &p_
         // Only the record's own columns get cells: the rest of the designed 100 stay hidden and
         // empty, and a row of 100 items each cost more than the record's processing.
         const int fila = p_Grid->Rows();
-        p_Grid->insertRow(p_Grid->rowCount());
+        const int filaTabla = p_Grid->rowCount();
+        p_Grid->insertRow(filaTabla);
         const int columnas = std::min(int(nombres->size()), p_Grid->Cols());
-        for (int c = 0; c < columnas; ++c)
-            p_Grid->setTextMatrix(
-                fila, c, m_formato->objGesFicheros->strFTO_ExtraerCampo(p_strRegistro, nombres->at(c), QString(), 0, p_strTipo));
+        QAbstractItemModel *modelo = p_Grid->model();
+        const bool ordenado = p_Grid->isSortingEnabled();
+        {
+            // The view hears of the row's cells once, as one block, rather than three times a
+            // cell (placed, text, alignment). Unsorted, those changes announce nothing else.
+            const QSignalBlocker quieto(ordenado ? nullptr : modelo);
+            for (int c = 0; c < columnas; ++c)
+                p_Grid->setTextMatrix(fila, c,
+                                      m_formato->objGesFicheros->strFTO_ExtraerCampo(p_strRegistro, nombres->at(c), QString(),
+                                                                                     0, p_strTipo));
+        }
+        if (!ordenado && columnas > 0)
+            emit modelo->dataChanged(modelo->index(filaTabla, 0), modelo->index(filaTabla, columnas - 1));
         if (helpers::upperTrim(p_Grid->TextMatrix(1, 0)).isEmpty() && p_Grid->Rows() >= 3)
             p_Grid->RemoveItem(1);
     });
