@@ -233,15 +233,14 @@ TEST_F(ImportacionCompleta, ACancelledProcessingLeavesNothingToImportAndStoresNo
     const QString ruta = fichero(f.lineas);
     const QStringList antes = volcado();
     nueva();
-    // The progress window's cancel button is pressed once part of the file is processed.
-    int procesadas = 0;
+    // The progress window's cancel button is pressed at the first screen refresh it shows in: a
+    // fast machine may read the whole file between two later refreshes.
     bool pulsado = false;
     QTimer pulsar;
-    pulsar.setInterval(1);
+    pulsar.setInterval(0);
     QObject::connect(&pulsar, &QTimer::timeout, [&] {
         auto *avance = m_w->findChild<F_AVANCE *>();
-        procesadas = banda(1).section(u'/', 0, 0).toInt();
-        if (!pulsado && avance && avance->isVisible() && procesadas > 100) {
+        if (!pulsado && avance && avance->isVisible()) {
             QTest::mouseClick(avance->findChild<QPushButton *>(QStringLiteral("cmdCancelar")), Qt::LeftButton);
             pulsado = true;
         }
