@@ -22,6 +22,8 @@ bool sameKey(const QString &a, const QString &b)
         return false;
     const QChar *x = a.constData();
     const QChar *y = b.constData();
+    if (x == y)
+        return true;  // one text shared, as a key copied from where it was added
     for (qsizetype i = 0; i < length; ++i) {
         const char16_t p = x[i].unicode();
         const char16_t q = y[i].unicode();
@@ -210,9 +212,12 @@ size_t CollectionData::slotOfKey(const QString &key) const
     if (m_slots.size() <= kScanSlots) {
         if (key.isEmpty())
             return npos;
-        for (size_t slot = 0; slot < m_slots.size(); ++slot)
-            if (m_slots[slot].alive && sameKey(m_slots[slot].entry.key, key))
+        const uint32_t signature = signatureOf(key);
+        for (size_t slot = 0; slot < m_slots.size(); ++slot) {
+            const Slot &each = m_slots[slot];
+            if (mayMatch(each.signature, signature) && each.alive && sameKey(each.entry.key, key))
                 return slot;
+        }
         return npos;
     }
     return indexFind(key, indexHash(key));
@@ -220,9 +225,7 @@ size_t CollectionData::slotOfKey(const QString &key) const
 
 void CollectionData::append(const Variant &item, const QString &key)
 {
-    // Copied before anything moves: the item may be held by this very collection.
-    appendSlot(Slot{Collection::Entry{key, item}, true},
-               m_slots.size() >= kScanSlots && !key.isEmpty() ? indexHash(key) : 0);
+    appendSlot(item, key, m_slots.size() >= kScanSlots && !key.isEmpty() ? indexHash(key) : 0);
 }
 
 bool CollectionData::appendIfNew(const Variant &item, const QString &key)
@@ -241,23 +244,30 @@ bool CollectionData::appendIfNew(const Variant &item, const QString &key)
     const size_t hash = indexHash(key);
     if (m_slots.size() > kScanSlots ? indexFind(key, hash) != npos : slotOfKey(key) != npos)
         return false;
-    appendSlot(Slot{Collection::Entry{key, item}, true}, hash);
+    appendSlot(item, key, hash);
     return true;
 }
 
-void CollectionData::appendSlot(Slot &&fresh, size_t hash)
+void CollectionData::appendSlot(const Variant &item, const QString &key, size_t hash)
 {
-    if (m_slots.size() <= kScanSlots && size_t(m_alive) != m_slots.size()) {
-        // Small: the slots of removed items are given back here rather than at the removal,
-        // so that removing never moves an item another caller is holding.
-        m_slots.erase(std::remove_if(m_slots.begin(), m_slots.end(), [](const Slot &each) { return !each.alive; }),
-                      m_slots.end());
+    // Small: the slots of removed items are given back here rather than at the removal, so
+    // that removing never moves an item another caller is holding.
+    const bool compact = m_slots.size() <= kScanSlots && size_t(m_alive) != m_slots.size();
+    if (compact || m_slots.size() == m_slots.capacity()) {
+        // Copied before anything moves: the item and the key may be held by this very collection.
+        Slot fresh(key, item);
+        if (compact)
+            m_slots.erase(std::remove_if(m_slots.begin(), m_slots.end(), [](const Slot &each) { return !each.alive; }),
+                          m_slots.end());
+        if (m_slots.size() == m_slots.capacity())
+            m_slots.reserve(std::max(kFirstSlots, m_slots.size() * 2));
+        m_slots.push_back(std::move(fresh));
+    } else {
+        // Room at the end and nothing moves: made in place.
+        m_slots.emplace_back(key, item);
     }
-    const size_t slot = m_slots.size();
-    if (slot == m_slots.capacity())
-        m_slots.reserve(std::max(kFirstSlots, slot * 2));
-    const bool keyed = !fresh.entry.key.isEmpty();
-    m_slots.push_back(std::move(fresh));
+    const size_t slot = m_slots.size() - 1;
+    const bool keyed = !m_slots.back().entry.key.isEmpty();
     if (!m_tree.empty()) {
         // New Fenwick node covers (i - lowbit(i), i]: this item plus the live ones before it in range.
         const size_t i = slot + 1;
@@ -289,7 +299,7 @@ void CollectionData::insertAt(int position, const Variant &item, const QString &
         if (!slot.alive)
             continue;
         if (++live == position)
-            reordered.push_back(Slot{Collection::Entry{key, item}, true});
+            reordered.emplace_back(key, item);
         reordered.push_back(std::move(slot));
     }
     m_slots = std::move(reordered);
@@ -304,6 +314,7 @@ void CollectionData::removeSlot(size_t slot)
     if (m_slots.size() <= kScanSlots) {
         // Small: no index and no tree to keep; the slot is reused at the next append.
         s.alive = false;
+        s.signature = 0;
         s.entry.value = Variant();
         --m_alive;
         ++m_counts.changes;
@@ -320,6 +331,7 @@ void CollectionData::removeSlot(size_t slot)
             m_tree[i - 1] = int(i & (~i + 1));
     }
     s.alive = false;
+    s.signature = 0;
     s.entry.value = Variant();
     fenwickAdd(slot, -1);
     --m_alive;

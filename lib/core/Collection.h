@@ -20,6 +20,8 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -111,13 +113,45 @@ private:
 
 // Storage of a collection: slots in order, and once it outgrows a scan, a key index; in a
 // large collection removed slots are tombstones until the next compaction, with a Fenwick
-// tree over the live slots for positions.
-class CollectionData : public ObjectBase {
+// tree over the live slots for positions. Final: a value is a collection exactly when its
+// object is of this type, which Variant tells without a dynamic cast.
+class CollectionData final : public ObjectBase {
 public:
     struct Slot {
+        Slot(const QString &key, const Variant &value) : entry{key, value}, signature(signatureOf(key)) {}
         Collection::Entry entry;
+        // What a scan compares before the key's letters; 0 for a removed item or no key.
+        uint32_t signature;
         bool alive = true;
     };
+
+    // The key's length (at most 0xFFFF) and its first and last characters folded as ASCII, or
+    // 0x80 for any other character (some fold into ASCII); 0 for no key. Keys equal without
+    // regard to case always have signatures that mayMatch.
+    static uint32_t signatureOf(const QString &key)
+    {
+        const qsizetype length = key.size();
+        if (length == 0)
+            return 0;
+        const auto fold = [](char16_t c) -> uint32_t {
+            if (c >= 0x80)
+                return 0x80;
+            return c >= u'A' && c <= u'Z' ? uint32_t(c | 0x20) : uint32_t(c);
+        };
+        const char16_t *units = reinterpret_cast<const char16_t *>(key.constData());
+        return uint32_t(std::min<qsizetype>(length, 0xFFFF)) << 16 | fold(units[0]) << 8 | fold(units[length - 1]);
+    }
+    // False only when the keys of these signatures cannot be equal without regard to case.
+    static bool mayMatch(uint32_t stored, uint32_t asked)
+    {
+        const uint32_t differ = stored ^ asked;
+        if (differ == 0)
+            return true;
+        if (differ >> 16)
+            return false;
+        const uint32_t other = stored | asked;
+        return !((differ & 0xFF00) && !(other & 0x8000)) && !((differ & 0x00FF) && !(other & 0x0080));
+    }
 
     int count() const { return m_alive; }
     const Collection::ChangeCounts &changeCounts() const { return m_counts; }
@@ -160,7 +194,7 @@ private:
     void fenwickAdd(size_t slot, int delta);
     int prefixCount(size_t slotInclusive) const;
     void rebuild();
-    void appendSlot(Slot &&fresh, size_t hash);
+    void appendSlot(const Variant &item, const QString &key, size_t hash);
 
     // The key index of a large collection: open addressing over slot numbers, each bucket
     // with part of its key's hash, so that a probe seldom reads another key's text.

@@ -4,6 +4,7 @@
 #include "RunError.h"
 
 #include <QRegularExpression>
+#include <typeinfo>
 #include <cfenv>
 #include <cmath>
 #include <limits>
@@ -384,8 +385,9 @@ std::shared_ptr<ObjectBase> Variant::object() const
 
 std::optional<Collection> Variant::toCollection() const
 {
-    if (auto data = objectAs<CollectionData>())
-        return Collection(data);
+    const auto *object = peek<std::shared_ptr<ObjectBase>>();
+    if (object && *object && typeid(**object) == typeid(CollectionData))
+        return Collection(std::static_pointer_cast<CollectionData>(*object));
     return std::nullopt;
 }
 

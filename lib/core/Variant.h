@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <typeinfo>
 #include <variant>
 
 class Collection;
@@ -80,7 +81,16 @@ public:
     std::shared_ptr<ObjectBase> object() const;
     // The collection this value refers to, or nullopt when it is not one.
     std::optional<Collection> toCollection() const;
-    template <class T> std::shared_ptr<T> objectAs() const { return std::dynamic_pointer_cast<T>(object()); }
+    template <class T> std::shared_ptr<T> objectAs() const
+    {
+        const auto *held = peek<std::shared_ptr<ObjectBase>>();
+        if (!held || !*held)
+            return nullptr;
+        // An object of exactly the type asked needs no search of its bases.
+        if (typeid(**held) == typeid(T))
+            return std::static_pointer_cast<T>(*held);
+        return std::dynamic_pointer_cast<T>(*held);
+    }
 
     // The typed value when the kind matches exactly.
     template <class T> const T *peek() const { return std::get_if<T>(&m_value); }

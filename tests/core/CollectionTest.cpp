@@ -48,6 +48,9 @@ TEST(Collection, KeysMatchTheSameWayScannedAndIndexed)
     } cases[] = {
         {u"AÑO", u"año"}, {u"Ejercicio", u"EJERCICIO"}, {u"a@", u"a`"}, {u"x[", u"x{"}, {u"_", u"\x7f"},
         {u"K_1", u"\u212a_1"}, {u"ÉTAT", u"état"}, {u"ÉTAT", u"etat"}, {u"Z", u"z"}, {u"Nif", u"Nig"},
+        // Letters outside ASCII that fold into it, first or last, and keys alike at both ends.
+        {u"kas", u"\u212aA\u017f"}, {u"\u212aas", u"KA\u017f"}, {u"s", u"\u017f"}, {u"\u00e9", u"\u00c9"},
+        {u"NIF_DECL", u"nif_dexl"}, {u"NIF_DECL", u"nif_decl"}, {u"@", u"`"}, {u"a", u"ab"},
     };
     for (const auto &each : cases) {
         const QString stored = QString::fromUtf16(each.stored);
@@ -82,6 +85,26 @@ TEST(Collection, AnItemHeldFromTheCollectionSurvivesARemovalAndIsAddedBack)
         EXPECT_EQ(c.indexOf(QStringLiteral("k1")), size);
         EXPECT_EQ(c.item(1).toString(), QStringLiteral("valor 2"));
         EXPECT_EQ(c.count(), size);
+    }
+}
+
+// An item of the collection added to it again, at every size: with room at the end, when
+// its slots must grow, and as the key index is built.
+TEST(Collection, AnItemOfTheCollectionIsAddedToItAgainAtEverySize)
+{
+    for (const int size : {1, 2, 3, 4, 5, 8, 16, 31, 32, 33, 40, 64}) {
+        SCOPED_TRACE(size);
+        Collection c;
+        for (int i = 1; i <= size; ++i)
+            c.add(QStringLiteral("valor %1").arg(i), QStringLiteral("k%1").arg(i));
+        c.add(c.item(1), QStringLiteral("copia"));
+        c.add(*c.at(size));
+        EXPECT_EQ(c.item(QStringLiteral("COPIA")).toString(), QStringLiteral("valor 1"));
+        EXPECT_EQ(c.item(size + 2).toString(), QStringLiteral("valor %1").arg(size));
+        EXPECT_EQ(c.indexOf(QStringLiteral("copia")), size + 1);
+        EXPECT_EQ(c.key(size + 2), QString());
+        for (int i = 1; i <= size; ++i)
+            ASSERT_EQ(c.item(QStringLiteral("K%1").arg(i)).toString(), QStringLiteral("valor %1").arg(i));
     }
 }
 

@@ -96,6 +96,55 @@ TEST(VariantObject, CollectionsTravelByReference)
     EXPECT_EQ(held.typeName(), "Object");
 }
 
+namespace {
+
+struct Shape : ObjectBase {
+    int sides = 0;
+};
+struct Square final : Shape {};
+struct Note : ObjectBase {};
+
+}  // namespace
+
+// An object is found by its exact type without a search of its bases, by a base otherwise:
+// both must answer as the dynamic cast does, and only a collection is a collection.
+TEST(VariantObject, ObjectsAreTakenAsTheirOwnTypeOrABaseAndNothingElse)
+{
+    const auto shape = std::make_shared<Shape>();
+    const auto square = std::make_shared<Square>();
+    const Variant shapeValue(std::static_pointer_cast<ObjectBase>(shape));
+    const Variant squareValue(std::static_pointer_cast<ObjectBase>(square));
+    const Variant noteValue(std::static_pointer_cast<ObjectBase>(std::make_shared<Note>()));
+    const Variant nothing(std::shared_ptr<ObjectBase>{});
+    const Variant collectionValue(Collection{});
+
+    EXPECT_EQ(shapeValue.objectAs<Shape>().get(), shape.get());
+    EXPECT_EQ(squareValue.objectAs<Shape>().get(), static_cast<Shape *>(square.get()));
+    EXPECT_EQ(squareValue.objectAs<Square>().get(), square.get());
+    EXPECT_FALSE(shapeValue.objectAs<Square>());
+    EXPECT_FALSE(noteValue.objectAs<Shape>());
+    EXPECT_FALSE(nothing.objectAs<Shape>());
+    EXPECT_FALSE(Variant(QStringLiteral("texto")).objectAs<Shape>());
+    EXPECT_FALSE(collectionValue.objectAs<Shape>());
+    EXPECT_TRUE(collectionValue.objectAs<CollectionData>());
+    // The object taken shares ownership with the value.
+    EXPECT_EQ(shape.use_count(), 2);
+    {
+        const auto taken = shapeValue.objectAs<Shape>();
+        EXPECT_EQ(shape.use_count(), 3);
+    }
+    EXPECT_EQ(shape.use_count(), 2);
+
+    for (const Variant *other : {&shapeValue, &squareValue, &noteValue, &nothing}) {
+        EXPECT_FALSE(other->toCollection());
+        EXPECT_FALSE(other->isEmpty());
+    }
+    EXPECT_FALSE(Variant().toCollection());
+    EXPECT_FALSE(Variant::null().toCollection());
+    ASSERT_TRUE(collectionValue.toCollection());
+    EXPECT_TRUE(collectionValue.toCollection()->sameAs(*collectionValue.toCollection()));
+}
+
 TEST(VariantConversion, ThrowingFormsCarryTheConversionsNumber)
 {
     EXPECT_EQ(Variant(QStringLiteral("7")).asLong(), 7);
