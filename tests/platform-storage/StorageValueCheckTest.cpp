@@ -130,6 +130,31 @@ TEST_F(StorageValueCheck, aRefusedStatementIsUndoneAloneInsideATransactionAndInA
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM TIPOS WHERE I IS NULL AND N IS NULL")).toString(), "2");
 }
 
+// A statement that changes many pages and is refused at its last row is undone entirely,
+// whatever the size of what it changed, and the transaction's earlier writes stay.
+TEST_F(StorageValueCheck, aLargeRefusedStatementIsUndoneWholeInsideATransaction)
+{
+    const QString text = QString(300, u'x');
+    {
+        Transaction transaction(db());
+        for (int id = 2; id <= 1500; ++id)
+            db().execute(QStringLiteral("INSERT INTO TIPOS (ID, M, B) VALUES (?, ?, 1)"), Bindings{id, text});
+        transaction.commit();
+    }
+    {
+        Transaction transaction(db());
+        db().execute(QStringLiteral("UPDATE TIPOS SET L = 7 WHERE ID = 1"));
+        EXPECT_EQ(engineNumberOf([&] {
+                      db().execute(QStringLiteral("UPDATE TIPOS SET M = M || M, B = CASE WHEN ID = 1500 THEN 700 ELSE 2 END"));
+                  }),
+                  platform::kEngineNumericOverflow);
+        transaction.commit();
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM TIPOS WHERE length(M) = 300 AND B = 1")).toString(), "1499");
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM TIPOS")).toString(), "1500");
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT L FROM TIPOS WHERE ID = 1")).toString(), "7");
+}
+
 // The rules are read again only when the schema can have changed: after a statement of this
 // connection that is not a read or a write, and before a statement outside a transaction.
 TEST_F(StorageValueCheck, theRulesFollowTheSchemaWhoeverChangedIt)
