@@ -291,12 +291,13 @@ int32_t ClsFormato::lngNumFilasTabla(const QString &p_strTabla) const
 bool ClsFormato::booCargar_Maestro(const QString &p_strRegistro, Collection &p_Maestro, const QString &p_strMa) const
 {
     try {
+        const ClsCampo::Vista vista = ClsCampo::vistaDe(p_strMa);
         for (const Elemento &elemento : elementos()) {
             if (const ClsCampo *field = elemento.campo) {
-                if (!field->booCargar_Maestro(p_strRegistro, 0, p_Maestro, p_strMa))
+                if (!field->booCargar_Maestro(p_strRegistro, 0, p_Maestro, vista))
                     return false;
             } else if (const clsTabla *table = elemento.tabla) {
-                if (p_strMa == QStringLiteral("MAO") && !table->booCargar_Maestro(p_strRegistro, p_Maestro, p_strMa))
+                if (vista == ClsCampo::Vista::MAO && !table->booCargar_Maestro(p_strRegistro, p_Maestro, p_strMa))
                     return false;
             } else {
                 throw RunError::fromNumber(kErrTypeMismatch);
