@@ -9,8 +9,11 @@
 #include "ClsCampo.h"
 #include "Collection.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 class clsInformeErrores;
 class clsTabla;
@@ -76,9 +79,25 @@ public:
 private:
     void appendHeader(Collection &lines) const;
     bool booIdentificarCampo(const QString &p_strNombre, const QString &p_strTabla) const;
+    void reportMissingField(const QString &p_strNombre) const;
     const ClsCampo *fieldOf(const QString &p_strNombre, const QString &p_strTabla) const;
+
+    // An item as the record routines take it: a field, a table, or neither.
+    struct Elemento {
+        const ClsCampo *campo = nullptr;
+        const clsTabla *tabla = nullptr;
+    };
+    // The items in record order, told apart once instead of once per record of a file; taken
+    // again whenever the items changed since.
+    const std::vector<Elemento> &elementos() const;
+    // Drops what was taken from the items when they changed since.
+    void alDia() const;
 
     QString m_nombre;
     Collection m_campos;
+    mutable std::vector<Elemento> m_elementos;
+    // The fields outside tables found so far, under the name exactly as asked for.
+    mutable QHash<QString, const ClsCampo *> m_camposPorNombre;
+    mutable std::optional<quint64> m_tomados;  // the items' change count both were taken at
     int16_t m_marcadores = 0;  // attempts to insert the placeholder field
 };

@@ -1,5 +1,7 @@
 // Taking records apart into the record views, and reading and writing single fields.
 
+#include "ClsFormato.h"
+#include "FileSupport.h"
 #include "FilesFixture.h"
 
 #include <QLocale>
@@ -69,6 +71,11 @@ TEST_F(RecordViews, eachViewHoldsTheFieldTextsUntouched)
         names << pairs.item(index).toCollection()->item("CAMPO").toString();
     EXPECT_EQ(names, (QStringList{"TIPO", "NOMBRE", "IMPORTE", "A1", "B1", "A2", "B2", "A3", "B3", "FIN"}));
     EXPECT_EQ(pairs.item(9).toCollection()->item("VALOR").toString(), "c3");
+
+    // The codes are matched exactly: one in other letters names no view and adds nothing.
+    Collection none;
+    EXPECT_TRUE(files::itemAs<ClsFormato>(processor.colFormatos().item("R"))->booCargar_Maestro(record, none, "mac"));
+    EXPECT_EQ(none.count(), 0);
     EXPECT_TRUE(box->shown().isEmpty());
 }
 
@@ -124,6 +131,13 @@ TEST_F(RecordViews, singleFieldsAreReadAndWrittenByName)
     EXPECT_EQ(processor.strFTO_ExtraerCampo(record, "B", "LINEAS", 2), "002");
     EXPECT_EQ(processor.strFTO_ExtraerCampo(record, "NOMBRE", "", 0), "Ñandú ");
     EXPECT_EQ(processor.strFTO_ExtraerCampo("RÑan", "NOMBRE", "", 0), "") << "the record must reach the last character";
+    // A name the format lacks, alone or inside a table: one box each, and nothing read.
+    EXPECT_EQ(processor.strFTO_ExtraerCampo(record, "NADA", "", 0), "");
+    EXPECT_EQ(processor.strFTO_ExtraerCampo(record, "NADA", "LINEAS", 1), "");
+    EXPECT_EQ(box->texts(), (QStringList{"El Nombre del Campo NADA no existe en el Formato R",
+                                         "El Nombre del Campo NADA no existe en el Formato R"}));
+    EXPECT_EQ(box->shown().first().title, "Identificar Campo");
+    box->clear();
     EXPECT_EQ(processor.lngLongitudCampo("S", "", "MARCA"), 2);
     EXPECT_EQ(processor.lngContadorCampo("R", "FIN"), 9);
     EXPECT_EQ(processor.lngLongitudCampo("R", "LINEAS", "B"), 3);
