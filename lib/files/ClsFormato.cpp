@@ -117,10 +117,29 @@ bool ClsFormato::booExiste_Si_No_Tabla(Collection &p_Datos) const
     }
 }
 
+const std::vector<ClsFormato::Elemento> &ClsFormato::elementos() const
+{
+    const quint64 cambios = m_campos.changeCounts().changes;
+    if (m_elementosTomados != cambios) {
+        std::vector<Elemento> tomados;
+        tomados.reserve(size_t(m_campos.count()));
+        for (const auto &entry : m_campos) {
+            Elemento elemento;
+            elemento.campo = itemAs<ClsCampo>(entry.value);
+            if (!elemento.campo)
+                elemento.tabla = itemAs<clsTabla>(entry.value);
+            tomados.push_back(elemento);
+        }
+        m_elementos = std::move(tomados);
+        m_elementosTomados = cambios;
+    }
+    return m_elementos;
+}
+
 bool ClsFormato::booIdentificarRegistro(const QString &p_strRegistro) const
 {
-    for (const auto &entry : m_campos) {
-        const ClsCampo *field = itemAs<ClsCampo>(entry.value);
+    for (const Elemento &elemento : elementos()) {
+        const ClsCampo *field = elemento.campo;
         if (!field || !field->booDefineTipo())
             continue;
         const int32_t start = field->lngPosicionInicial(0);
@@ -144,7 +163,7 @@ bool ClsFormato::booIdentificarRegistro(const QString &p_strRegistro) const
 
 const ClsCampo *ClsFormato::fieldOf(const QString &p_strNombre, const QString &p_strTabla) const
 {
-    if (trimBlanks(p_strTabla).isEmpty()) {
+    if (p_strTabla.isEmpty() || trimBlanks(p_strTabla).isEmpty()) {
         const Variant *item = m_campos.find(p_strNombre);
         return item ? itemAs<ClsCampo>(*item) : nullptr;
     }
@@ -156,12 +175,17 @@ const ClsCampo *ClsFormato::fieldOf(const QString &p_strNombre, const QString &p
     return field ? itemAs<ClsCampo>(*field) : nullptr;
 }
 
+void ClsFormato::reportMissingField(const QString &p_strNombre) const
+{
+    reportFailure(QStringLiteral("Identificar Campo"), QStringLiteral("El Nombre del Campo ") + p_strNombre
+                                                           + QStringLiteral(" no existe en el Formato ") + m_nombre);
+}
+
 bool ClsFormato::booIdentificarCampo(const QString &p_strNombre, const QString &p_strTabla) const
 {
     if (fieldOf(p_strNombre, p_strTabla))
         return true;
-    reportFailure(QStringLiteral("Identificar Campo"), QStringLiteral("El Nombre del Campo ") + p_strNombre
-                                                           + QStringLiteral(" no existe en el Formato ") + m_nombre);
+    reportMissingField(p_strNombre);
     return false;
 }
 
@@ -173,10 +197,13 @@ QString ClsFormato::strExtraerCampo(const QString &p_strRegistro, const QString 
             reportFailure(QStringLiteral("Extraer Campo"), QStringLiteral("Nombre de Campo vacío"));
             return QString();
         }
-        if (!booIdentificarCampo(p_strNombre, p_strTabla))
-            return QString();
+        // Found once: a record's fields are read one by one, several per record of an import.
         const ClsCampo *field = fieldOf(p_strNombre, p_strTabla);
-        if (trimBlanks(p_strTabla).isEmpty()) {
+        if (!field) {
+            reportMissingField(p_strNombre);
+            return QString();
+        }
+        if (p_strTabla.isEmpty() || trimBlanks(p_strTabla).isEmpty()) {
             if (p_strRegistro.size() < field->lngPosicionFinal(0) - 1)
                 return QString();
             return field->strExtraerValor(p_strRegistro, 0);
@@ -264,11 +291,11 @@ int32_t ClsFormato::lngNumFilasTabla(const QString &p_strTabla) const
 bool ClsFormato::booCargar_Maestro(const QString &p_strRegistro, Collection &p_Maestro, const QString &p_strMa) const
 {
     try {
-        for (const auto &entry : m_campos) {
-            if (const ClsCampo *field = itemAs<ClsCampo>(entry.value)) {
+        for (const Elemento &elemento : elementos()) {
+            if (const ClsCampo *field = elemento.campo) {
                 if (!field->booCargar_Maestro(p_strRegistro, 0, p_Maestro, p_strMa))
                     return false;
-            } else if (const clsTabla *table = itemAs<clsTabla>(entry.value)) {
+            } else if (const clsTabla *table = elemento.tabla) {
                 if (p_strMa == QStringLiteral("MAO") && !table->booCargar_Maestro(p_strRegistro, p_Maestro, p_strMa))
                     return false;
             } else {
@@ -367,11 +394,11 @@ bool ClsFormato::booVerificarRegistro(const QString &p_strRegistro, Collection &
 {
     bool passed = true;
     try {
-        for (const auto &entry : m_campos) {
-            if (const ClsCampo *field = itemAs<ClsCampo>(entry.value)) {
+        for (const Elemento &elemento : elementos()) {
+            if (const ClsCampo *field = elemento.campo) {
                 if (!field->booVerificarRegistro(p_strRegistro, 0, p_Errores, p_objInforme, p_booValidarNum))
                     passed = false;
-            } else if (const clsTabla *table = itemAs<clsTabla>(entry.value)) {
+            } else if (const clsTabla *table = elemento.tabla) {
                 if (!table->booVerificarRegistro(p_strRegistro, 0, p_Errores, p_objInforme))
                     passed = false;
             }

@@ -11,6 +11,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 class clsInformeErrores;
 class clsTabla;
@@ -76,9 +78,21 @@ public:
 private:
     void appendHeader(Collection &lines) const;
     bool booIdentificarCampo(const QString &p_strNombre, const QString &p_strTabla) const;
+    void reportMissingField(const QString &p_strNombre) const;
     const ClsCampo *fieldOf(const QString &p_strNombre, const QString &p_strTabla) const;
+
+    // An item as the record routines take it: a field, a table, or neither.
+    struct Elemento {
+        const ClsCampo *campo = nullptr;
+        const clsTabla *tabla = nullptr;
+    };
+    // The items in record order, told apart once instead of once per record of a file; taken
+    // again whenever the items changed since.
+    const std::vector<Elemento> &elementos() const;
 
     QString m_nombre;
     Collection m_campos;
+    mutable std::vector<Elemento> m_elementos;
+    mutable std::optional<quint64> m_elementosTomados;  // the items' change count they were taken at
     int16_t m_marcadores = 0;  // attempts to insert the placeholder field
 };

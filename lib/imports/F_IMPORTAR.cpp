@@ -762,9 +762,9 @@ void F_IMPORTAR::AgregarFilaGrid(const QString &p_strRegistro, const QString &p_
             // cell (placed, text, alignment). Unsorted, those changes announce nothing else.
             const QSignalBlocker quieto(ordenado ? nullptr : modelo);
             for (int c = 0; c < columnas; ++c)
-                p_Grid->setTextMatrix(fila, c,
-                                      m_formato->objGesFicheros->strFTO_ExtraerCampo(p_strRegistro, nombres->at(c), QString(),
-                                                                                     0, p_strTipo));
+                p_Grid->fillCell(fila, c,
+                                 m_formato->objGesFicheros->strFTO_ExtraerCampo(p_strRegistro, nombres->at(c), QString(), 0,
+                                                                                p_strTipo));
         }
         if (!ordenado && columnas > 0)
             emit modelo->dataChanged(modelo->index(filaTabla, 0), modelo->index(filaTabla, columnas - 1));

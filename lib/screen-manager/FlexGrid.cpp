@@ -292,6 +292,18 @@ void FlexGrid::setTextMatrix(int32_t row, int32_t col, const QString &text)
         alignCell(item, col);
 }
 
+void FlexGrid::fillCell(int32_t row, int32_t col, const QString &text)
+{
+    checkRow(row);
+    checkCol(col);
+    // A sorted grid places a cell by its text: there the text goes in as setTextMatrix puts it.
+    if (row < m_fixedRows || isSortingEnabled() || item(row - m_fixedRows, col)) {
+        setTextMatrix(row, col, text);
+        return;
+    }
+    setItem(row - m_fixedRows, col, newCell(text, col));
+}
+
 int32_t FlexGrid::TopRow() const
 {
     const int first = rowAt(0);

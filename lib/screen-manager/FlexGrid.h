@@ -46,6 +46,9 @@ public:
     void setText(const QString &text);
     QString TextMatrix(int32_t row, int32_t col) const;
     void setTextMatrix(int32_t row, int32_t col, const QString &text);
+    // The same text and alignment as setTextMatrix; a data cell that has none yet is made
+    // with both at once (on an unsorted grid), so the model hears of it once, not three times.
+    void fillCell(int32_t row, int32_t col, const QString &text);
 
     // First non-fixed row in view; setting it scrolls.
     int32_t TopRow() const;

@@ -84,4 +84,26 @@ TEST_F(FormatEditing, thePlaceholderFieldComesOneAtATime)
     EXPECT_EQ(box->texts().last(), "No se encuentra el formato '5'");
 }
 
+TEST_F(FormatEditing, recordsAreTakenByTheFieldsAsTheyAreNow)
+{
+    ClsFormato &editable = *files::itemAs<ClsFormato>(processor.colFormatos().item("1"));
+    const QString record = QStringLiteral("1ÑANDUxy");
+    Collection errors;
+    QString type = "1";
+    EXPECT_EQ(processor.strFormato(record), "1");
+    EXPECT_EQ(processor.strFormato("2"), "2");
+    EXPECT_FALSE(processor.booVerificarRegistro_Extendida(record, errors, type));
+    EXPECT_EQ(errors.count(), 1) << "FIN is not a number";
+
+    // Changed through the format and through its collection: each record after it sees the change.
+    EXPECT_TRUE(editable.booBorrarCampo("FIN"));
+    errors.clear();
+    EXPECT_TRUE(processor.booVerificarRegistro_Extendida(record, errors, type));
+    EXPECT_EQ(errors.count(), 0);
+    EXPECT_TRUE(editable.colCampos().remove("TIPO"));
+    EXPECT_EQ(processor.strFormato("2"), "1") << "a format without a defining field takes any record";
+    EXPECT_EQ(processor.strFTO_ExtraerCampo(record, "NOMBRE", "", 0, "1"), "ÑANDU");
+    EXPECT_TRUE(box->shown().isEmpty());
+}
+
 }  // namespace

@@ -124,6 +124,13 @@ TEST_F(RecordViews, singleFieldsAreReadAndWrittenByName)
     EXPECT_EQ(processor.strFTO_ExtraerCampo(record, "B", "LINEAS", 2), "002");
     EXPECT_EQ(processor.strFTO_ExtraerCampo(record, "NOMBRE", "", 0), "Ñandú ");
     EXPECT_EQ(processor.strFTO_ExtraerCampo("RÑan", "NOMBRE", "", 0), "") << "the record must reach the last character";
+    // A name the format lacks, alone or inside a table: one box each, and nothing read.
+    EXPECT_EQ(processor.strFTO_ExtraerCampo(record, "NADA", "", 0), "");
+    EXPECT_EQ(processor.strFTO_ExtraerCampo(record, "NADA", "LINEAS", 1), "");
+    EXPECT_EQ(box->texts(), (QStringList{"El Nombre del Campo NADA no existe en el Formato R",
+                                         "El Nombre del Campo NADA no existe en el Formato R"}));
+    EXPECT_EQ(box->shown().first().title, "Identificar Campo");
+    box->clear();
     EXPECT_EQ(processor.lngLongitudCampo("S", "", "MARCA"), 2);
     EXPECT_EQ(processor.lngContadorCampo("R", "FIN"), 9);
     EXPECT_EQ(processor.lngLongitudCampo("R", "LINEAS", "B"), 3);

@@ -95,6 +95,47 @@ TEST(FlexGrid, cellsOfABlockChangeAndSortLikeAnyOther)
     EXPECT_EQ(grid.item(0, 0)->flags(), Qt::ItemIsEnabled | Qt::ItemIsSelectable);
 }
 
+TEST(FlexGrid, aCellFilledAtOnceIsTheCellItsTextWouldMake)
+{
+    const QStringList filas[] = {{QStringLiteral("12"), QStringLiteral("-3,5"), QStringLiteral("ÑANDÚ")},
+                                 {QString(), QStringLiteral("ANA"), QString()},
+                                 {QStringLiteral("B"), QStringLiteral("1.234,50")}};
+    for (const bool ordenada : {false, true}) {
+        SCOPED_TRACE(ordenada ? "sorted" : "unsorted");
+        FlexGrid uno;
+        FlexGrid llenada;
+        for (FlexGrid *grid : {&uno, &llenada}) {
+            preparar(*grid);
+            grid->setSortingEnabled(ordenada);
+        }
+        for (const QStringList &textos : filas) {
+            for (FlexGrid *grid : {&uno, &llenada}) {
+                const int fila = grid->Rows();
+                grid->insertRow(grid->rowCount());
+                for (int c = 0; c < textos.size(); ++c) {
+                    if (grid == &uno)
+                        grid->setTextMatrix(fila, c, textos[c]);
+                    else
+                        grid->fillCell(fila, c, textos[c]);
+                }
+            }
+        }
+        // A heading and a cell that is already there take the new text the same way.
+        for (FlexGrid *grid : {&uno, &llenada}) {
+            auto poner = [&](int fila, int columna, const QString &texto) {
+                grid == &uno ? grid->setTextMatrix(fila, columna, texto) : grid->fillCell(fila, columna, texto);
+            };
+            poner(0, 1, QStringLiteral("Importe"));
+            poner(2, 1, QStringLiteral("7"));
+        }
+        EXPECT_EQ(celdas(llenada), celdas(uno));
+        if (!ordenada)
+            EXPECT_EQ(llenada.item(llenada.rowCount() - 1, 2), nullptr) << "a column left out gets no cell";
+        EXPECT_EQ(numeroError([&] { llenada.fillCell(llenada.Rows(), 0, QStringLiteral("X")); }), 30009);
+        EXPECT_EQ(numeroError([&] { llenada.fillCell(1, 3, QStringLiteral("X")); }), 30010);
+    }
+}
+
 TEST(FlexGrid, aBlockOutsideTheDataRowsIsRefusedAndAnEmptyOneChangesNothing)
 {
     FlexGrid grid;
