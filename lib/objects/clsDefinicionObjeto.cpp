@@ -382,6 +382,39 @@ bool clsDefinicionObjeto::booObligatorio(const QString &p_strPropiedad)
                  QStringLiteral("Obligatorio"));
 }
 
+std::optional<bool> clsDefinicionObjeto::errorObligatorioSinAviso(const QString &p_strPropiedad,
+                                                                  const Collection &p_Objeto)
+{
+    Propiedad *propiedad = buscar(p_strPropiedad);
+    if (!propiedad || !propiedad->obligatorio || !propiedad->tipoMemoria)
+        return std::nullopt;
+    if (!*propiedad->obligatorio)
+        return false;
+    if (propiedad->tipo == TipoMemoria::BOO)
+        return false;  // a mark is never empty
+    const Variant *item = p_Objeto.find(p_strPropiedad);
+    if (!item)
+        return std::nullopt;
+    switch (propiedad->tipo) {
+    case TipoMemoria::CUR:
+        if (const Currency *valor = item->peek<Currency>())
+            return valor->raw() == 0;
+        break;
+    case TipoMemoria::LNG:
+        if (const int32_t *valor = item->peek<int32_t>())
+            return *valor == 0;
+        break;
+    case TipoMemoria::STR:
+        if (const QString *valor = item->peek<QString>())
+            return valor->trimmed().isEmpty();
+        break;
+    case TipoMemoria::BOO:
+    case TipoMemoria::Otro:
+        break;
+    }
+    return std::nullopt;
+}
+
 bool clsDefinicionObjeto::booAdmiteNegativo(const QString &p_strPropiedad)
 {
     return marca(p_strPropiedad, &Propiedad::admiteNegativo, "ADMITE_NEG", QStringLiteral("S"),

@@ -99,6 +99,10 @@ public:
     // For the manager: the memory type of a property as one of the four (Otro for any other,
     // for an unknown property, after strTipoMemoria's own box) and its text.
     TipoMemoria tipoMemoria(const QString &p_strPropiedad, QString *p_strTipo = nullptr);
+    // For the manager's mandatory-data test: its answer when the property's mark and memory
+    // type are kept and the instance holds an item of that type, so that no box can be due;
+    // nullopt otherwise, and the caller asks step by step.
+    std::optional<bool> errorObligatorioSinAviso(const QString &p_strPropiedad, const Collection &p_Objeto);
     int numeroPropiedades() const { return m_Propiedades.count(); }
 
 private:

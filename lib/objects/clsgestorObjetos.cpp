@@ -100,9 +100,14 @@ clsDefinicionObjeto *clsgestorObjetos::definicion(const QString &p_strObjeto) co
 {
     if (!m_porNombreDe.sameAs(m_Objetos) || m_porNombreCambios != m_Objetos.changeCounts()) {
         m_porNombre.clear();
+        m_ultima = nullptr;
         m_porNombreDe = m_Objetos;
         m_porNombreCambios = m_Objetos.changeCounts();
+    } else if (m_ultima && p_strObjeto == m_ultimoNombre) {
+        return m_ultima;  // a record's properties are asked one after another of the same object
     } else if (const auto hallada = m_porNombre.constFind(p_strObjeto); hallada != m_porNombre.constEnd()) {
+        m_ultimoNombre = p_strObjeto;
+        m_ultima = *hallada;
         return *hallada;
     }
     const Variant *item = m_Objetos.find(p_strObjeto);
@@ -110,8 +115,11 @@ clsDefinicionObjeto *clsgestorObjetos::definicion(const QString &p_strObjeto) co
         return nullptr;
     const auto *objeto = item->peek<std::shared_ptr<ObjectBase>>();
     clsDefinicionObjeto *encontrada = objeto ? dynamic_cast<clsDefinicionObjeto *>(objeto->get()) : nullptr;
-    if (encontrada)
+    if (encontrada) {
         m_porNombre.insert(p_strObjeto, encontrada);
+        m_ultimoNombre = p_strObjeto;
+        m_ultima = encontrada;
+    }
     return encontrada;
 }
 
@@ -444,7 +452,12 @@ bool clsgestorObjetos::booErrorDatoObligatorio(const QString &p_strObjeto, const
                                                const Collection &p_Objeto)
 {
     clsDefinicionObjeto *encontrada = definicionAvisando(p_strObjeto, kTituloCampoVacio);
-    return encontrada && encontrada->booObligatorio(p_strPropiedad) && booVacio(p_strObjeto, p_strPropiedad, p_Objeto);
+    if (!encontrada)
+        return false;
+    // Asked for every property of every validated record: one lookup when no box can be due.
+    if (const std::optional<bool> conocido = encontrada->errorObligatorioSinAviso(p_strPropiedad, p_Objeto))
+        return *conocido;
+    return encontrada->booObligatorio(p_strPropiedad) && booVacio(p_strObjeto, p_strPropiedad, p_Objeto);
 }
 
 bool clsgestorObjetos::booCopiarObjeto(const QString &p_strObjeto, const Collection &p_ObjOrigen,

@@ -210,6 +210,89 @@ TEST_F(InstanciasObjeto, emptinessAndMandatoryData)
     EXPECT_EQ(titulos(box), QStringList{"Comprobar campo vacío"});
 }
 
+// The mandatory-data test answers as its two steps do (mark, then emptiness), boxes included,
+// for every memory type and every kind of item an instance may hold.
+TEST(DatoObligatorio, answersAsTheMarkAndTheEmptinessTestTogether)
+{
+    auto fila = [](int orden, const char *campo, const char *tipo, const char *obligatorio) {
+        FilaDefinicion f;
+        f.objeto = QStringLiteral("OBL");
+        f.campo = QString::fromLatin1(campo);
+        f.orden = orden;
+        f.tipo = QString::fromLatin1(tipo);
+        f.obligatorio = QString::fromLatin1(obligatorio);
+        return f;
+    };
+    DefinicionesPrueba tabla;
+    tabla.agregar({fila(1, "IMPORTE", "CUR", "S"), fila(2, "CUENTA", "LNG", " s "), fila(3, "MARCA", "BOO", "S"),
+                   fila(4, "TEXTO", "STR", "S"), fila(5, "OTRO", "XYZ", "S"), fila(6, "LIBRE", "STR", "N")});
+    const auto gestor = tabla.gestorCargado();
+    const QString o = QStringLiteral("OBL");
+    auto *definicion = gestor->Objetos().item(o).objectAs<clsDefinicionObjeto>().get();
+    ASSERT_NE(definicion, nullptr);
+
+    const std::vector<Variant> valores{Variant(Currency()),
+                                       Variant(cur("0.01")),
+                                       Variant(cur("-7")),
+                                       Variant(int32_t(0)),
+                                       Variant(int32_t(-5)),
+                                       Variant(false),
+                                       Variant(QString()),
+                                       Variant(QStringLiteral("   ")),
+                                       Variant(QString::fromUtf8("\u00A0\u3000\t")),
+                                       Variant(QStringLiteral(" x ")),
+                                       Variant(QString::fromUtf8("ñ")),
+                                       Variant(QStringLiteral("0")),
+                                       Variant(),
+                                       Variant::null()};
+    const QStringList propiedades{"IMPORTE", "cuenta", "MARCA", "Texto", "OTRO", "LIBRE", "NINGUNA"};
+    for (const QString &propiedad : propiedades) {
+        for (size_t v = 0; v <= valores.size(); ++v) {
+            SCOPED_TRACE(propiedad.toStdString() + " value " + std::to_string(v));
+            Collection instancia;
+            instancia.add(Variant(QStringLiteral("relleno")), QStringLiteral("ANTES"));
+            if (v < valores.size())  // the last round: the instance lacks the property
+                instancia.add(valores[v], propiedad.toUpper());
+            ScopedMessageBox esperado;
+            const bool respuesta =
+                definicion->booObligatorio(propiedad) && gestor->booVacio(o, propiedad, instancia);
+            const auto cajasEsperadas = esperado->shown();
+            esperado->clear();
+            ScopedMessageBox box;
+            EXPECT_EQ(gestor->booErrorDatoObligatorio(o, propiedad, instancia), respuesta);
+            ASSERT_EQ(box->shown().size(), cajasEsperadas.size());
+            for (qsizetype i = 0; i < cajasEsperadas.size(); ++i) {
+                EXPECT_EQ(box->shown()[i].title, cajasEsperadas[i].title);
+                EXPECT_EQ(box->shown()[i].text, cajasEsperadas[i].text);
+            }
+        }
+    }
+}
+
+// Definitions are looked up by name once and then remembered: a replaced or shortened set of
+// definitions is seen at once.
+TEST_F(InstanciasObjeto, theDefinitionsInUseFollowAReplacementOrARemoval)
+{
+    ScopedMessageBox box;
+    EXPECT_EQ(m_gestor->strTipoMemoria(o, QStringLiteral("IMPORTE")), QStringLiteral("CUR"));
+    EXPECT_EQ(m_gestor->strTipoMemoria(o, QStringLiteral("IMPORTE")), QStringLiteral("CUR"));
+
+    DefinicionesPrueba otra;
+    FilaDefinicion texto;
+    texto.objeto = o;
+    texto.campo = QStringLiteral("IMPORTE");
+    otra.agregar(texto);
+    const auto otroGestor = otra.gestorCargado();
+    m_gestor->setObjetos(otroGestor->Objetos());
+    EXPECT_EQ(m_gestor->strTipoMemoria(o, QStringLiteral("IMPORTE")), QStringLiteral("STR"));
+    EXPECT_EQ(box->texts(), QStringList());
+
+    Collection definiciones = m_gestor->Objetos();
+    definiciones.remove(o);  // the manager's own collection
+    EXPECT_EQ(m_gestor->strTipoMemoria(o, QStringLiteral("IMPORTE")), QString());
+    EXPECT_EQ(titulos(box), (QStringList{"Tipo", "Tipo"}));
+}
+
 TEST_F(InstanciasObjeto, counterKeys)
 {
     Collection instancia = nueva();

@@ -10,6 +10,20 @@
 
 namespace validacion {
 
+// helpers::atrapar and helpers::sinAviso for steps run on every record: the step reaches them
+// through one reference, which std::function holds in place, so that no step allocates
+// whatever it captures.
+template <class Paso>
+bool atrapar(const QString &p_strTitulo, const Paso &p_paso)
+{
+    return helpers::atrapar(p_strTitulo, [&p_paso] { p_paso(); });
+}
+template <class Paso>
+bool sinAviso(const Paso &p_paso)
+{
+    return helpers::sinAviso([&p_paso] { p_paso(); });
+}
+
 // One member's run. Each step is trapped on its own: a failed step is shown under the
 // member's label (or passed over when the member is silent), marks the run failed, and the
 // member goes on with its next step.
@@ -20,9 +34,10 @@ public:
     {
     }
     // True when the step ran through.
-    bool operator()(const std::function<void()> &p_paso)
+    template <class Paso>
+    bool operator()(const Paso &p_paso)
     {
-        const bool correcto = m_booSilencioso ? helpers::sinAviso(p_paso) : helpers::atrapar(m_strTitulo, p_paso);
+        const bool correcto = m_booSilencioso ? sinAviso(p_paso) : atrapar(m_strTitulo, p_paso);
         if (!correcto)
             m_booFallo = true;
         return correcto;

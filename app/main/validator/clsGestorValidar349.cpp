@@ -7,6 +7,7 @@
 #include "clsListaErrores.h"
 #include "clsgestorObjetos.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -55,7 +56,7 @@ int32_t textoALong(const QString &p_strTexto)
 bool recuperarCodigo(const Collection &p_colLista, QString &p_strDescripcion, bool &p_booEncontrado,
                      const QString &p_strIdioma, QString &p_strCodigo, bool p_booDireccion)
 {
-    return helpers::sinAviso([&] {
+    return validacion::sinAviso([&] {
         p_booEncontrado = false;
         QString descripcion = kCodigo;
         if (p_strIdioma == QStringLiteral("C"))
@@ -83,7 +84,7 @@ bool recuperarCodigo(const Collection &p_colLista, QString &p_strDescripcion, bo
 bool buscarCodigo(const Collection &p_colLista, const QString &p_strCodigo)
 {
     bool encontrado = false;
-    if (!helpers::sinAviso([&] {
+    if (!validacion::sinAviso([&] {
             // A list keyed by code holds the item under "K_" + code: look there first; the walk
             // decides for every other list and for a code that is not there.
             if (const Variant *porClave = p_colLista.find(QStringLiteral("K_") + p_strCodigo)) {
@@ -106,7 +107,7 @@ bool buscarCodigo(const Collection &p_colLista, const QString &p_strCodigo)
 // Membership by key: "K_" + code, unchanged.
 bool existeClave(const Collection &p_colLista, const QString &p_strCodigo)
 {
-    return helpers::sinAviso(
+    return validacion::sinAviso(
         [&] { (void)campo(helpers::coleccionDe(p_colLista.item(QStringLiteral("K_") + p_strCodigo)), kDesCas); });
 }
 
@@ -114,7 +115,7 @@ bool existeClave(const Collection &p_colLista, const QString &p_strCodigo)
 // case), or by "".
 bool completarCodigo(const Collection &p_colLista, QString &p_strTexto)
 {
-    return helpers::sinAviso([&] {
+    return validacion::sinAviso([&] {
         QString completado;
         for (int i = 1; i <= p_colLista.count(); ++i) {
             const QString codigo = campo(elemento(p_colLista, i), kCodigo);
@@ -205,7 +206,7 @@ bool clsGestorValidar349::booValidarProvincia(const Collection &p_colLista, cons
                                               bool &p_booEncontrado, const QString &p_strIdioma,
                                               int32_t &p_lngCodProvincia)
 {
-    return helpers::sinAviso([&] {
+    return validacion::sinAviso([&] {
         p_booEncontrado = false;
         const QString columna = columnaDescripcion(p_strIdioma);
         for (int i = 1; i <= p_colLista.count(); ++i) {
@@ -223,7 +224,7 @@ bool clsGestorValidar349::booValidarMunicipio(const Collection &p_colLista, cons
                                               int32_t p_lngCodProvincia, bool &p_booEncontrado,
                                               const QString &p_strIdioma, int32_t &p_lngCodMunicipio)
 {
-    return helpers::sinAviso([&] {
+    return validacion::sinAviso([&] {
         p_booEncontrado = false;
         p_lngCodMunicipio = 0;
         // Municipalities are known only for the administration's own province.
@@ -247,27 +248,27 @@ bool clsGestorValidar349::booRecuperarCodPeriodo(const Collection &p_colLista, Q
                                                  bool &p_booEncontrado, const QString &p_strIdioma,
                                                  QString &p_strCodigo, bool p_booDireccion)
 {
-    return recuperarCodigo(p_colLista, p_strDescripcion, p_booEncontrado, p_strIdioma, p_strCodigo, p_booDireccion);
+    return traducirCodigo(p_colLista, p_strDescripcion, p_booEncontrado, p_strIdioma, p_strCodigo, p_booDireccion);
 }
 
 bool clsGestorValidar349::booRecuperarCodClaveOperacion(const Collection &p_colLista, QString &p_strDescripcion,
                                                         bool &p_booEncontrado, const QString &p_strIdioma,
                                                         QString &p_strCodigo, bool p_booDireccion)
 {
-    return recuperarCodigo(p_colLista, p_strDescripcion, p_booEncontrado, p_strIdioma, p_strCodigo, p_booDireccion);
+    return traducirCodigo(p_colLista, p_strDescripcion, p_booEncontrado, p_strIdioma, p_strCodigo, p_booDireccion);
 }
 
 bool clsGestorValidar349::booRecuperarCodPais(const Collection &p_colLista, QString &p_strDescripcion,
                                               bool &p_booEncontrado, const QString &p_strIdioma, QString &p_strCodigo,
                                               bool p_booDireccion)
 {
-    return recuperarCodigo(p_colLista, p_strDescripcion, p_booEncontrado, p_strIdioma, p_strCodigo, p_booDireccion);
+    return traducirCodigo(p_colLista, p_strDescripcion, p_booEncontrado, p_strIdioma, p_strCodigo, p_booDireccion);
 }
 
 bool clsGestorValidar349::booRecuperarDescTDeclaracion(const Collection &p_colLista, QString &p_strDescripcion,
                                                        const QString &p_strCodigo, const QString &p_strIdioma)
 {
-    return helpers::sinAviso([&] {
+    return validacion::sinAviso([&] {
         const QString columna = columnaDescripcion(p_strIdioma);
         for (int i = 1; i <= p_colLista.count(); ++i) {
             const Collection item = elemento(p_colLista, i);
@@ -294,7 +295,7 @@ const QHash<QString, QString> *clsGestorValidar349::descripcionesPorCodigo(const
     if (m_indicesListas.size() >= 8)
         m_indicesListas.erase(m_indicesListas.begin());
     IndiceLista nuevo{p_colLista, p_colLista.changeCounts(), p_strColumna, std::nullopt};
-    helpers::sinAviso([&] {
+    validacion::sinAviso([&] {
         QHash<QString, QString> porCodigo;
         porCodigo.reserve(p_colLista.count());
         for (const Collection::Entry &entrada : p_colLista) {
@@ -313,7 +314,7 @@ const QHash<QString, QString> *clsGestorValidar349::descripcionesPorCodigo(const
 bool clsGestorValidar349::booRecuperarDescPais(const Collection &p_colLista, QString &p_strDescripcion,
                                                const QString &p_strCodigo, const QString &p_strIdioma)
 {
-    return helpers::sinAviso([&] {
+    return validacion::sinAviso([&] {
         const QString columna = columnaDescripcion(p_strIdioma);
         p_strDescripcion.clear();
         // Asked for every imported operation and rectification.
@@ -334,7 +335,7 @@ bool clsGestorValidar349::booRecuperarDescPais(const Collection &p_colLista, QSt
 bool clsGestorValidar349::booRecuperarRestoProvincia(const Collection &p_colLista, QString &p_strTexto,
                                                      const QString &p_strIdioma)
 {
-    return helpers::sinAviso([&] {
+    return validacion::sinAviso([&] {
         const QString columna = columnaDescripcion(p_strIdioma);
         QString completado;
         for (int i = 1; i <= p_colLista.count(); ++i) {
@@ -389,7 +390,7 @@ bool clsGestorValidar349::booRecuperarRestoCodPais(const Collection &p_colLista,
 
 bool clsGestorValidar349::booRecuperarClave(const Collection &p_colLista, QString &p_strTexto, const QString &)
 {
-    return helpers::sinAviso([&] {
+    return validacion::sinAviso([&] {
         p_strTexto = p_strTexto.toUpper();
         bool encontrada = false;
         for (int i = 1; i <= p_colLista.count() && !encontrada; ++i)
@@ -409,17 +410,74 @@ bool clsGestorValidar349::booRecuperarRestoCodPerido(const Collection &p_colList
     return completarCodigo(p_colLista, p_strTexto);
 }
 
+clsGestorValidar349::RespuestasLista &clsGestorValidar349::respuestas(const Collection &p_colLista)
+{
+    auto memoria = std::find_if(m_respuestasListas.begin(), m_respuestasListas.end(),
+                                [&](const RespuestasLista &p_memoria) { return p_memoria.lista.sameAs(p_colLista); });
+    if (memoria == m_respuestasListas.end()) {
+        // Few lists are asked this way (countries, keys, periods and their kinds).
+        if (m_respuestasListas.size() >= 8)
+            m_respuestasListas.erase(m_respuestasListas.begin());
+        RespuestasLista nueva;
+        nueva.lista = p_colLista;
+        nueva.cambios = p_colLista.changeCounts();
+        return *m_respuestasListas.insert(m_respuestasListas.end(), std::move(nueva));
+    }
+    if (memoria->cambios != p_colLista.changeCounts()) {
+        // The list changed: ask it again.
+        memoria->listados.clear();
+        memoria->traducciones.clear();
+        memoria->cambios = p_colLista.changeCounts();
+    }
+    return *memoria;
+}
+
+bool clsGestorValidar349::codigoListado(const Collection &p_colLista, const QString &p_strCodigo)
+{
+    QHash<QString, bool> &listados = respuestas(p_colLista).listados;
+    if (const auto sabida = listados.constFind(p_strCodigo); sabida != listados.constEnd())
+        return *sabida;
+    const bool listado = buscarCodigo(p_colLista, p_strCodigo);
+    listados.insert(p_strCodigo, listado);
+    return listado;
+}
+
+bool clsGestorValidar349::traducirCodigo(const Collection &p_colLista, QString &p_strDescripcion,
+                                         bool &p_booEncontrado, const QString &p_strIdioma, QString &p_strCodigo,
+                                         bool p_booDireccion)
+{
+    const QString &buscado = p_booDireccion ? p_strCodigo : p_strDescripcion;
+    // The language's length first, so that no two questions share a key.
+    const QString clave = QString::number(p_strIdioma.size()) + (p_booDireccion ? u'>' : u'<') + p_strIdioma + buscado;
+    QHash<QString, Traduccion> &traducciones = respuestas(p_colLista).traducciones;
+    auto sabida = traducciones.constFind(clave);
+    if (sabida == traducciones.constEnd()) {
+        // Asked on copies: the translated side is not read, only written on success.
+        QString descripcion = p_strDescripcion;
+        QString codigo = p_strCodigo;
+        Traduccion nueva;
+        nueva.correcto =
+            recuperarCodigo(p_colLista, descripcion, nueva.encontrado, p_strIdioma, codigo, p_booDireccion);
+        nueva.texto = p_booDireccion ? descripcion : codigo;
+        sabida = traducciones.insert(clave, nueva);
+    }
+    p_booEncontrado = sabida->encontrado;
+    if (sabida->correcto)
+        (p_booDireccion ? p_strDescripcion : p_strCodigo) = sabida->texto;
+    return sabida->correcto;
+}
+
 bool clsGestorValidar349::booValidarCodPais(const Collection &p_colLista, const QString &p_strCodigo)
 {
-    return buscarCodigo(p_colLista, p_strCodigo);
+    return codigoListado(p_colLista, p_strCodigo);
 }
 
 bool clsGestorValidar349::booValidarCodPeriodo(const Collection &p_colLista, const QString &p_strCodigo)
 {
-    return buscarCodigo(p_colLista, p_strCodigo);
+    return codigoListado(p_colLista, p_strCodigo);
 }
 
 bool clsGestorValidar349::booValidarClaveOp(const Collection &p_colLista, const QString &p_strCodigo)
 {
-    return buscarCodigo(p_colLista, p_strCodigo);
+    return codigoListado(p_colLista, p_strCodigo);
 }

@@ -204,6 +204,26 @@ private:
     };
     std::vector<IndiceLista> m_indicesListas;
 
+    // Whether a code is in a list, and a code's translation, remembered per question while the
+    // list is the same and unchanged, as above: countries, keys and periods are asked for every
+    // record.
+    bool codigoListado(const Collection &p_colLista, const QString &p_strCodigo);
+    bool traducirCodigo(const Collection &p_colLista, QString &p_strDescripcion, bool &p_booEncontrado,
+                        const QString &p_strIdioma, QString &p_strCodigo, bool p_booDireccion);
+    struct Traduccion {
+        bool correcto = false;
+        bool encontrado = false;
+        QString texto;  // what the translated side becomes when correcto
+    };
+    struct RespuestasLista {
+        Collection lista;
+        Collection::ChangeCounts cambios;
+        QHash<QString, bool> listados;
+        QHash<QString, Traduccion> traducciones;  // by language, direction and text sought
+    };
+    RespuestasLista &respuestas(const Collection &p_colLista);
+    std::vector<RespuestasLista> m_respuestasListas;
+
     Collection &m_colListas;
     clsgestorObjetos &m_objGestorObjetos;
     clsInterfazAlmacDAO36 &m_objBDEscritura;

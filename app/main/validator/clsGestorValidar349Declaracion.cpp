@@ -59,13 +59,13 @@ bool clsGestorValidar349::booValidarEjercicioPeriodo(int32_t p_lngEjercicio, con
     if (p_lngEjercicio != kEjercicio)
         return rechazar(95, "EJERCICIO");
     bool listado = false;
-    helpers::sinAviso([&] { listado = booValidarCodPeriodo(lista(QStringLiteral("PERIODOS")), p_strCodPeriodo); });
+    validacion::sinAviso([&] { listado = booValidarCodPeriodo(lista(QStringLiteral("PERIODOS")), p_strCodPeriodo); });
     if (!listado)
         return rechazar(89, "COD_PERIODO");
     if (p_strMarcaMensual != QStringLiteral("X"))
         return true;
     bool noMensual = true;
-    helpers::sinAviso(
+    validacion::sinAviso(
         [&] { noMensual = booValidarCodPeriodo(lista(QStringLiteral("PERIODOS_NOMENSUAL")), p_strCodPeriodo); });
     if (noMensual)
         return rechazar(94, "CAMBIO_PERIODO");

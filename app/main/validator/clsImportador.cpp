@@ -9,6 +9,7 @@
 #include "KVG_STR.h"
 #include "MessageBox.h"
 #include "ModeloComun.h"
+#include "PasosValidacion.h"
 #include "QORVA_MAIN.h"
 #include "RunError.h"
 #include "StorageEngine.h"
@@ -109,7 +110,7 @@ bool clsImportador::booIdentificarRegistrosEspeciales(QString &p_strReg, QString
                                                       bool p_booFtoPersonalizado, QString &p_strFicheroFormato)
 {
     bool resultado = false;
-    helpers::atrapar(QStringLiteral("Identificar registros especiales"), [&] {
+    validacion::atrapar(QStringLiteral("Identificar registros especiales"), [&] {
         if (p_booFtoPersonalizado) {
             clsFPFichero fichero;
             if (!fichero.booCargar(p_strFicheroFormato))
@@ -311,7 +312,7 @@ bool clsImportador::booDarFormatoDeclarante(Collection &p_Declarante)
 bool clsImportador::booActualizarMarcaError(const QString &p_strObjeto, Collection &p_Objeto,
                                             Collection &p_colDatosMac, const QString &p_strMarca)
 {
-    return helpers::atrapar(QStringLiteral("Actualizar Marca Error"), [&] {
+    return validacion::atrapar(QStringLiteral("Actualizar Marca Error"), [&] {
         if (p_strObjeto != kOperacion)
             return;
         objetos().AsignarValor(kOperacion, QStringLiteral("MARCA"), p_strMarca, p_Objeto);
@@ -337,7 +338,7 @@ void clsImportador::AgregarNoImportable(const QString &p_strTexto, const QString
 
 bool clsImportador::booCompletarDatosRectificacion()
 {
-    return helpers::atrapar(QStringLiteral("Completar datos rectificación"), [&] {
+    return validacion::atrapar(QStringLiteral("Completar datos rectificación"), [&] {
         clsGestorValidar349 &v = validador();
         const Collection paises = listaCodigos(QStringLiteral("PAISES"));
         for (const auto &[codigo, descripcion] : {std::pair{QStringLiteral("COD_PAIS_D"), QStringLiteral("PAIS_D")},
@@ -384,8 +385,8 @@ bool clsImportador::validarDeclarante(Collection &p_colDatosMac, clsGesImportaci
                                       bool &p_booExiste, Collection &p_colModificaciones)
 {
     bool correcto = true;
-    auto paso = [&](const std::function<void()> &p_paso) {
-        if (!helpers::atrapar(kTituloValidar, p_paso))
+    auto paso = [&](const auto &p_paso) {
+        if (!validacion::atrapar(kTituloValidar, p_paso))
             correcto = false;
     };
     Collection declarante;
@@ -472,8 +473,8 @@ bool clsImportador::validarOperacion(Collection &p_colDatosMac, clsGesImportacio
                                      Collection &p_colModificaciones)
 {
     bool correcto = true;
-    auto paso = [&](const std::function<void()> &p_paso) {
-        if (!helpers::atrapar(kTituloValidar, p_paso))
+    auto paso = [&](const auto &p_paso) {
+        if (!validacion::atrapar(kTituloValidar, p_paso))
             correcto = false;
     };
     Collection operacion;
@@ -541,8 +542,8 @@ bool clsImportador::validarRectificacion(Collection &p_colDatosMac, clsGesImport
                                          bool &p_booRechazar, Collection &p_colModificaciones)
 {
     bool correcto = true;
-    auto paso = [&](const std::function<void()> &p_paso) {
-        if (!helpers::atrapar(kTituloValidar, p_paso))
+    auto paso = [&](const auto &p_paso) {
+        if (!validacion::atrapar(kTituloValidar, p_paso))
             correcto = false;
     };
     Collection &registro = m_registroRectificacion;
@@ -600,12 +601,12 @@ bool clsImportador::validarRectificacion(Collection &p_colDatosMac, clsGesImport
         // The second record: the rectified side. With none pending every assignment is refused.
         for (const char *lado : {"COD_PAIS", "NIF_COM", "NOM", "CLAVE"}) {
             const QString base = QString::fromLatin1(lado);
-            helpers::atrapar(kTituloValidar, [&] {
+            validacion::atrapar(kTituloValidar, [&] {
                 objetos().AsignarValor(r, base + QStringLiteral("_R"), registro.item(base + QStringLiteral("_D")),
                                        m_colRectificacionPendiente);
             });
         }
-        helpers::atrapar(kTituloValidar, [&] {
+        validacion::atrapar(kTituloValidar, [&] {
             objetos().AsignarValor(r, QStringLiteral("BASE_IMP_R"), registro.item(QStringLiteral("BASE_IMP_R")),
                                    m_colRectificacionPendiente);
         });
@@ -628,7 +629,7 @@ bool clsImportador::validarRectificacionPendiente(clsGesImportacion &p_gestor, c
                                                   const QString &p_strClavePadre, bool p_booGrupoAgregado)
 {
     bool resultado = true;
-    if (!helpers::atrapar(QStringLiteral("Validar rectificación"), [&] {
+    if (!validacion::atrapar(QStringLiteral("Validar rectificación"), [&] {
             auto lista = nuevaListaErrores();
             if (validador().booValidarRectificacion(m_colRectificacionPendiente, *lista))
                 return;

@@ -147,6 +147,105 @@ TEST_F(clsGestorValidar349Lookups, membershipByKeyIgnoresCaseAndMembershipBySear
     EXPECT_TRUE(box().shown().isEmpty());
 }
 
+// Membership answers are remembered per list; a list that gains or loses items, or another
+// list, is asked again, and the answers stay those of the walk over the list.
+TEST_F(clsGestorValidar349Lookups, membershipFollowsTheListItIsAskedOf)
+{
+    const auto elemento = [](const QString &p_strCodigo) {
+        Collection item;
+        item.add(Variant(p_strCodigo), QStringLiteral("CODIGO"));
+        return Variant(item);
+    };
+    const QString enie = QString::fromUtf8("ÑA");
+    Collection lista;
+    lista.add(elemento(enie), QStringLiteral("K_") + enie);
+    lista.add(elemento(QString()));
+    struct Caso {
+        QString codigo;
+        bool listado;
+    };
+    const auto comprobar = [&](const Collection &p_colLista, std::initializer_list<Caso> p_casos) {
+        for (int vuelta = 0; vuelta < 2; ++vuelta) {
+            for (const Caso &caso : p_casos) {
+                EXPECT_EQ(m_validador->booValidarCodPais(p_colLista, caso.codigo), caso.listado)
+                    << caso.codigo.toStdString() << " round " << vuelta;
+                EXPECT_EQ(m_validador->booValidarClaveOp(p_colLista, caso.codigo), caso.listado)
+                    << caso.codigo.toStdString() << " round " << vuelta;
+            }
+        }
+    };
+    comprobar(lista, {{enie, true}, {QString::fromUtf8("ña"), false}, {QString(), true}, {QStringLiteral("ZZ"), false}});
+
+    lista.add(elemento(QStringLiteral("ZZ")));
+    comprobar(lista, {{QStringLiteral("ZZ"), true}, {enie, true}});
+    lista.remove(QStringLiteral("K_") + enie);
+    comprobar(lista, {{enie, false}, {QStringLiteral("ZZ"), true}});
+    // The walk stops at an item that cannot be read: what comes after it is not found.
+    lista.add(Variant(QStringLiteral("no es un elemento")));
+    lista.add(elemento(QStringLiteral("QQ")));
+    comprobar(lista, {{QStringLiteral("QQ"), false}, {QStringLiteral("ZZ"), true}});
+
+    Collection otra;
+    otra.add(elemento(QStringLiteral("QQ")));
+    comprobar(otra, {{QStringLiteral("QQ"), true}, {QStringLiteral("ZZ"), false}});
+    EXPECT_TRUE(box().shown().isEmpty());
+}
+
+// Translations are remembered per list too: each question answers as the walk over the list
+// does now, a failed one included (found, but the other side left as it was).
+TEST_F(clsGestorValidar349Lookups, translationsFollowTheListTheyAreAskedOf)
+{
+    const auto elemento = [](const QString &p_strCodigo, const Variant &p_varCas, const QString &p_strEus) {
+        Collection item;
+        item.add(Variant(p_strCodigo), QStringLiteral("CODIGO"));
+        item.add(p_varCas, QStringLiteral("DES_CAS"));
+        item.add(Variant(p_strEus), QStringLiteral("DES_EUS"));
+        return Variant(item);
+    };
+    Collection lista;
+    lista.add(elemento(QStringLiteral("aa"), Variant(QString::fromUtf8("Año")), QStringLiteral("Urtea")),
+              QStringLiteral("PRIMERO"));
+    lista.add(elemento(QStringLiteral("AA"), Variant(QStringLiteral("Otro")), QStringLiteral("Beste")));
+    lista.add(elemento(QStringLiteral("NN"), Variant::null(), QStringLiteral("Hutsa")));
+    struct Caso {
+        bool desdeCodigo;
+        const char *idioma;
+        QString entrada;
+        bool correcto;
+        bool encontrado;
+        QString salida;
+    };
+    const auto comprobar = [&](std::initializer_list<Caso> p_casos) {
+        for (int vuelta = 0; vuelta < 2; ++vuelta) {
+            for (const Caso &caso : p_casos) {
+                const QString nombre = caso.entrada + u' ' + QLatin1String(caso.idioma) + u' ' + QString::number(vuelta);
+                QString descripcion = caso.desdeCodigo ? QStringLiteral("previa") : caso.entrada;
+                QString codigo = caso.desdeCodigo ? caso.entrada : QStringLiteral("previo");
+                bool encontrado = !caso.encontrado;
+                EXPECT_EQ(m_validador->booRecuperarCodPais(lista, descripcion, encontrado,
+                                                           QString::fromLatin1(caso.idioma), codigo, caso.desdeCodigo),
+                          caso.correcto)
+                    << nombre.toStdString();
+                EXPECT_EQ(encontrado, caso.encontrado) << nombre.toStdString();
+                EXPECT_EQ(caso.desdeCodigo ? descripcion : codigo, caso.salida) << nombre.toStdString();
+            }
+        }
+    };
+    comprobar({{true, "C", QStringLiteral("AA"), true, true, QString::fromUtf8("Año")},
+               {true, "E", QStringLiteral("Aa"), true, true, QStringLiteral("Urtea")},
+               {true, "c", QStringLiteral("aa"), true, true, QStringLiteral("aa")},
+               {false, "C", QString::fromUtf8("AÑO"), true, true, QStringLiteral("aa")},
+               {false, "E", QStringLiteral("beste"), true, true, QStringLiteral("AA")},
+               {true, "C", QStringLiteral("ZZ"), true, false, QString()},
+               {true, "C", QStringLiteral("nn"), false, true, QStringLiteral("previa")},
+               {true, "E", QStringLiteral("nn"), true, true, QStringLiteral("Hutsa")}});
+
+    lista.remove(QStringLiteral("PRIMERO"));
+    comprobar({{true, "C", QStringLiteral("AA"), true, true, QStringLiteral("Otro")},
+               {false, "C", QString::fromUtf8("Año"), false, false, QStringLiteral("previo")}});
+    EXPECT_TRUE(box().shown().isEmpty());
+}
+
 TEST_F(clsGestorValidar349Lookups, postcodesProvincesAndMunicipalitiesAreFound)
 {
     struct Postal {
