@@ -613,12 +613,35 @@ QString ClsCampo::mandatoryMessage() const
     return QStringLiteral("El campo ") + m_nombre + QStringLiteral("es obligatorio. No tiene valor");
 }
 
+ClsCampo::Vista ClsCampo::vistaDe(const QString &p_strMa)
+{
+    if (p_strMa == QStringLiteral("MAO"))
+        return Vista::MAO;
+    if (p_strMa == QStringLiteral("MAP"))
+        return Vista::MAP;
+    if (p_strMa == QStringLiteral("MAC"))
+        return Vista::MAC;
+    return Vista::Ninguna;
+}
+
 bool ClsCampo::booCargar_Maestro(const QString &p_strRegistro, int32_t p_intFila, Collection &p_Maestro,
                                  const QString &p_strMa) const
 {
+    return booCargar_Maestro(p_strRegistro, p_intFila, p_Maestro, vistaDe(p_strMa));
+}
+
+bool ClsCampo::booCargar_Maestro(const QString &p_strRegistro, int32_t p_intFila, Collection &p_Maestro,
+                                 Vista p_vista) const
+{
     try {
+        // A field the view leaves out is not read: outside a table reading it shows nothing
+        // either (a table row's position can show a box, so there it is still read).
+        const bool fuera = p_vista == Vista::Ninguna ||
+                           (p_vista == Vista::MAC ? m_contador == 0 : m_objeto.isEmpty() || m_propiedad.isEmpty());
+        if (fuera && !m_enTabla)
+            return true;
         const QString text = strExtraerValor(p_strRegistro, int16_t(p_intFila));
-        if (p_strMa == QStringLiteral("MAO")) {
+        if (p_vista == Vista::MAO) {
             if (m_objeto.isEmpty() || m_propiedad.isEmpty())
                 return true;
             const Variant *object = p_Maestro.find(m_objeto);
@@ -630,7 +653,7 @@ bool ClsCampo::booCargar_Maestro(const QString &p_strRegistro, int32_t p_intFila
             if (!properties)
                 throw RunError::fromNumber(kErrTypeMismatch);
             properties->add(Variant(text), m_propiedad);
-        } else if (p_strMa == QStringLiteral("MAP")) {
+        } else if (p_vista == Vista::MAP) {
             if (m_objeto.isEmpty() || m_propiedad.isEmpty())
                 return true;
             Collection triple;
@@ -638,7 +661,7 @@ bool ClsCampo::booCargar_Maestro(const QString &p_strRegistro, int32_t p_intFila
             triple.add(Variant(m_propiedad), QStringLiteral("PROPIEDAD"));
             triple.add(Variant(text), QStringLiteral("VALOR"));
             p_Maestro.add(Variant(triple));
-        } else if (p_strMa == QStringLiteral("MAC")) {
+        } else if (p_vista == Vista::MAC) {
             if (m_contador == 0)
                 return true;
             p_Maestro.add(Variant(text), m_claveMac);

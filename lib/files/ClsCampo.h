@@ -121,6 +121,12 @@ public:
     // Record views: this field's entry for a row.
     bool booCargar_Maestro(const QString &p_strRegistro, int32_t p_intFila, Collection &p_Maestro,
                            const QString &p_strMa) const;
+    // The views by their codes ("MAO", "MAP", "MAC", exactly); any other code adds nothing.
+    enum class Vista { MAO, MAP, MAC, Ninguna };
+    static Vista vistaDe(const QString &p_strMa);
+    // The same with the view's code read once for a whole record.
+    bool booCargar_Maestro(const QString &p_strRegistro, int32_t p_intFila, Collection &p_Maestro,
+                           Vista p_vista) const;
     bool booLlenarColeccion(const QString &p_strRegistro, int32_t p_intFila, Collection &p_Datos) const;
     bool booFTO_CamposValoresCOL(const QString &p_strRegistro, int32_t p_intFila, Collection &p_Datos) const;
     // False only for a mandatory field whose value is the empty text (blanks pass).

@@ -117,10 +117,20 @@ bool ClsFormato::booExiste_Si_No_Tabla(Collection &p_Datos) const
     }
 }
 
-const std::vector<ClsFormato::Elemento> &ClsFormato::elementos() const
+void ClsFormato::alDia() const
 {
     const quint64 cambios = m_campos.changeCounts().changes;
-    if (m_elementosTomados != cambios) {
+    if (m_tomados == cambios)
+        return;
+    m_elementos.clear();
+    m_camposPorNombre.clear();
+    m_tomados = cambios;
+}
+
+const std::vector<ClsFormato::Elemento> &ClsFormato::elementos() const
+{
+    alDia();
+    if (m_elementos.empty() && m_campos.count() > 0) {
         std::vector<Elemento> tomados;
         tomados.reserve(size_t(m_campos.count()));
         for (const auto &entry : m_campos) {
@@ -131,7 +141,6 @@ const std::vector<ClsFormato::Elemento> &ClsFormato::elementos() const
             tomados.push_back(elemento);
         }
         m_elementos = std::move(tomados);
-        m_elementosTomados = cambios;
     }
     return m_elementos;
 }
@@ -164,8 +173,15 @@ bool ClsFormato::booIdentificarRegistro(const QString &p_strRegistro) const
 const ClsCampo *ClsFormato::fieldOf(const QString &p_strNombre, const QString &p_strTabla) const
 {
     if (p_strTabla.isEmpty() || trimBlanks(p_strTabla).isEmpty()) {
+        // Callers read the same few fields of every record by name: each is looked up once.
+        alDia();
+        if (const auto hallado = m_camposPorNombre.constFind(p_strNombre); hallado != m_camposPorNombre.cend())
+            return *hallado;
         const Variant *item = m_campos.find(p_strNombre);
-        return item ? itemAs<ClsCampo>(*item) : nullptr;
+        const ClsCampo *field = item ? itemAs<ClsCampo>(*item) : nullptr;
+        if (field)
+            m_camposPorNombre.insert(p_strNombre, field);
+        return field;
     }
     const Variant *item = m_campos.find(p_strTabla);
     const clsTabla *table = item ? itemAs<clsTabla>(*item) : nullptr;
@@ -291,12 +307,13 @@ int32_t ClsFormato::lngNumFilasTabla(const QString &p_strTabla) const
 bool ClsFormato::booCargar_Maestro(const QString &p_strRegistro, Collection &p_Maestro, const QString &p_strMa) const
 {
     try {
+        const ClsCampo::Vista vista = ClsCampo::vistaDe(p_strMa);
         for (const Elemento &elemento : elementos()) {
             if (const ClsCampo *field = elemento.campo) {
-                if (!field->booCargar_Maestro(p_strRegistro, 0, p_Maestro, p_strMa))
+                if (!field->booCargar_Maestro(p_strRegistro, 0, p_Maestro, vista))
                     return false;
             } else if (const clsTabla *table = elemento.tabla) {
-                if (p_strMa == QStringLiteral("MAO") && !table->booCargar_Maestro(p_strRegistro, p_Maestro, p_strMa))
+                if (vista == ClsCampo::Vista::MAO && !table->booCargar_Maestro(p_strRegistro, p_Maestro, p_strMa))
                     return false;
             } else {
                 throw RunError::fromNumber(kErrTypeMismatch);

@@ -9,6 +9,7 @@
 #include "ClsCampo.h"
 #include "Collection.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -89,10 +90,14 @@ private:
     // The items in record order, told apart once instead of once per record of a file; taken
     // again whenever the items changed since.
     const std::vector<Elemento> &elementos() const;
+    // Drops what was taken from the items when they changed since.
+    void alDia() const;
 
     QString m_nombre;
     Collection m_campos;
     mutable std::vector<Elemento> m_elementos;
-    mutable std::optional<quint64> m_elementosTomados;  // the items' change count they were taken at
+    // The fields outside tables found so far, under the name exactly as asked for.
+    mutable QHash<QString, const ClsCampo *> m_camposPorNombre;
+    mutable std::optional<quint64> m_tomados;  // the items' change count both were taken at
     int16_t m_marcadores = 0;  // attempts to insert the placeholder field
 };

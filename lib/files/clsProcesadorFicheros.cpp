@@ -53,6 +53,7 @@ bool clsProcesadorFicheros::booFormatos_Cargar(platform::Database &p_Dtb, const 
     const QString title = QStringLiteral("Carga Formatos");
     bool failed = false;
     m_formatos = Collection();
+    m_formatosPorNombre.clear();  // a new collection may count its changes as the old one did
     try {
         const QString typesSql = QStringLiteral("SELECT DISTINCT [TIPO_REG] FROM ") + quotedName(p_strTablaBD)
                                  + QStringLiteral(" ORDER BY [TIPO_REG]");
@@ -148,9 +149,19 @@ ClsFormato *clsProcesadorFicheros::objFormato(const QString &p_strRegistro) cons
 
 ClsFormato &clsProcesadorFicheros::formatNamed(const QString &name) const
 {
+    // Every record of a file names its format, often several times: each name is looked up
+    // once until the formats change.
+    const quint64 changes = m_formatos.changeCounts().changes;
+    if (m_formatosTomados != changes) {
+        m_formatosPorNombre.clear();
+        m_formatosTomados = changes;
+    }
+    if (const auto found = m_formatosPorNombre.constFind(name); found != m_formatosPorNombre.cend())
+        return **found;
     ClsFormato *format = itemAs<ClsFormato>(m_formatos.item(name));
     if (!format)
         throw RunError::fromNumber(kErrTypeMismatch);
+    m_formatosPorNombre.insert(name, format);
     return *format;
 }
 

@@ -20,6 +20,7 @@
 #include "Collection.h"
 #include "Currency.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 
@@ -164,5 +165,9 @@ private:
                          int16_t p_intNumFila) const;
 
     Collection m_formatos;
+    // The formats found by name so far, under the name exactly as asked for, and the
+    // collection's change count they were found at.
+    mutable QHash<QString, ClsFormato *> m_formatosPorNombre;
+    mutable quint64 m_formatosTomados = 0;
     RecordFault m_fault;
 };

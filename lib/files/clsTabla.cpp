@@ -177,11 +177,12 @@ bool clsTabla::booCargar_Maestro(const QString &p_strRegistro, Collection &p_Mae
 {
     bool passed = true;
     try {
+        const ClsCampo::Vista vista = ClsCampo::vistaDe(p_strMaestro);
         for (int32_t row = 1; row <= m_filas; ++row) {
             Collection entries;
             for (const auto &entry : m_campos) {
                 const auto field = entry.value.objectAs<ClsCampo>();
-                if (!field || !field->booCargar_Maestro(p_strRegistro, row, entries, p_strMaestro)) {
+                if (!field || !field->booCargar_Maestro(p_strRegistro, row, entries, vista)) {
                     passed = false;
                     break;
                 }

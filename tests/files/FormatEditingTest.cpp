@@ -84,7 +84,7 @@ TEST_F(FormatEditing, thePlaceholderFieldComesOneAtATime)
     EXPECT_EQ(box->texts().last(), "No se encuentra el formato '5'");
 }
 
-TEST_F(FormatEditing, recordsAreTakenByTheFieldsAsTheyAreNow)
+TEST_F(FormatEditing, recordsAreTakenByTheFieldsAndFormatsAsTheyAreNow)
 {
     ClsFormato &editable = *files::itemAs<ClsFormato>(processor.colFormatos().item("1"));
     const QString record = QStringLiteral("1ÑANDUxy");
@@ -94,15 +94,39 @@ TEST_F(FormatEditing, recordsAreTakenByTheFieldsAsTheyAreNow)
     EXPECT_EQ(processor.strFormato("2"), "2");
     EXPECT_FALSE(processor.booVerificarRegistro_Extendida(record, errors, type));
     EXPECT_EQ(errors.count(), 1) << "FIN is not a number";
+    EXPECT_EQ(processor.strFTO_ExtraerCampo(record, "FIN", "", 0, "1"), "xy");
+    EXPECT_EQ(processor.strFTO_ExtraerCampo(record, "nombre", "", 0, "1"), "ÑANDU");
 
     // Changed through the format and through its collection: each record after it sees the change.
     EXPECT_TRUE(editable.booBorrarCampo("FIN"));
     errors.clear();
     EXPECT_TRUE(processor.booVerificarRegistro_Extendida(record, errors, type));
     EXPECT_EQ(errors.count(), 0);
+    EXPECT_EQ(processor.strFTO_ExtraerCampo(record, "FIN", "", 0, "1"), "");
+    EXPECT_EQ(box->texts(), QStringList{"El Nombre del Campo FIN no existe en el Formato 1"});
+    box->clear();
     EXPECT_TRUE(editable.colCampos().remove("TIPO"));
     EXPECT_EQ(processor.strFormato("2"), "1") << "a format without a defining field takes any record";
-    EXPECT_EQ(processor.strFTO_ExtraerCampo(record, "NOMBRE", "", 0, "1"), "ÑANDU");
+    EXPECT_EQ(processor.strFTO_ExtraerCampo(record, "nombre", "", 0, "1"), "ÑANDU");
+    EXPECT_TRUE(box->shown().isEmpty());
+
+    // A renamed format is found under its new name only; a reload replaces every format.
+    EXPECT_TRUE(processor.booModificarFormato("1", "x"));
+    EXPECT_EQ(processor.strFTO_ExtraerCampo(record, "nombre", "", 0, "1"), "");
+    EXPECT_EQ(box->shown().size(), 1);
+    EXPECT_EQ(processor.strFTO_ExtraerCampo(record, "nombre", "", 0, "X"), "ÑANDU");
+}
+
+TEST_F(FormatEditing, aReloadReplacesTheFormatsFoundByName)
+{
+    EXPECT_EQ(processor.strFTO_ExtraerCampo("1ÑANDUxy", "NOMBRE", "", 0, "1"), "ÑANDU");
+    const Collection before = processor.colFormatos();  // the old formats stay alive beside the new
+    // As many formats as before, so the new collection has seen as many changes as the old.
+    load(processor, {formatRow("0", 1, "TIPO", "TXT", "1"), formatRow("1", 1, "TIPO", "TXT", "1"),
+                     formatRow("1", 2, "FIN", "TXT", "2"), formatRow("1", 3, "NOMBRE", "TXT", "5"),
+                     formatRow("2", 1, "TIPO", "TXT", "1")});
+    EXPECT_EQ(processor.strFTO_ExtraerCampo("1xyÑANDU", "NOMBRE", "", 0, "1"), "ÑANDU");
+    EXPECT_EQ(processor.strFTO_ExtraerCampo("1xyÑANDU", "FIN", "", 0, "1"), "xy");
     EXPECT_TRUE(box->shown().isEmpty());
 }
 

@@ -1,5 +1,7 @@
 // Taking records apart into the record views, and reading and writing single fields.
 
+#include "ClsFormato.h"
+#include "FileSupport.h"
 #include "FilesFixture.h"
 
 #include <QLocale>
@@ -69,6 +71,11 @@ TEST_F(RecordViews, eachViewHoldsTheFieldTextsUntouched)
         names << pairs.item(index).toCollection()->item("CAMPO").toString();
     EXPECT_EQ(names, (QStringList{"TIPO", "NOMBRE", "IMPORTE", "A1", "B1", "A2", "B2", "A3", "B3", "FIN"}));
     EXPECT_EQ(pairs.item(9).toCollection()->item("VALOR").toString(), "c3");
+
+    // The codes are matched exactly: one in other letters names no view and adds nothing.
+    Collection none;
+    EXPECT_TRUE(files::itemAs<ClsFormato>(processor.colFormatos().item("R"))->booCargar_Maestro(record, none, "mac"));
+    EXPECT_EQ(none.count(), 0);
     EXPECT_TRUE(box->shown().isEmpty());
 }
 
