@@ -123,23 +123,30 @@ QString claveRegistro(int64_t p_lngNumero)
     return QString::fromLatin1(texto, largo);
 }
 
-// Whether some byte is above 127, eight bytes at a time.
-bool hayBytesAltos(QByteArrayView p_linea)
+bool esByteIndefinido(uchar byte) { return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D; }
+
+// Where the first byte that Windows-1252 leaves undefined is, -1 when none. They are all above
+// 127: eight bytes without one of those are passed over at once, so a line with a single
+// accented letter is not looked at byte by byte.
+qsizetype primerByteIndefinido(QByteArrayView p_linea)
 {
     const char *p = p_linea.data();
-    qsizetype n = p_linea.size();
-    uint64_t todos = 0;
-    for (; n >= 8; p += 8, n -= 8) {
+    const qsizetype n = p_linea.size();
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
         uint64_t ocho;
-        std::memcpy(&ocho, p, 8);
-        todos |= ocho;
+        std::memcpy(&ocho, p + i, 8);
+        if ((ocho & 0x8080808080808080ull) == 0)
+            continue;
+        for (qsizetype j = i; j < i + 8; ++j)
+            if (esByteIndefinido(uchar(p[j])))
+                return j;
     }
-    for (; n > 0; ++p, --n)
-        todos |= uchar(*p);
-    return (todos & 0x8080808080808080ull) != 0;
+    for (; i < n; ++i)
+        if (esByteIndefinido(uchar(p[i])))
+            return i;
+    return -1;
 }
-
-bool esByteIndefinido(uchar byte) { return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D; }
 
 // What a click on a sentence label does.
 class ClicEtiqueta : public QObject {
@@ -1053,15 +1060,7 @@ void F_IMPORTAR::ProcesarFichero()
         QString tipo;
         bool tratado = false;
         const bool correcto = paso(titulo, [&] {
-            qsizetype indefinido = -1;
-            if (!ascii) {
-                // The undefined bytes are all above 127: a line without such bytes (the usual
-                // one) is told by one quick pass.
-                const bool altos = hayBytesAltos(linea);
-                for (qsizetype i = 0; altos && i < linea.size() && indefinido < 0; ++i)
-                    if (esByteIndefinido(uchar(linea[i])))
-                        indefinido = i;
-            }
+            const qsizetype indefinido = ascii ? -1 : primerByteIndefinido(linea);
             if (tabla) {
                 // Decoded and reduced to the host repertoire in one pass.
                 registro.resize(linea.size());

@@ -184,12 +184,16 @@ TEST_F(Processing, hostileFilesGetAClearNoteAndTheWizardStaysUsable)
     QByteArray indefinido = bueno;
     indefinido[20] = char(0x8D);
     QByteArray utf8 = declarante(uno, QStringLiteral("MUÑOZ Y CIA SL")).toUtf8();  // "Ñ" takes two bytes
+    // A defined high byte (the "Ñ", 20th) just before an undefined one in the same eight bytes.
+    QByteArray acentoEIndefinido = platform::toAnsi(declarante(uno, QStringLiteral("MUÑOZ Y CIA SL")));
+    acentoEIndefinido[21] = char(0x90);
     const std::vector<Case> cases = {
         {"empty file", QByteArray(), 0, QString()},
         {"truncated line", bueno.left(120) + "\r\n", 1, QString()},
         {"line of 501", bueno + "X\r\n", 1, msg(QStringLiteral("M_LINEA_LARGA")).arg(501).arg(500)},
         {"undefined byte", indefinido + "\r\n", 1, msg(QStringLiteral("M_CARACTER_NO_VALIDO")).arg(21)},
         {"undefined last byte", bueno.left(498) + "\x9D\r\n", 1, msg(QStringLiteral("M_CARACTER_NO_VALIDO")).arg(499)},
+        {"undefined byte after an accent", acentoEIndefinido + "\r\n", 1, msg(QStringLiteral("M_CARACTER_NO_VALIDO")).arg(22)},
         {"UTF-8 text", utf8 + "\r\n", 1, msg(QStringLiteral("M_LINEA_LARGA")).arg(501).arg(500)},
         {"LF only", bueno + "\n" + bueno + "\n", 0, QString()},
         {"CR only", bueno + "\r" + bueno + "\r", 0, QString()},
