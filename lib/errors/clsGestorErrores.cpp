@@ -137,9 +137,9 @@ bool clsGestorErrores::booEsMensajeRegistro(const clsRegError &p_objRegError) co
 std::shared_ptr<clsListaErrores> clsGestorErrores::objCrearListaErrores()
 {
     try {
-        auto lista = std::make_shared<clsListaErrores>();
-        lista->objGestorErrores(shared_from_this());
-        return lista;
+        // Made with this manager: a manager of its own, thrown away at once, would cost each
+        // validated record its construction.
+        return std::make_shared<clsListaErrores>(shared_from_this());
     } catch (const std::bad_weak_ptr &) {
         reportFailure(QStringLiteral("Crear Lista Errores"),
                       RunError::standardDescription(kErrObjectRequired));

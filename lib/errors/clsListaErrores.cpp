@@ -40,6 +40,11 @@ void increment(int32_t &counter)
 
 clsListaErrores::clsListaErrores() : m_objGestorErrores(std::make_shared<clsGestorErrores>()) {}
 
+clsListaErrores::clsListaErrores(std::shared_ptr<clsGestorErrores> p_objGestorErrores)
+    : m_objGestorErrores(std::move(p_objGestorErrores))
+{
+}
+
 clsListaErrores::~clsListaErrores() = default;
 
 std::shared_ptr<clsRegError> clsListaErrores::registroEn(int32_t position) const

@@ -44,6 +44,8 @@ class clsListaErrores : public ObjectBase {
 public:
     // A list with an unloaded error manager of its own; objCrearListaErrores replaces it.
     clsListaErrores();
+    // A list of that error manager, as objCrearListaErrores makes it.
+    explicit clsListaErrores(std::shared_ptr<clsGestorErrores> p_objGestorErrores);
     ~clsListaErrores() override;
     clsListaErrores(const clsListaErrores &) = delete;
     clsListaErrores &operator=(const clsListaErrores &) = delete;

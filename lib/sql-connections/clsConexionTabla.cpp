@@ -1,5 +1,6 @@
 #include "clsConexionTabla.h"
 
+#include "Avisos.h"
 #include "FCC.h"
 #include "HelperSupport.h"
 #include "MessageBox.h"
@@ -70,6 +71,8 @@ bool clsConexionTabla::booCargarTabla(const QString &p_strConexion, const QStrin
         m_formas = {};
         m_textosEnlazados.clear();
         m_sello.reset();
+        m_instanciasLeidas.clear();
+        m_valoresLeidos.clear();
         m_strConexion = p_strConexion;
         m_strNombre = p_strTabla;
         if (!sqltexto::booNombreValido(m_strNombre)) {
@@ -215,6 +218,8 @@ void clsConexionTabla::comprobarAtributos(clsgestorObjetos &p_GestorObjetos) con
         return;
     for (const auto &campoTabla : m_colCamposTabla)
         campoTabla->olvidarAtributos();
+    m_instanciasLeidas.assign(m_objetos.size(), std::nullopt);
+    m_valoresLeidos.assign(m_colCamposTabla.size(), std::nullopt);
     Sello sello{&p_GestorObjetos, definiciones, definiciones.changeCounts(), {}};
     QStringList vistos;
     for (const auto &campoTabla : m_colCamposTabla) {
@@ -251,15 +256,33 @@ bool clsConexionTabla::booGenerarSentencia(Sentencia p_sentencia, const Collecti
             // A SELECT or DELETE finds its row by the key alone: the other values are not read.
             if (!clave && p_sentencia != Sentencia::Insert && p_sentencia != Sentencia::Update)
                 continue;
-            std::optional<Collection> &instancia = instancias[qsizetype(m_objetoDeCampo[indice])];
+            const size_t objeto = m_objetoDeCampo[indice];
+            std::optional<Collection> &instancia = instancias[qsizetype(objeto)];
             if (!instancia) {
                 instancia = campoTabla.instancia(p_Datos);
                 if (!instancia)
                     return false;
+                // Another instance, or the same one changed since: its fields' values are read again.
+                std::optional<InstanciaLeida> &leida = m_instanciasLeidas[objeto];
+                if (!leida || !leida->instancia.sameAs(*instancia) || leida->cambios != instancia->changeCounts()) {
+                    leida = InstanciaLeida{*instancia, instancia->changeCounts()};
+                    for (size_t otro = 0; otro < m_colCamposTabla.size(); ++otro) {
+                        if (m_objetoDeCampo[otro] == objeto)
+                            m_valoresLeidos[otro].reset();
+                    }
+                }
             }
-            std::optional<sqltexto::ValorSQL> valor = campoTabla.valorDe(*instancia, p_GestorObjetos, true);
-            if (!valor)
-                return false;
+            std::optional<sqltexto::ValorSQL> &leido = m_valoresLeidos[indice];
+            std::optional<sqltexto::ValorSQL> valor = leido;
+            if (!valor) {
+                const quint64 avisos = gobj::numeroAvisos();
+                valor = campoTabla.valorDe(*instancia, p_GestorObjetos, true);
+                if (!valor)
+                    return false;
+                // An answer that came with a box is asked again, box and all.
+                if (gobj::numeroAvisos() == avisos)
+                    leido = valor;
+            }
             if (clave && valor->clase == sqltexto::ValorSQL::Clase::Nulo) {
                 reportFailure(strTitulo(p_sentencia),
                               storage::textoIdioma("El campo clave '%1' de la tabla '%2' de la conexión '%3' no "

@@ -125,4 +125,13 @@ private:
         std::vector<Definicion> objetos;
     };
     mutable std::optional<Sello> m_sello;
+    // The instance each object was last read from, as it stood then, and the values its fields
+    // gave without a box: the declarant's and the declaration's instances stay the same for
+    // every row of a declaration. Forgotten with the fields' attributes.
+    struct InstanciaLeida {
+        Collection instancia;
+        Collection::ChangeCounts cambios;
+    };
+    mutable std::vector<std::optional<InstanciaLeida>> m_instanciasLeidas;  // by position in m_objetos
+    mutable std::vector<std::optional<sqltexto::ValorSQL>> m_valoresLeidos;  // by field
 };

@@ -221,3 +221,53 @@ TEST_F(SqlConnectionTest, theAttributesOfTheFieldsFollowTheDefinitions)
     EXPECT_EQ(shown.size() % 2, 0) << shown.join(u'\n').toStdString();
     EXPECT_EQ(shown.mid(0, shown.size() / 2), shown.mid(shown.size() / 2));
 }
+
+// A statement is built from the instances as they stand: an instance kept from row to row
+// gives its values again, and any change to it, or another instance in its place, shows.
+TEST_F(BoundStatementTest, aStatementFollowsEveryChangeOfTheInstancesItReads)
+{
+    const auto literal = [&](const Collection &set, int kind = clsConexion::kInsert) {
+        std::vector<SentenciaSQL> bound;
+        EXPECT_TRUE(m_connections.booGenerarSentencias(QStringLiteral("VALORES"), set, m_objects, bound, kind));
+        return bound.size() == 1 ? bound.front().strLiteral() : QString();
+    };
+    Collection set = testSet();
+    Collection first = instance(set, QStringLiteral("PRUEBA"));
+    first.replace(QStringLiteral("A"), Variant(int32_t(1)));
+    first.replace(QStringLiteral("B"), Variant(QStringLiteral("uno")));
+    first.replace(QStringLiteral("IMPORTE"), Variant(*Currency::fromText(QStringLiteral("1.5"))));
+    const QString uno = literal(set);
+    EXPECT_TRUE(uno.contains(QStringLiteral("VALUES ('uno', NULL, 1.50, 1,"))) << uno.toStdString();
+    EXPECT_EQ(literal(set), uno);
+    EXPECT_EQ(literal(set, clsConexion::kDelete), QStringLiteral("DELETE FROM [TV] WHERE [K]=1"));
+
+    first.replace(QStringLiteral("B"), Variant(QStringLiteral("dos")));
+    first.replace(QStringLiteral("A"), Variant(int32_t(2)));
+    EXPECT_TRUE(literal(set).contains(QStringLiteral("VALUES ('dos', NULL, 1.50, 2,"))) << literal(set).toStdString();
+    EXPECT_EQ(literal(set, clsConexion::kDelete), QStringLiteral("DELETE FROM [TV] WHERE [K]=2"));
+    first.remove(QStringLiteral("IMPORTE"));
+    first.add(Variant(*Currency::fromText(QStringLiteral("-3"))), QStringLiteral("IMPORTE"));
+    EXPECT_TRUE(literal(set).contains(QStringLiteral("VALUES ('dos', NULL, -3.00, 2,"))) << literal(set).toStdString();
+
+    // Another instance in its place, then the first one again through another set.
+    Collection second;
+    ASSERT_TRUE(m_objects.booCrearObjeto(QStringLiteral("PRUEBA"), second));
+    second.replace(QStringLiteral("A"), Variant(int32_t(3)));
+    second.replace(QStringLiteral("B"), Variant(QStringLiteral("tres")));
+    set.replace(QStringLiteral("PRUEBA"), Variant(second));
+    EXPECT_TRUE(literal(set).contains(QStringLiteral("VALUES ('tres', NULL, NULL, 3,"))) << literal(set).toStdString();
+    Collection other = testSet();
+    other.replace(QStringLiteral("PRUEBA"), Variant(first));
+    EXPECT_TRUE(literal(other).contains(QStringLiteral("VALUES ('dos', NULL, -3.00, 2,"))) << literal(other).toStdString();
+
+    // A property gone: refused with its box every time.
+    second.remove(QStringLiteral("B"));
+    box().clear();
+    for (int time = 0; time < 2; ++time) {
+        std::vector<SentenciaSQL> bound;
+        EXPECT_FALSE(m_connections.booGenerarSentencias(QStringLiteral("VALORES"), set, m_objects, bound,
+                                                        clsConexion::kInsert));
+    }
+    EXPECT_EQ(box().shown().size(), 2);
+    EXPECT_TRUE(literal(other).contains(QStringLiteral("VALUES ('dos', NULL, -3.00, 2,"))) << literal(other).toStdString();
+}

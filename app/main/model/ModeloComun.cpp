@@ -338,16 +338,17 @@ const QString &Lote::parteDeclarante(const QString &p_strNifDecl) const
     return m_declarante->second;
 }
 
-QString Lote::claveOperador(const QString &p_strNifDecl, const QString &p_strNif, const QString &p_strCodPais,
-                            const QString &p_strNombre) const
+Lote::ClaveOperador Lote::claveOperador(const QString &p_strNifDecl, const QString &p_strNif,
+                                        const QString &p_strCodPais, const QString &p_strNombre) const
 {
     const QString &declarante = parteDeclarante(p_strNifDecl);
-    QString clave;
-    clave.reserve(declarante.size() + largoClave(p_strNif) + largoClave(p_strCodPais) + largoClave(p_strNombre));
-    clave.append(declarante);
-    anadirClave(clave, p_strNif);
-    anadirClave(clave, p_strCodPais);
-    anadirClave(clave, p_strNombre);
+    ClaveOperador clave;
+    clave.texto.reserve(declarante.size() + largoClave(p_strNif) + largoClave(p_strCodPais) + largoClave(p_strNombre));
+    clave.texto.append(declarante);
+    anadirClave(clave.texto, p_strNif);
+    anadirClave(clave.texto, p_strCodPais);
+    anadirClave(clave.texto, p_strNombre);
+    clave.hash = qHash(clave.texto, QHashSeed::globalSeed());
     return clave;
 }
 

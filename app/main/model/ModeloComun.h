@@ -169,12 +169,19 @@ public:
     static Lote *actual();
 
     // A counterparty's key: the declarant's tax id, the tax number, the country and the name
-    // (claveComparable of the four). The declarant's part is kept from the last call: the
-    // records of a declarant come together.
-    QString claveOperador(const QString &p_strNifDecl, const QString &p_strNif, const QString &p_strCodPais,
-                          const QString &p_strNombre) const;
-    bool operadorConocido(const QString &p_strClave) const { return m_operadores.contains(p_strClave); }
-    void recordarOperador(const QString &p_strClave) { m_operadores.insert(p_strClave); }
+    // (claveComparable of the four), with its hash worked out once for the look-up, the
+    // insertion and every growth of the set. The declarant's part is kept from the last call:
+    // the records of a declarant come together.
+    struct ClaveOperador {
+        QString texto;
+        size_t hash = 0;
+        friend bool operator==(const ClaveOperador &p_A, const ClaveOperador &p_B) { return p_A.texto == p_B.texto; }
+        friend size_t qHash(const ClaveOperador &p_Clave, size_t p_semilla) { return p_Clave.hash ^ p_semilla; }
+    };
+    ClaveOperador claveOperador(const QString &p_strNifDecl, const QString &p_strNif, const QString &p_strCodPais,
+                                const QString &p_strNombre) const;
+    bool operadorConocido(const ClaveOperador &p_Clave) const { return m_operadores.contains(p_Clave); }
+    void recordarOperador(const ClaveOperador &p_Clave) { m_operadores.insert(p_Clave); }
     // A declarant the run has just created: no counterparty of it is stored yet.
     void declaranteNuevo(const QString &p_strNif) { m_declarantesNuevos.insert(claveComparable({p_strNif})); }
     // Whether the run knows every stored counterparty of the declarant.
@@ -193,7 +200,7 @@ private:
     const QString &parteDeclarante(const QString &p_strNifDecl) const;
 
     Lote *m_anterior;
-    QSet<QString> m_operadores;
+    QSet<ClaveOperador> m_operadores;
     QSet<QString> m_declarantesNuevos;
     mutable std::optional<std::pair<QString, QString>> m_declarante;  // tax id, its part of a key
 };

@@ -56,7 +56,8 @@ bool clsOperador::booMEM_BAS(Collection &p_Datos, const QString &p_strTipo)
     // Within a run, a counterparty already stored or found is not looked up again, nor one of
     // a declarant whose every counterparty the run knows.
     Lote *lote = Lote::actual();
-    const QString clave = correcto && lote ? lote->claveOperador(nifDecl, nif, pais, nombre) : QString();
+    const Lote::ClaveOperador clave = correcto && lote ? lote->claveOperador(nifDecl, nif, pais, nombre)
+                                                         : Lote::ClaveOperador();
     if (correcto && lote && lote->operadorConocido(clave))
         return escritura.terminar(true, kTituloMEM_BAS);
     const bool buscar = !lote || !lote->operadoresCompletos(nifDecl);

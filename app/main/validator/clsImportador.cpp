@@ -35,6 +35,16 @@ const QString kInformativo = QStringLiteral("INFORMATIVO");
 const QString kGrupo = QStringLiteral("GRUPO");
 const QString kTituloValidar = QStringLiteral("Validar Datos Importacion");
 
+// The two sides of a rectification's counterparty, and what else its first record brings.
+const std::pair<QString, QString> kLadosRectificacion[] = {
+    {QStringLiteral("COD_PAIS_D"), QStringLiteral("COD_PAIS_R")},
+    {QStringLiteral("NIF_COM_D"), QStringLiteral("NIF_COM_R")},
+    {QStringLiteral("NOM_D"), QStringLiteral("NOM_R")},
+    {QStringLiteral("CLAVE_D"), QStringLiteral("CLAVE_R")},
+};
+const QString kCopiadasRectificacion[] = {QStringLiteral("BASE_IMP_D"), QStringLiteral("BASE_IMP_R"),
+                                          QStringLiteral("EJERCICIO_D"), QStringLiteral("COD_PERIODO_D")};
+
 // A row of the declarations list stands in for a declarant record: it holds exactly 8 values.
 constexpr int kValoresFilaLista = 8;
 
@@ -587,23 +597,20 @@ bool clsImportador::validarRectificacion(Collection &p_colDatosMac, clsGesImport
             auto copiar = [&](const QString &p_strDe, const QString &p_strA) {
                 objetos().AsignarValor(r, p_strA, registro.item(p_strDe), nueva);
             };
-            for (const char *lado : {"COD_PAIS", "NIF_COM", "NOM", "CLAVE"}) {
-                const QString base = QString::fromLatin1(lado);
-                copiar(base + QStringLiteral("_D"), base + QStringLiteral("_D"));
-                copiar(base + QStringLiteral("_D"), base + QStringLiteral("_R"));
+            for (const auto &[declarado, rectificado] : kLadosRectificacion) {
+                copiar(declarado, declarado);
+                copiar(declarado, rectificado);
             }
-            for (const char *propiedad : {"BASE_IMP_D", "BASE_IMP_R", "EJERCICIO_D", "COD_PERIODO_D"})
-                copiar(QString::fromLatin1(propiedad), QString::fromLatin1(propiedad));
+            for (const QString &propiedad : kCopiadasRectificacion)
+                copiar(propiedad, propiedad);
             m_colRectificacionPendiente = nueva;
         });
         m_booGrupoUltimaRect = grupoActual;
     } else {
         // The second record: the rectified side. With none pending every assignment is refused.
-        for (const char *lado : {"COD_PAIS", "NIF_COM", "NOM", "CLAVE"}) {
-            const QString base = QString::fromLatin1(lado);
+        for (const auto &[declarado, rectificado] : kLadosRectificacion) {
             validacion::atrapar(kTituloValidar, [&] {
-                objetos().AsignarValor(r, base + QStringLiteral("_R"), registro.item(base + QStringLiteral("_D")),
-                                       m_colRectificacionPendiente);
+                objetos().AsignarValor(r, rectificado, registro.item(declarado), m_colRectificacionPendiente);
             });
         }
         validacion::atrapar(kTituloValidar, [&] {

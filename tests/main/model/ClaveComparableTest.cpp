@@ -89,7 +89,7 @@ TEST(ClaveComparable, aCounterpartysKeyInARunIsTheKeyOfItsFourValues)
     const QStringList nombres = {"MÜLLER", "muller", "PEÑA", ""};
     for (const QString &declarante : declarantes) {
         for (const QString &nombre : nombres) {
-            EXPECT_EQ(lote.claveOperador(declarante, QStringLiteral("123"), QStringLiteral("DE"), nombre),
+            EXPECT_EQ(lote.claveOperador(declarante, QStringLiteral("123"), QStringLiteral("DE"), nombre).texto,
                       modelo::claveComparable({declarante, QStringLiteral("123"), QStringLiteral("DE"), nombre}));
         }
         EXPECT_FALSE(lote.operadoresCompletos(declarante));
@@ -97,4 +97,36 @@ TEST(ClaveComparable, aCounterpartysKeyInARunIsTheKeyOfItsFourValues)
     lote.declaranteNuevo(QStringLiteral("b48000029"));
     EXPECT_TRUE(lote.operadoresCompletos(QStringLiteral("B48000029")));
     EXPECT_FALSE(lote.operadoresCompletos(QStringLiteral("B48000011")));
+}
+
+TEST(ClaveComparable, aRunKnowsACounterpartyByItsKeyThroughTheGrowthOfItsSet)
+{
+    modelo::Lote lote;
+    const auto clave = [&](const QString &p_strDeclarante, const QString &p_strNombre) {
+        return lote.claveOperador(p_strDeclarante, QStringLiteral("123"), QStringLiteral("DE"), p_strNombre);
+    };
+    // Many counterparties, so that the set grows several times after the first ones.
+    for (int numero = 0; numero < 3000; ++numero)
+        lote.recordarOperador(clave(QStringLiteral("B48000011"), QStringLiteral("MÜLLER %1").arg(numero)));
+    struct Caso {
+        QString declarante;
+        QString nombre;
+        bool conocido;
+    };
+    const Caso casos[] = {
+        {"B48000011", "MÜLLER 0", true},
+        {"b48000011", "muller 2999", true},      // without case or accents, as the database compares
+        {"B48000011", "MULLER 1500", true},
+        {"B48000011", "MÜLLER 3000", false},
+        {"B48000029", "MÜLLER 0", false},        // another declarant's
+        {"B48000011", "MÜLLER  0", false},
+        {"B48000011", "", false},
+    };
+    for (const Caso &caso : casos) {
+        const modelo::Lote::ClaveOperador buscada = clave(caso.declarante, caso.nombre);
+        EXPECT_EQ(lote.operadorConocido(buscada), caso.conocido) << caso.nombre.toStdString();
+        EXPECT_EQ(buscada.hash, qHash(buscada.texto, QHashSeed::globalSeed()));
+    }
+    lote.olvidarOperadores();
+    EXPECT_FALSE(lote.operadorConocido(clave(QStringLiteral("B48000011"), QStringLiteral("MÜLLER 0"))));
 }
