@@ -238,6 +238,27 @@ TEST_F(BoundStatementTest, aStatementFollowsEveryChangeOfTheInstancesItReads)
     first.replace(QStringLiteral("IMPORTE"), Variant(*Currency::fromText(QStringLiteral("1.5"))));
     const QString uno = literal(set);
     EXPECT_TRUE(uno.contains(QStringLiteral("VALUES ('uno', NULL, 1.50, 1,"))) << uno.toStdString();
+    // Bound again from the same instance: the same text and values, each of the same kind; a
+    // number no parameter carries keeps the literal form every time.
+    for (const char *number : {"12.5", "-7", "4294967296", "99999999999999999999", ""}) {
+        first.replace(QStringLiteral("C"), Variant(QString::fromLatin1(number)));
+        std::vector<SentenciaSQL> bound;
+        for (int time = 0; time < 3; ++time)
+            ASSERT_TRUE(m_connections.booGenerarSentencias(QStringLiteral("VALORES"), set, m_objects, bound,
+                                                           clsConexion::kInsert));
+        for (const SentenciaSQL &again : {bound[1], bound[2]}) {
+            EXPECT_EQ(again.strTexto(), bound[0].strTexto()) << number;
+            ASSERT_EQ(again.valores().positional().size(), bound[0].valores().positional().size()) << number;
+            for (size_t i = 0; i < again.valores().positional().size(); ++i) {
+                EXPECT_EQ(again.valores().positional()[i].type(), bound[0].valores().positional()[i].type()) << number;
+                EXPECT_EQ(again.valores().positional()[i].toString(), bound[0].valores().positional()[i].toString())
+                    << number;
+            }
+        }
+        EXPECT_EQ(bound[0].valores().isEmpty(), QByteArray(number) == "99999999999999999999") << number;
+        EXPECT_EQ(outcome(bound[2].strTexto(), bound[2].valores()), outcome(bound[2].strLiteral())) << number;
+    }
+    first.replace(QStringLiteral("C"), Variant(QString()));
     EXPECT_EQ(literal(set), uno);
     EXPECT_EQ(literal(set, clsConexion::kDelete), QStringLiteral("DELETE FROM [TV] WHERE [K]=1"));
 
