@@ -272,18 +272,16 @@ bool clsConexionTabla::booGenerarSentencia(Sentencia p_sentencia, const Collecti
                     }
                 }
             }
-            std::optional<ValorLeido> &leido = m_valoresLeidos[indice];
-            std::optional<sqltexto::ValorSQL> valor;
-            if (leido) {
-                valor = leido->valor;
-            } else {
+            std::optional<sqltexto::ValorSQL> &leido = m_valoresLeidos[indice];
+            std::optional<sqltexto::ValorSQL> valor = leido;
+            if (!valor) {
                 const quint64 avisos = gobj::numeroAvisos();
                 valor = campoTabla.valorDe(*instancia, p_GestorObjetos, true);
                 if (!valor)
                     return false;
                 // An answer that came with a box is asked again, box and all.
                 if (gobj::numeroAvisos() == avisos)
-                    leido = ValorLeido{*valor, std::nullopt, Variant()};
+                    leido = valor;
             }
             if (clave && valor->clase == sqltexto::ValorSQL::Clase::Nulo) {
                 reportFailure(strTitulo(p_sentencia),
@@ -306,21 +304,7 @@ bool clsConexionTabla::booGenerarSentencia(Sentencia p_sentencia, const Collecti
         bool enlazable = true;
         for (const size_t indice : laForma.campos) {
             sentencia.m_literales.push_back(std::move(valores[indice]));
-            // A kept value was read in this statement from the kept one: its binding is kept too.
-            std::optional<ValorLeido> &leido = m_valoresLeidos[indice];
-            sqltexto::Enlace enlace;
-            if (leido && leido->enlace) {
-                enlace = *leido->enlace;
-                if (enlace != sqltexto::Enlace::Imposible)
-                    sentencia.m_valores.add(leido->enlazado);
-            } else {
-                enlace = sqltexto::enlazar(sentencia.m_literales.back(), sentencia.m_valores);
-                if (leido) {
-                    leido->enlace = enlace;
-                    if (enlace != sqltexto::Enlace::Imposible)
-                        leido->enlazado = sentencia.m_valores.positional().back();
-                }
-            }
+            const sqltexto::Enlace enlace = sqltexto::enlazar(sentencia.m_literales.back(), sentencia.m_valores);
             enlazable = enlazable && enlace != sqltexto::Enlace::Imposible;
             enlaces.push_back(enlace);
         }

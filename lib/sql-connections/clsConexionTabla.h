@@ -133,10 +133,5 @@ private:
         Collection::ChangeCounts cambios;
     };
     mutable std::vector<std::optional<InstanciaLeida>> m_instanciasLeidas;  // by position in m_objetos
-    struct ValorLeido {
-        sqltexto::ValorSQL valor;
-        std::optional<sqltexto::Enlace> enlace;  // how it is bound, once worked out
-        Variant enlazado;                        // what it binds, unless it cannot be bound
-    };
-    mutable std::vector<std::optional<ValorLeido>> m_valoresLeidos;  // by field
+    mutable std::vector<std::optional<sqltexto::ValorSQL>> m_valoresLeidos;  // by field
 };
