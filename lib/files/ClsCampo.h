@@ -60,6 +60,8 @@ public:
     // Real width in the record: declared length plus the prefix and suffix of the type code.
     int32_t lngLongRealCampo() const;
     bool enTabla() const { return m_enTabla; }
+    // Whether the type code is in the catalogue (kind() shows a box for one that is not).
+    bool booTipoConocido() const { return m_catalogue >= 0; }
 
     // Reads a format definition row (items keyed by upper-cased column name). A missing column
     // is shown ("No se pudo recuperar la propiedad ...") and read as empty; a value that cannot

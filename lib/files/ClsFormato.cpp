@@ -427,6 +427,14 @@ bool ClsFormato::booVerificarRegistro(const QString &p_strRegistro, Collection &
     return passed;
 }
 
+bool ClsFormato::booVerificacionSilenciosa() const
+{
+    for (const Elemento &elemento : elementos())
+        if (!elemento.campo || elemento.campo->enTabla() || !elemento.campo->booTipoConocido())
+            return false;
+    return true;
+}
+
 void ClsFormato::EliminarErroresTipo(const QString &p_strRegistro, Collection &p_colModificaciones) const
 {
     Q_UNUSED(p_strRegistro);

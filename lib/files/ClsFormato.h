@@ -60,6 +60,9 @@ public:
     // Verification of every item; p_objInforme may be null.
     bool booVerificarRegistro(const QString &p_strRegistro, Collection &p_Errores, clsInformeErrores *p_objInforme,
                               bool p_booValidarNum) const;
+    // True when checking a record can show no box: every item is a field outside tables with
+    // a known type code.
+    bool booVerificacionSilenciosa() const;
     // Has no effect; kept for the callers' sake.
     void EliminarErroresTipo(const QString &p_strRegistro, Collection &p_colModificaciones) const;
 

@@ -505,12 +505,33 @@ bool clsProcesadorFicheros::booFTO_VerificarRegistro(const QString &p_strRegistr
 QString clsProcesadorFicheros::strCorregirErroresFormato(const QString &p_strRegistro, const QString &p_strFormato,
                                                          Collection &p_colModificaciones) const
 {
+    bool limpio = false;
+    return corregir(p_strRegistro, p_strFormato, p_colModificaciones, limpio);
+}
+
+bool clsProcesadorFicheros::booCorregirYVerificar(QString &p_strRegistro, QString &p_strFormato,
+                                                  Collection &p_colModificaciones, Collection &p_Errores) const
+{
+    bool limpio = false;
+    const QString corregido = corregir(p_strRegistro, p_strFormato, p_colModificaciones, limpio);
+    if (!corregido.isEmpty())
+        p_strRegistro = corregido;
+    if (limpio)
+        return true;
+    return booVerificarRegistro_Extendida(p_strRegistro, p_Errores, p_strFormato);
+}
+
+QString clsProcesadorFicheros::corregir(const QString &p_strRegistro, const QString &p_strFormato,
+                                        Collection &p_colModificaciones, bool &p_limpio) const
+{
+    p_limpio = false;
     try {
         const ClsFormato &format = formatNamed(p_strFormato);
         clsInformeErrores report;
         report.Inicializar(format.strNombre(), p_strRegistro);
         Collection errors;
-        format.booVerificarRegistro(p_strRegistro, errors, &report, true);
+        const bool passed = format.booVerificarRegistro(p_strRegistro, errors, &report, true);
+        p_limpio = passed && errors.count() == 0 && report.colNotas.count() == 0 && format.booVerificacionSilenciosa();
         if (report.lngCorregidos() >= 1) {
             report.InformeModificaciones(p_colModificaciones);
             return report.strRegistroCorregido;

@@ -101,6 +101,11 @@ public:
     // record itself when nothing was corrected; the empty text for an unknown format.
     QString strCorregirErroresFormato(const QString &p_strRegistro, const QString &p_strFormato,
                                       Collection &p_colModificaciones) const;
+    // strCorregirErroresFormato, the record becoming the corrected one when there is one, then
+    // booVerificarRegistro_Extendida of it. When the correction's own check found nothing and
+    // could show no box, that check is the answer: the record is not checked twice.
+    bool booCorregirYVerificar(QString &p_strRegistro, QString &p_strFormato, Collection &p_colModificaciones,
+                               Collection &p_Errores) const;
 
     // --- composition
     QString strGenerarRegistro(const QString &p_strRegistro, const Collection &p_Datos);
@@ -161,6 +166,9 @@ private:
     // The format stored under the name exactly as given; throws when there is none.
     ClsFormato &formatNamed(const QString &name) const;
     QString compose(const QString &p_strTipo, const Collection &p_Datos, const QString &mode, const QString &title);
+    // The correction; p_limpio tells whether its check passed without an error or a box.
+    QString corregir(const QString &p_strRegistro, const QString &p_strFormato, Collection &p_colModificaciones,
+                     bool &p_limpio) const;
     QString trimmedField(const QString &p_strRegistro, const QString &p_strNombre, const QString &p_strTabla,
                          int16_t p_intNumFila) const;
 

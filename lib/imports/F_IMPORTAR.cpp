@@ -1096,11 +1096,7 @@ void F_IMPORTAR::ProcesarFichero()
                     if (*largo >= 0 && registro.size() > *largo) {
                         notas.add(Variant(strMensajeImportacion(QStringLiteral("M_LINEA_LARGA")).arg(registro.size()).arg(*largo)));
                     } else {
-                        const QString corregido = procesador->strCorregirErroresFormato(registro, tipo, modificaciones);
-                        if (!corregido.isEmpty())
-                            registro = corregido;
-                        if (!tipo.isEmpty())
-                            verificado = procesador->booVerificarRegistro_Extendida(registro, notas, tipo);
+                        verificado = procesador->booCorregirYVerificar(registro, tipo, modificaciones, notas);
                     }
                 }
                 if (verificado) {

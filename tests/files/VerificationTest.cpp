@@ -5,6 +5,8 @@
 #include "FilesFixture.h"
 #include "clsInformeErrores.h"
 
+#include <vector>
+
 namespace {
 
 class Verification : public FilesFixture {
@@ -115,6 +117,54 @@ TEST_F(Verification, correctionPutsDefaultsInPlaceAndListsTheCountedFields)
     EXPECT_EQ(processor.strCorregirErroresFormato(good, "Q", none), "");
     EXPECT_EQ(box->shown().size(), 1);
     EXPECT_EQ(box->shown().first().title, "strCorregirErroresFormato");
+}
+
+TEST_F(Verification, correctingAndCheckingAtOnceIsBothStepsOneAfterTheOther)
+{
+    clsProcesadorFicheros unusual;  // a code outside the catalogue warns at every check
+    load(unusual, {formatRow("U", 1, "TIPO", "TXT", "1"), formatRow("U", 2, "Z", "XYZ", "2")});
+    struct Case {
+        const char *name;
+        clsProcesadorFicheros *processor;
+        QString record;
+        QString format;
+    };
+    const std::vector<Case> cases = {
+        {"clean", &processor, good, "V"},
+        {"corrected", &processor, with(2, "1x3").replace(20, 4, "ab12"), "V"},
+        {"mandatory missing", &processor, good.left(28), "V"},
+        {"table corrected", &processor, "W1ab2", "W"},
+        {"table clean", &processor, "W1234", "W"},
+        {"missing format", &processor, good, "Q"},
+        {"unknown code", &unusual, "Uab", "U"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        box->clear();
+        QString stepsRecord = c.record;
+        QString stepsFormat = c.format;
+        Collection stepsChanges;
+        Collection stepsErrors;
+        const QString corrected = c.processor->strCorregirErroresFormato(stepsRecord, stepsFormat, stepsChanges);
+        if (!corrected.isEmpty())
+            stepsRecord = corrected;
+        const bool stepsPassed = c.processor->booVerificarRegistro_Extendida(stepsRecord, stepsErrors, stepsFormat);
+        const QStringList stepsBoxes = box->texts();
+        box->clear();
+
+        QString record = c.record;
+        QString format = c.format;
+        Collection changes;
+        Collection errors;
+        EXPECT_EQ(c.processor->booCorregirYVerificar(record, format, changes, errors), stepsPassed);
+        EXPECT_EQ(record, stepsRecord);
+        EXPECT_EQ(format, stepsFormat);
+        EXPECT_EQ(texts(errors), texts(stepsErrors));
+        ASSERT_EQ(changes.count(), stepsChanges.count());
+        for (int index = 1; index <= changes.count(); ++index)
+            EXPECT_EQ(texts(*changes.item(index).toCollection()), texts(*stepsChanges.item(index).toCollection()));
+        EXPECT_EQ(box->texts(), stepsBoxes);
+    }
 }
 
 TEST_F(Verification, everyRowOfATableIsCheckedAndCorrected)
