@@ -188,6 +188,9 @@ void F_SELECCION::InicializarPantalla()
         m_objListView.booPermitirOrdenar(false);
     });
     paso([&] {
+        // Positions are worked out in twips, as designed, and only then turned into pixels.
+        int izquierdaTwips = 180;
+        int anchoTwips = 1515;
         int i = 0;
         for (const Collection::Entry &entrada : gestor->colCombos) {
             auto filtro = entrada.value.objectAs<clsComboConsulta>();
@@ -195,10 +198,11 @@ void F_SELECCION::InicializarPantalla()
                 throw RunError::fromNumber(424);
             if (i > 0) {
                 QComboBox *anterior = cboSeleccion(i - 1);
+                izquierdaTwips += anchoTwips + 100;
                 auto *nuevo = new QComboBox(ui->fra);
                 nuevo->setObjectName(helpers::controlObjectName(QStringLiteral("cboSeleccion"), i));
-                nuevo->setGeometry(anterior->x() + anterior->width() + 100 / 15, ui->cboSeleccion_0->y(),
-                                   anterior->width(), anterior->height());
+                nuevo->setGeometry(qRound(izquierdaTwips / 15.0), ui->cboSeleccion_0->y(), anterior->width(),
+                                   anterior->height());
                 setTabOrder(anterior, nuevo);
                 nuevo->setVisible(true);
                 conectarFiltro(nuevo, i);
@@ -210,8 +214,11 @@ void F_SELECCION::InicializarPantalla()
             QComboBox *desplegable = cboSeleccion(i);
             QLabel *etiqueta = lblCombo(i);
             if (filtro->lngAnchura > 0) {
-                desplegable->resize(int(filtro->lngAnchura / 15), desplegable->height());
-                etiqueta->resize(int(filtro->lngAnchura / 15), etiqueta->height());
+                anchoTwips = int(filtro->lngAnchura);
+                desplegable->resize(qRound(anchoTwips / 15.0), desplegable->height());
+                etiqueta->resize(qRound(anchoTwips / 15.0), etiqueta->height());
+            } else if (i > 0) {
+                anchoTwips = desplegable->width() * 15;
             }
             etiqueta->setText(filtro->strDescripcion);
             filtro->CargarComboBox(desplegable);
