@@ -372,8 +372,11 @@ void clsGesPresentacion::Cerrar()
     colOrden = Collection();
     objPresentacion = nullptr;
     frmAvance.reset();
-    if (frmSeleccion)
+    if (frmSeleccion) {
+        frmSeleccion->objGesPresentacion = nullptr;
+        frmSeleccion->hide();
         frmSeleccion->deleteLater();
+    }
     frmSeleccion = nullptr;
     m_frmSeleccionActiva = nullptr;
     objGestorMensajes.reset();

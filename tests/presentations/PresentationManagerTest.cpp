@@ -64,7 +64,9 @@ TEST_F(PresentationManager, PersonalSettingsChooseTheSortOrderAndTheFilterValues
         QString ejercicio;  // filter value of EJERCICIO after loading
         QStringList cajas;  // titles of the boxes shown
     };
-    const QByteArray campo3 = "[PRESENTACION - Campo 3]\r\nNombre=EJERCICIO\r\nValor Seleccion=2011\r\n";
+    const QByteArray campo3 = "[PRESENTACION - Campo 1]\r\nNombre=NIF\r\nValor Seleccion=\r\n"
+                              "[PRESENTACION - Campo 2]\r\nNombre=NOMBRE\r\n"
+                              "[PRESENTACION - Campo 3]\r\nNombre=EJERCICIO\r\nValor Seleccion=2011\r\n";
     const Caso casos[] = {
         {"no sections", "", kOrdenInicial, "", {}},
         {"count 0 keeps the initial order",
