@@ -5,6 +5,7 @@
 
 #include "F_ORDEN.h"
 #include "F_SELECCION.h"
+#include "LayoutCheck.h"
 #include "PresentationsFixture.h"
 #include "clsCampoConsulta.h"
 #include "clsComboConsulta.h"
@@ -323,4 +324,30 @@ TEST_F(SelectionWindow, TheManagerWaitsUntilTheWindowCloses)
     gestor->booActivarFormularioSeleccion();
     EXPECT_TRUE(gestor->frmSeleccion->isVisible());
     gestor->frmSeleccion->close();
+}
+
+TEST_F(SelectionWindow, LayoutHoldsInBothLanguages)
+{
+    const QList<QPair<QString, int>> controles = {
+        {"fra", -1}, {"lblCombo", 0}, {"cboSeleccion", 0}, {"lblCombo", 2}, {"cboSeleccion", 2}, {"cmdSelAll", -1},
+        {"cmdImprimirLista", -1}, {"lstPresentacion", -1}, {"lbl", 4}, {"cmd", 0}, {"lbl", 0}, {"cmd", 1}, {"lbl", 1},
+        {"cmd", 2}, {"lbl", 2}, {"cmd", 4}};
+    for (const QString idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma.toStdString());
+        auto gestor = gestorCargado(idioma);
+        auto ventana = abrir(*gestor);
+        EXPECT_EQ(testsupport::defectosDisposicion(ventana.get(), controles).join(u'\n'), QString());
+        if (qEnvironmentVariableIsSet("QORVA_GRAB_DIR"))
+            ventana->grab().save(qEnvironmentVariable("QORVA_GRAB_DIR") + "/F_SELECCION_" + idioma + ".png");
+        F_ORDEN orden;
+        orden.objGesPresentacion = gestor.get();
+        orden.show();
+        EXPECT_EQ(testsupport::defectosDisposicion(&orden, {{"Fra", -1}, {"lbl", 0}, {"lst", 0}, {"lbl", 1}, {"lst", 1},
+                                                           {"cmd", 0}, {"cmd", 3}, {"cmdSalir", -1}})
+                      .join(u'\n'),
+                  QString());
+        if (qEnvironmentVariableIsSet("QORVA_GRAB_DIR"))
+            orden.grab().save(qEnvironmentVariable("QORVA_GRAB_DIR") + "/F_ORDEN_" + idioma + ".png");
+        ventana->close();
+    }
 }
