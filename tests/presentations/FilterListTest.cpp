@@ -36,7 +36,7 @@ TEST_F(FilterList, ValuesComeFromTheWholeListedQueryHeadedByAllValues)
     declarante->CargarComboBox(&desplegable);
     EXPECT_EQ(entradas(desplegable), QStringList({"(Todos)", "ARRETXE SL", "ZUBIALDE KOOP"}));
     EXPECT_EQ(desplegable.currentIndex(), 0);
-    EXPECT_EQ(desplegable.toolTip(), "Nombre del declarante");
+    EXPECT_EQ(desplegable.toolTip(), "Nombre");
 
     // A filter that shows its own codes lists each once.
     ejercicio->CargarComboBox(&desplegable);

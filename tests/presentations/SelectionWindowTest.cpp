@@ -135,8 +135,8 @@ TEST_F(SelectionWindow, LoadsTheFiltersTheListAndTheOrderWithOneQuery)
         EXPECT_EQ(ventana->cboSeleccion(1)->itemText(1), idioma == "C" ? "Primer trimestre" : "Lehen hiruhilekoa");
         EXPECT_EQ(filasLista(*ventana), QStringList({"A11111111/2011", "A11111111/2011", "B12345678/2011", "B12345678/2012"}));
         EXPECT_EQ(ventana->lstPresentacion()->columnCount(), 12);  // visible columns only
-        EXPECT_EQ(ventana->lbl(0)->text(), idioma == "C" ? "NIF del declarante, Ejercicio, Código de periodo, Secuencia"
-                                                         : "Aitorpen-egilearen IFZ, Ekitaldia, Aldiaren kodea, Sekuentzia");
+        EXPECT_EQ(ventana->lbl(0)->text(), idioma == "C" ? "NIF, Ejercicio, Cód. periodo, Secuencia"
+                                                         : "IFZ, Ekitaldia, Aldi-kodea, Sekuentzia");
         EXPECT_FALSE(ventana->cmd(3)->isVisible());
         EXPECT_TRUE(ventana->cmd(2)->isVisible());
         EXPECT_TRUE(ventana->cmd(1)->isEnabled());
@@ -191,11 +191,11 @@ TEST_F(SelectionWindow, TheSortWindowReordersTheListAndItsLabel)
         orden->cmd(0)->click();
     });
     EXPECT_EQ(nombres(gestor->colOrden), QStringList({"EJERCICIO", "NIF"}));
-    EXPECT_EQ(ventana->lbl(0)->text(), "Ejercicio, NIF del declarante");
+    EXPECT_EQ(ventana->lbl(0)->text(), "Ejercicio, NIF");
     EXPECT_EQ(filasLista(*ventana), QStringList({"A11111111/2011", "A11111111/2011", "B12345678/2011", "B12345678/2012"}));
     // Opening and closing without a move reloads nothing.
     withModal([&] { ventana->cmd(0)->click(); }, [](QDialog *) {});
-    EXPECT_EQ(ventana->lbl(0)->text(), "Ejercicio, NIF del declarante");
+    EXPECT_EQ(ventana->lbl(0)->text(), "Ejercicio, NIF");
 }
 
 TEST_F(SelectionWindow, SelectedRowsReachThePresentationObjectInListOrder)

@@ -27,11 +27,10 @@ TEST_F(SortOrderWindow, MovesChangeTheManagersOrderAtOnce)
     ventana.show();
     EXPECT_EQ(ventana.windowTitle(), "Ordenar la lista");
     EXPECT_EQ(ventana.findChild<QLabel *>("lbl(1)")->text(), "Ordenar por");
-    const QStringList disponibles = {"Nombre del declarante", "Periodo", "Sustitutiva", "Número de operaciones",
-                                     "Número de rectificaciones", "Registros del fichero", "Fecha de presentación",
-                                     "Presentada en"};
+    const QStringList disponibles = {"Nombre", "Periodo", "Sustitutiva", "Operaciones", "Rectificaciones", "Registros",
+                                     "Fecha de presentación", "Presentada en"};
     EXPECT_EQ(entradas(ventana.lst(0)), disponibles);
-    EXPECT_EQ(entradas(ventana.lst(1)), QStringList({"NIF del declarante", "Ejercicio", "Código de periodo", "Secuencia"}));
+    EXPECT_EQ(entradas(ventana.lst(1)), QStringList({"NIF", "Ejercicio", "Cód. periodo", "Secuencia"}));
     EXPECT_FALSE(ventana.booDatosModificados);
 
     struct Paso {
