@@ -220,6 +220,8 @@ void F_SELECCION::InicializarPantalla()
             } else if (i > 0) {
                 anchoTwips = desplegable->width() * 15;
             }
+            // A caption ends where its drop-down ends, so that it never runs under the next one.
+            etiqueta->resize(desplegable->x() + desplegable->width() - etiqueta->x(), etiqueta->height());
             etiqueta->setText(filtro->strDescripcion);
             filtro->CargarComboBox(desplegable);
             ++i;

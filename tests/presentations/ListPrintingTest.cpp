@@ -39,7 +39,7 @@ protected:
         return m_dbw->openRecordset(QStringLiteral(
             "WITH RECURSIVE N(X) AS (SELECT 1 UNION ALL SELECT X + 1 FROM N WHERE X < %1) "
             "SELECT printf('R%08d', X) AS NIF, 'NOMBRE ' || X AS NOMBRE, 2011 AS EJERCICIO, '1T' AS PER_COD, "
-            "'Primer trimestre' AS DES_CAS, 1 AS SECUENCIA, 'N' AS TIPO, NULL AS CAMBIO_PERIODO, 2 AS NUM_OPER, "
+            "'Primer trimestre' AS DES_CAS, 'Lehen hiruhilekoa' AS DES_EUS, 1 AS SECUENCIA, 'N' AS TIPO, NULL AS CAMBIO_PERIODO, 2 AS NUM_OPER, "
             "0 AS NUM_RECT, 2 AS NUM_TOTAL_REG, NULL AS FECHA, NULL AS HORA, NULL AS DESTINO FROM N ORDER BY X").arg(total));
     }
     QString salida() const { return m_dir.filePath("lista.pdf"); }

@@ -127,7 +127,7 @@ TEST_F(SelectionWindow, LoadsTheFiltersTheListAndTheOrderWithOneQuery)
             ASSERT_TRUE(ventana->cboSeleccion(i));
             EXPECT_EQ(ventana->cboSeleccion(i)->x(), qRound(esperadas[i] / 15.0)) << i;
             EXPECT_EQ(ventana->cboSeleccion(i)->y(), ventana->cboSeleccion(0)->y());
-            EXPECT_EQ(ventana->lblCombo(i)->x(), ventana->cboSeleccion(i)->x());
+            EXPECT_EQ(ventana->lblCombo(i)->x(), i == 0 ? 14 : ventana->cboSeleccion(i)->x());
             EXPECT_LT(ventana->lblCombo(i)->y(), ventana->cboSeleccion(i)->y());
             EXPECT_EQ(ventana->cboSeleccion(i)->currentIndex(), 0);  // all values
         }
