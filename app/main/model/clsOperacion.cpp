@@ -75,9 +75,10 @@ bool clsOperacion::booMEM_BAS(Collection &p_DatosAnterior, Collection &p_DatosNu
         return guardarFila(kOperacion, p_DatosAnterior, p_DatosNuevo, p_booNuevo,
                            [this](Collection &p_Anterior) { return booELIMINAR(p_Anterior); }, 12, p_strIdioma);
     });
-    // The counterparty upkeep runs whatever became of the save; a failed save rolls it back
-    // with the rest, and only the composite property stays set in the caller's instance.
-    const bool operador = paso(titulo, [&] { return clsOperador().booMEM_BAS(p_DatosNuevo, QStringLiteral("O")); });
+    // A failed save stops here: what follows depends on it, and must not run on a transaction
+    // the database may have ended.
+    const bool operador =
+        correcto && paso(titulo, [&] { return clsOperador().booMEM_BAS(p_DatosNuevo, QStringLiteral("O")); });
     return escritura.terminar(correcto && operador, titulo);
 }
 

@@ -83,10 +83,11 @@ bool clsRectificacion349::booMEM_BAS(Collection &p_DatosAnterior, Collection &p_
         return guardarFila(kRectificacion, p_DatosAnterior, p_DatosNuevo, p_booNuevo,
                            [this](Collection &p_Anterior) { return booELIMINAR(p_Anterior); }, 13, p_strIdioma);
     });
+    // A failed save stops here: the counterparties' upkeep depends on it.
     const bool declarado =
-        paso(titulo, [&] { return clsOperador().booMEM_BAS(p_DatosNuevo, QStringLiteral("RD")); });
+        correcto && paso(titulo, [&] { return clsOperador().booMEM_BAS(p_DatosNuevo, QStringLiteral("RD")); });
     const bool rectificado =
-        paso(titulo, [&] { return clsOperador().booMEM_BAS(p_DatosNuevo, QStringLiteral("RR")); });
+        declarado && paso(titulo, [&] { return clsOperador().booMEM_BAS(p_DatosNuevo, QStringLiteral("RR")); });
     return escritura.terminar(correcto && declarado && rectificado, titulo);
 }
 
