@@ -138,8 +138,9 @@ bool LectorLineas::saltarLarga(QByteArrayView &p_linea)
     }
     if (m_fin)
         m_inicio = m_largo;
+    // A final Ctrl-Z may have been the byte that passed the bound.
     m_largoLinea = largo;
-    m_larga = true;
-    p_linea = QByteArrayView(m_datos.constData(), m_maximo);
+    m_larga = largo > m_maximo;
+    p_linea = QByteArrayView(m_datos.constData(), qsizetype(std::min<qint64>(largo, m_maximo)));
     return true;
 }

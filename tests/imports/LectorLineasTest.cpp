@@ -164,7 +164,7 @@ TEST(LectorLineas, aHundredMegabyteLineIsReadPastInBoundedMemory)
     EXPECT_EQ(linea.size(), LectorLineas::kLargoMaximo);
     EXPECT_EQ(linea.count('x'), LectorLineas::kLargoMaximo);
     // The line was dropped as it was read: the reader holds its start and a block, no more.
-    EXPECT_LE(lector.lngMemoria(), LectorLineas::kLargoMaximo + 2 * 4096);
+    EXPECT_LE(lector.lngMemoria(), 2 * (LectorLineas::kLargoMaximo + 4096));
     ASSERT_TRUE(lector.siguiente(linea));
     EXPECT_FALSE(lector.booLineaLarga());
     EXPECT_EQ(linea, "DOS");

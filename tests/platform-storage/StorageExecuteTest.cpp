@@ -166,7 +166,7 @@ TEST_F(StorageExecute, nothingRunsOrStaysAfterSQLiteEndedTheGuardsTransaction)
     sqlite3_create_function_v2(
         db().handle(), "INTERRUMPIR", 1, SQLITE_UTF8, db().handle(),
         [](sqlite3_context *context, int, sqlite3_value **values) {
-            if (sqlite3_value_int(values[0]) == 3)
+            if (sqlite3_value_int(values[0]) == 23)
                 sqlite3_interrupt(static_cast<sqlite3 *>(sqlite3_user_data(context)));
             sqlite3_result_int(context, sqlite3_value_int(values[0]));
         },
@@ -181,7 +181,7 @@ TEST_F(StorageExecute, nothingRunsOrStaysAfterSQLiteEndedTheGuardsTransaction)
              EXPECT_EQ(engineNumberOf([&] {
                            d.execute(QStringLiteral(
                                "INSERT INTO PADRES WITH RECURSIVE N(I) AS (SELECT 20 UNION ALL SELECT I + 1 FROM N "
-                               "WHERE I < 40) SELECT INTERRUMPIR(I - 17), 'n' FROM N"));
+                               "WHERE I < 40) SELECT I, 'n' || INTERRUMPIR(I) FROM N"));
                        }),
                        platform::kEngineOperationCancelled);
          },

@@ -75,11 +75,14 @@ bool clsOperacion::booMEM_BAS(Collection &p_DatosAnterior, Collection &p_DatosNu
         return guardarFila(kOperacion, p_DatosAnterior, p_DatosNuevo, p_booNuevo,
                            [this](Collection &p_Anterior) { return booELIMINAR(p_Anterior); }, 12, p_strIdioma);
     });
-    // A failed save stops here: what follows depends on it, and must not run on a transaction
-    // the database may have ended.
-    const bool operador =
-        correcto && paso(titulo, [&] { return clsOperador().booMEM_BAS(p_DatosNuevo, QStringLiteral("O")); });
-    return escritura.terminar(correcto && operador, titulo);
+    // A failed save writes nothing more (the counterparty depends on it, and the database may
+    // have ended the transaction); only the composite property is set in the caller's instance.
+    if (!correcto) {
+        clsOperador::booCompuesta(p_DatosNuevo, QStringLiteral("O"));
+        return escritura.terminar(false, titulo);
+    }
+    const bool operador = paso(titulo, [&] { return clsOperador().booMEM_BAS(p_DatosNuevo, QStringLiteral("O")); });
+    return escritura.terminar(operador, titulo);
 }
 
 bool clsOperacion::booExisteOperacion(const Collection &p_Datos)

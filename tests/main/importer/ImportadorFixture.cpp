@@ -1,6 +1,8 @@
 #include "importer/ImportadorFixture.h"
 
+#include "MessageBox.h"
 #include "QORVA_MAIN.h"
+#include "RunError.h"
 #include "clsArbolErrores.h"
 #include "clsGrupoErrores.h"
 #include "clsInterfazAlmacDAO36.h"

@@ -269,7 +269,7 @@ TEST_F(clsImportadorImportar, ARecordThatCannotBeStoredGoesAloneAndTheDatabasesF
             return n;
         };
         for (const QString &sentencia : f.preparar)
-            ejecutar(sentencia.arg(paginas() + 40));
+            ejecutar(sentencia.contains(u'%') ? sentencia.arg(paginas() + 40) : sentencia);
         std::vector<bool> respuestas;
         EXPECT_FALSE(correr({dec(), op(QStringLiteral("123456789")), op(QStringLiteral("223456789")),
                              op(QStringLiteral("323456789")), op(QStringLiteral("423456789"))},
@@ -299,7 +299,7 @@ TEST_F(clsImportadorImportar, ARecordThatCannotBeStoredGoesAloneAndTheDatabasesF
                        false, &textos, &respuestas));
     EXPECT_EQ(respuestas, (std::vector<bool>{true, true, true, false, true}));
     ASSERT_EQ(textos.size(), 1);
-    EXPECT_TRUE(textos[0].contains(QStringLiteral("forzado"))) << textos[0].toStdString();
+    EXPECT_TRUE(textos[0].contains(QStringLiteral("'323456789'"))) << textos[0].toStdString();
     EXPECT_EQ(operaciones(), (QStringList{QStringLiteral("1|123456789|LIEFERANT GMBH|123.45|"),
                                           QStringLiteral("1|223456789|LIEFERANT GMBH|123.45|"),
                                           QStringLiteral("1|423456789|LIEFERANT GMBH|123.45|")}));
