@@ -20,13 +20,7 @@ QString column(const Collection &row, const char *name)
     return row.item(QString::fromUtf8(name)).toString();
 }
 
-int32_t numberOf(const QString &text)
-{
-    const double value = roundHalfEven(Val(text));
-    if (std::fabs(value) > 2147483647.0)
-        throw RunError::fromNumber(kErrOverflow);
-    return int32_t(value);
-}
+int32_t numberOf(const QString &text) { return lngNumeroDefinicion(text); }
 
 QString typeOf(const QString &code)
 {
@@ -42,6 +36,14 @@ QString typeOf(const QString &code)
 }
 
 }  // namespace
+
+int32_t lngNumeroDefinicion(const QString &p_strTexto)
+{
+    const double value = roundHalfEven(Val(p_strTexto));
+    if (std::fabs(value) > 2147483647.0)
+        throw RunError::fromNumber(kErrOverflow);
+    return int32_t(value);
+}
 
 bool booEsMarcadorVariableXML(const QString &p_strValor)
 {

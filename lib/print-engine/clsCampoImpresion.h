@@ -78,5 +78,9 @@ private:
                          int32_t p_lngFila);
 };
 
+// The whole number a definition's text starts with (0 when none), rounded half to even; a
+// number beyond 32 bits throws RunError 6.
+int32_t lngNumeroDefinicion(const QString &p_strTexto);
+
 // Whether a value is an XML variable marker: "($" digits "$" ... "$)", at least 7 characters.
 bool booEsMarcadorVariableXML(const QString &p_strValor);

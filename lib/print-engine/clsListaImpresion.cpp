@@ -16,13 +16,7 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-int32_t numberOf(const QString &text)
-{
-    const double value = roundHalfEven(Val(text));
-    if (std::fabs(value) > 2147483647.0)
-        throw RunError::fromNumber(kErrOverflow);
-    return int32_t(value);
-}
+int32_t numberOf(const QString &text) { return lngNumeroDefinicion(text); }
 
 void inform(const QString &text) { helpers::reportFailure(QString(), text); }
 
