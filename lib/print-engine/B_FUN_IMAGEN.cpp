@@ -188,7 +188,8 @@ std::unique_ptr<FicheroImpresion> booIniciarFicheroDOC(const QString &p_strRuta,
     auto result = std::make_unique<FicheroImpresion>();
     const bool done = helpers::atrapar(QStringLiteral("booIniciarFicheroDOC"), [&] {
         result->file.setFileName(p_strRuta);
-        if (!result->file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        // Unbuffered: a line that cannot be written fails where it is written, not at the end.
+        if (!result->file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
             throw RunError(kErrPathFileAccess,
                            QStringLiteral("No se puede crear '%1': %2").arg(p_strRuta, result->file.errorString()));
         // The pages of a taxpayer: readable by the user alone.

@@ -187,6 +187,7 @@ bool Impresora_ImprimirValor(ClsProcesadorImpresion *p_objPi, int32_t p_lngX, in
                              const QString &p_strValor)
 {
     const QString title = QStringLiteral("Impresora_ImprimirValor");
+    bool pictureDrawn = true;
     return helpers::atrapar(title, [&] {
         QPainter &page = painter();
         const double unit = printer().unitsPerTwip();
@@ -211,7 +212,7 @@ bool Impresora_ImprimirValor(ClsProcesadorImpresion *p_objPi, int32_t p_lngX, in
         if (type == u"BMP") {
             const QString file = helpers::trimBlanks(p_strValor);
             if (!file.isEmpty())
-                Impresora_ImprimirImagen(file, p_lngX, int32_t(top));
+                pictureDrawn = Impresora_ImprimirImagen(file, p_lngX, int32_t(top));
             return;
         }
         if (type == u"MBO") {
@@ -225,17 +226,17 @@ bool Impresora_ImprimirValor(ClsProcesadorImpresion *p_objPi, int32_t p_lngX, in
         const QFontMetricsF drawn(page.font(), page.device());
         page.drawText(QPointF(p_lngX * unit, top * unit + drawn.ascent()), text);
         page.setPen(Qt::black);
-    });
+    }) && pictureDrawn;
 }
 
-void Impresora_ImprimirImagen(const QString &p_strFichero, int32_t p_lngX, int32_t p_lngY)
+bool Impresora_ImprimirImagen(const QString &p_strFichero, int32_t p_lngX, int32_t p_lngY)
 {
-    helpers::atrapar(QStringLiteral("Impresora_ImprimirImagen"), [&] {
-        const QString file = strResolverFichero(p_strFichero);
-        if (file.isEmpty()) {
-            helpers::reportFailure(QString(), QStringLiteral("Imprimir Imagen: '%1'.").arg(helpers::trimBlanks(p_strFichero)));
-            return;
-        }
+    const QString file = strResolverFichero(p_strFichero);
+    if (file.isEmpty()) {
+        helpers::reportFailure(QString(), QStringLiteral("Imprimir Imagen: '%1'.").arg(helpers::trimBlanks(p_strFichero)));
+        return false;
+    }
+    return helpers::atrapar(QStringLiteral("Impresora_ImprimirImagen"), [&] {
         QPainter &page = painter();
         const double unit = printer().unitsPerTwip();
         int32_t width = 0;

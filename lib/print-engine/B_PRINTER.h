@@ -35,8 +35,9 @@ void EstablecerOrientacion(int32_t p_lngOrientacion);
 // the height of "[" in the font. False when it could not be drawn (the failure was shown).
 bool Impresora_ImprimirValor(ClsProcesadorImpresion *p_objPi, int32_t p_lngX, int32_t p_lngY, const QString &p_strTipo,
                              const QString &p_strValor);
-// A picture file at (X, Y), at the size its barcode name codes or at its own size.
-void Impresora_ImprimirImagen(const QString &p_strFichero, int32_t p_lngX, int32_t p_lngY);
+// A picture file at (X, Y), at the size its barcode name codes or at its own size. False when
+// it was not drawn (a missing file is told in a box of its own).
+bool Impresora_ImprimirImagen(const QString &p_strFichero, int32_t p_lngX, int32_t p_lngY);
 // A mark picture at (X, Y) at its own size, keeping what is beneath visible.
 void Impresora_ImprimirPictureConTransparencia(const QImage &p_pic, int32_t p_lngX, int32_t p_lngY);
 // The page's form picture at (0, 0) at its own size. False when nothing was drawn (a missing
