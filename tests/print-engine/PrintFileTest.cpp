@@ -217,3 +217,24 @@ TEST_F(PrintFileTest, everyPageLoadedBackHoldsTheValuesAndPlacesComposed)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PictureSizeTest, aBarcodePictureNameCarriesItsSize)
+{
+    const struct {
+        const char *file;
+        bool coded;
+        int32_t width, height;
+    } cases[] = {{"/tmp/KVOBMPRBC_X1_3000_1200.BMP", true, 3000, 1200}, {"kvobmprbc_a_2000_800_T0000002.bmp", true, 2000, 800},
+                 {"/tmp/KVOBMPRBC_X1_3000.BMP", false, 0, 0},          {"/tmp/LOGO.BMP", false, 0, 0},
+                 {"/tmp/X_KVOBMPRBC_X1_3000_1200.BMP", false, 0, 0},   {"/tmp/KVOBMPRBC_X1_99999999999_1.BMP", false, 0, 0}};
+    for (const auto &row : cases) {
+        int32_t width = -1;
+        int32_t height = -1;
+        EXPECT_EQ(B_FUN_IMAGEN::booObtenerDimensionesImagen(QString::fromUtf8(row.file), width, height), row.coded) << row.file;
+        EXPECT_EQ(std::make_pair(width, height), std::make_pair(row.width, row.height)) << row.file;
+    }
+}
+
+}  // namespace
