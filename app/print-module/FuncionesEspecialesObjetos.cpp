@@ -10,6 +10,15 @@
 
 namespace zhm::FuncionesEspecialesObjetos {
 
+bool booAsignar(clsgestorObjetos &p_objGestorObjetos, const QString &p_strObjeto, const QString &p_strPropiedad,
+                const Variant &p_valor, Collection &p_colInstancia)
+{
+    // The manager's answer says nothing (it shows its own box on a refusal): the instance does.
+    p_objGestorObjetos.AsignarValor(p_strObjeto, p_strPropiedad, p_valor, p_colInstancia);
+    const Variant *stored = p_colInstancia.find(p_strPropiedad);
+    return stored && stored->sameAs(p_valor);
+}
+
 bool booExisteValorMAO(const QString &p_strObjeto, const QString &p_strPropiedad, const Collection &p_colMAO)
 {
     const Variant *objeto = p_colMAO.find(p_strObjeto);
@@ -48,7 +57,7 @@ bool booMAO_MEM(clsgestorObjetos &p_objGestorObjetos, const Collection &p_colMAO
                 if (!convertido)
                     throw RunError::fromNumber(13);
                 Collection instancia = helpers::coleccionDe(p_colDatos.item(p_strObjeto));
-                if (!p_objGestorObjetos.AsignarValor(p_strObjeto, propiedad, valor, instancia))
+                if (!booAsignar(p_objGestorObjetos, p_strObjeto, propiedad, valor, instancia))
                     throw RunError::fromNumber(13);
             }))
             ok = false;

@@ -28,6 +28,9 @@ bool booMAO_MEM(clsgestorObjetos &p_objGestorObjetos, const Collection &p_colMAO
 // Adds a new instance with the definition's defaults under the name trimmed and upper-cased;
 // false when the object is unknown or the data set holds the name already.
 bool booAgregarObjeto(clsgestorObjetos &p_objGestorObjetos, const QString &p_strObjeto, Collection &p_colDatos);
+// Stores the value in the instance through the object manager; true when the instance holds it.
+bool booAsignar(clsgestorObjetos &p_objGestorObjetos, const QString &p_strObjeto, const QString &p_strPropiedad,
+                const Variant &p_valor, Collection &p_colInstancia);
 bool booExisteValorMAO(const QString &p_strObjeto, const QString &p_strPropiedad, const Collection &p_colMAO);
 // "IMPORTE" (trimmed, any case): digits with two implied decimals get their point.
 QString strConvertirValorFIC(const QString &p_strTipoDato, const QString &p_strValor);

@@ -597,12 +597,14 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
     }
     file.close();
 
-    gravesAntes = objGestorErrores->lngErroresGraves();
-    if (!fallo && objPresentacion.colDeclaraciones.empty() && booReg0) {
+    // A reading cut short by a cancel is not checked as a whole file: its last declaration
+    // simply was not read to its end.
+    const bool completo = !p_objGestorProgreso.booCancelado();
+    if (completo && !fallo && objPresentacion.colDeclaraciones.empty() && booReg0) {
         fallo = true;
         Error(objPresentacion, QStringLiteral("875"), 0, QString());
     }
-    if (!fallo && !objPresentacion.colDeclaraciones.empty()) {
+    if (completo && !fallo && !objPresentacion.colDeclaraciones.empty()) {
         clsDeclaracion &ultima = *objPresentacion.colDeclaraciones.back();
         if (!booRegOperador) {
             fallo = true;

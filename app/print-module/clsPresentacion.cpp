@@ -130,7 +130,7 @@ bool clsPresentacion::booAsignarValoresPorDefecto()
     });
     auto asignar = [&](const QString &propiedad, const Variant &valor) {
         Collection instancia = helpers::coleccionDe(colPDF.item(kPDF349));
-        if (!objGestorObjetos->AsignarValor(kPDF349, propiedad, valor, instancia))
+        if (!FuncionesEspecialesObjetos::booAsignar(*objGestorObjetos, kPDF349, propiedad, valor, instancia))
             throw RunError::fromNumber(13);
     };
     paso([&] {

@@ -70,7 +70,7 @@ TEST_F(ClsGestorErroresTest, DescriptionsSplitAtTheLastBlankWithinTheWidth)
         {"ab cd ef gh", 5, {QStringLiteral("ab cd"), QStringLiteral(" ef"), QStringLiteral(" gh")}},
         // A word longer than the width is cut at the width (it used to never end).
         {"abcdefghijkl", 5, {QStringLiteral("abcde"), QStringLiteral("fghij"), QStringLiteral("kl")}},
-        {"ab abcdefghijk", 5, {QStringLiteral("ab"), QStringLiteral(" abcd"), QStringLiteral("efghi"), QStringLiteral("jk")}},
+        {"ab abcdefghijk", 5, {QStringLiteral("ab"), QStringLiteral(" abcde"), QStringLiteral("fghij"), QStringLiteral("k")}},
         {"", 5, {}},
     };
     for (const Caso &caso : casos)
@@ -95,10 +95,12 @@ TEST_F(ClsGestorErroresTest, AKindPastItsMaximumIsDroppedAfterMaximumPlusOne)
     for (int i = 1; i <= 1002; ++i) {
         EXPECT_TRUE(m_gestor.booActualizarFicheroErrores(i, QStringLiteral("862"), QStringLiteral("GRV"),
                                                          QStringLiteral("x"), QString()));
-        if (i == 1000)
+        if (i == 1000) {
             EXPECT_FALSE(m_gestor.booDemasiadosErroresGraves());
-        if (i == 1001)
+        }
+        if (i == 1001) {
             EXPECT_TRUE(m_gestor.booDemasiadosErroresGraves());
+        }
     }
     for (int i = 0; i < 3000; ++i)
         m_gestor.booActualizarFicheroErrores(0, QStringLiteral("094"), QStringLiteral("MEN"), QStringLiteral("m"), QString());

@@ -37,7 +37,7 @@ TEST_F(FuncionesEspecialesObjetosTest, RecordValuesBecomeTypedValuesOfTheInstanc
     Collection mao;
     mao.add(valores, QStringLiteral("DECLARANTE"));
     m_box->clear();
-    ASSERT_TRUE(FEO::booMAO_MEM(m_objetos, mao, datos, QStringLiteral("DECLARANTE")));
+    ASSERT_TRUE(FEO::booMAO_MEM(m_objetos, mao, datos, QStringLiteral("DECLARANTE"))) << m_box->texts().join(u'|').toStdString();
     const Collection instancia = *datos.item(QStringLiteral("DECLARANTE")).toCollection();
     QString nif;
     int32_t ejercicio = 0;
