@@ -581,3 +581,19 @@ Currency curFIC_MEM(const QString &p_strValor, int32_t p_lngDecimales, bool *p_b
 {
     return curCurrencyPAN_MEM(QString(p_strValor).replace(u'.', u','), int(p_lngDecimales), p_booCorrecto);
 }
+
+QString strAcortarRuta(const QString &p_strRuta, int32_t p_lngAncho)
+{
+    const int ancho = std::max(0, int(p_lngAncho));
+    const QStringList elementos = p_strRuta.split(u'/');
+    const QString &primero = elementos.first();
+    const QString &ultimo = elementos.last();
+    if (ultimo.size() > ancho)
+        return QString(ancho, u'#');
+    if (p_strRuta.size() < ancho)
+        return p_strRuta;
+    const QString puntos = QStringLiteral("/...");
+    if (primero.size() + puntos.size() + ultimo.size() > ancho)
+        return ultimo;
+    return primero + puntos + p_strRuta.right(ancho - primero.size() - puntos.size());
+}

@@ -125,3 +125,7 @@ QString strFIC_MEM(const QString &p_strValor);
 // Every "." becomes ",", then curCurrencyPAN_MEM: every digit after the first separator is a
 // decimal, only four count, rounded half away from zero to p_lngDecimales.
 Currency curFIC_MEM(const QString &p_strValor, int32_t p_lngDecimales, bool *p_booCorrecto = nullptr);
+// A path shortened to a printed field of `p_lngAncho` characters: the path when it is shorter;
+// else its first element, "/..." and its tail; the last element alone when even that does not
+// fit; "#" repeated when the last element does not fit either. Expects a width of 0 or more.
+QString strAcortarRuta(const QString &p_strRuta, int32_t p_lngAncho);

@@ -1,6 +1,8 @@
 // The start module's file and text routines and the general functions the print module uses:
 // parent folder, file values to memory values.
 #include "FCC.h"
+#include "FuncionesBasicas.h"
+#include "KVG_STR.h"
 #include "KVG_FIC.h"
 #include "Principal.h"
 #include "PrintModuleFixture.h"
@@ -81,6 +83,37 @@ TEST(GeneralFunctions, FileValuesBecomeMemoryValues)
     EXPECT_FALSE(correcto);
     EXPECT_EQ(box->shown().size(), 1);
     EXPECT_EQ(strFIC_MEM(QStringLiteral("  a  b  ")), QStringLiteral("a  b"));
+}
+
+TEST(GeneralFunctions, PathsShortenToTheWidthOfAField)
+{
+    const QString ruta = QStringLiteral("/opt/Programa Comun/App/Datos/fichero.txt");  // 41 characters
+    const std::pair<int, const char *> casos[] = {
+        {60, "/opt/Programa Comun/App/Datos/fichero.txt"},
+        {25, "/...App/Datos/fichero.txt"},
+        {41, "/.../Programa Comun/App/Datos/fichero.txt"},
+        {12, "fichero.txt"},
+        {6, "######"},
+        {0, ""},
+    };
+    for (const auto &[ancho, resultado] : casos)
+        EXPECT_EQ(strAcortarRuta(ruta, ancho), QString::fromLatin1(resultado)) << ancho;
+    EXPECT_EQ(strAcortarRuta(QStringLiteral("nombre.txt"), 20), QStringLiteral("nombre.txt"));
+    EXPECT_EQ(strAcortarRuta(QStringLiteral("nombre.txt"), 5), QStringLiteral("#####"));
+}
+
+TEST(GeneralFunctions, VersionTextAndHostText)
+{
+    const QString base = QStringLiteral("V%1.%2").arg(QORVA_TEST_VERSION_MAJOR).arg(QORVA_TEST_VERSION_MINOR);
+    EXPECT_EQ(KVG_STR::strVersionPrograma(false, QStringLiteral("2010")), base + QStringLiteral(" 2-2010"));
+    EXPECT_EQ(KVG_STR::strVersionPrograma(true, QStringLiteral(" 2010")), base + QStringLiteral(" 1- 2010"));
+    EXPECT_EQ(KVG_STR::strVersionPrograma(true, QStringLiteral("  ")), base + QStringLiteral(" 1"));
+    EXPECT_EQ(KVG_STR::strVersionPrograma(std::nullopt, QStringLiteral("2010")), base + QStringLiteral("-2010"));
+
+    QString texto = QStringLiteral("año & *#<> é ç ü « º");
+    const QByteArray oem = zhm::FuncionesBasicas::strCadenaHOST_OEM(texto);
+    EXPECT_EQ(texto, QStringLiteral("AÑO & *#<> E C U    "));
+    EXPECT_EQ(oem, QByteArray("A\xa5O & *#<> E C U    "));
 }
 
 }  // namespace
