@@ -3,6 +3,9 @@
 #include "Atrapar.h"
 #include "CodePage.h"
 #include "HelperSupport.h"
+#include "KVG_BAS.h"
+#include "NombreSql.h"
+#include "StorageEngine.h"
 #include "MessageBox.h"
 #include "RunError.h"
 
@@ -49,7 +52,10 @@ bool ClsGestorErrores::booInicializar(platform::Database &p_Dtb, const QString &
     bool loaded = false;
     const bool ran = helpers::atrapar(QStringLiteral("Formato De Errores"), [&] {
         m_lngErroresGraves = 0;
+        m_campos.clear();
         loaded = m_procesador.booFormatos_Cargar(p_Dtb, p_strTablaFtoFicErrores);
+        if (loaded)
+            PrepararCampos(p_Dtb, p_strTablaFtoFicErrores);
     });
     return ran && loaded;
 }
@@ -159,56 +165,131 @@ bool ClsGestorErrores::booCerrarFicErrores()
 QStringList ClsGestorErrores::DescomponerDescripcion(const QString &p_strDescripcion, int32_t width)
 {
     QStringList pieces;
-    QString rest = p_strDescripcion;
+    QStringView rest(p_strDescripcion);
     while (!rest.isEmpty()) {
-        QString piece;
-        if (width < 1 || rest.size() <= width) {
-            piece = rest;
-        } else {
-            QString pending;
-            for (const QChar c : QStringView(rest).left(width + 1)) {
-                if (c == u' ') {
-                    piece += pending;
-                    pending.clear();
-                }
-                pending += c;
-            }
-            if (piece.isEmpty())
-                piece = rest.startsWith(u' ') ? pending : rest.left(width);
+        qsizetype length = rest.size();
+        if (width >= 1 && rest.size() > width) {
+            // The text before the last blank among the first width + 1 characters; a rest that
+            // begins with its only blank there gives that blank and the next width characters;
+            // a word longer than the width is cut at the width.
+            const qsizetype blank = rest.left(width + 1).lastIndexOf(u' ');
+            if (blank > 0)
+                length = blank;
+            else if (blank == 0)
+                length = width + 1;
+            else
+                length = width;
         }
-        rest.remove(0, piece.size());
-        pieces.append(piece);
+        pieces.append(rest.left(length).toString());
+        rest = rest.mid(length);
     }
     return pieces;
+}
+
+void ClsGestorErrores::PrepararCampos(platform::Database &p_Dtb, const QString &p_strTabla)
+{
+    const std::optional<Collection> filas = KVG_BAS::colConsultaDAO(
+        p_Dtb, QStringLiteral("SELECT * FROM ") + nombreSql(p_strTabla) + QStringLiteral(" WHERE [TIPO_REG] = ? ORDER BY [ORDEN]"),
+        platform::Bindings{kFormato});
+    if (!filas || filas->count() != 9)
+        return;
+    std::vector<Campo> campos;
+    for (const auto &entry : *filas) {
+        const Collection fila = helpers::coleccionDe(entry.value);
+        Campo campo;
+        campo.longitud = fila.item(QStringLiteral("LONGITUD")).toString().toInt();
+        const QString tipo = fila.item(QStringLiteral("TIPO_DATO")).toString().trimmed().toUpper();
+        const QString visor = fila.item(QStringLiteral("TIPO_VISOR")).toString().trimmed().toUpper();
+        if (campo.longitud <= 0 || (tipo != QLatin1String("TXT") && tipo != QLatin1String("NUM")))
+            return;
+        campo.ceros = tipo == QLatin1String("NUM");
+        if (campo.ceros && !visor.startsWith(QLatin1String("NUMERO_CERO")))
+            return;
+        if (!fila.item(QStringLiteral("VAL_DEF")).toString().isEmpty())
+            return;
+        campos.push_back(campo);
+    }
+    // The shortcut stands only where it writes what the processor writes.
+    m_campos = campos;
+    const QString probes[][6] = {
+        {QStringLiteral("12345"), QStringLiteral("REF0000000001"), QStringLiteral("862"), QStringLiteral("GRV"),
+         QString(300, u'x')},
+        {QStringLiteral("0"), QString(), QStringLiteral("000"), QStringLiteral("-----"), QStringLiteral(" pieza con blancos ")},
+        {QStringLiteral("7"), QStringLiteral(" R "), QStringLiteral("1"), QStringLiteral("grv"), QString()},
+    };
+    for (const auto &probe : probes) {
+        Collection values;
+        for (const QString &value : {probe[0], QString(), probe[1], QString(), probe[2], QString(), probe[3], QString(), probe[4]})
+            values.add(value);
+        const QString esperado = m_procesador.strCOL_FTO(kFormato, values);
+        if (esperado.isEmpty() || strRegistro(probe[0], probe[0].toInt(), probe[1], probe[2], probe[3], probe[4]) != esperado) {
+            m_campos.clear();
+            return;
+        }
+    }
+}
+
+QString ClsGestorErrores::strRegistro(const QString &p_strCorrelativo, int32_t p_lngCorrelativo,
+                                      const QString &p_strReferencia, const QString &p_strCodigo, const QString &p_strTipo,
+                                      const QString &p_strPieza)
+{
+    const QString *values[9] = {&p_strCorrelativo, nullptr, &p_strReferencia, nullptr, &p_strCodigo,
+                                nullptr,           &p_strTipo, nullptr,       &p_strPieza};
+    bool rapido = !m_campos.empty() && p_lngCorrelativo >= 0 && platform::fitsAnsi(p_strPieza)
+                  && platform::fitsAnsi(p_strReferencia);
+    if (rapido && m_campos[0].ceros)
+        rapido = p_strCorrelativo.size() <= m_campos[0].longitud;
+    if (!rapido) {
+        Collection list;
+        for (const QString *value : values)
+            list.add(value ? *value : QString());
+        return m_procesador.strCOL_FTO(kFormato, list);
+    }
+    QString record;
+    record.reserve(160);
+    for (size_t i = 0; i < m_campos.size(); ++i) {
+        const Campo &campo = m_campos[i];
+        const QStringView value = values[i] ? QStringView(*values[i]).trimmed() : QStringView();
+        const qsizetype kept = std::min<qsizetype>(value.size(), campo.longitud);
+        if (campo.ceros)
+            record.resize(record.size() + campo.longitud - kept, u'0');
+        record.append(value.left(kept));
+        if (!campo.ceros)
+            record.resize(record.size() + campo.longitud - kept, u' ');
+    }
+    return record;
 }
 
 bool ClsGestorErrores::booEscribirFicheroErrores(Fichero &p_fichero, const Collection &p_Entrada)
 {
     bool ok = true;
     const bool ran = helpers::atrapar(QStringLiteral("Escribir Fichero Errores"), [&] {
-        const QString correlativo = QString::number(p_Entrada.item(QStringLiteral("CORRELATIVO")).asLong());
-        QString codigo = p_Entrada.item(QStringLiteral("CODIGO")).toString();
-        QString tipo = p_Entrada.item(QStringLiteral("TIPO")).toString();
-        const QString referencia = p_Entrada.item(QStringLiteral("REFERENCIA")).toString();
-        const int32_t width = m_procesador.lngLongitudCampo(kFormato, QString(), kCampoDescripcion);
-        const QStringList pieces = DescomponerDescripcion(p_Entrada.item(QStringLiteral("DESCRIPCION")).toString(), width);
-        for (const QString &piece : pieces) {
-            Collection values;
-            for (const QString &value : {correlativo, QString(), referencia, QString(), codigo, QString(), tipo,
-                                         QString(), piece})
-                values.add(value);
-            const QString record = m_procesador.strCOL_FTO(kFormato, values);
-            if (record.isEmpty())
-                ++m_lngLineasPerdidas;
-            if (!booEscribirLinea(p_fichero, record)) {
-                ok = false;
-                return;
-            }
-            codigo = QStringLiteral("000");
-            tipo = QStringLiteral("-----");
-        }
+        ok = booEscribirPiezas(p_fichero, p_Entrada.item(QStringLiteral("CORRELATIVO")).asLong(),
+                               p_Entrada.item(QStringLiteral("CODIGO")).toString(),
+                               p_Entrada.item(QStringLiteral("TIPO")).toString(),
+                               p_Entrada.item(QStringLiteral("DESCRIPCION")).toString(),
+                               p_Entrada.item(QStringLiteral("REFERENCIA")).toString());
     });
     return ran && ok;
+}
+
+bool ClsGestorErrores::booEscribirPiezas(Fichero &p_fichero, int32_t p_lngCorrelativo, QString p_strCodigo,
+                                         QString p_strTipo, const QString &p_strDescripcion,
+                                         const QString &p_strReferencia)
+{
+    const QString correlativo = QString::number(p_lngCorrelativo);
+    const int32_t width = m_campos.empty() ? m_procesador.lngLongitudCampo(kFormato, QString(), kCampoDescripcion)
+                                           : m_campos.back().longitud;
+    for (const QString &piece : DescomponerDescripcion(p_strDescripcion, width)) {
+        const QString record = strRegistro(correlativo, p_lngCorrelativo, p_strReferencia, p_strCodigo, p_strTipo, piece);
+        if (record.isEmpty())
+            ++m_lngLineasPerdidas;
+        if (!booEscribirLinea(p_fichero, record))
+            return false;
+        p_strCodigo = QStringLiteral("000");
+        p_strTipo = QStringLiteral("-----");
+    }
+    return true;
 }
 
 bool ClsGestorErrores::booGrabarListaFicheroAbierto(const Collection &p_Errores)
@@ -267,7 +348,10 @@ bool ClsGestorErrores::booGrabarErrorEjGrave(const QString &p_strDescripcion, co
 
 bool ClsGestorErrores::booContar(const QString &p_strTipo)
 {
-    const QString kind = helpers::upperTrim(p_strTipo);
+    const QStringView trimmed = QStringView(p_strTipo).trimmed();
+    // The kinds the run passes are upper case already: only another spelling is folded.
+    const QString kind = trimmed.size() == p_strTipo.size() && p_strTipo == p_strTipo.toUpper() ? p_strTipo
+                                                                                                 : helpers::upperTrim(p_strTipo);
     if (kind == QLatin1String("GRV") || kind == QLatin1String("GRAVE")) {
         if (booDemasiadosErroresGraves())
             return false;
@@ -301,9 +385,12 @@ bool ClsGestorErrores::booActualizarFicheroErrores(int32_t p_lngNumeroDeclaracio
     return helpers::atrapar(QStringLiteral("Actualizar Fichero de Errores"), [&] {
         if (!booContar(p_strTipo))
             return;
-        Collection list;
-        list.add(entrada(p_lngNumeroDeclaracion, p_strCodigo, p_strTipo, p_strDescripcion, p_strReferencia));
-        booGrabarListaFicheroAbierto(list);
+        // One entry written on the open file, as a list of one would be.
+        if (!helpers::atrapar(QStringLiteral("Escribir Fichero Errores"), [&] {
+                booEscribirPiezas(m_fichero, p_lngNumeroDeclaracion, p_strCodigo, p_strTipo, p_strDescripcion,
+                                  p_strReferencia);
+            }))
+            return;
     });
 }
 

@@ -26,6 +26,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 class Database;
@@ -96,6 +97,8 @@ private:
     void Cerrar(Fichero &p_fichero);
     bool booEscribirLinea(Fichero &p_fichero, const QString &p_strTexto);
     bool booEscribirFicheroErrores(Fichero &p_fichero, const Collection &p_Entrada);
+    bool booEscribirPiezas(Fichero &p_fichero, int32_t p_lngCorrelativo, QString p_strCodigo, QString p_strTipo,
+                           const QString &p_strDescripcion, const QString &p_strReferencia);
     bool booGrabarListaFicheroAbierto(const Collection &p_Errores);
     bool booGrabarEnFicheroNuevo(const Collection &p_Errores);
     // Counts the entry; false when it is dropped.
@@ -103,7 +106,19 @@ private:
     static Collection entrada(int32_t p_lngNumero, const QString &p_strCodigo, const QString &p_strTipo,
                               const QString &p_strDescripcion, const QString &p_strReferencia);
 
+    // The record of one piece: through the layout's own fields when the layout is one this
+    // writer understands and composes exactly as the file processor does (checked when the
+    // layouts are loaded), else through the file processor.
+    QString strRegistro(const QString &p_strCorrelativo, int32_t p_lngCorrelativo, const QString &p_strReferencia,
+                        const QString &p_strCodigo, const QString &p_strTipo, const QString &p_strPieza);
+    void PrepararCampos(platform::Database &p_Dtb, const QString &p_strTabla);
+    struct Campo {
+        int longitud = 0;
+        bool ceros = false;  // a number zero-filled on the left
+    };
+
     clsProcesadorFicheros m_procesador;
+    std::vector<Campo> m_campos;  // the nine fields of "ERROR"; empty: the processor composes
     Fichero m_fichero;
     int32_t m_lngErroresGraves = 0;
     int32_t m_lngAvisos = 0;
