@@ -282,10 +282,11 @@ bool ClsGestorErrores::booEscribirPiezas(Fichero &p_fichero, int32_t p_lngCorrel
                                            : m_campos.back().longitud;
     for (const QString &piece : DescomponerDescripcion(p_strDescripcion, width)) {
         const QString record = strRegistro(correlativo, p_lngCorrelativo, p_strReferencia, p_strCodigo, p_strTipo, piece);
-        if (record.isEmpty())
-            ++m_lngLineasPerdidas;
+        // A record the layout refused reaches the file as an empty line: its text is lost.
         if (!booEscribirLinea(p_fichero, record))
             return false;
+        if (record.isEmpty())
+            ++m_lngLineasPerdidas;
         p_strCodigo = QStringLiteral("000");
         p_strTipo = QStringLiteral("-----");
     }
