@@ -202,6 +202,9 @@ TEST_F(ZHM61510Test, AFailedStartLeavesNoErrorFileNoCopiesAndExitThree)
         EXPECT_FALSE(QFileInfo::exists(path("inst/MODIMP/KVOPAR.TXT")));
         EXPECT_FALSE(QFileInfo::exists(path("inst/MODIMP/KVODAT.TXT")));
     }
+    // No parameter file named: the parameter window cannot be built in this program.
+    instalar();
+    EXPECT_EQ(ejecutar(QString()).salida, 3);
     // A read database without the message table.
     ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAR10.MDB")), path("sin-mensajes.mdb")));
     {

@@ -120,7 +120,7 @@ void ClsGestorErrores::Cerrar(Fichero &p_fichero)
     if (p_fichero.descriptor < 0)
         return;
     booVaciarPendiente(p_fichero);
-    if (::close(p_fichero.descriptor) != 0 && p_fichero.lineasPendientes == 0 && errno != EINTR) {
+    if (::close(p_fichero.descriptor) != 0 && errno != EINTR) {
         // A close that fails may have lost what was written last.
         informar(QStringLiteral("Escritura De Fichero Errores"),
                  QStringLiteral("No se puede cerrar el fichero de errores '") + strFicheroErrores + u'\'');
