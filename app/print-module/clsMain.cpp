@@ -177,7 +177,7 @@ bool clsMain::booInicializarAplicacion()
             if (!objProcesadorPDF->booFormatos_Cargar(dtb, QStringLiteral("MI_FORMATO_PDF")))
                 return fallo();
             paso = QStringLiteral("Cargando el gestor XML ...");
-            objGestorXML->strFicheroAuxiliar = KVG_FIC::strComponerRuta(m_strCarpetaModulo, QStringLiteral("KVONET.TXT"));
+            objGestorXML->strFicheroAuxiliar = strCopia(QStringLiteral("KVONET.TXT"));
             objGestorXML->lngValorConfiguracion1 = 101;
             objGestorXML->lngValorConfiguracion2 = 2000000;
             if (!objGestorXML->booCargarFormatosXML(dtb, QStringLiteral("MI_FORMATO_XML")))

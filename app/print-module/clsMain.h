@@ -9,9 +9,9 @@
 // stops without a line saying why gets one grave line "901" with the line number and type,
 // so that only a cancel ends the reading without a grave line.
 //
-// The copies KVOPAR.TXT, KVODAT.TXT and KVOERR.TXT go to the module's folder, or to the
-// per-user folder when that cannot be written, readable by their owner alone; they are made
-// only once the start-up and the data-file check passed.
+// The copies KVOPAR.TXT, KVODAT.TXT and KVOERR.TXT, and the XML work file KVONET.TXT, go to
+// the module's folder, or to the per-user folder when that cannot be written, readable by their
+// owner alone; the copies are made only once the start-up and the data-file check passed.
 #include "ClsGestorErrores.h"
 #include "Currency.h"
 #include "clsGestorMensajes.h"
