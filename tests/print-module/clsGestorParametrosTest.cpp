@@ -169,4 +169,38 @@ TEST_F(clsGestorParametrosTest, NoFileNameWithoutAWindowAndAFileThatIsNoRegularF
     EXPECT_EQ(m_box->shown().last().title, QStringLiteral("Cargar Parámetros"));
 }
 
+TEST_F(clsGestorParametrosTest, WithoutAFileNameTheWindowsFileIsReadEvenWhenCancelled)
+{
+    // A parameter window of the test's own: it writes its file and is cancelled.
+    struct Ventana : gmi::iVentanaParametros {
+        QString fichero;
+        int *filas = nullptr;
+        bool booCrearControles(const Collection &p_colPlantillaForm, bool) override
+        {
+            *filas = p_colPlantillaForm.count();
+            return true;
+        }
+        void MostrarModal() override { testsupport::writeFile(fichero, "[Parametros]\r\nIDIOMA=E\r\n"); }
+        bool booAceptar() const override { return false; }
+        QString strFicheroINI() const override { return fichero; }
+    };
+    int filas = 0;
+    const QString fichero = path("~FicPar.ini");
+    clsGestorParametros::setVentanaParametros([&] {
+        auto ventana = std::make_unique<Ventana>();
+        ventana->fichero = fichero;
+        ventana->filas = &filas;
+        return ventana;
+    });
+    clsGestorParametros gestor;
+    ASSERT_TRUE(gestor.booCargarConfiguracion(readDatabase(), QStringLiteral("MI_PARAMETROS")));
+    bool aceptado = true;
+    EXPECT_TRUE(gestor.booCargar_FicParametros(QString(), aceptado, false));
+    clsGestorParametros::setVentanaParametros({});
+    EXPECT_FALSE(aceptado);
+    EXPECT_EQ(filas, 11);
+    EXPECT_EQ(gestor.strFicheroParametros, fichero);
+    EXPECT_EQ(gestor.strParametro(QStringLiteral("IDIOMA")), QStringLiteral("E"));
+}
+
 }  // namespace
