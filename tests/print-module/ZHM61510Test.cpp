@@ -342,8 +342,9 @@ TEST_F(ZHM61510Test, SigtermDuringTheReadCancelsTheRun)
         datos += linea;
     write(path("datos.txt"), datos);
     const Ejecucion run = ejecutar(parametros(), [&](QProcess &proceso) {
-        // The data file's copy is made right before the reading starts.
-        for (int i = 0; i < 2000 && !QFileInfo::exists(path("inst/MODIMP/KVODAT.TXT")); ++i)
+        // The parameter file's copy is made once the start-up passed (the signals are handled
+        // from then on) and well before 50,000 records are read.
+        for (int i = 0; i < 6000 && !QFileInfo::exists(path("inst/MODIMP/KVOPAR.TXT")); ++i)
             QThread::msleep(10);
         ::kill(pid_t(proceso.processId()), SIGTERM);
     });
