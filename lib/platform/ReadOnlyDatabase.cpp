@@ -121,6 +121,7 @@ public:
             const int vacio = ::open("/dev/null", O_RDONLY);
             if (vacio < 0 || ::dup2(vacio, 0) < 0 || ::dup2(salida[1], 1) < 0 || ::dup2(errores[1], 2) < 0)
                 ::_exit(126);
+            ::close_range(3, ~0U, 0);  // none of our files, databases above all, goes with it
             ::setrlimit(RLIMIT_CPU, &tiempo);
             ::setrlimit(RLIMIT_AS, &memoria);
             ::setrlimit(RLIMIT_CORE, &nada);   // no dump of taxpayers' data

@@ -92,7 +92,7 @@ public:
     }
     QStringList temporales() const
     {
-        return QDir(m_dir.path()).entryList({QStringLiteral("KVO*")}, QDir::Files);
+        return QDir(m_dir.path()).entryList({QStringLiteral("KVO*"), QStringLiteral("QORVA_TMP_*")}, QDir::Files);
     }
 
     QTemporaryDir m_dir;

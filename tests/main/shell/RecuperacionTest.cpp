@@ -157,7 +157,7 @@ TEST_F(RecuperacionTest, aDamagedJetFileIsRefusedAndTheStartGoesOnWithNothingWri
     };
     const QList<Caso> casos = {
         {"a crash in the catalogue", cambiar({{0x2037, char(0x40)}}), false},
-        {"an endless loop of warnings", cambiar({{0x24012, char(0x47)}, {0x24025, char(0x08)}}), true},
+        {"an endless loop of warnings", cambiar({{0x24012, char(0x47)}, {0x24025, char(0x08)}}), false},
         {"a crash in the rows", cambiar({{0x12037, char(0x40)}}, 262649), true},
         {"cut short", sano.left(3 * 4096 + 100), false},
         {"empty", QByteArray(), false},
