@@ -22,7 +22,8 @@ std::unique_ptr<platform::Database> retenerExclusiva(const QString &p_strRuta, Q
 // A new, empty, unique file in the folder of `p_strJunto`, readable by the owner alone, named
 // "QORVA_TMP_<unique>.TMP" so that a later start knows it for a leftover
 // (borrarTemporalesAbandonados). While this program lives the file is marked as in use (a lock
-// that ends with the process) until borrarTemporal() or booSustituir() lets it go.
+// that ends with the process) until borrarTemporal(), soltarTemporal() or booSustituir() (once
+// it has renamed the file) lets it go.
 // Empty text with `p_strError` set on failure.
 QString strTemporalJunto(const QString &p_strJunto, QString &p_strError);
 
@@ -43,8 +44,7 @@ int borrarTemporalesAbandonados(const QString &p_strCarpeta);
 bool booCopiarBytes(const QString &p_strOrigen, const QString &p_strDestino, QString &p_strError);
 
 // Syncs `p_strNuevo`, gives it the permissions of `p_strDestino` (when that exists) and renames
-// it over `p_strDestino`; the folder is synced afterwards. On failure `p_strNuevo` is left. A
-// file of strTemporalJunto loses its in-use mark once renamed.
+// it over `p_strDestino`; the folder is synced afterwards. On failure `p_strNuevo` is left.
 bool booSustituir(const QString &p_strNuevo, const QString &p_strDestino, QString &p_strError);
 
 }  // namespace backup
