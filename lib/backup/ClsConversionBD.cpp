@@ -145,7 +145,7 @@ bool ClsConversionBD::booCopiarEntero(const QString &p_strOrigen, const QString 
     if (!hecho) {
         aviso(fallo, kTituloTranspasar);
         if (!temporal.isEmpty())
-            QFile::remove(temporal);
+            backup::borrarTemporal(temporal);
     }
     return hecho;
 }
@@ -175,7 +175,7 @@ bool ClsConversionBD::booTransferenciaGenerica(const QString &p_strOrigen, const
         hecho = false;
     }
     if (!hecho)
-        QFile::remove(temporal);
+        backup::borrarTemporal(temporal);
     return hecho;
 }
 
