@@ -139,6 +139,12 @@ private:
     void mnuAyCons_Click();
     void mnuPeriodos_Click();
     void mnuImportar_Click();
+    void mnuVisor_Click();
+    void mnuContestacion_Click();
+    void mnuEscrito_Click();
+    // Runs attached-documents component `p_intComponente` (ComponentesAdjuntos.h); failures are
+    // shown under `p_strTitulo`.
+    void EjecutarComponenteDocumentos(int p_intComponente, const QString &p_strTitulo);
     // Whether the write database holds a presenter; a failing query counts as none.
     bool booExistePresentador();
 
