@@ -182,7 +182,7 @@ TEST_F(HelpBrowser, aMissingPageIsReportedInsideTheWindow)
 {
     F_INTERNET ventana;
     abrir(ventana, QStringLiteral("C"), pagina(QStringLiteral("NoEsta_C.HTML#")));
-    EXPECT_TRUE(explorador(ventana)->toPlainText().contains(QLatin1String("No se encuentra la página")));
+    EXPECT_TRUE(explorador(ventana)->toPlainText().contains(QStringLiteral("No se encuentra la página")));
     EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Ayuda"));
     EXPECT_EQ(F_INTERNET::strFormatearURL(QStringLiteral("a.html##")), QStringLiteral("a.html#"));
     EXPECT_EQ(F_INTERNET::strFormatearURL(QStringLiteral("a.html#x")), QStringLiteral("a.html#x"));

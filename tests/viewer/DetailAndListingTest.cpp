@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableWidget>
 
@@ -107,9 +108,10 @@ TEST_F(DetailAndListing, theListingHeadsEachRunAndIndentsByType)
     EXPECT_TRUE(m_caja->shown().isEmpty()) << m_caja->texts().join(u'|').toStdString();
 
     const QString info = ejecutar(QStringLiteral("pdfinfo"), {pdf});
-    EXPECT_TRUE(info.contains(QLatin1String("landscape")) || info.contains(QLatin1String("841.89 x 595.276")) ||
-                info.contains(QLatin1String("792 x 612")))
-        << info.toStdString();
+    // Wider than high: landscape.
+    const QRegularExpressionMatch medida = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)")).match(info);
+    ASSERT_TRUE(medida.hasMatch()) << info.toStdString();
+    EXPECT_GT(medida.captured(1).toDouble(), medida.captured(2).toDouble());
 
     const QStringList lineas = ejecutar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
                                    .split(u'\n', Qt::SkipEmptyParts);

@@ -38,8 +38,9 @@ TEST_F(ViewerClass, configurationNeedsOneMaskAndAnExistingReadDatabase)
         visor->strBDL = c.bdl;
         EXPECT_EQ(visor->booInicializar(), c.inicializado) << c.bdl.toStdString();
         EXPECT_EQ(m_caja->texts(), c.mensaje.isEmpty() ? QStringList() : QStringList{c.mensaje});
-        if (!c.mensaje.isEmpty())
+        if (!c.mensaje.isEmpty()) {
             EXPECT_EQ(m_caja->shown().first().title, QStringLiteral("KVO"));
+        }
     }
 }
 

@@ -155,7 +155,7 @@ TEST_F(ViewerWindow, linesNotShownAreCountedAndOrphansStopTheLoad)
     ventana.CargarFichero(ruta(QStringLiteral("BASURA.BIN")));
     EXPECT_EQ(tree(ventana)->topLevelItemCount(), 0);
     ASSERT_EQ(m_caja->shown().size(), 1);
-    EXPECT_TRUE(m_caja->texts().first().contains(QLatin1String("la primera es la línea 1."))) << m_caja->texts().first().toStdString();
+    EXPECT_TRUE(m_caja->texts().first().contains(QStringLiteral("la primera es la línea 1."))) << m_caja->texts().first().toStdString();
 
     // A damaged amount and a cut line are skipped, keys stay consecutive, the user is told.
     m_caja->clear();
@@ -169,8 +169,8 @@ TEST_F(ViewerWindow, linesNotShownAreCountedAndOrphansStopTheLoad)
     ASSERT_EQ(nodos.size(), kArbolDatos.size() - 2);
     EXPECT_EQ(nodos.at(4), QStringLiteral("    Rectificación: MAR AZUL LDA [K_5]"));
     ASSERT_EQ(m_caja->shown().size(), 1);
-    EXPECT_TRUE(m_caja->texts().first().startsWith(QLatin1String("3 líneas"))) << m_caja->texts().first().toStdString();
-    EXPECT_TRUE(m_caja->texts().first().contains(QLatin1String("línea 3."))) << m_caja->texts().first().toStdString();
+    EXPECT_TRUE(m_caja->texts().first().startsWith(QStringLiteral("3 líneas"))) << m_caja->texts().first().toStdString();
+    EXPECT_TRUE(m_caja->texts().first().contains(QStringLiteral("línea 3."))) << m_caja->texts().first().toStdString();
 
     // An operation before any declarant: the load stops there, naming the line and the type.
     m_caja->clear();
@@ -179,7 +179,7 @@ TEST_F(ViewerWindow, linesNotShownAreCountedAndOrphansStopTheLoad)
     ventana.CargarFichero(ruta(QStringLiteral("HUERFANO.TXT")));
     EXPECT_EQ(arbol(tree(ventana)), QStringList{QStringLiteral("Presentador: ASESORIA ORDOKI")});
     ASSERT_EQ(m_caja->shown().size(), 1);
-    EXPECT_TRUE(m_caja->texts().first().startsWith(QLatin1String("La línea 2 contiene un registro de tipo '2'")))
+    EXPECT_TRUE(m_caja->texts().first().startsWith(QStringLiteral("La línea 2 contiene un registro de tipo '2'")))
         << m_caja->texts().first().toStdString();
 
     // A previous file's nodes never adopt a later file's orphans.
