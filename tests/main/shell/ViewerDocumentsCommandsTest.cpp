@@ -63,6 +63,7 @@ TEST_F(mnuVisorTest, theMainWindowWaitsBusyAndDisabledWhileTheViewerShows)
         if (F_PANTALLA_VISOR *visor = visorAbierto())
             visor->close();
     });
+    limpiarCajas();
     ventana.item(QStringLiteral("mnuVisor"))->trigger();
     vigia.stop();
     EXPECT_TRUE(visto);
@@ -89,6 +90,7 @@ TEST_F(mnuVisorTest, aViewerThatCannotStartShowsNoWindow)
         }
     });
     vigia.start();
+    limpiarCajas();
     ventana.item(QStringLiteral("mnuVisor"))->trigger();
     vigia.stop();
     EXPECT_FALSE(visto);
@@ -121,6 +123,7 @@ TEST_F(mnuContestacionTest, theComponentGetsTheReadDatabaseAndRuns)
         QString idioma, orden;
     };
     Mdi &ventana = abrir();
+    limpiarCajas();
     for (const Case &c : {Case{QStringLiteral("C"), QStringLiteral("mnuContestacion")},
                           Case{QStringLiteral("E"), QStringLiteral("mnuEscrito")}}) {
         QFile::remove(ruta(QStringLiteral("registro.txt")));
