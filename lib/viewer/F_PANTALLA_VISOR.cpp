@@ -24,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -93,19 +94,20 @@ F_PANTALLA_VISOR::F_PANTALLA_VISOR(clsVisor *p_objVisor, QWidget *parent)
                                                              {ui->cmd_3_, ":/visor/salir.svg"}};
     for (const auto &[boton, icono] : iconos)
         boton->setIcon(QIcon(QString::fromLatin1(icono)));
-    // The access-key twins of the picture buttons: no tab stop, no room of their own.
+    // The access-key twins of the picture buttons: they carry the commands' captions, take no
+    // room and no focus; their access keys work through shortcuts of the window.
     const std::pair<int, const char *> gemelos[] = {
         {4, "M_LBLBUSCAR"}, {5, "M_LBLMOSTRAR"}, {6, "M_LBLSALIR"}, {7, "M_LBLIMPRIMIR"}};
-    QToolButton *fotos[] = {ui->cmd_0_, ui->cmd_1_, ui->cmd_3_, ui->cmd_2_};
     for (const auto &[indice, tag] : gemelos) {
         auto *gemelo = new QPushButton(ui->fraBotones);
         gemelo->setObjectName(QStringLiteral("cmd(%1)").arg(indice));
         gemelo->setProperty("Tag", QString::fromLatin1(tag));
         gemelo->setFocusPolicy(Qt::NoFocus);
-        gemelo->setFlat(true);
-        gemelo->setFixedSize(0, 0);
-        gemelo->move(fotos[indice - 4]->pos());
+        gemelo->setVisible(false);
         connect(gemelo, &QPushButton::clicked, this, [this, i = indice] { cmd_Click(i); });
+        auto *atajo = new QShortcut(this);
+        m_atajos.append({gemelo, atajo});
+        connect(atajo, &QShortcut::activated, this, [this, i = indice] { cmd_Click(i); });
     }
     connect(ui->cmd_0_, &QToolButton::clicked, this, [this] { cmd_Click(0); });
     connect(ui->cmd_1_, &QToolButton::clicked, this, [this] { cmd_Click(1); });
@@ -148,6 +150,8 @@ void F_PANTALLA_VISOR::Form_Load()
 {
     helpers::atrapar(QStringLiteral("Form load"), [&] {
         m_objVisor->objGesMsg().CargarMensajes(this, QStringLiteral("M_FRM_ARCHIVOS"));
+        for (const auto &[gemelo, atajo] : m_atajos)
+            atajo->setKey(QKeySequence::mnemonic(gemelo->text()));
     });
     helpers::atrapar(QStringLiteral("Form load"), [&] {
         const QString ultimo = KVG_FINI::strLeerINI(m_objVisor->strFicheroConfiguracion, kSeccion,

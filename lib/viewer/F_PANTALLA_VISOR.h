@@ -20,6 +20,7 @@
 #include "Collection.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -29,6 +30,8 @@ class clsVisor;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QLabel;
+class QPushButton;
+class QShortcut;
 
 namespace Ui {
 class F_PANTALLA_VISOR;
@@ -96,4 +99,5 @@ private:
     bool m_booFicheroInternet = false;
     QString m_strFicheroExtraido;
     QString m_strCarpetaZip;
+    QList<std::pair<QPushButton *, QShortcut *>> m_atajos;
 };

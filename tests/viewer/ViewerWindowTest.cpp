@@ -2,7 +2,9 @@
 // two declarations give one tree; damaged and refused files, the last file remembered, and the
 // window's busy state.
 #include "F_PANTALLA_VISOR.h"
+#include "F_DatoFormat.h"
 #include "KVG_FINI.h"
+#include "LayoutCheck.h"
 #include "ViewerFixture.h"
 
 #include <QCoreApplication>
@@ -241,6 +243,38 @@ TEST_F(ViewerWindow, showWithoutASelectedNodeSaysSo)
     EXPECT_EQ(m_caja->shown().first().text, QStringLiteral("Hautatu zuhaitzeko erregistro bat."));
     EXPECT_EQ(m_caja->shown().first().title, ventana.windowTitle());
     ventana.close();
+}
+
+TEST_F(ViewerWindow, bothWindowsAreLaidOutInEitherLanguage)
+{
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        auto visor = nuevoVisor(idioma);
+        const QStringList datos = ficheroDatos(*visor);
+        ASSERT_TRUE(escribirDisquete(ruta(QStringLiteral("KVODAT.TXT")), datos));
+        F_PANTALLA_VISOR ventana(visor.get());
+        ventana.Mostrar();
+        ventana.CargarFichero(ruta(QStringLiteral("KVODAT.TXT")));
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(testsupport::defectosDisposicion(&ventana, 1280), QStringList()) << idioma.toStdString();
+        for (const char *nombre : {"Fra", "fraBotones", "Arbol", "lblFichero", "cmd(0)", "cmd(1)", "cmd(2)", "cmd(3)",
+                                   "cmd(4)", "cmd(5)", "cmd(6)", "cmd(7)", "Lbl(0)", "Lbl(1)", "Lbl(2)", "Lbl(3)"})
+            EXPECT_NE(ventana.findChild<QWidget *>(QString::fromLatin1(nombre)), nullptr) << nombre;
+        EXPECT_EQ(ventana.findChild<QLabel *>(QStringLiteral("Lbl(0)"))->text(),
+                  idioma == u"E" ? QStringLiteral("&Bilatu") : QStringLiteral("&Buscar"));
+
+        F_DatoFormat detalle(visor.get());
+        detalle.strNombre = QStringLiteral("Declarante: ARGIZAR ETXEA SL");
+        detalle.strRegistro = datos.at(2);
+        detalle.Cargar();
+        detalle.show();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(testsupport::defectosDisposicion(&detalle, 1280), QStringList()) << idioma.toStdString();
+        detalle.close();
+        ventana.close();
+    }
+    EXPECT_TRUE(m_caja->shown().isEmpty()) << m_caja->texts().join(u'|').toStdString();
 }
 
 }  // namespace
