@@ -85,8 +85,8 @@ protected:
 // The narrowest screen the windows must fit.
 inline constexpr int kAnchoPantalla = 1280;
 
-// The layout check (testsupport::defectosDisposicion: a caption wider than its control, a
+// The layout check: a caption wider than its control (label, button, option, frame title), a
 // text box or wrapped label too small for its text, sibling controls that overlap, a window
-// wider than kAnchoPantalla), or a control that the screen's definition or interface rows name
+// wider than kAnchoPantalla, or a control that the screen's definition or interface rows name
 // but the window lacks. Empty when the window passes. The window must be shown.
 QStringList defectosDisposicion(QWidget *p_ventana, const QString &p_strPantalla);
