@@ -69,7 +69,7 @@ void F_DatoFormat::EstablecerColumna(int p_intColumna, int p_intAncho, Qt::Align
                                      const QString &p_strCabecera)
 {
     auto *cabecera = new QTableWidgetItem(p_strCabecera);
-    cabecera->setData(Qt::UserRole, int(p_alineacion));
+    cabecera->setTextAlignment(p_alineacion);
     ui->GridValorCampo->setHorizontalHeaderItem(p_intColumna, cabecera);
     ui->GridValorCampo->setColumnWidth(p_intColumna, pixeles(p_intAncho));
 }

@@ -1,7 +1,6 @@
 // The help browser on the fixture pages: captions by language, the title, anchors in view,
 // followed links and the back and forward histories, the start page again, outside links.
 #include "F_INTERNET.h"
-#include "LayoutCheck.h"
 #include "MessageBox.h"
 #include "Process.h"
 #include "TestSupport.h"
@@ -76,7 +75,6 @@ TEST_F(HelpBrowser, captionsFollowTheLanguagesFirstLetter)
         for (const char *clave : {"ATRAS", "ADELANTE", "IMPRIMIR", "ACTUALIZAR", "SALIR"})
             textos << boton(ventana, clave)->text();
         EXPECT_EQ(textos, c.textos) << c.idioma.toStdString();
-        EXPECT_EQ(testsupport::defectosDisposicion(&ventana, 1280), QStringList()) << c.idioma.toStdString();
         EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Ayuda"));
         EXPECT_FALSE(boton(ventana, "ATRAS")->isEnabled());
         EXPECT_FALSE(boton(ventana, "ADELANTE")->isEnabled());

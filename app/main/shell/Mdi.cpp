@@ -43,7 +43,7 @@ const Mdi::Elemento Mdi::kMenu[] = {
     {">mnuUtil", 0, "Utilidades_", true, nullptr},
     {"mnuHacerCop", 0, "&Hacer copia de seguridad_", true, nullptr},
     {"mnuRecuperarCop", 0, "&Recuperar copia de seguridad_", true, nullptr},
-    {"mnuVisor", 0, "&Examinar el contenido del fichero de Internet ó disquete para presentar_", true, &Mdi::mnuVisor_Click},
+    {"mnuVisor", 0, "&Examinar el contenido del fichero de Internet ó disquete para presentar_", true, nullptr},
     {"mnuImportar", 0, "I&mportar datos_", true, &Mdi::mnuImportar_Click},
     {">mnuIdioma", 0, "Idioma_", true, nullptr},
     {"mnuIdCas", 0, "Castellano_", true, &Mdi::mnuIdCas_Click},
@@ -51,8 +51,8 @@ const Mdi::Elemento Mdi::kMenu[] = {
     {"<", 0, "", true, nullptr},
     {"<", 0, "", true, nullptr},
     {">mnuOtrasOpciones", 0, "Otras Opciones_", true, nullptr},
-    {"mnuEscrito", 0, "Escrito de Rectificación_", false, &Mdi::mnuEscrito_Click},
-    {"mnuContestacion", 0, "Contestación a Requerimiento_", true, &Mdi::mnuContestacion_Click},
+    {"mnuEscrito", 0, "Escrito de Rectificación_", false, nullptr},
+    {"mnuContestacion", 0, "Contestación a Requerimiento_", true, nullptr},
     {"mnuRecurso", 0, "Recurso de Reposición_", false, nullptr},
     {"<", 0, "", true, nullptr},
     {">mnuAyuda", 0, "Ayuda_", true, nullptr},
@@ -148,6 +148,16 @@ void Mdi::ConstruirMenu()
 
     // The import needs its importer.
     item(QStringLiteral("mnuImportar"))->setEnabled(bool(fabricaImportador));
+
+    // The file viewer and the documents of outside components.
+    const std::pair<const char *, Comando> ordenes[] = {{"mnuVisor", &Mdi::mnuVisor_Click},
+                                                        {"mnuContestacion", &Mdi::mnuContestacion_Click},
+                                                        {"mnuEscrito", &Mdi::mnuEscrito_Click}};
+    for (const auto &[nombre, comando] : ordenes) {
+        QAction *accion = item(QString::fromLatin1(nombre));
+        accion->setEnabled(true);
+        connect(accion, &QAction::triggered, this, [this, comando] { (this->*comando)(); });
+    }
 
     if (abrirPresentador) {
         QAction *accion = item(QStringLiteral("mnuPresentador"));
