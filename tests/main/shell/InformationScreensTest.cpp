@@ -1,8 +1,9 @@
 // The information screens: F_INFOR's check box, F_ATTCON's links, frmMsgInformativo's stored
-// choice and printing, F_ESCUDO's texts.
+// choice and printing, F_ESCUDO's texts, the start screen's layout.
 
 #include "F_ATTCON.h"
 #include "F_ESCUDO.h"
+#include "F_INICIO.h"
 #include "F_INFOR.h"
 #include "Process.h"
 #include "ProfileFile.h"
@@ -10,6 +11,7 @@
 #include "ShellFixture.h"
 #include "SystemPrinter.h"
 #include "TestSupport.h"
+#include "entry/EntryFixture.h"
 #include "frmMsgInformativo.h"
 
 #include <QCheckBox>
@@ -214,4 +216,19 @@ TEST_F(InformationScreensTest, theIntroductionFillsItsLabelsWhenItLoads)
     escudo.strTituloCas = QStringLiteral("I.V.A. - MODELO 349 - 2011");
     escudo.exec();
     EXPECT_EQ(modales(), QStringList{QStringLiteral("F_ESCUDO")});
+}
+
+TEST_F(InformationScreensTest, theStartScreenPassesTheLayoutCheckWithItsTextsOffItsEdge)
+{
+    F_INICIO inicio;
+    inicio.setStrAplicacion(QORVA_MAIN::kNombreLargo + QStringLiteral("\r\n\r\n") + QORVA_MAIN::kTituloCorto
+                            + QStringLiteral("\r\n"));
+    inicio.setStrEjercicio(QORVA_MAIN::kEjercicio);
+    inicio.Show();
+    inicio.setStrMensaje(QStringLiteral("Abriendo base de datos de lectura"));
+    EXPECT_EQ(defectosGeometria(&inicio), QStringList());
+    const auto *titulo = inicio.findChild<QLabel *>(QStringLiteral("lblCaption"));
+    ASSERT_TRUE(titulo);
+    EXPECT_EQ(titulo->text(), QStringLiteral("Tremorako Lurralde Batzarra"));
+    EXPECT_GE(titulo->y(), kMargenSinMarco);
 }
