@@ -2,6 +2,7 @@
 // write fails.
 
 #include "FilesFixture.h"
+#include "Unprivileged.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // File, folder and path helpers on real files in a folder of the test.
 
 #include "HelpersFixture.h"
-#include "TestSupport.h"
+#include "Unprivileged.h"
 #include "KVG_FIC.h"
 #include "clsFicTemporal.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Helpers of the platform tests that need more than one process or user.
 
-#include "TestSupport.h"
+#include "Unprivileged.h"
 
 #include <QString>
 
