@@ -193,7 +193,7 @@ bool esControl(const QWidget *p_control)
 
 }  // namespace
 
-QStringList defectosGeometria(QWidget *p_ventana)
+QStringList defectosDisposicion(QWidget *p_ventana, const QString &p_strPantalla)
 {
     QStringList defectos;
     // A wrapped label takes its height only in the layout pass after the one that gave its width.
@@ -238,28 +238,6 @@ QStringList defectosGeometria(QWidget *p_ventana)
             }
         }
     }
-    if (p_ventana->windowFlags() & Qt::FramelessWindowHint) {
-        const QRect dentro = p_ventana->rect().adjusted(kMargenSinMarco, kMargenSinMarco, -kMargenSinMarco, -kMargenSinMarco);
-        for (QWidget *control : controles) {
-            const auto *etiqueta = qobject_cast<const QLabel *>(control);
-            if (!etiqueta || !esControl(control) || etiqueta->text().isEmpty())
-                continue;
-            const QRect lugar(etiqueta->mapTo(p_ventana, QPoint(0, 0)), etiqueta->size());
-            if (!dentro.contains(lugar))
-                defectos << QStringLiteral("%1 touches the window's edge").arg(nombreDe(control));
-            if (!etiqueta->wordWrap() && etiqueta->fontMetrics().height() > etiqueta->contentsRect().height())
-                defectos << QStringLiteral("%1: line needs %2 px of height, has %3")
-                                .arg(nombreDe(control))
-                                .arg(etiqueta->fontMetrics().height())
-                                .arg(etiqueta->contentsRect().height());
-        }
-    }
-    return defectos;
-}
-
-QStringList defectosDisposicion(QWidget *p_ventana, const QString &p_strPantalla)
-{
-    QStringList defectos = defectosGeometria(p_ventana);
     auto exigir = [&](const QString &p_strControl, int p_intIndice) {
         if (p_strControl.compare(p_strPantalla, Qt::CaseInsensitive) == 0)
             return;

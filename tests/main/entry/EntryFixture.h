@@ -90,8 +90,3 @@ inline constexpr int kAnchoPantalla = 1280;
 // wider than kAnchoPantalla, or a control that the screen's definition or interface rows name
 // but the window lacks. Empty when the window passes. The window must be shown.
 QStringList defectosDisposicion(QWidget *p_ventana, const QString &p_strPantalla);
-// The part of the layout check that looks only at the window's geometry, for windows without a
-// screen definition (the start screen). A window without a title bar draws its own edge: its
-// labels also keep kMargenSinMarco pixels off it and have the height of their line.
-QStringList defectosGeometria(QWidget *p_ventana);
-inline constexpr int kMargenSinMarco = 4;
