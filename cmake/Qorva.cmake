@@ -47,11 +47,14 @@ endfunction()
 
 include(GoogleTest)
 
-# qorva_benchmark(NAME SOURCES ... LIBS ...): a Google Benchmark executable (not run by the tests).
+# qorva_benchmark(NAME SOURCES ... LIBS ...): a Google Benchmark executable (not run by the tests);
+# its main is benchtargets::run (bench/common/Targets.h), so that it prints its verdicts.
 function(qorva_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${QORVA_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+  # Targets.h: the shared main that repeats each case and prints the verdicts.
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/bench/common)
   add_dependencies(${name} qorva_dist)
 endfunction()

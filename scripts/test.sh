@@ -6,3 +6,6 @@ bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 cd build
 ctest --output-on-failure -j "$(nproc)" --timeout 300
+cd ..
+# The codecs and parsers once more under the sanitizers, in a small build of their own.
+bash scripts/sanitizers.sh

@@ -4,6 +4,7 @@
 #include "Mdi.h"
 #include "QORVA_MAIN.h"
 #include "VentanasEntrada.h"
+#include "EndRequest.h"
 #include "clsImportador.h"
 
 #include <QApplication>
@@ -19,11 +20,13 @@ int main(int argc, char **argv)
         importador->strIdioma = p_strIdioma;
         return std::shared_ptr<iImportador>(importador);
     };
+    platform::onEndRequest(QORVA_MAIN::PedirFin);
     // The network slot and locks are given up here, while the storage engine still stands.
     if (!QORVA_MAIN::Main()) {
         QORVA_MAIN::objGestorRed.reset();
         return 1;
     }
+    QORVA_MAIN::TerminarSiPedido();
     const int resultado = app.exec();
     QORVA_MAIN::objGestorRed.reset();
     return resultado;

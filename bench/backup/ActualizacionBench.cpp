@@ -1,7 +1,8 @@
 // Upgrade of a write database with 100 declarations and 50,000 operations and rectifications.
 // Baseline, same run: the same rows carried by one ATTACH and one INSERT ... SELECT per user
-// table into a copy of the template, on the same engine. Reports upgrade_ms, plain_ms, ratio
-// and within_3x.
+// table into a copy of the template, on the same engine, each upgrade beside its baseline.
+// Target: within 3 times the baseline.
+#include "Targets.h"
 #include "BDEscrituraDatos.h"
 #include "ClsConfInstalacion.h"
 #include "ClsConversionBD.h"
@@ -118,8 +119,16 @@ void Actualizacion(benchmark::State &state)
     state.counters["upgrade_ms"] = total / n;
     state.counters["plain_ms"] = base / n;
     state.counters["ratio"] = total / base;
-    state.counters["within_3x"] = total / base <= 3.0 ? 1 : 0;
 }
-BENCHMARK(Actualizacion)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Actualizacion)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
+
+int main(int argc, char **argv)
+{
+    return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
+        const std::string caso = "Actualizacion/iterations:1";
+        return benchtargets::within("upgrade of 50,000 rows, against ATTACH and INSERT ... SELECT",
+                                    runs.counter(caso, "upgrade_ms"), runs.counter(caso, "plain_ms"), 3.0);
+    });
+}

@@ -1,5 +1,8 @@
 // Keyed-collection costs on the paths where volume flows: property reads and writes by key,
 // and draining a long list from the front. The std::unordered_map run is the baseline.
+// Targets: a lookup within 3 times the baseline, a replace within 6; ten times the items
+// drained within 20 times the time.
+#include "Targets.h"
 #include "Collection.h"
 
 #include <benchmark/benchmark.h>
@@ -71,3 +74,18 @@ void BM_CollectionDrainFromFront(benchmark::State &state)
 BENCHMARK(BM_CollectionDrainFromFront)->Arg(5000)->Arg(50000)->Complexity();
 
 }  // namespace
+
+int main(int argc, char **argv)
+{
+    return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
+        using benchtargets::within;
+        bool met = within("lookup by key, against std::unordered_map", runs.milliseconds("BM_CollectionLookupByKey"),
+                          runs.milliseconds("BM_BaselineHashLookup"), 3.0);
+        met &= within("replace by key, against std::unordered_map lookup", runs.milliseconds("BM_CollectionReplaceByKey"),
+                      runs.milliseconds("BM_BaselineHashLookup"), 6.0);
+        // Ten times the items: n log n stays near 13 times, a quadratic drain takes 100.
+        met &= within("draining 50,000 from the front, against 5,000", runs.milliseconds("BM_CollectionDrainFromFront/50000"),
+                      runs.milliseconds("BM_CollectionDrainFromFront/5000"), 20.0);
+        return met;
+    });
+}

@@ -1,6 +1,8 @@
 // An error list of 50,000 registered errors, registered and then emptied one first error at a
 // time as the main program does (first grave error, its position, remove it; then warnings and
 // messages). Baseline: the same registrations emptied from the front, without any search.
+// Targets: within 10 times the baseline; ten times the errors within 20 times the time.
+#include "Targets.h"
 #include "MessageBox.h"
 #include "StorageEngine.h"
 #include "clsGestorErrores.h"
@@ -111,3 +113,16 @@ void BM_RegisterAndDrainFirstErrors(benchmark::State &state)
 BENCHMARK(BM_RegisterAndDrainFirstErrors)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char **argv)
+{
+    return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
+        using benchtargets::within;
+        bool met = within("50,000 errors drained first error first, against from the front",
+                          runs.milliseconds("BM_RegisterAndDrainFirstErrors/50000"),
+                          runs.milliseconds("BM_BaselineRegisterAndDrainFromFront/50000"), 10.0);
+        met &= within("draining 50,000 errors, against 5,000", runs.milliseconds("BM_RegisterAndDrainFirstErrors/50000"),
+                      runs.milliseconds("BM_RegisterAndDrainFirstErrors/5000"), 20.0);
+        return met;
+    });
+}

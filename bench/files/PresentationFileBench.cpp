@@ -4,6 +4,7 @@
 // The baseline builds the same bytes with direct fixed-width formatting and one file write.
 // BM_SameBytesWithinTenTimes runs both once, fails unless the files are identical, and reports
 // the ratio of the two times (the target: at most 10).
+#include "Targets.h"
 #include "CodePage.h"
 #include "MessageBox.h"
 #include "StorageEngine.h"
@@ -218,3 +219,12 @@ void BM_SameBytesWithinTenTimes(benchmark::State &state)
 BENCHMARK(BM_SameBytesWithinTenTimes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
+
+int main(int argc, char **argv)
+{
+    return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
+        return benchtargets::within("presentation file of 50,000 records, against direct formatting",
+                                    runs.milliseconds("BM_ProcesadorFicheros/iterations:3"),
+                                    runs.milliseconds("BM_Base_FormatoDirecto/iterations:3"), 10.0);
+    });
+}

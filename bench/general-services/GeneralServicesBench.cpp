@@ -159,18 +159,16 @@ BENCHMARK(BM_DigestFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    benchtargets::Recorder runs;
-    benchmark::RunSpecifiedBenchmarks(&runs);
-    using benchtargets::within;
-    const auto ms = [&runs](const char *run) { return runs.milliseconds(run); };
-    within("our implode, against the reference implode", ms("BM_OurImplode"), ms("BM_ReferenceImplode"), 1.0);
-    within("our implode, against zlib's compression", ms("BM_OurImplode"), ms("BM_ZlibCompress"), 8.0);
-    within("our explode, against zlib's inflate", ms("BM_OurExplode"), ms("BM_ZlibInflate"), 2.0);
-    within("our compressed size, against the reference", runs.counter("BM_OurImplode", "ratio"),
-           runs.counter("BM_ReferenceImplode", "ratio"), 1.05);
-    within("DigestFileToHexStr, against QCryptographicHash", ms("BM_DigestFile/0"), ms("BM_QtHashOfFile"), 1.5);
-    within("DigestFileToHexStr with a receiver, against it", ms("BM_DigestFile/1"), ms("BM_QtHashOfFile"), 2.0);
-    benchmark::Shutdown();
-    return 0;
+    return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
+        using benchtargets::within;
+        const auto ms = [&runs](const char *run) { return runs.milliseconds(run); };
+        bool met = within("our implode, against the reference implode", ms("BM_OurImplode"), ms("BM_ReferenceImplode"), 1.0);
+        met &= within("our implode, against zlib's compression", ms("BM_OurImplode"), ms("BM_ZlibCompress"), 8.0);
+        met &= within("our explode, against zlib's inflate", ms("BM_OurExplode"), ms("BM_ZlibInflate"), 2.0);
+        met &= within("our compressed size, against the reference", runs.counter("BM_OurImplode", "ratio"),
+                      runs.counter("BM_ReferenceImplode", "ratio"), 1.05);
+        met &= within("DigestFileToHexStr, against QCryptographicHash", ms("BM_DigestFile/0"), ms("BM_QtHashOfFile"), 1.5);
+        met &= within("DigestFileToHexStr with a receiver, against it", ms("BM_DigestFile/1"), ms("BM_QtHashOfFile"), 2.0);
+        return met;
+    });
 }

@@ -177,11 +177,8 @@ BENCHMARK(BM_ZintEncodeAndRaster)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    benchtargets::Recorder runs;
-    benchmark::RunSpecifiedBenchmarks(&runs);
-    benchmark::Shutdown();
-    benchtargets::within("encoding within 4x of zint's encode and raster", runs.milliseconds("BM_StepEncoding"),
-                         runs.milliseconds("BM_ZintEncodeAndRaster"), 4.0);
-    return 0;
+    return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
+        return benchtargets::within("encoding within 4x of zint's encode and raster", runs.milliseconds("BM_StepEncoding"),
+                                    runs.milliseconds("BM_ZintEncodeAndRaster"), 4.0);
+    });
 }

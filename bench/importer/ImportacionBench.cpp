@@ -151,13 +151,11 @@ BENCHMARK(BM_ImportacionCompleta)->Unit(benchmark::kMillisecond)->Iterations(1)-
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchtargets::Recorder runs;
-    benchmark::RunSpecifiedBenchmarks(&runs);
-    const double total = runs.counter("BM_ImportacionCompleta/iterations:1/real_time", "total_ms");
-    benchtargets::under("whole import", total, 2000.0);
-    benchtargets::within("whole import, against bound INSERTs of its rows", total,
-                         runs.milliseconds("BM_Base_InsertarFilas/iterations:1/real_time"), 25.0);
-    benchmark::Shutdown();
-    return 0;
+    return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
+        const double total = runs.counter("BM_ImportacionCompleta/iterations:1/real_time", "total_ms");
+        bool met = benchtargets::under("whole import", total, 2000.0);
+        met &= benchtargets::within("whole import, against bound INSERTs of its rows", total,
+                                    runs.milliseconds("BM_Base_InsertarFilas/iterations:1/real_time"), 25.0);
+        return met;
+    });
 }

@@ -160,11 +160,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchtargets::Recorder runs;
-    benchmark::RunSpecifiedBenchmarks(&runs);
-    benchtargets::withinBoth(runs, "processing in the wizard, against the file processor alone",
-                             "BM_ProcesarFichero/iterations:1", "BM_ProcesadorSolo/iterations:1", 3.0);
-    benchmark::Shutdown();
-    return 0;
+    return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
+        return benchtargets::withinBoth(runs, "processing in the wizard, against the file processor alone",
+                                        "BM_ProcesarFichero/iterations:1", "BM_ProcesadorSolo/iterations:1", 3.0);
+    });
 }

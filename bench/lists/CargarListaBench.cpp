@@ -2,8 +2,10 @@
 // operations in its default order (COD_PAIS, NOMBRE, CLAVE), up to the first page shown.
 // Baseline in the same run: the same query text with LIMIT 18 stepped through the SQLite C
 // API, each value read as text. Also measured: the last page, positioning on the last row,
-// a search that matches only it, and a reload in another order.
+// a search that matches only it, and a reload in another order. Targets: each page, the
+// positioning under half a second, a reload under a second.
 #include "MessageBox.h"
+#include "Targets.h"
 #include "StorageEngine.h"
 #include "ctrlLista.h"
 
@@ -192,8 +194,19 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // The list's targets, then the declaration copy's (CopiarDeclaracionBench.cpp).
+    return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
+        using benchtargets::under;
+        bool met = under("first page of 50,000 operations", runs.milliseconds("BM_CargarDatosPrimeraPagina"), 500.0);
+        met &= under("last page of 50,000 operations", runs.milliseconds("BM_UltimaPagina"), 500.0);
+        met &= under("positioning on the last of 50,000 rows", runs.milliseconds("BM_PosicionarUltimaFila"), 500.0);
+        met &= under("reload of 50,000 operations in another order", runs.milliseconds("BM_RecargaEnOtroOrden"), 1000.0);
+        met &= benchtargets::within("copy of a declaration, against INSERT ... SELECT of its rows",
+                                    runs.milliseconds("BM_CopiarDeclaracion/iterations:3"),
+                                    runs.milliseconds("BM_Base_InsertSelect/iterations:3"), 15.0);
+        met &= benchtargets::within("delete of the copy, against INSERT ... SELECT of its rows",
+                                    runs.milliseconds("BM_BorrarCopia/iterations:3"),
+                                    runs.milliseconds("BM_Base_InsertSelect/iterations:3"), 15.0);
+        return met;
+    });
 }

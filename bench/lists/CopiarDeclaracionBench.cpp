@@ -1,7 +1,7 @@
 // The copy of a declaration from the declaration list: a declaration of 50,000 operations and
 // 1,000 rectifications copied with CopiarDeclaracion (one transaction through the entity
 // classes), beside INSERT ... SELECT of the same rows in one transaction (target: within 15
-// times); and the delete of the copy, reported.
+// times); and the delete of the copy (within 15 times the same baseline).
 #include "F_DECLARACION_LISTA.h"
 #include "MessageBox.h"
 #include "ProgramaBench.h"

@@ -199,13 +199,13 @@ BENCHMARK(BM_ReemplazoDelImportador)->Unit(benchmark::kMillisecond)->Iterations(
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    benchtargets::Recorder runs;
-    benchmark::RunSpecifiedBenchmarks(&runs);
-    benchtargets::withinBoth(runs, "declaration, totals and relation, against one SELECT",
-                             "BM_DeclaracionConTotalesYRelacion/iterations:3", "BM_Base_SelectYSuma/iterations:3", 15.0);
-    benchtargets::withinBoth(runs, "new operations through booMEM_BAS, against bound INSERTs",
-                             "BM_GuardarOperacionesNuevas/iterations:2", "BM_Base_InsercionEnlazada/iterations:3", 10.0);
-    benchmark::Shutdown();
-    return 0;
+    return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
+        bool met = benchtargets::withinBoth(runs, "declaration, totals and relation, against one SELECT",
+                                            "BM_DeclaracionConTotalesYRelacion/iterations:3",
+                                            "BM_Base_SelectYSuma/iterations:3", 15.0);
+        met &= benchtargets::withinBoth(runs, "new operations through booMEM_BAS, against bound INSERTs",
+                                        "BM_GuardarOperacionesNuevas/iterations:2",
+                                        "BM_Base_InsercionEnlazada/iterations:3", 10.0);
+        return met;
+    });
 }

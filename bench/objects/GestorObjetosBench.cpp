@@ -1,6 +1,8 @@
 // Property reads and writes on a manager loaded from the read database: the getters run for
 // every property of every record of a presentation. The baseline is the plain keyed lookup
-// of the same instance, measured in the same run.
+// of the same instance, measured in the same run. Targets: a read and a write each within 5
+// times the baseline.
+#include "Targets.h"
 #include "MessageBox.h"
 #include "StorageEngine.h"
 #include "clsgestorObjetos.h"
@@ -109,3 +111,18 @@ void BM_CrearObjeto(benchmark::State &state)
 BENCHMARK(BM_CrearObjeto);
 
 }  // namespace
+
+int main(int argc, char **argv)
+{
+    return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
+        using benchtargets::within;
+        const std::string base = "BM_Base_BusquedaEnColeccion/iterations:" + std::to_string(kLlamadas);
+        bool met = within("RecuperarValor, against the plain keyed lookup",
+                          runs.milliseconds("BM_RecuperarValor/iterations:" + std::to_string(kLlamadas)),
+                          runs.milliseconds(base), 5.0);
+        met &= within("AsignarValor, against the plain keyed lookup",
+                      runs.milliseconds("BM_AsignarValor/iterations:" + std::to_string(kLlamadas)), runs.milliseconds(base),
+                      5.0);
+        return met;
+    });
+}

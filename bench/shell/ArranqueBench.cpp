@@ -2,6 +2,7 @@
 // program folder of its own, the automatic backup inactive) against a bare window.
 // Target: under one second, and within five times the bare window.
 
+#include "Targets.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -77,9 +78,19 @@ void Arranque(benchmark::State &state)
     state.counters["main_ms"] = total / n;
     state.counters["bare_ms"] = base / n;
     state.counters["ratio"] = total / base;
-    state.counters["under_1s"] = total / n < 1000.0 ? 1 : 0;
-    state.counters["within_5x"] = total / base <= 5.0 ? 1 : 0;
 }
-BENCHMARK(Arranque)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(Arranque)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
+
+int main(int argc, char **argv)
+{
+    return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
+        const std::string caso = "Arranque/iterations:2";
+        const double principal = runs.counter(caso, "main_ms");
+        bool met = benchtargets::under("from start to the main window", principal, 1000.0);
+        met &= benchtargets::within("from start to the main window, against a bare window", principal,
+                                    runs.counter(caso, "bare_ms"), 5.0);
+        return met;
+    });
+}

@@ -1,7 +1,9 @@
 // Saving 50,000 declarant instances through the connection DEC_DATOS_PERSONA: each save
 // generates its INSERT from the instance and runs it through the storage interface as one
 // transaction (a savepoint of the batch's transaction, as a bulk load would hold). The
-// baseline inserts the same rows with one prepared, bound statement in the same run.
+// baseline inserts the same rows with one prepared, bound statement in the same run. Target:
+// the generation and the save each within 10 times the baseline.
+#include "Targets.h"
 #include "MessageBox.h"
 #include "StorageEngine.h"
 #include "clsGestorConexSQL.h"
@@ -152,3 +154,16 @@ void BM_GuardarInstancias(benchmark::State &state)
 BENCHMARK(BM_GuardarInstancias)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+
+int main(int argc, char **argv)
+{
+    return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
+        using benchtargets::within;
+        const double base = runs.milliseconds("BM_Base_InsercionEnlazada/iterations:3");
+        bool met = within("50,000 INSERTs generated from instances, against bound INSERTs",
+                          runs.milliseconds("BM_GenerarINSERT/iterations:3"), base, 10.0);
+        met &= within("50,000 instances saved, against bound INSERTs", runs.milliseconds("BM_GuardarInstancias/iterations:3"),
+                      base, 10.0);
+        return met;
+    });
+}

@@ -2,6 +2,7 @@
 // has a fault (an unknown country, a malformed number, or key M in the first half-year). The
 // baseline reads every property of the same instances through RecuperarValor into a new error
 // list, in the same run. Target: the rule within 6 times the baseline.
+#include "Targets.h"
 #include "MessageBox.h"
 #include "clsGestorErrores.h"
 #include "clsGestorValidar349.h"
@@ -160,3 +161,12 @@ void BM_ValidarOperacion(benchmark::State &state)
 BENCHMARK(BM_ValidarOperacion)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+
+int main(int argc, char **argv)
+{
+    return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
+        return benchtargets::within("50,000 operations checked, against reading their properties",
+                                    runs.milliseconds("BM_ValidarOperacion/iterations:3"),
+                                    runs.milliseconds("BM_Base_LeerPropiedades/iterations:3"), 6.0);
+    });
+}

@@ -2,6 +2,7 @@
 // write fails.
 
 #include "FilesFixture.h"
+#include "Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,17 +89,21 @@ TEST_F(Writer, anUnwritableTargetGivesABoxAndFalse)
     ASSERT_EQ(box->shown().size(), 1);
     EXPECT_TRUE(box->texts().first().startsWith("No se puede escribir el fichero '"));
 
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not hold for root";
     const QString folder = path("cerrada");
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString target = folder + "/salida.txt";
     ASSERT_TRUE(testsupport::writeFile(target, "anterior"));
-    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    testsupport::openToEveryone(m_root.path());
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
+                                                  | QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther
+                                                  | QFile::WriteOther));
     box->clear();
-    EXPECT_FALSE(processor.booGenerarFichero(target, lines({"nuevo"})));
+    const bool refused = testsupport::runUnprivileged([&] {
+        return !processor.booGenerarFichero(target, lines({"nuevo"})) && box->shown().size() == 1;
+    });
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(box->shown().size(), 1);
+    EXPECT_TRUE(refused);
     EXPECT_EQ(testsupport::readFile(target), "anterior");
 }
 

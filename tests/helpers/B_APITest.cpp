@@ -18,22 +18,29 @@ protected:
     {
         HelpersFixture::SetUp();
         m_program = path("mi programa/escribe argumento");
-        write(m_program, "#!/bin/sh\nsleep 0.3\nprintf '%s|' \"$@\" > \"$(dirname \"$0\")/salida\"\n");
+        // Writes its arguments only once the gate file exists (giving up after 30 s), and
+        // whole: the output appears by a rename, never half-written.
+        write(m_program, "#!/bin/sh\n"
+                         "d=\"$(dirname \"$0\")\"; n=0\n"
+                         "while [ ! -e \"$d/adelante\" ]; do n=$((n+1)); [ $n -gt 1500 ] && exit 1; sleep 0.02; done\n"
+                         "printf '%s|' \"$@\" > \"$d/salida.tmp\" && mv \"$d/salida.tmp\" \"$d/salida\"\n");
         QFile::setPermissions(m_program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         m_output = path("mi programa/salida");
+        m_gate = path("mi programa/adelante");
+        write(m_gate, "");
     }
 
     QString waitForOutput()
     {
-        QDeadlineTimer deadline(10000);
+        QDeadlineTimer deadline(30000);
         while (!QFileInfo::exists(m_output) && !deadline.hasExpired())
             QThread::msleep(20);
-        QThread::msleep(50);
         return QString::fromUtf8(read(m_output));
     }
 
     QString m_program;
     QString m_output;
+    QString m_gate;
 };
 
 class DesktopHook {
@@ -105,8 +112,10 @@ TEST_F(HelpersProcess, WaitReturnsOnlyAfterTheProgramEnded)
 TEST_F(HelpersProcess, WithoutWaitReturnsAtOnce)
 {
     QString error;
+    ASSERT_TRUE(QFile::remove(m_gate));
     EXPECT_TRUE(B_API::booLanzarProceso(m_program + " y", B_API::kWindowNormalFocus, false, error));
-    EXPECT_FALSE(QFileInfo::exists(m_output));  // the program sleeps before it writes
+    EXPECT_FALSE(QFileInfo::exists(m_output));  // the program waits for the gate before it writes
+    write(m_gate, "");
     EXPECT_EQ(waitForOutput(), "y|");
 }
 

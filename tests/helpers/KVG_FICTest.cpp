@@ -1,6 +1,7 @@
 // File, folder and path helpers on real files in a folder of the test.
 
 #include "HelpersFixture.h"
+#include "Unprivileged.h"
 #include "KVG_FIC.h"
 #include "clsFicTemporal.h"
 
@@ -225,16 +226,18 @@ TEST_F(HelpersFiles, FileListingsWithPatternsMaximumAndSubfolders)
 TEST_F(HelpersFiles, UnreadableFolderListingIsReported)
 {
     QDir().mkpath(path("closed/inner"));
+    testsupport::openToEveryone(m_root.path());
     ::chmod(QFile::encodeName(path("closed")).constData(), 0);
-    if (QFileInfo(path("closed")).isReadable())
-        GTEST_SKIP() << "running with rights that ignore permissions";
-    Collection list;
-    EXPECT_FALSE(booObtenerListaCarpetas(path("closed"), list));
-    EXPECT_FALSE(booObtenerListaArchivos(path("closed"), "*.*", list, false, 0, true));
-    EXPECT_EQ(titles(), (QStringList{"Funciones generales de ficheros:Obtener lista carpetas",
-                                     "Funciones generales de ficheros:Obtener lista archivos"}));
-    EXPECT_FALSE(booCarpetaVacia(path("closed")));
+    const bool reported = testsupport::runUnprivileged([&] {
+        Collection list;
+        return !booObtenerListaCarpetas(path("closed"), list)
+               && !booObtenerListaArchivos(path("closed"), "*.*", list, false, 0, true)
+               && titles() == QStringList{"Funciones generales de ficheros:Obtener lista carpetas",
+                                          "Funciones generales de ficheros:Obtener lista archivos"}
+               && !booCarpetaVacia(path("closed"));
+    });
     ::chmod(QFile::encodeName(path("closed")).constData(), 0700);
+    EXPECT_TRUE(reported);
 }
 
 TEST_F(HelpersFiles, EliminarCarpetaRemovesTheTreeButNeverFollowsLinks)

@@ -1,7 +1,7 @@
 #include "FormularioLista.h"
 
 #include "Atrapar.h"
-#include "F_ESCUDO.h"
+#include "Emblema.h"
 #include "KVG_FOR.h"
 #include "Pantallas.h"
 #include "QORVA_MAIN.h"
@@ -16,10 +16,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QShortcut>
-#include <QSvgRenderer>
 #include <QTimer>
 
 namespace {
@@ -65,13 +63,9 @@ void FormularioLista::PrepararControles(ctrlLista *p_grd, int p_intBotonEscape, 
     }
 
     if (QLabel *escudo = findChild<QLabel *>(QStringLiteral("imgEscudo"))) {
-        QPixmap dibujo(escudo->size() * 2);
-        dibujo.fill(Qt::transparent);
-        QPainter pintor(&dibujo);
-        QSvgRenderer(F_ESCUDO::svgEscudo()).render(&pintor, QRectF(QPointF(0, 0), QSizeF(dibujo.size())));
-        pintor.end();
-        dibujo.setDevicePixelRatio(2);
-        escudo->setPixmap(dibujo);
+        // The emblem in a square inside the label, drawn sharp for high-density screens too.
+        escudo->setAlignment(Qt::AlignCenter);
+        escudo->setPixmap(helpers::pixmapEmblema(qMin(escudo->width(), escudo->height()) - 4, 2));
         escudo->raise();
     }
 

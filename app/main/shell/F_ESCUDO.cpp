@@ -1,12 +1,11 @@
 #include "F_ESCUDO.h"
 
+#include "Emblema.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 namespace {
@@ -54,13 +53,7 @@ F_ESCUDO::F_ESCUDO(QWidget *parent)
     auto *imagen = new QLabel(this);
     imagen->setObjectName(QStringLiteral("imgEscudo"));
     imagen->setAlignment(Qt::AlignCenter);
-    QSvgRenderer dibujo(svgEscudo());
-    QPixmap pixmap(120, 140);
-    pixmap.fill(Qt::transparent);
-    QPainter pintor(&pixmap);
-    dibujo.render(&pintor);
-    pintor.end();
-    imagen->setPixmap(pixmap);
+    imagen->setPixmap(helpers::pixmapEmblema(120, devicePixelRatioF()));
     principal->addWidget(imagen);
 
     auto *paneles = new QHBoxLayout();
@@ -107,19 +100,4 @@ void F_ESCUDO::Form_Load()
     for (const auto &[nombre, texto] : textos)
         if (auto *label = findChild<QLabel *>(QString::fromLatin1(nombre)))
             label->setText(*texto);
-}
-
-QByteArray F_ESCUDO::svgEscudo()
-{
-    // A neutral shield: a blue field with a green tree over three wavy bands, a gold border.
-    return QByteArrayLiteral(
-        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 120 140' width='120' height='140'>"
-        "<path d='M10 8 H110 V70 C110 105 85 125 60 134 C35 125 10 105 10 70 Z' fill='#c8a23c'/>"
-        "<path d='M16 14 H104 V70 C104 101 82 118 60 127 C38 118 16 101 16 70 Z' fill='#1f4e8c'/>"
-        "<rect x='56' y='58' width='8' height='30' fill='#6b4423'/>"
-        "<ellipse cx='60' cy='46' rx='24' ry='22' fill='#2e7d32'/>"
-        "<path d='M20 92 Q40 84 60 92 T100 92' stroke='#ffffff' stroke-width='5' fill='none'/>"
-        "<path d='M24 104 Q42 96 60 104 T96 104' stroke='#ffffff' stroke-width='5' fill='none'/>"
-        "<path d='M32 116 Q46 109 60 116 T88 116' stroke='#ffffff' stroke-width='5' fill='none'/>"
-        "</svg>");
 }

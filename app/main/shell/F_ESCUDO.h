@@ -23,9 +23,6 @@ public:
     QString strMsgEus2;
     QString strMsgEus3;
 
-    // The emblem, an SVG drawing of our own.
-    static QByteArray svgEscudo();
-
 protected:
     void showEvent(QShowEvent *event) override;
 

@@ -17,6 +17,7 @@
 #include "clsGestorRed.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -94,6 +95,7 @@ Mdi::Mdi(QWidget *parent) : QMainWindow(parent)
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(m_mdiArea);
+    m_mdiArea->viewport()->installEventFilter(this);
     ConstruirMenu();
     helpers::sinAviso([&] {
         m_strIdioma = B_Utilidades_Comun::strLeerINI(QORVA_MAIN::strRutaAplicacion, QORVA_MAIN::kFicheroINI,
@@ -360,8 +362,43 @@ QMdiSubWindow *Mdi::AgregarHija(QWidget *p_ventana)
             activa->setWindowTitle(titulo);
         },
         Qt::QueuedConnection);
+    hija->installEventFilter(this);
     hija->show();
+    MantenerDentro(hija);
     return hija;
+}
+
+bool Mdi::eventFilter(QObject *p_objeto, QEvent *p_evento)
+{
+    const QEvent::Type tipo = p_evento->type();
+    if (tipo == QEvent::Show || tipo == QEvent::Resize || tipo == QEvent::WindowStateChange) {
+        if (auto *hija = qobject_cast<QMdiSubWindow *>(p_objeto)) {
+            // The area places a window as it shows it, and a child's load may resize it after:
+            // the check runs once those have settled.
+            QTimer::singleShot(0, hija, [this, hija] { MantenerDentro(hija); });
+        } else if (p_objeto == m_mdiArea->viewport() && tipo == QEvent::Resize) {
+            for (QMdiSubWindow *abierta : m_mdiArea->subWindowList())
+                MantenerDentro(abierta);
+        }
+    }
+    return QMainWindow::eventFilter(p_objeto, p_evento);
+}
+
+void Mdi::MantenerDentro(QMdiSubWindow *p_hija)
+{
+    if (!p_hija || p_hija->isHidden() || p_hija->isMaximized() || p_hija->isMinimized())
+        return;
+    const QSize area = m_mdiArea->viewport()->size();
+    if (area.isEmpty())
+        return;
+    const QRect marco = p_hija->geometry();
+    const QSize tamano = marco.size().boundedTo(area).expandedTo(p_hija->minimumSize());
+    if (tamano != marco.size())
+        p_hija->resize(tamano);
+    const int x = std::max(0, std::min(marco.x(), area.width() - p_hija->width()));
+    const int y = std::max(0, std::min(marco.y(), area.height() - p_hija->height()));
+    if (x != marco.x() || y != marco.y())
+        p_hija->move(x, y);
 }
 
 void Mdi::ListaDeclarantes(const Collection &p_colDeclarante, const std::optional<Collection> &p_colAcotacion,

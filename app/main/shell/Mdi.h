@@ -98,7 +98,9 @@ public:
     // importer's part); the import item works once it is there.
     static std::function<std::shared_ptr<iImportador>(const QString &p_strIdioma)> fabricaImportador;
 
-    // Puts a window in the MDI area as a child window and shows it.
+    // Puts a window in the MDI area as a child window and shows it. A child window that is not
+    // maximised is kept wholly inside the area with its title bar visible: placed, moved back and
+    // if need be made smaller whenever it is shown or resized, or the area shrinks.
     QMdiSubWindow *AgregarHija(QWidget *p_ventana);
     QMdiArea *mdiArea() const { return m_mdiArea; }
 
@@ -107,6 +109,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *p_objeto, QEvent *p_evento) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -126,6 +129,7 @@ private:
     void AplicarIdioma(const QString &p_strIdioma);
     void CambiarIdioma(const QString &p_strIdioma);
     void AbrirAyuda(int32_t p_lngMensaje, bool p_booAvisar, const QString &p_strTitulo);
+    void MantenerDentro(QMdiSubWindow *p_hija);
 
     // Commands.
     void MnuDec_Salir();

@@ -82,6 +82,15 @@ extern int lngLimiteCopiaSeguridadMs;
 // window is left open. Answers whether the main window was opened.
 bool Main();
 
+// The end of the session (platform::onEndRequest): every modal window still open is closed,
+// its name written to the error output, then the main window, whose closing releases the shared
+// objects as the user's closing does; the event loop then ends. A request that comes before
+// the main window is shown waits for it: the caller runs TerminarSiPedido once Main returned.
+// While a child window is open the main window refuses to close, as it does for the user, and
+// the program goes on.
+void PedirFin();
+void TerminarSiPedido();
+
 // Registers every table of the write database with the converter, each after the tables it
 // refers to: the user tables (rows carried over an upgrade), then the reference tables.
 void RegistrarTablasEscritura(ClsConversionBD &p_Conversor);

@@ -139,10 +139,9 @@ TEST(ctlTextBox, pastedDroppedOrComposedTextIsFilteredLikeTypedKeys)
     Ventana texto(kTexto);
     QClipboard *portapapeles = QGuiApplication::clipboard();
     portapapeles->setText(QStringLiteral("Ca<l>le #1 \"Ñ\""));
-    if (portapapeles->text() == QStringLiteral("Ca<l>le #1 \"Ñ\"")) {
-        texto.caja->paste();
-        EXPECT_EQ(texto.caja->text(), QStringLiteral("Calle 1 Ñ"));
-    }
+    ASSERT_EQ(portapapeles->text(), QStringLiteral("Ca<l>le #1 \"Ñ\"")) << "the platform has no clipboard";
+    texto.caja->paste();
+    EXPECT_EQ(texto.caja->text(), QStringLiteral("Calle 1 Ñ"));
 }
 
 TEST(ctlTextBox, leavingANumberBoxCutsOnlySurplusDecimals)

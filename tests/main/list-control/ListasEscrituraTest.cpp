@@ -32,40 +32,56 @@ protected:
         // Built once: the database with its 51,000 rows is copied for each case.
         s_carpeta = std::make_unique<QTemporaryDir>();
         s_ruta = s_carpeta->filePath(QStringLiteral("QORVAW10.MDB"));
-        if (!QFile::copy(testsupport::distFile(QStringLiteral("QORVAW10VB.MDB")), s_ruta))
+        if (!QFile::copy(testsupport::distFile(QStringLiteral("QORVAW10VB.MDB")), s_ruta)) {
+            s_fallo = QStringLiteral("the built write database could not be copied");
             return;
+        }
         platform::EngineError error;
         auto db = platform::Database::open(s_ruta, false, false, error);
-        if (!db || !db->hasQuery(QStringLiteral("LST02")) || !db->hasQuery(QStringLiteral("LST05")))
+        if (!db) {
+            s_fallo = QStringLiteral("the copy of the write database does not open: ") + error.description;
             return;
-        platform::Transaction transaction(*db);
-        db->execute(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('12345678Z', 'Ñandú Tremora'), ('00000001R', 'Álava Sociedad'),"
+        }
+        if (!db->hasQuery(QStringLiteral("LST02")) || !db->hasQuery(QStringLiteral("LST05"))) {
+            s_fallo = QStringLiteral("the built write database lacks the list views LST02 and LST05");
+            return;
+        }
+        try {
+            llenar(*db);
+        } catch (const platform::EngineException &fallo) {
+            s_fallo = QStringLiteral("filling the write database failed: ") + fallo.error().description
+                      + QLatin1Char(' ') + fallo.error().detail;
+        }
+    }
+
+    static void llenar(platform::Database &base)
+    {
+        platform::Transaction transaction(base);
+        base.execute(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('12345678Z', 'Ñandú Tremora'), ('00000001R', 'Álava Sociedad'),"
                                    " ('87654321X', 'O''Neil Herrikoa')"));
-        db->execute(QStringLiteral("INSERT INTO DECLARANTES (NIF) VALUES ('12345678Z'), ('00000001R'), ('87654321X')"));
-        db->execute(QStringLiteral("INSERT INTO DECLARACIONES (NIF, EJERCICIO, PERIODO, SECUENCIA) VALUES ('12345678Z', 2011, '1T', 1),"
+        base.execute(QStringLiteral("INSERT INTO DECLARANTES (NIF) VALUES ('12345678Z'), ('00000001R'), ('87654321X')"));
+        base.execute(QStringLiteral("INSERT INTO DECLARACIONES (NIF, EJERCICIO, PERIODO, SECUENCIA) VALUES ('12345678Z', 2011, '1T', 1),"
                                    " ('12345678Z', 2011, '2T', 1), ('12345678Z', 2011, '2T', 2)"));
         const char *paises[] = {"DE", "FR", "IT", "PT"};
         for (int i = 0; i < kOperaciones; ++i)
-            db->execute(QStringLiteral("INSERT INTO OPERACIONES (NIF_DECL, EJER_DECL, PERIODO_DECL, SECUENCIA, COD_PAIS, NIF_COM, CLAVE, NOMBRE, BASE_IMP)"
+            base.execute(QStringLiteral("INSERT INTO OPERACIONES (NIF_DECL, EJER_DECL, PERIODO_DECL, SECUENCIA, COD_PAIS, NIF_COM, CLAVE, NOMBRE, BASE_IMP)"
                                        " VALUES ('12345678Z', 2011, '1T', 1, ?, ?, 'E', ?, ?)"),
                         platform::Bindings{QString::fromLatin1(paises[i % 4]), QStringLiteral("N%1").arg(i, 9, 10, QLatin1Char('0')),
                                            QStringLiteral("Operador %1").arg(i), Variant(*Currency::fromText(QStringLiteral("%1.10").arg(i)))});
-        db->execute(QStringLiteral("INSERT INTO OPERACIONES (NIF_DECL, EJER_DECL, PERIODO_DECL, SECUENCIA, COD_PAIS, NIF_COM, CLAVE, NOMBRE)"
+        base.execute(QStringLiteral("INSERT INTO OPERACIONES (NIF_DECL, EJER_DECL, PERIODO_DECL, SECUENCIA, COD_PAIS, NIF_COM, CLAVE, NOMBRE)"
                                    " VALUES ('12345678Z', 2011, '2T', 1, 'IE', 'O''BRIEN1', 'A', 'O''Brien')"));
         for (int i = 0; i < kRectificaciones; ++i)
-            db->execute(QStringLiteral("INSERT INTO RECTIFICACIONES (NIF_DECL, EJER_DECL, PERIODO_DECL, SECUENCIA, COD_PAIS_D, NIF_COM_D, CLAVE_D,"
+            base.execute(QStringLiteral("INSERT INTO RECTIFICACIONES (NIF_DECL, EJER_DECL, PERIODO_DECL, SECUENCIA, COD_PAIS_D, NIF_COM_D, CLAVE_D,"
                                        " EJERCICIO, PERIODO, NOMBRE_D, BASE_DECL, BASE_RECT) VALUES ('12345678Z', 2011, '1T', 1, 'DE', ?, 'E', 2010, '4T', ?, 10, 20)"),
                         platform::Bindings{QStringLiteral("R%1").arg(i, 9, 10, QLatin1Char('0')), QStringLiteral("Rectificado %1").arg(i)});
         transaction.commit();
-        s_preparada = true;
     }
     static void TearDownTestSuite() { s_carpeta.reset(); }
 
     void SetUp() override
     {
         ListaTest::SetUp();
-        if (!s_preparada)
-            GTEST_SKIP() << "the built write database has no list views yet";
+        ASSERT_TRUE(s_fallo.isEmpty()) << s_fallo.toStdString();
         const QString lectura = m_dir.filePath(QStringLiteral("QORVAR10.MDB"));
         ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAR10.MDB")), lectura));
         const QString escritura = m_dir.filePath(QStringLiteral("QORVAW10_lista.MDB"));
@@ -88,7 +104,7 @@ protected:
 
     static inline std::unique_ptr<QTemporaryDir> s_carpeta;
     static inline QString s_ruta;
-    static inline bool s_preparada = false;
+    static inline QString s_fallo;  // why the shared database could not be prepared
     std::unique_ptr<platform::Database> m_lectura;
     std::unique_ptr<platform::Database> m_escritura;
 };

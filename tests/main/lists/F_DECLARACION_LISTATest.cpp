@@ -330,23 +330,3 @@ TEST_F(F_DECLARACION_LISTATest, commandsOnAnEmptyListDoNothing)
 }
 
 }  // namespace
-
-// With QORVA_SCREENSHOT set to a folder, saves the list with rows in each language (run under a
-// real display).
-TEST_F(F_DECLARACION_LISTATest, picturesOnRequest)
-{
-    const QString carpeta = qEnvironmentVariable("QORVA_SCREENSHOT");
-    if (carpeta.isEmpty())
-        GTEST_SKIP() << "QORVA_SCREENSHOT not set";
-    declaracionCompleta(kNif, 2010, QStringLiteral("01"), 1, 12, 2);
-    declaracionCompleta(kNif, 2011, QStringLiteral("1T"), 1, 20, 3);
-    declaracionCompleta(kNif, 2011, QStringLiteral("1T"), 2, 5, 0);
-    declaracionCompleta(kNif, 2011, QStringLiteral("0A"), 1, 40, 1);
-    for (const char *idioma : {"C", "E"}) {
-        const QString lengua = QString::fromLatin1(idioma);
-        F_DECLARACION_LISTA &lista = abrir(lengua);
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(lista.grab().save(QDir(carpeta).filePath(lengua + QStringLiteral("_F_DECLARACION_LISTA.png"))));
-        m_ventana.reset();
-    }
-}

@@ -405,19 +405,3 @@ TEST_F(F_DECLARANTE_LISTATest, bothListsPrintTheirTitlesAndRowsToPdf)
 }
 
 }  // namespace
-
-// With QORVA_SCREENSHOT set to a folder, saves the list with rows in each language (run under a
-// real display).
-TEST_F(F_DECLARANTE_LISTATest, picturesOnRequest)
-{
-    const QString carpeta = qEnvironmentVariable("QORVA_SCREENSHOT");
-    if (carpeta.isEmpty())
-        GTEST_SKIP() << "QORVA_SCREENSHOT not set";
-    for (const char *idioma : {"C", "E"}) {
-        const QString lengua = QString::fromLatin1(idioma);
-        F_DECLARANTE_LISTA &lista = abrir(nif(4), lengua);
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(lista.grab().save(QDir(carpeta).filePath(lengua + QStringLiteral("_F_DECLARANTE_LISTA.png"))));
-        m_ventana.reset();
-    }
-}

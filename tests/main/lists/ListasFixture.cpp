@@ -76,7 +76,9 @@ Mdi &ListasTest::principal(const QString &p_strIdioma)
     // The screens of its first activation are closed as they come.
     alAbrirModal();
     mostrar(ventana);
-    QTest::qWait(100);
+    // The activation always shows the introduction screen; the wait sees it only once the
+    // activation has returned.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_modales.contains(QStringLiteral("F_ESCUDO")); }, 30000));
     m_modales.clear();
     return *ventana;
 }

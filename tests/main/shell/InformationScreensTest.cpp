@@ -1,8 +1,9 @@
 // The information screens: F_INFOR's check box, F_ATTCON's links, frmMsgInformativo's stored
-// choice and printing, F_ESCUDO's texts.
+// choice and printing, F_ESCUDO's texts, the start screen's layout.
 
 #include "F_ATTCON.h"
 #include "F_ESCUDO.h"
+#include "F_INICIO.h"
 #include "F_INFOR.h"
 #include "Process.h"
 #include "ProfileFile.h"
@@ -214,4 +215,55 @@ TEST_F(InformationScreensTest, theIntroductionFillsItsLabelsWhenItLoads)
     escudo.strTituloCas = QStringLiteral("I.V.A. - MODELO 349 - 2011");
     escudo.exec();
     EXPECT_EQ(modales(), QStringList{QStringLiteral("F_ESCUDO")});
+}
+
+namespace {
+
+// The start screen has no title bar and draws its own edge: its texts keep kMargen pixels off
+// it, each one-line text has the height of its line, a wrapped one the height of its lines,
+// and no two overlap.
+constexpr int kMargen = 4;
+
+QStringList defectosSinMarco(QWidget &p_ventana)
+{
+    QCoreApplication::processEvents();
+    QStringList defectos;
+    const QRect dentro = p_ventana.rect().adjusted(kMargen, kMargen, -kMargen, -kMargen);
+    const auto etiquetas = p_ventana.findChildren<QLabel *>();
+    for (const QLabel *etiqueta : etiquetas) {
+        if (!etiqueta->isVisible() || etiqueta->text().isEmpty())
+            continue;
+        const QString nombre = etiqueta->objectName();
+        if (!dentro.contains(QRect(etiqueta->mapTo(&p_ventana, QPoint(0, 0)), etiqueta->size())))
+            defectos << nombre + QStringLiteral(" touches the window's edge");
+        const int alto = etiqueta->wordWrap() ? etiqueta->heightForWidth(etiqueta->width())
+                                              : etiqueta->fontMetrics().height();
+        if (alto > etiqueta->contentsRect().height())
+            defectos << QStringLiteral("%1: text needs %2 px of height, has %3").arg(nombre).arg(alto).arg(etiqueta->contentsRect().height());
+        if (etiqueta->fontMetrics().horizontalAdvance(etiqueta->text().section(u'\n', 0, 0)) > etiqueta->contentsRect().width()
+            && !etiqueta->wordWrap())
+            defectos << nombre + QStringLiteral(": text wider than its label");
+        for (const QLabel *otra : etiquetas)
+            if (otra != etiqueta && otra->isVisible() && !otra->text().isEmpty() && nombre < otra->objectName()
+                && etiqueta->geometry().intersects(otra->geometry()))
+                defectos << nombre + QStringLiteral(" overlaps ") + otra->objectName();
+    }
+    return defectos;
+}
+
+}  // namespace
+
+TEST_F(InformationScreensTest, theStartScreenPassesTheLayoutCheckWithItsTextsOffItsEdge)
+{
+    F_INICIO inicio;
+    inicio.setStrAplicacion(QORVA_MAIN::kNombreLargo + QStringLiteral("\r\n\r\n") + QORVA_MAIN::kTituloCorto
+                            + QStringLiteral("\r\n"));
+    inicio.setStrEjercicio(QORVA_MAIN::kEjercicio);
+    inicio.Show();
+    inicio.setStrMensaje(QStringLiteral("Abriendo base de datos de lectura"));
+    EXPECT_EQ(defectosSinMarco(inicio), QStringList());
+    const auto *titulo = inicio.findChild<QLabel *>(QStringLiteral("lblCaption"));
+    ASSERT_TRUE(titulo);
+    EXPECT_EQ(titulo->text(), QStringLiteral("Tremorako Lurralde Batzarra"));
+    EXPECT_GE(titulo->y(), kMargen);
 }

@@ -32,8 +32,20 @@ protected:
         ventana->Show();
         return *ventana;
     }
-    // Lets the first activation run.
-    void activar() { QTest::qWait(200); }
+    // Lets the first activation run: it always shows the introduction screen, and the wait sees
+    // it only once the activation has returned (its screens run in nested loops).
+    void activar()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return modales().contains(QStringLiteral("F_ESCUDO")); }, 30000));
+    }
+    // Activates `ventana` again and lets whatever that activation queued run.
+    static void reactivar(QWidget &ventana)
+    {
+        ventana.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ventana.isActiveWindow(); }, 30000));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
 };
 
 }  // namespace
@@ -125,8 +137,7 @@ TEST_F(MainWindowTest, theFirstActivationHonoursMostrarAndAsksOnlyForANewVersion
             EXPECT_EQ(box().shown().first().buttons, platform::MsgButtons::YesNo);
         }
         // Activating again shows nothing more.
-        ventana.activateWindow();
-        activar();
+        reactivar(ventana);
         EXPECT_EQ(modales(), caso.modales);
         delete QORVA_MAIN::frmMdi.data();
         QORVA_MAIN::LiberarGestores();
@@ -146,7 +157,7 @@ TEST_F(MainWindowTest, closingIsRefusedWhileAChildIsOpenAndThenReleasesTheManage
     EXPECT_TRUE(box().shown().isEmpty());
     EXPECT_TRUE(QORVA_MAIN::objBDLectura);
     sub->close();
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ventana.findChild<QMdiArea *>()->subWindowList().isEmpty(); }, 30000));
     ventana.setBooOcupado(true);
     EXPECT_FALSE(ventana.close());
     EXPECT_TRUE(QORVA_MAIN::objBDEscritura);

@@ -13,7 +13,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -37,6 +39,19 @@ bool algunGestor()
     using namespace QORVA_MAIN;
     return objGestorPantallas || objGestorObjetos || objGestorConexSQL || objBDLectura || objBDEscritura ||
            colListas || objGestorMensajes || objGestorErrores;
+}
+
+// The processes whose command line mentions `marca`.
+QStringList procesosCon(const QByteArray &marca)
+{
+    QStringList encontrados;
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs);
+    for (const QString &pid : pids) {
+        QByteArray linea = testsupport::readFile(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (linea.contains(marca))
+            encontrados << pid + u' ' + QString::fromUtf8(linea.replace('\0', ' '));
+    }
+    return encontrados;
 }
 
 }  // namespace
@@ -152,7 +167,11 @@ TEST_F(StartupTest, theBackupToolRunsBeforeAnyDatabaseWithTheSettingsFile)
 
 TEST_F(StartupTest, aBackupToolThatHangsIsEndedAndTheStartUpFails)
 {
-    herramientaGuion(QStringLiteral("echo $$ > \"%1\"\nexec sleep 60").arg(ruta(QStringLiteral("pid.txt"))));
+    // The hanging tool runs as a program of the test's folder, so that whatever is left of it
+    // is found by that folder in its command line, however early the limit ends it.
+    const QString dormir = ruta(QStringLiteral("colgada"));
+    ASSERT_TRUE(QFile::link(QStandardPaths::findExecutable(QStringLiteral("sleep")), dormir));
+    herramientaGuion(QStringLiteral("exec \"%1\" 60").arg(dormir));
     const int limite = QORVA_MAIN::lngLimiteCopiaSeguridadMs;
     QORVA_MAIN::lngLimiteCopiaSeguridadMs = 300;
     QElapsedTimer reloj;
@@ -165,12 +184,8 @@ TEST_F(StartupTest, aBackupToolThatHangsIsEndedAndTheStartUpFails)
     EXPECT_EQ(box().shown().first().title, "booLanzarProceso");
     EXPECT_EQ(cajas().last(), kCajaFinal);
     EXPECT_FALSE(QORVA_MAIN::objBDLectura);
-    // The tool's process is gone.
-    const QByteArray pid = testsupport::readFile(ruta(QStringLiteral("pid.txt"))).trimmed();
-    ASSERT_FALSE(pid.isEmpty());
-    EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/") + QString::fromLatin1(pid) + QStringLiteral("/status")) &&
-                 !testsupport::readFile(QStringLiteral("/proc/") + QString::fromLatin1(pid) + QStringLiteral("/status"))
-                      .contains("zombie"));
+    // Nothing of the tool's process is running (a zombie's command line is empty).
+    EXPECT_EQ(procesosCon(carpeta().toUtf8()), QStringList());
 }
 
 TEST_F(StartupTest, releasingTwiceOrAfterAnEarlyFailureReleasesOnlyWhatExists)

@@ -1,5 +1,4 @@
-// Pictures of the installation and recovery windows, saved only when QORVA_SCREENSHOT names a
-// folder (run under a real display to look at them); skipped otherwise.
+// Pictures of the installation and recovery windows.
 
 #include "F_BUSCAR_BD.h"
 #include "F_RD349.h"
@@ -7,7 +6,8 @@
 #include "F_RUTA_BD.h"
 #include "F_SELECDIRECT.h"
 #include "QORVA_MAIN.h"
-#include "ShellFixture.h"
+#include "Pictures.h"
+#include "shell/ShellFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,11 +18,9 @@ namespace {
 
 using InstalacionPicturesTest = ShellTest;
 
-TEST_F(InstalacionPicturesTest, picturesOfTheInstallationAndRecoveryWindowsOnRequest)
+TEST_F(InstalacionPicturesTest, installationAndRecoveryWindows)
 {
-    const QString carpetaFotos = qEnvironmentVariable("QORVA_SCREENSHOT");
-    if (carpetaFotos.isEmpty())
-        GTEST_SKIP() << "QORVA_SCREENSHOT not set";
+    const QString carpetaFotos = pictures::folder();
     ASSERT_TRUE(QDir().mkpath(carpetaFotos));
     cargarGestores();
     auto foto = [&](QWidget &p_Ventana, const QString &p_strNombre) {

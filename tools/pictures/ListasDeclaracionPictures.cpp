@@ -1,6 +1,6 @@
-// With QORVA_SCREENSHOT set to a folder, saves pictures of the operation and rectification
-// lists with rows in each language, with the window caption in a text file beside them. Run
-// under a real display (Xvfb).
+// Pictures of the operation and rectification lists with rows in each language, with the window
+// caption in a text file beside them.
+#include "Pictures.h"
 #include "lists/ListaDeclaracionFixture.h"
 
 #include "F_OPERACION_LISTA.h"
@@ -11,11 +11,9 @@
 
 using ListasDeclaracionPicturesTest = ListaDeclaracionTest;
 
-TEST_F(ListasDeclaracionPicturesTest, picturesOfTheListsOnRequest)
+TEST_F(ListasDeclaracionPicturesTest, operationAndRectificationLists)
 {
-    const QString carpeta = qEnvironmentVariable("QORVA_SCREENSHOT");
-    if (carpeta.isEmpty())
-        GTEST_SKIP() << "QORVA_SCREENSHOT not set";
+    const QString carpeta = pictures::folder();
     QFile titulos(QDir(carpeta).filePath(QStringLiteral("listas_declaracion_titulos.txt")));
     ASSERT_TRUE(titulos.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
     const char *paises[] = {"FR", "DE", "IT", "AT", "BE"};

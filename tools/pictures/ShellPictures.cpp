@@ -1,11 +1,12 @@
-// With QORVA_SCREENSHOT set to a folder, runs the real start-up in each language and saves
-// pictures of what the user sees: the start screen, the introduction, the information screen,
-// the main window with a menu open, the enquiry screen. Run under a real display (Xvfb).
+// Runs the real start-up in each language and saves pictures of what the user sees: the start
+// screen, the introduction, the information screen, the main window with a menu open, the
+// enquiry screen.
 
 #include "F_INICIO.h"
 #include "Mdi.h"
 #include "QORVA_MAIN.h"
-#include "ShellFixture.h"
+#include "Pictures.h"
+#include "shell/ShellFixture.h"
 #include "TestSupport.h"
 
 #include <QAction>
@@ -22,11 +23,9 @@
 
 using PicturesTest = ShellTest;
 
-TEST_F(PicturesTest, picturesOfTheWindowsOnRequest)
+TEST_F(PicturesTest, startScreenInformationAndMainWindow)
 {
-    const QString carpeta = qEnvironmentVariable("QORVA_SCREENSHOT");
-    if (carpeta.isEmpty())
-        GTEST_SKIP() << "QORVA_SCREENSHOT not set";
+    const QString carpeta = pictures::folder();
     // Xvfb has no window manager to draw title bars: each picture's window caption goes to a
     // text file beside it.
     QFile titulos(QDir(carpeta).filePath(QStringLiteral("titulos.txt")));

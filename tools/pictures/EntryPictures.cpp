@@ -1,6 +1,5 @@
-// With QORVA_SCREENSHOT set to a folder, saves pictures of the entry windows in each language,
-// filled with their widest values, with the window caption in a text file beside them. Run
-// under a real display (Xvfb).
+// Pictures of the entry windows in each language, filled with their widest values, with the
+// window caption in a text file beside them.
 
 #include "F_DECLARACION.h"
 #include "F_DECLARANTE.h"
@@ -12,6 +11,7 @@
 #include "F_PRESENTADOR.h"
 #include "clsModNifPrivada.h"
 #include "ctlTextBox.h"
+#include "Pictures.h"
 #include "entry/EntryFixture.h"
 #include "entry/ValoresAnchos.h"
 
@@ -24,11 +24,9 @@
 
 using EntryPicturesTest = EntryTest;
 
-TEST_F(EntryPicturesTest, picturesOfTheWindowsOnRequest)
+TEST_F(EntryPicturesTest, declarantPresenterOperatorListAndTaxId)
 {
-    const QString carpeta = qEnvironmentVariable("QORVA_SCREENSHOT");
-    if (carpeta.isEmpty())
-        GTEST_SKIP() << "QORVA_SCREENSHOT not set";
+    const QString carpeta = pictures::folder();
     QFile titulos(QDir(carpeta).filePath(QStringLiteral("entry_titulos.txt")));
     ASSERT_TRUE(titulos.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
     auto foto = [&](QWidget *p_ventana, const QString &p_strNombre) {
@@ -88,11 +86,9 @@ TEST_F(EntryPicturesTest, picturesOfTheWindowsOnRequest)
     }
 }
 
-TEST_F(EntryPicturesTest, picturesOfTheDeclarationWindowsOnRequest)
+TEST_F(EntryPicturesTest, declarationPeriodOperationAndRectification)
 {
-    const QString carpeta = qEnvironmentVariable("QORVA_SCREENSHOT");
-    if (carpeta.isEmpty())
-        GTEST_SKIP() << "QORVA_SCREENSHOT not set";
+    const QString carpeta = pictures::folder();
     auto foto = [&](QWidget *p_ventana, const QString &p_strNombre) {
         eventos();
         EXPECT_TRUE(p_ventana->grab().save(QDir(carpeta).filePath(p_strNombre)));

@@ -1,0 +1,130 @@
+// Every list and entry window that the menus and buttons open lands wholly inside the main
+// window's work area, title bar included, on the small screens the program must serve.
+#include "ListasFixture.h"
+
+#include "F_DECLARACION.h"
+#include "F_DECLARACION_LISTA.h"
+#include "F_DECLARANTE_LISTA.h"
+#include "F_OPERACION_LISTA.h"
+#include "F_RECTIFICACION_LISTA.h"
+#include "Mdi.h"
+#include "QORVA_MAIN.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+class VentanasEnElAreaTest : public ListasTest {
+protected:
+    void SetUp() override
+    {
+        ListasTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        QORVA_MAIN::strCarpetaTrabajo = QDir(m_dir.path()).absolutePath();
+        declarante(kNif, QStringLiteral("ARRANTZALE BERRIAK SL"));
+        declaracion(kNif, 2011, QStringLiteral("1T"), 1);
+    }
+    void TearDown() override
+    {
+        QORVA_MAIN::strCarpetaTrabajo.clear();
+        ListasTest::TearDown();
+    }
+
+    // Records where the window's child window stands once its showing has settled.
+    void comprobar(Mdi &p_mdi, QWidget *p_ventana)
+    {
+        eventos();
+        const QString nombre = QString::fromLatin1(p_ventana->metaObject()->className());
+        vistas << nombre;
+        auto *hija = qobject_cast<QMdiSubWindow *>(p_ventana->parentWidget());
+        if (!hija) {
+            fuera << nombre + QStringLiteral(" is not a child window");
+            return;
+        }
+        const QRect area = p_mdi.mdiArea()->viewport()->rect();
+        const QRect marco = hija->geometry();
+        if (!area.contains(marco))
+            fuera << QStringLiteral("%1 at (%2,%3) %4x%5 outside %6x%7")
+                         .arg(nombre)
+                         .arg(marco.x())
+                         .arg(marco.y())
+                         .arg(marco.width())
+                         .arg(marco.height())
+                         .arg(area.width())
+                         .arg(area.height());
+    }
+
+    const QString kNif = QStringLiteral("B48000011");
+    QStringList vistas;
+    QStringList fuera;
+};
+
+TEST_F(VentanasEnElAreaTest, everyListAndEntryWindowLandsInsideTheWorkAreaOnSmallScreens)
+{
+    // The main window's client area on a screen of that size, less a task bar and the title
+    // bar a desktop gives it.
+    for (const QSize pantalla : {QSize(1280, 720), QSize(1366, 768)}) {
+        SCOPED_TRACE(testing::Message() << pantalla.width() << "x" << pantalla.height());
+        vistas.clear();
+        fuera.clear();
+        Mdi &mdi = principal();
+        mdi.resize(pantalla.width(), pantalla.height() - 64);
+        eventos();
+
+        mdi.ListaDeclarantes(Collection(), std::nullopt, false, false);
+        eventos();
+        F_DECLARANTE_LISTA *declarantes = abierta<F_DECLARANTE_LISTA>();
+        ASSERT_TRUE(declarantes);
+        comprobar(mdi, declarantes);
+        alAbrir("F_DECLARANTE", [&](QWidget *p_ventana) {
+            comprobar(mdi, p_ventana);
+            p_ventana->close();
+        });
+        declarantes->cmd(0)->click();
+
+        // The declarations of the declarant, and from them a declaration with its lists.
+        declarantes->cmd(3)->click();
+        eventos();
+        F_DECLARACION_LISTA *declaraciones = abierta<F_DECLARACION_LISTA>();
+        ASSERT_TRUE(declaraciones);
+        comprobar(mdi, declaraciones);
+        alAbrir("F_DECLARACION", [&](QWidget *p_ventana) {
+            comprobar(mdi, p_ventana);
+            auto *declaracion = static_cast<F_DECLARACION *>(p_ventana);
+            for (const auto &[boton, lista, entrada] :
+                 {std::tuple{1, "F_OPERACION_LISTA", "F_OPERACION"}, std::tuple{2, "F_RECTIFICACION_LISTA", "F_RECTIFICACION"}}) {
+                const char *claseEntrada = entrada;
+                alAbrir(lista, [&, claseEntrada](QWidget *p_lista) {
+                    comprobar(mdi, p_lista);
+                    alAbrir(claseEntrada, [&](QWidget *p_entrada) {
+                        comprobar(mdi, p_entrada);
+                        p_entrada->close();
+                    });
+                    static_cast<FormularioLista *>(p_lista)->cmd_Click(0);
+                    static_cast<FormularioLista *>(p_lista)->cmd_Click(4);
+                });
+                declaracion->cmd(boton)->click();
+            }
+            declaracion->cmd(5)->click();
+        });
+        declaraciones->cmd(1)->click();
+        eventos();
+        declaraciones->cmd(5)->click();  // back to the declarants, whose lock it releases
+        eventos();
+
+        EXPECT_EQ(vistas, (QStringList{QStringLiteral("F_DECLARANTE_LISTA"), QStringLiteral("F_DECLARANTE"),
+                                       QStringLiteral("F_DECLARACION_LISTA"), QStringLiteral("F_DECLARACION"),
+                                       QStringLiteral("F_OPERACION_LISTA"), QStringLiteral("F_OPERACION"),
+                                       QStringLiteral("F_RECTIFICACION_LISTA"), QStringLiteral("F_RECTIFICACION")}));
+        EXPECT_EQ(fuera, QStringList());
+        EXPECT_TRUE(cajas().isEmpty()) << cajas().join(u'\n').toStdString();
+        delete QORVA_MAIN::frmMdi.data();
+        eventos();
+    }
+}
+
+}  // namespace
