@@ -169,6 +169,14 @@ int borrarTemporalesAbandonados(const QString &p_strCarpeta)
         for (const QString &acompanante : acompanantes)
             if (nombre.endsWith(kSufijoTemporal + acompanante) && !carpeta.exists(nombre.chopped(acompanante.size())))
                 borrar(nombre);
+    // A transaction across attached databases leaves a super-journal named after the connection's
+    // main database ("<name>-mj…"); once that database is gone nothing reads it again.
+    const QString super = kSufijoTemporal + QStringLiteral("-mj");
+    for (const QString &nombre : nombres) {
+        const qsizetype fin = nombre.indexOf(super);
+        if (fin > 0 && !carpeta.exists(nombre.left(fin + kSufijoTemporal.size())))
+            borrar(nombre);
+    }
     return borrados;
 }
 

@@ -335,9 +335,10 @@ TEST(ReemplazoBDTest, onlyTheLeftoversOfADeadProgramAreRemovedWithTheirJournals)
     EXPECT_TRUE(vivo.endsWith(QStringLiteral(".TMP")));
     EXPECT_EQ(QFile::permissions(vivo) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
     ASSERT_TRUE(testsupport::writeFile(vivo + QStringLiteral("-journal"), "diario vivo"));
+    ASSERT_TRUE(testsupport::writeFile(vivo + QStringLiteral("-mj1A2B3C4D"), "superdiario vivo"));
     // What a killed program left: no mark on them any more.
     for (const char *nombre : {"QORVA_TMP_muerto.TMP", "QORVA_TMP_muerto.TMP-journal", "QORVA_TMP_ido.TMP-journal",
-                               "QORVA_TMP_lleno.TMP-wal"})
+                               "QORVA_TMP_lleno.TMP-wal", "QORVA_TMP_muerto.TMP-mj0AF86C9CC"})
         ASSERT_TRUE(testsupport::writeFile(dir.filePath(QString::fromLatin1(nombre)), "sobra"));
     // Files of other names are never touched, a folder or a link of the name neither.
     for (const char *nombre : {"KVO1A2B.TMP", "QORVAW10.MDB-journal", "qorva_tmp_x.tmp"})
@@ -345,19 +346,21 @@ TEST(ReemplazoBDTest, onlyTheLeftoversOfADeadProgramAreRemovedWithTheirJournals)
     ASSERT_TRUE(dir.mkdir(QStringLiteral("QORVA_TMP_carpeta.TMP")));
     ASSERT_TRUE(QFile::link(junto, dir.filePath(QStringLiteral("QORVA_TMP_enlace.TMP"))));
 
-    EXPECT_EQ(backup::borrarTemporalesAbandonados(carpeta.path()), 4);
+    EXPECT_EQ(backup::borrarTemporalesAbandonados(carpeta.path()), 5);
     const QStringList quedan = dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
     const QStringList esperados = {QStringLiteral("KVO1A2B.TMP"), QStringLiteral("QORVAW10.MDB"),
                                    QStringLiteral("QORVAW10.MDB-journal"), QStringLiteral("QORVA_TMP_carpeta.TMP"),
                                    QStringLiteral("QORVA_TMP_enlace.TMP"), QFileInfo(vivo).fileName(),
-                                   QFileInfo(vivo).fileName() + QStringLiteral("-journal"), QStringLiteral("qorva_tmp_x.tmp")};
+                                   QFileInfo(vivo).fileName() + QStringLiteral("-journal"),
+                                   QFileInfo(vivo).fileName() + QStringLiteral("-mj1A2B3C4D"), QStringLiteral("qorva_tmp_x.tmp")};
     EXPECT_EQ(QSet<QString>(quedan.begin(), quedan.end()), QSet<QString>(esperados.begin(), esperados.end()));
     EXPECT_EQ(testsupport::readFile(junto), "base de datos");
 
     // Once its program lets it go (as at its end), the live one is a leftover too.
     backup::soltarTemporal(vivo);
-    EXPECT_EQ(backup::borrarTemporalesAbandonados(carpeta.path()), 2);
+    EXPECT_EQ(backup::borrarTemporalesAbandonados(carpeta.path()), 3);
     EXPECT_FALSE(QFile::exists(vivo));
+    EXPECT_FALSE(QFile::exists(vivo + QStringLiteral("-mj1A2B3C4D")));
     EXPECT_FALSE(QFile::exists(vivo + QStringLiteral("-journal")));
 }
 
