@@ -29,7 +29,8 @@ struct Streams {
     {
         auto *self = static_cast<Streams *>(param);
         const qsizetype count = std::min<qsizetype>(*size, self->input.size() - self->position);
-        std::memcpy(buffer, self->input.data() + self->position, size_t(count));
+        if (count > 0)  // an empty input has no data pointer to copy from
+            std::memcpy(buffer, self->input.data() + self->position, size_t(count));
         self->position += count;
         return unsigned(count);
     }
