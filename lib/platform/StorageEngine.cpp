@@ -602,6 +602,10 @@ void Database::configureConnection()
     sqlite3_preupdate_hook(connection, &WriteChecks::checkRow, m_checks.get());
     if (sqlite3_exec(connection, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr) != SQLITE_OK)
         fail(sqlite3_errcode(connection), QStringLiteral("PRAGMA foreign_keys = ON"));
+    // Savepoints keep their undo pages in memory: a savepoint per imported record would
+    // otherwise spill them to a temporary file and write it for every record.
+    if (sqlite3_exec(connection, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(sqlite3_errcode(connection), QStringLiteral("PRAGMA temp_store = MEMORY"));
 }
 
 void Database::setBusyTimeout(int milliseconds) { sqlite3_busy_timeout(m_connection.get(), milliseconds); }
