@@ -325,6 +325,13 @@ bool isTransactionControl(const QString &sql)
     return pattern.match(sql).hasMatch();
 }
 
+bool keepsSchema(const QString &sql)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(^\s*(SAVEPOINT|RELEASE)\b)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(sql).hasMatch();
+}
+
 }  // namespace
 
 struct Database::CachedStatement {
@@ -634,7 +641,8 @@ int stepOnce(sqlite3_stmt *statement)
 
 void Database::beforeOtherStatement(const QString &sql)
 {
-    if (m_checks)
+    // Opening or releasing a savepoint changes no schema (rolling back to one may).
+    if (m_checks && !keepsSchema(sql))
         m_checks->versionKnown = false;
     if (!isTransactionControl(sql))
         dropCachedStatements();
