@@ -325,6 +325,13 @@ bool isTransactionControl(const QString &sql)
     return pattern.match(sql).hasMatch();
 }
 
+bool keepsSchema(const QString &sql)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(^\s*(SAVEPOINT|RELEASE)\b)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(sql).hasMatch();
+}
+
 }  // namespace
 
 struct Database::CachedStatement {
@@ -602,6 +609,10 @@ void Database::configureConnection()
     sqlite3_preupdate_hook(connection, &WriteChecks::checkRow, m_checks.get());
     if (sqlite3_exec(connection, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr) != SQLITE_OK)
         fail(sqlite3_errcode(connection), QStringLiteral("PRAGMA foreign_keys = ON"));
+    // Savepoints keep their undo pages in memory: a savepoint per imported record would
+    // otherwise spill them to a temporary file and write it for every record.
+    if (sqlite3_exec(connection, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(sqlite3_errcode(connection), QStringLiteral("PRAGMA temp_store = MEMORY"));
 }
 
 void Database::setBusyTimeout(int milliseconds) { sqlite3_busy_timeout(m_connection.get(), milliseconds); }
@@ -630,7 +641,8 @@ int stepOnce(sqlite3_stmt *statement)
 
 void Database::beforeOtherStatement(const QString &sql)
 {
-    if (m_checks)
+    // Opening or releasing a savepoint changes no schema (rolling back to one may).
+    if (m_checks && !keepsSchema(sql))
         m_checks->versionKnown = false;
     if (!isTransactionControl(sql))
         dropCachedStatements();
