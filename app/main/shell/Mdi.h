@@ -25,6 +25,7 @@
 class QAction;
 class QMdiArea;
 class iImportador;
+class VentanasCopiaSeguridad;
 class QMdiSubWindow;
 
 // The declarant list window as the main window sets it up (provided by the list screens).
@@ -97,6 +98,11 @@ public:
     // The import command's importer, made for one import in the language (provided by the
     // importer's part); the import item works once it is there.
     static std::function<std::shared_ptr<iImportador>(const QString &p_strIdioma)> fabricaImportador;
+    // The backup commands' windows; the real ones when unset (tests answer through their own).
+    static std::function<std::shared_ptr<VentanasCopiaSeguridad>()> fabricaVentanasCopia;
+    // Backup and restore of the write database (the update search runs the backup too).
+    void mnuHacerCop_Click();
+    void mnuRecuperarCop_Click();
 
     // Puts a window in the MDI area as a child window and shows it.
     QMdiSubWindow *AgregarHija(QWidget *p_ventana);
