@@ -191,6 +191,8 @@ bool F_INFORME_CS::booInicializar()
     hecho &= helpers::atrapar(titulo, [&] {
         m_lista->strFicheroConfiguracion = strConfiguracion;
         m_lista->Conectar(ui->LtCS, true, false, true);
+        // The list sorts the report's rows itself: its headers answer clicks without sorting on.
+        ui->LtCS->header()->setSectionsClickable(true);
     });
     for (const clsCampoConsulta &campo : m_colCampos)
         hecho &= m_lista->booAgregarColumna(campo.strTitulo, campo.lngLongitud, campo.lngColAlignment(), true, 0, {});

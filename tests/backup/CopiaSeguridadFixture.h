@@ -78,6 +78,17 @@ public:
         datosescritura::rellenar(*base, p_intDeclaraciones, p_intLineas);
     }
 
+    // One more person in the database: data that a restore must replace.
+    void cambiar()
+    {
+        platform::EngineError error;
+        auto base = platform::Database::open(bd(), true, false, error);
+        ASSERT_TRUE(base) << error.description.toStdString();
+        base->execute(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE, COD_MUN, MUN, CPO) VALUES (?, 'CAMBIO', 7, "
+                                     "'ARANTZAGA', '48999')"),
+                      {QStringLiteral("%1Z").arg(++m_intCambios, 8, 10, QLatin1Char('0'))});
+    }
+
     // A manager set up as the main program sets it, with the test's windows.
     std::unique_ptr<clsGestorCopiaSeguridad> gestor(const QString &p_strIdioma = QStringLiteral("C"))
     {
@@ -158,6 +169,7 @@ public:
     QTemporaryDir m_dir;
     mutable platform::ScopedMessageBox m_box;
     std::shared_ptr<VentanasPrueba> m_ventanas;
+    int m_intCambios = 0;
 };
 
 }  // namespace copiatest

@@ -3,6 +3,7 @@
 
 #include "CopiaSeguridadFixture.h"
 
+#include "Disposicion.h"
 #include "F_ELEGIR.h"
 #include "F_GUARDAR.h"
 #include "F_INFORME_CS.h"
@@ -10,14 +11,17 @@
 #include "SystemPrinter.h"
 #include "clsCampoConsulta.h"
 #include "clsListView.h"
+#include "Atrapar.h"
 #include "clsOrdenacion.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -178,6 +182,7 @@ TEST_F(CopiaTest, NameWindowAcceptsOnlyAPlainNameAndSpeaksBothLanguages)
         auto *cancelar = ventana.findChild<QPushButton *>(QStringLiteral("Cmd(1)"));
         auto *texto = ventana.findChild<QLineEdit *>(QStringLiteral("txtArchivo"));
         ASSERT_TRUE(aceptar && cancelar && texto);
+        EXPECT_EQ(testsupport::defectosDisposicion(&ventana), QStringList());
         EXPECT_EQ(ventana.windowTitle(), idioma == QByteArray("E")
                                              ? QStringLiteral("Adierazi segurtasun kopia gordeko den fitxategiaren izena")
                                              : QStringLiteral("Indicar el nombre del fichero donde crear la copia de seguridad"));
@@ -217,6 +222,7 @@ TEST_F(CopiaTest, ChoiceWindowListsBackupsWithoutCaseAndAcceptsAfterAClick)
     auto *archivos = ventana.findChild<QListWidget *>(QStringLiteral("Archivo"));
     auto *aceptar = ventana.findChild<QPushButton *>(QStringLiteral("Cmd(0)"));
     ASSERT_TRUE(tipos && archivos && aceptar);
+    EXPECT_EQ(testsupport::defectosDisposicion(&ventana), QStringList());
     EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Hautatu berreskuratu beharreko segurtasun kopia dagoen fitxategia"));
     ASSERT_EQ(tipos->count(), 2);
     EXPECT_EQ(tipos->itemText(0), QStringLiteral("Segurtasun  kopia (*.KVO)"));
@@ -318,6 +324,7 @@ TEST_F(CopiaTest, ReportShowsTheCopySortsItsListAndKeepsItsWidths)
         ASSERT_TRUE(informe(datos, [&](F_INFORME_CS &v) {
             auto *lista = v.findChild<QTreeWidget *>(QStringLiteral("LtCS"));
             ASSERT_TRUE(lista);
+            EXPECT_EQ(testsupport::defectosDisposicion(&v), QStringList());
             EXPECT_EQ(v.windowTitle(), euskera ? QStringLiteral("Segurtasun-kopiaren txostena")
                                                : QStringLiteral("Informe de la Copia de Seguridad"));
             EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LblDato(0)"))->text(), copia);
@@ -334,10 +341,14 @@ TEST_F(CopiaTest, ReportShowsTheCopySortsItsListAndKeepsItsWidths)
             QStringList alReves = nombres;
             std::reverse(alReves.begin(), alReves.end());
             for (const QStringList &esperado : {nombres, alReves, nombres}) {
-                QTest::mouseClick(lista->header()->viewport(), Qt::LeftButton, {},
-                                  QPoint(lista->header()->sectionViewportPosition(1) + 5, 5));
+                v.LtCS_ColumnClick(2);
                 EXPECT_EQ(celdas(lista, 1), esperado);
             }
+            // A click on the header sorts too; another column starts ascending.
+            v.LtCS_ColumnClick(2);
+            QTest::mouseClick(lista->header()->viewport(), Qt::LeftButton, {},
+                              QPoint(lista->header()->sectionViewportPosition(0) + 5, 5));
+            EXPECT_EQ(celdas(lista, 1), nombres);
             lista->header()->resizeSection(0, 150);
             v.findChild<QPushButton *>(QStringLiteral("Cmd(0)"))->click();
         }));
@@ -378,7 +389,7 @@ TEST_F(CopiaTest, ReportAnswersNoOrCancelAsRefusedAndShowsAmounts)
         datos.strIdioma = QStringLiteral("C");
         datos.booAgregarConsultas(QStringLiteral("RESUMEN_DECLARANTES"));
         m_box->clear();
-        m_box->queueAnswer(platform::MsgAnswer::No);
+        m_box->setDefaultAnswer(platform::MsgAnswer::No);
         ASSERT_TRUE(informe(datos, [&](F_INFORME_CS &v) {
             auto *lista = v.findChild<QTreeWidget *>(QStringLiteral("LtCS"));
             EXPECT_FALSE(v.findChild<QLabel *>(QStringLiteral("Lbl(3)"))->isVisible());  // no presenter query
@@ -418,8 +429,11 @@ TEST_F(CopiaTest, ListPrintsAsPlainTextWithItsHeadingAndRows)
     texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(texto.waitForFinished(20000));
     const QString leido = QString::fromUtf8(texto.readAllStandardOutput());
-    EXPECT_TRUE(leido.contains(QStringLiteral("Listado: Declarantes"))) << leido.toStdString();
-    EXPECT_TRUE(leido.contains(QStringLiteral("NIF        Nombre           Importe"))) << leido.toStdString();
-    EXPECT_TRUE(leido.contains(QStringLiteral("B12345674  LANTEGIA S.A.         12,50"))) << leido.toStdString();
+    // The text's own spacing is the reader's guess: words in order on their lines.
+    EXPECT_TRUE(leido.contains(QRegularExpression(QStringLiteral("Listado: Declarantes\n")))) << leido.toStdString();
+    EXPECT_TRUE(leido.contains(QRegularExpression(QStringLiteral("Fecha +: \\d\\d/\\d\\d/\\d{4}\n"))));
+    EXPECT_TRUE(leido.contains(QRegularExpression(QStringLiteral("\n +NIF +Nombre +Importe *\n"))));
+    EXPECT_TRUE(leido.contains(QRegularExpression(QStringLiteral("\n +B12345674 +LANTEGIA S\\.A\\. +12,50 *\n"))));
+    EXPECT_TRUE(leido.contains(QStringLiteral("------")));
     EXPECT_FALSE(leido.contains(QStringLiteral("Oculta")));
 }

@@ -137,7 +137,9 @@ TEST_F(CopiaTest, RoundTripsGiveTheSameBytesWithOurCodecAndTheReference)
                 QByteArray nuestro;
                 EXPECT_EQ(platform::dcl::explode(leida.colCuerpos[i], nuestro), platform::dcl::kOk);
                 EXPECT_EQ(nuestro, original);
-                EXPECT_EQ(reference::expand(leida.colCuerpos[i]).value_or("<falla>"), original);
+                // The reference reads no stream of nothing but its end code.
+                if (!original.isEmpty())
+                    EXPECT_EQ(reference::expand(leida.colCuerpos[i]).value_or("<falla>"), original);
                 suma += leida.colCuerpos[i].size();
             }
             EXPECT_EQ(copia.size(), leida.lngCabecera + suma);
@@ -283,7 +285,7 @@ TEST_F(CopiaTest, FailedWriteOrVerificationKeepsTheOldBackupAndLeavesNoPartialFi
 {
     const QString anterior = salvar();
     const QByteArray antes = testsupport::readFile(anterior);
-    rellenar(bd(), 2, 5);
+    cambiar();
     for (bool escritura : {true, false}) {
         SCOPED_TRACE(escritura);
         GestorQueFalla g;
@@ -330,7 +332,7 @@ TEST_F(CopiaTest, AcceptedRestoreBringsTheRowsAndKeepsTheOldDatabase)
     const QStringList filasCopia = filasDe(bd());
     for (int vez = 1; vez <= 2; ++vez) {
         SCOPED_TRACE(vez);
-        rellenar(bd(), 1, 1);  // data that the restore replaces
+        cambiar();  // data that the restore replaces
         const QByteArray antes = testsupport::readFile(bd());
         ASSERT_NE(filasDe(bd()), filasCopia);
         auto g = gestor();
@@ -354,7 +356,7 @@ TEST_F(CopiaTest, PlainCopyRestoreReplacesTheFileAsItIs)
 {
     const QString copia = salvar();
     const QByteArray enCopia = testsupport::readFile(bd());
-    rellenar(bd(), 1, 1);
+    cambiar();
     bool cancelado = true;
     ASSERT_TRUE(restaurar(copia, cancelado, false)) << cajas().join(u'\n').toStdString();
     EXPECT_EQ(testsupport::readFile(bd()), enCopia);
@@ -370,7 +372,7 @@ TEST_F(CopiaTest, OlderDesignBackupBringsItsRowsIntoTheCurrentDesign)
         auto base = platform::Database::open(vieja, true, false, error);
         ASSERT_TRUE(base);
         base->execute(QStringLiteral("DELETE FROM T_VERSION WHERE NUMERO = (SELECT MAX(NUMERO) FROM T_VERSION)"));
-        base->executeScript(QStringLiteral("DROP VIEW IF EXISTS CS_LISTA_OPER_RECT; ALTER TABLE OPERADORES DROP COLUMN NOMBRE"));
+        base->executeScript(QStringLiteral("ALTER TABLE DECLARANTES DROP COLUMN TEL_CONTACTO"));
     }
     const QString copia = salvar();
     ASSERT_TRUE(QFile::remove(bd()));
@@ -382,13 +384,13 @@ TEST_F(CopiaTest, OlderDesignBackupBringsItsRowsIntoTheCurrentDesign)
     platform::EngineError error;
     auto base = platform::Database::open(bd(), false, true, error);
     ASSERT_TRUE(base);
-    EXPECT_TRUE(base->hasField(QStringLiteral("OPERADORES"), QStringLiteral("NOMBRE")));
+    EXPECT_TRUE(base->hasField(QStringLiteral("DECLARANTES"), QStringLiteral("TEL_CONTACTO")));
 }
 
 TEST_F(CopiaTest, RefusedReportOrCancelledChoiceChangesNothing)
 {
     const QString copia = salvar();
-    rellenar(bd(), 1, 1);
+    cambiar();
     const QByteArray antes = testsupport::readFile(bd());
     for (int caso = 0; caso < 2; ++caso) {
         m_ventanas->booAceptarEleccion = caso != 0;
@@ -459,7 +461,7 @@ TEST_F(CopiaTest, UnsoundBackupsAreRefusedBeforeAnythingIsWritten)
         {"other exercise", conLinea(bytes, 10, "COP_349_2010"), "clave no coincide"},
     };
     (void)linea;
-    rellenar(bd(), 1, 1);
+    cambiar();
     const QByteArray antes = testsupport::readFile(bd());
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -531,7 +533,7 @@ TEST_F(CopiaTest, DatabaseOfAnotherExerciseOrDesignIsNotRestored)
 TEST_F(CopiaTest, RestoreWhileAnotherProgramHoldsTheDatabaseChangesNothing)
 {
     const QString copia = salvar();
-    rellenar(bd(), 1, 1);
+    cambiar();
     const QByteArray antes = testsupport::readFile(bd());
     QProcess otro;
     otro.start(QStringLiteral(STORAGE_LOCK_HOLDER), {bd(), QStringLiteral("shared")});

@@ -145,6 +145,10 @@ private:
     void mnuAyCons_Click();
     void mnuPeriodos_Click();
     void mnuImportar_Click();
+    // Around the backup commands: exclusive access and the write database closed (false when
+    // another user works), then the database open and the access shared again.
+    bool booCerrarParaCopia(const QString &p_strTitulo);
+    void ReabrirTrasCopia(const QString &p_strTitulo);
     // Whether the write database holds a presenter; a failing query counts as none.
     bool booExistePresentador();
 

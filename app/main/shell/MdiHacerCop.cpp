@@ -19,20 +19,11 @@ void Mdi::mnuHacerCop_Click()
                                     QORVA_MAIN::strObtenerMensaje(QStringLiteral("PAN"), p_lngNumero, idioma) + p_strMas,
                                     platform::MsgIcon::Information, platform::MsgButtons::Ok);
     };
-    // 1. No other user may be working.
-    bool exclusivo = false;
-    helpers::atrapar(titulo, [&] {
-        exclusivo = !QORVA_MAIN::objGestorRed || QORVA_MAIN::objGestorRed->booConectarAccesoExclusivo();
-    });
-    if (!exclusivo) {
+    // 1, 2.
+    if (!booCerrarParaCopia(titulo)) {
         mensaje(16);
         return;
     }
-    // 2. The library works on the file, not through our connection.
-    helpers::atrapar(titulo, [&] {
-        if (QORVA_MAIN::objBDEscritura)
-            QORVA_MAIN::objBDEscritura->CerrarBD();
-    });
     // 3 to 7.
     helpers::atrapar(titulo, [&] {
         clsGestorCopiaSeguridad gestor;
@@ -54,13 +45,36 @@ void Mdi::mnuHacerCop_Click()
         else if (!cancelado)
             mensaje(13, QLatin1Char(' ') + fichero);
     });
-    // 8, 9. Back to work, whatever happened.
-    helpers::atrapar(titulo, [&] {
+    // 8, 9.
+    ReabrirTrasCopia(titulo);
+}
+
+bool Mdi::booCerrarParaCopia(const QString &p_strTitulo)
+{
+    // No other user may be working; the library then works on the file, not through our
+    // connection.
+    bool exclusivo = false;
+    helpers::atrapar(p_strTitulo, [&] {
+        exclusivo = !QORVA_MAIN::objGestorRed || QORVA_MAIN::objGestorRed->booConectarAccesoExclusivo();
+    });
+    if (!exclusivo)
+        return false;
+    helpers::atrapar(p_strTitulo, [&] {
+        if (QORVA_MAIN::objBDEscritura)
+            QORVA_MAIN::objBDEscritura->CerrarBD();
+    });
+    return true;
+}
+
+void Mdi::ReabrirTrasCopia(const QString &p_strTitulo)
+{
+    // Back to work, whatever happened.
+    helpers::atrapar(p_strTitulo, [&] {
         if (QORVA_MAIN::objBDEscritura)
             QORVA_MAIN::objBDEscritura->booConectar(
                 KVG_FIC::strComponerRuta(QORVA_MAIN::strCarpetaTrabajo, QStringLiteral("QORVAW10.MDB")), false, false);
     });
-    helpers::atrapar(titulo, [&] {
+    helpers::atrapar(p_strTitulo, [&] {
         if (QORVA_MAIN::objGestorRed)
             QORVA_MAIN::objGestorRed->booConectarAccesoCompartido();
     });

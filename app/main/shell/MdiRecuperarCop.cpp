@@ -1,13 +1,11 @@
 // The main window's restore command: a backup file's data in place of the write database.
 #include "Atrapar.h"
 #include "ClsConversionBD.h"
-#include "KVG_FIC.h"
 #include "Mdi.h"
 #include "MessageBox.h"
 #include "QORVA_MAIN.h"
 #include "clsGestorCopiaSeguridad.h"
 #include "clsGestorMarImpPA.h"
-#include "clsGestorRed.h"
 #include "clsInterfazAlmacDAO36.h"
 
 #include <QMdiArea>
@@ -26,20 +24,11 @@ void Mdi::mnuRecuperarCop_Click()
         mensaje(QStringLiteral("CS"), 1);
         return;
     }
-    // 1. No other user may be working.
-    bool exclusivo = false;
-    helpers::atrapar(titulo, [&] {
-        exclusivo = !QORVA_MAIN::objGestorRed || QORVA_MAIN::objGestorRed->booConectarAccesoExclusivo();
-    });
-    if (!exclusivo) {
+    // 1, 2.
+    if (!booCerrarParaCopia(titulo)) {
         mensaje(QStringLiteral("PAN"), 16);
         return;
     }
-    // 2.
-    helpers::atrapar(titulo, [&] {
-        if (QORVA_MAIN::objBDEscritura)
-            QORVA_MAIN::objBDEscritura->CerrarBD();
-    });
     // 3 to 7.
     bool fallida = true;
     helpers::atrapar(titulo, [&] {
@@ -67,16 +56,8 @@ void Mdi::mnuRecuperarCop_Click()
             mensaje(QStringLiteral("PAN"), 15);
     });
     setEnabled(true);
-    // 8, 9. Back to work, whatever happened.
-    helpers::atrapar(titulo, [&] {
-        if (QORVA_MAIN::objBDEscritura)
-            QORVA_MAIN::objBDEscritura->booConectar(
-                KVG_FIC::strComponerRuta(QORVA_MAIN::strCarpetaTrabajo, QStringLiteral("QORVAW10.MDB")), false, false);
-    });
-    helpers::atrapar(titulo, [&] {
-        if (QORVA_MAIN::objGestorRed)
-            QORVA_MAIN::objGestorRed->booConectarAccesoCompartido();
-    });
+    // 8, 9.
+    ReabrirTrasCopia(titulo);
     // 10. The restored database gets the import marks table when it lacks it.
     if (!fallida)
         helpers::atrapar(titulo, [&] {

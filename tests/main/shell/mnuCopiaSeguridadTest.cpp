@@ -9,11 +9,13 @@
 #include "QORVA_MAIN.h"
 #include "TestSupport.h"
 #include "clsGestorCopiaSeguridad.h"
+#include "clsGestorRed.h"
 #include "clsInterfazAlmacDAO36.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 
 namespace {
 
@@ -176,6 +178,38 @@ TEST_F(mnuCopiaSeguridad, RestoreIsRefusedWhileAWindowOfTheProgramIsOpen)
     EXPECT_EQ(vistas.first(), titulo() + mensaje(QStringLiteral("CS"), 1, QStringLiteral("C")));
     EXPECT_TRUE(abierta());
     EXPECT_TRUE(m_ventanas->strCarpetaVista.isEmpty());  // the choice window never opened
+}
+
+TEST_F(mnuCopiaSeguridad, BothAreRefusedWhileAnotherUserWorksAndLeaveTheDatabaseOpen)
+{
+    // Network mode on the working folder, and another program holding a user slot there.
+    const QString bdRed = m_dir.filePath(QStringLiteral("QORVAN10.MDB"));
+    const QString usuarios = m_dir.filePath(QStringLiteral("_Usuarios"));
+    ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAN10.MDB")), bdRed));
+    QORVA_MAIN::objGestorRed = std::make_shared<clsGestorRed>(m_dir.path(), QORVA_MAIN::strFicheroINI());
+    QString carpeta = usuarios;
+    ASSERT_TRUE(QORVA_MAIN::objGestorRed->booInicializar(carpeta));
+    QORVA_MAIN::objGestorRed->strBD_RED = bdRed;
+    ASSERT_TRUE(QORVA_MAIN::objGestorRed->booConectarAccesoCompartido());
+    QProcess otro;
+    otro.start(QStringLiteral(RED_HOLDER), {usuarios, bdRed});
+    ASSERT_TRUE(otro.waitForStarted(5000));
+    while (!otro.canReadLine())
+        ASSERT_TRUE(otro.waitForReadyRead(10000));
+    ASSERT_EQ(otro.readLine().trimmed(), "slot Usuario_0002.TXT");
+    cajas();
+    m_ventanas->strRuta = m_dir.filePath(QStringLiteral("copia.KVO"));
+    m_ventana->mnuHacerCop_Click();
+    m_ventana->mnuRecuperarCop_Click();
+    const QString rechazo = titulo() + mensaje(QStringLiteral("PAN"), 16, QStringLiteral("C"));
+    EXPECT_EQ(cajas(), (QStringList{rechazo, rechazo}));
+    EXPECT_TRUE(abierta());
+    EXPECT_TRUE(m_ventanas->strCarpetaVista.isEmpty());  // no window opened
+    EXPECT_FALSE(QFileInfo::exists(m_ventanas->strRuta));
+    EXPECT_TRUE(QORVA_MAIN::objGestorRed->booConectado());  // shared again
+    otro.closeWriteChannel();
+    EXPECT_TRUE(otro.waitForFinished(5000));
+    QORVA_MAIN::objGestorRed.reset();
 }
 
 }  // namespace
