@@ -39,6 +39,14 @@ Collection fila(const QStringList &p_Valores)
     return resultado;
 }
 
+// With QORVA_PICTURES_DIR set, the window as it is shown goes into a picture there, to look at.
+void retratar(QWidget &p_Ventana, const QString &p_strNombre)
+{
+    const QString carpeta = qEnvironmentVariable("QORVA_PICTURES_DIR");
+    if (!carpeta.isEmpty())
+        p_Ventana.grab().save(carpeta + u'/' + p_strNombre + QStringLiteral(".png"));
+}
+
 QStringList columna(const Collection &p_Filas, int p_intPosicion)
 {
     QStringList resultado;
@@ -183,6 +191,7 @@ TEST_F(CopiaTest, NameWindowAcceptsOnlyAPlainNameAndSpeaksBothLanguages)
         auto *texto = ventana.findChild<QLineEdit *>(QStringLiteral("txtArchivo"));
         ASSERT_TRUE(aceptar && cancelar && texto);
         EXPECT_EQ(testsupport::defectosDisposicion(&ventana), QStringList());
+        retratar(ventana, QStringLiteral("F_GUARDAR_") + QString::fromLatin1(idioma));
         EXPECT_EQ(ventana.windowTitle(), idioma == QByteArray("E")
                                              ? QStringLiteral("Adierazi segurtasun kopia gordeko den fitxategiaren izena")
                                              : QStringLiteral("Indicar el nombre del fichero donde crear la copia de seguridad"));
@@ -223,6 +232,7 @@ TEST_F(CopiaTest, ChoiceWindowListsBackupsWithoutCaseAndAcceptsAfterAClick)
     auto *aceptar = ventana.findChild<QPushButton *>(QStringLiteral("Cmd(0)"));
     ASSERT_TRUE(tipos && archivos && aceptar);
     EXPECT_EQ(testsupport::defectosDisposicion(&ventana), QStringList());
+    retratar(ventana, QStringLiteral("F_ELEGIR_E"));
     EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Hautatu berreskuratu beharreko segurtasun kopia dagoen fitxategia"));
     ASSERT_EQ(tipos->count(), 2);
     EXPECT_EQ(tipos->itemText(0), QStringLiteral("Segurtasun  kopia (*.KVO)"));
@@ -250,6 +260,8 @@ TEST_F(CopiaTest, ChoiceWindowSaysAVolumeIsNotReadyAndGoesBackOnCancel)
     ventana.show();
     auto *unidades = ventana.findChild<QComboBox *>(QStringLiteral("Unidad"));
     ASSERT_TRUE(unidades);
+    EXPECT_EQ(testsupport::defectosDisposicion(&ventana), QStringList());
+    retratar(ventana, QStringLiteral("F_ELEGIR_C"));
     const QString antes = unidades->currentText();
     const QString ausente = m_dir.path() + QStringLiteral("/sin-medio");
     unidades->addItem(ausente, ausente);
@@ -325,6 +337,7 @@ TEST_F(CopiaTest, ReportShowsTheCopySortsItsListAndKeepsItsWidths)
             auto *lista = v.findChild<QTreeWidget *>(QStringLiteral("LtCS"));
             ASSERT_TRUE(lista);
             EXPECT_EQ(testsupport::defectosDisposicion(&v), QStringList());
+            retratar(v, QStringLiteral("F_INFORME_CS_") + QString::fromLatin1(idioma));
             EXPECT_EQ(v.windowTitle(), euskera ? QStringLiteral("Segurtasun-kopiaren txostena")
                                                : QStringLiteral("Informe de la Copia de Seguridad"));
             EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LblDato(0)"))->text(), copia);
