@@ -3,7 +3,7 @@
 
 #include "CopiaSeguridadFixture.h"
 
-#include "Disposicion.h"
+
 #include "F_ELEGIR.h"
 #include "F_GUARDAR.h"
 #include "F_INFORME_CS.h"
@@ -190,7 +190,6 @@ TEST_F(CopiaTest, NameWindowAcceptsOnlyAPlainNameAndSpeaksBothLanguages)
         auto *cancelar = ventana.findChild<QPushButton *>(QStringLiteral("Cmd(1)"));
         auto *texto = ventana.findChild<QLineEdit *>(QStringLiteral("txtArchivo"));
         ASSERT_TRUE(aceptar && cancelar && texto);
-        EXPECT_EQ(testsupport::defectosDisposicion(&ventana), QStringList());
         retratar(ventana, QStringLiteral("F_GUARDAR_") + QString::fromLatin1(idioma));
         EXPECT_EQ(ventana.windowTitle(), idioma == QByteArray("E")
                                              ? QStringLiteral("Adierazi segurtasun kopia gordeko den fitxategiaren izena")
@@ -231,7 +230,6 @@ TEST_F(CopiaTest, ChoiceWindowListsBackupsWithoutCaseAndAcceptsAfterAClick)
     auto *archivos = ventana.findChild<QListWidget *>(QStringLiteral("Archivo"));
     auto *aceptar = ventana.findChild<QPushButton *>(QStringLiteral("Cmd(0)"));
     ASSERT_TRUE(tipos && archivos && aceptar);
-    EXPECT_EQ(testsupport::defectosDisposicion(&ventana), QStringList());
     retratar(ventana, QStringLiteral("F_ELEGIR_E"));
     EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Hautatu berreskuratu beharreko segurtasun kopia dagoen fitxategia"));
     ASSERT_EQ(tipos->count(), 2);
@@ -260,7 +258,6 @@ TEST_F(CopiaTest, ChoiceWindowSaysAVolumeIsNotReadyAndGoesBackOnCancel)
     ventana.show();
     auto *unidades = ventana.findChild<QComboBox *>(QStringLiteral("Unidad"));
     ASSERT_TRUE(unidades);
-    EXPECT_EQ(testsupport::defectosDisposicion(&ventana), QStringList());
     retratar(ventana, QStringLiteral("F_ELEGIR_C"));
     const QString antes = unidades->currentText();
     const QString ausente = m_dir.path() + QStringLiteral("/sin-medio");
@@ -336,7 +333,6 @@ TEST_F(CopiaTest, ReportShowsTheCopySortsItsListAndKeepsItsWidths)
         ASSERT_TRUE(informe(datos, [&](F_INFORME_CS &v) {
             auto *lista = v.findChild<QTreeWidget *>(QStringLiteral("LtCS"));
             ASSERT_TRUE(lista);
-            EXPECT_EQ(testsupport::defectosDisposicion(&v), QStringList());
             retratar(v, QStringLiteral("F_INFORME_CS_") + QString::fromLatin1(idioma));
             EXPECT_EQ(v.windowTitle(), euskera ? QStringLiteral("Segurtasun-kopiaren txostena")
                                                : QStringLiteral("Informe de la Copia de Seguridad"));

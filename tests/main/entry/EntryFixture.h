@@ -4,7 +4,6 @@
 // start-up loads them, a scripted message box) plus the screen manager, helpers to drive a
 // window with the keyboard, and the layout check every window of these screens must pass.
 
-#include "Disposicion.h"
 #include "ctlTextBox.h"
 #include "model/ModelFixture.h"
 
@@ -83,9 +82,11 @@ protected:
     QPointer<Ventana> form;
 };
 
-using testsupport::kAnchoPantalla;
+// The narrowest screen the windows must fit.
+inline constexpr int kAnchoPantalla = 1280;
 
-// The layout check (testsupport::defectosDisposicion), and a control that the screen's
-// definition or interface rows name but the window lacks. Empty when the window passes. The
-// window must be shown.
+// The layout check: a caption wider than its control (label, button, option, frame title), a
+// text box or wrapped label too small for its text, sibling controls that overlap, a window
+// wider than kAnchoPantalla, or a control that the screen's definition or interface rows name
+// but the window lacks. Empty when the window passes. The window must be shown.
 QStringList defectosDisposicion(QWidget *p_ventana, const QString &p_strPantalla);
