@@ -146,7 +146,7 @@ bool ClsConversionBD::booCopiarEntero(const QString &p_strOrigen, const QString 
     if (!hecho) {
         aviso(fallo, kTituloTranspasar);
         if (!temporal.isEmpty())
-            QFile::remove(temporal);
+            backup::borrarTemporal(temporal);
     }
     return hecho;
 }
@@ -177,7 +177,7 @@ bool ClsConversionBD::booTransferenciaGenerica(const QString &p_strOrigen, const
         hecho = false;
     }
     if (!hecho)
-        QFile::remove(temporal);
+        backup::borrarTemporal(temporal);
     return hecho;
 }
 

@@ -6,12 +6,16 @@
 #include "HelperSupport.h"
 #include "StorageEngine.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +37,35 @@ bool sincronizar(const QString &p_strRuta, bool p_booCarpeta)
 QString describir(const QString &p_strRuta, int p_intErrno)
 {
     return p_strRuta + QStringLiteral(": ") + helpers::systemErrorDescription(p_intErrno);
+}
+
+// The temporary files' names, and the byte whose lock marks one as in use: an open-file-
+// description lock, which the system drops when the process ends however it ends, on a byte
+// far past anything SQLite or the storage engine locks.
+const QString kPrefijoTemporal = QStringLiteral("QORVA_TMP_");
+const QString kSufijoTemporal = QStringLiteral(".TMP");
+constexpr off_t kByteEnUso = (off_t(1) << 40) + 16;
+
+bool bloquear(int p_intDescriptor, short p_Tipo)
+{
+    struct flock bloqueo = {};
+    bloqueo.l_type = p_Tipo;
+    bloqueo.l_whence = SEEK_SET;
+    bloqueo.l_start = kByteEnUso;
+    bloqueo.l_len = 1;
+    return ::fcntl(p_intDescriptor, F_OFD_SETLK, &bloqueo) == 0;
+}
+
+// The descriptors that hold the in-use marks of this program's temporary files, by path.
+std::mutex &mutexMarcas()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+QHash<QString, int> &marcas()
+{
+    static QHash<QString, int> abiertas;
+    return abiertas;
 }
 
 }  // namespace
@@ -63,12 +96,80 @@ std::unique_ptr<platform::Database> retenerExclusiva(const QString &p_strRuta, Q
 QString strTemporalJunto(const QString &p_strJunto, QString &p_strError)
 {
     const QString carpeta = QFileInfo(p_strJunto).absolutePath();
-    const QString temporal = platform::createTempFile(QStringLiteral("KVO"), carpeta);
-    if (temporal.isEmpty())
-        p_strError = helpers::localized(QStringLiteral("No se puede crear un archivo temporal en la carpeta '%1'."),
-                                        QStringLiteral("Ezin da aldi baterako fitxategirik sortu '%1' karpetan."))
-                         .arg(carpeta);
-    return temporal;
+    // A name taken between its creation and its mark is one a cleaner is removing: take another.
+    for (int intento = 0; intento < 8; ++intento) {
+        QByteArray nombre = QFile::encodeName(carpeta + u'/' + kPrefijoTemporal + QStringLiteral("XXXXXX") + kSufijoTemporal);
+        const int descriptor = ::mkostemps(nombre.data(), int(kSufijoTemporal.size()), O_CLOEXEC);
+        if (descriptor < 0)
+            break;
+        if (!bloquear(descriptor, F_RDLCK)) {
+            ::close(descriptor);
+            continue;
+        }
+        const QString ruta = QFile::decodeName(nombre);
+        std::lock_guard guardia(mutexMarcas());
+        marcas().insert(ruta, descriptor);
+        return ruta;
+    }
+    p_strError = helpers::localized(QStringLiteral("No se puede crear un archivo temporal en la carpeta '%1'."),
+                                    QStringLiteral("Ezin da aldi baterako fitxategirik sortu '%1' karpetan."))
+                     .arg(carpeta);
+    return {};
+}
+
+void soltarTemporal(const QString &p_strTemporal)
+{
+    std::lock_guard guardia(mutexMarcas());
+    const auto marca = marcas().constFind(p_strTemporal);
+    if (marca == marcas().cend())
+        return;
+    ::close(marca.value());
+    marcas().erase(marca);
+}
+
+void borrarTemporal(const QString &p_strTemporal)
+{
+    if (p_strTemporal.isEmpty())
+        return;
+    QFile::remove(p_strTemporal);
+    soltarTemporal(p_strTemporal);
+}
+
+int borrarTemporalesAbandonados(const QString &p_strCarpeta)
+{
+    const QDir carpeta(p_strCarpeta);
+    const QStringList nombres =
+        carpeta.entryList({kPrefijoTemporal + u'*'}, QDir::Files | QDir::Hidden | QDir::System);
+    int borrados = 0;
+    auto borrar = [&](const QString &p_strNombre) {
+        if (::unlink(QFile::encodeName(carpeta.filePath(p_strNombre)).constData()) == 0)
+            ++borrados;
+    };
+    const QStringList acompanantes = {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+    for (const QString &nombre : nombres) {
+        if (!nombre.endsWith(kSufijoTemporal))
+            continue;
+        // Only a file no running program marks: holding the mark ourselves while removing it
+        // keeps a program that is just creating it from taking it meanwhile.
+        const int descriptor = ::open(QFile::encodeName(carpeta.filePath(nombre)).constData(),
+                                      O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (descriptor < 0)
+            continue;
+        struct stat estado = {};
+        if (::fstat(descriptor, &estado) == 0 && S_ISREG(estado.st_mode) && bloquear(descriptor, F_WRLCK)) {
+            for (const QString &acompanante : acompanantes)
+                if (nombres.contains(nombre + acompanante))
+                    borrar(nombre + acompanante);
+            borrar(nombre);
+        }
+        ::close(descriptor);
+    }
+    // Journals whose database is gone (renamed into place or removed) serve nothing.
+    for (const QString &nombre : nombres)
+        for (const QString &acompanante : acompanantes)
+            if (nombre.endsWith(kSufijoTemporal + acompanante) && !carpeta.exists(nombre.chopped(acompanante.size())))
+                borrar(nombre);
+    return borrados;
 }
 
 bool booCopiarBytes(const QString &p_strOrigen, const QString &p_strDestino, QString &p_strError)
@@ -121,6 +222,7 @@ bool booSustituir(const QString &p_strNuevo, const QString &p_strDestino, QStrin
         p_strError = describir(p_strDestino, errno);
         return false;
     }
+    soltarTemporal(p_strNuevo);
     sincronizar(QFileInfo(p_strDestino).absolutePath(), true);
     return true;
 }

@@ -19,9 +19,26 @@ namespace backup {
 // done). Null with `p_strError` set when another program has it open or it cannot be opened.
 std::unique_ptr<platform::Database> retenerExclusiva(const QString &p_strRuta, QString &p_strError);
 
-// A new, empty, unique file in the folder of `p_strJunto`, readable by the owner alone;
-// empty text with `p_strError` set on failure.
+// A new, empty, unique file in the folder of `p_strJunto`, readable by the owner alone, named
+// "QORVA_TMP_<unique>.TMP" so that a later start knows it for a leftover
+// (borrarTemporalesAbandonados). While this program lives the file is marked as in use (a lock
+// that ends with the process) until borrarTemporal(), soltarTemporal() or booSustituir() (once
+// it has renamed the file) lets it go.
+// Empty text with `p_strError` set on failure.
 QString strTemporalJunto(const QString &p_strJunto, QString &p_strError);
+
+// Removes a file made by strTemporalJunto and lets go of its mark. The caller has no
+// connection open on it (closing the mark's descriptor would drop that connection's locks).
+void borrarTemporal(const QString &p_strTemporal);
+
+// Lets go of the in-use mark of a file made by strTemporalJunto and kept under another name
+// (renamed). Same precondition as borrarTemporal().
+void soltarTemporal(const QString &p_strTemporal);
+
+// Removes from `p_strCarpeta` the files of strTemporalJunto that a program ended before
+// removing them (killed, or its disk full), with their journals. A file whose program still
+// runs is left alone. Answers how many files were removed.
+int borrarTemporalesAbandonados(const QString &p_strCarpeta);
 
 // Copies the bytes of `p_strOrigen` over `p_strDestino` (both existing) and syncs them.
 bool booCopiarBytes(const QString &p_strOrigen, const QString &p_strDestino, QString &p_strError);

@@ -6,6 +6,7 @@
 #include "ZipArchive.h"
 
 #include <QStringList>
+#include <optional>
 
 namespace {
 
@@ -100,31 +101,35 @@ public:
         p_colFiles.clear();
         ZipFailure failure;
         int count;
+        // One open serves the count, the names and the extraction.
+        std::optional<platform::zip::ArchiveReader> archive;
         {
             const helpers::WaitCursor hourglass;
-            count = platform::zip::entryCount(strArchivoZip, failure);
+            archive.emplace(strArchivoZip);
+            count = archive->entryCount(failure);
         }
         if (count < 0) {
             helpers::reportFailure(QStringLiteral("Obtener número de Archivos"), describe(failure));
             return false;
         }
-        for (int index = 0; index < count; ++index) {
-            QString name;
-            {
-                const helpers::WaitCursor hourglass;
-                name = platform::zip::entryName(strArchivoZip, index, failure);
+        {
+            const helpers::WaitCursor hourglass;
+            for (int index = 0; index < count; ++index) {
+                const QString name = archive->entryName(index, failure);
+                if (failure)
+                    break;
+                p_colFiles << name;
             }
-            if (failure) {
-                helpers::reportFailure(QStringLiteral("Información Archivo"), describe(failure));
-                return false;
-            }
-            p_colFiles << name;
+        }
+        if (failure) {
+            helpers::reportFailure(QStringLiteral("Información Archivo"), describe(failure));
+            return false;
         }
         if (p_colFiles.isEmpty())
             return true;
         {
             const helpers::WaitCursor hourglass;
-            failure = platform::zip::extractAll(strArchivoZip, strCarpetaDestino, strPassword);
+            failure = archive->extractAll(strCarpetaDestino, strPassword);
         }
         if (failure) {
             helpers::reportFailure(QStringLiteral("Descomprimir"), describe(failure));

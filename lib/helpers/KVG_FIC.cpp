@@ -333,6 +333,15 @@ QStringList textLines(const QByteArray &bytes)
 
 // ---- paths and names ----
 
+QString strCarpetaPadre(const QString &path)
+{
+    QString text = path;
+    while (text.endsWith(u'/'))
+        text = trimBlanks(text.chopped(1));
+    const qsizetype slash = text.lastIndexOf(u'/');
+    return slash >= 1 ? text.left(slash) : QString();
+}
+
 QString strComponerRuta(const QString &folder, const QString &name)
 {
     QString base = trimBlanks(folder);

@@ -33,6 +33,10 @@ QString strComponerRuta(const QString &folder, const QString &name);
 // trailing "/" ("/a/b.txt" gives "/a") but keeps the root ("/x.txt" gives "/"). A path
 // without "/" gives the empty text.
 QString strExtraerRuta(const QString &path, bool removeSeparators);
+// The folder that holds a path: trailing "/" dropped, then the text before the last "/" when
+// that stands at the second character or later; the empty text otherwise ("/a" and "a" give
+// "", so a program folder right below the root finds its parent's files by bare name).
+QString strCarpetaPadre(const QString &path);
 // The part after the last "/"; empty when the path ends with "/".
 QString strExtraerNombreFichero(const QString &path);
 // The file name without its last extension; empty for a name like ".INI".

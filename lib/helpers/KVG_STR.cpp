@@ -1,5 +1,6 @@
 #include "KVG_STR.h"
 
+#include "B_Utilidades_Comun.h"
 #include "CodePage.h"
 
 #include "HelperSupport.h"
@@ -215,6 +216,22 @@ bool booConvertir_Cadena_HOST(QString &p_strTexto, bool p_booAsteriscoABlanco, b
         texto[i] = nuevo;
     }
     return p_strTexto.size() == longitud;
+}
+
+}  // namespace KVG_STR
+
+namespace KVG_STR {
+
+QString strVersionPrograma(std::optional<bool> p_booKvo, const QString &p_strSufijo)
+{
+    QString texto = u'V' + QString::number(B_Utilidades_Comun::lngVersionMayor()) + u'.' + QString::number(B_Utilidades_Comun::lngVersionMenor());
+    if (B_Utilidades_Comun::lngVersionRevision() > 0)
+        texto += u'.' + QString::number(B_Utilidades_Comun::lngVersionRevision());
+    if (p_booKvo)
+        texto += *p_booKvo ? QStringLiteral(" 1") : QStringLiteral(" 2");
+    if (!p_strSufijo.trimmed().isEmpty())
+        texto += u'-' + p_strSufijo;
+    return texto;
 }
 
 }  // namespace KVG_STR

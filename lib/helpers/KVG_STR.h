@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace KVG_STR {
 
@@ -67,5 +68,10 @@ QString strQuitarComillas(const QString &text);
 // changes. True when no step failed.
 bool booConvertir_Cadena_HOST(QString &p_strTexto, bool p_booAsteriscoABlanco, bool p_booAngulosAParentesis,
                               bool p_booAlmohadillaABlanco, bool p_booMayusculas);
+
+// The program's version as the printed forms show it: "V" major "." minor, "." revision when
+// above 0, then " 1" or " 2" as the KVO flag is set or not (left out when unknown), then "-" and
+// the suffix when it is not blank ("V1.0 2-2010").
+QString strVersionPrograma(std::optional<bool> p_booKvo, const QString &p_strSufijo);
 
 }  // namespace KVG_STR

@@ -37,6 +37,11 @@ QString SystemPrinter::outputFile() const { return m_outputFile; }
 
 bool SystemPrinter::hasDocument() const { return m_painter && m_painter->isActive(); }
 
+QStringList SystemPrinter::installedPrinters() const
+{
+    return m_printerList ? m_printerList() : QPrinterInfo::availablePrinterNames();
+}
+
 bool SystemPrinter::begin()
 {
     if (hasDocument())
@@ -46,11 +51,11 @@ bool SystemPrinter::begin()
     m_printer->setDocName(QGuiApplication::applicationDisplayName());
     m_printer->setPageOrientation(m_landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QString file = m_outputFile;
-    const bool named = file.isEmpty() && !m_printerName.isEmpty()
-                       && QPrinterInfo::availablePrinterNames().contains(m_printerName);
+    const QStringList installed = installedPrinters();
+    const bool named = file.isEmpty() && !m_printerName.isEmpty() && installed.contains(m_printerName);
     if (named)
         m_printer->setPrinterName(m_printerName);
-    if (file.isEmpty() && !named && QPrinterInfo::defaultPrinter().isNull()) {
+    if (file.isEmpty() && !named && (installed.isEmpty() || QPrinterInfo::defaultPrinter().isNull())) {
         QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (folder.isEmpty() || !QDir().mkpath(folder))
             folder = QDir::homePath();
@@ -61,6 +66,9 @@ bool SystemPrinter::begin()
     if (!file.isEmpty()) {
         m_printer->setOutputFormat(QPrinter::PdfFormat);
         m_printer->setOutputFileName(file);
+        // A file has no unprintable edge: positions count from the sheet's corner.
+        m_printer->setFullPage(true);
+        m_printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     }
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(m_printer.get())) {
@@ -71,7 +79,50 @@ bool SystemPrinter::begin()
     m_painter->setBackgroundMode(Qt::TransparentMode);
     m_x = 0;
     m_y = 0;
+    m_pageOpen = false;
+    m_pagePending = false;
     return true;
+}
+
+bool SystemPrinter::ensurePage()
+{
+    if (!begin())
+        return false;
+    if (m_pagePending) {
+        m_printer->newPage();
+        m_pagePending = false;
+    }
+    m_pageOpen = true;
+    return true;
+}
+
+QPainter *SystemPrinter::pagePainter()
+{
+    return ensurePage() ? m_painter.get() : nullptr;
+}
+
+double SystemPrinter::unitsPerTwip()
+{
+    if (!hasDocument())
+        begin();
+    return m_printer ? m_printer->resolution() / 1440.0 : 1.0;
+}
+
+void SystemPrinter::setPageLandscape(bool landscape)
+{
+    m_landscape = landscape;
+    // The layout of a page is fixed once drawing on it began; otherwise it applies to the page
+    // about to start (Qt takes a new layout at the next newPage).
+    if (hasDocument())
+        m_printer->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void SystemPrinter::endPage()
+{
+    if (hasDocument() && m_pageOpen) {
+        m_pagePending = true;
+        m_pageOpen = false;
+    }
 }
 
 QFont SystemPrinter::resolvedFont(const QFont &font)
@@ -118,6 +169,7 @@ void SystemPrinter::newPage()
     if (!begin())
         return;
     m_printer->newPage();
+    m_pagePending = false;
     m_x = 0;
     m_y = 0;
 }
@@ -128,6 +180,8 @@ bool SystemPrinter::endDoc()
         return false;
     const bool ended = m_painter->end();
     m_painter.reset();
+    m_pageOpen = false;
+    m_pagePending = false;
     m_x = 0;
     m_y = 0;
     // Without a printer the listing went to a file of its own: the user is told where.

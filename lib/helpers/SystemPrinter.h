@@ -7,6 +7,8 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -28,6 +30,24 @@ public:
     // Pages of the next document in landscape (true) or portrait (the default).
     void setLandscape(bool landscape) { m_landscape = landscape; }
     bool landscape() const { return m_landscape; }
+
+    // The device names of the installed printers, in the system's order. Tests replace the list
+    // with setPrinterList (an empty function puts the system's back).
+    QStringList installedPrinters() const;
+    void setPrinterList(std::function<QStringList()> list) { m_printerList = std::move(list); }
+
+    // Page drawing for the print engine. The page's drawing surface, beginning the document and
+    // the page as needed: coordinates are device units, origin at the corner of the printable
+    // area (of the sheet itself for a PDF file, which has no margins). nullptr when no document
+    // could be begun.
+    QPainter *pagePainter();
+    // Device units per twip of the document begun (or about to be).
+    double unitsPerTwip();
+    // Orientation of the page being drawn, when nothing was drawn on it yet, else of the next.
+    void setPageLandscape(bool landscape);
+    // Ends the page: the next drawing begins a new one (a page that receives nothing never
+    // reaches the document).
+    void endPage();
 
     // Prints one line at the current position in `font` and moves to the start of the next line,
     // beginning the document or a new page as needed. False when nothing could be printed.
@@ -51,6 +71,11 @@ private:
     ~SystemPrinter();
     bool begin();
 
+    bool ensurePage();
+
+    std::function<QStringList()> m_printerList;
+    bool m_pageOpen = false;     // the page being drawn has received something
+    bool m_pagePending = false;  // a page was ended; the next drawing starts a new one
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;
     QString m_outputFile;

@@ -781,12 +781,13 @@ void F_IMPORTAR::AgregarFilaGrid(const QString &p_strRegistro, const QString &p_
 }
 
 void F_IMPORTAR::AlmacenarDato(const Collection &p_colMac, const QString &p_strEntidad, const QString &p_strClave,
-                               const QString &p_strClavePadre, QStringList *p_lstClavesMac)
+                               const QString &p_strClavePadre, QStringList *p_lstClavesMac, int64_t p_lngLinea)
 {
     paso(QStringLiteral("Almacenar Dato"), [&] {
         auto dato = p_lstClavesMac
                         ? clsDatoImp::empaquetado(p_colMac, *p_lstClavesMac, p_strEntidad, p_strClave, p_strClavePadre, m_bloques)
                         : std::make_shared<clsDatoImp>(p_colMac, p_strEntidad, p_strClave, p_strClavePadre);
+        dato->lngLinea = p_lngLinea;
         m_colDatos.add(Variant(std::shared_ptr<ObjectBase>(std::move(dato))), p_strClave);
     });
 }
@@ -826,7 +827,8 @@ bool F_IMPORTAR::booAsociarAscendientes(Collection &p_colValores, const clsEntid
     }
 }
 
-void F_IMPORTAR::RegistrarRechazo(int64_t p_lngRechazado, const QString &p_strRegistro, Collection &p_colNotas)
+void F_IMPORTAR::RegistrarRechazo(int64_t p_lngRechazado, const QString &p_strRegistro, Collection &p_colNotas,
+                                  int64_t p_lngLargo)
 {
     try {
         if (p_lngRechazado > kMaximoLog)
@@ -843,9 +845,10 @@ void F_IMPORTAR::RegistrarRechazo(int64_t p_lngRechazado, const QString &p_strRe
             m_log = std::move(log);
         }
         QString registro = p_strRegistro;
-        if (registro.size() > kMaximoLineaLog)
+        const int64_t largo = p_lngLargo >= 0 ? p_lngLargo : p_strRegistro.size();
+        if (largo > kMaximoLineaLog)
             registro = registro.left(kMaximoLineaLog) + u' ' +
-                       strMensajeImportacion(QStringLiteral("M_LINEA_RECORTADA")).arg(p_strRegistro.size()).arg(kMaximoLineaLog);
+                       strMensajeImportacion(QStringLiteral("M_LINEA_RECORTADA")).arg(largo).arg(kMaximoLineaLog);
         QString entrada = QString::number(p_lngRechazado).rightJustified(7, u' ') + QStringLiteral("  ") + registro +
                           QStringLiteral("\r\n \r\n");
         while (p_colNotas.count() > 0) {
@@ -1030,6 +1033,7 @@ void F_IMPORTAR::ProcesarFichero()
     QHash<QString, int> tamanosMac;
     QHash<QString, int32_t> largos;
     bool primeraLinea = true;
+    int64_t numeroLinea = 0;
     QByteArrayView linea;
     while (!fallo && lector) {
         if (avance.booCancelarPulsado) {
@@ -1041,6 +1045,7 @@ void F_IMPORTAR::ProcesarFichero()
                 fallo = !paso(titulo, [&] { throw RunError(kErrPathFileAccess, fichero.errorString()); });
             break;
         }
+        ++numeroLinea;
         if (primeraLinea) {
             primeraLinea = false;
             // Room for a record per line, guessed from the first line (bounded: untouched room
@@ -1051,14 +1056,16 @@ void F_IMPORTAR::ProcesarFichero()
             });
         }
 
-        leidos = std::min<int64_t>(leidos + linea.size() + 2, tamano);
-        pendiente += linea.size() + 2;
+        leidos = std::min<int64_t>(leidos + lector->lngLargoLinea() + 2, tamano);
+        pendiente += lector->lngLargoLinea() + 2;
         refrescar(false);
 
         Collection notas;
         Collection modificaciones;
         QString tipo;
         bool tratado = false;
+        // A line beyond the reader's bound is no record: only its start was kept.
+        const bool larga = lector->booLineaLarga();
         const bool correcto = paso(titulo, [&] {
             const qsizetype indefinido = ascii ? -1 : primerByteIndefinido(linea);
             if (tabla) {
@@ -1084,7 +1091,11 @@ void F_IMPORTAR::ProcesarFichero()
                 if (tipo.isEmpty())
                     tipo = procesador->strFormato(registro);
                 bool verificado = false;
-                if (indefinido >= 0) {
+                if (larga) {
+                    notas.add(Variant(strMensajeImportacion(QStringLiteral("M_LINEA_EXCESIVA"))
+                                          .arg(lector->lngLargoLinea())
+                                          .arg(lector->lngMaximo())));
+                } else if (indefinido >= 0) {
                     notas.add(Variant(strMensajeImportacion(QStringLiteral("M_CARACTER_NO_VALIDO")).arg(indefinido + 1)));
                 } else if (!tipo.isEmpty()) {
                     auto largo = largos.constFind(tipo);
@@ -1149,7 +1160,7 @@ void F_IMPORTAR::ProcesarFichero()
                         const bool empaquetar = hojas[size_t(i)] && mac.changeCounts() == cargada &&
                                                 mac.data().use_count() == 1;
                         AlmacenarDato(mac, entidad->strNombre, clave, clavePadre,
-                                      empaquetar ? &clavesMac[size_t(i)] : nullptr);
+                                      empaquetar ? &clavesMac[size_t(i)] : nullptr, numeroLinea);
                         FlexGrid *grid = grids[size_t(i)];
                         if (grid && grid->updatesEnabled() && grid->Rows() <= kMaximoFilasGrid) {
                             grid->setUpdatesEnabled(false);
@@ -1190,7 +1201,7 @@ void F_IMPORTAR::ProcesarFichero()
         if (notas.count() > 0) {
             ++rechazados;
             incrementar(QStringLiteral("lblRechazados"), 99);
-            RegistrarRechazo(rechazados, registro, notas);
+            RegistrarRechazo(rechazados, registro, notas, larga ? lector->lngLargoLinea() : -1);
         }
     }
 
@@ -1260,8 +1271,8 @@ void F_IMPORTAR::RealizarImportacion()
     avance.show();
 
     bool fallo = false;
-    bool completa = true;
     int64_t omitidos = 0;
+    int64_t noGuardados = 0;
     int64_t pendiente = 0;
     QElapsedTimer refresco;
     for (int i = 1; i <= n; ++i) {
@@ -1290,20 +1301,27 @@ void F_IMPORTAR::RealizarImportacion()
             if (!importador)
                 throw RunError(91, RunError::standardDescription(91));
             Collection errores;
-            if (!importador->booImportar(valores, dato->strEntidad, siguientes, entidadSiguiente, saltar, reemplazar, true, errores))
-                completa = false;
+            // False: the importer could not store this record and undid it alone; the run goes on.
+            const bool guardado =
+                importador->booImportar(valores, dato->strEntidad, siguientes, entidadSiguiente, saltar, reemplazar, true, errores);
             // From the first failure on the run ends as failed (booDespuesDeImportar is told so):
             // later texts would speak of records that are not kept.
             if (fallo)
                 return;
-            for (const Collection::Entry &texto : errores) {
+            auto listar = [&](const QString &texto) {
                 if (ui->lstErrores->count() < kMaximoTextos) {
-                    ui->lstErrores->addItem(texto.value.toString());
+                    ui->lstErrores->addItem(texto);
                     ui->lstErrores->setCurrentRow(ui->lstErrores->count() - 1);
                 } else {
                     ++omitidos;
                 }
+            };
+            if (!guardado) {
+                ++noGuardados;
+                listar(strMensajeImportacion(QStringLiteral("M_REGISTRO_NO_GUARDADO")).arg(dato->lngLinea));
             }
+            for (const Collection::Entry &texto : errores)
+                listar(texto.value.toString());
         });
         if (!correcto)
             fallo = true;
@@ -1319,10 +1337,15 @@ void F_IMPORTAR::RealizarImportacion()
     paso(titulo, [&] {
         if (!importador)
             throw RunError(91, RunError::standardDescription(91));
-        guardado = importador->booDespuesDeImportar(!fallo && completa);
+        guardado = importador->booDespuesDeImportar(!fallo);
     });
     if (guardado && !fallo) {
         ui->lbl_9->setText(strMensajeImportacion(QStringLiteral("M_FINAL_IMPORTACION")));
+        // Said once for the run; the list names each record and why.
+        if (noGuardados > 0)
+            platform::messageBox().show(windowTitle(),
+                                        strMensajeImportacion(QStringLiteral("M_REGISTROS_NO_GUARDADOS")).arg(noGuardados),
+                                        platform::MsgIcon::Information, platform::MsgButtons::Ok);
     } else {
         const QString texto = strMensajeImportacion(QStringLiteral("M_IMPORTACION_NO_GUARDADA"));
         ui->lbl_9->setText(texto);

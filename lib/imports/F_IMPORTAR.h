@@ -110,11 +110,13 @@ private:
     // With p_lstClavesMac (the entity's MAC keys, filled by its first record) the values are
     // kept packed: only for a view that nothing else holds and no record hangs from.
     void AlmacenarDato(const Collection &p_colMac, const QString &p_strEntidad, const QString &p_strClave,
-                       const QString &p_strClavePadre, QStringList *p_lstClavesMac = nullptr);
+                       const QString &p_strClavePadre, QStringList *p_lstClavesMac = nullptr, int64_t p_lngLinea = 0);
     bool booAsociarAscendientes(Collection &p_colValores, const clsEntidad &p_Entidad, const Collection &p_colMac,
                                 const Collection &p_colUltimasClaves);
     std::shared_ptr<clsDatoImp> booObtenerDato(const QString &p_strClave) const;
-    void RegistrarRechazo(int64_t p_lngRechazado, const QString &p_strRegistro, Collection &p_colNotas);
+    // p_lngLargo: the line's whole length when p_strRegistro holds only its start.
+    void RegistrarRechazo(int64_t p_lngRechazado, const QString &p_strRegistro, Collection &p_colNotas,
+                          int64_t p_lngLargo = -1);
     void CerrarRegistro(int64_t p_lngRechazados);
     void incrementar(const QString &p_strArray, int p_intIndice);
     void refrescarContadores(bool p_booForzar);

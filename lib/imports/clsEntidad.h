@@ -116,6 +116,7 @@ public:
     QString strEntidad;
     QString strClave;
     QString strClavePadre;
+    int64_t lngLinea = 0;  // the file's line it was read from, from 1
 
 private:
     mutable std::optional<Collection> m_colMac;

@@ -43,12 +43,14 @@ public:
     virtual bool booVisibleCancelar();
     // The record's values (as for booValidar), the next kept record's values and entity (empty
     // for the last), the skip flag (set it when the next record was dealt with here), the
-    // replace flag, true, and a collection for the error texts to list. False: not imported.
+    // replace flag, true, and a collection for the error texts to list. False: this record could
+    // not be stored and was undone alone (the run lists its file line and goes on). A failure
+    // that is not the record's own is thrown: it fails the run.
     virtual bool booImportar(Collection &p_colDatosMac, const QString &p_strObjeto, Collection &p_colDatosSiguiente,
                              QString &p_strObjetoSiguiente, bool &x_booSiguienteTratado, bool &p_booReemplazar,
                              bool p_booImportable, Collection &p_colErrores);
-    // Called once after the run's last record; p_booCompleta is true when nothing failed and
-    // every booImportar answered true. The answer says whether the records are stored (the
-    // importer commits or undoes its transaction here).
+    // Called once after the run's last record; p_booCompleta is true when nothing failed (a
+    // record answered false is no failure of the run). The answer says whether the records are
+    // stored (the importer commits or undoes its transaction here).
     virtual bool booDespuesDeImportar(bool p_booCompleta);
 };

@@ -2,8 +2,10 @@
 
 #include "Avisos.h"
 #include "HelperSupport.h"
+#include "MessageBox.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -546,4 +548,52 @@ QString strMEM_BAS(const Variant &p_varValor, int32_t p_lngNumero, bool *p_booCo
     }
     }
     return texto.trimmed();
+}
+
+// --- Values of a data-file record ---------------------------------------------------------
+
+bool booFIC_MEM(const QString &p_strValor)
+{
+    const QString valor = p_strValor.trimmed().toUpper();
+    return valor == QLatin1String("S") || valor == QLatin1String("X");
+}
+
+int32_t lngFIC_MEM(const QString &p_strValor, bool *p_booCorrecto)
+{
+    const QString texto = QString(p_strValor.trimmed()).replace(u',', u'.');
+    if (texto.isEmpty())
+        return 0;
+    bool numero = false;
+    const double valor = texto.toDouble(&numero);
+    if (!numero || !(std::fabs(valor) < 2147483647.5)) {
+        platform::messageBox().show(QStringLiteral("PAN->MEM (long)"),
+                                    QStringLiteral("No es un número entero: ") + p_strValor,
+                                    platform::MsgIcon::Information, platform::MsgButtons::Ok);
+        fallo(p_booCorrecto);
+        return 0;
+    }
+    return static_cast<int32_t>(std::nearbyint(valor));
+}
+
+QString strFIC_MEM(const QString &p_strValor) { return p_strValor.trimmed(); }
+
+Currency curFIC_MEM(const QString &p_strValor, int32_t p_lngDecimales, bool *p_booCorrecto)
+{
+    return curCurrencyPAN_MEM(QString(p_strValor).replace(u'.', u','), int(p_lngDecimales), p_booCorrecto);
+}
+
+QString strAcortarRuta(const QString &p_strRuta, int32_t p_lngAncho)
+{
+    const int ancho = std::max(0, int(p_lngAncho));
+    const QStringList elementos = p_strRuta.split(u'/');
+    const QString &primero = elementos.first();
+    const QString &ultimo = elementos.last();
+    if (ultimo.size() > ancho)
+        return QString(ancho, u'#');
+    if (p_strRuta.size() < ancho)
+        return p_strRuta;
+    const QString puntos = QStringLiteral("/...");
+    if (primero.size() + puntos.size() + ultimo.size() > ancho)
+        return ultimo;
+    return primero + puntos + p_strRuta.right(ancho - primero.size() - puntos.size());
 }

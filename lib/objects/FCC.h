@@ -113,3 +113,19 @@ bool booSoloDigitos(const QString &p_strValor);  // the empty text gives true
 // one with more digits than the width is refused (box, empty text, failure).
 QString strLongMEM_PAN(int32_t p_lngValor, int32_t p_lngAncho, bool p_booMostrarCero, bool p_booSeparadorMiles,
                        bool p_booRellenarCeros, bool *p_booCorrecto = nullptr);
+
+// --- Values of a data-file record (the print module's FIC -> MEM) -----------------------
+// True for "S" or "X" (trimmed, any case); anything else, the empty text included, is false.
+bool booFIC_MEM(const QString &p_strValor);
+// The text as a whole number: "." or "," as decimal point, halves rounded to the even number.
+// The empty text gives 0; a text that is no number gives 0 and the box "PAN->MEM (long)".
+int32_t lngFIC_MEM(const QString &p_strValor, bool *p_booCorrecto = nullptr);
+// The text without its leading and trailing blanks.
+QString strFIC_MEM(const QString &p_strValor);
+// Every "." becomes ",", then curCurrencyPAN_MEM: every digit after the first separator is a
+// decimal, only four count, rounded half away from zero to p_lngDecimales.
+Currency curFIC_MEM(const QString &p_strValor, int32_t p_lngDecimales, bool *p_booCorrecto = nullptr);
+// A path shortened to a printed field of `p_lngAncho` characters: the path when it is shorter;
+// else its first element, "/..." and its tail; the last element alone when even that does not
+// fit; "#" repeated when the last element does not fit either. Expects a width of 0 or more.
+QString strAcortarRuta(const QString &p_strRuta, int32_t p_lngAncho);

@@ -1,13 +1,25 @@
-// Read-only access to Jet files (mdbtools) and to our own databases.
+// Read-only access to Jet files (through the reader program) and to our own databases.
 
 #include "ReadOnlyDatabase.h"
 
 #include "StorageErrors.h"
 
+#include "Folders.h"
+#include "JetFrames.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <mdbtools.h>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -62,97 +74,319 @@ private:
     std::unique_ptr<Database> m_bd;
 };
 
+// A genuine Jet file is read by the reader program in a child process, never here: a damaged
+// file can make mdbtools crash, loop or eat memory, and that must end the child alone. The
+// child runs under limits (time, memory, error output, answer size); anything but a whole,
+// well-formed answer and a clean exit makes the file "not a readable database".
+class JetReader {
+public:
+    explicit JetReader(QString p_strFichero) : m_fichero(std::move(p_strFichero))
+    {
+        const qint64 tamano = std::max<qint64>(QFileInfo(m_fichero).size(), 0);
+        m_segundos = 10 + int(tamano >> 22);  // 10 s, and 1 s more per 4 MB
+        m_memoria = (rlim_t(768) << 20) + rlim_t(tamano) * 8;
+        m_salidaMaxima = (qint64(64) << 20) + tamano * 16;
+    }
+
+    // Runs the reader with `p_Argumentos` after the file's path and hands each frame to `p_Frame`.
+    // Throws EngineException: kEngineCannotOpenFile when the reader cannot be started,
+    // kEngineCorruptDatabase for any other failure. Whatever `p_Frame` throws ends the child.
+    void run(const QStringList &p_Argumentos, const std::function<void(char, const QByteArray &)> &p_Frame) const
+    {
+        const QString programa = QDir(programFolder()).filePath(QStringLiteral("LECTORJET"));
+        if (!QFileInfo(programa).isExecutable())
+            fallar(kEngineCannotOpenFile, programa);
+        // Everything the child needs is made before fork: after it, only async-signal-safe calls.
+        std::vector<QByteArray> textos = {QFile::encodeName(programa), QFile::encodeName(m_fichero)};
+        for (const QString &argumento : p_Argumentos)
+            textos.push_back(argumento.toUtf8());
+        std::vector<char *> argv;
+        for (QByteArray &texto : textos)
+            argv.push_back(texto.data());
+        argv.push_back(nullptr);
+        int salida[2];
+        int errores[2];
+        if (::pipe2(salida, O_CLOEXEC) != 0)
+            fallar(kEngineCannotOpenFile, programa);
+        if (::pipe2(errores, O_CLOEXEC) != 0) {
+            ::close(salida[0]);
+            ::close(salida[1]);
+            fallar(kEngineCannotOpenFile, programa);
+        }
+        const struct rlimit tiempo = {rlim_t(m_segundos), rlim_t(m_segundos)};
+        const struct rlimit memoria = {m_memoria, m_memoria};
+        const struct rlimit nada = {0, 0};
+        const pid_t hijo = ::fork();
+        if (hijo == 0) {
+            const int vacio = ::open("/dev/null", O_RDONLY);
+            if (vacio < 0 || ::dup2(vacio, 0) < 0 || ::dup2(salida[1], 1) < 0 || ::dup2(errores[1], 2) < 0)
+                ::_exit(126);
+            ::close_range(3, ~0U, 0);  // none of our files, databases above all, goes with it
+            ::setrlimit(RLIMIT_CPU, &tiempo);
+            ::setrlimit(RLIMIT_AS, &memoria);
+            ::setrlimit(RLIMIT_CORE, &nada);   // no dump of taxpayers' data
+            ::setrlimit(RLIMIT_FSIZE, &nada);  // it writes no file
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        ::close(salida[1]);
+        ::close(errores[1]);
+        if (hijo < 0) {
+            ::close(salida[0]);
+            ::close(errores[0]);
+            fallar(kEngineCannotOpenFile, programa);
+        }
+        Hijo guardia{hijo, salida[0], errores[0]};
+        leer(guardia, p_Frame);
+    }
+
+private:
+    // Ends and reaps the child and closes the pipes, however the reading ended.
+    struct Hijo {
+        pid_t pid;
+        int salida;
+        int errores;
+        bool recogido = false;
+        int estado = 0;
+        ~Hijo()
+        {
+            if (!recogido) {
+                ::kill(pid, SIGKILL);
+                while (::waitpid(pid, &estado, 0) < 0 && errno == EINTR) {
+                }
+            }
+            ::close(salida);
+            ::close(errores);
+        }
+    };
+
+    void leer(Hijo &p_Hijo, const std::function<void(char, const QByteArray &)> &p_Frame) const
+    {
+        namespace jf = jetframes;
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(m_segundos);
+        QByteArray pendiente;
+        qint64 totalSalida = 0;
+        qint64 totalErrores = 0;
+        bool cabecera = false;
+        bool fin = false;
+        bool salidaAbierta = true;
+        bool erroresAbiertos = true;
+        char bloque[1 << 16];
+        while (salidaAbierta || erroresAbiertos) {
+            const auto queda = std::chrono::duration_cast<std::chrono::milliseconds>(limite - std::chrono::steady_clock::now());
+            if (queda.count() <= 0)
+                fallar(kEngineCorruptDatabase, m_fichero);
+            struct pollfd vigilados[2] = {{salidaAbierta ? p_Hijo.salida : -1, POLLIN, 0},
+                                          {erroresAbiertos ? p_Hijo.errores : -1, POLLIN, 0}};
+            const int listos = ::poll(vigilados, 2, int(std::min<qint64>(queda.count(), 1000)));
+            if (listos < 0 && errno != EINTR)
+                fallar(kEngineCorruptDatabase, m_fichero);
+            if (listos <= 0)
+                continue;
+            if (vigilados[1].revents) {
+                const ssize_t leidos = ::read(p_Hijo.errores, bloque, sizeof bloque);
+                if (leidos <= 0)
+                    erroresAbiertos = leidos < 0 && errno == EINTR;
+                else if ((totalErrores += leidos) > kErroresMaximos)
+                    fallar(kEngineCorruptDatabase, m_fichero);
+            }
+            if (!vigilados[0].revents)
+                continue;
+            const ssize_t leidos = ::read(p_Hijo.salida, bloque, sizeof bloque);
+            if (leidos <= 0) {
+                salidaAbierta = leidos < 0 && errno == EINTR;
+                continue;
+            }
+            if ((totalSalida += leidos) > m_salidaMaxima || fin)
+                fallar(kEngineCorruptDatabase, m_fichero);
+            pendiente.append(bloque, leidos);
+            if (!cabecera) {
+                if (pendiente.size() < qsizetype(jf::kMagic.size()))
+                    continue;
+                if (std::string_view(pendiente.constData(), jf::kMagic.size()) != jf::kMagic)
+                    fallar(kEngineCorruptDatabase, m_fichero);
+                pendiente.remove(0, qsizetype(jf::kMagic.size()));
+                cabecera = true;
+            }
+            qsizetype posicion = 0;
+            while (!fin && pendiente.size() - posicion >= 5) {
+                const char etiqueta = pendiente.at(posicion);
+                const uint32_t longitud = jf::get32(pendiente.constData() + posicion + 1);
+                if (longitud > jf::kMaxFrame)
+                    fallar(kEngineCorruptDatabase, m_fichero);
+                if (pendiente.size() - posicion - 5 < qsizetype(longitud))
+                    break;
+                p_Frame(etiqueta, pendiente.mid(posicion + 5, qsizetype(longitud)));
+                fin = etiqueta == jf::kEnd;
+                posicion += 5 + qsizetype(longitud);
+            }
+            pendiente.remove(0, posicion);
+            if (fin && !pendiente.isEmpty())
+                fallar(kEngineCorruptDatabase, m_fichero);
+        }
+        while (::waitpid(p_Hijo.pid, &p_Hijo.estado, 0) < 0) {
+            if (errno != EINTR)
+                fallar(kEngineCorruptDatabase, m_fichero);
+        }
+        p_Hijo.recogido = true;
+        if (!fin || !pendiente.isEmpty() || !WIFEXITED(p_Hijo.estado) || WEXITSTATUS(p_Hijo.estado) != 0)
+            fallar(kEngineCorruptDatabase, m_fichero);
+    }
+
+    static constexpr qint64 kErroresMaximos = 256 << 10;
+    QString m_fichero;
+    int m_segundos;
+    rlim_t m_memoria;
+    qint64 m_salidaMaxima;
+};
+
+// The pieces of a frame's payload; every read is checked against its end.
+class Trozos {
+public:
+    Trozos(const QByteArray &p_Datos, const QString &p_strFichero) : m_datos(p_Datos), m_fichero(p_strFichero) {}
+    bool alFinal() const { return m_posicion == m_datos.size(); }
+    char byte()
+    {
+        exigir(1);
+        return m_datos.at(m_posicion++);
+    }
+    QByteArray bytes(qsizetype p_Cuantos)
+    {
+        exigir(p_Cuantos);
+        const QByteArray resultado = m_datos.mid(m_posicion, p_Cuantos);
+        m_posicion += p_Cuantos;
+        return resultado;
+    }
+    uint32_t numero()
+    {
+        exigir(4);
+        const uint32_t valor = jetframes::get32(m_datos.constData() + m_posicion);
+        m_posicion += 4;
+        return valor;
+    }
+    QByteArray resto() { return bytes(m_datos.size() - m_posicion); }
+
+private:
+    void exigir(qsizetype p_Cuantos) const
+    {
+        if (p_Cuantos < 0 || m_datos.size() - m_posicion < p_Cuantos)
+            fallar(kEngineCorruptDatabase, m_fichero);
+    }
+    const QByteArray &m_datos;
+    const QString &m_fichero;
+    qsizetype m_posicion = 0;
+};
+
 class JetDatabase : public ReadOnlyDatabase {
 public:
-    explicit JetDatabase(MdbHandle *p_mdb) : m_mdb(p_mdb)
+    // Reads the catalogue; throws EngineException when the file cannot be read.
+    explicit JetDatabase(const QString &p_strFichero) : m_fichero(p_strFichero), m_lector(p_strFichero)
     {
-        mdb_set_date_fmt(m_mdb, "%Y-%m-%d %H:%M:%S");
-        mdb_set_bind_size(m_mdb, MDB_BIND_SIZE);
-        if (!mdb_read_catalog(m_mdb, MDB_TABLE))
-            fallar(kEngineCorruptDatabase, QStringLiteral("catalog"));
-        for (unsigned int i = 0; i < m_mdb->num_catalog; ++i) {
-            auto *entrada = static_cast<MdbCatalogEntry *>(g_ptr_array_index(m_mdb->catalog, i));
-            if (entrada->object_type == MDB_TABLE && !mdb_is_system_table(entrada))
-                m_tablas << QString::fromUtf8(entrada->object_name);
-        }
+        namespace jf = jetframes;
+        uint32_t tablas = 0;
+        bool fin = false;
+        m_lector.run({}, [&](char p_Etiqueta, const QByteArray &p_Datos) {
+            Trozos trozos(p_Datos, m_fichero);
+            if (p_Etiqueta == jf::kTable && !p_Datos.isEmpty()) {
+                m_tablas.push_back({QString::fromUtf8(p_Datos), {}});
+                ++tablas;
+            } else if (p_Etiqueta == jf::kColumn && !m_tablas.empty() && p_Datos.size() > 1) {
+                trozos.byte();
+                m_tablas.back().columnas << QString::fromUtf8(trozos.resto());
+            } else if (p_Etiqueta == jf::kEnd && trozos.numero() == tablas && trozos.alFinal()) {
+                fin = true;
+            } else {
+                fallar(kEngineCorruptDatabase, m_fichero);
+            }
+        });
+        if (!fin)
+            fallar(kEngineCorruptDatabase, m_fichero);
     }
-    ~JetDatabase() override { mdb_close(m_mdb); }
     Kind kind() const override { return Kind::Jet; }
-    QStringList tableNames() const override { return m_tablas; }
+    QStringList tableNames() const override
+    {
+        QStringList nombres;
+        for (const Tabla &tabla : m_tablas)
+            nombres << tabla.nombre;
+        return nombres;
+    }
     QStringList columnNames(const QString &p_strTabla) const override
     {
-        const QString nombre = encontrar(m_tablas, p_strTabla);
-        if (nombre.isEmpty())
-            return {};
-        Tabla tabla(m_mdb, nombre);
-        QStringList columnas;
-        for (unsigned int i = 0; i < tabla.definicion->num_cols; ++i)
-            columnas << QString::fromUtf8(static_cast<MdbColumn *>(g_ptr_array_index(tabla.definicion->columns, i))->name);
-        return columnas;
+        const Tabla *tabla = buscar(p_strTabla);
+        return tabla ? tabla->columnas : QStringList();
     }
     void readRows(const QString &p_strTabla, const QStringList &p_Columnas,
                   const std::function<void(const std::vector<Variant> &)> &p_Fila) const override
     {
-        const QString nombre = encontrar(m_tablas, p_strTabla);
-        if (nombre.isEmpty())
+        namespace jf = jetframes;
+        const Tabla *tabla = buscar(p_strTabla);
+        if (!tabla)
             fallar(kEngineTableNotFound, p_strTabla);
-        Tabla tabla(m_mdb, nombre);
-        const int total = int(tabla.definicion->num_cols);
-        std::vector<std::vector<char>> buffers(size_t(total), std::vector<char>(MDB_BIND_SIZE + 1, '\0'));
-        std::vector<int> longitudes(size_t(total), 0);
         std::vector<int> posicion;
-        std::vector<bool> texto;
         for (const QString &columna : p_Columnas) {
-            int encontrada = -1;
-            for (int i = 0; i < total; ++i) {
-                auto *definicion = static_cast<MdbColumn *>(g_ptr_array_index(tabla.definicion->columns, i));
-                if (QString::fromUtf8(definicion->name).compare(columna, Qt::CaseInsensitive) == 0) {
-                    encontrada = i;
-                    texto.push_back(definicion->col_type == MDB_TEXT || definicion->col_type == MDB_MEMO);
-                }
-            }
-            if (encontrada < 0)
+            const QString nombre = encontrar(tabla->columnas, columna);
+            if (nombre.isEmpty())
                 fallar(kEngineItemNotFound, columna);
-            posicion.push_back(encontrada);
+            posicion.push_back(int(tabla->columnas.indexOf(nombre)));
         }
-        for (int i = 0; i < total; ++i)
-            mdb_bind_column(tabla.definicion, i + 1, buffers[size_t(i)].data(), &longitudes[size_t(i)]);
-        mdb_rewind_table(tabla.definicion);
+        QStringList enviadas;
+        uint32_t filas = 0;
+        bool fin = false;
+        std::vector<Variant> campos;
         std::vector<Variant> valores(size_t(p_Columnas.size()));
-        while (mdb_fetch_row(tabla.definicion)) {
-            for (size_t i = 0; i < posicion.size(); ++i) {
-                const size_t columna = size_t(posicion[i]);
-                const int longitud = longitudes[columna];
-                // mdbtools gives no length for a Null; an empty text stays empty text.
-                if (longitud <= 0)
-                    valores[i] = texto[i] ? Variant(QString()) : Variant::null();
-                else
-                    valores[i] = Variant(QString::fromUtf8(buffers[columna].data(), longitud));
+        m_lector.run({tabla->nombre}, [&](char p_Etiqueta, const QByteArray &p_Datos) {
+            Trozos trozos(p_Datos, m_fichero);
+            if (p_Etiqueta == jf::kColumn && filas == 0 && p_Datos.size() > 1) {
+                trozos.byte();
+                enviadas << QString::fromUtf8(trozos.resto());
+                return;
             }
+            if (p_Etiqueta == jf::kEnd) {
+                fin = trozos.numero() == filas && trozos.alFinal();
+                if (!fin)
+                    fallar(kEngineCorruptDatabase, m_fichero);
+                return;
+            }
+            // The columns must be the catalogue's, in its order, before the first row.
+            if (p_Etiqueta != jf::kRow || enviadas != tabla->columnas)
+                fallar(kEngineCorruptDatabase, m_fichero);
+            campos.clear();
+            for (qsizetype i = 0; i < enviadas.size(); ++i) {
+                const char marca = trozos.byte();
+                if (marca == 0)
+                    campos.push_back(Variant::null());
+                else if (marca == 1)
+                    campos.push_back(Variant(QString::fromUtf8(trozos.bytes(qsizetype(trozos.numero())))));
+                else
+                    fallar(kEngineCorruptDatabase, m_fichero);
+            }
+            if (!trozos.alFinal())
+                fallar(kEngineCorruptDatabase, m_fichero);
+            ++filas;
+            for (size_t i = 0; i < posicion.size(); ++i)
+                valores[i] = campos[size_t(posicion[i])];
             p_Fila(valores);
-        }
+        });
+        if (!fin)
+            fallar(kEngineCorruptDatabase, m_fichero);
     }
 
 private:
     struct Tabla {
-        Tabla(MdbHandle *p_mdb, const QString &p_strNombre)
-        {
-            QByteArray nombre = p_strNombre.toUtf8();
-            definicion = mdb_read_table_by_name(p_mdb, nombre.data(), MDB_TABLE);
-            if (!definicion || !mdb_read_columns(definicion)) {
-                if (definicion)
-                    mdb_free_tabledef(definicion);
-                fallar(kEngineCorruptDatabase, p_strNombre);
-            }
-        }
-        ~Tabla() { mdb_free_tabledef(definicion); }
-        Tabla(const Tabla &) = delete;
-        Tabla &operator=(const Tabla &) = delete;
-        MdbTableDef *definicion = nullptr;
+        QString nombre;
+        QStringList columnas;
     };
+    const Tabla *buscar(const QString &p_strTabla) const
+    {
+        for (const Tabla &tabla : m_tablas)
+            if (tabla.nombre.compare(p_strTabla, Qt::CaseInsensitive) == 0)
+                return &tabla;
+        return nullptr;
+    }
 
-    MdbHandle *m_mdb;
-    QStringList m_tablas;
+    QString m_fichero;
+    JetReader m_lector;
+    std::vector<Tabla> m_tablas;
 };
 
 }  // namespace
@@ -181,15 +415,11 @@ std::unique_ptr<ReadOnlyDatabase> ReadOnlyDatabase::open(const QString &path, En
     }
     if (cabecera.mid(4, 15) == QByteArrayLiteral("Standard Jet DB") ||
         cabecera.mid(4, 15) == QByteArrayLiteral("Standard ACE DB")) {
-        MdbHandle *mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
-        if (mdb) {
-            try {
-                return std::make_unique<JetDatabase>(mdb);
-            } catch (const EngineException &fallo) {
-                mdb_close(mdb);  // a constructor that threw runs no destructor
-                error = fallo.error();
-                return nullptr;
-            }
+        try {
+            return std::make_unique<JetDatabase>(path);
+        } catch (const EngineException &fallo) {
+            error = fallo.error();
+            return nullptr;
         }
     }
     error = engineError(kEngineUnrecognizedFormat, path);

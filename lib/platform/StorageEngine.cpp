@@ -732,8 +732,13 @@ int Database::run(sqlite3_stmt *statement, const QString &sql, bool changesRows)
     throw EngineException(*failure);
 }
 
+bool Database::transactionEnded() const { return m_guards > 0 && sqlite3_get_autocommit(m_connection.get()); }
+
 Database::Statement Database::prepare(const QString &sql, const Bindings &params, QString *rest) const
 {
+    // Run now, a statement of a transaction SQLite has undone would stay for good.
+    if (transactionEnded())
+        throwEngineError(kEngineTransactionEnded, QString(), sql);
     Statement statement;
     if (!rest && m_statements)
         statement = m_statements->lend(sql);
@@ -1077,12 +1082,15 @@ RowReader Database::read(const QString &sql, const Bindings &params) const
 
 Transaction::Transaction(Database &database) : m_database(database)
 {
-    if (sqlite3_get_autocommit(database.handle())) {
+    if (database.transactionEnded())
+        throwEngineError(kEngineTransactionEnded);
+    if (database.m_guards == 0 && sqlite3_get_autocommit(database.handle())) {
         database.execute(database.isReadOnly() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
     } else {
         m_savepoint = QStringLiteral("sp_%1").arg(quintptr(this), 0, 16);
         database.execute(QStringLiteral("SAVEPOINT ") + m_savepoint);
     }
+    ++database.m_guards;
 }
 
 Transaction::~Transaction()
@@ -1096,14 +1104,28 @@ Transaction::~Transaction()
     }
 }
 
+void Transaction::end()
+{
+    m_open = false;
+    --m_database.m_guards;
+}
+
 void Transaction::commit()
 {
     Q_ASSERT(m_open);
+    if (m_database.transactionEnded()) {
+        end();
+        throwEngineError(kEngineTransactionEnded);
+    }
     try {
         m_database.execute(m_savepoint.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + m_savepoint);
-        m_open = false;
+        end();
     } catch (const EngineException &) {
-        rollback();
+        try {
+            rollback();
+        } catch (const EngineException &) {
+            // Already undone by SQLite: the commit's own failure says why.
+        }
         throw;
     }
 }
@@ -1112,9 +1134,12 @@ void Transaction::rollback()
 {
     if (!m_open)
         return;
-    m_open = false;
+    const bool ended = m_database.transactionEnded();
+    end();
+    if (ended)
+        throwEngineError(kEngineTransactionEnded);
     if (sqlite3_get_autocommit(m_database.handle()))
-        return;  // a failure already rolled everything back
+        return;  // a transaction this guard did not begin was ended by its owner
     if (m_savepoint.isEmpty()) {
         m_database.execute(QStringLiteral("ROLLBACK"));
     } else {

@@ -81,6 +81,7 @@ enum EngineErrorNumber : int {
     kEngineFileNotFound = 3024,
     kEngineDiskFull = 3026,
     kEngineTableExists = 3010,
+    kEngineTransactionEnded = 3034,     // SQLite ended a guarded transaction by itself (disk full, I/O error)
     kEngineDiskOrNetworkError = 3043,
     kEngineCorruptDatabase = 3049,
     kEngineCannotOpenFile = 3051,       // no permission to open the file
@@ -330,6 +331,11 @@ public:
 
     sqlite3 *handle() const { return m_connection.get(); }
 
+    // True while a transaction guard is open on this connection but SQLite has ended its
+    // transaction by itself (a full disk, an I/O error): every statement is then refused with
+    // kEngineTransactionEnded until the guards end, so that nothing of it runs outside it.
+    bool transactionEnded() const;
+
 private:
     struct ConnectionCloser {
         void operator()(sqlite3 *connection) const;
@@ -391,6 +397,7 @@ private:
     bool m_exclusive = false;
     bool m_readOnly = false;
     std::unique_ptr<OpenLock> m_lock;
+    int m_guards = 0;  // Transaction guards open on the connection
     std::unique_ptr<sqlite3, ConnectionCloser> m_connection;
     std::unique_ptr<WriteChecks> m_checks;  // after the connection: its statements go first
     mutable std::unique_ptr<StatementCache> m_statements;  // likewise
@@ -399,7 +406,10 @@ private:
 // Scope guard of a transaction: rolls back on destruction unless commit() ran. Nested
 // guards on one database become savepoints of the outer transaction. The outermost one
 // takes the write lock at once on a writable database, so that two users wait for each
-// other (busy timeout) instead of failing half-way.
+// other (busy timeout) instead of failing half-way. When SQLite ends the transaction by
+// itself (Database::transactionEnded), no statement runs until the guards end, a new guard
+// cannot be opened, commit() throws kEngineTransactionEnded and so does rollback(): nothing
+// of the transaction is kept.
 class Transaction {
 public:
     explicit Transaction(Database &database);
@@ -407,9 +417,11 @@ public:
     Transaction &operator=(const Transaction &) = delete;
     ~Transaction();
     void commit();  // throws on failure (the transaction is then rolled back)
-    void rollback();
+    void rollback();  // throws kEngineTransactionEnded when SQLite had already undone it
 
 private:
+    void end();
+
     Database &m_database;
     QString m_savepoint;  // empty for the outermost
     bool m_open = true;

@@ -22,6 +22,9 @@ constexpr ErrorText kErrorTexts[] = {
     {kEngineReservedError, "Error reservado (|); no hay ningún mensaje para este error."},
     {kEngineTableExists, "La tabla '|' ya existe."},
     {kEngineNoCurrentRecord, "No hay ningún registro activo."},
+    {kEngineTransactionEnded,
+     "La base de datos deshizo la transacción por un error anterior: no se ha guardado nada de ella y no se "
+     "ejecuta ninguna instrucción más de ella."},
     {kEngineDuplicateKey,
      "No se realizaron los cambios solicitados porque crearían valores duplicados en el índice, la clave "
      "principal o la relación (|). Cambie los datos de los campos que contienen datos duplicados."},

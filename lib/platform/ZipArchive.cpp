@@ -7,9 +7,15 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 #include <zip.h>
 
 namespace platform::zip {
@@ -25,15 +31,6 @@ struct FileCloser {
 };
 using EntryFile = std::unique_ptr<zip_file_t, FileCloser>;
 
-Archive openForReading(const QString &archivePath, ZipFailure &failure)
-{
-    int error = 0;
-    zip_t *archive = zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
-    if (!archive)
-        failure = {ZipFailure::CannotOpen, archivePath};
-    return Archive(archive);
-}
-
 QString nameOf(zip_t *archive, zip_uint64_t index)
 {
     const char *name = zip_get_name(archive, index, ZIP_FL_ENC_GUESS);
@@ -48,13 +45,6 @@ bool isLink(zip_t *archive, zip_uint64_t index)
         return true;  // what cannot be told is not trusted
     const mode_t mode = mode_t(attributes >> 16);
     return system == ZIP_OPSYS_UNIX && S_ISLNK(mode);
-}
-
-// True when `path` (which exists) resolves inside `root` (canonical).
-bool resolvesInside(const QString &path, const QString &root)
-{
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return canonical == root || canonical.startsWith(root + QLatin1Char('/'));
 }
 
 ZipFailure readFailure(zip_file_t *file, const QString &name)
@@ -131,51 +121,206 @@ ZipFailure writeArchive(const QString &archivePath, const QStringList &files, co
     return {};
 }
 
-int entryCount(const QString &archivePath, ZipFailure &failure)
+ArchiveReader::ArchiveReader(const QString &archivePath) : m_path(archivePath)
+{
+    int error = 0;
+    m_archive = zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+}
+
+ArchiveReader::~ArchiveReader()
+{
+    if (m_archive)
+        zip_discard(m_archive);
+}
+
+int ArchiveReader::entryCount(ZipFailure &failure) const
 {
     failure = {};
-    const Archive archive = openForReading(archivePath, failure);
-    if (!archive)
+    const zip_int64_t count = m_archive ? zip_get_num_entries(m_archive, 0) : -1;
+    if (count < 0 || count > INT32_MAX) {
+        failure = {ZipFailure::CannotOpen, m_path};
         return -1;
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    return count < 0 || count > INT32_MAX ? (failure = {ZipFailure::CannotOpen, archivePath}, -1) : int(count);
+    }
+    return int(count);
+}
+
+QString ArchiveReader::entryName(int index, ZipFailure &failure) const
+{
+    failure = {};
+    if (!m_archive) {
+        failure = {ZipFailure::CannotOpen, m_path};
+        return {};
+    }
+    if (index < 0 || index >= zip_get_num_entries(m_archive, 0)) {
+        failure = {ZipFailure::DamagedEntry, QString::number(index)};
+        return {};
+    }
+    return nameOf(m_archive, zip_uint64_t(index));
+}
+
+int entryCount(const QString &archivePath, ZipFailure &failure)
+{
+    return ArchiveReader(archivePath).entryCount(failure);
 }
 
 QString entryName(const QString &archivePath, int index, ZipFailure &failure)
 {
-    failure = {};
-    const Archive archive = openForReading(archivePath, failure);
-    if (!archive)
-        return {};
-    if (index < 0 || index >= zip_get_num_entries(archive.get(), 0)) {
-        failure = {ZipFailure::DamagedEntry, QString::number(index)};
-        return {};
-    }
-    return nameOf(archive.get(), zip_uint64_t(index));
+    return ArchiveReader(archivePath).entryName(index, failure);
 }
 
 ZipFailure extractAll(const QString &archivePath, const QString &folder, const QString &password)
 {
-    ZipFailure failure;
-    const Archive archive = openForReading(archivePath, failure);
-    if (!archive)
-        return failure;
+    return ArchiveReader(archivePath).extractAll(folder, password);
+}
+
+namespace {
+
+// A descriptor closed with its owner.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor = -1) : m_descriptor(descriptor) {}
+    ~Descriptor()
+    {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+    Descriptor(Descriptor &&other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
+    Descriptor &operator=(Descriptor &&other) noexcept
+    {
+        std::swap(m_descriptor, other.m_descriptor);
+        return *this;
+    }
+    int get() const { return m_descriptor; }
+
+private:
+    int m_descriptor;
+};
+
+QByteArray native(const QString &name)
+{
+    return QFile::encodeName(name);
+}
+
+// Opens the folder `relative` ("a/b", empty for the root itself) below `root` one level at a
+// time, never following a link; missing levels are made when `created` is given, and listed
+// there (outermost first). -1 with errno set on failure (ELOOP for a link on the way).
+Descriptor openFolder(int root, const QString &relative, QStringList *created)
+{
+    Descriptor current(::fcntl(root, F_DUPFD_CLOEXEC, 0));
+    if (relative.isEmpty() || current.get() < 0)
+        return current;
+    QString made;
+    for (const QString &part : relative.split(QLatin1Char('/'))) {
+        made = made.isEmpty() ? part : made + QLatin1Char('/') + part;
+        const QByteArray name = native(part);
+        int next = ::openat(current.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0 && errno == ENOENT && created) {
+            if (::mkdirat(current.get(), name.constData(), 0777) != 0)
+                return Descriptor();
+            *created << made;
+            next = ::openat(current.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        }
+        if (next < 0)
+            return Descriptor();
+        current = Descriptor(next);
+    }
+    return current;
+}
+
+// What a path below the root is, without following a link at its end.
+enum class Kind { Missing, Folder, File, Link, Other, Unknown };
+
+Kind kindOf(int root, const QString &relative)
+{
+    struct stat status = {};
+    if (::fstatat(root, native(relative).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? Kind::Missing : Kind::Unknown;
+    if (S_ISLNK(status.st_mode))
+        return Kind::Link;
+    if (S_ISDIR(status.st_mode))
+        return Kind::Folder;
+    return S_ISREG(status.st_mode) ? Kind::File : Kind::Other;
+}
+
+// Checks, before anything is made, that the folders of `relative` (all its levels when
+// `isFolder`, else all but the last) can be folders and that a file can take its last level.
+ZipFailure checkTarget(int root, const QString &rootPath, const QString &name, const QString &relative, bool isFolder)
+{
+    const QStringList parts = relative.split(QLatin1Char('/'));
+    QString path;
+    for (qsizetype level = 0; level < parts.size(); ++level) {
+        path = path.isEmpty() ? parts.at(level) : path + QLatin1Char('/') + parts.at(level);
+        const bool last = level == parts.size() - 1;
+        const Kind kind = kindOf(root, path);
+        if (kind == Kind::Missing)
+            return {};  // made from here on: nothing below exists
+        if (kind == Kind::Link && !(last && !isFolder))
+            return {ZipFailure::UnsafeEntry, name};  // never made or written through a link
+        const QString target = rootPath + QLatin1Char('/') + path;
+        if (last && !isFolder) {
+            if (kind != Kind::File && kind != Kind::Link)
+                return {ZipFailure::CannotWrite, target};
+        } else if (kind != Kind::Folder) {
+            return {ZipFailure::CannotWrite, target};
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+ZipFailure ArchiveReader::extractAll(const QString &folder, const QString &password) const
+{
+    if (!m_archive)
+        return {ZipFailure::CannotOpen, m_path};
+    zip_t *archive = m_archive;
     const QString root = QFileInfo(folder).canonicalFilePath();
     if (root.isEmpty() || !QFileInfo(root).isDir())
         return {ZipFailure::CannotWrite, folder};
 
     // Every entry is checked before anything is written.
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    std::vector<QString> names;
+    names.reserve(size_t(std::max<zip_int64_t>(count, 0)));
     for (zip_int64_t index = 0; index < count; ++index) {
-        const QString name = nameOf(archive.get(), zip_uint64_t(index));
-        if (!safeEntryName(name) || isLink(archive.get(), zip_uint64_t(index)))
+        const QString name = nameOf(archive, zip_uint64_t(index));
+        if (!safeEntryName(name) || isLink(archive, zip_uint64_t(index)))
             return {ZipFailure::UnsafeEntry, name};
         const QString target = QDir::cleanPath(root + QLatin1Char('/') + name);
         if (!target.startsWith(root + QLatin1Char('/')))
             return {ZipFailure::UnsafeEntry, name};
+        names.push_back(name);
     }
+
+    // Every target is resolved before anything is made: a link on the way, a folder where a
+    // file goes or a file where a folder goes, in the destination or among the entries.
+    const Descriptor rootFolder(::open(native(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (rootFolder.get() < 0)
+        return {ZipFailure::CannotWrite, folder};
+    QSet<QString> files;
+    QSet<QString> folders;
+    for (const QString &name : names) {
+        const bool isFolder = name.endsWith(QLatin1Char('/'));
+        const QString relative = isFolder ? name.chopped(1) : name;
+        if (const ZipFailure failure = checkTarget(rootFolder.get(), root, name, relative, isFolder))
+            return failure;
+        QStringList parts = relative.split(QLatin1Char('/'));
+        if (!isFolder)
+            files.insert(relative);
+        else
+            folders.insert(relative);
+        parts.removeLast();
+        for (QString path; !parts.isEmpty(); parts.removeFirst()) {
+            path = path.isEmpty() ? parts.first() : path + QLatin1Char('/') + parts.first();
+            folders.insert(path);
+        }
+    }
+    for (const QString &file : std::as_const(files))
+        if (folders.contains(file))
+            return {ZipFailure::CannotWrite, root + QLatin1Char('/') + file};
+
     if (!password.isEmpty())
-        zip_set_default_password(archive.get(), password.toUtf8().constData());
+        zip_set_default_password(archive, password.toUtf8().constData());
 
     // Read everything into a staging folder first: a wrong password or a damaged entry then
     // changes nothing in the destination.
@@ -184,15 +329,15 @@ ZipFailure extractAll(const QString &archivePath, const QString &folder, const Q
         return {ZipFailure::CannotWrite, folder};
     QStringList extracted;
     for (zip_int64_t index = 0; index < count; ++index) {
-        const QString name = nameOf(archive.get(), zip_uint64_t(index));
+        const QString &name = names[size_t(index)];
         if (name.endsWith(QLatin1Char('/')))
             continue;  // folders are made for the files in them
-        const QString staged = staging.filePath(name);
+        const QString staged = staging.filePath(QStringLiteral("new/") + name);
         if (!QDir().mkpath(QFileInfo(staged).path()))
             return {ZipFailure::CannotWrite, staged};
-        EntryFile entry(zip_fopen_index(archive.get(), zip_uint64_t(index), 0));
+        EntryFile entry(zip_fopen_index(archive, zip_uint64_t(index), 0));
         if (!entry) {
-            const int code = zip_error_code_zip(zip_get_error(archive.get()));
+            const int code = zip_error_code_zip(zip_get_error(archive));
             if (code == ZIP_ER_WRONGPASSWD || code == ZIP_ER_NOPASSWD)
                 return {ZipFailure::WrongPassword, name};
             if (code == ZIP_ER_ENCRNOTSUPP || code == ZIP_ER_COMPNOTSUPP)
@@ -218,20 +363,71 @@ ZipFailure extractAll(const QString &archivePath, const QString &folder, const Q
         extracted << name;
     }
 
-    // Move into place, making sure no folder on the way leads out of the destination.
+    // Move into place, folder by folder without following a link; the files a new one
+    // replaces wait in the staging folder until every move is done, and a failed move puts
+    // everything back.
+    const QString displacedFolder = staging.filePath(QStringLiteral("old"));
+    if (!QDir().mkpath(displacedFolder))
+        return {ZipFailure::CannotWrite, displacedFolder};
+    QStringList created;
+    struct Moved {
+        QString relative;
+        QString displaced;  // where the file it replaced waits; empty when there was none
+    };
+    std::vector<Moved> moved;
+    auto undo = [&] {
+        for (auto step = moved.rbegin(); step != moved.rend(); ++step) {
+            const QString parent = QFileInfo(step->relative).path();
+            const Descriptor at = openFolder(rootFolder.get(), parent == QLatin1String(".") ? QString() : parent, nullptr);
+            const QByteArray file = native(QFileInfo(step->relative).fileName());
+            if (at.get() < 0)
+                continue;
+            if (step->displaced.isEmpty())
+                ::unlinkat(at.get(), file.constData(), 0);
+            else
+                ::renameat(AT_FDCWD, native(step->displaced).constData(), at.get(), file.constData());
+        }
+        for (auto made = created.crbegin(); made != created.crend(); ++made)
+            ::unlinkat(rootFolder.get(), native(*made).constData(), AT_REMOVEDIR);
+    };
+    int number = 0;
     for (const QString &name : extracted) {
-        const QString target = root + QLatin1Char('/') + name;
-        const QString parent = QFileInfo(target).path();
-        if (!QDir().mkpath(parent) || !resolvesInside(parent, root))
-            return {ZipFailure::UnsafeEntry, name};
-        if (QFileInfo(target).isDir() || std::rename(QFile::encodeName(staging.filePath(name)).constData(),
-                                                     QFile::encodeName(target).constData()) != 0)
-            return {ZipFailure::CannotWrite, target};
+        const QString parent = QFileInfo(name).path();
+        const Descriptor at = openFolder(rootFolder.get(), parent == QLatin1String(".") ? QString() : parent, &created);
+        if (at.get() < 0) {
+            const bool link = errno == ELOOP || errno == ENOTDIR;
+            undo();
+            return {link ? ZipFailure::UnsafeEntry : ZipFailure::CannotWrite,
+                    link ? name : root + QLatin1Char('/') + parent};
+        }
+        const QByteArray file = native(QFileInfo(name).fileName());
+        Moved step{name, {}};
+        struct stat status = {};
+        if (::fstatat(at.get(), file.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+            step.displaced = displacedFolder + QLatin1Char('/') + QString::number(++number);
+            if (S_ISDIR(status.st_mode) ||
+                ::renameat(at.get(), file.constData(), AT_FDCWD, native(step.displaced).constData()) != 0) {
+                undo();
+                return {ZipFailure::CannotWrite, root + QLatin1Char('/') + name};
+            }
+        }
+        if (::renameat(AT_FDCWD, native(staging.filePath(QStringLiteral("new/") + name)).constData(), at.get(),
+                       file.constData()) != 0) {
+            if (!step.displaced.isEmpty())
+                ::renameat(AT_FDCWD, native(step.displaced).constData(), at.get(), file.constData());
+            undo();
+            return {ZipFailure::CannotWrite, root + QLatin1Char('/') + name};
+        }
+        moved.push_back(step);
     }
-    for (zip_int64_t index = 0; index < count; ++index) {
-        const QString name = nameOf(archive.get(), zip_uint64_t(index));
-        if (name.endsWith(QLatin1Char('/')))
-            QDir().mkpath(root + QLatin1Char('/') + name);
+    for (const QString &name : names) {
+        if (!name.endsWith(QLatin1Char('/')))
+            continue;
+        if (openFolder(rootFolder.get(), name.chopped(1), &created).get() < 0) {
+            const bool link = errno == ELOOP || errno == ENOTDIR;
+            undo();
+            return {link ? ZipFailure::UnsafeEntry : ZipFailure::CannotWrite, link ? name : root + QLatin1Char('/') + name};
+        }
     }
     return {};
 }

@@ -8,14 +8,21 @@
 //  - Extraction reads traditional PKWARE encryption and AES with the password given. Every
 //    entry is checked before anything is written: a name with "..", an absolute or rooted
 //    name ("/", "\", a drive letter), a backslash, a symbolic link, or anything that would land
-//    outside the destination folder refuses the whole archive. Entries are extracted into a
-//    staging folder inside the destination and moved into place only when all of them were
-//    read, so a failed extraction leaves the destination's files as they were.
+//    outside the destination folder refuses the whole archive. So is every target: a folder
+//    where a file goes, a file where a folder goes, or a symbolic link on the way (nothing is
+//    ever created through a link). Entries are extracted into a staging folder inside the
+//    destination and moved into place only when all of them were read and every target was
+//    checked; a failure while moving puts back what was moved, so a failed extraction leaves
+//    the destination as it was.
+//  - An archive is opened once, with its consistency checked, for its count, its names and its
+//    extraction (ArchiveReader).
 // Failures come back as a ZipFailure (what went wrong and the entry or file concerned); the
 // caller words the message. Nothing is shown here. Reentrant.
 
 #include <QString>
 #include <QStringList>
+
+struct zip;  // libzip's archive
 
 namespace platform::zip {
 
@@ -41,12 +48,29 @@ struct ZipFailure {
 // An empty list is refused (a zip library writes no archive without entries).
 ZipFailure writeArchive(const QString &archivePath, const QStringList &files, const QString &password);
 
-// The number of entries, or -1 with `failure` set.
-int entryCount(const QString &archivePath, ZipFailure &failure);
-// The name of the zero-based entry `index`; empty with `failure` set when it cannot be read.
-QString entryName(const QString &archivePath, int index, ZipFailure &failure);
+// An archive opened for reading, once, for as many questions as the caller has.
+class ArchiveReader {
+public:
+    explicit ArchiveReader(const QString &archivePath);
+    ~ArchiveReader();
+    ArchiveReader(const ArchiveReader &) = delete;
+    ArchiveReader &operator=(const ArchiveReader &) = delete;
 
-// Extracts every entry into `folder` (which must exist), keeping the entries' sub-folders.
+    // The number of entries, or -1 with `failure` set (CannotOpen: missing or no zip archive).
+    int entryCount(ZipFailure &failure) const;
+    // The name of the zero-based entry `index`; empty with `failure` set when it cannot be read.
+    QString entryName(int index, ZipFailure &failure) const;
+    // Extracts every entry into `folder` (which must exist), keeping the entries' sub-folders.
+    ZipFailure extractAll(const QString &folder, const QString &password) const;
+
+private:
+    QString m_path;
+    ::zip *m_archive = nullptr;
+};
+
+// The same, each on an archive opened for the one question.
+int entryCount(const QString &archivePath, ZipFailure &failure);
+QString entryName(const QString &archivePath, int index, ZipFailure &failure);
 ZipFailure extractAll(const QString &archivePath, const QString &folder, const QString &password);
 
 // Whether an entry name may be extracted: no "..", not rooted, no backslash, no drive letter.

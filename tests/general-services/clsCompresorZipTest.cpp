@@ -4,6 +4,7 @@
 #include "ServicesFixture.h"
 #include "clsCompresorZip.h"
 
+#include <QDirIterator>
 #include <QProcess>
 #include <sys/stat.h>
 #include <zip.h>
@@ -39,6 +40,41 @@ void craft(const QString &archivePath, const QByteArray &name, bool link = false
     if (link)
         zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, zip_uint32_t(S_IFLNK | 0777) << 16);
     ASSERT_EQ(zip_close(archive), 0);
+}
+
+// An archive of plain entries, each a name and its content.
+void craftEntries(const QString &archivePath, const QList<std::pair<QByteArray, QByteArray>> &entries)
+{
+    int error = 0;
+    zip_t *archive = zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(archive, nullptr);
+    for (const auto &[name, content] : entries) {
+        zip_source_t *source = zip_source_buffer(archive, content.constData(), zip_uint64_t(content.size()), 0);
+        ASSERT_GE(zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_RAW), 0);
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
+// Every path below `folder` with what it is: a file's content, "<dir>", or "-> target".
+QStringList snapshot(const QString &folder)
+{
+    QStringList result;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QString relative = QDir(folder).relativeFilePath(info.filePath());
+        if (info.isSymLink())
+            result << relative + QStringLiteral(" -> ") + info.symLinkTarget();
+        else if (info.isDir())
+            result << relative + QStringLiteral(" <dir>");
+        else {
+            QFile file(info.filePath());
+            file.open(QIODevice::ReadOnly);
+            result << relative + QStringLiteral(": ") + QString::fromUtf8(file.readAll());
+        }
+    }
+    result.sort();
+    return result;
 }
 
 class ZipTest : public ServicesFixture {
@@ -218,3 +254,69 @@ TEST_F(ZipTest, emptyUnreadableAndDuplicateCases)
         EXPECT_EQ(read(path("archive.zip")), "previous");
     }
 }
+
+namespace {
+
+TEST_F(ZipTest, aTargetThatCannotBeWrittenFailsBeforeAnythingIsReplaced)
+{
+    write(path("out/a.txt"), "old a");
+    write(path("out/d"), "a file where a folder would go");
+    QDir().mkpath(path("out/c"));
+    write(path("out/c/keep.txt"), "kept");
+    const QStringList before = snapshot(path("out"));
+    const struct {
+        const char *caso;
+        QList<std::pair<QByteArray, QByteArray>> entries;
+        const char *subject;
+    } cases[] = {
+        {"a file over a folder", {{"a.txt", "new a"}, {"c", "file c"}}, "c"},
+        {"a folder through a file", {{"a.txt", "new a"}, {"d/e.txt", "e"}}, "d"},
+        {"a file and a folder of one name", {{"a.txt", "new a"}, {"x", "file x"}, {"x/y.txt", "y"}}, "x"},
+        {"a folder entry over a file", {{"a.txt", "new a"}, {"d/", ""}}, "d"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.caso);
+        m_box->clear();
+        craftEntries(path("conflict.zip"), c.entries);
+        clsCompresorZip zip;
+        EXPECT_FALSE(zip.booDescomprimir(path("conflict.zip"), path("out")));
+        ASSERT_EQ(m_box->shown().size(), 1);
+        EXPECT_EQ(m_box->shown()[0].title, "Descomprimir");
+        EXPECT_EQ(m_box->shown()[0].text, QStringLiteral("No se puede escribir \"%1/%2\".")
+                                              .arg(QFileInfo(path("out")).canonicalFilePath(), c.subject));
+        EXPECT_EQ(snapshot(path("out")), before);
+        EXPECT_EQ(zip.strArchivo(1), "");
+    }
+}
+
+TEST_F(ZipTest, nothingIsMadeOrWrittenThroughALink)
+{
+    QDir().mkpath(path("outside"));
+    write(path("outside/secret.txt"), "outside");
+    QDir().mkpath(path("out/real"));
+    ASSERT_TRUE(QFile::link(path("outside"), path("out/sub")));
+    ASSERT_TRUE(QFile::link(path("out/real"), path("out/alias")));
+    const QStringList before = snapshot(path("out"));
+    for (const QByteArray &name : {QByteArray("sub/new/f.txt"), QByteArray("sub/f.txt"), QByteArray("alias/f.txt"),
+                                   QByteArray("sub/")}) {
+        SCOPED_TRACE(name.toStdString());
+        m_box->clear();
+        craftEntries(path("linked.zip"), {{"first.txt", "1"}, {name, "through the link"}});
+        clsCompresorZip zip;
+        EXPECT_FALSE(zip.booDescomprimir(path("linked.zip"), path("out")));
+        ASSERT_EQ(m_box->shown().size(), 1);
+        EXPECT_TRUE(m_box->shown()[0].text.contains(QStringLiteral("quedaría fuera"))) << m_box->shown()[0].text.toStdString();
+        EXPECT_EQ(snapshot(path("out")), before);
+        EXPECT_EQ(snapshot(path("outside")), QStringList({QStringLiteral("secret.txt: outside")}));
+    }
+    // A link in the place of a file is replaced by the file, never written through.
+    ASSERT_TRUE(QFile::link(path("outside/secret.txt"), path("out/l.txt")));
+    craftEntries(path("replace.zip"), {{"l.txt", "extracted"}});
+    clsCompresorZip zip;
+    EXPECT_TRUE(zip.booDescomprimir(path("replace.zip"), path("out")));
+    EXPECT_FALSE(QFileInfo(path("out/l.txt")).isSymLink());
+    EXPECT_EQ(read(path("out/l.txt")), "extracted");
+    EXPECT_EQ(read(path("outside/secret.txt")), "outside");
+}
+
+}  // namespace

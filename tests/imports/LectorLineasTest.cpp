@@ -93,6 +93,86 @@ private:
     qint64 m_pos = 0;
 };
 
+// A line longer than the bound gives only its start, marked long with its whole length; the
+// lines around it are read as ever, whatever block boundary falls inside or after it.
+TEST(LectorLineas, aLineBeyondTheBoundGivesItsStartAndItsLength)
+{
+    QRandomGenerator azar(3490);
+    const char alfabeto[] = {'A', 'B', '\r', '\n', '\x1A'};
+    QList<QByteArray> ficheros = {"ABCDEFG", "ABCDEFG\r", "ABCDEFG\r\nAB", "ABCDEFG\x1A", "AB\rABCDEFGH\r\r\nABCDE\n"};
+    for (int i = 0; i < 300; ++i) {
+        QByteArray f;
+        for (int n = int(azar.bounded(30)); n > 0; --n)
+            f += azar.bounded(3) ? 'A' : alfabeto[azar.bounded(5)];
+        ficheros << f;
+    }
+    for (const QByteArray &f : ficheros) {
+        for (qsizetype maximo : {qsizetype(1), qsizetype(3), qsizetype(4)}) {
+            for (qsizetype bloque : {qsizetype(1), qsizetype(2), qsizetype(5), qsizetype(64)}) {
+                QBuffer buffer;
+                buffer.setData(f);
+                buffer.open(QIODevice::ReadOnly);
+                LectorLineas lector(buffer, bloque, maximo);
+                QList<QByteArray> lineas;
+                QByteArrayView linea;
+                while (lector.siguiente(linea)) {
+                    EXPECT_EQ(lector.booLineaLarga(), lector.lngLargoLinea() > maximo);
+                    EXPECT_EQ(linea.size(), std::min<qint64>(lector.lngLargoLinea(), maximo));
+                    lineas << linea.toByteArray() + '/' + QByteArray::number(lector.lngLargoLinea());
+                }
+                QList<QByteArray> esperadas;
+                for (const QByteArray &l : lineasDe(f))
+                    esperadas << l.left(maximo) + '/' + QByteArray::number(l.size());
+                EXPECT_EQ(lineas, esperadas) << f.toPercentEncoding().constData() << " bound " << maximo << " block "
+                                             << bloque;
+            }
+        }
+    }
+}
+
+// A device of a 100 MB line between two records, made as it is read.
+class LineaEnorme : public QIODevice {
+public:
+    static constexpr qint64 kLargo = qint64(100) << 20;
+    LineaEnorme() { open(QIODevice::ReadOnly); }
+    qint64 entregados() const { return m_pos; }
+
+protected:
+    qint64 readData(char *p_destino, qint64 p_maximo) override
+    {
+        qint64 n = 0;
+        for (; n < p_maximo && m_pos < kLargo + 10; ++n, ++m_pos)
+            p_destino[n] = m_pos < 5 ? "UNO\r\n"[m_pos] : m_pos < kLargo + 5 ? 'x' : "\r\nDOS"[m_pos - kLargo - 5];
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    qint64 m_pos = 0;
+};
+
+TEST(LectorLineas, aHundredMegabyteLineIsReadPastInBoundedMemory)
+{
+    LineaEnorme dispositivo;
+    LectorLineas lector(dispositivo, 4096);
+    QByteArrayView linea;
+    ASSERT_TRUE(lector.siguiente(linea));
+    EXPECT_EQ(linea, "UNO");
+    ASSERT_TRUE(lector.siguiente(linea));
+    EXPECT_TRUE(lector.booLineaLarga());
+    EXPECT_EQ(lector.lngLargoLinea(), LineaEnorme::kLargo);
+    EXPECT_EQ(linea.size(), LectorLineas::kLargoMaximo);
+    EXPECT_EQ(linea.count('x'), LectorLineas::kLargoMaximo);
+    // The line was dropped as it was read: the reader holds its start and a block, no more.
+    EXPECT_LE(lector.lngMemoria(), 2 * (LectorLineas::kLargoMaximo + 4096));
+    ASSERT_TRUE(lector.siguiente(linea));
+    EXPECT_FALSE(lector.booLineaLarga());
+    EXPECT_EQ(linea, "DOS");
+    EXPECT_FALSE(lector.siguiente(linea));
+    EXPECT_FALSE(lector.booError());
+    EXPECT_EQ(dispositivo.entregados(), LineaEnorme::kLargo + 10);
+}
+
 TEST(LectorLineas, aFailedReadEndsTheLinesWithoutAPartOfOne)
 {
     Fallido dispositivo("UNO\r\nDOS\r\nTRE");

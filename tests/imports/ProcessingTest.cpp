@@ -198,7 +198,8 @@ TEST_F(Processing, hostileFilesGetAClearNoteAndTheWizardStaysUsable)
         {"LF only", bueno + "\n" + bueno + "\n", 0, QString()},
         {"CR only", bueno + "\r" + bueno + "\r", 0, QString()},
         {"Ctrl-Z at the end", bueno + "\r\n\x1A", 0, QString()},
-        {"10 MB line without an end", QByteArray(10 * 1024 * 1024, 'A'), 1, QStringLiteral("(registro de 10485760 caracteres")},
+        {"10 MB line without an end", QByteArray(10 * 1024 * 1024, 'A'), 1,
+         msg(QStringLiteral("M_LINEA_EXCESIVA")).arg(10485760).arg(65536)},
         {"10 MB of random bytes", aleatorio, -1, QString()},
     };
     for (const Case &c : cases) {
@@ -220,6 +221,54 @@ TEST_F(Processing, hostileFilesGetAClearNoteAndTheWizardStaysUsable)
         EXPECT_TRUE(cmd(*w, 2)->isEnabled()) << c.name;
         EXPECT_EQ(w->booProcesando(), false) << c.name;
     }
+}
+
+// The process's peak of resident memory in KiB, and its reset (Linux).
+qint64 picoMemoria()
+{
+    QFile estado(QStringLiteral("/proc/self/status"));
+    if (!estado.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &l : estado.readAll().split('\n'))
+        if (l.startsWith("VmHWM:"))
+            return l.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+bool reiniciarPicoMemoria()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
+// A 100 MB line among records is refused as a line, read past without being kept: the records
+// around it are kept and the memory stays small.
+TEST_F(Processing, aHundredMegabyteLineIsRefusedInBoundedMemory)
+{
+    const QString uno = QStringLiteral("B48000001");
+    const QString ruta = path(QStringLiteral("enorme.txt"));
+    {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(platform::toAnsi(declarante(uno)) + "\r\n");
+        const QByteArray bloque(1 << 20, '2');
+        for (int i = 0; i < 100; ++i)
+            f.write(bloque);
+        f.write("\r\n" + platform::toAnsi(operacion(uno, QStringLiteral("FR123"))) + "\r\n");
+    }
+    auto gestor = facade();
+    auto w = wizard(*gestor);
+    if (!reiniciarPicoMemoria())
+        GTEST_SKIP() << "no /proc/self/clear_refs";
+    const qint64 antes = picoMemoria();
+    procesar(*w, ruta);
+    const qint64 pico = picoMemoria();
+    EXPECT_EQ(w->colDatos().count(), 2);
+    EXPECT_EQ(texto(*w, QStringLiteral("lblRechazados"), 99), QStringLiteral("1"));
+    EXPECT_TRUE(log(*w).contains(msg(QStringLiteral("M_LINEA_EXCESIVA")).arg(100 << 20).arg(65536)))
+        << log(*w).left(300).toStdString();
+    EXPECT_TRUE(cmd(*w, 1)->isEnabled());
+    EXPECT_LT(pico - antes, 40 * 1024) << "peak grew by " << (pico - antes) << " KiB";
 }
 
 TEST_F(Processing, oemTextReachesTheImporterInAnsi)

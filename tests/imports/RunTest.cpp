@@ -251,25 +251,39 @@ TEST_F(Run, fromTheFirstFailureOnTheRunGoesOnButListsNoMoreTexts)
     EXPECT_EQ(texto(*w, QStringLiteral("lbl"), 9), msg(QStringLiteral("M_IMPORTACION_NO_GUARDADA")));
 }
 
+// A record the importer could not store (false) is listed with its file line, and the run goes
+// on; the importer alone decides whether the run was stored.
 TEST_F(Run, theImporterDecidesWhetherTheRunWasStored)
 {
     struct Case {
         bool importar, despues;
         const char *final;
     };
-    for (const Case &c : {Case{true, true, "M_FINAL_IMPORTACION"}, Case{false, true, "M_IMPORTACION_NO_GUARDADA"},
+    for (const Case &c : {Case{true, true, "M_FINAL_IMPORTACION"}, Case{false, true, "M_FINAL_IMPORTACION"},
                           Case{true, false, "M_IMPORTACION_NO_GUARDADA"}}) {
         m_importador = std::make_shared<ImportadorPrueba>();
-        m_importador->resultadoImportar = [&](int) { return c.importar; };
+        m_importador->resultadoImportar = [&](int p_indice) { return c.importar || p_indice != 2; };
+        m_importador->alImportar = [](int p_indice, bool &, Collection &p_errores) {
+            p_errores.add(Variant(QStringLiteral("Aviso %1").arg(p_indice)));
+        };
         m_importador->despues = c.despues;
         m_box->clear();
         auto gestor = facade();
         auto w = wizard(*gestor);
-        importar(*w, {declarante(uno)});
-        EXPECT_EQ(m_importador->completas, std::vector<bool>{c.importar});
+        importar(*w, {declarante(uno), operacion(uno, QStringLiteral("FR1")), operacion(uno, QStringLiteral("FR2"))});
+        EXPECT_EQ(m_importador->importaciones.size(), 3u);
+        EXPECT_EQ(m_importador->completas, std::vector<bool>{true});
         EXPECT_EQ(texto(*w, QStringLiteral("lbl"), 9), msg(QString::fromLatin1(c.final))) << c.final;
-        EXPECT_EQ(m_box->texts().contains(msg(QStringLiteral("M_IMPORTACION_NO_GUARDADA"))),
-                  QByteArray(c.final) != "M_FINAL_IMPORTACION");
+        QStringList esperada = {QStringLiteral("Aviso 1"), QStringLiteral("Aviso 2"), QStringLiteral("Aviso 3")};
+        if (!c.importar)
+            esperada.insert(1, msg(QStringLiteral("M_REGISTRO_NO_GUARDADO")).arg(2));
+        EXPECT_EQ(lista(*w), esperada);
+        QStringList cajas;
+        if (!c.importar)
+            cajas << msg(QStringLiteral("M_REGISTROS_NO_GUARDADOS")).arg(1);
+        if (!c.despues)
+            cajas << msg(QStringLiteral("M_IMPORTACION_NO_GUARDADA"));
+        EXPECT_EQ(m_box->texts(), cajas);
     }
 }
 

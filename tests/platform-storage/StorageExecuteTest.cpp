@@ -2,6 +2,8 @@
 // whole, bound parameters, and the transaction guard.
 #include "StorageFixture.h"
 
+#include <sqlite3.h>
+
 using platform::Bindings;
 using platform::Database;
 using platform::Transaction;
@@ -153,6 +155,74 @@ TEST_F(StorageExecute, transactionGuardRollsBackUnlessCommittedAndNests)
     }
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT group_concat(ID) FROM (SELECT ID FROM PADRES ORDER BY ID)")).toString(),
               QStringLiteral("1,2,3,5"));
+}
+
+// SQLite ends a transaction by itself on a full disk, an I/O error or an interrupted write.
+// What follows must not run in autocommit mode and stay: the next statement, a nested guard,
+// the commit and the rollback are refused, and the database is as it was before the guard.
+TEST_F(StorageExecute, nothingRunsOrStaysAfterSQLiteEndedTheGuardsTransaction)
+{
+    // Interrupts the statement that calls it: an interrupted write undoes the whole transaction.
+    sqlite3_create_function_v2(
+        db().handle(), "INTERRUMPIR", 1, SQLITE_UTF8, db().handle(),
+        [](sqlite3_context *context, int, sqlite3_value **values) {
+            if (sqlite3_value_int(values[0]) == 23)
+                sqlite3_interrupt(static_cast<sqlite3 *>(sqlite3_user_data(context)));
+            sqlite3_result_int(context, sqlite3_value_int(values[0]));
+        },
+        nullptr, nullptr, nullptr);
+    const struct {
+        const char *name;
+        std::function<void(Database &)> endTransaction;
+        bool commit;  // ended by commit(), else by rollback()
+    } cases[] = {
+        {"interrupted write",
+         [](Database &d) {
+             EXPECT_EQ(engineNumberOf([&] {
+                           d.execute(QStringLiteral(
+                               "INSERT INTO PADRES WITH RECURSIVE N(I) AS (SELECT 20 UNION ALL SELECT I + 1 FROM N "
+                               "WHERE I < 40) SELECT I, 'n' || INTERRUMPIR(I) FROM N"));
+                       }),
+                       platform::kEngineOperationCancelled);
+         },
+         true},
+        {"raw rollback", [](Database &d) { d.execute(QStringLiteral("ROLLBACK")); }, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            Transaction transaction(db());
+            db().execute(QStringLiteral("INSERT INTO PADRES VALUES (3, 'tres')"));
+            {
+                Transaction inner(db());
+                db().execute(QStringLiteral("UPDATE PADRES SET NOMBRE = 'otro' WHERE ID = 1"));
+                c.endTransaction(db());
+                ASSERT_TRUE(sqlite3_get_autocommit(db().handle()));
+                EXPECT_TRUE(db().transactionEnded());
+                EXPECT_EQ(engineNumberOf([&] { db().execute(QStringLiteral("INSERT INTO PADRES VALUES (4, 'cuatro')")); }),
+                          platform::kEngineTransactionEnded);
+                EXPECT_EQ(engineNumberOf([&] { db().execute(QStringLiteral("BEGIN")); }),
+                          platform::kEngineTransactionEnded);
+                EXPECT_EQ(engineNumberOf([&] { Transaction again(db()); }), platform::kEngineTransactionEnded);
+                EXPECT_EQ(engineNumberOf([&] { inner.commit(); }), platform::kEngineTransactionEnded);
+            }
+            EXPECT_EQ(engineNumberOf([&] { db().execute(QStringLiteral("DELETE FROM HIJOS")); }),
+                      platform::kEngineTransactionEnded);
+            if (c.commit)
+                EXPECT_EQ(engineNumberOf([&] { transaction.commit(); }), platform::kEngineTransactionEnded);
+            else
+                EXPECT_EQ(engineNumberOf([&] { transaction.rollback(); }), platform::kEngineTransactionEnded);
+        }
+        EXPECT_FALSE(db().transactionEnded());
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT group_concat(ID || NOMBRE) FROM (SELECT * FROM PADRES ORDER BY ID)"))
+                      .toString(),
+                  QStringLiteral("1uno,2dos"));
+        EXPECT_EQ(count(QStringLiteral("HIJOS")), QStringLiteral("1"));
+        // The database serves again once the guards have ended.
+        Transaction next(db());
+        EXPECT_EQ(db().execute(QStringLiteral("UPDATE PADRES SET NOMBRE = 'uno' WHERE ID = 1")), 1);
+        next.commit();
+    }
 }
 
 // Statements are kept prepared per text: a kept one must serve again after it failed, give

@@ -393,6 +393,18 @@ void CajasRetenidas::soltar()
         m_anterior->show(caja.titulo, caja.texto, caja.icono, platform::MsgButtons::Ok, 1);
 }
 
+QStringList CajasRetenidas::descartar()
+{
+    QStringList textos;
+    if (!m_reteniendo)
+        return textos;
+    m_reteniendo = false;
+    platform::setMessageBoxService(m_anterior);
+    for (const Caja &caja : std::exchange(m_retenidas, {}))
+        textos << caja.texto;
+    return textos;
+}
+
 Escritura::Escritura() : m_retenedor(std::make_unique<CajasRetenidas>()) {}
 
 Escritura::~Escritura()

@@ -152,8 +152,8 @@ bool guardarFila(const QString &p_strConexion, Collection &p_DatosAnterior, Coll
 QString claveComparable(std::initializer_list<QStringView> p_Valores);
 
 // A run of many saves in one transaction that its owner commits or rolls back as a whole (the
-// import run). While one is open, the write scopes take no savepoint of their own (a failed
-// save fails the whole run, and the run undoes everything). It also keeps what the run knows of
+// import run). While one is open, the write scopes take no savepoint of their own (the run's
+// owner undoes a failed record alone, or everything). It also keeps what the run knows of
 // the counterparties, so that each is looked up once: those stored or found, and the declarants
 // the run created, whose every counterparty is one the run stored. Names compare as the write
 // database compares them. Removing any counterparty forgets all of it. Opened after the run's
@@ -220,6 +220,8 @@ public:
                              platform::MsgButtons buttons, int defaultButton) override;
     // Puts the earlier service back and shows what was held; nothing more is held after it.
     void soltar();
+    // Puts the earlier service back without showing what was held, and answers its texts.
+    QStringList descartar();
 
 private:
     struct Caja {

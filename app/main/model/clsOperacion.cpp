@@ -75,10 +75,14 @@ bool clsOperacion::booMEM_BAS(Collection &p_DatosAnterior, Collection &p_DatosNu
         return guardarFila(kOperacion, p_DatosAnterior, p_DatosNuevo, p_booNuevo,
                            [this](Collection &p_Anterior) { return booELIMINAR(p_Anterior); }, 12, p_strIdioma);
     });
-    // The counterparty upkeep runs whatever became of the save; a failed save rolls it back
-    // with the rest, and only the composite property stays set in the caller's instance.
+    // A failed save writes nothing more (the counterparty depends on it, and the database may
+    // have ended the transaction); only the composite property is set in the caller's instance.
+    if (!correcto) {
+        clsOperador::booCompuesta(p_DatosNuevo, QStringLiteral("O"));
+        return escritura.terminar(false, titulo);
+    }
     const bool operador = paso(titulo, [&] { return clsOperador().booMEM_BAS(p_DatosNuevo, QStringLiteral("O")); });
-    return escritura.terminar(correcto && operador, titulo);
+    return escritura.terminar(operador, titulo);
 }
 
 bool clsOperacion::booExisteOperacion(const Collection &p_Datos)

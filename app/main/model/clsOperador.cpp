@@ -73,6 +73,17 @@ bool clsOperador::booMEM_BAS(Collection &p_Datos, const QString &p_strTipo)
     return escritura.terminar(correcto, kTituloMEM_BAS);
 }
 
+bool clsOperador::booCompuesta(Collection &p_Datos, const QString &p_strTipo)
+{
+    return paso(kTituloMEM_BAS, [&] {
+        const Clase clase = claseDe(p_strTipo);
+        Collection objeto = instancia(p_Datos, clase.objeto);
+        asignar(clase.objeto, clase.compuesta, (texto(objeto, clase.pais) + u' ' + texto(objeto, clase.nif)).toUpper(),
+                objeto);
+        return true;
+    });
+}
+
 bool clsOperador::booELIMINAR(Collection &p_Datos, const QString &p_strTipo)
 {
     Escritura escritura;

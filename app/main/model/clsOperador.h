@@ -23,6 +23,8 @@ public:
     // the counterparty when OPERADORES does not hold it (an error box for every failure, a
     // duplicate key included). The data set holds "DECLARANTE" and the kind's instance.
     bool booMEM_BAS(Collection &p_Datos, const QString &p_strTipo);
+    // Sets the composite property alone, writing nothing (after a save that failed).
+    static bool booCompuesta(Collection &p_Datos, const QString &p_strTipo);
     // Removes the counterparty when nothing uses it any more. The data set holds "DECLARANTE",
     // "DECLARACION" and the kind's instance; the caller has already deleted its own row.
     bool booELIMINAR(Collection &p_Datos, const QString &p_strTipo);

@@ -83,10 +83,18 @@ bool clsRectificacion349::booMEM_BAS(Collection &p_DatosAnterior, Collection &p_
         return guardarFila(kRectificacion, p_DatosAnterior, p_DatosNuevo, p_booNuevo,
                            [this](Collection &p_Anterior) { return booELIMINAR(p_Anterior); }, 13, p_strIdioma);
     });
-    const bool declarado =
-        paso(titulo, [&] { return clsOperador().booMEM_BAS(p_DatosNuevo, QStringLiteral("RD")); });
-    const bool rectificado =
-        paso(titulo, [&] { return clsOperador().booMEM_BAS(p_DatosNuevo, QStringLiteral("RR")); });
+    // A failed save writes nothing more; only the composite properties are set.
+    if (!correcto) {
+        clsOperador::booCompuesta(p_DatosNuevo, QStringLiteral("RD"));
+        clsOperador::booCompuesta(p_DatosNuevo, QStringLiteral("RR"));
+        return escritura.terminar(false, titulo);
+    }
+    const bool declarado = paso(titulo, [&] { return clsOperador().booMEM_BAS(p_DatosNuevo, QStringLiteral("RD")); });
+    if (!declarado) {
+        clsOperador::booCompuesta(p_DatosNuevo, QStringLiteral("RR"));
+        return escritura.terminar(false, titulo);
+    }
+    const bool rectificado = paso(titulo, [&] { return clsOperador().booMEM_BAS(p_DatosNuevo, QStringLiteral("RR")); });
     return escritura.terminar(correcto && declarado && rectificado, titulo);
 }
 

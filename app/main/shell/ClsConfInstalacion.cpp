@@ -267,6 +267,7 @@ bool ClsConfInstalacion::booComprobarVersion(bool &p_booActualizar, const QStrin
             return;
         if (!clsConverBD)
             throw RunError::fromNumber(kErrObjetoNoEstablecido);
+        recuperarTrasCaida(p_strBDEscritura);
         p_lngVersionUsuario = clsConverBD->lngVersionBD(p_strBDEscritura);
         if (p_lngVersionUsuario > lngVersionBD) {
             platform::messageBox().show(
@@ -278,6 +279,19 @@ bool ClsConfInstalacion::booComprobarVersion(bool &p_booActualizar, const QStrin
         }
     });
     return pasoLibre && !error;
+}
+
+void ClsConfInstalacion::recuperarTrasCaida(const QString &p_strBDEscritura)
+{
+    // A program killed while writing leaves a journal that only a read-write open can roll
+    // back; the version read read-only would fail on it and ask for a needless upgrade. Under
+    // the same exclusive hold the upgrade takes, SQLite rolls it back, and what an upgrade that
+    // died left beside the database goes. Held by another program: its journal is no leftover.
+    if (!QFileInfo(p_strBDEscritura).isFile())
+        return;
+    QString fallo;
+    if (const std::unique_ptr<platform::Database> retenida = backup::retenerExclusiva(p_strBDEscritura, fallo))
+        backup::borrarTemporalesAbandonados(QFileInfo(p_strBDEscritura).absolutePath());
 }
 
 bool ClsConfInstalacion::booAsignarValoresBD(const QString &p_strBDVacia)
@@ -314,10 +328,8 @@ bool ClsConfInstalacion::booActualizar(const QString &p_strVacia, const QString 
     QString copia;
     QString nueva;
     auto limpiar = [&] {
-        if (!copia.isEmpty())
-            QFile::remove(copia);
-        if (!nueva.isEmpty())
-            QFile::remove(nueva);
+        backup::borrarTemporal(copia);
+        backup::borrarTemporal(nueva);
     };
     // The converter reads a private copy of the user's file and fills a copy of the template,
     // both beside the write database, so that the final rename stays on one file system.
@@ -339,6 +351,7 @@ bool ClsConfInstalacion::booActualizar(const QString &p_strVacia, const QString 
         limpiar();
         return false;
     }
+    backup::soltarTemporal(copia);
     copia.clear();
     if (!backup::booSustituir(nueva, p_strEscritura, fallo)) {
         aviso(titulo, fallo);

@@ -64,6 +64,9 @@ private:
     bool booActualizarVersion();
     bool booComprobarVersion(bool &p_booActualizar, const QString &p_strBDEscritura, int32_t &p_lngVersionUsuario);
     bool booAsignarValoresBD(const QString &p_strBDVacia);
+    // Lets SQLite roll back what a killed writer left half done and removes the temporary
+    // files of a dead upgrade, when the write database can be held exclusively; shows nothing.
+    void recuperarTrasCaida(const QString &p_strBDEscritura);
     bool booActualizar(const QString &p_strVacia, const QString &p_strEscritura, int32_t p_lngVersionUsuario);
     QString strLeer(const QString &p_strSeccion, const QString &p_strClave, const QString &p_strDefecto) const;
 

@@ -58,6 +58,8 @@ namespace QORVA_MAIN {
 
 bool booEsBDAnterior(const QString &p_strRuta)
 {
+    // Last year's write database has the four tables with their columns, and every row of them
+    // can be read: a damaged file is refused here, before anything is offered or written.
     bool resultado = false;
     helpers::sinAviso([&] {
         platform::EngineError error;
@@ -71,6 +73,10 @@ bool booEsBDAnterior(const QString &p_strRuta)
             for (const QString &columna : tabla.columnas)
                 if (!columnas.contains(columna, Qt::CaseInsensitive))
                     return;
+        }
+        for (const TablaRecuperada &tabla : tablasRecuperadas()) {
+            const QString nombre = QString::fromLatin1(tabla.tabla);
+            bd->readRows(nombre, bd->columnNames(nombre), [](const std::vector<Variant> &) {});
         }
         resultado = true;
     });
@@ -211,8 +217,14 @@ bool F_RD349::booCopiarEjercicioAnterior()
                 throw platform::EngineException(error);
             destino = propia.get();
         }
-        QStringList conservados;
-        platform::Transaction transaccion(*destino);
+        // Every row is read before the transaction opens: a file that fails half-way leaves
+        // this year's database untouched.
+        struct Lectura {
+            QString nombre;
+            QString insercion;
+            std::vector<std::vector<Variant>> filas;
+        };
+        std::vector<Lectura> lecturas;
         for (const TablaRecuperada &tabla : tablasRecuperadas()) {
             const QString nombre = QString::fromLatin1(tabla.tabla);
             const QStringList deOrigen = origen->columnNames(nombre);
@@ -228,24 +240,33 @@ bool F_RD349::booCopiarEjercicioAnterior()
             QStringList marcas;
             for (int i = 0; i < columnas.size(); ++i)
                 marcas << QStringLiteral("?");
-            const QString insercion = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                          .arg(nombre, columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
+            Lectura lectura{nombre,
+                            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(nombre, columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+                            {}};
+            origen->readRows(nombre, columnas, [&](const std::vector<Variant> &p_Valores) { lectura.filas.push_back(p_Valores); });
+            lecturas.push_back(std::move(lectura));
+        }
+        origen.reset();
+        QStringList conservados;
+        platform::Transaction transaccion(*destino);
+        for (const Lectura &lectura : lecturas) {
             int existentes = 0;
-            origen->readRows(nombre, columnas, [&](const std::vector<Variant> &p_Valores) {
+            for (const std::vector<Variant> &fila : lectura.filas) {
                 platform::Bindings valores;
-                for (const Variant &valor : p_Valores)
+                for (const Variant &valor : fila)
                     valores.add(valor);
                 try {
-                    destino->execute(insercion, valores);
+                    destino->execute(lectura.insercion, valores);
                 } catch (const platform::EngineException &fallo) {
                     // This year's row stays; anything else stops the whole copy.
                     if (fallo.error().number != platform::kEngineDuplicateKey)
                         throw;
                     ++existentes;
                 }
-            });
+            }
             if (existentes > 0)
-                conservados << QStringLiteral("%1: %2").arg(nombre).arg(existentes);
+                conservados << QStringLiteral("%1: %2").arg(lectura.nombre).arg(existentes);
         }
         transaccion.commit();
         hecho = true;

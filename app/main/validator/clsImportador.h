@@ -90,12 +90,16 @@ public:
         return booIMPORTAR(p_colDatosMac, p_strObjeto, p_colDatosSiguiente, p_strObjetoSiguiente,
                            x_booSiguienteTratado, p_booReemplazar, p_booImportable, p_colErrores);
     }
-    // Stores one kept record (and a rectification whose run of records ends here); records
-    // already stored are told in p_colErrores (messages 18, 24, 26), not stored again.
+    // Stores one kept record (and a rectification whose run of records ends here) under a
+    // savepoint of its own; records already stored are told in p_colErrores (messages 18, 24,
+    // 26), not stored again. A record that cannot be stored is undone alone, its boxes' texts go
+    // to p_colErrores instead of being shown, and the answer is false. When what failed is the
+    // database itself (full, read-only, locked, I/O, the transaction ended) the run is marked
+    // failed and the failure is thrown, said once.
     bool booIMPORTAR(Collection &p_colDatosMac, const QString &p_strObjeto, Collection &p_colDatosSiguiente,
                      const QString &p_strObjetoSiguiente, bool &x_booSiguienteTratado, bool p_booReemplazar,
                      bool p_booImportable, Collection &p_colErrores);
-    // Commits when p_booCompleta and every record was stored; otherwise rolls back. Answers
+    // Commits when p_booCompleta and the run did not fail; otherwise rolls back. Answers
     // whether the records are stored.
     bool booDespuesDeImportar(bool p_booCompleta) override;
 
@@ -133,10 +137,17 @@ public:
     bool booDeclaranteTratado() const { return m_booDeclaranteTratado; }
     void setBooDeclaranteTratado(bool p_booValor) { m_booDeclaranteTratado = p_booValor; }
     int32_t lngSecuenciaDeclaracion() const { return m_lngSecuenciaDeclaracion; }
-    // True once a record of the run failed to be stored.
+    // True once the run failed (nothing of it will be stored).
     bool booFalloImportacion() const { return m_booFallo; }
 
 private:
+    bool guardarRegistro(Collection &p_colDatosMac, const QString &p_strObjeto, const QString &p_strObjetoSiguiente,
+                         bool &x_booSiguienteTratado, bool p_booReemplazar, bool p_booImportable,
+                         Collection &p_colErrores);
+    // Engine failures that are the database's, not a record's.
+    static bool falloDeLaBase(int32_t p_lngNumero);
+    // Forgets which rows the run knows to be stored (some may have been undone).
+    void olvidarConocidos();
     bool validarDeclarante(Collection &p_colDatosMac, clsGesImportacion &p_gestor, const QString &p_strClave,
                            const QString &p_strClavePadre, bool &p_booRechazar, bool &p_booExiste,
                            Collection &p_colModificaciones);

@@ -14,9 +14,12 @@
 #include "clsDeclarante.h"
 #include "clsGestorMarImpPA.h"
 #include "clsGestorValidar349.h"
+#include "clsInterfazAlmacDAO36.h"
 #include "clsOperacion.h"
 #include "clsRectificacion349.h"
 #include "clsgestorObjetos.h"
+
+#include <optional>
 
 using namespace importador;
 
@@ -87,8 +90,8 @@ void clsImportador::AntesDeImportar(QWidget * /*p_frm*/)
         m_transaccion.reset();
         m_operacionesConocidas.clear();
         m_rectificacionesConocidas.clear();
-        // Every record of the run is stored, or none: one transaction, and the first record
-        // that fails ends the run, so the saves inside it need no savepoints of their own.
+        // One transaction for the run; each record is stored under a savepoint of its own
+        // (booIMPORTAR), so a record that cannot be stored is undone alone.
         m_transaccion = std::make_unique<platform::Transaction>(modelo::baseEscritura());
         m_lote = std::make_unique<modelo::Lote>();
     });
@@ -105,6 +108,9 @@ bool clsImportador::booDespuesDeImportar(bool p_booCompleta)
         if (p_booCompleta && !m_booFallo) {
             transaccion->commit();
             guardado = true;
+        } else if (m_booFallo) {
+            // The run's failure was shown when it happened.
+            helpers::sinAviso([&] { transaccion->rollback(); });
         } else {
             transaccion->rollback();
         }
@@ -120,9 +126,73 @@ bool clsImportador::booIMPORTAR(Collection &p_colDatosMac, const QString &p_strO
 {
     if (!p_booImportable)
         return true;
-    // Outside the run's transaction, or after a record that failed, nothing is stored.
+    // Outside the run's transaction, or after the run failed, nothing is stored.
     if (m_booFallo || !m_transaccion)
         return false;
+    platform::Database &bd = modelo::baseEscritura();
+    // The record's boxes are held: a record that fails is listed, not shown box by box.
+    modelo::CajasRetenidas cajas;
+    std::optional<platform::Transaction> registro;
+    bool propio = helpers::atrapar(kTituloImportar, [&] { registro.emplace(bd); });
+    if (propio && guardarRegistro(p_colDatosMac, p_strObjeto, p_strObjetoSiguiente, x_booSiguienteTratado,
+                                  p_booReemplazar, p_booImportable, p_colErrores)) {
+        if (helpers::atrapar(kTituloImportar, [&] { registro->commit(); })) {
+            cajas.soltar();
+            return true;
+        }
+        propio = false;
+    }
+    // Undone alone, unless what failed is the database itself: then nothing of the run stays.
+    const int32_t numero = modelo::escritura().lngErrorEjecucion();
+    if (bd.transactionEnded() || falloDeLaBase(numero))
+        propio = false;
+    if (registro && !helpers::atrapar(kTituloImportar, [&] { registro->rollback(); }))
+        propio = false;
+    registro.reset();
+    const QStringList textos = cajas.descartar();
+    if (!propio) {
+        m_booFallo = true;
+        throw RunError(numero ? numero : int32_t(platform::kEngineReservedError),
+                       textos.value(0, modelo::escritura().strErrorEjecucion()));
+    }
+    // What the run knew of the stored rows may name some that were just undone.
+    olvidarConocidos();
+    for (const QString &texto : textos)
+        p_colErrores.add(Variant(texto));
+    return false;
+}
+
+bool clsImportador::falloDeLaBase(int32_t p_lngNumero)
+{
+    switch (p_lngNumero) {
+    case platform::kEngineOutOfMemory:
+    case platform::kEngineTransactionEnded:
+    case platform::kEngineDiskFull:
+    case platform::kEngineCannotUpdateReadOnly:
+    case platform::kEngineDiskOrNetworkError:
+    case platform::kEngineCorruptDatabase:
+    case platform::kEngineCannotOpenFile:
+    case platform::kEngineRecordLocked:
+    case platform::kEngineTableLocked:
+    case platform::kEngineDatabaseInUse:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void clsImportador::olvidarConocidos()
+{
+    m_operacionesConocidas.clear();
+    m_rectificacionesConocidas.clear();
+    if (m_lote)
+        m_lote->olvidarOperadores();
+}
+
+bool clsImportador::guardarRegistro(Collection &p_colDatosMac, const QString &p_strObjeto,
+                                    const QString &p_strObjetoSiguiente, bool &x_booSiguienteTratado,
+                                    bool p_booReemplazar, bool p_booImportable, Collection &p_colErrores)
+{
     bool correcto = true;
     if (p_strObjeto == kDeclarante) {
         correcto = importarDeclarante(p_colDatosMac, p_booReemplazar, p_colErrores);
@@ -138,8 +208,6 @@ bool clsImportador::booIMPORTAR(Collection &p_colDatosMac, const QString &p_strO
     } else {
         p_colErrores.add(mensaje(27, strIdioma));
     }
-    if (!correcto)
-        m_booFallo = true;
     return correcto;
 }
 

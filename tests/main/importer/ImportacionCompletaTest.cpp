@@ -207,14 +207,59 @@ TEST_F(ImportacionCompleta, AGeneratedFileIsStoredAsItIsAndReimportedWithoutDoub
     EXPECT_EQ(cajas(), QStringList());
 }
 
+// One operation whose key is blank among valid records: the processing counts it erroneous, and
+// the run stores every other record, lists that one with its file line and why (the field
+// named), and says once, in the user's language, that records were left out.
+TEST_F(ImportacionCompleta, ARecordThatCannotBeStoredIsListedWithItsLineAndTheRestIsStored)
+{
+    const QString a = generador349::cif(1);
+    const QStringList lineas = {lineaDeclarante(a, QStringLiteral("ZUBIALDE LANTEGIAK SL"), QStringLiteral("1T")),
+                                lineaOperacion(a, QStringLiteral("DE"), QStringLiteral("111111111"), QStringLiteral("UNA")),
+                                lineaOperacion(a, QStringLiteral("DE"), QStringLiteral("222222222"), QStringLiteral("SIN CLAVE"),
+                                               QStringLiteral(" ")),
+                                lineaOperacion(a, QStringLiteral("DE"), QStringLiteral("333333333"), QStringLiteral("OTRA"))};
+    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        SCOPED_TRACE(idioma.toStdString());
+        sql(QStringLiteral("DELETE FROM DECLARACIONES"));
+        sql(QStringLiteral("DELETE FROM PERSONAS WHERE NIF <> 'A48000002'"));
+        sql(QStringLiteral("DELETE FROM MARCAS_IMPORTACION"));
+        sql(QStringLiteral("DELETE FROM OPERADORES"));
+        platform::setMessageBoxLanguage(idioma);
+        nueva(idioma);
+        procesar(fichero(lineas));
+        ASSERT_EQ(m_w->lngPaso(), 1);
+        EXPECT_EQ(banda(1), QStringLiteral("3/2/1/0"));
+        importar();
+        clsGesMSG mensajes;
+        mensajes.strTabla = QStringLiteral("IMPORTACION_MENSAJES");
+        mensajes.strIdioma = idioma;
+        mensajes.booCargar(*QORVA_MAIN::objBDLectura->Dtb());
+        EXPECT_EQ(m_w->findChild<QLabel *>(QStringLiteral("lbl(9)"))->text(), mensajes.strMensaje(QStringLiteral("M_FINAL_IMPORTACION")));
+        const QStringList items = lista();
+        ASSERT_EQ(items.size(), 2) << items.join(u'\n').toStdString();
+        EXPECT_EQ(items[0], mensajes.strMensaje(QStringLiteral("M_REGISTRO_NO_GUARDADO")).arg(3));
+        EXPECT_TRUE(items[1].contains(QStringLiteral("'CLAVE'"))) << items[1].toStdString();
+        EXPECT_EQ(items[1].contains(QStringLiteral("no tiene valor")), idioma == u"C") << items[1].toStdString();
+        EXPECT_EQ(filas(QStringLiteral("SELECT NIF_COM FROM OPERACIONES ORDER BY 1")),
+                  (QStringList{QStringLiteral("111111111"), QStringLiteral("333333333")}));
+        EXPECT_EQ(filas(QStringLiteral("SELECT NIF FROM OPERADORES ORDER BY 1")),
+                  (QStringList{QStringLiteral("111111111"), QStringLiteral("333333333")}));
+        const QStringList boxes = cajas();
+        ASSERT_EQ(boxes.size(), 1) << boxes.join(u'\n').toStdString();
+        EXPECT_TRUE(boxes[0].endsWith(mensajes.strMensaje(QStringLiteral("M_REGISTROS_NO_GUARDADOS")).arg(1)));
+    }
+    platform::setMessageBoxLanguage(QStringLiteral("C"));
+}
+
+// A failure of the database itself half-way (SQLite ends the transaction, as on a full disk):
+// nothing of the file is stored, and the user is told so.
 TEST_F(ImportacionCompleta, ARunThatFailsHalfWayStoresNothingAndSaysSo)
 {
     const generador349::Fichero f = generador349::generar(4, 400);
     const QString ruta = fichero(f.lineas);
-    // A trigger refuses one operation well into the file.
     const QString victima = *std::next(f.operaciones.begin(), int(f.operaciones.size()) * 3 / 4);
     sql(QStringLiteral("CREATE TRIGGER forzado BEFORE INSERT ON OPERACIONES WHEN NEW.NIF_COM = '") +
-        victima.section(u'|', 2, 2) + QStringLiteral("' BEGIN SELECT RAISE(ABORT, 'forzado'); END"));
+        victima.section(u'|', 2, 2) + QStringLiteral("' BEGIN SELECT RAISE(ROLLBACK, 'forzado'); END"));
     const QStringList antes = volcado();
     nueva();
     procesar(ruta);
@@ -223,7 +268,7 @@ TEST_F(ImportacionCompleta, ARunThatFailsHalfWayStoresNothingAndSaysSo)
     EXPECT_EQ(m_w->findChild<QLabel *>(QStringLiteral("lbl(9)"))->text(), texto);
     EXPECT_EQ(volcado(), antes);
     const QStringList boxes = cajas();
-    EXPECT_EQ(boxes.size(), 2) << boxes.join(u'\n').toStdString();  // the save's box and the wizard's
+    EXPECT_EQ(boxes.size(), 2) << boxes.join(u'\n').toStdString();  // the failure's box and the wizard's
     EXPECT_TRUE(boxes.last().endsWith(texto));
 }
 

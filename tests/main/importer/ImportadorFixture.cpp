@@ -1,6 +1,8 @@
 #include "importer/ImportadorFixture.h"
 
+#include "MessageBox.h"
 #include "QORVA_MAIN.h"
+#include "RunError.h"
 #include "clsArbolErrores.h"
 #include "clsGrupoErrores.h"
 #include "clsInterfazAlmacDAO36.h"
@@ -127,8 +129,16 @@ bool ImportadorTest::importar(const QString &p_strEntidad, Collection &p_Vistas,
     Collection siguiente;
     Collection errores;
     bool saltar = true;
-    const bool resultado =
-        m_imp->booIMPORTAR(p_Vistas, p_strEntidad, siguiente, p_strSiguiente, saltar, p_booReemplazar, true, errores);
+    bool resultado = false;
+    try {
+        resultado =
+            m_imp->booIMPORTAR(p_Vistas, p_strEntidad, siguiente, p_strSiguiente, saltar, p_booReemplazar, true, errores);
+    } catch (const std::exception &error) {
+        m_booFalloRun = true;
+        platform::messageBox().show(QStringLiteral("Realizar Importación"), RunError::describe(error),
+                                    platform::MsgIcon::Information, platform::MsgButtons::Ok);
+        return false;
+    }
     if (resultado && (p_strEntidad == u"DECLARANTE" || p_strEntidad == u"OPERACION")) {
         EXPECT_FALSE(saltar);
     }

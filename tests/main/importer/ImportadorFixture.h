@@ -48,8 +48,11 @@ public:
                  const QString &p_strClavePadre, bool *p_booRechazar = nullptr, bool *p_booExiste = nullptr,
                  Collection p_Modificaciones = Collection());
     // One record of the run; its message lines come back through p_Errores.
+    // A failure of the run that the importer throws is shown as the wizard shows it, answers
+    // false and sets m_booFalloRun.
     bool importar(const QString &p_strEntidad, Collection &p_Vistas, const QString &p_strSiguiente = QString(),
                   bool p_booReemplazar = false, QStringList *p_Errores = nullptr);
+    bool m_booFalloRun = false;
 
     // A presenter row with that contact.
     void presentador(const QString &p_strNombreContacto, const QString &p_strTelefono);

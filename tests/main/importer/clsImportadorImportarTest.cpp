@@ -4,6 +4,9 @@
 
 #include "clsGestorMarImpPA.h"
 
+#include <algorithm>
+#include <sqlite3.h>
+
 namespace {
 
 const QString kNif = QStringLiteral("B12345674");
@@ -43,8 +46,8 @@ protected:
                 std::vector<bool> *p_Respuestas = nullptr)
     {
         m_imp->AntesDeImportar(nullptr);
+        m_booFalloRun = false;
         Collection declarante;
-        bool completa = true;
         for (size_t i = 0; i < p_Registros.size(); ++i) {
             const Registro &r = p_Registros[i];
             const QString formato = r.entidad == kDeclarante ? QStringLiteral("1")
@@ -62,9 +65,8 @@ protected:
             const bool respuesta = importar(r.entidad, datos, siguiente, p_booReemplazar, p_Mensajes);
             if (p_Respuestas)
                 p_Respuestas->push_back(respuesta);
-            completa = completa && respuesta;
         }
-        return m_imp->booDespuesDeImportar(completa);
+        return m_imp->booDespuesDeImportar(!m_booFalloRun);
     }
     QString msg(int p_lngNumero) { return mensaje(QStringLiteral("CLS"), p_lngNumero, QStringLiteral("C")); }
     QStringList operaciones()
@@ -202,7 +204,7 @@ TEST_F(clsImportadorImportar, ReplaceModeReplacesOnlyTheImportedDeclarationsRows
     EXPECT_EQ(cajas(), QStringList());
 }
 
-TEST_F(clsImportadorImportar, NothingIsStoredUnlessTheWholeRunIs)
+TEST_F(clsImportadorImportar, ARecordThatCannotBeStoredGoesAloneAndTheDatabasesFailureTakesTheRun)
 {
     m_imp->setBooDeclaranteTratado(true);
     const QStringList antes = volcado();
@@ -225,18 +227,88 @@ TEST_F(clsImportadorImportar, NothingIsStoredUnlessTheWholeRunIs)
     EXPECT_TRUE(m_imp->booDespuesDeImportar(true));
     EXPECT_EQ(volcado(), antes);
 
-    // A save that fails half-way (a trigger on the third operation): that record and every later
-    // one answer false, and the run stores nothing.
+    // What the database itself refuses fails the whole run: SQLite ending the transaction (a
+    // trigger's ROLLBACK, as on a full disk), or a file that cannot grow. The failure is thrown
+    // once, every later record answers false, and nothing of the run stays.
+    const struct {
+        const char *nombre;
+        QStringList preparar;  // "%1" is the file's pages
+        QStringList deshacer;
+    } fallosDeLaBase[] = {
+        {"transaction ended by SQLite",
+         {QStringLiteral("CREATE TRIGGER tercera BEFORE INSERT ON OPERACIONES WHEN NEW.NIF_COM = '323456789' "
+                         "BEGIN SELECT RAISE(ROLLBACK, 'forzado'); END")},
+         {QStringLiteral("DROP TRIGGER tercera")}},
+        {"database full",
+         {QStringLiteral("CREATE TABLE RELLENO (T LONGTEXT)"),
+          QStringLiteral("CREATE TRIGGER relleno AFTER INSERT ON OPERACIONES "
+                         "BEGIN INSERT INTO RELLENO VALUES (hex(randomblob(60000))); END"),
+          QStringLiteral("PRAGMA max_page_count = %1")},
+         {QStringLiteral("PRAGMA max_page_count = 1000000000"), QStringLiteral("DROP TRIGGER relleno"),
+          QStringLiteral("DROP TABLE RELLENO")}},
+    };
+    for (const auto &f : fallosDeLaBase) {
+        SCOPED_TRACE(f.nombre);
+        m_imp = std::make_unique<clsImportador>();
+        m_imp->setBooDeclaranteTratado(true);
+        const QStringList previo = volcado();
+        // A pragma that answers a row is not a statement the engine executes.
+        auto ejecutar = [&](const QString &p_strSentencia) {
+            if (p_strSentencia.startsWith(QStringLiteral("PRAGMA")))
+                EXPECT_EQ(sqlite3_exec(bd().handle(), p_strSentencia.toUtf8().constData(), nullptr, nullptr, nullptr),
+                          SQLITE_OK);
+            else
+                sql(p_strSentencia);
+        };
+        auto paginas = [&] {
+            sqlite3_stmt *consulta = nullptr;
+            sqlite3_prepare_v2(bd().handle(), "PRAGMA page_count", -1, &consulta, nullptr);
+            sqlite3_step(consulta);
+            const int n = sqlite3_column_int(consulta, 0);
+            sqlite3_finalize(consulta);
+            return n;
+        };
+        for (const QString &sentencia : f.preparar)
+            ejecutar(sentencia.contains(u'%') ? sentencia.arg(paginas() + 40) : sentencia);
+        std::vector<bool> respuestas;
+        EXPECT_FALSE(correr({dec(), op(QStringLiteral("123456789")), op(QStringLiteral("223456789")),
+                             op(QStringLiteral("323456789")), op(QStringLiteral("423456789"))},
+                            false, nullptr, &respuestas));
+        const auto primero = std::find(respuestas.begin(), respuestas.end(), false);
+        EXPECT_NE(primero, respuestas.end());
+        EXPECT_TRUE(std::all_of(primero, respuestas.end(), [](bool p_Respuesta) { return !p_Respuesta; }));
+        EXPECT_TRUE(m_booFalloRun);
+        for (const QString &sentencia : f.deshacer)
+            ejecutar(sentencia);
+        EXPECT_EQ(volcado(), previo);
+        const QStringList boxes = cajas();
+        EXPECT_EQ(boxes.size(), 1) << boxes.join(u'\n').toStdString();  // the failure, once
+    }
+
+    // A record that cannot be stored (a trigger refuses the third operation) is undone alone:
+    // it answers false with what failed, and the run goes on and stores the rest.
+    m_imp = std::make_unique<clsImportador>();
+    m_imp->setBooDeclaranteTratado(true);
     sql(QStringLiteral("CREATE TRIGGER tercera BEFORE INSERT ON OPERACIONES WHEN NEW.NIF_COM = '323456789' "
                        "BEGIN SELECT RAISE(ABORT, 'forzado'); END"));
     const QStringList conDisparador = volcado();
     std::vector<bool> respuestas;
-    EXPECT_FALSE(correr({dec(), op(QStringLiteral("123456789")), op(QStringLiteral("223456789")),
-                         op(QStringLiteral("323456789")), op(QStringLiteral("423456789"))},
-                        false, nullptr, &respuestas));
-    EXPECT_EQ(respuestas, (std::vector<bool>{true, true, true, false, false}));
+    QStringList textos;
+    EXPECT_TRUE(correr({dec(), op(QStringLiteral("123456789")), op(QStringLiteral("223456789")),
+                        op(QStringLiteral("323456789")), op(QStringLiteral("423456789"))},
+                       false, &textos, &respuestas));
+    EXPECT_EQ(respuestas, (std::vector<bool>{true, true, true, false, true}));
+    ASSERT_EQ(textos.size(), 1);
+    EXPECT_TRUE(textos[0].contains(QStringLiteral("'323456789'"))) << textos[0].toStdString();
+    EXPECT_EQ(operaciones(), (QStringList{QStringLiteral("1|123456789|LIEFERANT GMBH|123.45|"),
+                                          QStringLiteral("1|223456789|LIEFERANT GMBH|123.45|"),
+                                          QStringLiteral("1|423456789|LIEFERANT GMBH|123.45|")}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT NIF FROM OPERADORES WHERE NIF = '323456789'")), QStringList());
+    EXPECT_EQ(cajas(), QStringList());  // said by the wizard, once for the run
+    sql(QStringLiteral("DELETE FROM DECLARANTES"));
+    sql(QStringLiteral("DELETE FROM PERSONAS"));
+    sql(QStringLiteral("DELETE FROM MARCAS_IMPORTACION"));
     EXPECT_EQ(volcado(), conDisparador);
-    EXPECT_EQ(cajas().size(), 1);  // the failed save's own box, once
 
     // A run the wizard reports incomplete is rolled back too.
     m_imp = std::make_unique<clsImportador>();
@@ -259,7 +331,7 @@ TEST_F(clsImportadorImportar, NothingIsStoredUnlessTheWholeRunIs)
 
 // A declaration and a declarant the run creates have no rows but the run's own: their operations,
 // rectifications and counterparties are told apart as the database compares them (without case or accents),
-// and a record that fails there after its operation is written still fails the whole run.
+// and a record that fails there after its operation is written is undone whole, alone.
 TEST_F(clsImportadorImportar, ANewDeclarationsRecordsAreToldApartAsTheDatabaseDoes)
 {
     m_imp->setBooDeclaranteTratado(true);
@@ -286,21 +358,24 @@ TEST_F(clsImportadorImportar, ANewDeclarationsRecordsAreToldApartAsTheDatabaseDo
     EXPECT_EQ(cajas(), QStringList());
 
     // The counterparty of the third operation cannot be stored: its operation row is already
-    // written when that fails, and still nothing of the run stays.
+    // written when that fails, and goes with it; the other records stay.
     sql(QStringLiteral("DELETE FROM DECLARANTES"));
     sql(QStringLiteral("DELETE FROM PERSONAS"));
     sql(QStringLiteral("DELETE FROM MARCAS_IMPORTACION"));
     sql(QStringLiteral("CREATE TRIGGER tercero BEFORE INSERT ON OPERADORES WHEN NEW.NIF = '323456789' "
                        "BEGIN SELECT RAISE(ABORT, 'forzado'); END"));
-    const QStringList antes = volcado();
     m_imp = std::make_unique<clsImportador>();
     m_imp->setBooDeclaranteTratado(true);
     std::vector<bool> respuestas;
-    EXPECT_FALSE(correr({dec(), op(QStringLiteral("123456789")), op(QStringLiteral("223456789")),
-                         op(QStringLiteral("323456789")), op(QStringLiteral("423456789"))},
-                        false, nullptr, &respuestas));
-    EXPECT_EQ(respuestas, (std::vector<bool>{true, true, true, false, false}));
-    EXPECT_EQ(volcado(), antes);
+    EXPECT_TRUE(correr({dec(), op(QStringLiteral("123456789")), op(QStringLiteral("223456789")),
+                        op(QStringLiteral("323456789")), op(QStringLiteral("423456789"))},
+                       false, nullptr, &respuestas));
+    EXPECT_EQ(respuestas, (std::vector<bool>{true, true, true, false, true}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT NIF_COM FROM OPERACIONES ORDER BY 1")),
+              (QStringList{QStringLiteral("123456789"), QStringLiteral("223456789"), QStringLiteral("423456789")}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT NIF FROM OPERADORES ORDER BY 1")),
+              (QStringList{QStringLiteral("123456789"), QStringLiteral("223456789"), QStringLiteral("423456789")}));
+    EXPECT_EQ(cajas(), QStringList());
 }
 
 TEST_F(clsImportadorImportar, AnErrorMarkOfTheValidationIsStoredWithTheOperation)

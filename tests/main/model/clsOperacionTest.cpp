@@ -118,6 +118,18 @@ TEST_F(clsOperacionTest, ChangesKeepTheOldRowWhenTheNewOneIsRefused)
                 vistas.first().contains(QStringLiteral("VALUES (3.0000, 'E', 'IT', 2011, NULL, 'IT5', 'B48000011', 'ROSSI SPA', '1T', 1)")) && !vistas.first().contains(u'?'))
         << vistas.first().toStdString();
     EXPECT_EQ(volcado(), antes);
+
+    // A save that makes SQLite end the transaction by itself (as a full disk does): the
+    // counterparty's upkeep must not run after it in autocommit mode and stay.
+    sql(QStringLiteral("CREATE TRIGGER lleno BEFORE INSERT ON OPERACIONES WHEN NEW.COD_PAIS = 'PT' "
+                       "BEGIN SELECT RAISE(ROLLBACK, 'sin espacio'); END"));
+    Collection portugal = conOperacion(QStringLiteral("PT"), QStringLiteral("PT9"), QStringLiteral("E"),
+                                       QStringLiteral("NOVO LDA"), QStringLiteral("3"));
+    antes = volcado();
+    EXPECT_FALSE(clsOperacion().booMEM_BAS(portugal, portugal, true, QStringLiteral("C")));
+    EXPECT_FALSE(cajas().isEmpty());
+    EXPECT_FALSE(bd().transactionEnded());
+    EXPECT_EQ(volcado(), antes);
 }
 
 TEST_F(clsOperacionTest, TheImportersReplaceAddsOrReplaces)

@@ -13,10 +13,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -105,7 +107,7 @@ public:
     }
     QStringList sobrantes() const
     {
-        return QDir(m_dir.path()).entryList({QStringLiteral("KVO*")}, QDir::Files);
+        return QDir(m_dir.path()).entryList({QStringLiteral("KVO*"), QStringLiteral("QORVA_TMP_*")}, QDir::Files);
     }
     QStringList cajas() const { return m_box.box().texts(); }
 
@@ -195,42 +197,117 @@ TEST_F(ActualizacionTest, aWriteDatabaseOpenInAnotherProgramIsNotUpgraded)
     EXPECT_TRUE(sobrantes().isEmpty());
 }
 
-TEST_F(ActualizacionTest, anUpgradeKilledAtAnyMomentLeavesTheWholeOldOrTheWholeNewFile)
+TEST_F(ActualizacionTest, aWriterKilledMidTransactionLeavesNoFalseErrorAndNoUpgrade)
 {
-    // How long a whole upgrade takes here, to spread the kills over it.
-    QElapsedTimer reloj;
-    reloj.start();
+    // The user's database is current; another program dies with a transaction half written.
+    ejecutar(escritura(), {QStringLiteral("INSERT INTO T_VERSION VALUES (2)")});
+    const QByteArray confirmado = testsupport::readFile(escritura());
+    QProcess escritor;
+    escritor.start(QStringLiteral(ACTUALIZAR_HELPER), {QStringLiteral("--escribir"), escritura()});
+    ASSERT_TRUE(escritor.waitForReadyRead(60000));
+    ASSERT_TRUE(escritor.readAllStandardOutput().startsWith("escribiendo"));
+    ::kill(pid_t(escritor.processId()), SIGKILL);
+    escritor.waitForFinished(5000);
+    // A hot journal, and pages of the dead transaction already in the file.
+    ASSERT_GT(QFileInfo(escritura() + QStringLiteral("-journal")).size(), 0);
+    ASSERT_NE(testsupport::readFile(escritura()), confirmado);
+
+    ASSERT_TRUE(completar()) << cajas().join(u'\n').toStdString();
+    EXPECT_TRUE(cajas().isEmpty()) << cajas().join(u'\n').toStdString();
+    EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral("QORVAW10_V*")}), QStringList());
+    EXPECT_EQ(version(escritura()), 2);
+    EXPECT_EQ(todasLasFilas(escritura()), m_filasAntes);
+    EXPECT_EQ(testsupport::readFile(escritura()), confirmado);
+}
+
+TEST_F(ActualizacionTest, anUpgradeKilledDuringItsCopyLeavesAWholeFileAndTheNextStartRemovesItsLeftovers)
+{
+    // Enough rows for the copy to last a while.
     {
+        platform::EngineError error;
+        auto bd = platform::Database::open(escritura(), false, false, error);
+        ASSERT_TRUE(bd);
+        platform::Transaction transaccion(*bd);
+        for (int i = 0; i < 20000; ++i)
+            bd->execute(QStringLiteral("INSERT INTO OPERACIONES (NIF_DECL, EJER_DECL, PERIODO_DECL, SECUENCIA, COD_PAIS, "
+                                       "NIF_COM, CLAVE, NOMBRE, BASE_IMP) VALUES ('00000001A', 2011, '1T', 1, 'PT', ?, "
+                                       "'E', 'CLIENTE EN MASA', 100)"),
+                        {QStringLiteral("M%1").arg(i)});
+        transaccion.commit();
+    }
+    const QByteArray antes = testsupport::readFile(escritura());
+    const QStringList filasAntes = todasLasFilas(escritura());
+    const QStringList temporales = {QStringLiteral("QORVA_TMP_*")};
+    auto restaurar = [&] {
+        ASSERT_TRUE(testsupport::writeFile(escritura(), antes));
+        for (const QString &sobra :
+             QDir(m_dir.path()).entryList({QStringLiteral("QORVA_TMP_*"), QStringLiteral("QORVAW10_V*")}, QDir::Files))
+            QFile::remove(ruta(sobra));
+    };
+    // Starts the upgrade and waits for its first temporary file; the time from there to its end.
+    auto empezar = [&](QProcess &p_Proceso) {
+        p_Proceso.start(QStringLiteral(ACTUALIZAR_HELPER), {m_dir.path(), ini()});
+        EXPECT_TRUE(p_Proceso.waitForStarted(10000));
+        QElapsedTimer espera;
+        espera.start();
+        while (QDir(m_dir.path()).entryList(temporales, QDir::Files).isEmpty() && espera.elapsed() < 60000 &&
+               p_Proceso.state() == QProcess::Running)
+            QThread::usleep(200);
+    };
+    qint64 copia = 0;
+    {
+        restaurar();
         QProcess entero;
-        entero.start(QStringLiteral(ACTUALIZAR_HELPER), {m_dir.path(), ini()});
+        empezar(entero);
+        QElapsedTimer reloj;
+        reloj.start();
         ASSERT_TRUE(entero.waitForFinished(60000));
         ASSERT_EQ(entero.exitCode(), 0) << entero.readAllStandardOutput().toStdString();
+        copia = std::max<qint64>(reloj.elapsed(), 4);
     }
-    const qint64 duracion = std::max<qint64>(reloj.elapsed(), 20);
-    int viejos = 0;
-    int nuevos = 0;
-    for (int vuelta = 0; vuelta < 12; ++vuelta) {
-        SCOPED_TRACE(vuelta);
-        ASSERT_TRUE(testsupport::writeFile(escritura(), m_antes));
-        for (const QString &sobra : QDir(m_dir.path()).entryList({QStringLiteral("KVO*"), QStringLiteral("QORVAW10_V*")}))
-            QFile::remove(ruta(sobra));
+    // A seed of its own each run, printed so that a failing run can be repeated.
+    const quint32 semilla = qEnvironmentVariableIsSet("QORVA_TEST_SEED")
+                                ? quint32(qEnvironmentVariableIntValue("QORVA_TEST_SEED"))
+                                : QRandomGenerator::system()->generate();
+    std::printf("QORVA_TEST_SEED=%u (copy of %lld ms)\n", semilla, static_cast<long long>(copia));
+    RecordProperty("seed", std::to_string(semilla));
+    QRandomGenerator azar(semilla);
+    constexpr int kGolpes = 8;
+    int golpes = 0;
+    int conSobras = 0;
+    for (int intento = 0; intento < 6 * kGolpes && golpes < kGolpes; ++intento) {
+        SCOPED_TRACE(intento);
+        restaurar();
         QProcess proceso;
-        proceso.start(QStringLiteral(ACTUALIZAR_HELPER), {m_dir.path(), ini()});
-        ASSERT_TRUE(proceso.waitForStarted(5000));
-        QThread::msleep(QRandomGenerator::global()->bounded(quint32(duracion * 5 / 4)));
+        empezar(proceso);
+        QThread::usleep(azar.bounded(quint32(copia * 900)));
         ::kill(pid_t(proceso.processId()), SIGKILL);
         proceso.waitForFinished(5000);
+        if (proceso.exitStatus() != QProcess::CrashExit)
+            continue;  // the upgrade ended before the kill: it did not land
+        ++golpes;
+        // A landed kill leaves the old file whole, or the new one whole with the old one kept.
         const QByteArray despues = testsupport::readFile(escritura());
-        if (despues == m_antes) {
-            ++viejos;
-            continue;
+        if (despues != antes) {
+            EXPECT_EQ(version(escritura()), 2);
+            EXPECT_EQ(todasLasFilas(escritura()), filasAntes);
+            EXPECT_EQ(testsupport::readFile(ruta(QStringLiteral("QORVAW10_V1.MDB"))), antes);
         }
-        ++nuevos;
+        EXPECT_FALSE(QFile::exists(escritura() + QStringLiteral("-journal")));
+        if (!QDir(m_dir.path()).entryList(temporales, QDir::Files).isEmpty())
+            ++conSobras;
+
+        // The next start finishes the upgrade and removes what the dead one left.
+        m_box->clear();
+        EXPECT_TRUE(completar()) << cajas().join(u'\n').toStdString();
+        EXPECT_TRUE(cajas().isEmpty()) << cajas().join(u'\n').toStdString();
         EXPECT_EQ(version(escritura()), 2);
-        EXPECT_EQ(todasLasFilas(escritura()), m_filasAntes);
+        EXPECT_EQ(todasLasFilas(escritura()), filasAntes);
+        EXPECT_EQ(QDir(m_dir.path()).entryList(temporales, QDir::Files | QDir::Hidden), QStringList());
     }
-    // Neither outcome is required of a given kill; each one must be whole.
-    EXPECT_EQ(viejos + nuevos, 12);
+    EXPECT_EQ(golpes, kGolpes) << "kills that landed during the copy";
+    // The removal above was put to the test: kills did leave temporary files behind.
+    EXPECT_GT(conSobras, 0);
 }
 
 }  // namespace

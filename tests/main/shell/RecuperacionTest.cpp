@@ -135,6 +135,71 @@ TEST_F(RecuperacionTest, theReaderOpensARealJetFileAndOneOfOursAndRefusesOthers)
     EXPECT_FALSE(QORVA_MAIN::booEsBDAnterior(ruta(QStringLiteral("QORVAR10.MDB"))));
 }
 
+// The reader runs in a child process: a Jet file damaged so that the reader crashes, loops
+// writing warnings without end, or fails half-way through the rows is refused with the
+// engine's "damaged" error, this program goes on, and the first run's search refuses the file
+// as last year's database without writing anything.
+TEST_F(RecuperacionTest, aDamagedJetFileIsRefusedAndTheStartGoesOnWithNothingWritten)
+{
+    const QByteArray sano =
+        testsupport::readFile(testsupport::sourceDir() + QStringLiteral("/tests/main/shell/fixtures/DateTestDatabase.mdb"));
+    ASSERT_EQ(sano.size(), 274432);
+    auto cambiar = [&sano](std::initializer_list<std::pair<int, char>> p_Bytes, qsizetype p_Longitud = -1) {
+        QByteArray danado = sano.left(p_Longitud < 0 ? sano.size() : p_Longitud);
+        for (const auto &[posicion, valor] : p_Bytes)
+            danado[posicion] = valor;
+        return danado;
+    };
+    struct Caso {
+        const char *caso;
+        QByteArray contenido;
+        bool abre;  // the catalogue can still be read; the rows cannot
+    };
+    const QList<Caso> casos = {
+        {"a crash in the catalogue", cambiar({{0x2037, char(0x40)}}), false},
+        {"an endless loop of warnings", cambiar({{0x24012, char(0x47)}, {0x24025, char(0x08)}}), false},
+        {"a crash in the rows", cambiar({{0x12037, char(0x40)}}, 262649), true},
+        {"cut short", sano.left(3 * 4096 + 100), false},
+        {"empty", QByteArray(), false},
+    };
+    const QString programa2009 = m_dir.path() + QStringLiteral("/Programa 2009");
+    ASSERT_TRUE(QDir().mkpath(programa2009));
+    ASSERT_TRUE(platform::writeProfileString(m_dir.path() + QStringLiteral("/usuario/KVO.INI"),
+                                             QStringLiteral("PROGRAMAS DE AYUDA"), QStringLiteral("ZH61509"),
+                                             programa2009 + QStringLiteral("/QORVA_2009")));
+    ASSERT_TRUE(testsupport::writeFile(programa2009 + QStringLiteral("/QORVA_2009.INI"), "[Instalacion]\r\nTipoInstalacion=LOCAL\r\n"));
+    const QString fichero = programa2009 + QStringLiteral("/QORVAW09.MDB");
+    const QByteArray escrituraAntes = testsupport::readFile(ruta(QStringLiteral("QORVAW10.MDB")));
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        ASSERT_TRUE(testsupport::writeFile(fichero, caso.contenido));
+        platform::EngineError error;
+        auto bd = platform::ReadOnlyDatabase::open(fichero, error);
+        if (!caso.abre) {
+            EXPECT_FALSE(bd);
+            EXPECT_TRUE(error.number == platform::kEngineCorruptDatabase || error.number == platform::kEngineUnrecognizedFormat)
+                << error.number;
+        } else {
+            ASSERT_TRUE(bd) << error.description.toStdString();
+            int numero = 0;
+            try {
+                for (const QString &tabla : bd->tableNames())
+                    bd->readRows(tabla, bd->columnNames(tabla), [](const std::vector<Variant> &) {});
+            } catch (const platform::EngineException &fallo) {
+                numero = fallo.error().number;
+            }
+            EXPECT_EQ(numero, platform::kEngineCorruptDatabase);
+        }
+        // The first run's search: the file counts as not found, the user declines, the start goes on.
+        box().clear();
+        box().queueAnswer(platform::MsgAnswer::No);
+        EXPECT_TRUE(QORVA_MAIN::RecuperarDatosEjercicioAnterior(QStringLiteral("E")));
+        ASSERT_EQ(box().shown().size(), 1) << cajas().join(u'\n').toStdString();
+        EXPECT_TRUE(box().shown().first().text.startsWith(QStringLiteral("No se ha encontrado la instalación")));
+        EXPECT_EQ(testsupport::readFile(ruta(QStringLiteral("QORVAW10.MDB"))), escrituraAntes);
+    }
+}
+
 TEST_F(RecuperacionTest, theCopyTakesTheFourTablesByColumnNameAndKeepsThisYearsRows)
 {
     auto rd = formulario(anterior() + QStringLiteral("/QORVAW09.MDB"));

@@ -34,6 +34,7 @@ void ShellTest::SetUp()
 
     ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAR10.MDB")), ruta(QStringLiteral("QORVAR10.MDB"))));
     ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("TRUSK")), ruta(QStringLiteral("TRUSK"))));
+    ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("LECTORJET")), ruta(QStringLiteral("LECTORJET"))));
     ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAN10.MDB")), ruta(QStringLiteral("QORVAN10.MDB"))));
     ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAW10VB.MDB")), ruta(QStringLiteral("QORVAW10VB.MDB"))));
     QFile::setPermissions(ruta(QStringLiteral("QORVAR10.MDB")), QFile::ReadOwner | QFile::WriteOwner);

@@ -9,6 +9,9 @@
 // before it stay loaded). strMensaje shows "No se pudo encontrar el mensaje '<code>' en el
 // idioma '<language>'." for a missing code or language and answers "". CargarMensajes never
 // reports anything of its own. Window thread only.
+//
+// One class serves both message tables of the system: the presentation manager's and the print
+// engine's (MI_MENSAJES_PROIMP), whose windows load their texts in prefix mode.
 
 #include "Collection.h"
 
@@ -37,4 +40,11 @@ public:
     // "Tag" property is not empty gets the text of its tag as caption; a control without caption
     // keeps its content (the lookup is still made).
     void CargarMensajes(QWidget *p_Form, const QString &p_strCodigoCaption) const;
+    // The engine windows' form: the caption as above (empty text when its code is missing). A
+    // control's tag, trimmed and upper-cased, names its caption's code; in prefix mode only a tag
+    // "MSG:<code>" does (the code trimmed and upper-cased; "MSG:" alone names none). A missing
+    // code shows its box and the control shows the code itself. A tool tip "TTT:<code>" (either
+    // mode) is replaced the same way; other tool tips stay.
+    void CargarMensajes(QWidget *p_Form, const QString &p_strCodigoCaption,
+                        bool p_booCargarMensajesConPrefijoMSG) const;
 };

@@ -70,3 +70,40 @@ void clsGesMSG::CargarMensajes(QWidget *p_Form, const QString &p_strCodigoCaptio
         helpers::setControlCaption(control, text);
     }
 }
+
+namespace {
+
+// The code after `prefix` at the start of `text` (trimmed, upper case); "" without the prefix.
+QString codeAfterPrefix(const QString &text, const QString &prefix)
+{
+    if (!text.startsWith(prefix))
+        return QString();
+    return helpers::upperTrim(text.mid(prefix.size()));
+}
+
+}  // namespace
+
+void clsGesMSG::CargarMensajes(QWidget *p_Form, const QString &p_strCodigoCaption,
+                               bool p_booCargarMensajesConPrefijoMSG) const
+{
+    if (!p_Form)
+        return;
+    if (!p_strCodigoCaption.isEmpty())
+        p_Form->setWindowTitle(strMensaje(p_strCodigoCaption));
+    const auto textOf = [this](const QString &code) {
+        const QString text = strMensaje(code);
+        return text.isEmpty() ? code : text;
+    };
+    for (QObject *control : helpers::formControls(p_Form)) {
+        const QString tag = helpers::upperTrim(control->property("Tag").toString());
+        const QString code = p_booCargarMensajesConPrefijoMSG ? codeAfterPrefix(tag, QStringLiteral("MSG:")) : tag;
+        if (!code.isEmpty())
+            helpers::setControlCaption(control, textOf(code));
+        auto *widget = qobject_cast<QWidget *>(control);
+        if (!widget)
+            continue;
+        const QString tipCode = codeAfterPrefix(helpers::upperTrim(widget->toolTip()), QStringLiteral("TTT:"));
+        if (!tipCode.isEmpty())
+            widget->setToolTip(textOf(tipCode));
+    }
+}

@@ -1,0 +1,152 @@
+#include "Principal.h"
+
+#include "CodePage.h"
+#include "KVG_FIC.h"
+#include "MessageBox.h"
+#include "ProfileFile.h"
+#include "StorageEngine.h"
+#include "clsGestorMarImpMI.h"
+#include "clsGestorProgreso.h"
+#include "clsMain.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <memory>
+
+namespace zhm::Principal {
+
+namespace {
+
+void informar(const QString &title, const QString &text)
+{
+    platform::messageBox().show(title, text, platform::MsgIcon::Information, platform::MsgButtons::Ok);
+}
+
+// Boxes of a run without windows: the text on standard error, the default answer given.
+class CajaSinVentanas : public platform::MessageBoxService {
+public:
+    platform::MsgAnswer show(const QString &title, const QString &text, platform::MsgIcon, platform::MsgButtons buttons,
+                             int defaultButton) override
+    {
+        const QString line = (title.isEmpty() ? QStringLiteral("ZHM61510") : title) + QStringLiteral(": ")
+                             + QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")) + u'\n';
+        std::fputs(line.toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+        return platform::defaultAnswerOf(buttons, defaultButton);
+    }
+};
+
+}  // namespace
+
+bool booSinVentanas(const QString &p_strFicheroParametros)
+{
+    const QString platformName = QGuiApplication::platformName();
+    if (platformName == QLatin1String("offscreen") || platformName == QLatin1String("minimal"))
+        return true;
+    const QFileInfo info(p_strFicheroParametros);
+    if (p_strFicheroParametros.isEmpty() || !info.isFile())
+        return false;
+    return platform::profileString(p_strFicheroParametros, QStringLiteral("Parametros"), QStringLiteral("SinVentanas"),
+                                   QString())
+               .trimmed()
+               .toUpper()
+           == QLatin1String("S");
+}
+
+int Main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ZHM61510"));
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    const QString lineaComandos = arguments.join(u' ').trimmed();
+
+    CajaSinVentanas cajaSinVentanas;
+    if (booSinVentanas(lineaComandos))
+        platform::setMessageBoxService(&cajaSinVentanas);
+    gpro::clsGestorProgreso::InstalarSenales();
+
+    auto objMain = std::make_unique<clsMain>();
+    auto objGestorProgreso = std::make_unique<gpro::clsGestorProgreso>();
+    auto objGestorMarcas = std::make_unique<clsGestorMarImpMI>();
+    objGestorMarcas->booCargarFicheroMarcas(lineaComandos);
+
+    // The module's own folder is its executable's: a started module inherits the main
+    // program's QORVA_PROGRAM_DIR, which names another folder.
+    const QString carpetaModulo = QApplication::applicationDirPath();
+    const QString rutaBase = KVG_FIC::strComponerRuta(KVG_FIC::strCarpetaPadre(carpetaModulo), QStringLiteral("QORVAR10.MDB"));
+    platform::EngineError error;
+    std::unique_ptr<platform::Database> dtbLectura = platform::Database::open(rutaBase, false, true, error);
+    int salida = kSalidaSinArranque;
+    if (!dtbLectura) {
+        std::fputs((rutaBase + QStringLiteral(": ") + error.description + u'\n').toLocal8Bit().constData(), stderr);
+    } else {
+        objMain->setEntorno(dtbLectura.get(), objGestorMarcas.get(), carpetaModulo, lineaComandos);
+        objMain->booRealizarDeclaraciones(*objGestorProgreso);
+        salida = objMain->intCodigoSalida();
+    }
+    dtbLectura.reset();
+    objGestorMarcas.reset();
+    objGestorProgreso.reset();
+    objMain.reset();
+    platform::setMessageBoxService(nullptr);
+    return salida;
+}
+
+bool booAgregarRegistro(const QString &p_strFichero, const QString &p_strTexto)
+{
+    QFile file(p_strFichero);
+    if (!file.open(QIODevice::Append, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        informar(QStringLiteral("Agregar Registro"), file.errorString());
+        return false;
+    }
+    const QByteArray bytes = platform::toAnsi(p_strTexto) + "\r\n";
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        informar(QStringLiteral("Agregar Registro"), file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool booAgregarFichero(const QString &p_strOrigen, const QString &p_strDestino)
+{
+    QFile origin(p_strOrigen);
+    if (!origin.open(QIODevice::ReadOnly)) {
+        informar(QStringLiteral("Agregar Fichero"), origin.errorString());
+        return false;
+    }
+    const QByteArray bytes = origin.readAll();
+    if (bytes.size() < 2) {
+        informar(QStringLiteral("Agregar Fichero"), QStringLiteral("Entrada más allá del final del fichero: ") + p_strOrigen);
+        return false;
+    }
+    return booAgregarRegistro(p_strDestino, platform::fromAnsi(bytes.chopped(2)));
+}
+
+QString strAjustarCadenaIzq(const QString &p_strCadena, int16_t p_intLongitud)
+{
+    if (p_intLongitud < 0) {
+        informar(QStringLiteral("Ajustar Cadena Izq"), QStringLiteral("Llamada a procedimiento o argumento no válido"));
+        return QString();
+    }
+    return p_strCadena.size() < p_intLongitud ? p_strCadena.leftJustified(p_intLongitud) : p_strCadena.left(p_intLongitud);
+}
+
+bool booRealizarCopia(const QString &p_strOrigen, const QString &p_strDestino)
+{
+    if (p_strOrigen == p_strDestino)
+        return true;
+    // A link in the destination's place is removed, not followed: the copy holds taxpayers'
+    // data and goes where its name says, readable by its owner alone.
+    const QFileInfo destino(p_strDestino);
+    if (destino.isSymLink() || destino.exists())
+        QFile::remove(p_strDestino);
+    if (KVG_FIC::booCopiarFichero(p_strOrigen, p_strDestino))
+        QFile::setPermissions(p_strDestino, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
+}  // namespace zhm::Principal

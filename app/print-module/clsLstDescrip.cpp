@@ -1,0 +1,85 @@
+#include "clsLstDescrip.h"
+
+#include "Atrapar.h"
+#include "KVG_BAS.h"
+#include "MessageBox.h"
+#include "NombreSql.h"
+#include "RunError.h"
+
+namespace zhm {
+
+bool clsLstDescrip::booCargar_Descripciones(const QString &p_strTabla, const QString &p_strCampoClave)
+{
+    bool ok = false;
+    m_filas = Collection();
+    try {
+        if (!m_dtbLectura)
+            throw RunError::fromNumber(91);
+        const std::optional<Collection> filas = KVG_BAS::colConsultaDAO(
+            *m_dtbLectura, QStringLiteral("SELECT * FROM ") + gmi::nombreSql(p_strTabla), 0, p_strCampoClave);
+        if (filas) {
+            m_filas = *filas;
+            ok = true;
+        }
+    } catch (const std::exception &error) {
+        platform::messageBox().show(QStringLiteral("Cargar Fichero Descripciones"),
+                                    QString::fromUtf8(error.what()) + u':', platform::MsgIcon::Information,
+                                    platform::MsgButtons::Ok);
+    }
+    return ok;
+}
+
+const Variant *clsLstDescrip::columna(const QString &p_strClave, const QString &p_strColumna) const
+{
+    const Variant *fila = m_filas.find(p_strClave);
+    if (!fila)
+        return nullptr;
+    const std::optional<Collection> columnas = fila->toCollection();
+    return columnas ? columnas->find(p_strColumna) : nullptr;
+}
+
+bool clsLstDescrip::entero(const QString &p_strClave, const QString &p_strColumna, int16_t &p_valor) const
+{
+    p_valor = 0;
+    const Variant *valor = columna(p_strClave, p_strColumna);
+    if (!valor)
+        return false;
+    bool numero = false;
+    const int leido = valor->toString().trimmed().toInt(&numero);
+    if (!numero || leido < INT16_MIN || leido > INT16_MAX)
+        return false;
+    p_valor = int16_t(leido);
+    return true;
+}
+
+bool clsLstDescrip::booObtenerDescripcion(const QString &p_strClave, QString &p_strDescripcion) const
+{
+    p_strDescripcion.clear();
+    const Variant *valor = columna(p_strClave, QStringLiteral("TXT_CAS"));
+    if (!valor)
+        return false;
+    p_strDescripcion = valor->toString();
+    return true;
+}
+
+bool clsLstDescrip::booObtenerOrdenLista(const QString &p_strClave, int16_t &p_intOrden) const
+{
+    return entero(p_strClave, QStringLiteral("ORDEN"), p_intOrden);
+}
+
+bool clsLstDescrip::booObtenerMesFin(const QString &p_strClave, int16_t &p_intMesFin) const
+{
+    return entero(p_strClave, QStringLiteral("MESFIN"), p_intMesFin);
+}
+
+bool clsLstDescrip::booObtenerCodigoXML(const QString &p_strClave, QString &p_strCodigo, const QString &) const
+{
+    p_strCodigo.clear();
+    const Variant *valor = columna(p_strClave, QStringLiteral("CODIGO"));
+    if (!valor)
+        return false;
+    p_strCodigo = valor->toString();
+    return true;
+}
+
+}  // namespace zhm

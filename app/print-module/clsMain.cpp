@@ -1,0 +1,630 @@
+#include "clsMain.h"
+
+#include "Atrapar.h"
+#include "CodePage.h"
+#include "Folders.h"
+#include "FuncionesEspecialesObjetos.h"
+#include "KVG_FIC.h"
+#include "KVG_STR.h"
+#include "MessageBox.h"
+#include "Principal.h"
+#include "RunError.h"
+#include "clsGestorProgreso.h"
+#include "clsInspectorFicheros.h"
+#include "clsPresentacion.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+namespace zhm {
+
+namespace {
+
+const QString kAdministracion = QStringLiteral("Tremorako Lurralde Batzarra");
+constexpr int kEjercicio = 2011;
+
+void informar(const QString &title, const QString &text)
+{
+    platform::messageBox().show(title, text, platform::MsgIcon::Information, platform::MsgButtons::Ok);
+}
+
+// The line without its line end.
+QByteArrayView sinFinDeLinea(QByteArrayView line)
+{
+    while (!line.isEmpty() && (line.back() == '\n' || line.back() == '\r'))
+        line.chop(1);
+    return line;
+}
+
+}  // namespace
+
+clsMain::clsMain()
+    : objGestorParametros(std::make_unique<gmi::clsGestorParametros>()),
+      objProcesadorFicheros(std::make_unique<clsProcesadorFicheros>()),
+      objGestorObjetos(std::make_unique<clsgestorObjetos>()),
+      objGestorErrores(std::make_unique<gmi::ClsGestorErrores>()),
+      objProcesadorPDF(std::make_unique<clsProcesadorFicheros>()),
+      objGestorXML(std::make_unique<clsGestorXML>()),
+      objGestorMensajes(std::make_unique<gmi::clsGestorMensajes>()),
+      objListaProvincias(std::make_unique<clsLstDescrip>()),
+      objListaPeriodos(std::make_unique<clsLstDescrip>()),
+      objListaPeriodosNoMensual(std::make_unique<clsLstDescrip>()),
+      objListaClavesOp(std::make_unique<clsLstDescrip>()),
+      objListaIntraComunitario(std::make_unique<clsLstDescrip>()),
+      objReferencia(std::make_unique<clsReferencia>())
+{
+}
+
+clsMain::~clsMain() = default;
+
+void clsMain::setEntorno(platform::Database *p_dtbLectura, clsGestorMarImpMI *p_objGestorMarcas,
+                         const QString &p_strCarpetaModulo, const QString &p_strLineaComandos)
+{
+    m_dtbLectura = p_dtbLectura;
+    m_objGestorMarcas = p_objGestorMarcas;
+    m_strCarpetaModulo = p_strCarpetaModulo;
+    m_strLineaComandos = p_strLineaComandos;
+    for (clsLstDescrip *lista : {objListaProvincias.get(), objListaPeriodos.get(), objListaPeriodosNoMensual.get(),
+                                 objListaClavesOp.get(), objListaIntraComunitario.get()})
+        lista->setBaseDatos(p_dtbLectura);
+}
+
+QString clsMain::strMensaje(const QString &p_strCodigo, const QString &p_strTipo) const
+{
+    return objGestorMensajes->strMensaje(p_strCodigo, p_strTipo, objGestorParametros->strParametro(QStringLiteral("IDIOMA")));
+}
+
+void clsMain::Error(clsPresentacion &p_objPresentacion, const QString &p_strCodigo, int32_t p_lngNumero,
+                    const QString &p_strReferencia, const QString &p_strTexto, bool p_booMensaje)
+{
+    FuncionesEspecialesObjetos::ColeccionarError(p_objPresentacion, p_strCodigo, p_lngNumero, p_strReferencia,
+                                                 objGestorParametros->strParametro(QStringLiteral("IDIOMA")), p_strTexto,
+                                                 p_booMensaje, false);
+}
+
+QString clsMain::strVersion() const
+{
+    QString version = QString::number(QORVA_VERSION_MAJOR) + u'.' + QString::number(QORVA_VERSION_MINOR);
+    if (QORVA_VERSION_REVISION > 0)
+        version += u'.' + QString::number(QORVA_VERSION_REVISION);
+    return version;
+}
+
+QString clsMain::strCopia(const QString &p_strNombre) const
+{
+    const QFileInfo carpeta(m_strCarpetaModulo);
+    const QString destino = carpeta.isDir() && carpeta.isWritable() ? m_strCarpetaModulo : platform::windowsFolder();
+    return KVG_FIC::strComponerRuta(destino, p_strNombre);
+}
+
+int clsMain::intCodigoSalida() const
+{
+    if (!m_booArranque)
+        return Principal::kSalidaSinArranque;
+    if (objGestorErrores->lngLineasPerdidas() > 0)
+        return Principal::kSalidaLineasPerdidas;
+    if (m_strCodigoCierre == QLatin1String("098"))
+        return Principal::kSalidaCorrecta;
+    if (m_strCodigoCierre == QLatin1String("111"))
+        return Principal::kSalidaCancelada;
+    return Principal::kSalidaConErrores;
+}
+
+// ---------------------------------------------------------------------------------------
+// The run
+
+bool clsMain::booRealizarDeclaraciones(gpro::clsGestorProgreso &p_objGestorProgreso)
+{
+    bool ok = true;
+    helpers::sinAviso([&] {
+        if (!booInicializarAplicacion() || !booExisteFicheroDatos()) {
+            ok = false;
+            return;
+        }
+        m_booArranque = true;
+        Principal::booRealizarCopia(objGestorParametros->strFicheroParametros, strCopia(QStringLiteral("KVOPAR.TXT")));
+        Principal::booRealizarCopia(objGestorParametros->strParametro(QStringLiteral("F_DATOS")),
+                                    strCopia(QStringLiteral("KVODAT.TXT")));
+        if (!booLeerFicheroDatos(p_objGestorProgreso))
+            ok = false;
+        Principal::booRealizarCopia(objGestorParametros->strParametro(QStringLiteral("F_ERRORES")),
+                                    strCopia(QStringLiteral("KVOERR.TXT")));
+    });
+    return ok;
+}
+
+bool clsMain::booInicializarAplicacion()
+{
+    QString paso;
+    bool ok = true;
+    auto fallo = [&] { ok = false; };
+    const bool ran = helpers::sinAviso([&] {
+        try {
+            paso = QStringLiteral("Inicializando variables ...");
+            if (!m_dtbLectura)
+                throw RunError::fromNumber(91);
+            platform::Database &dtb = *m_dtbLectura;
+            paso = QStringLiteral("Cargando fichero de configuración ...");
+            if (!objGestorParametros->booCargarConfiguracion(dtb, QStringLiteral("MI_PARAMETROS")))
+                return fallo();
+            paso = QStringLiteral("Cargando fichero de parámetros ...");
+            bool aceptado = false;
+            const bool valoresDefecto = false;
+            if (!objGestorParametros->booCargar_FicParametros(m_strLineaComandos, aceptado, valoresDefecto) || !aceptado)
+                return fallo();
+            paso = QStringLiteral("Validando Fichero de parámetros ...");
+            QString error;
+            if (!objGestorParametros->booValidarParametros(error)) {
+                platform::messageBox().show(QStringLiteral("Fichero INI"), error, platform::MsgIcon::Exclamation,
+                                            platform::MsgButtons::Ok);
+                return fallo();
+            }
+            paso = QStringLiteral("Obteniendo nombre del fichero de datos ...");
+            const QString datos = objGestorParametros->strParametro(QStringLiteral("F_DATOS"));
+            if (objGestorParametros->strParametro(QStringLiteral("F_INTERNET")).trimmed().isEmpty()) {
+                gmi::clsInspectorFicheros inspector;
+                if (inspector.booCalculoGeneral_MarcaH(datos, 0))
+                    m_booSoporteH = true;
+            }
+            paso = QStringLiteral("Cargando el gestor de Objetos ...");
+            if (!objGestorObjetos->booCargarGestorObjetos(dtb, QStringLiteral("MI_OBJETOS")))
+                return fallo();
+            paso = QStringLiteral("Cargando el gestor de Ficheros ...");
+            if (!objProcesadorFicheros->booFormatos_Cargar(dtb, QStringLiteral("MI_FORMATO_ENTRADA")))
+                return fallo();
+            paso = QStringLiteral("Cargando el procesador del PDF ...");
+            if (!objProcesadorPDF->booFormatos_Cargar(dtb, QStringLiteral("MI_FORMATO_PDF")))
+                return fallo();
+            paso = QStringLiteral("Cargando el gestor XML ...");
+            objGestorXML->strFicheroAuxiliar = strCopia(QStringLiteral("KVONET.TXT"));
+            objGestorXML->lngValorConfiguracion1 = 101;
+            objGestorXML->lngValorConfiguracion2 = 2000000;
+            if (!objGestorXML->booCargarFormatosXML(dtb, QStringLiteral("MI_FORMATO_XML")))
+                return fallo();
+            paso = QStringLiteral("Cargando el gestor de Errores ...");
+            const QString errores = objGestorParametros->strParametro(QStringLiteral("F_ERRORES"));
+            objGestorErrores->strFicheroErrores = errores;
+            // A link in the error file's place is removed, never its target; a folder stays.
+            if (QFileInfo(errores).isSymLink() || QFileInfo(errores).isFile())
+                QFile::remove(errores);
+            if (!objGestorErrores->booInicializar(dtb, QStringLiteral("MI_FORMATO_LOG")))
+                return fallo();
+            paso = QStringLiteral("Cargando gestor de mensajes ...");
+            if (!objGestorMensajes->booCargarMensajes(dtb, QStringLiteral("MI_MENSAJES")))
+                return fallo();
+            const std::pair<clsLstDescrip *, std::pair<const char *, const char *>> listas[] = {
+                {objListaProvincias.get(), {"MI_PROVINCIAS", "VALOR"}},
+                {objListaPeriodos.get(), {"LISTA_PERIODOS", "VALOR"}},
+                {objListaPeriodosNoMensual.get(), {"LISTA_PERIODOS_NOMENSUAL", "VALOR"}},
+                {objListaClavesOp.get(), {"LISTA_CLAVES", "CODIGO"}},
+                {objListaIntraComunitario.get(), {"LISTA_PAISES", "CODIGO"}},
+            };
+            for (const auto &[lista, tabla] : listas)
+                if (!lista->booCargar_Descripciones(QString::fromLatin1(tabla.first), QString::fromLatin1(tabla.second)))
+                    return fallo();
+        } catch (const std::exception &error) {
+            informar(QStringLiteral("Inicializando Aplicación"), paso + QStringLiteral("\r\n") + QString::fromUtf8(error.what()));
+            ok = false;
+        }
+    });
+    return ran && ok;
+}
+
+bool clsMain::booExisteFicheroDatos()
+{
+    bool ok = false;
+    helpers::atrapar(QStringLiteral("Realizar Copia"), [&] {
+        const QString titulo = kAdministracion + QStringLiteral(" 349 - ") + QString::number(kEjercicio)
+                               + QStringLiteral(" (Test V.") + strVersion() + u')';
+        const QString datos = objGestorParametros->strParametro(QStringLiteral("F_DATOS"));
+        QString detalle;
+        if (datos.trimmed().isEmpty() || datos.trimmed() == QLatin1String("-")) {
+            ok = false;
+        } else if (!QFileInfo(datos.trimmed()).isFile()) {
+            // Only a regular file is read as the data file.
+            detalle = QStringLiteral(" (") + datos + u')';
+            ok = false;
+        } else {
+            ok = true;
+        }
+        if (!ok)
+            informar(titulo, strMensaje(QStringLiteral("874"), QStringLiteral("MEN")) + detalle);
+    });
+    return ok;
+}
+
+bool clsMain::booInicializarPresentacion(clsPresentacion &p_objPresentacion, gpro::clsGestorProgreso &p_objGestorProgreso)
+{
+    bool ok = true;
+    helpers::atrapar(QStringLiteral("Inicializar presentación"), [&] {
+        const QString datos = objGestorParametros->strParametro(QStringLiteral("F_DATOS"));
+        const QString idioma = objGestorParametros->strParametro(QStringLiteral("IDIOMA"));
+        const QString internet = objGestorParametros->strParametro(QStringLiteral("F_INTERNET"));
+        p_objGestorProgreso.strIdioma = idioma;
+        p_objGestorProgreso.strTituloProceso = kAdministracion + QStringLiteral(" (") + QString::number(kEjercicio)
+                                               + QStringLiteral(") V.") + strVersion();
+        p_objGestorProgreso.strMensajeCancelacion = strMensaje(QStringLiteral("229"), QStringLiteral("MEN"));
+        p_objGestorProgreso.curProgreso = Currency();
+        p_objGestorProgreso.Mostrar();
+
+        p_objPresentacion.objProcesadorFicheros = objProcesadorFicheros.get();
+        p_objPresentacion.objGestorParametros = objGestorParametros.get();
+        p_objPresentacion.objGestorObjetos = objGestorObjetos.get();
+        p_objPresentacion.objGestorMensajes = objGestorMensajes.get();
+        p_objPresentacion.objGestorErrores = objGestorErrores.get();
+        p_objPresentacion.objProcesadorPDF = objProcesadorPDF.get();
+        p_objPresentacion.objListaProvincias = objListaProvincias.get();
+        p_objPresentacion.objListaIntraComunitario = objListaIntraComunitario.get();
+        p_objPresentacion.objListaPeriodos = objListaPeriodos.get();
+        p_objPresentacion.objListaPeriodosNoMensual = objListaPeriodosNoMensual.get();
+        p_objPresentacion.objListaClavesOp = objListaClavesOp.get();
+        p_objPresentacion.objGestorXML = objGestorXML.get();
+        p_objPresentacion.objGestorProgreso = &p_objGestorProgreso;
+
+        if (!FuncionesEspecialesObjetos::booAgregarObjeto(*objGestorObjetos, QStringLiteral("PRESENTADOR"),
+                                                          p_objPresentacion.objPresentador->colValores))
+            ok = false;
+        p_objPresentacion.booInicializar();
+        if (!p_objPresentacion.booAsignarValoresPorDefecto())
+            ok = false;
+        p_objPresentacion.booSoporteH = m_booSoporteH;
+        p_objPresentacion.strSelloElectronico = objReferencia->strValor();
+
+        objGestorErrores->booAbrirFicErrores();
+        Error(p_objPresentacion, QStringLiteral("094"), 0, QString(),
+              QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) + u' ' + datos, true);
+        if (!internet.trimmed().isEmpty() && KVG_FIC::strExtraerExtension(internet.trimmed()) != QLatin1String("349")) {
+            Error(p_objPresentacion, QStringLiteral("869"), 0, QString());
+            ok = false;
+        }
+        if (QFileInfo(datos.trimmed()).size() == 0) {
+            Error(p_objPresentacion, QStringLiteral("826"), 0, QString());
+            ok = false;
+        }
+    });
+    return ok;
+}
+
+bool clsMain::booFinalizarPresentacion(clsPresentacion &p_objPresentacion, gpro::clsGestorProgreso &p_objGestorProgreso,
+                                       bool p_booErrorDeclaracion, bool p_booErrorLectura, bool p_booExistePresentador,
+                                       const QString &p_strUltimaReferencia)
+{
+    bool fallo = false;
+    const bool cancelado = p_objGestorProgreso.booCancelado();
+    helpers::atrapar(QStringLiteral("booFinalizarPresentacion"), [&] {
+        const QString internet = objGestorParametros->strParametro(QStringLiteral("F_INTERNET"));
+        QString cierre;
+        if (cancelado || p_booErrorDeclaracion || p_booErrorLectura) {
+            cierre = p_booErrorDeclaracion || p_booErrorLectura ? QStringLiteral("099") : QStringLiteral("111");
+        } else {
+            p_objGestorProgreso.curProgreso = Currency();
+            if (!internet.trimmed().isEmpty()) {
+                if (!p_objPresentacion.booValidarEjercicioPeriodoXML()
+                    || !p_objPresentacion.booObtenerInternet(p_booExistePresentador))
+                    fallo = true;
+            } else {
+                bool unidadCancelada = false;
+                QString soporte;
+                if (!p_objPresentacion.booSeleccionarUnidad(unidadCancelada, soporte))
+                    fallo = true;
+                if (unidadCancelada) {
+                    fallo = true;
+                    Error(p_objPresentacion, QStringLiteral("111"), 0, QString(), QString(), true);
+                } else if (fallo) {
+                    Error(p_objPresentacion, QStringLiteral("085"), 0, QString(), QString(), true);
+                } else if (!p_objPresentacion.booObtenerSalidas()) {
+                    fallo = true;
+                }
+                if (!fallo)
+                    platform::messageBox().show(QString(), QStringLiteral("Soporte generado correctamente: ") + soporte,
+                                                platform::MsgIcon::Information, platform::MsgButtons::Ok);
+            }
+            cierre = fallo ? QStringLiteral("099") : QStringLiteral("098");
+        }
+        m_strCodigoCierre = cierre;
+        Error(p_objPresentacion, cierre, int32_t(p_objPresentacion.colDeclaraciones.size()), p_strUltimaReferencia,
+              QStringLiteral("Ref.: ") + p_strUltimaReferencia, true);
+        if (!cancelado)
+            p_objGestorProgreso.strProcesoEnCurso = strMensaje(QStringLiteral("114"), QStringLiteral("MEN"));
+        objGestorErrores->booCerrarFicErrores();
+        if (!cancelado)
+            p_objGestorProgreso.curProgreso = Currency::fromRaw(p_objGestorProgreso.curProgreso.raw() + 50 * Currency::kScale);
+    });
+    return !fallo;
+}
+
+// ---------------------------------------------------------------------------------------
+// The read loop
+
+QString clsMain::strTipoRegistroEspecial(QString &p_strRegistro)
+{
+    QString tipo;
+    helpers::atrapar(QStringLiteral("strTipoRegistroEspecial"), [&] {
+        const QString base = objProcesadorFicheros->strFTO_ExtraerCampo(p_strRegistro, QStringLiteral("BASE_IMP"), QString(), 0,
+                                                                      QStringLiteral("2"));
+        if (KVG_STR::booTodoDigitos(base)) {
+            tipo = QStringLiteral("2");
+            return;
+        }
+        for (const char *campo : {"BASE_IMP_RECT", "BASE_IMP_DECL", "EJERCICIO_RECT"}) {
+            if (!KVG_STR::booTodoDigitos(objProcesadorFicheros->strFTO_ExtraerCampo(
+                    p_strRegistro, QString::fromLatin1(campo), QString(), 0, QStringLiteral("9"))))
+                return;
+        }
+        p_strRegistro[0] = u'9';
+        tipo = QStringLiteral("9");
+    });
+    return tipo;
+}
+
+bool clsMain::booValidarLongitudRegistro(const QString &p_strRegistro, int32_t p_lngLongitud, Currency &p_curLeido,
+                                         clsPresentacion &p_objPresentacion)
+{
+    bool ok = true;
+    helpers::atrapar(QStringLiteral("booValidarLongitudRegistro"), [&] {
+        const QString tipo = objProcesadorFicheros->strFTO_ExtraerCampo(p_strRegistro, QStringLiteral("TIPO_REG"), QString(), 0);
+        struct Regla {
+            const char *tipo;
+            int longitud;
+            const char *mensaje;
+            const char *campoValor;
+            const char *campoReferencia;
+            int leido;
+        };
+        static const Regla reglas[] = {
+            {"0", 500, "501", "NIF_PRESENTADOR", nullptr, 500},  {"6", 300, "501", "NIF_PRESENTADOR", nullptr, 300},
+            {"1", 500, "502", "NIF_DECLARANTE", "NIF_DECLARANTE", 500}, {"8", 400, "502", "NIF_DECLARANTE", "REFERENCIA", 400},
+            {"2", 500, "503", "NIF_OPERADOR", nullptr, 0},       {"9", 500, "503", "NIF_OPERADOR", nullptr, 0},
+        };
+        for (const Regla &regla : reglas) {
+            if (tipo != QLatin1String(regla.tipo))
+                continue;
+            p_curLeido = Currency::fromRaw(p_curLeido.raw() + int64_t(regla.leido) * Currency::kScale);
+            if (p_lngLongitud == regla.longitud)
+                return;
+            ok = false;
+            auto campo = [&](const char *nombre) {
+                return nombre ? objProcesadorFicheros->strFTO_ExtraerCampo(p_strRegistro, QString::fromLatin1(nombre), QString(), 0)
+                              : QString();
+            };
+            const QString texto = u'(' + strMensaje(QStringLiteral("102"), QStringLiteral("MEN")) + u' '
+                                  + (tipo == QLatin1String("9") ? QStringLiteral("2") : tipo) + QStringLiteral("): ")
+                                  + strMensaje(QString::fromLatin1(regla.mensaje), QStringLiteral("MEN")) + QStringLiteral(" = ")
+                                  + campo(regla.campoValor);
+            Error(p_objPresentacion, QStringLiteral("007"), int32_t(p_objPresentacion.colDeclaraciones.size()),
+                  campo(regla.campoReferencia), texto);
+            return;
+        }
+    });
+    return ok;
+}
+
+bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
+{
+    bool fallo = false;
+    bool booReg0 = false, booReg6 = false, booReg1 = false, booReg8 = false, booRegOperador = false;
+    bool booDeclaranteCorrecto = true;
+    bool booErrorDeclaracion = false;
+    int32_t intContador = 0;
+    Currency curLeido;
+    QString ultimaReferencia;
+
+    const QString datos = objGestorParametros->strParametro(QStringLiteral("F_DATOS")).trimmed();
+    const bool oem = objGestorParametros->strParametro(QStringLiteral("TIPO_CARACTERES")).toUpper() == QLatin1String("ASCII");
+    auto presentacion = std::make_unique<clsPresentacion>();
+    clsPresentacion &objPresentacion = *presentacion;
+    auto declarados = [&] { return int32_t(objPresentacion.colDeclaraciones.size()); };
+    auto progreso = [&](qint64 longitud) {
+        const double porcentaje = longitud == 0 ? 0.0 : curLeido.toDouble() / double(longitud) * 100.0;
+        p_objGestorProgreso.curProgreso = Currency::fromRaw(int64_t(std::nearbyint(porcentaje)) * Currency::kScale);
+    };
+    auto textoProgreso = [&](const QString &codigo, const QString &detalle) {
+        return strMensaje(codigo, QStringLiteral("MEN")) + u' ' + detalle;
+    };
+    // A reading that stops with no grave line of its own gets one that says where.
+    int32_t gravesAntes = objGestorErrores->lngErroresGraves();
+    auto sinMotivo = [&](int32_t linea, const QString &tipo) {
+        if (fallo && objGestorErrores->lngErroresGraves() == gravesAntes && !p_objGestorProgreso.booCancelado())
+            Error(objPresentacion, QStringLiteral("901"), declarados(), ultimaReferencia,
+                  QStringLiteral("- %1 (").arg(linea) + strMensaje(QStringLiteral("102"), QStringLiteral("MEN")) + u' '
+                      + tipo + u')');
+    };
+
+    if (!booInicializarPresentacion(objPresentacion, p_objGestorProgreso))
+        fallo = true;
+    sinMotivo(0, QString());
+
+    QFile file(datos);
+    qint64 longitud = 0;
+    if (!fallo && !file.open(QIODevice::ReadOnly)) {
+        fallo = true;
+        Error(objPresentacion, QStringLiteral("901"), 0, QString(), QStringLiteral("- ") + file.errorString());
+    }
+    longitud = file.size();
+
+    int32_t numeroLinea = 0;
+    QByteArray buffer;
+    while (!fallo && !p_objGestorProgreso.booCancelado() && !file.atEnd()) {
+        ++numeroLinea;
+        gravesAntes = objGestorErrores->lngErroresGraves();
+        QString tipo;
+        try {
+            buffer = file.readLine();
+            const QByteArrayView bytes = sinFinDeLinea(buffer);
+            QString registro = oem ? platform::fromOem(bytes) : platform::fromAnsi(bytes);
+            if (!KVG_STR::booConvertir_Cadena_HOST(registro, true, true, true, true))
+                fallo = true;
+            if (!fallo && registro.trimmed().isEmpty())
+                continue;
+            if (!fallo) {
+                tipo = objProcesadorFicheros->strFTO_ExtraerCampo(registro, QStringLiteral("TIPO_REG"), QString(), 0);
+                if (tipo == QLatin1String("2"))
+                    tipo = strTipoRegistroEspecial(registro);
+                Collection errores;
+                if (!objProcesadorFicheros->booFTO_Validar(registro, errores, true)) {
+                    for (const auto &entry : errores)
+                        Error(objPresentacion, QStringLiteral("050"), 0, QString(), QStringLiteral(": ") + entry.value.toString());
+                    fallo = true;
+                }
+            }
+            const int32_t largo = int32_t(registro.size());
+            if (fallo) {
+                // the loop ends at its next check
+            } else if (tipo == QLatin1String("0") || tipo == QLatin1String("6")) {
+                if (!booValidarLongitudRegistro(registro, largo, curLeido, objPresentacion))
+                    fallo = true;
+                (tipo == QLatin1String("0") ? booReg0 : booReg6) = true;
+                if (booReg6 && !booReg0) {
+                    fallo = true;
+                    Error(objPresentacion, QStringLiteral("817"), 0, QString());
+                }
+                if (!fallo) {
+                    if (!objPresentacion.objPresentador->booCargarRegistro(registro, tipo, booDeclaranteCorrecto))
+                        fallo = true;
+                    if (!booDeclaranteCorrecto) {
+                        booErrorDeclaracion = true;
+                        fallo = true;
+                    }
+                    if (booReg1 || booRegOperador) {
+                        fallo = true;
+                        booErrorDeclaracion = true;
+                        Error(objPresentacion, QStringLiteral("883"), 0, objPresentacion.strReferencia());
+                    }
+                }
+            } else if (tipo == QLatin1String("1")) {
+                booReg1 = true;
+                if (booReg0 && !booReg6) {
+                    fallo = true;
+                    Error(objPresentacion, QStringLiteral("805"), declarados(), QString());
+                }
+                if (!objPresentacion.colDeclaraciones.empty() && !fallo) {
+                    clsDeclaracion &actual = *objPresentacion.colDeclaraciones.back();
+                    if (!booRegOperador) {
+                        fallo = true;
+                        Error(objPresentacion, QStringLiteral("876"), declarados(), actual.strReferencia);
+                    }
+                    if (!fallo) {
+                        booRegOperador = false;
+                        ultimaReferencia = actual.strReferencia;
+                        p_objGestorProgreso.ProcesarEventos();
+                    }
+                    booReg1 = false;
+                    booReg8 = false;
+                }
+                if (!booValidarLongitudRegistro(registro, largo, curLeido, objPresentacion))
+                    fallo = true;
+                if (!fallo) {
+                    auto declaracion = std::make_unique<clsDeclaracion>();
+                    ++intContador;
+                    booDeclaranteCorrecto = true;
+                    declaracion->intNumeroDeclaracion = declarados() + 1;
+                    declaracion->objPresentacion = &objPresentacion;
+                    declaracion->objDeclarante = std::make_unique<clsDeclarante>(&objPresentacion);
+                    declaracion->objOperador->objDeclaracion = declaracion.get();
+                    if (!declaracion->objDeclarante->booCargarRegistro(registro, tipo, booDeclaranteCorrecto))
+                        fallo = true;
+                    if (!booDeclaranteCorrecto) {
+                        booErrorDeclaracion = true;
+                        fallo = true;
+                    }
+                    const int32_t numero = declaracion->intNumeroDeclaracion;
+                    objPresentacion.colDeclaraciones.push_back(std::move(declaracion));
+                    progreso(longitud);
+                    p_objGestorProgreso.strProcesoEnCurso = textoProgreso(QStringLiteral("149"), QString::number(numero));
+                    p_objGestorProgreso.ProcesarEventos();
+                }
+            } else if (tipo == QLatin1String("8")) {
+                booReg8 = true;
+                if (!booValidarLongitudRegistro(registro, largo, curLeido, objPresentacion))
+                    fallo = true;
+                if (objPresentacion.colDeclaraciones.empty()) {
+                    fallo = true;
+                    Error(objPresentacion, QStringLiteral("803"), intContador, QString());
+                } else {
+                    clsDeclaracion &actual = *objPresentacion.colDeclaraciones.back();
+                    actual.strReferencia =
+                        objProcesadorFicheros->strFTO_ExtraerCampo(registro, QStringLiteral("REFERENCIA"), QString(), 0);
+                    if (!actual.objDeclarante->booAdicionalCargado()) {
+                        if (!actual.objDeclarante->booCargarRegistro(registro, tipo, booDeclaranteCorrecto))
+                            fallo = true;
+                        if (!booDeclaranteCorrecto) {
+                            booErrorDeclaracion = true;
+                            fallo = true;
+                        }
+                        ultimaReferencia = actual.strReferencia;
+                        p_objGestorProgreso.strProcesoGeneral = textoProgreso(QStringLiteral("120"), ultimaReferencia);
+                    } else {
+                        fallo = true;
+                        Error(objPresentacion, QStringLiteral("803"), intContador, actual.strReferencia);
+                    }
+                }
+            } else if (tipo == QLatin1String("2") || tipo == QLatin1String("9")) {
+                if (booReg1 && !booReg8) {
+                    fallo = true;
+                    Error(objPresentacion, QStringLiteral("804"), declarados(), QString());
+                }
+                if (!fallo) {
+                    if (objPresentacion.colDeclaraciones.empty() || !booDeclaranteCorrecto) {
+                        fallo = true;
+                        Error(objPresentacion, QStringLiteral("803"), intContador, QString());
+                    } else {
+                        clsDeclaracion &actual = *objPresentacion.colDeclaraciones.back();
+                        if (!booValidarLongitudRegistro(registro, largo, curLeido, objPresentacion))
+                            fallo = true;
+                        booRegOperador = true;
+                        if (actual.objDeclarante->colRegistros.size() == 2) {
+                            curLeido = Currency::fromRaw(curLeido.raw() + 500 * Currency::kScale);
+                        } else {
+                            fallo = true;
+                            Error(objPresentacion, QStringLiteral("804"), intContador, QString());
+                        }
+                    }
+                }
+                progreso(longitud);
+                p_objGestorProgreso.strProcesoEnCurso = textoProgreso(QStringLiteral("149"), QString::number(intContador));
+                p_objGestorProgreso.ProcesarEventos();
+            } else {
+                fallo = true;
+                Error(objPresentacion, QStringLiteral("809"), declarados(),
+                      objPresentacion.colDeclaraciones.empty() ? QString() : ultimaReferencia);
+            }
+        } catch (const std::exception &error) {
+            informar(QStringLiteral("Leer Fichero de Datos"), QString::fromUtf8(error.what()));
+            fallo = true;
+        }
+        sinMotivo(numeroLinea, tipo);
+    }
+    file.close();
+
+    // A reading cut short by a cancel is not checked as a whole file: its last declaration
+    // simply was not read to its end.
+    const bool completo = !p_objGestorProgreso.booCancelado();
+    if (completo && !fallo && objPresentacion.colDeclaraciones.empty() && booReg0) {
+        fallo = true;
+        Error(objPresentacion, QStringLiteral("875"), 0, QString());
+    }
+    if (completo && !fallo && !objPresentacion.colDeclaraciones.empty()) {
+        clsDeclaracion &ultima = *objPresentacion.colDeclaraciones.back();
+        if (!booRegOperador) {
+            fallo = true;
+            Error(objPresentacion, QStringLiteral("876"), declarados(), ultima.strReferencia);
+        }
+        ultimaReferencia = ultima.strReferencia;
+        if (!fallo && declarados() > 1 && !booReg0) {
+            fallo = true;
+            Error(objPresentacion, QStringLiteral("817"), declarados(), ultimaReferencia,
+                  QStringLiteral("Ref.: ") + ultimaReferencia);
+        }
+        progreso(longitud);
+        p_objGestorProgreso.strProcesoEnCurso = textoProgreso(QStringLiteral("149"), QString::number(ultima.intNumeroDeclaracion));
+    }
+    if (!booFinalizarPresentacion(objPresentacion, p_objGestorProgreso, booErrorDeclaracion, fallo, booReg0,
+                                  ultimaReferencia))
+        fallo = true;
+    objPresentacion.Terminar();
+    presentacion.reset();
+    return !fallo;
+}
+
+}  // namespace zhm

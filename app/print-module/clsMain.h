@@ -1,0 +1,103 @@
+#pragma once
+// clsMain: one run of the print module. It loads every manager of the run from the read
+// database, checks the data file named by the parameters, copies the parameter and data files
+// beside the module, reads the data file record by record into a presentation (the read loop),
+// has the presentation's outputs made and writes the run's closing line, then copies the error
+// file. intCodigoSalida says how the run ended (Principal.h).
+//
+// Every check of the run reports into the error file through ColeccionarError; a reading that
+// stops without a line saying why gets one grave line "901" with the line number and type,
+// so that only a cancel ends the reading without a grave line.
+//
+// The copies KVOPAR.TXT, KVODAT.TXT and KVOERR.TXT, and the XML work file KVONET.TXT, go to
+// the module's folder, or to the per-user folder when that cannot be written, readable by their
+// owner alone; the copies are made only once the start-up and the data-file check passed.
+#include "ClsGestorErrores.h"
+#include "Currency.h"
+#include "clsGestorMensajes.h"
+#include "clsGestorParametros.h"
+#include "clsGestorXML.h"
+#include "clsLstDescrip.h"
+#include "clsProcesadorFicheros.h"
+#include "clsReferencia.h"
+#include "clsgestorObjetos.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class clsGestorMarImpMI;
+
+namespace platform {
+class Database;
+}
+namespace gpro {
+class clsGestorProgreso;
+}
+
+namespace zhm {
+
+class clsPresentacion;
+
+class clsMain {
+public:
+    clsMain();
+    ~clsMain();
+    clsMain(const clsMain &) = delete;
+    clsMain &operator=(const clsMain &) = delete;
+
+    // What the start routine gives the run: the read database, the import marks, the module's
+    // own folder and the whole command line.
+    void setEntorno(platform::Database *p_dtbLectura, clsGestorMarImpMI *p_objGestorMarcas,
+                    const QString &p_strCarpetaModulo, const QString &p_strLineaComandos);
+    // False when the start-up or the reading of the data file failed.
+    bool booRealizarDeclaraciones(gpro::clsGestorProgreso &p_objGestorProgreso);
+    // The process's exit status for the run that booRealizarDeclaraciones carried.
+    int intCodigoSalida() const;
+
+    bool booSoporteH() const { return m_booSoporteH; }
+
+private:
+    bool booInicializarAplicacion();
+    bool booExisteFicheroDatos();
+    bool booInicializarPresentacion(clsPresentacion &p_objPresentacion, gpro::clsGestorProgreso &p_objGestorProgreso);
+    bool booFinalizarPresentacion(clsPresentacion &p_objPresentacion, gpro::clsGestorProgreso &p_objGestorProgreso,
+                                  bool p_booErrorDeclaracion, bool p_booErrorLectura, bool p_booExistePresentador,
+                                  const QString &p_strUltimaReferencia);
+    bool booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso);
+    bool booValidarLongitudRegistro(const QString &p_strRegistro, int32_t p_lngLongitud, Currency &p_curLeido,
+                                    clsPresentacion &p_objPresentacion);
+    QString strTipoRegistroEspecial(QString &p_strRegistro);
+
+    // A line of the error file through ColeccionarError in the run's language.
+    void Error(clsPresentacion &p_objPresentacion, const QString &p_strCodigo, int32_t p_lngNumero,
+               const QString &p_strReferencia, const QString &p_strTexto = QString(), bool p_booMensaje = false);
+    QString strMensaje(const QString &p_strCodigo, const QString &p_strTipo) const;
+    QString strCopia(const QString &p_strNombre) const;
+    QString strVersion() const;
+
+    std::unique_ptr<gmi::clsGestorParametros> objGestorParametros;
+    std::unique_ptr<clsProcesadorFicheros> objProcesadorFicheros;
+    std::unique_ptr<clsgestorObjetos> objGestorObjetos;
+    std::unique_ptr<gmi::ClsGestorErrores> objGestorErrores;
+    std::unique_ptr<clsProcesadorFicheros> objProcesadorPDF;
+    std::unique_ptr<clsGestorXML> objGestorXML;
+    std::unique_ptr<gmi::clsGestorMensajes> objGestorMensajes;
+    std::unique_ptr<clsLstDescrip> objListaProvincias;
+    std::unique_ptr<clsLstDescrip> objListaPeriodos;
+    std::unique_ptr<clsLstDescrip> objListaPeriodosNoMensual;
+    std::unique_ptr<clsLstDescrip> objListaClavesOp;
+    std::unique_ptr<clsLstDescrip> objListaIntraComunitario;
+    std::unique_ptr<clsReferencia> objReferencia;
+    bool m_booSoporteH = false;
+
+    platform::Database *m_dtbLectura = nullptr;
+    clsGestorMarImpMI *m_objGestorMarcas = nullptr;
+    QString m_strCarpetaModulo;
+    QString m_strLineaComandos;
+    bool m_booArranque = false;
+    QString m_strCodigoCierre;
+};
+
+}  // namespace zhm

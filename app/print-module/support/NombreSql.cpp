@@ -1,0 +1,10 @@
+#include "NombreSql.h"
+
+namespace gmi {
+
+QString nombreSql(const QString &name)
+{
+    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+}  // namespace gmi

@@ -1,0 +1,161 @@
+#pragma once
+// clsGesPresentacion: the presentation manager. One instance serves one use of the command for
+// diskettes and printed forms (or one presentation started without it). It
+//  - loads the configuration of the declaration list from the read database: its columns
+//    (<strNombre>_CAMPOS), its filters (<strNombre>_COMBOS) and its texts (<strNombre>_MENSAJES);
+//  - keeps the user's sort order and filter values in the settings file strFicConfiguracion
+//    ("Gestion de Presentaciones - <strNombre>", "<strNombre> - Campo <j>");
+//  - opens the write database (dtbW) and loads the declarations of the listed query strConsulta,
+//    filtered and sorted (colDeclaraciones);
+//  - shows the selection window and waits until it closes;
+//  - offers the presentation object its services: a common-value check over rows, the progress
+//    window, the payment-form boxes, the print module's start and wait, a text file's display,
+//    the online file's name and the printing of the list.
+//
+// Ownership: the manager owns its collections, its columns and filters, its windows, its message
+// table, its error tree and the write database, and releases them in Cerrar (which the
+// destructor runs too). objPresentacion belongs to the caller. Callers create a new manager
+// rather than loading one again after Cerrar.
+//
+// Query texts: column expressions come only from the column table; a filter value enters the
+// SQL only as its column's literal (clsCampoConsulta::strValorSQL), so no text of the settings
+// file or of the user can change what the query does.
+//
+// Failures: each operation traps its own steps and shows them under its label (see each member);
+// Cerrar and the constructor never report. Window thread only.
+
+#include "Collection.h"
+#include "Process.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+namespace platform {
+class Database;
+class Recordset;
+}
+class F_AVANCE;
+class F_SELECCION;
+class QWidget;
+class clsArbolErrores;
+class clsGesMSG;
+class iPresentacion;
+
+class clsGesPresentacion : public ObjectBase {
+public:
+    clsGesPresentacion();
+    ~clsGesPresentacion() override;
+    clsGesPresentacion(const clsGesPresentacion &) = delete;
+    clsGesPresentacion &operator=(const clsGesPresentacion &) = delete;
+
+    QString strNombre = QStringLiteral("PRESENTACION");
+    QString strIdioma = QStringLiteral("C");
+    QString strCaption;
+    QString strBD;
+    std::unique_ptr<platform::Database> dtbW;
+    QString strConsulta;
+    bool booExclusivo = false;
+    QString strFicConfiguracion;
+    iPresentacion *objPresentacion = nullptr;
+    bool booHabilitarFormaPago = false;
+    bool booHabilitarInternet = true;
+    QString strModelo;
+    // Columns (clsCampoConsulta) keyed by name in ORDEN order; filters (clsComboConsulta) keyed
+    // by name; declaration rows; the sort columns (the same objects as in colCampos).
+    Collection colCampos;
+    Collection colCombos;
+    Collection colDeclaraciones;
+    Collection colOrden;
+    std::unique_ptr<F_AVANCE> frmAvance;
+    QPointer<F_SELECCION> frmSeleccion;
+    std::shared_ptr<clsGesMSG> objGestorMensajes;
+    std::shared_ptr<clsArbolErrores> objArbolErrores;
+
+    // Saves the personal settings (only after a successful booCargarConfiguracion, and only
+    // once), releases the collections, windows, message table and error tree, and closes dtbW.
+    void Cerrar();
+    // Loads the message table, the columns, the filters, the initial sort order and the
+    // personal settings from the read database p_strBDL; opens the write database strBD; loads
+    // every filter's values. True when everything loaded. Title "Cargar Configuracion Gestor
+    // de Presentacion" (and those of the steps).
+    bool booCargarConfiguracion(const QString &p_strBDL);
+    // "SELECT <columns> FROM <strConsulta>[ WHERE a=x AND ...][ ORDER BY <sort columns>]"; ""
+    // after a failure (title "strSQL_SELECT").
+    QString strSQL_SELECT();
+    void CargarConfiguracionPersonal();
+    void GuardarConfiguracionPersonal();
+    // Reruns the query into colDeclaraciones (emptied first) and turns amount columns into
+    // display form in place. False after any failure (title "Cargar Declaraciones").
+    bool booCargarDeclaraciones();
+    // Shows the selection window and returns when it has closed (a nested event loop).
+    bool booMostrarPantallaSeleccion();
+    // The descriptions of the sort columns joined by ", ".
+    QString strListaOrdenacion() const;
+
+    // True when every row carries the same value (upper-cased, trimmed) in field p_strCampo;
+    // a row without the field shows its failure (empty title) and answers false.
+    bool booComprobarCampoComun(const QString &p_strCampo, const Collection &p_colDeclaraciones);
+    // Titles the progress window and shows it modeless.
+    void MostrarFormularioAvance();
+    // Tells how many declarations are paid by direct debit and by payment letter (OK/Cancel;
+    // Cancel sets p_booCancelado), hiding p_Formulario meanwhile.
+    void MostrarMensajeDomiciliacionCartaPago(int16_t p_intDomi, int16_t p_intCP, bool &p_booCancelado,
+                                              QWidget *p_Formulario);
+    // An information box with the text of the message code p_strMensaje.
+    void MostrarMensajeSinOpcionCambioFP(const QString &p_strMensaje);
+    // Starts the program (path and arguments, never a shell) and waits for it up to
+    // p_intLimiteMs (-1: no limit); windows repaint meanwhile, user input is held. True only
+    // when it started and ended by itself within the limit with exit code 0; a program still
+    // running at the limit is killed with its children. An empty path answers true at once. A
+    // program that cannot be started is shown under "booLanzarProceso". The details go to
+    // p_resultado when given.
+    bool booLlamarModuloImpresion(const QString &p_strPrograma, const QStringList &p_lstArgumentos,
+                                  int p_intLimiteMs, platform::ProcessResult *p_resultado = nullptr);
+    // Shows a text file in a modal text window (failures under "Mostrar Fichero").
+    void booMostrarFichero(const QString &p_strFichero);
+    // Shows the selection window again (modeless), when there is one.
+    void booActivarFormularioSeleccion();
+    void ActivarFormularioSeleccion();
+    // The portal offer. The portal window is not part of this build yet: answers false and
+    // shows nothing.
+    bool booMostrarConexionTelvora();
+    // The full path of the online file (see the source for the rules); "" when every collective
+    // name of the period is taken (after a box naming the folder).
+    QString strNombreFicheroInternet(int16_t p_intEjercicio, const QString &p_strPeriodicidad,
+                                     int16_t p_intNumeroPeriodo, int32_t p_lngNumDeclaraciones,
+                                     const QString &p_strNif, const QString &p_strModelo, const QString &p_strRuta);
+    // Prints the rows of the list record set (see setRstLista) from its current record, asking
+    // first above 500 records, and puts the current record back. Nothing without a record set.
+    void ImprimirLista();
+    // The record set ImprimirLista prints (not owned; nullptr: none).
+    void setRstLista(platform::Recordset *p_rstLista) { m_rstLista = p_rstLista; }
+    // The list page: title, header, one line per row and the count (title "Imprimir Lista").
+    void ImprimirFilas(const Collection &p_colFilas);
+
+    // The texts of the portal offer, loaded with the configuration.
+    QString strMensajePregunta() const { return m_strMensajePregunta; }
+    QString strMensajeCheck() const { return m_strMensajeCheck; }
+    QString strMensajeAviso() const { return m_strMensajeAviso; }
+
+private:
+    bool booCargarCampos(platform::Database &p_Dtb);
+    bool booCargarCombos(platform::Database &p_Dtb);
+    void CargarOrdenacionInicial();
+    QString strListaCampos(const Collection &p_colCampos);
+    QString strClausulaWhere();
+    QString strLineaCabecera();
+    QString strLineaFila(const Collection &p_colFila);
+    Collection colLeerRegistros(platform::Recordset *p_rst, int32_t p_lngMaximo);
+    QString seccionGeneral() const;
+
+    QPointer<F_SELECCION> m_frmSeleccionActiva;
+    QString m_strMensajePregunta;
+    QString m_strMensajeCheck;
+    QString m_strMensajeAviso;
+    platform::Recordset *m_rstLista = nullptr;
+    bool m_booConfiguracionCargada = false;
+    bool m_booCerrado = false;
+};

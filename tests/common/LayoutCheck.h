@@ -1,0 +1,16 @@
+#pragma once
+// The layout check of the windows: a caption wider than its control (label, button, option,
+// frame title), a text box or wrapped label too small for its text, sibling controls that
+// overlap, a window wider than the narrowest screen (1280 pixels), or a required control
+// (name, index; -1 outside an array) that the window lacks. Empty when the window passes. The
+// window must be shown.
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace testsupport {
+QStringList defectosDisposicion(QWidget *p_ventana, const QList<QPair<QString, int>> &p_lstRequeridos = {});
+}  // namespace testsupport

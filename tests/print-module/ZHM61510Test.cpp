@@ -1,0 +1,376 @@
+// Runs of the real print module: the program is copied into a temporary MODIMP beside a copy of
+// the built read database and started with a parameter file, as the main program starts it.
+// Nothing waits on a window: the runs are headless and time-limited.
+#include "PrintModuleFixture.h"
+#include "Registros349.h"
+
+#include <QProcess>
+#include <QThread>
+
+#include <csignal>
+#include <map>
+
+using namespace registros349;
+
+namespace {
+
+struct Linea {
+    QString codigo;
+    QString tipo;
+    QString texto;
+    QString referencia;
+};
+
+struct Ejecucion {
+    int salida = -1;
+    QString errores;  // standard error
+    QList<Linea> lineas;
+    QStringList codigos() const
+    {
+        QStringList result;
+        for (const Linea &linea : lineas)
+            result << linea.codigo;
+        return result;
+    }
+};
+
+class ZHM61510Test : public PrintModuleFixture {
+protected:
+    // The program (the test build with its own road, or the shipped one) and the read database.
+    void instalar(bool prueba = true, const QString &baseDatos = testsupport::distFile(QStringLiteral("QORVAR10.MDB")))
+    {
+        ASSERT_TRUE(QDir().mkpath(path("inst/MODIMP")));
+        QFile::remove(path("inst/MODIMP/ZHM61510"));
+        ASSERT_TRUE(QFile::copy(QString::fromUtf8(prueba ? ZHM61510_PRUEBA_PATH : ZHM61510_PATH), path("inst/MODIMP/ZHM61510")));
+        QFile::remove(path("inst/QORVAR10.MDB"));
+        if (!baseDatos.isEmpty()) {
+            ASSERT_TRUE(QFile::copy(baseDatos, path("inst/QORVAR10.MDB")));
+        }
+    }
+
+    QString parametros(const std::map<QString, QString> &cambios = {})
+    {
+        std::map<QString, QString> valores = {
+            {QStringLiteral("CopiasInteresado"), QStringLiteral("1")},
+            {QStringLiteral("COPIASADMINISTRACION"), QStringLiteral("1")},
+            {QStringLiteral("IMPRESORA"), QString()},
+            {QStringLiteral("IDIOMA"), QStringLiteral("C")},
+            {QStringLiteral("FICHERODATOS"), path("datos.txt")},
+            {QStringLiteral("FICHEROERRORES"), path("errores.txt")},
+            {QStringLiteral("FICHEROINTERNET"), QString()},
+            {QStringLiteral("FormatoDatos"), QString()},
+            {QStringLiteral("KVO"), QStringLiteral("S")},
+            {QStringLiteral("TIPO_ORIGEN"), QStringLiteral("I")},
+            {QStringLiteral("SinVentanas"), QStringLiteral("S")},
+        };
+        for (const auto &[clave, valor] : cambios)
+            valores[clave] = valor;
+        QByteArray texto = "[Parametros]\r\n";
+        for (const auto &[clave, valor] : valores)
+            if (valor != QLatin1String("<ninguno>"))
+                texto += platform::toAnsi(clave + u'=' + valor) + "\r\n";
+        texto += "OrigenGrabaci\xf3n=1\r\n[Prueba]\r\nSalida=" + platform::toAnsi(path("salida.txt")) + "\r\nCamino="
+                 + platform::toAnsi(m_camino) + "\r\n";
+        write(path("param.ini"), texto);
+        return path("param.ini");
+    }
+
+    QStringList salida() const { return QString::fromUtf8(read(path("salida.txt"))).split(u'\n', Qt::SkipEmptyParts); }
+
+    Ejecucion ejecutar(const QString &fichero, const std::function<void(QProcess &)> &durante = {})
+    {
+        Ejecucion result;
+        QProcess proceso;
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        proceso.setProcessEnvironment(entorno);
+        proceso.start(path("inst/MODIMP/ZHM61510"), {fichero});
+        EXPECT_TRUE(proceso.waitForStarted(10000));
+        if (durante)
+            durante(proceso);
+        EXPECT_TRUE(proceso.waitForFinished(120000));
+        result.salida = proceso.exitStatus() == QProcess::NormalExit ? proceso.exitCode() : -1;
+        result.errores = QString::fromLocal8Bit(proceso.readAllStandardError());
+        for (const QString &linea : lines(path("errores.txt"))) {
+            if (linea.mid(20, 3) == QLatin1String("000"))
+                result.lineas.last().texto += u' ' + linea.mid(32).trimmed();
+            else
+                result.lineas.append({linea.mid(20, 3), linea.mid(24, 7).trimmed(), linea.mid(32).trimmed(),
+                                      linea.mid(6, 13).trimmed()});
+        }
+        return result;
+    }
+
+    QString m_camino;
+};
+
+TEST_F(ZHM61510Test, AGoodFileEndsDoneWithTheReferenceAndExitZero)
+{
+    instalar();
+    write(path("datos.txt"), platform::toAnsi(declaracion(QStringLiteral("B48000002"), QStringLiteral("REF0000000001"))));
+    const Ejecucion run = ejecutar(parametros());
+    EXPECT_EQ(run.salida, 0) << run.errores.toStdString();
+    ASSERT_EQ(run.codigos(), (QStringList{QStringLiteral("094"), QStringLiteral("098")}));
+    EXPECT_EQ(run.lineas[0].tipo, QStringLiteral("MEN"));
+    EXPECT_TRUE(run.lineas[0].texto.endsWith(path("datos.txt"))) << run.lineas[0].texto.toStdString();
+    EXPECT_TRUE(run.lineas[1].texto.endsWith(QStringLiteral("Ref.: REF0000000001")));
+    EXPECT_EQ(run.lineas[1].referencia, QStringLiteral("REF0000000001"));
+    const QStringList escrito = salida();
+    EXPECT_TRUE(escrito.contains(QStringLiteral("DECLARACIONES=1")));
+    EXPECT_TRUE(escrito.contains(QStringLiteral("SOPORTEH=N")));
+    EXPECT_TRUE(escrito.contains(QStringLiteral("NOMBRE=EMPRESA PRUEBA SA")));
+    const QStringList sello = escrito.filter(QStringLiteral("SELLO=KVO "));
+    ASSERT_EQ(sello.size(), 1);
+    EXPECT_EQ(sello[0].size(), 6 + 13);
+    // The copies beside the module, readable by their owner alone.
+    for (const char *copia : {"KVOPAR.TXT", "KVODAT.TXT", "KVOERR.TXT"}) {
+        const QFileInfo info(path(QStringLiteral("inst/MODIMP/") + QString::fromLatin1(copia)));
+        EXPECT_TRUE(info.isFile()) << copia;
+        EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther), 0);
+    }
+    EXPECT_EQ(read(path("inst/MODIMP/KVOERR.TXT")), read(path("errores.txt")));
+    EXPECT_EQ(QFileInfo(path("errores.txt")).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+}
+
+TEST_F(ZHM61510Test, OutputRoadsAndEarlyEndsGiveTheirClosingLinesAndExitCodes)
+{
+    struct Caso {
+        const char *nombre;
+        bool prueba;
+        const char *camino;
+        QString datos;
+        std::map<QString, QString> cambios;
+        QStringList codigos;
+        int salida;
+    };
+    const QString buena = declaracion(QStringLiteral("B48000002"), QStringLiteral("REF0000000001"));
+    const Caso casos[] = {
+        {"shipped build, no road", false, "", buena, {}, {"094", "085", "099"}, 1},
+        {"road fails", true, "fallar", buena, {}, {"094", "085", "099"}, 1},
+        {"unit choice cancelled", true, "cancelar", buena, {}, {"094", "111", "099"}, 1},
+        {"empty data file", true, "", QString(), {}, {"094", "826", "099"}, 1},
+        {"online file not .349", true, "", buena, {{QStringLiteral("FICHEROINTERNET"), QStringLiteral("x.txt")}},
+         {"094", "869", "099"}, 1},
+        {"online road", true, "", buena, {{QStringLiteral("FICHEROINTERNET"), QStringLiteral("x.349")}}, {"094", "098"}, 0},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        instalar(caso.prueba);
+        m_camino = QString::fromLatin1(caso.camino);
+        write(path("errores.txt"), "ANTERIOR\r\n");
+        write(path("datos.txt"), platform::toAnsi(caso.datos));
+        const Ejecucion run = ejecutar(parametros(caso.cambios));
+        EXPECT_EQ(run.codigos(), caso.codigos);
+        EXPECT_EQ(run.salida, caso.salida) << run.errores.toStdString();
+        for (const Linea &linea : run.lineas)
+            EXPECT_EQ(linea.tipo, linea.codigo == QLatin1String("094") || linea.codigo == QLatin1String("085")
+                                          || linea.codigo == QLatin1String("098") || linea.codigo == QLatin1String("099")
+                                          || linea.codigo == QLatin1String("111")
+                                      ? QStringLiteral("MEN")
+                                      : QStringLiteral("GRV"));
+    }
+}
+
+TEST_F(ZHM61510Test, AFailedStartLeavesNoErrorFileNoCopiesAndExitThree)
+{
+    struct Caso {
+        const char *nombre;
+        std::map<QString, QString> cambios;
+        const char *mensaje;
+        bool baseDatos;
+        bool borrado;  // the error file was deleted before the failing step
+    };
+    const Caso casos[] = {
+        {"data file '-'", {{QStringLiteral("FICHERODATOS"), QStringLiteral("-")}}, "No se encuentra el fichero de datos", true, true},
+        {"data file missing", {{QStringLiteral("FICHERODATOS"), QStringLiteral("/no/existe.txt")}},
+         "No se encuentra el fichero de datos (/no/existe.txt)", true, true},
+        {"no error file named", {{QStringLiteral("FICHEROERRORES"), QStringLiteral("<ninguno>")}}, "Fichero INI: ", true, false},
+        {"no read database", {}, "QORVAR10.MDB", false, false},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        instalar(true, caso.baseDatos ? testsupport::distFile(QStringLiteral("QORVAR10.MDB")) : QString());
+        write(path("errores.txt"), "COMO LO DEJO EL PROGRAMA\r\n");
+        write(path("datos.txt"), platform::toAnsi(declaracion(QStringLiteral("B48000002"), QStringLiteral("R1"))));
+        const Ejecucion run = ejecutar(parametros(caso.cambios));
+        EXPECT_EQ(run.salida, 3);
+        EXPECT_TRUE(run.errores.contains(QString::fromUtf8(caso.mensaje))) << run.errores.toStdString();
+        EXPECT_EQ(QFileInfo::exists(path("errores.txt")), !caso.borrado);
+        if (!caso.borrado) {
+            EXPECT_EQ(read(path("errores.txt")), QByteArray("COMO LO DEJO EL PROGRAMA\r\n"));
+        }
+        EXPECT_FALSE(QFileInfo::exists(path("inst/MODIMP/KVOPAR.TXT")));
+        EXPECT_FALSE(QFileInfo::exists(path("inst/MODIMP/KVODAT.TXT")));
+    }
+    // No parameter file named: the parameter window cannot be built in this program.
+    instalar();
+    EXPECT_EQ(ejecutar(QString()).salida, 3);
+    // A read database without the message table.
+    ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAR10.MDB")), path("sin-mensajes.mdb")));
+    {
+        platform::EngineError error;
+        auto database = platform::Database::open(path("sin-mensajes.mdb"), true, false, error);
+        ASSERT_TRUE(database);
+        database->execute(QStringLiteral("DROP TABLE MI_MENSAJES"));
+    }
+    instalar(true, path("sin-mensajes.mdb"));
+    EXPECT_EQ(ejecutar(parametros()).salida, 3);
+}
+
+TEST_F(ZHM61510Test, AnErrorFileThatCannotBeWrittenGivesExitFour)
+{
+    instalar();
+    write(path("datos.txt"), platform::toAnsi(declaracion(QStringLiteral("B48000002"), QStringLiteral("R1"))));
+    const Ejecucion run = ejecutar(parametros({{QStringLiteral("FICHEROERRORES"), path("sin-carpeta/errores.txt")}}));
+    EXPECT_EQ(run.salida, 4) << run.errores.toStdString();
+    EXPECT_TRUE(salida().contains(QStringLiteral("DECLARACIONES=1")));
+}
+
+TEST_F(ZHM61510Test, TheReadLoopReportsRecordsOutOfOrderOrShape)
+{
+    const QString d1 = declaracion(QStringLiteral("B48000002"), QStringLiteral("REF1"));
+    const QString d2 = declaracion(QStringLiteral("B48000003"), QStringLiteral("REF2"));
+    const QString uno = d1.section(QStringLiteral("\r\n"), 0, 0) + QStringLiteral("\r\n");
+    const QString ocho = d1.section(QStringLiteral("\r\n"), 1, 1) + QStringLiteral("\r\n");
+    const QString dos = d1.section(QStringLiteral("\r\n"), 2, 2) + QStringLiteral("\r\n");
+    const QString cero = presentador(2, 2).section(QStringLiteral("\r\n"), 0, 0) + QStringLiteral("\r\n");
+    const QString seis = presentador(2, 2).section(QStringLiteral("\r\n"), 1, 1) + QStringLiteral("\r\n");
+    // A "2" whose base is blank but whose rectification fields are numbers is a "9".
+    QString rectificacion = dos;
+    rectificacion.replace(133, 13, QString(13, u' '));
+    rectificacion.replace(146, 4, QStringLiteral("2010"));
+    rectificacion.replace(150, 2, QStringLiteral("4T"));
+    rectificacion.replace(152, 26, QString(26, u'0'));
+    QString corto = uno;
+    corto.remove(498, 1);
+    QString letras = dos;
+    letras.replace(133, 3, QStringLiteral("ABC"));
+    const QString tipoA = registro(u'A', {}) + QStringLiteral("\r\n");
+    struct Caso {
+        const char *nombre;
+        QString datos;
+        QStringList codigos;
+        QString referencia;  // of the first grave line
+        QString texto;       // the first grave line's text ends with it
+    };
+    const Caso casos[] = {
+        {"one declaration, no presenter", d1, {"094", "098"}, {}, {}},
+        {"blank lines are skipped", QStringLiteral("\r\n   \r\n") + uno + QStringLiteral("\r\n") + ocho + dos + QStringLiteral("  \r\n"),
+         {"094", "098"}, {}, {}},
+        {"presenter and two declarations", presentador(2, 2) + d1 + d2, {"094", "098"}, {}, {}},
+        {"two declarations without presenter", d1 + d2, {"094", "817", "099"}, QStringLiteral("REF2"), QStringLiteral("Ref.: REF2")},
+        {"presenter without declarations", presentador(1, 1), {"094", "875", "099"}, {}, {}},
+        {"6 first", seis + d1, {"094", "817", "099"}, {}, {}},
+        {"0 then 1", cero + d1, {"094", "805", "099"}, {}, {}},
+        {"1 then 2", uno + dos, {"094", "804", "099"}, {}, {}},
+        {"8 before any declaration", ocho + d1, {"094", "803", "099"}, {}, {}},
+        {"1, 8, 8", uno + ocho + ocho + dos, {"094", "803", "099"}, QStringLiteral("REF1"), {}},
+        {"declaration without operations", uno + ocho + d2, {"094", "876", "099"}, QStringLiteral("REF1"), {}},
+        {"presenter after a declaration", d1 + cero, {"094", "883", "099"}, {}, {}},
+        {"2 read as 9", uno + ocho + rectificacion, {"094", "098"}, {}, {}},
+        {"a record of layout A", tipoA + d1, {"094", "809", "099"}, {}, {}},
+        {"a short 1", corto + ocho + dos, {"094", "007", "099"}, QStringLiteral("B48000002"),
+         QStringLiteral("(Registro tipo 1): NIF del declarante = B48000002")},
+        {"letters in an amount", uno + ocho + letras, {"094", "050", "099"}, {}, {}},
+    };
+    instalar();
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        write(path("datos.txt"), platform::toAnsi(caso.datos));
+        const Ejecucion run = ejecutar(parametros());
+        EXPECT_EQ(run.codigos(), caso.codigos) << run.errores.toStdString();
+        if (run.lineas.size() > 2 && run.lineas[1].tipo == QLatin1String("GRV")) {
+            EXPECT_EQ(run.lineas[1].referencia, caso.referencia);
+            if (!caso.texto.isEmpty()) {
+                EXPECT_TRUE(run.lineas[1].texto.endsWith(caso.texto)) << run.lineas[1].texto.toStdString();
+            }
+        }
+        if (caso.codigos.last() == QLatin1String("099")) {
+            EXPECT_EQ(run.salida, 1);
+        }
+    }
+}
+
+TEST_F(ZHM61510Test, AsciiDataIsReadInCodePage850)
+{
+    instalar();
+    // Byte 0x82 is "é" in code page 850 and a low quote, which the host set lacks, in Windows-1252.
+    QByteArray datos = platform::toAnsi(declaracion(QStringLiteral("B48000002"), QStringLiteral("REF1")));
+    datos.replace(17, 40, QByteArray("CAF\x82 SA").leftJustified(40));
+    write(path("datos.txt"), datos);
+    Ejecucion run = ejecutar(parametros({{QStringLiteral("FormatoDatos"), QStringLiteral("ascii")}}));
+    EXPECT_EQ(run.salida, 0) << run.errores.toStdString();
+    EXPECT_TRUE(salida().contains(QStringLiteral("NOMBRE=CAFE SA"))) << salida().join(u'|').toStdString();
+    run = ejecutar(parametros());
+    EXPECT_EQ(run.salida, 0) << run.errores.toStdString();
+    EXPECT_TRUE(salida().contains(QStringLiteral("NOMBRE=CAF  SA"))) << salida().join(u'|').toStdString();
+}
+
+TEST_F(ZHM61510Test, MarkHCountsMoreThanFiftyThousandRecordsOnlyOnThePaperRoad)
+{
+    instalar();
+    const QString uno = declaracion(QStringLiteral("B48000002"), QStringLiteral("REF1")).section(QStringLiteral("\r\n"), 0, 1)
+                        + QStringLiteral("\r\n");
+    const QString dos = declaracion(QStringLiteral("B48000002"), QStringLiteral("REF1")).section(QStringLiteral("\r\n"), 2, 2)
+                        + QStringLiteral("\r\n");
+    QByteArray operaciones;
+    const QByteArray linea = platform::toAnsi(dos);
+    for (int i = 0; i < 49999; ++i)
+        operaciones += linea;
+    // "1" and 49,999 operations are 50,000 counted records; one more operation makes 50,001.
+    write(path("datos.txt"), platform::toAnsi(uno) + operaciones);
+    Ejecucion run = ejecutar(parametros());
+    EXPECT_EQ(run.salida, 0) << run.errores.toStdString();
+    EXPECT_TRUE(salida().contains(QStringLiteral("SOPORTEH=N")));
+    write(path("datos.txt"), platform::toAnsi(uno) + operaciones + linea);
+    run = ejecutar(parametros());
+    EXPECT_EQ(run.salida, 0);
+    EXPECT_TRUE(salida().contains(QStringLiteral("SOPORTEH=S")));
+    run = ejecutar(parametros({{QStringLiteral("FICHEROINTERNET"), path("f.349")}}));
+    EXPECT_EQ(run.salida, 0);
+    EXPECT_TRUE(salida().contains(QStringLiteral("SOPORTEH=N")));
+    EXPECT_TRUE(salida().contains(QStringLiteral("CAMINO=INTERNET")));
+}
+
+TEST_F(ZHM61510Test, SigtermDuringTheReadCancelsTheRun)
+{
+    instalar();
+    const QString d = declaracion(QStringLiteral("B48000002"), QStringLiteral("REF1"));
+    QByteArray datos = platform::toAnsi(d.section(QStringLiteral("\r\n"), 0, 1) + QStringLiteral("\r\n"));
+    const QByteArray linea = platform::toAnsi(d.section(QStringLiteral("\r\n"), 2, 2) + QStringLiteral("\r\n"));
+    for (int i = 0; i < 50000; ++i)
+        datos += linea;
+    write(path("datos.txt"), datos);
+    const Ejecucion run = ejecutar(parametros(), [&](QProcess &proceso) {
+        // The parameter file's copy is made once the start-up passed (the signals are handled
+        // from then on) and well before 50,000 records are read.
+        for (int i = 0; i < 6000 && !QFileInfo::exists(path("inst/MODIMP/KVOPAR.TXT")); ++i)
+            QThread::msleep(10);
+        ::kill(pid_t(proceso.processId()), SIGTERM);
+    });
+    EXPECT_EQ(run.codigos(), (QStringList{QStringLiteral("094"), QStringLiteral("111")}));
+    EXPECT_EQ(run.salida, 2) << run.errores.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path("salida.txt")));
+}
+
+TEST_F(ZHM61510Test, AReadingThatStopsWithoutAFindingSaysWhere)
+{
+    // Without the declarant's definitions a "1" record cannot be loaded and no check reports it:
+    // the run used to end with "099" and no grave line at all.
+    ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAR10.MDB")), path("sin-declarante.mdb")));
+    {
+        platform::EngineError error;
+        auto database = platform::Database::open(path("sin-declarante.mdb"), true, false, error);
+        ASSERT_TRUE(database);
+        database->execute(QStringLiteral("DELETE FROM MI_OBJETOS WHERE OBJETO = 'DECLARANTE'"));
+    }
+    instalar(true, path("sin-declarante.mdb"));
+    write(path("datos.txt"), platform::toAnsi(declaracion(QStringLiteral("B48000002"), QStringLiteral("REF1"))));
+    const Ejecucion run = ejecutar(parametros());
+    ASSERT_EQ(run.codigos(), (QStringList{QStringLiteral("094"), QStringLiteral("901"), QStringLiteral("099")}));
+    EXPECT_EQ(run.lineas[1].tipo, QStringLiteral("GRV"));
+    EXPECT_TRUE(run.lineas[1].texto.endsWith(QStringLiteral("- 1 (Registro tipo 1)"))) << run.lineas[1].texto.toStdString();
+    EXPECT_EQ(run.salida, 1);
+}
+
+}  // namespace

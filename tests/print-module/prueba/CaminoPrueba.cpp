@@ -1,0 +1,64 @@
+// The print module with an output road of the tests' own: it writes what the presentation holds
+// (declarations, mark H, seal) to the file named by key Salida of section Prueba of the
+// parameter file, and succeeds, cancels the unit choice or fails as key Camino says
+// ("cancelar", "fallar"; anything else succeeds).
+#include "Principal.h"
+#include "ProfileFile.h"
+#include "clsGestorParametros.h"
+#include "clsPresentacion.h"
+#include "clsgestorObjetos.h"
+#include "iCaminoSalida.h"
+
+#include <QFile>
+
+namespace {
+
+class CaminoPrueba : public zhm::iCaminoSalida {
+public:
+    bool booSeleccionarUnidad(zhm::clsPresentacion &p, bool &p_booCancelado, QString &p_strNFSoporte) override
+    {
+        if (ajuste(p, QStringLiteral("Camino")) == QLatin1String("cancelar")) {
+            p_booCancelado = true;
+            return true;
+        }
+        p_strNFSoporte = QStringLiteral("SOPORTE.349");
+        return ajuste(p, QStringLiteral("Camino")) != QLatin1String("fallar");
+    }
+    bool booObtenerSalidas(zhm::clsPresentacion &p) override { return escribir(p, QStringLiteral("PAPEL")); }
+    bool booValidarEjercicioPeriodoXML(zhm::clsPresentacion &) override { return true; }
+    bool booObtenerInternet(zhm::clsPresentacion &p, bool) override { return escribir(p, QStringLiteral("INTERNET")); }
+
+private:
+    static QString ajuste(zhm::clsPresentacion &p, const QString &clave)
+    {
+        return platform::profileString(p.objGestorParametros->strFicheroParametros, QStringLiteral("Prueba"), clave, QString());
+    }
+    static bool escribir(zhm::clsPresentacion &p, const QString &camino)
+    {
+        QFile file(ajuste(p, QStringLiteral("Salida")));
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        QStringList lineas{QStringLiteral("CAMINO=") + camino,
+                           QStringLiteral("DECLARACIONES=") + QString::number(p.colDeclaraciones.size()),
+                           QStringLiteral("SOPORTEH=") + (p.booSoporteH ? u'S' : u'N'),
+                           QStringLiteral("SELLO=") + p.strSelloElectronico,
+                           QStringLiteral("REGISTROS=") + QString::number(p.lngNumRegDeclaracion())};
+        for (const auto &declaracion : p.colDeclaraciones) {
+            lineas << QStringLiteral("REFERENCIA=") + declaracion->strReferencia;
+            QString nombre;
+            p.objGestorObjetos->RecuperarValor(QStringLiteral("DECLARANTE"), QStringLiteral("NOMBRE_DECLARANTE"), nombre,
+                                               *declaracion->objDeclarante->colValores.item(QStringLiteral("DECLARANTE")).toCollection());
+            lineas << QStringLiteral("NOMBRE=") + nombre;
+        }
+        file.write(lineas.join(u'\n').toUtf8() + '\n');
+        return ajuste(p, QStringLiteral("Camino")) != QLatin1String("fallar");
+    }
+};
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    zhm::iCaminoSalida::Registrar(std::make_unique<CaminoPrueba>());
+    return zhm::Principal::Main(argc, argv);
+}
