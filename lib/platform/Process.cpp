@@ -177,18 +177,11 @@ void sleepMs(int milliseconds)
         QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
-QString findExecutable(const QString &document)
+namespace {
+
+// The program of the desktop's default entry for a MIME type or scheme handler; empty when none.
+QString defaultProgramFor(const QString &xdgMime, const QString &mimeType)
 {
-    const QFileInfo info(document);
-    if (document.isEmpty() || !info.exists())
-        return {};
-    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (xdgMime.isEmpty())
-        return {};
-    // The desktop's own answers: the document's type, then the entry of its default program.
-    const QString mimeType = xdgMimeQuery(xdgMime, {QStringLiteral("filetype"), info.absoluteFilePath()});
-    if (mimeType.isEmpty())
-        return {};
     const QString entryName = xdgMimeQuery(xdgMime, {QStringLiteral("default"), mimeType});
     if (entryName.isEmpty() || entryName.contains(QLatin1Char('/')))
         return {};
@@ -201,6 +194,31 @@ QString findExecutable(const QString &document)
     if (QDir::isAbsolutePath(program))
         return QFileInfo(program).isExecutable() ? program : QString();
     return QStandardPaths::findExecutable(program);
+}
+
+}  // namespace
+
+QString findExecutable(const QString &document)
+{
+    const QFileInfo info(document);
+    if (document.isEmpty() || !info.exists())
+        return {};
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgMime.isEmpty())
+        return {};
+    // The desktop's own answers: the document's type, then the entry of its default program.
+    const QString mimeType = xdgMimeQuery(xdgMime, {QStringLiteral("filetype"), info.absoluteFilePath()});
+    if (mimeType.isEmpty())
+        return {};
+    return defaultProgramFor(xdgMime, mimeType);
+}
+
+QString webBrowserProgram()
+{
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgMime.isEmpty())
+        return {};
+    return defaultProgramFor(xdgMime, QStringLiteral("x-scheme-handler/https"));
 }
 
 }  // namespace platform

@@ -45,5 +45,8 @@ void sleepMs(int milliseconds);
 // document's type); empty text when the document does not exist, xdg-mime is missing or no
 // program is associated.
 QString findExecutable(const QString &document);
+// The full path of the desktop's web browser (the default handler of https addresses); empty
+// text when xdg-mime is missing or none is set.
+QString webBrowserProgram();
 
 }  // namespace platform

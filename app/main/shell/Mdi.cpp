@@ -149,6 +149,16 @@ void Mdi::ConstruirMenu()
     // The import needs its importer.
     item(QStringLiteral("mnuImportar"))->setEnabled(bool(fabricaImportador));
 
+    // The file viewer and the documents of outside components.
+    const std::pair<const char *, Comando> ordenes[] = {{"mnuVisor", &Mdi::mnuVisor_Click},
+                                                        {"mnuContestacion", &Mdi::mnuContestacion_Click},
+                                                        {"mnuEscrito", &Mdi::mnuEscrito_Click}};
+    for (const auto &[nombre, comando] : ordenes) {
+        QAction *accion = item(QString::fromLatin1(nombre));
+        accion->setEnabled(true);
+        connect(accion, &QAction::triggered, this, [this, comando] { (this->*comando)(); });
+    }
+
     if (abrirPresentador) {
         QAction *accion = item(QStringLiteral("mnuPresentador"));
         accion->setEnabled(true);

@@ -151,6 +151,12 @@ private:
     void ReabrirTrasCopia(const QString &p_strTitulo);
     // Whether the write database holds a presenter; a failing query counts as none.
     bool booExistePresentador();
+    void mnuVisor_Click();
+    void mnuContestacion_Click();
+    void mnuEscrito_Click();
+    // Runs attached-documents component `p_intComponente` (ComponentesAdjuntos.h); failures are
+    // shown under `p_strTitulo`.
+    void EjecutarComponenteDocumentos(int p_intComponente, const QString &p_strTitulo);
 
     QMdiArea *m_mdiArea = nullptr;
     QString m_strIdioma;

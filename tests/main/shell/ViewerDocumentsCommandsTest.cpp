@@ -1,0 +1,140 @@
+// The main window's viewer command and its documents commands: the viewer shown while the main
+// window waits busy and disabled; an outside component handed the read database and run, or
+// one box when it is not installed.
+
+#include "B_Utilidades_Comun.h"
+#include "F_PANTALLA_VISOR.h"
+#include "Mdi.h"
+#include "QORVA_MAIN.h"
+#include "ShellFixture.h"
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+
+namespace {
+
+class CommandsTest : public ShellTest {
+protected:
+    Mdi &abrir(const QString &p_strIdioma = QStringLiteral("C"))
+    {
+        cargarGestores();
+        auto *ventana = new Mdi();
+        QORVA_MAIN::frmMdi = ventana;
+        ventana->setStrIdioma(p_strIdioma);
+        alMostrarModal();
+        ventana->Show();
+        return *ventana;
+    }
+};
+
+class mnuVisorTest : public CommandsTest {};
+class mnuContestacionTest : public CommandsTest {};
+
+F_PANTALLA_VISOR *visorAbierto()
+{
+    for (QWidget *ventana : QApplication::topLevelWidgets())
+        if (auto *visor = qobject_cast<F_PANTALLA_VISOR *>(ventana); visor && visor->isVisible())
+            return visor;
+    return nullptr;
+}
+
+TEST_F(mnuVisorTest, theMainWindowWaitsBusyAndDisabledWhileTheViewerShows)
+{
+    Mdi &ventana = abrir();
+    ASSERT_TRUE(ventana.item(QStringLiteral("mnuVisor"))->isEnabled());
+    bool visto = false, ocupada = false, deshabilitada = false, cerradaMdi = true;
+    QTimer vigia;
+    vigia.setInterval(20);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        F_PANTALLA_VISOR *visor = visorAbierto();
+        if (!visor || visor->booOcupado())
+            return;
+        visto = true;
+        ocupada = ventana.booOcupado();
+        deshabilitada = !ventana.isEnabled();
+        cerradaMdi = ventana.close();  // refused while the viewer shows
+        visor->close();
+    });
+    vigia.start();
+    QTimer::singleShot(20000, [&] {
+        if (F_PANTALLA_VISOR *visor = visorAbierto())
+            visor->close();
+    });
+    limpiarCajas();
+    ventana.item(QStringLiteral("mnuVisor"))->trigger();
+    vigia.stop();
+    EXPECT_TRUE(visto);
+    EXPECT_TRUE(ocupada);
+    EXPECT_TRUE(deshabilitada);
+    EXPECT_FALSE(cerradaMdi);
+    EXPECT_FALSE(ventana.booOcupado());
+    EXPECT_TRUE(ventana.isEnabled());
+    EXPECT_EQ(visorAbierto(), nullptr);
+    EXPECT_TRUE(box().shown().isEmpty()) << cajas().join(u'\n').toStdString();
+}
+
+TEST_F(mnuVisorTest, aViewerThatCannotStartShowsNoWindow)
+{
+    Mdi &ventana = abrir();
+    ASSERT_TRUE(QFile::remove(ruta(QStringLiteral("QORVAR10.MDB"))));
+    bool visto = false;
+    QTimer vigia;
+    vigia.setInterval(10);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (F_PANTALLA_VISOR *visor = visorAbierto()) {
+            visto = true;
+            visor->close();
+        }
+    });
+    vigia.start();
+    limpiarCajas();
+    ventana.item(QStringLiteral("mnuVisor"))->trigger();
+    vigia.stop();
+    EXPECT_FALSE(visto);
+    EXPECT_TRUE(ventana.isEnabled());
+    EXPECT_FALSE(ventana.booOcupado());
+    ASSERT_EQ(box().shown().size(), 1);
+    EXPECT_TRUE(box().shown().first().text.startsWith(QLatin1String("Falta (o no existe) la base de datos de lectura.")));
+}
+
+TEST_F(mnuContestacionTest, withoutTheComponentOneBoxSaysSo)
+{
+    Mdi &ventana = abrir(QStringLiteral("E"));
+    for (const char *orden : {"mnuContestacion", "mnuEscrito"}) {
+        limpiarCajas();
+        ventana.item(QString::fromLatin1(orden))->trigger();
+        ASSERT_EQ(box().shown().size(), 1) << orden;
+        EXPECT_EQ(box().shown().first().title, QString::fromLatin1(orden));
+        EXPECT_TRUE(box().shown().first().text.startsWith(QLatin1String("Erantsitako agirien osagaia"))) << orden;
+    }
+    EXPECT_FALSE(ventana.item(QStringLiteral("mnuEscrito"))->isVisible());
+    EXPECT_FALSE(QFile::exists(ruta(QStringLiteral("registro.txt"))));
+}
+
+TEST_F(mnuContestacionTest, theComponentGetsTheReadDatabaseAndRuns)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(COMPONENTE_ADJUNTOS_PRUEBA), ruta(QStringLiteral("QORVA_ADJ_REQUERIMIENTO.so"))));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(COMPONENTE_ADJUNTOS_PRUEBA), ruta(QStringLiteral("QORVA_ADJ_CARTA.so"))));
+    const QString prueba = B_Utilidades_Comun::lngVersionRevision() > 0 ? QStringLiteral("1") : QStringLiteral("0");
+    struct Case {
+        QString idioma, orden;
+    };
+    Mdi &ventana = abrir();
+    limpiarCajas();
+    for (const Case &c : {Case{QStringLiteral("C"), QStringLiteral("mnuContestacion")},
+                          Case{QStringLiteral("E"), QStringLiteral("mnuEscrito")}}) {
+        QFile::remove(ruta(QStringLiteral("registro.txt")));
+        ventana.setStrIdioma(c.idioma);
+        ventana.item(c.orden)->trigger();
+        EXPECT_TRUE(box().shown().isEmpty()) << cajas().join(u'\n').toStdString();
+        EXPECT_EQ(QString::fromUtf8(testsupport::readFile(ruta(QStringLiteral("registro.txt")))),
+                  QStringLiteral("strRutaBDLectura|") + ruta(QStringLiteral("QORVAR10.MDB")) + QStringLiteral("\nEjecutar|") +
+                      c.idioma + QStringLiteral("|349|") + prueba + u'\n')
+            << c.orden.toStdString();
+    }
+}
+
+}  // namespace

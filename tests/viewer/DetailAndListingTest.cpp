@@ -1,0 +1,149 @@
+// The record detail window of a declarant, an operation and a rectification in both
+// languages, and the printed listing of a data file read back from its PDF.
+#include "F_DatoFormat.h"
+#include "ListadoVisor.h"
+#include "SystemPrinter.h"
+#include "ViewerFixture.h"
+
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTableWidget>
+
+using namespace visortest;
+
+namespace {
+
+class DetailAndListing : public ViewerTest {};
+
+struct Grid {
+    QStringList cabeceras;
+    QList<QStringList> filas;
+    QString etiqueta;
+};
+
+Grid detalle(clsVisor &visor, const QString &nodo, const QString &registro, QString *titulo = nullptr)
+{
+    F_DatoFormat ventana(&visor);
+    ventana.strNombre = nodo;
+    ventana.strRegistro = registro;
+    ventana.Cargar();
+    auto *grid = ventana.findChild<QTableWidget *>(QStringLiteral("GridValorCampo"));
+    Grid leido;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        leido.cabeceras << grid->horizontalHeaderItem(c)->text();
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QStringList fila;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            fila << grid->item(r, c)->text();
+        leido.filas << fila;
+    }
+    leido.etiqueta = ventana.findChild<QLabel *>(QStringLiteral("lblLongitud"))->text();
+    if (titulo)
+        *titulo = ventana.windowTitle();
+    return leido;
+}
+
+TEST_F(DetailAndListing, theDetailGridShowsEveryFieldAsWritten)
+{
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        auto visor = nuevoVisor(idioma);
+        const QStringList datos = ficheroDatos(*visor);
+        const bool vasco = idioma == u"E";
+        QString titulo;
+
+        const Grid declarante = detalle(*visor, QStringLiteral("Declarante: ARGIZAR ETXEA SL"), datos.at(2), &titulo);
+        EXPECT_EQ(titulo, (vasco ? QStringLiteral("Erregistroa") : QStringLiteral("Registro")) +
+                              QStringLiteral(" Declarante: ARGIZAR ETXEA SL"));
+        EXPECT_EQ(declarante.cabeceras, vasco ? QStringList({"Eremua", "Luzera", "Balioa"})
+                                              : QStringList({"Campo", "Longitud", "Valor"}));
+        ASSERT_EQ(declarante.filas.size(), 23);
+        EXPECT_EQ(declarante.filas.at(4), (QStringList{"Nombre del declarante", "40", "ARGIZAR ETXEA SL" + QString(24, u' ')}));
+        // CAMPOS_ADICIONALES is hidden: only its length.
+        EXPECT_EQ(declarante.filas.at(18), (QStringList{QString(), "204", QString()}));
+        EXPECT_EQ(declarante.etiqueta, vasco ? QStringLiteral("Formatuaren luzera: 500 Karaktere.")
+                                             : QStringLiteral("Longitud del formato: 500 Caracteres."));
+
+        const Grid operacion = detalle(*visor, QStringLiteral("Operación"), datos.at(4));
+        ASSERT_EQ(operacion.filas.size(), 11);
+        EXPECT_EQ(operacion.filas.at(9), (QStringList{"Base imponible", "13", "0000000123456"}));
+
+        // A support-file rectification is split as a "9" though its line begins with "2".
+        QString rectificacion = datos.at(6);
+        rectificacion[0] = u'2';
+        const Grid rect = detalle(*visor, QStringLiteral("Rectificación"), rectificacion);
+        ASSERT_EQ(rect.filas.size(), 15);
+        EXPECT_EQ(rect.filas.at(0), (QStringList{"Tipo de registro", "1", "2"}));
+        EXPECT_EQ(rect.filas.at(12), (QStringList{"Base imponible rectificada", "13", "0000000075000"}));
+
+        // A short record: the last field shows what there is; the total is still the format's.
+        const Grid corto = detalle(*visor, QStringLiteral("Operación"), datos.at(4).left(140));
+        EXPECT_TRUE(corto.filas.isEmpty() || corto.filas.last().at(1) != QStringLiteral("354"));
+    }
+    EXPECT_TRUE(m_caja->shown().isEmpty()) << m_caja->texts().join(u'|').toStdString();
+}
+
+QString ejecutar(const QString &programa, const QStringList &argumentos)
+{
+    QProcess proceso;
+    proceso.start(programa, argumentos);
+    proceso.waitForFinished(30000);
+    return QString::fromUtf8(proceso.readAllStandardOutput());
+}
+
+TEST_F(DetailAndListing, theListingHeadsEachRunAndIndentsByType)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    auto visor = nuevoVisor();
+    ASSERT_TRUE(escribirDisquete(ruta(QStringLiteral("KVODAT.TXT")), ficheroDatos(*visor)));
+    helpers::SystemPrinter &impresora = helpers::SystemPrinter::instance();
+    const QString pdf = ruta(QStringLiteral("listado.pdf"));
+    impresora.setOutputFile(pdf);
+    visor::ImprimirListado(*visor, ruta(QStringLiteral("KVODAT.TXT")), false);
+    impresora.setOutputFile({});
+    EXPECT_FALSE(impresora.landscape());
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(m_caja->shown().isEmpty()) << m_caja->texts().join(u'|').toStdString();
+
+    const QString info = ejecutar(QStringLiteral("pdfinfo"), {pdf});
+    // Wider than high: landscape.
+    const QRegularExpressionMatch medida = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)")).match(info);
+    ASSERT_TRUE(medida.hasMatch()) << info.toStdString();
+    EXPECT_GT(medida.captured(1).toDouble(), medida.captured(2).toDouble());
+
+    const QStringList lineas = ejecutar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                                   .split(u'\n', Qt::SkipEmptyParts);
+    // Headings (each cut to its column: "T" of "Tipo de registro") and records with their indent
+    // (twice the type's number, the unknown format 4).
+    struct Esperada {
+        QString inicio;
+        int sangria;
+    };
+    const Esperada esperadas[] = {
+        {QStringLiteral("T Mod "), 0}, {QStringLiteral("-----"), 0}, {QStringLiteral("0"), 0},
+        {QStringLiteral("T Mod "), 12}, {QStringLiteral("-----"), 12}, {QStringLiteral("6"), 12},
+        {QStringLiteral("T Mod "), 2}, {QStringLiteral("-----"), 2}, {QStringLiteral("1"), 2},
+        {QStringLiteral("T Mod "), 16}, {QStringLiteral("-----"), 16}, {QStringLiteral("8"), 16},
+        {QStringLiteral("T Mod "), 4}, {QStringLiteral("-----"), 4}, {QStringLiteral("2"), 4},
+        {QStringLiteral("2"), 4},
+        {QStringLiteral("T Mod "), 4}, {QStringLiteral("-----"), 4}, {QStringLiteral("9"), 4},
+        // The second declaration: a heading again for each run.
+        {QStringLiteral("T Mod "), 2}, {QStringLiteral("-----"), 2}, {QStringLiteral("1"), 2},
+    };
+    ASSERT_GE(lineas.size(), int(std::size(esperadas))) << lineas.join(u'\n').toStdString();
+    for (int i = 0; i < int(std::size(esperadas)); ++i) {
+        const QString &linea = lineas.at(i);
+        int sangria = 0;
+        while (sangria < linea.size() && linea.at(sangria) == u' ')
+            ++sangria;
+        EXPECT_TRUE(linea.trimmed().startsWith(esperadas[i].inicio)) << i << ": " << linea.toStdString();
+        EXPECT_EQ(sangria, esperadas[i].sangria) << i << ": " << linea.toStdString();
+    }
+    // Amounts in the program's notation.
+    EXPECT_TRUE(lineas.at(8).contains(QLatin1String("ARGIZAR ETXEA SL"))) << lineas.at(8).toStdString();
+    EXPECT_TRUE(lineas.at(14).contains(QLatin1String("1.234,56"))) << lineas.at(14).toStdString();
+}
+
+}  // namespace
