@@ -21,6 +21,8 @@
 #include <QLocale>
 #include <QPushButton>
 
+using backup::clsCampoConsulta;
+
 namespace {
 
 // The window's texts: id 100 + n Castilian, 200 + n Basque.

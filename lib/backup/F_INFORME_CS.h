@@ -52,7 +52,7 @@ public:
     // The list, its summary rows and its column definitions, for the caller that shows it.
     clsListView &lista() { return *m_lista; }
     const Collection &colFilas() const { return m_colFilas; }
-    const std::vector<clsCampoConsulta> &colCampos() const { return m_colCampos; }
+    const std::vector<backup::clsCampoConsulta> &colCampos() const { return m_colCampos; }
     void LtCS_ColumnClick(int p_intColumna);  // 1-based header position
     void Cmd_Click(int p_intIndice);
 
@@ -77,7 +77,7 @@ private:
     std::unique_ptr<clsManejadorControles> m_manejador;
     QString m_strIdioma = QStringLiteral("C");
     int m_intBase = 100;
-    std::vector<clsCampoConsulta> m_colCampos;
+    std::vector<backup::clsCampoConsulta> m_colCampos;
     Collection m_colFilas;
     int m_intColumnaOrden = -1;
     int m_intHueco = 0;

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace backup {
+
 bool clsCampoConsulta::booCargar(const Collection &p_colFila)
 {
     return helpers::atrapar(QStringLiteral("Cargar Valores de Campo"), [&] {
@@ -44,3 +46,5 @@ int32_t clsCampoConsulta::lngColAlignment() const
         return 1;
     return 0;
 }
+
+}  // namespace backup

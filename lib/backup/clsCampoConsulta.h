@@ -3,12 +3,15 @@
 // database's table COPIASEGURIDAD_CAMPOS (CAMPO, TIPO, LONGITUD, ALINEACION, DES_CAS, DES_EUS,
 // TIT_CAS, TIT_EUS, VISIBLE). Titles and descriptions are the Castilian ones for strIdioma "C"
 // exactly, the Basque ones otherwise. A row lacking a column is refused under
-// "Cargar Valores de Campo".
+// "Cargar Valores de Campo". In its own namespace: the presentation library has a column class of
+// the same name.
 
 #include "Collection.h"
 
 #include <QString>
 #include <cstdint>
+
+namespace backup {
 
 class clsCampoConsulta {
 public:
@@ -29,3 +32,5 @@ public:
     // An amount column: the type begins with "IM".
     bool booImporte() const { return strTipo.left(2) == u"IM"; }
 };
+
+}  // namespace backup

@@ -28,6 +28,7 @@
 #include <QTreeWidget>
 
 using namespace copiatest;
+using backup::clsCampoConsulta;
 
 namespace {
 
