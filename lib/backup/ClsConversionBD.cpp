@@ -141,6 +141,7 @@ bool ClsConversionBD::booCopiarEntero(const QString &p_strOrigen, const QString 
     }
     const QString temporal = backup::strTemporalJunto(p_strDestino, fallo);
     bool hecho = !temporal.isEmpty() && backup::booCopiarBytes(p_strOrigen, temporal, fallo) &&
+                 (!antesDeSustituir || antesDeSustituir(p_strDestino, fallo)) &&
                  backup::booSustituir(temporal, p_strDestino, fallo);
     if (!hecho) {
         aviso(fallo, kTituloTranspasar);
@@ -170,7 +171,8 @@ bool ClsConversionBD::booTransferenciaGenerica(const QString &p_strOrigen, const
     if (!hecho)
         aviso(fallo, kTituloTranspasar);
     hecho = hecho && booCopiarRegistros(p_strOrigen, temporal);
-    if (hecho && !backup::booSustituir(temporal, p_strDestino, fallo)) {
+    if (hecho && ((antesDeSustituir && !antesDeSustituir(p_strDestino, fallo)) ||
+                  !backup::booSustituir(temporal, p_strDestino, fallo))) {
         aviso(fallo, kTituloTranspasar);
         hecho = false;
     }

@@ -17,6 +17,7 @@
 // pasted into SQL. One thread; nothing stays open between calls.
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,10 @@ public:
     std::shared_ptr<ConversorPersonalizado> objConversorPersonalizado;
     // True skips the check of the destination's table set; every booAgregarTabla clears it.
     bool booTransferirTodas = false;
+    // Called while the destination is held exclusively, just before the new file is renamed
+    // over it (the restore keeps the database as it was from here); false, with the reason
+    // set, fails the transfer and leaves the destination as it was.
+    std::function<bool(const QString &p_strDestino, QString &p_strError)> antesDeSustituir;
 
     // Registers a table (name trimmed and upper-cased); `p_booTraspasarDatos` true: its rows are
     // user data and are carried over. A name registered before is refused ("Nombre de Tabla

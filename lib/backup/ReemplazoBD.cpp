@@ -235,4 +235,52 @@ bool booSustituir(const QString &p_strNuevo, const QString &p_strDestino, QStrin
     return true;
 }
 
+QString strConservarCopia(const QString &p_strActual, const QString &p_strCarpeta, const QString &p_strBase,
+                          QString &p_strError)
+{
+    const QByteArray carpeta = QFile::encodeName(p_strCarpeta);
+    if (::mkdir(carpeta.constData(), 0700) != 0 && errno != EEXIST) {
+        p_strError = describir(p_strCarpeta, errno);
+        return {};
+    }
+    struct stat datos = {};
+    if (::lstat(carpeta.constData(), &datos) != 0 || !S_ISDIR(datos.st_mode)) {
+        p_strError = describir(p_strCarpeta, ENOTDIR);
+        return {};
+    }
+    struct stat actual = {};
+    const QByteArray origen = QFile::encodeName(p_strActual);
+    if (::stat(origen.constData(), &actual) != 0) {
+        p_strError = describir(p_strActual, errno);
+        return {};
+    }
+    for (int numero = 1; numero <= 32767; ++numero) {
+        const QString ruta = p_strCarpeta + QLatin1Char('/') + p_strBase + QString::number(numero) + QStringLiteral(".BAK");
+        const QByteArray destino = QFile::encodeName(ruta);
+        if (::link(origen.constData(), destino.constData()) == 0) {
+            sincronizar(p_strCarpeta, true);
+            return ruta;
+        }
+        if (errno == EEXIST)
+            continue;
+        // A file system without hard links: a copy, made new under this name only.
+        const int descriptor = ::open(destino.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (descriptor < 0) {
+            if (errno == EEXIST)
+                continue;
+            p_strError = describir(ruta, errno);
+            return {};
+        }
+        ::fchmod(descriptor, actual.st_mode & 07777);
+        ::close(descriptor);
+        if (!booCopiarBytes(p_strActual, ruta, p_strError)) {
+            ::unlink(destino.constData());
+            return {};
+        }
+        return ruta;
+    }
+    p_strError = describir(p_strCarpeta, EEXIST);
+    return {};
+}
+
 }  // namespace backup

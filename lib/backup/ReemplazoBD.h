@@ -47,4 +47,11 @@ bool booCopiarBytes(const QString &p_strOrigen, const QString &p_strDestino, QSt
 // it over `p_strDestino`; the folder is synced afterwards. On failure `p_strNuevo` is left.
 bool booSustituir(const QString &p_strNuevo, const QString &p_strDestino, QString &p_strError);
 
+// Keeps `p_strActual` as it is in the folder `p_strCarpeta` (created when missing; refused when
+// it is a link) under the first free name `p_strBase` + n + ".BAK", n = 1, 2, 3 …: a hard link
+// when the file system allows one (no copy, same permissions), else a copy with the same
+// permissions. Answers the path; empty text with `p_strError` set on failure.
+QString strConservarCopia(const QString &p_strActual, const QString &p_strCarpeta, const QString &p_strBase,
+                          QString &p_strError);
+
 }  // namespace backup

@@ -2,9 +2,12 @@
 
 #include "HelperSupport.h"
 #include "KVG_FINI.h"
+#include "KVG_STR.h"
+#include "SystemPrinter.h"
 #include "NumberFormat.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QTreeWidget>
@@ -493,4 +496,63 @@ void clsListView::CargarConfiguracion(QString &p_strFichero)
         m_sortOrder = int32_t(roundHalfEven(*number));
     const double key = Val(KVG_FINI::strLeerINI(p_strFichero, listSection(), QStringLiteral("SortKey"), QString()));
     OrdenarPorColumna(int32_t(roundHalfEven(key + 1)), false);
+}
+
+void clsListView::Imprimir(const QString &p_strTitulo, const Collection &p_colAnchuras, int32_t p_lngOrientacion,
+                           const QString &p_strFont, int32_t p_lngTama)
+{
+    const QString titulo = QStringLiteral("Imprimir");
+    try {
+        if (!m_control)
+            throw notConnected();
+        helpers::SystemPrinter &impresora = helpers::SystemPrinter::instance();
+        impresora.setLandscape(p_lngOrientacion == 2);
+        QFont normal(p_strFont);
+        normal.setPointSize(p_lngTama > 0 ? int(p_lngTama) : 10);
+        normal.setStyleHint(QFont::Monospace);
+        QFont negrita = normal;
+        negrita.setBold(true);
+        const QString cinco(5, QLatin1Char(' '));
+        const int columnas = m_control->columnCount();
+        auto ancho = [&](int p_intCabecera) -> int32_t {
+            const Variant *valor = p_colAnchuras.at(p_intCabecera);
+            return valor ? int32_t(valor->toDouble().value_or(0)) : 0;
+        };
+        auto codigo = [&](int p_intColumna) -> int16_t {
+            const int alineacion = size_t(p_intColumna) < m_headerAlignment.size() ? m_headerAlignment[size_t(p_intColumna)] : 0;
+            return alineacion == 1 ? 10 : alineacion == 2 ? 12 : 11;
+        };
+        QString cabecera = cinco;
+        for (int columna = 0; columna < columnas; ++columna)
+            if (ancho(columna + 1) > 0)
+                cabecera += KVG_STR::JustificarTexto(m_control->headerItem()->text(columna), 11, ancho(columna + 1)) +
+                            QLatin1Char(' ');
+        cabecera += cinco;
+        const QString regla = cinco + QString(cabecera.size(), QLatin1Char('-'));
+        const QDateTime ahora = QDateTime::currentDateTime();
+        bool hecho = impresora.printLine(regla, normal) && impresora.printLine(QString(), normal) &&
+                     impresora.printLine(cinco + QStringLiteral("     Listado: ") + p_strTitulo, negrita) &&
+                     impresora.printLine(cinco + QStringLiteral("     Fecha  : ") + ahora.toString(QStringLiteral("dd/MM/yyyy")), negrita) &&
+                     impresora.printLine(cinco + QStringLiteral("     Hora   : ") + ahora.toString(QStringLiteral("HH:mm:ss")), negrita) &&
+                     impresora.printLine(QString(), normal) && impresora.printLine(regla, normal) &&
+                     impresora.printLine(cinco + cabecera, normal) && impresora.printLine(regla, normal) &&
+                     impresora.printLine(QString(), normal);
+        for (int fila = 0; hecho && fila < m_control->topLevelItemCount(); ++fila) {
+            const QTreeWidgetItem *elemento = m_control->topLevelItem(fila);
+            QString linea = cinco + cinco;
+            for (int columna = 0; columna < columnas; ++columna)
+                if (ancho(columna + 1) > 0)
+                    linea += KVG_STR::JustificarTexto(elemento->text(columna), codigo(columna), ancho(columna + 1)) +
+                             QLatin1Char(' ');
+            hecho = impresora.printLine(linea, normal);
+        }
+        hecho = hecho && impresora.printLine(QString(), normal) && impresora.printLine(regla, normal);
+        if (!hecho) {
+            impresora.killDoc();
+            throw RunError::fromNumber(482);
+        }
+        impresora.endDoc();
+    } catch (const std::exception &error) {
+        helpers::reportFailure(titulo, RunError::describe(error));
+    }
 }

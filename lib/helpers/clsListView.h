@@ -88,6 +88,13 @@ public:
     int32_t lngSigSel_AlBorrar() const;
     QString strSigKey_AlBorrar() const;
 
+    // Prints the list as plain text on the system printer (SystemPrinter): orientation 1
+    // portrait, 2 landscape; item n of p_colAnchuras is the width in characters of header n (0 or
+    // less leaves the column out); a heading with the title, date and time, then one line per
+    // row, each cell justified as its header is aligned. Failures under "Imprimir".
+    void Imprimir(const QString &p_strTitulo, const Collection &p_colAnchuras, int32_t p_lngOrientacion,
+                  const QString &p_strFont, int32_t p_lngTama);
+
     // Layout memory in the settings file (an empty name uses, and hands back,
     // strFicheroConfiguracion).
     void GuardarConfiguracion(QString &p_strFichero);

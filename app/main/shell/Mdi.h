@@ -25,6 +25,7 @@
 class QAction;
 class QMdiArea;
 class iImportador;
+class VentanasCopiaSeguridad;
 class QMdiSubWindow;
 
 // The declarant list window as the main window sets it up (provided by the list screens).
@@ -97,6 +98,11 @@ public:
     // The import command's importer, made for one import in the language (provided by the
     // importer's part); the import item works once it is there.
     static std::function<std::shared_ptr<iImportador>(const QString &p_strIdioma)> fabricaImportador;
+    // The backup commands' windows; the real ones when unset (tests answer through their own).
+    static std::function<std::shared_ptr<VentanasCopiaSeguridad>()> fabricaVentanasCopia;
+    // Backup and restore of the write database (the update search runs the backup too).
+    void mnuHacerCop_Click();
+    void mnuRecuperarCop_Click();
 
     // Puts a window in the MDI area as a child window and shows it. A child window that is not
     // maximised is kept wholly inside the area with its title bar visible: placed, moved back and
@@ -143,6 +149,10 @@ private:
     void mnuAyCons_Click();
     void mnuPeriodos_Click();
     void mnuImportar_Click();
+    // Around the backup commands: exclusive access and the write database closed (false when
+    // another user works), then the database open and the access shared again.
+    bool booCerrarParaCopia(const QString &p_strTitulo);
+    void ReabrirTrasCopia(const QString &p_strTitulo);
     // Whether the write database holds a presenter; a failing query counts as none.
     bool booExistePresentador();
     void mnuVisor_Click();

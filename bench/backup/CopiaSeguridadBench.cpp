@@ -1,0 +1,180 @@
+// Backup save (with its verification) and restore (no windows) of a write database with 100
+// declarations and 50,000 operations. Baseline, same run: a file copy plus our codec's implode
+// of the same bytes (save), a file copy plus explode of the body (restore). Reports save_ms,
+// save_base_ms, restore_ms, restore_base_ms, their ratios and within_2x.
+#include "BDEscrituraDatos.h"
+#include "ClsConversionBD.h"
+#include "ClsLLamarInforme.h"
+#include "MessageBox.h"
+#include "PkwareDcl.h"
+#include "QORVA_MAIN.h"
+#include "StorageEngine.h"
+#include "clsGestorCopiaSeguridad.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QString distFile(const char *p_Nombre)
+{
+    return qEnvironmentVariable("QORVA_DIST_DIR", QStringLiteral(QORVA_DIST_DIR_DEFAULT)) + u'/' +
+           QString::fromLatin1(p_Nombre);
+}
+
+class SinVentanas : public VentanasCopiaSeguridad {
+public:
+    QString strRuta;
+    bool booPedirNombre(const QString &, const QString &, const QString &, QString &p_strRuta) override
+    {
+        p_strRuta = strRuta;
+        return true;
+    }
+    bool booElegirCopia(const QString &, const QString &, QString &p_strRuta) override
+    {
+        p_strRuta = strRuta;
+        return true;
+    }
+    bool booMostrarInforme(ClsLLamarInforme &) override { return true; }
+};
+
+struct Datos {
+    QTemporaryDir carpeta;
+    QString trabajo;
+    QString bd;
+    QString copia;
+    Datos()
+    {
+        trabajo = carpeta.filePath(QStringLiteral("trabajo"));
+        QDir().mkpath(trabajo);
+        bd = trabajo + QStringLiteral("/QORVAW10.MDB");
+        copia = carpeta.filePath(QStringLiteral("copia.KVO"));
+        QFile::copy(distFile("QORVAW10VB.MDB"), bd);
+        QFile::setPermissions(bd, QFile::ReadOwner | QFile::WriteOwner);
+        platform::EngineError error;
+        auto base = platform::Database::open(bd, false, false, error);
+        datosescritura::rellenar(*base, 100, 25000);
+    }
+};
+
+Datos &datos()
+{
+    static Datos unica;
+    return unica;
+}
+
+std::unique_ptr<clsGestorCopiaSeguridad> gestor()
+{
+    auto g = std::make_unique<clsGestorCopiaSeguridad>();
+    g->strClave = QStringLiteral("COP_349_2011");
+    g->strCarpetaTrabajo = datos().trabajo;
+    g->strBDPlantilla = distFile("QORVAW10VB.MDB");
+    auto ventanas = std::make_shared<SinVentanas>();
+    ventanas->strRuta = datos().copia;
+    g->objVentanas = ventanas;
+    return g;
+}
+
+double salvar()
+{
+    QFile::remove(datos().copia);
+    QElapsedTimer reloj;
+    reloj.start();
+    auto g = gestor();
+    g->booAgregarFichero({}, QStringLiteral("QORVAW10.MDB"));
+    QString fichero;
+    bool cancelado = false;
+    const bool hecho = g->booSalvar(fichero, cancelado);
+    const double ms = double(reloj.nsecsElapsed()) / 1e6;
+    return hecho && !cancelado ? ms : -1;
+}
+
+double restaurar()
+{
+    QDir(datos().trabajo + QStringLiteral("/_bak")).removeRecursively();
+    QElapsedTimer reloj;
+    reloj.start();
+    auto g = gestor();
+    g->colConsultas.add(QStringLiteral("RESUMEN_DECLARANTES"), QStringLiteral("RESUMEN_DECLARANTES"));
+    auto conversor = std::make_shared<ClsConversionBD>();
+    QORVA_MAIN::RegistrarTablasEscritura(*conversor);
+    g->objConversorBD = conversor;
+    bool cancelado = false;
+    const bool hecho = g->booRestaurar(cancelado, true);
+    const double ms = double(reloj.nsecsElapsed()) / 1e6;
+    return hecho && !cancelado ? ms : -1;
+}
+
+// A copy of the file plus the codec over the same bytes, read from and written to files.
+double baseSalvar()
+{
+    const QString destino = datos().carpeta.filePath(QStringLiteral("base.TMP"));
+    QFile::remove(destino);
+    QElapsedTimer reloj;
+    reloj.start();
+    QFile::copy(datos().bd, destino);
+    QFile origen(datos().bd);
+    origen.open(QIODevice::ReadOnly);
+    QByteArray comprimido;
+    platform::dcl::implode(origen.readAll(), platform::dcl::LiteralMode::Ascii, 4096, comprimido);
+    QFile salida(datos().carpeta.filePath(QStringLiteral("base.KVO")));
+    salida.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    salida.write(comprimido);
+    salida.close();
+    return double(reloj.nsecsElapsed()) / 1e6;
+}
+
+double baseRestaurar()
+{
+    const QString destino = datos().carpeta.filePath(QStringLiteral("base.TMP"));
+    QFile::remove(destino);
+    QElapsedTimer reloj;
+    reloj.start();
+    QFile::copy(datos().copia, destino);
+    QFile origen(datos().copia);
+    origen.open(QIODevice::ReadOnly);
+    const QByteArray copia = origen.readAll();
+    QByteArray datosExpandidos;
+    platform::dcl::explode(QByteArrayView(copia).sliced(185), datosExpandidos);
+    QFile salida(datos().carpeta.filePath(QStringLiteral("base.MDB")));
+    salida.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    salida.write(datosExpandidos);
+    salida.close();
+    return double(reloj.nsecsElapsed()) / 1e6;
+}
+
+void CopiaSeguridad(benchmark::State &state)
+{
+    platform::ScopedMessageBox cajas;
+    double guardado = 0, guardadoBase = 0, restaurado = 0, restauradoBase = 0;
+    for (auto _ : state) {
+        const double ms = salvar();
+        const double rs = restaurar();
+        state.PauseTiming();
+        const double ms0 = baseSalvar();
+        const double rs0 = baseRestaurar();
+        state.ResumeTiming();
+        if (ms < 0 || rs < 0) {
+            state.SkipWithError("a save or a restore failed");
+            return;
+        }
+        guardado += ms;
+        restaurado += rs;
+        guardadoBase += ms0;
+        restauradoBase += rs0;
+    }
+    const double n = double(state.iterations());
+    state.counters["save_ms"] = guardado / n;
+    state.counters["save_base_ms"] = guardadoBase / n;
+    state.counters["restore_ms"] = restaurado / n;
+    state.counters["restore_base_ms"] = restauradoBase / n;
+    state.counters["save_ratio"] = guardado / guardadoBase;
+    state.counters["restore_ratio"] = restaurado / restauradoBase;
+    state.counters["within_2x"] = guardado / guardadoBase <= 2.0 && restaurado / restauradoBase <= 2.0 ? 1 : 0;
+}
+BENCHMARK(CopiaSeguridad)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,102 @@
+// The backup name window.
+
+#include "F_GUARDAR.h"
+
+#include "Atrapar.h"
+#include "ListaCarpetas.h"
+#include "ui_F_GUARDAR.h"
+
+#include <QPushButton>
+
+F_GUARDAR::F_GUARDAR(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::F_GUARDAR>())
+{
+    ui->setupUi(this);
+    ui->Cmd_0->setObjectName(QStringLiteral("Cmd(0)"));
+    ui->Cmd_1->setObjectName(QStringLiteral("Cmd(1)"));
+    setModal(true);
+    m_listas = new ListaCarpetas(ui->Unidad, ui->Carpeta, this);
+    ui->Cmd_0->setEnabled(false);
+    connect(ui->Unidad, &QComboBox::currentIndexChanged, this, &F_GUARDAR::Unidad_Change);
+    connect(ui->txtArchivo, &QLineEdit::textChanged, this, &F_GUARDAR::txtArchivo_Change);
+    connect(ui->Cmd_0, &QPushButton::clicked, this, [this] { Cmd_Click(0); });
+    connect(ui->Cmd_1, &QPushButton::clicked, this, [this] { Cmd_Click(1); });
+}
+
+F_GUARDAR::~F_GUARDAR() = default;
+
+void F_GUARDAR::showEvent(QShowEvent *event)
+{
+    if (!m_booCargada) {
+        m_booCargada = true;
+        Form_Load();
+    }
+    QDialog::showEvent(event);
+}
+
+void F_GUARDAR::Form_Load()
+{
+    const QString titulo = QStringLiteral("Form Load");
+    if (!strPathDefecto.isEmpty())
+        helpers::atrapar(titulo, [&] { m_listas->booAbrir(strPathDefecto); });
+    if (!strArchivoDefecto.isEmpty())
+        ui->txtArchivo->setText(strArchivoDefecto);
+    if (strIdioma == u"E") {
+        setWindowTitle(QStringLiteral("Adierazi segurtasun kopia gordeko den fitxategiaren izena"));
+        ui->Cmd_0->setText(QStringLiteral("&Onartu"));
+        ui->Cmd_1->setText(QStringLiteral("&Ezeztatu"));
+    } else {
+        setWindowTitle(QStringLiteral("Indicar el nombre del fichero donde crear la copia de seguridad"));
+        ui->Cmd_0->setText(QStringLiteral("&Aceptar"));
+        ui->Cmd_1->setText(QStringLiteral("&Cancelar"));
+    }
+}
+
+void F_GUARDAR::Unidad_Change(int p_intIndice)
+{
+    // A volume that is not ready leaves the folder where it was.
+    if (!m_listas->booAbrirUnidad(p_intIndice))
+        m_listas->VolverAUnidadActual();
+}
+
+void F_GUARDAR::txtArchivo_Change(const QString &p_strTexto)
+{
+    // A name only: a "/" would put the file somewhere else than the chosen folder.
+    ui->Cmd_0->setEnabled(!p_strTexto.trimmed().isEmpty() && !p_strTexto.contains(QLatin1Char('/')));
+}
+
+void F_GUARDAR::Cmd_Click(int p_intIndice)
+{
+    helpers::atrapar(QStringLiteral("cmd_click"), [&] {
+        if (p_intIndice == 0) {
+            m_strNombre = ui->txtArchivo->text().trimmed();
+            m_strCarpeta = m_listas->strRuta();
+            booAceptar = true;
+        } else {
+            m_strNombre.clear();
+            m_strCarpeta.clear();
+            booAceptar = false;
+        }
+    });
+    if (p_intIndice == 0)
+        accept();
+    else
+        reject();
+}
+
+QString F_GUARDAR::strArchivoEscogido() const
+{
+    if (!booAceptar)
+        return {};
+    return strNombreFichero(m_strCarpeta, m_strNombre);
+}
+
+QString F_GUARDAR::strNombreFichero(const QString &p_strCarpeta, const QString &p_strNombre)
+{
+    QString carpeta = p_strCarpeta;
+    if (!carpeta.isEmpty() && !carpeta.endsWith(QLatin1Char('/')))
+        carpeta += QLatin1Char('/');
+    if (p_strNombre.isEmpty())
+        return carpeta;
+    const qsizetype punto = p_strNombre.indexOf(QLatin1Char('.'));
+    return carpeta + (punto < 0 ? p_strNombre : p_strNombre.left(punto)) + QStringLiteral(".KVO");
+}

@@ -1,0 +1,51 @@
+#pragma once
+// F_GUARDAR: the window in which the user names the backup file to create: a drive list (the
+// mounted volumes), a folder tree and the file name. The caller sets strIdioma ("E" Basque,
+// anything else Castilian), strPathDefecto (the folder to open) and strArchivoDefecto (the name
+// proposed), shows it modally and reads booAceptar and strArchivoEscogido: the chosen folder and
+// name joined by strNombreFichero, which always gives the extension ".KVO". Accept is enabled
+// only for a name that is not blank and holds no "/". A volume that cannot be read is passed
+// over. Failures are shown under "Form Load", "cmd_click" or "Nombre fichero".
+
+#include <QDialog>
+#include <QString>
+#include <memory>
+
+namespace Ui {
+class F_GUARDAR;
+}
+class ListaCarpetas;
+
+class F_GUARDAR : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit F_GUARDAR(QWidget *parent = nullptr);
+    ~F_GUARDAR() override;
+
+    QString strIdioma = QStringLiteral("C");
+    QString strPathDefecto;
+    QString strArchivoDefecto;
+    bool booAceptar = false;
+
+    QString strArchivoEscogido() const;
+    // Folder and name joined; the name keeps what stands before its first "." and gets ".KVO".
+    static QString strNombreFichero(const QString &p_strCarpeta, const QString &p_strNombre);
+
+    // The drive list's choice of the volume at `p_intIndice`, as a user's choice would be.
+    void Unidad_Change(int p_intIndice);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void Form_Load();
+    void txtArchivo_Change(const QString &p_strTexto);
+    void Cmd_Click(int p_intIndice);
+
+    std::unique_ptr<Ui::F_GUARDAR> ui;
+    ListaCarpetas *m_listas = nullptr;
+    QString m_strCarpeta;
+    QString m_strNombre;
+    bool m_booCargada = false;
+};

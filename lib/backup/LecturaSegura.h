@@ -1,0 +1,28 @@
+#pragma once
+// Opening a database that came from outside (the one inside a backup file): read-only, shared,
+// with an engine authorizer that lets statements read and nothing else (no ATTACH, no writes,
+// no schema change), so that a view stored in the file can read the file and do nothing more.
+// Also tells a file of the Windows edition and runs the engine's integrity check.
+
+#include <QString>
+#include <memory>
+
+namespace platform {
+class Database;
+}
+
+namespace backup {
+
+// Null with `p_strError` set when the file cannot be opened.
+std::unique_ptr<platform::Database> abrirSoloLectura(const QString &p_strRuta, QString &p_strError);
+
+// True when the file starts as a database of the Windows edition (Jet or ACE).
+bool booEsFicheroJet(const QString &p_strRuta);
+// True when the file starts with the header of a database of ours.
+bool booEsBaseDatosPropia(const QString &p_strRuta);
+
+// Opens the file as abrirSoloLectura does and runs the engine's integrity check; false with
+// `p_strError` set when it does not open or the check finds a fault.
+bool booBaseDatosIntegra(const QString &p_strRuta, QString &p_strError);
+
+}  // namespace backup

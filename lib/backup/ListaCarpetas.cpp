@@ -1,0 +1,69 @@
+// Drive and folder lists of the backup windows.
+
+#include "ListaCarpetas.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QSignalBlocker>
+#include <QStorageInfo>
+#include <QTreeView>
+
+ListaCarpetas::ListaCarpetas(QComboBox *p_Unidades, QTreeView *p_Carpetas, QObject *parent)
+    : QObject(parent), m_unidades(p_Unidades), m_carpetas(p_Carpetas), m_modelo(new QFileSystemModel(this))
+{
+    m_modelo->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    m_modelo->setRootPath(QDir::rootPath());
+    m_carpetas->setModel(m_modelo);
+    for (int columna = 1; columna < m_modelo->columnCount(); ++columna)
+        m_carpetas->hideColumn(columna);
+    {
+        const QSignalBlocker bloqueo(m_unidades);
+        for (const QStorageInfo &volumen : QStorageInfo::mountedVolumes())
+            m_unidades->addItem(volumen.rootPath(), volumen.rootPath());
+    }
+    // A single click opens the folder.
+    connect(m_carpetas, &QTreeView::clicked, this, [this](const QModelIndex &p_Indice) {
+        booAbrir(m_modelo->filePath(p_Indice));
+    });
+}
+
+QString ListaCarpetas::strUnidad() const
+{
+    return m_unidades->currentText();
+}
+
+bool ListaCarpetas::booAbrir(const QString &p_strCarpeta)
+{
+    const QFileInfo carpeta(p_strCarpeta);
+    if (!carpeta.isDir() || !carpeta.isReadable())
+        return false;
+    m_strRuta = QDir::cleanPath(carpeta.absoluteFilePath());
+    const QModelIndex indice = m_modelo->index(m_strRuta);
+    m_carpetas->setCurrentIndex(indice);
+    m_carpetas->expand(indice);
+    m_carpetas->scrollTo(indice);
+    VolverAUnidadActual();
+    emit rutaCambiada(m_strRuta);
+    return true;
+}
+
+void ListaCarpetas::VolverAUnidadActual()
+{
+    const QSignalBlocker bloqueo(m_unidades);
+    const int posicion = m_unidades->findData(QStorageInfo(m_strRuta).rootPath());
+    if (posicion >= 0)
+        m_unidades->setCurrentIndex(posicion);
+}
+
+bool ListaCarpetas::booAbrirUnidad(int p_intIndice)
+{
+    const QString raiz = m_unidades->itemData(p_intIndice).toString();
+    if (!m_strRuta.isEmpty() && QStorageInfo(m_strRuta).rootPath() == raiz)
+        return true;
+    const QStorageInfo volumen(raiz);
+    if (raiz.isEmpty() || !volumen.isValid() || !volumen.isReady() || !QFileInfo(raiz).isReadable())
+        return false;
+    return booAbrir(raiz);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The drive list and the folder list of the backup windows: the mounted volumes in a combo box
+// and a folder tree over the file system. A volume that cannot be read is reported to the
+// caller, which decides what to show.
+
+#include <QObject>
+#include <QString>
+
+class QComboBox;
+class QFileSystemModel;
+class QTreeView;
+
+class ListaCarpetas : public QObject {
+    Q_OBJECT
+
+public:
+    ListaCarpetas(QComboBox *p_Unidades, QTreeView *p_Carpetas, QObject *parent = nullptr);
+
+    // The folder open in the tree.
+    QString strRuta() const { return m_strRuta; }
+    // Opens a folder and selects its volume; false when it is no readable folder.
+    bool booAbrir(const QString &p_strCarpeta);
+    // Opens the volume at a position of the drive list; false when it cannot be read.
+    bool booAbrirUnidad(int p_intIndice);
+    // Selects the volume of the open folder again in the drive list, without opening anything.
+    void VolverAUnidadActual();
+    // The text of the drive list's current entry.
+    QString strUnidad() const;
+
+signals:
+    void rutaCambiada(const QString &p_strRuta);
+
+private:
+    QComboBox *m_unidades;
+    QTreeView *m_carpetas;
+    QFileSystemModel *m_modelo;
+    QString m_strRuta;
+};

@@ -1,0 +1,696 @@
+// Backup save and restore.
+
+#include "clsGestorCopiaSeguridad.h"
+
+#include "Atrapar.h"
+#include "ClsConversionBD.h"
+#include "ClsLLamarInforme.h"
+#include "CodePage.h"
+#include "Folders.h"
+#include "HelperSupport.h"
+#include "KVG_FIC.h"
+#include "LecturaSegura.h"
+#include "MessageBox.h"
+#include "PkwareDcl.h"
+#include "ReemplazoBD.h"
+#include "RunError.h"
+#include "StorageEngine.h"
+#include "WaitCursor.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTime>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr int kLineaCabecera = 118;
+constexpr int kLineaEntrada = 63;
+constexpr qint64 kLongitudBase = kLineaCabecera + 2;
+constexpr qint64 kLongitudEntrada = kLineaEntrada + 2;
+constexpr int kAnchoClave = 40;
+constexpr int kAnchoSubRuta = 30;
+constexpr int kAnchoNombre = 15;
+constexpr qint64 kTamanoMaximo = 999999999;  // nine digits
+constexpr int kMaximoEntradas = 32767;
+constexpr qint64 kBloque = 1 << 20;
+
+const QString kExtension = QStringLiteral(".KVO");
+
+// A field of digits filled with blanks on the right (as written), or nothing.
+std::optional<qint64> numero(const QByteArray &p_Campo)
+{
+    const QByteArray cifras = p_Campo.trimmed();
+    if (cifras.isEmpty() || cifras.size() > 10 || p_Campo.indexOf('\t') >= 0)
+        return std::nullopt;
+    for (char caracter : cifras)
+        if (caracter < '0' || caracter > '9')
+            return std::nullopt;
+    return cifras.toLongLong();
+}
+
+// A name of the file that can only mean a file below the folder it is put in.
+bool booNombreLlano(const QString &p_strNombre, bool p_booSubRuta)
+{
+    if (p_strNombre.contains(QLatin1Char('\\')) || p_strNombre.contains(QChar(0)))
+        return false;
+    if (!p_booSubRuta)
+        return !p_strNombre.isEmpty() && !p_strNombre.contains(QLatin1Char('/')) && p_strNombre != u"." &&
+               p_strNombre != u"..";
+    if (p_strNombre.startsWith(QLatin1Char('/')))
+        return false;
+    for (const QString &parte : p_strNombre.split(QLatin1Char('/')))
+        if (parte == u"..")
+            return false;
+    return true;
+}
+
+}  // namespace
+
+VentanasCopiaSeguridad::~VentanasCopiaSeguridad() = default;
+
+clsGestorCopiaSeguridad::clsGestorCopiaSeguridad() : objConversorBD(std::make_shared<ClsConversionBD>()) {}
+
+clsGestorCopiaSeguridad::~clsGestorCopiaSeguridad() = default;
+
+bool clsGestorCopiaSeguridad::booEsEuskera() const
+{
+    return helpers::upperTrim(strIdioma) == u"E";
+}
+
+QString clsGestorCopiaSeguridad::strTexto(const QString &p_strCastellano, const QString &p_strEuskera) const
+{
+    return booEsEuskera() ? p_strEuskera : p_strCastellano;
+}
+
+void clsGestorCopiaSeguridad::avisoNoValida(const QString &p_strRuta) const
+{
+    platform::messageBox().show(
+        strTexto(QStringLiteral("Restaurar copia de seguridad"), QStringLiteral("Segurtasun kopia berreskuratu")),
+        strTexto(QStringLiteral("El fichero '%1' no es una copia de seguridad válida o está dañado. No se ha "
+                                "modificado nada."),
+                 QStringLiteral("'%1' fitxategia ez da segurtasun kopia baliozkoa edo hondatuta dago. Ez da ezer "
+                                "aldatu."))
+            .arg(p_strRuta),
+        platform::MsgIcon::Information, platform::MsgButtons::Ok);
+}
+
+QString clsGestorCopiaSeguridad::strRutaTrabajo(const QString &p_strSubRuta, const QString &p_strNombre) const
+{
+    return KVG_FIC::strComponerRuta(KVG_FIC::strComponerRuta(strCarpetaTrabajo, p_strSubRuta), p_strNombre);
+}
+
+bool clsGestorCopiaSeguridad::booAgregarFichero(const QString &p_strSubRuta, const QString &p_strArchivo)
+{
+    return helpers::atrapar(QStringLiteral("Agregar fichero"),
+                            [&] { m_colFicheros.push_back({p_strSubRuta, p_strArchivo}); });
+}
+
+QString clsGestorCopiaSeguridad::strNombrePorDefecto() const
+{
+    return QStringLiteral("Copia Seguridad ") + strModelo + QLatin1Char(' ') + QString::number(intEjercicio);
+}
+
+QString clsGestorCopiaSeguridad::strAjustar(const QString &p_strValor, int p_intAncho)
+{
+    const QString valor = helpers::trimBlanks(p_strValor);
+    return valor.size() >= p_intAncho ? valor.left(p_intAncho) : valor.leftJustified(p_intAncho, QLatin1Char(' '));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save
+
+bool clsGestorCopiaSeguridad::booSalvar(QString &p_strFichero, bool &p_booCancelado)
+{
+    const QString titulo = QStringLiteral("Salvar fichero");
+    p_booCancelado = false;
+    m_colCabeceras.clear();
+
+    // The name of the new backup.
+    QString elegido;
+    bool aceptado = false;
+    if (!helpers::atrapar(titulo, [&] {
+            if (!objVentanas)
+                objVentanas = ventanasCopiaSeguridadReales();
+            aceptado = objVentanas->booPedirNombre(strIdioma, strCarpetaSeleccionArchivos, strNombrePorDefecto(), elegido);
+        }))
+        return false;
+    if (!aceptado) {
+        p_booCancelado = true;
+        return true;
+    }
+    p_strFichero = elegido;
+    if (QFileInfo::exists(p_strFichero)) {
+        const bool euskera = booEsEuskera();
+        const platform::MsgAnswer respuesta = platform::messageBox().show(
+            QStringLiteral("Tremorako Lurralde Batzarra"),
+            euskera ? QStringLiteral("Fitxategi hau badago. Gainean idatzi nahi duzu?")
+                    : QStringLiteral("El Fichero ya existe ¿Desea sobreescribirlo?"),
+            platform::MsgIcon::Question, platform::MsgButtons::YesNo);
+        if (respuesta != platform::MsgAnswer::Yes) {
+            p_booCancelado = true;
+            return true;
+        }
+    }
+    auto fallar = [&](const QString &p_strTitulo, const QString &p_strTexto) {
+        if (!p_strTexto.isEmpty())
+            helpers::reportFailure(p_strTitulo, p_strTexto);
+        p_strFichero.clear();
+        return false;
+    };
+
+    // Values the fields cannot hold are refused, not cut.
+    if (strClave.size() > kAnchoClave || !platform::fitsAnsi(strClave))
+        return fallar(titulo, strTexto(QStringLiteral("La clave de la copia de seguridad '%1' tiene más de 40 "
+                                                      "caracteres o caracteres no admitidos."),
+                                       QStringLiteral("Segurtasun kopiaren '%1' gakoak 40 karaktere baino gehiago "
+                                                      "edo onartzen ez diren karaktereak ditu."))
+                                  .arg(strClave));
+    for (const Registrado &fichero : m_colFicheros) {
+        if (fichero.strSubRuta.trimmed().size() > kAnchoSubRuta || fichero.strNombre.trimmed().size() > kAnchoNombre ||
+            !platform::fitsAnsi(fichero.strSubRuta) || !platform::fitsAnsi(fichero.strNombre) ||
+            !booNombreLlano(helpers::trimBlanks(fichero.strNombre), false) ||
+            !booNombreLlano(helpers::trimBlanks(fichero.strSubRuta), true))
+            return fallar(titulo, strTexto(QStringLiteral("El fichero '%1' no se puede guardar en una copia de "
+                                                          "seguridad: la carpeta admite 30 caracteres y el nombre 15."),
+                                           QStringLiteral("'%1' fitxategia ezin da segurtasun kopia batean gorde: "
+                                                          "karpetak 30 karaktere onartzen ditu eta izenak 15."))
+                                      .arg(KVG_FIC::strComponerRuta(fichero.strSubRuta, fichero.strNombre)));
+    }
+
+    helpers::WaitCursor reloj;
+    // The databases stay held while they are read and while the backup is compared with them.
+    std::vector<std::unique_ptr<platform::Database>> retenidas;
+    const QString cuerpos = platform::createTempFile(QStringLiteral("KVO"));
+    if (cuerpos.isEmpty())
+        return fallar(titulo, strTexto(QStringLiteral("No se puede crear un archivo temporal."),
+                                       QStringLiteral("Ezin da aldi baterako fitxategirik sortu.")));
+    struct Borrar {
+        QString ruta;
+        ~Borrar()
+        {
+            if (!ruta.isEmpty())
+                QFile::remove(ruta);
+        }
+    } borrarCuerpos{cuerpos};
+
+    bool error = false;
+    for (const Registrado &fichero : m_colFicheros) {
+        const QString ruta = strRutaTrabajo(fichero.strSubRuta, fichero.strNombre);
+        if (backup::booEsBaseDatosPropia(ruta)) {
+            QString fallo;
+            std::unique_ptr<platform::Database> retenida = backup::retenerExclusiva(ruta, fallo);
+            if (!retenida)
+                return fallar(titulo, fallo);
+            retenidas.push_back(std::move(retenida));
+        }
+        const qint64 tamano = QFileInfo(ruta).isFile() ? QFileInfo(ruta).size() : -1;
+        if (tamano > kTamanoMaximo)
+            return fallar(titulo, strTexto(QStringLiteral("El fichero '%1' mide 1.000.000.000 bytes o más y no cabe "
+                                                          "en una copia de seguridad."),
+                                           QStringLiteral("'%1' fitxategiak 1.000.000.000 byte edo gehiago ditu eta "
+                                                          "ez da segurtasun kopia batean sartzen."))
+                                      .arg(ruta));
+        // Compressed straight into the body file; nothing of a file that cannot be read is kept.
+        QByteArray comprimido;
+        bool comprimidoBien = false;
+        if (tamano >= 0) {
+            QFile origen(ruta);
+            if (origen.open(QIODevice::ReadOnly)) {
+                const QByteArray datos = origen.readAll();
+                comprimidoBien = origen.error() == QFileDevice::NoError && datos.size() == tamano &&
+                                 platform::dcl::implode(datos, platform::dcl::LiteralMode::Ascii, 4096, comprimido) ==
+                                     platform::dcl::kOk;
+            }
+        }
+        if (!comprimidoBien) {
+            platform::messageBox().show(QStringLiteral("KVO"),
+                                        strIdioma == u"C" ? QStringLiteral("No se ha podido comprimir el fichero")
+                                                          : QStringLiteral("Fitxategia ezin izan da konprimatu"),
+                                        platform::MsgIcon::Information, platform::MsgButtons::Ok);
+            if (tamano < 0)
+                helpers::reportFailure(titulo, strTexto(QStringLiteral("No se encuentra el archivo '%1'."),
+                                                        QStringLiteral("Ez da '%1' fitxategia aurkitzen."))
+                                                   .arg(ruta));
+            error = true;
+            break;
+        }
+        if (comprimido.size() > kTamanoMaximo)
+            return fallar(titulo, strTexto(QStringLiteral("El fichero '%1' comprimido mide 1.000.000.000 bytes o más "
+                                                          "y no cabe en una copia de seguridad."),
+                                           QStringLiteral("'%1' fitxategiak, konprimatuta, 1.000.000.000 byte edo "
+                                                          "gehiago ditu eta ez da segurtasun kopia batean sartzen."))
+                                      .arg(ruta));
+        QFile fichCuerpos(cuerpos);
+        if (!fichCuerpos.open(QIODevice::WriteOnly | QIODevice::Append) ||
+            fichCuerpos.write(comprimido) != comprimido.size() || !fichCuerpos.flush()) {
+            helpers::reportFailure(QStringLiteral("Agregar fichero binario"), cuerpos + QStringLiteral(": ") +
+                                                                                  fichCuerpos.errorString());
+            error = true;
+            break;
+        }
+        m_colCabeceras.push_back({fichero.strSubRuta, fichero.strNombre, comprimido.size(), tamano});
+    }
+    if (error) {
+        p_strFichero.clear();
+        return false;
+    }
+
+    // Written beside the chosen name, compared, and only then put in its place.
+    QString fallo;
+    const QString nuevo = backup::strTemporalJunto(p_strFichero, fallo);
+    if (nuevo.isEmpty())
+        return fallar(QStringLiteral("Crear fichero"), fallo);
+    struct Borrar borrarNuevo{nuevo};
+    if (!booCrearFichero(cuerpos, nuevo))
+        return fallar(titulo, {});
+    const std::vector<Entrada> escritas = m_colCabeceras;
+    if (!booComprobarCopiaSeguridad(nuevo))
+        return fallar(titulo, {});
+    m_colCabeceras = escritas;
+    if (!backup::booSustituir(nuevo, p_strFichero, fallo))
+        return fallar(QStringLiteral("Crear fichero"), fallo);
+    borrarNuevo.ruta.clear();
+    return true;
+}
+
+bool clsGestorCopiaSeguridad::booCrearFichero(const QString &p_strFicheroCuerpos, const QString &p_strDestino)
+{
+    const QString titulo = QStringLiteral("Crear fichero");
+    if (helpers::trimBlanks(p_strDestino).isEmpty())
+        return false;
+    QFile destino(p_strDestino);
+    QFile cuerpos(p_strFicheroCuerpos);
+    if (!destino.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        helpers::reportFailure(titulo, p_strDestino + QStringLiteral(": ") + destino.errorString());
+        return false;
+    }
+    if (!cuerpos.open(QIODevice::ReadOnly)) {
+        helpers::reportFailure(titulo, p_strFicheroCuerpos + QStringLiteral(": ") + cuerpos.errorString());
+        return false;
+    }
+    const qint64 longitud = kLongitudBase + kLongitudEntrada * qint64(m_colCabeceras.size());
+    const QDateTime ahora = QDateTime::currentDateTime();
+    QString texto = strAjustar(QString::number(longitud), 10) + strAjustar(strClave, kAnchoClave) +
+                    strAjustar(QLocale::system().toString(ahora.date(), QLocale::ShortFormat), 12) +
+                    strAjustar(ahora.time().toString(QStringLiteral("HH:mm:ss")), 10) +
+                    strAjustar(QStringLiteral("Comentario"), 40) +
+                    strAjustar(QString::number(m_colCabeceras.size()), 6) + QStringLiteral("\r\n");
+    for (const Entrada &entrada : m_colCabeceras)
+        texto += strAjustar(entrada.strSubRuta, kAnchoSubRuta) + strAjustar(entrada.strNombre, kAnchoNombre) +
+                 strAjustar(QString::number(entrada.lngTamComp), 9) + strAjustar(QString::number(entrada.lngTamOrig), 9) +
+                 QStringLiteral("\r\n");
+    QByteArray cabecera = platform::toAnsi(texto);
+    Q_ASSERT(cabecera.size() == longitud);
+    bool hecho = destino.write(cabecera) == cabecera.size();
+    while (hecho && !cuerpos.atEnd()) {
+        const QByteArray bloque = cuerpos.read(kBloque);
+        hecho = cuerpos.error() == QFileDevice::NoError && destino.write(bloque) == bloque.size();
+    }
+    hecho = hecho && destino.flush();
+    if (!hecho)
+        helpers::reportFailure(titulo, p_strDestino + QStringLiteral(": ") + destino.errorString());
+    return hecho;
+}
+
+bool clsGestorCopiaSeguridad::booComprobarCopiaSeguridad(const QString &p_strRuta)
+{
+    m_colCabeceras.clear();
+    QString ultimo;
+    return booRecuperarCabeceras(p_strRuta) && booRecomponerFicheros(p_strRuta, true, strCarpetaTrabajo, ultimo);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+bool clsGestorCopiaSeguridad::booRecuperarCabeceras(const QString &p_strRuta)
+{
+    m_colCabeceras.clear();
+    m_lngLongitudCabecera = 0;
+    QFile fichero(p_strRuta);
+    if (!fichero.open(QIODevice::ReadOnly)) {
+        helpers::reportFailure(QStringLiteral("Recuperar cabeceras"), p_strRuta + QStringLiteral(": ") + fichero.errorString());
+        return false;
+    }
+    const qint64 tamano = fichero.size();
+    auto linea = [&](int p_intAncho, QByteArray &p_Linea) {
+        p_Linea = fichero.read(p_intAncho + 2);
+        return p_Linea.size() == p_intAncho + 2 && p_Linea.endsWith("\r\n") && p_Linea.left(p_intAncho).indexOf('\r') < 0 &&
+               p_Linea.left(p_intAncho).indexOf('\n') < 0 && p_Linea.left(p_intAncho).indexOf('\0') < 0;
+    };
+    QByteArray cabecera;
+    const std::optional<qint64> longitud = linea(kLineaCabecera, cabecera) ? numero(cabecera.left(10)) : std::nullopt;
+    const std::optional<qint64> cuenta = longitud ? numero(cabecera.mid(112, 6)) : std::nullopt;
+    bool valida = cuenta && *cuenta <= kMaximoEntradas && *longitud == kLongitudBase + kLongitudEntrada * *cuenta &&
+                  tamano >= *longitud;
+    std::vector<Entrada> entradas;
+    qint64 suma = 0;
+    for (qint64 i = 0; valida && i < *cuenta; ++i) {
+        QByteArray texto;
+        if (!linea(kLineaEntrada, texto)) {
+            valida = false;
+            break;
+        }
+        const std::optional<qint64> comprimido = numero(texto.mid(45, 9));
+        const std::optional<qint64> original = numero(texto.mid(54, 9));
+        Entrada entrada{helpers::trimBlanks(platform::fromAnsi(texto.left(30))),
+                        helpers::trimBlanks(platform::fromAnsi(texto.mid(30, 15))), comprimido.value_or(-1),
+                        original.value_or(-1)};
+        valida = comprimido && original && booNombreLlano(entrada.strNombre, false) &&
+                 booNombreLlano(entrada.strSubRuta, true);
+        suma += entrada.lngTamComp;
+        entradas.push_back(entrada);
+    }
+    if (!valida || tamano != *longitud + suma) {
+        avisoNoValida(p_strRuta);
+        return false;
+    }
+    // The key: compared without case and blanks; one longer than the field never matches.
+    const QString clave = helpers::trimBlanks(platform::fromAnsi(cabecera.mid(10, kAnchoClave)));
+    if (strClave.size() > kAnchoClave || clave.toUpper() != helpers::trimBlanks(strClave).toUpper()) {
+        if (helpers::upperTrim(strIdioma) == u"C")
+            platform::messageBox().show(QStringLiteral("Restaurar copia de seguridad"),
+                                        QStringLiteral("La clave no coincide con la de esta copia de seguridad (") +
+                                            strClave + QLatin1Char(')'),
+                                        platform::MsgIcon::Information, platform::MsgButtons::Ok);
+        else
+            platform::messageBox().show(QStringLiteral("Segurtasun kopia berreskuratu"),
+                                        QLatin1Char('(') + strClave +
+                                            QStringLiteral(")tan agertzen den gakoa ez dator bat sartutakoarekin"),
+                                        platform::MsgIcon::Information, platform::MsgButtons::Ok);
+        return false;
+    }
+    m_colCabeceras = std::move(entradas);
+    m_lngLongitudCabecera = *longitud;
+    return true;
+}
+
+bool clsGestorCopiaSeguridad::booRecomponerFicheros(const QString &p_strRuta, bool p_booVerificar,
+                                                    const QString &p_strCarpeta, QString &p_strUltimo)
+{
+    const QString titulo = QStringLiteral("Recomponer ficheros");
+    p_strUltimo.clear();
+    QFile fichero(p_strRuta);
+    if (!fichero.open(QIODevice::ReadOnly) || !fichero.seek(m_lngLongitudCabecera)) {
+        helpers::reportFailure(titulo, p_strRuta + QStringLiteral(": ") + fichero.errorString());
+        return false;
+    }
+    for (const Entrada &entrada : m_colCabeceras) {
+        const QByteArray cuerpo = fichero.read(entrada.lngTamComp);
+        QByteArray datos;
+        if (cuerpo.size() != entrada.lngTamComp ||
+            platform::dcl::explode(cuerpo, datos, entrada.lngTamOrig) != platform::dcl::kOk ||
+            datos.size() != entrada.lngTamOrig) {
+            if (p_booVerificar)
+                helpers::reportFailure(QStringLiteral("Comprobar Copia Seguridad"),
+                                       strTexto(QStringLiteral("La copia de seguridad escrita en '%1' no se puede leer; "
+                                                               "no se ha guardado."),
+                                                QStringLiteral("'%1'(e)n idatzitako segurtasun kopia ezin da irakurri; "
+                                                               "ez da gorde."))
+                                           .arg(p_strRuta));
+            else
+                avisoNoValida(p_strRuta);
+            return false;
+        }
+        const QString destino = p_strCarpeta + QLatin1Char('/') +
+                                (entrada.strSubRuta.isEmpty() ? QString() : entrada.strSubRuta + QLatin1Char('/')) +
+                                entrada.strNombre;
+        if (p_booVerificar) {
+            // The expanded body must be the very file it was made from.
+            QFile original(destino);
+            bool iguales = original.open(QIODevice::ReadOnly) && original.size() == datos.size();
+            for (qint64 posicion = 0; iguales && posicion < datos.size(); posicion += kBloque) {
+                const QByteArray bloque = original.read(kBloque);
+                iguales = !bloque.isEmpty() && bloque.size() <= datos.size() - posicion &&
+                          std::memcmp(bloque.constData(), datos.constData() + posicion, size_t(bloque.size())) == 0;
+            }
+            if (!iguales) {
+                helpers::reportFailure(QStringLiteral("Comprobar Copia Seguridad"),
+                                       strTexto(QStringLiteral("La copia de seguridad no coincide con el fichero '%1'; "
+                                                               "no se ha guardado."),
+                                                QStringLiteral("Segurtasun kopia ez dator bat '%1' fitxategiarekin; ez "
+                                                               "da gorde."))
+                                           .arg(destino));
+                return false;
+            }
+        } else {
+            if (!entrada.strSubRuta.isEmpty() && !QDir().mkpath(QFileInfo(destino).absolutePath())) {
+                avisoNoValida(p_strRuta);
+                return false;
+            }
+            // New files only: two entries of one name make no sound backup.
+            QFile salida(destino);
+            if (!salida.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                if (salida.error() == QFileDevice::OpenError && QFileInfo::exists(destino))
+                    avisoNoValida(p_strRuta);
+                else
+                    helpers::reportFailure(QStringLiteral("Descomprimir fichero"),
+                                           destino + QStringLiteral(": ") + salida.errorString());
+                return false;
+            }
+            if (salida.write(datos) != datos.size() || !salida.flush()) {
+                platform::messageBox().show(QStringLiteral("KVO"),
+                                            strIdioma == u"C" ? QStringLiteral("No se ha podido descomprimir el fichero")
+                                                              : QStringLiteral("Fitxategia ezin izan da deskonprimatu"),
+                                            platform::MsgIcon::Information, platform::MsgButtons::Ok);
+                return false;
+            }
+        }
+        p_strUltimo = destino;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Restore
+
+bool clsGestorCopiaSeguridad::booRestaurar(bool &p_booCancelado, bool p_booUtilizarConversor)
+{
+    const QString titulo = QStringLiteral("Restaurar");
+    p_booCancelado = false;
+    strFicheroBAK.clear();
+
+    QString copia;
+    bool aceptado = false;
+    if (!helpers::atrapar(titulo, [&] {
+            if (!objVentanas)
+                objVentanas = ventanasCopiaSeguridadReales();
+            aceptado = objVentanas->booElegirCopia(strIdioma, strCarpetaSeleccionArchivos, copia);
+        }))
+        return false;
+    if (!aceptado) {
+        p_booCancelado = true;
+        return true;
+    }
+    if (helpers::trimBlanks(copia).isEmpty())
+        return false;
+
+    // A new folder of our own, reached through no link; deleted whatever happens.
+    const QByteArray plantilla = QFile::encodeName(strCarpetaTrabajo + QStringLiteral("/_TmpCsXXXXXX"));
+    std::vector<char> nombre(plantilla.begin(), plantilla.end());
+    nombre.push_back('\0');
+    if (::mkdtemp(nombre.data()) == nullptr) {
+        helpers::reportFailure(QString(), QStringLiteral("No se pudo crear '") +
+                                              KVG_FIC::strComponerRuta(strCarpetaTrabajo, QStringLiteral("_TmpCs")) +
+                                              QStringLiteral("'."));
+        return false;
+    }
+    const QString carpeta = QFile::decodeName(nombre.data());
+    struct Eliminar {
+        QString carpeta;
+        ~Eliminar() { KVG_FIC::booEliminarCarpeta(carpeta, true); }
+    } eliminar{carpeta};
+
+    bool hecho = false;
+    QString restaurado;
+    {
+        helpers::WaitCursor reloj;
+        hecho = booRecuperarCabeceras(copia) && booRecomponerFicheros(copia, false, carpeta, restaurado);
+    }
+    if (!hecho)
+        return false;
+    if (!booAceptarContenido(copia, restaurado, p_booCancelado))
+        return false;
+    if (p_booCancelado)
+        return true;
+    if (restaurado.isEmpty() || !QFileInfo(restaurado).isFile()) {
+        helpers::reportFailure(QString(), QStringLiteral("No se pudo completar la restauración ya que no se encontró "
+                                                         "el archivo temporal de la copia: '") +
+                                              restaurado + QStringLiteral("'."));
+        return false;
+    }
+    const QString actual = KVG_FIC::strComponerRuta(strCarpetaTrabajo, QFileInfo(restaurado).fileName());
+    if (!QFileInfo(actual).isFile()) {
+        helpers::reportFailure(QString(), QStringLiteral("No se pudo encontrar la base de datos del programa."));
+        return false;
+    }
+    helpers::WaitCursor reloj;
+    return booDescomprimirFichero(actual, restaurado, p_booUtilizarConversor);
+}
+
+bool clsGestorCopiaSeguridad::booAceptarContenido(const QString &p_strRuta, const QString &p_strBD, bool &p_booCancelado)
+{
+    const QString titulo = QStringLiteral("Aceptar Contenido");
+    if (backup::booEsFicheroJet(p_strBD)) {
+        platform::messageBox().show(
+            strTexto(QStringLiteral("Restaurar copia de seguridad"), QStringLiteral("Segurtasun kopia berreskuratu")),
+            strTexto(QStringLiteral("La copia de seguridad '%1' es del programa para Windows y no se puede restaurar "
+                                    "en este programa. No se ha modificado nada."),
+                     QStringLiteral("'%1' segurtasun kopia Windowserako programarena da eta ezin da programa honetan "
+                                    "berreskuratu. Ez da ezer aldatu."))
+                .arg(p_strRuta),
+            platform::MsgIcon::Information, platform::MsgButtons::Ok);
+        return false;
+    }
+    QString fallo;
+    if (!backup::booBaseDatosIntegra(p_strBD, fallo)) {
+        avisoNoValida(p_strRuta);
+        return false;
+    }
+    if (m_colCabeceras.size() != 1 || colConsultas.isEmpty())
+        return true;
+    bool tieneResumen = false;
+    helpers::sinAviso([&] {
+        std::unique_ptr<platform::Database> bd = backup::abrirSoloLectura(p_strBD, fallo);
+        tieneResumen = bd && bd->hasQuery(QStringLiteral("RESUMEN_DECLARANTES"));
+    });
+    if (!tieneResumen) {
+        platform::messageBox().show(QStringLiteral("KVO"),
+                                    strIdioma == u"C"
+                                        ? QStringLiteral("No se recuperarán los datos por no ser una copia de seguridad "
+                                                         "de este ejercicio")
+                                        : QStringLiteral("Ez dira berreskuratuko datuak ez izateagaitik oraingo "
+                                                         "ekitaldikoak segurtasun-kopia"),
+                                    platform::MsgIcon::Information, platform::MsgButtons::Ok);
+        p_booCancelado = true;
+        return true;
+    }
+    bool aceptada = false;
+    const bool hecho = helpers::atrapar(titulo, [&] {
+        ClsLLamarInforme informe;
+        informe.strBDL = strBDLectura;
+        informe.strConfiguracion = strFIni;
+        informe.strRutaCs = p_strRuta;
+        informe.strIdioma = strIdioma;
+        informe.strBDE = p_strBD;
+        for (const Collection::Entry &consulta : colConsultas)
+            informe.booAgregarConsultas(consulta.value.toString());
+        informe.strTituloListaElementos = strTituloListaElementos;
+        informe.strTituloNumElementos = strTituloNumElementos;
+        aceptada = objVentanas->booMostrarInforme(informe);
+    });
+    if (!hecho)
+        return false;
+    p_booCancelado = !aceptada;
+    return true;
+}
+
+bool clsGestorCopiaSeguridad::booComprobarPlantilla(const QString &p_strBD)
+{
+    // The design of a file put in place as it is: every schema object and stored query exactly
+    // the shipped one of its name.
+    const QString plantilla =
+        strBDPlantilla.isEmpty() ? KVG_FIC::strComponerRuta(platform::programFolder(), QStringLiteral("QORVAW10VB.MDB"))
+                                 : strBDPlantilla;
+    auto diseno = [](const QString &p_strRuta, QStringList &p_colObjetos) {
+        QString fallo;
+        std::unique_ptr<platform::Database> bd = backup::abrirSoloLectura(p_strRuta, fallo);
+        if (!bd)
+            return false;
+        try {
+            platform::RowReader filas = bd->read(QStringLiteral(
+                "SELECT type, name, tbl_name, sql FROM sqlite_master WHERE name NOT LIKE 'sqlite_%' ORDER BY type, name"));
+            while (filas.next())
+                p_colObjetos << filas.text(0) + QLatin1Char('|') + filas.text(1).toUpper() + QLatin1Char('|') +
+                                    filas.text(2).toUpper() + QLatin1Char('|') + filas.text(3).simplified();
+            if (bd->handle() && bd->tableName(QStringLiteral("MSysQueryDefs")).size()) {
+                platform::RowReader consultas = bd->read(QStringLiteral("SELECT * FROM MSysQueryDefs ORDER BY 1"));
+                while (consultas.next()) {
+                    QStringList valores;
+                    for (int i = 0; i < consultas.fieldCount(); ++i)
+                        valores << consultas.text(i);
+                    p_colObjetos << QStringLiteral("query|") + valores.join(QLatin1Char('|'));
+                }
+            }
+            return true;
+        } catch (const std::exception &) {
+            return false;
+        }
+    };
+    QStringList propios;
+    QStringList enviados;
+    if (!diseno(p_strBD, propios) || !diseno(plantilla, enviados))
+        return false;
+    for (const QString &objeto : propios)
+        if (!enviados.contains(objeto))
+            return false;
+    return true;
+}
+
+bool clsGestorCopiaSeguridad::booDescomprimirFichero(const QString &p_strActual, const QString &p_strNuevo,
+                                                     bool p_booUtilizarConversor)
+{
+    const QString titulo = QStringLiteral("Descomprimir fichero");
+    // A file that replaces the user's as it is may bring nothing of a design of its own.
+    bool comoEsta = !p_booUtilizarConversor;
+    if (p_booUtilizarConversor && objConversorBD)
+        comoEsta = objConversorBD->lngVersionBD(p_strNuevo) == objConversorBD->lngVersionBD(p_strActual);
+    if (comoEsta && !booComprobarPlantilla(p_strNuevo)) {
+        platform::messageBox().show(
+            strTexto(QStringLiteral("Restaurar copia de seguridad"), QStringLiteral("Segurtasun kopia berreskuratu")),
+            strTexto(QStringLiteral("La base de datos de la copia de seguridad tiene un diseño que no es el de este "
+                                    "programa y no se puede restaurar. No se ha modificado nada."),
+                     QStringLiteral("Segurtasun kopiako datu-baseak ez du programa honen diseinua eta ezin da "
+                                    "berreskuratu. Ez da ezer aldatu.")),
+            platform::MsgIcon::Information, platform::MsgButtons::Ok);
+        return false;
+    }
+
+    const QString base = KVG_FIC::strExtraerNombreSinExtension(m_colCabeceras.front().strNombre);
+    const QString carpetaBak = KVG_FIC::strComponerRuta(strCarpetaTrabajo, QStringLiteral("_bak"));
+    auto conservar = [&](const QString &p_strDestino, QString &p_strError) {
+        strFicheroBAK = backup::strConservarCopia(p_strDestino, carpetaBak, base, p_strError);
+        return !strFicheroBAK.isEmpty();
+    };
+    auto quitarCopia = [&] {
+        if (!strFicheroBAK.isEmpty())
+            QFile::remove(strFicheroBAK);
+        strFicheroBAK.clear();
+    };
+
+    if (p_booUtilizarConversor) {
+        if (!objConversorBD) {
+            helpers::reportFailure(titulo, RunError::fromNumber(91).description());
+            return false;
+        }
+        objConversorBD->antesDeSustituir = conservar;
+        const bool hecho = objConversorBD->booTranspasarDatos(p_strNuevo, p_strActual);
+        objConversorBD->antesDeSustituir = nullptr;
+        if (!hecho)
+            quitarCopia();
+        return hecho;
+    }
+    QString fallo;
+    std::unique_ptr<platform::Database> retenida = backup::retenerExclusiva(p_strActual, fallo);
+    if (!retenida) {
+        helpers::reportFailure(titulo, fallo);
+        return false;
+    }
+    const QString temporal = backup::strTemporalJunto(p_strActual, fallo);
+    bool hecho = !temporal.isEmpty() && backup::booCopiarBytes(p_strNuevo, temporal, fallo) &&
+                 conservar(p_strActual, fallo) && backup::booSustituir(temporal, p_strActual, fallo);
+    if (!hecho) {
+        helpers::reportFailure(titulo, fallo);
+        quitarCopia();
+        if (!temporal.isEmpty())
+            QFile::remove(temporal);
+    }
+    return hecho;
+}

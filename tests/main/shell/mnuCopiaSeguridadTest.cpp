@@ -1,0 +1,215 @@
+// The main window's backup and restore commands: their messages, the write database open again
+// after every outcome, the refusals before anything is closed, and the restored database made
+// whole (the import marks table).
+#include "model/ModelFixture.h"
+
+#include "ClsConversionBD.h"
+#include "ClsLLamarInforme.h"
+#include "Mdi.h"
+#include "QORVA_MAIN.h"
+#include "TestSupport.h"
+#include "clsGestorCopiaSeguridad.h"
+#include "clsGestorRed.h"
+#include "clsInterfazAlmacDAO36.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+
+namespace {
+
+class VentanasCmd : public VentanasCopiaSeguridad {
+public:
+    bool booAceptar = true;
+    QString strRuta;
+    QString strCarpetaVista;
+    int intInformes = 0;
+    bool booPedirNombre(const QString &, const QString &p_strCarpeta, const QString &p_strNombre, QString &p_strRuta) override
+    {
+        strCarpetaVista = p_strCarpeta + u'|' + p_strNombre;
+        p_strRuta = strRuta;
+        return booAceptar;
+    }
+    bool booElegirCopia(const QString &, const QString &p_strCarpeta, QString &p_strRuta) override
+    {
+        strCarpetaVista = p_strCarpeta;
+        p_strRuta = strRuta;
+        return booAceptar;
+    }
+    bool booMostrarInforme(ClsLLamarInforme &) override
+    {
+        ++intInformes;
+        return true;
+    }
+};
+
+class mnuCopiaSeguridad : public ModelTest {
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        for (const char *name : {"QORVA_WINDOWS_DIR", "QORVA_TEMP_DIR", "QORVA_PROGRAM_DIR"})
+            m_entorno.push_back({name, qgetenv(name)});
+        qputenv("QORVA_WINDOWS_DIR", m_dir.filePath(QStringLiteral("usuario")).toUtf8());
+        qputenv("QORVA_TEMP_DIR", m_dir.filePath(QStringLiteral("temp")).toUtf8());
+        qputenv("QORVA_PROGRAM_DIR", m_dir.path().toUtf8());
+        QORVA_MAIN::strRutaAplicacion = m_dir.path();
+        QORVA_MAIN::strCarpetaTrabajo = m_dir.path();
+        QORVA_MAIN::objConversionBD = std::make_shared<ClsConversionBD>();
+        QORVA_MAIN::RegistrarTablasEscritura(*QORVA_MAIN::objConversionBD);
+        ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAW10VB.MDB")),
+                                m_dir.filePath(QStringLiteral("QORVAW10VB.MDB"))));
+        m_ventanas = std::make_shared<VentanasCmd>();
+        Mdi::fabricaVentanasCopia = [this] { return std::shared_ptr<VentanasCopiaSeguridad>(m_ventanas); };
+        m_ventana = std::make_unique<Mdi>();
+        m_ventana->setAttribute(Qt::WA_DeleteOnClose, false);
+        cajas();
+    }
+    void TearDown() override
+    {
+        Mdi::fabricaVentanasCopia = nullptr;
+        m_ventana.reset();
+        QORVA_MAIN::objConversionBD.reset();
+        ModelTest::TearDown();
+        for (const auto &[name, value] : m_entorno) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+    QString escritura() const { return m_dir.filePath(QStringLiteral("QORVAW10.MDB")); }
+    bool abierta() const
+    {
+        return QORVA_MAIN::objBDEscritura->Dtb() && QORVA_MAIN::objBDEscritura->Dtb()->path() == escritura();
+    }
+    QString titulo() const { return m_ventana->windowTitle() + u'|'; }
+
+    std::shared_ptr<VentanasCmd> m_ventanas;
+    std::unique_ptr<Mdi> m_ventana;
+    std::vector<std::pair<const char *, QByteArray>> m_entorno;
+};
+
+TEST_F(mnuCopiaSeguridad, BackupTellsItsOutcomeAndReopensTheDatabase)
+{
+    persona(QStringLiteral("B12345674"), QStringLiteral("LANTEGIA S.A."));
+    QDir().mkpath(m_dir.filePath(QStringLiteral("copias")));
+    const QString copia = m_dir.filePath(QStringLiteral("copias/Copia Seguridad 349 2011.KVO"));
+    struct Caso {
+        const char *nombre;
+        bool aceptar;
+        QString ruta;
+        QStringList esperadas;
+    };
+    const QList<Caso> casos = {
+        {"saved", true, copia, {titulo() + mensaje(QStringLiteral("PAN"), 13, QStringLiteral("C")) + u' ' + copia}},
+        {"cancelled", false, copia, {}},
+        {"failed", true, m_dir.filePath(QStringLiteral("no/hay/carpeta.KVO")), {}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        m_ventanas->booAceptar = caso.aceptar;
+        m_ventanas->strRuta = caso.ruta;
+        m_box->setDefaultAnswer(platform::MsgAnswer::Yes);
+        m_ventana->mnuHacerCop_Click();
+        const QStringList vistas = cajas();
+        if (QByteArray(caso.nombre) == "failed") {
+            ASSERT_FALSE(vistas.isEmpty());
+            EXPECT_EQ(vistas.last(), titulo() + mensaje(QStringLiteral("PAN"), 12, QStringLiteral("C")));
+        } else {
+            EXPECT_EQ(vistas, caso.esperadas);
+        }
+        EXPECT_EQ(m_ventanas->strCarpetaVista, m_dir.path() + QStringLiteral("|Copia Seguridad 349 2011"));
+        EXPECT_TRUE(abierta());
+    }
+    EXPECT_TRUE(QFileInfo(copia).isFile());
+}
+
+TEST_F(mnuCopiaSeguridad, RestoreReplacesTheDataAndTheDatabaseGetsItsImportMarksTable)
+{
+    // A backup of a database without the import marks table, with one person.
+    persona(QStringLiteral("B12345674"), QStringLiteral("LANTEGIA S.A."));
+    QORVA_MAIN::objBDEscritura->CerrarBD();
+    {
+        platform::EngineError error;
+        auto base = platform::Database::open(escritura(), true, false, error);
+        ASSERT_TRUE(base);
+        base->executeScript(QStringLiteral("DROP TABLE MARCAS_IMPORTACION"));
+    }
+    ASSERT_TRUE(QORVA_MAIN::objBDEscritura->booConectar(escritura(), false, false));
+    const QString copia = m_dir.filePath(QStringLiteral("copia.KVO"));
+    m_ventanas->strRuta = copia;
+    m_ventana->mnuHacerCop_Click();
+    ASSERT_TRUE(QFileInfo(copia).isFile()) << cajas().join(u'\n').toStdString();
+    // Data of today, that the restore replaces.
+    ASSERT_TRUE(abierta());
+    persona(QStringLiteral("A00000000"), QStringLiteral("OTRA"));
+    cajas();
+
+    m_ventana->mnuRecuperarCop_Click();
+    EXPECT_EQ(cajas(), QStringList{titulo() + mensaje(QStringLiteral("PAN"), 15, QStringLiteral("C"))});
+    EXPECT_EQ(m_ventanas->intInformes, 1);
+    ASSERT_TRUE(abierta());
+    EXPECT_EQ(filas(QStringLiteral("SELECT NIF FROM PERSONAS ORDER BY NIF")), QStringList{QStringLiteral("B12345674")});
+    EXPECT_TRUE(bd().hasTable(QStringLiteral("MARCAS_IMPORTACION")));
+    EXPECT_TRUE(m_ventana->isEnabled());
+    EXPECT_TRUE(QFileInfo(m_dir.filePath(QStringLiteral("_bak/QORVAW101.BAK"))).isFile());
+
+    // A backup that is no backup: the restore failed, the database open again and unchanged.
+    ASSERT_TRUE(testsupport::writeFile(copia, "no soy una copia"));
+    const QStringList antes = volcado();
+    m_ventana->mnuRecuperarCop_Click();
+    const QStringList vistas = cajas();
+    ASSERT_FALSE(vistas.isEmpty());
+    EXPECT_EQ(vistas.last(), titulo() + mensaje(QStringLiteral("PAN"), 14, QStringLiteral("C")));
+    ASSERT_TRUE(abierta());
+    EXPECT_EQ(volcado(), antes);
+}
+
+TEST_F(mnuCopiaSeguridad, RestoreIsRefusedWhileAWindowOfTheProgramIsOpen)
+{
+    auto *lista = new QLabel(QStringLiteral("lista"));
+    m_ventana->AgregarHija(lista);
+    m_ventanas->strRuta = m_dir.filePath(QStringLiteral("copia.KVO"));
+    m_ventana->mnuRecuperarCop_Click();
+    const QStringList vistas = cajas();
+    ASSERT_EQ(vistas.size(), 1);
+    EXPECT_EQ(vistas.first(), titulo() + mensaje(QStringLiteral("CS"), 1, QStringLiteral("C")));
+    EXPECT_TRUE(abierta());
+    EXPECT_TRUE(m_ventanas->strCarpetaVista.isEmpty());  // the choice window never opened
+}
+
+TEST_F(mnuCopiaSeguridad, BothAreRefusedWhileAnotherUserWorksAndLeaveTheDatabaseOpen)
+{
+    // Network mode on the working folder, and another program holding a user slot there.
+    const QString bdRed = m_dir.filePath(QStringLiteral("QORVAN10.MDB"));
+    const QString usuarios = m_dir.filePath(QStringLiteral("_Usuarios"));
+    ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAN10.MDB")), bdRed));
+    QORVA_MAIN::objGestorRed = std::make_shared<clsGestorRed>(m_dir.path(), QORVA_MAIN::strFicheroINI());
+    QString carpeta = usuarios;
+    ASSERT_TRUE(QORVA_MAIN::objGestorRed->booInicializar(carpeta));
+    QORVA_MAIN::objGestorRed->strBD_RED = bdRed;
+    ASSERT_TRUE(QORVA_MAIN::objGestorRed->booConectarAccesoCompartido());
+    QProcess otro;
+    otro.start(QStringLiteral(RED_HOLDER), {usuarios, bdRed});
+    ASSERT_TRUE(otro.waitForStarted(5000));
+    while (!otro.canReadLine())
+        ASSERT_TRUE(otro.waitForReadyRead(10000));
+    ASSERT_EQ(otro.readLine().trimmed(), "slot Usuario_0002.TXT");
+    cajas();
+    m_ventanas->strRuta = m_dir.filePath(QStringLiteral("copia.KVO"));
+    m_ventana->mnuHacerCop_Click();
+    m_ventana->mnuRecuperarCop_Click();
+    const QString rechazo = titulo() + mensaje(QStringLiteral("PAN"), 16, QStringLiteral("C"));
+    EXPECT_EQ(cajas(), (QStringList{rechazo, rechazo}));
+    EXPECT_TRUE(abierta());
+    EXPECT_TRUE(m_ventanas->strCarpetaVista.isEmpty());  // no window opened
+    EXPECT_FALSE(QFileInfo::exists(m_ventanas->strRuta));
+    EXPECT_TRUE(QORVA_MAIN::objGestorRed->booConectado());  // shared again
+    otro.closeWriteChannel();
+    EXPECT_TRUE(otro.waitForFinished(5000));
+    QORVA_MAIN::objGestorRed.reset();
+}
+
+}  // namespace
