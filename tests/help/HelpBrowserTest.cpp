@@ -1,6 +1,7 @@
 // The help browser on the fixture pages: captions by language, the title, anchors in view,
 // followed links and the back and forward histories, the start page again, outside links.
 #include "F_INTERNET.h"
+#include "LayoutCheck.h"
 #include "MessageBox.h"
 #include "Process.h"
 #include "TestSupport.h"
@@ -187,6 +188,20 @@ TEST_F(HelpBrowser, aMissingPageIsReportedInsideTheWindow)
     EXPECT_EQ(F_INTERNET::strFormatearURL(QStringLiteral("a.html##")), QStringLiteral("a.html#"));
     EXPECT_EQ(F_INTERNET::strFormatearURL(QStringLiteral("a.html#x")), QStringLiteral("a.html#x"));
     EXPECT_TRUE(m_caja->shown().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HelpBrowser, theWindowPassesTheLayoutCheckInEachLanguage)
+{
+    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        SCOPED_TRACE(idioma.toStdString());
+        F_INTERNET ventana;
+        abrir(ventana, idioma, pagina(QStringLiteral("Inicio_C.HTML")));
+        EXPECT_EQ(testsupport::defectosDisposicion(&ventana), QStringList());
+    }
 }
 
 }  // namespace

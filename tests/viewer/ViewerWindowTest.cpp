@@ -4,6 +4,7 @@
 #include "F_PANTALLA_VISOR.h"
 #include "F_DatoFormat.h"
 #include "KVG_FINI.h"
+#include "LayoutCheck.h"
 #include "ViewerFixture.h"
 
 #include <QCoreApplication>
@@ -275,6 +276,35 @@ TEST_F(ViewerWindow, bothWindowsNameTheirControlsInEitherLanguage)
         ventana.close();
     }
     EXPECT_TRUE(m_caja->shown().isEmpty()) << m_caja->texts().join(u'|').toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The shared layout check over the viewer's two windows, each language, with a file loaded.
+TEST_F(ViewerWindow, bothWindowsPassTheLayoutCheckInEachLanguage)
+{
+    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        SCOPED_TRACE(idioma.toStdString());
+        auto visor = nuevoVisor(idioma);
+        const QStringList datos = ficheroDatos(*visor);
+        ASSERT_TRUE(escribirDisquete(ruta(QStringLiteral("KVODAT.TXT")), datos));
+
+        F_PANTALLA_VISOR ventana(visor.get());
+        ventana.CargarFichero(ruta(QStringLiteral("KVODAT.TXT")));
+        ventana.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(testsupport::defectosDisposicion(&ventana), QStringList());
+
+        F_DatoFormat detalle(visor.get());
+        detalle.strNombre = QStringLiteral("K_1");
+        detalle.strRegistro = datos.value(1);
+        detalle.Cargar();
+        detalle.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(testsupport::defectosDisposicion(&detalle), QStringList());
+    }
 }
 
 }  // namespace
