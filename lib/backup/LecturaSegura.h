@@ -2,7 +2,7 @@
 // Opening a database that came from outside (the one inside a backup file): read-only, shared,
 // with an engine authorizer that lets statements read and nothing else (no ATTACH, no writes,
 // no schema change), so that a view stored in the file can read the file and do nothing more.
-// Also tells a file of the Windows edition and runs the engine's integrity check.
+// Also tells a database of the other systems' desktop engine and runs the engine's integrity check.
 
 #include <QString>
 #include <memory>
@@ -16,7 +16,7 @@ namespace backup {
 // Null with `p_strError` set when the file cannot be opened.
 std::unique_ptr<platform::Database> abrirSoloLectura(const QString &p_strRuta, QString &p_strError);
 
-// True when the file starts as a database of the Windows edition (Jet or ACE).
+// True when the file starts as a database of the other systems' desktop engine (Jet or ACE).
 bool booEsFicheroJet(const QString &p_strRuta);
 // True when the file starts with the header of a database of ours.
 bool booEsBaseDatosPropia(const QString &p_strRuta);

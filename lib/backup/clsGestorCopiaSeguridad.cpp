@@ -541,10 +541,10 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const QString &p_strRuta, cons
     if (backup::booEsFicheroJet(p_strBD)) {
         platform::messageBox().show(
             strTexto(QStringLiteral("Restaurar copia de seguridad"), QStringLiteral("Segurtasun kopia berreskuratu")),
-            strTexto(QStringLiteral("La copia de seguridad '%1' es del programa para Windows y no se puede restaurar "
-                                    "en este programa. No se ha modificado nada."),
-                     QStringLiteral("'%1' segurtasun kopia Windowserako programarena da eta ezin da programa honetan "
-                                    "berreskuratu. Ez da ezer aldatu."))
+            strTexto(QStringLiteral("La copia de seguridad '%1' guarda una base de datos de un formato que este "
+                                    "programa no abre y no se puede restaurar. No se ha modificado nada."),
+                     QStringLiteral("'%1' segurtasun kopiak programa honek irekitzen ez duen formatuko datu-base bat "
+                                    "gordetzen du eta ezin da berreskuratu. Ez da ezer aldatu."))
                 .arg(p_strRuta),
             platform::MsgIcon::Information, platform::MsgButtons::Ok);
         return false;

@@ -20,7 +20,7 @@
 // Restore: lets the user choose a backup, checks it strictly before anything is written (line
 // lengths, header length, numeric fields, exact file size, plain relative entry names, every
 // body expands to exactly its size, the database opens and passes the integrity check, is not a
-// file of the Windows edition), checks the key, expands each body once into a new private folder
+// database of the other systems' desktop engine), checks the key, expands each body once into a new private folder
 // "_TmpCs…" of the work folder, shows the content report of a one-file backup, and replaces the
 // work folder's file of the last entry's name, through the converter or as a whole file. Just
 // before the replacement, under the same exclusive hold, the current file is kept in "_bak"

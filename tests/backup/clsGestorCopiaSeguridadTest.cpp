@@ -419,7 +419,7 @@ TEST_F(CopiaTest, UnsoundBackupsAreRefusedBeforeAnythingIsWritten)
     const QString buena = salvar();
     const QByteArray bytes = testsupport::readFile(buena);
     const Leida leida = leer(bytes);
-    // A one-entry backup whose body is a file of the Windows edition.
+    // A one-entry backup whose body is a database of the other systems' desktop engine.
     QByteArray jet = QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(4000, '\0');
     QByteArray cuerpoJet;
     ASSERT_EQ(platform::dcl::implode(jet, platform::dcl::LiteralMode::Ascii, 4096, cuerpoJet), platform::dcl::kOk);
@@ -454,7 +454,7 @@ TEST_F(CopiaTest, UnsoundBackupsAreRefusedBeforeAnythingIsWritten)
         {"letters in a size", conLinea(bytes, 120 + 45, "12a"), "valid"},
         {"empty file", QByteArray(), "valid"},
         {"picture", QByteArray("\x89PNG\r\n\x1a\n", 8) + aleatorios(3000, 9), "valid"},
-        {"Windows edition", cabeceraJet + cuerpoJet, "Windows"},
+        {"other engine's database", cabeceraJet + cuerpoJet, "formato que este"},
         {"parent folder", entrada("../", "QORVAW10.MDB"), "valid"},
         {"absolute folder", entrada("/tmp", "QORVAW10.MDB"), "valid"},
         {"name with a folder", entrada("", "x/QORVAW10.MDB"), "valid"},
