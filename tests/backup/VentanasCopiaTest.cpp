@@ -8,6 +8,7 @@
 #include "F_GUARDAR.h"
 #include "F_INFORME_CS.h"
 #include "KVG_FINI.h"
+#include "LayoutCheck.h"
 #include "SystemPrinter.h"
 #include "clsCampoConsulta.h"
 #include "clsListView.h"
@@ -41,8 +42,10 @@ Collection fila(const QStringList &p_Valores)
 }
 
 // With QORVA_PICTURES_DIR set, the window as it is shown goes into a picture there, to look at.
+// Every window shown in a test also passes the shared layout check; its picture is kept on request.
 void retratar(QWidget &p_Ventana, const QString &p_strNombre)
 {
+    EXPECT_EQ(testsupport::defectosDisposicion(&p_Ventana), QStringList()) << p_strNombre.toStdString();
     const QString carpeta = qEnvironmentVariable("QORVA_PICTURES_DIR");
     if (!carpeta.isEmpty())
         p_Ventana.grab().save(carpeta + u'/' + p_strNombre + QStringLiteral(".png"));
