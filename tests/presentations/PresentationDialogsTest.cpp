@@ -4,6 +4,7 @@
 #include "F_TELVORA.h"
 #include "FormaPago.h"
 #include "KVG_FINI.h"
+#include "LayoutCheck.h"
 #include "PresentationsFixture.h"
 #include "Process.h"
 #include "UserFolders.h"
@@ -497,6 +498,61 @@ TEST_F(PaymentForm, PaymentLetterWarningListsItsRows)
         EXPECT_EQ(w.identificativos().back()->text(), QStringLiteral("B4800001%1").arg(filas));
         for (int i = 1; i < filas; ++i)
             EXPECT_GT(w.descripciones()[size_t(i)]->y(), w.descripciones()[size_t(i - 1)]->y());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every dialog of a presentation, in both languages, passes the shared layout check.
+TEST_F(PaymentForm, TheDialogsPassTheLayoutCheckInBothLanguages)
+{
+    auto comprobar = [](QWidget *w, const char *nombre, const QString &idioma) {
+        EXPECT_EQ(testsupport::defectosDisposicion(w).join(u'\n'), QString()) << nombre << " " << idioma.toStdString();
+        if (qEnvironmentVariableIsSet("QORVA_GRAB_DIR"))
+            w->grab().save(qEnvironmentVariable("QORVA_GRAB_DIR") + u'/' + QString::fromLatin1(nombre) + u'_' + idioma + ".png");
+    };
+    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        m_gestor.strIdioma = idioma;
+        for (bool impresion : {true, false}) {
+            F_IMPRESORA opciones;
+            opciones.strIdioma = idioma;
+            opciones.booImpresion = impresion;
+            opciones.booHabilPrevisualizacion = false;
+            opciones.setStrValorParametro(QStringLiteral("FIN"), QStringLiteral("/tmp/Telvora/2011T01cE000001.349"));
+            withModal([&] { opciones.exec(); }, [&](QDialog *d) { comprobar(d, impresion ? "F_IMPRESORA_P" : "F_IMPRESORA_I", idioma); });
+        }
+        frmProgreso progreso;
+        progreso.setStrTitulo(idioma == u"C" ? QStringLiteral("Presentación") : QStringLiteral("Aurkezpena"));
+        progreso.setStrCancelar(idioma == u"C" ? QStringLiteral("Cancelar") : QStringLiteral("Utzi"));
+        progreso.show();
+        progreso.setLngTotal(4);
+        progreso.lngIncremento = 1;
+        progreso.Avanzar(QStringLiteral("LIEFERANT GMBH"));
+        comprobar(&progreso, "frmProgreso", idioma);
+        progreso.Descargar();
+        F_TELVORA portal;
+        QTimer::singleShot(0, [&] {
+            comprobar(&portal, "F_TELVORA", idioma);
+            portal.close();
+        });
+        KVG_FINI::EscribirINI(m_dir.filePath(QStringLiteral("t.ini")), QStringLiteral("Telvora"), QStringLiteral("WWWCas"),
+                              QStringLiteral("https://www.tremora.example/telvora/caLoginVor.asp"));
+        portal.booConectarTelvora(idioma, QString(), QString(), QString(), m_dir.filePath(QStringLiteral("t.ini")));
+        F_CAMBIARFP cambio;
+        cambio.objGesPresentacion = &m_gestor;
+        withModal([&] { cambio.exec(); }, [&](QDialog *d) { comprobar(d, "F_CAMBIARFP", idioma); });
+        F_AVISOFORMAPAGO aviso;
+        aviso.objGesPresentacion = &m_gestor;
+        withModal([&] { aviso.exec(); }, [&](QDialog *d) { comprobar(d, "F_AVISOFORMAPAGO", idioma); });
+        F_CARTAPAGO carta;
+        carta.strIdioma = idioma;
+        Collection fila;
+        fila.add(QStringLiteral("Modelo 349 - 2011 1T"));
+        fila.add(QStringLiteral("B48000019"));
+        carta.colMensajes.add(fila);
+        withModal([&] { carta.exec(); }, [&](QDialog *d) { comprobar(d, "F_CARTAPAGO", idioma); });
     }
 }
 

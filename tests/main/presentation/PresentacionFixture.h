@@ -4,6 +4,7 @@
 // the per-user folders and the program folder moved into the test's own folder, the fake print
 // module copied in as MODIMP/ZHM61510, and rows that pass the validator.
 
+#include "Atrapar.h"
 #include "ClsPresentacion.h"
 #include "UserFolders.h"
 #include "model/ModelFixture.h"

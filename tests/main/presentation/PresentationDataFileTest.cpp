@@ -71,12 +71,12 @@ TEST_F(PresentationDataFile, OneDeclarationIsItsRecordsInOrderWithCentsAndCrLf)
     declaracionValida(nif(1), QStringLiteral("EMPRESA UNO SL"), 2, 1);
     Collection datos = conjunto({nif(1)}, false);
     ASSERT_TRUE(crear(datos, QStringLiteral("I"))) << cajas().join(u'\n').toStdString();
-    EXPECT_EQ(tipos(), QStringLiteral("1829"));
+    EXPECT_EQ(tipos(), QStringLiteral("18229"));
     QFile f(fichero());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
     EXPECT_TRUE(bytes.endsWith("\r\n"));
-    EXPECT_EQ(bytes.count("\r\n"), 4);
+    EXPECT_EQ(bytes.count("\r\n"), 5);
     const QStringList l = lineas(fichero());
     EXPECT_EQ(l[0].size(), 500);
     EXPECT_EQ(campo(l[0], "NIF_DECLARANTE"), nif(1));

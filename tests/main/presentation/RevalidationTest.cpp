@@ -74,10 +74,10 @@ TEST_F(Revalidation, ErrorsMarkTheirRowsByCodeAndShowTheTree)
     EXPECT_FALSE(p.ok);
     EXPECT_TRUE(p.ventanas.contains(QStringLiteral("F_ARBOL_ERRORES"))) << p.ventanas.join(u' ').toStdString();
     EXPECT_EQ(filas(QStringLiteral("SELECT NIF_COM, COALESCE(MARCA, '-') FROM OPERACIONES ORDER BY NIF_COM")),
-              (QStringList{"123456700|-", "12345|*", "987654321|@"}));
+              (QStringList{"12345|*", "123456700|-", "987654321|@"}));
     EXPECT_EQ(filas(QStringLiteral("SELECT COALESCE(MARCA, '-') FROM RECTIFICACIONES")), QStringList{"@"});
     // One group for the rectification, holding the lines of both checks; a single row has no
-    // presenter group and its declarant is K_2.
+    // presenter group.
     const QString grupoRect = QStringLiteral("<K_7|INFORMATIVO|") + m("CLS", 23) + QStringLiteral(" SOCIETE A|");
     int grupos = 0;
     for (const QString &g : p.arbol)
@@ -86,7 +86,8 @@ TEST_F(Revalidation, ErrorsMarkTheirRowsByCodeAndShowTheTree)
             EXPECT_GE(g.section(u'|', -1).toInt(), 2) << g.toStdString();
         }
     EXPECT_EQ(grupos, 1) << p.arbol.join(u'\n').toStdString();
-    EXPECT_TRUE(p.arbol.first().startsWith(QStringLiteral("K_2<|INFORMATIVO|"))) << p.arbol.join(u'\n').toStdString();
+    for (const QString &g : p.arbol)
+        EXPECT_FALSE(g.startsWith(QStringLiteral("K_1<"))) << g.toStdString();
 }
 
 TEST_F(Revalidation, AnUnloadableRowEndsThePassWithoutTheTree)

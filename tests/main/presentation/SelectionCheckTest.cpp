@@ -110,6 +110,7 @@ TEST_F(SelectionCheck, TheRecordLimitCountsOneMoreForSeveralDeclarations)
     };
     for (const Caso &caso : casos) {
         sql(QStringLiteral("DELETE FROM DECLARACIONES"));
+        sql(QStringLiteral("DELETE FROM OPERADORES"));
         operacionesEnMasa(nif(1), caso.primera);
         Collection seleccion = filas({fila(nif(1))});
         if (caso.segunda > 0) {
@@ -121,6 +122,7 @@ TEST_F(SelectionCheck, TheRecordLimitCountsOneMoreForSeveralDeclarations)
     }
     // The declaration window's road: the same limit without the added record.
     sql(QStringLiteral("DELETE FROM DECLARACIONES"));
+    sql(QStringLiteral("DELETE FROM OPERADORES"));
     operacionesEnMasa(nif(1), 50001);
     Collection datos = datosPantalla(nif(1));
     EXPECT_EQ(validar(datos, QStringLiteral("I"), nullptr, true), esperados({{"VAL", 17}}));

@@ -45,7 +45,6 @@ TEST_F(Stamping, AQuoteInATaxNumberIsStampedAsAnyOther)
     const QString raro = QStringLiteral("B48'00001");
     declarante(raro, QStringLiteral("EMPRESA CON COMILLA SL"));
     declaracion(raro, 2011, QStringLiteral("1T"), 1);
-    declaracion(nif(1).left(8) + QStringLiteral("Z"), 2011, QStringLiteral("1T"), 1);
     const Collection seleccion = filas({filaDe({{"NIF", raro}, {"EJERCICIO", QStringLiteral("2011")},
                                                 {"PER_COD", QStringLiteral("1T")}, {"SECUENCIA", QStringLiteral("1")}})});
     ASSERT_TRUE(m_pres.booActualizarTabla(seleccion, QStringLiteral("P"), true)) << cajas().join(u'\n').toStdString();
