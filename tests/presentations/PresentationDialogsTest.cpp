@@ -81,8 +81,9 @@ TEST_F(PrintOptionsWindow, FirstRunShowsDefaultsAndAsksForThePlace)
         // With no printer installed the PDF entry stands in, so the window can still accept.
         QComboBox *impresoras = hijo<QComboBox>(v, QStringLiteral("cboImpresoras"));
         EXPECT_GT(impresoras->count(), 0);
-        if (QPrinterInfo::availablePrinterNames().isEmpty())
+        if (QPrinterInfo::availablePrinterNames().isEmpty()) {
             EXPECT_EQ(impresoras->currentText(), QStringLiteral("Fichero PDF"));
+        }
         EXPECT_TRUE(hijo<QPushButton>(v, QStringLiteral("cmd(0)"))->isEnabled());
         aceptar(v);
         EXPECT_TRUE(v.isVisible());
@@ -123,10 +124,9 @@ TEST_F(PrintOptionsWindow, DatesAndCopiesAreCheckedAndTheDateIsHandedBackInFull)
         });
         EXPECT_EQ(aceptado, caso.aceptado) << caso.fecha << " " << caso.interesado << caso.administracion;
         const QStringList vistas = cajas();
-        if (*caso.caja)
-            EXPECT_EQ(vistas, QStringList{QStringLiteral("Opciones de Impresión|") + QString::fromUtf8(caso.caja)}) << caso.fecha;
-        else
-            EXPECT_TRUE(vistas.isEmpty()) << vistas.join(u'\n').toStdString();
+        const QStringList esperadas =
+            *caso.caja ? QStringList{QStringLiteral("Opciones de Impresión|") + QString::fromUtf8(caso.caja)} : QStringList();
+        EXPECT_EQ(vistas, esperadas) << caso.fecha;
         if (caso.aceptado) {
             EXPECT_EQ(w.strValorParametro(QStringLiteral("FEC")), QString::fromLatin1(caso.fec));
             EXPECT_EQ(w.strValorParametro(QStringLiteral("LOC")), QStringLiteral("ARANTZAGA"));
@@ -171,8 +171,9 @@ TEST_F(PrintOptionsWindow, AnExistingOnlineFileIsOnlyReplacedAfterYes)
         });
         EXPECT_EQ(aceptado, esperado);
         EXPECT_EQ(cajas().size(), 1);
-        if (esperado)
+        if (esperado) {
             EXPECT_EQ(w.strValorParametro(QStringLiteral("FIN")), fichero);
+        }
     }
 }
 
@@ -513,7 +514,7 @@ TEST_F(PaymentForm, TheDialogsPassTheLayoutCheckInBothLanguages)
         if (qEnvironmentVariableIsSet("QORVA_GRAB_DIR"))
             w->grab().save(qEnvironmentVariable("QORVA_GRAB_DIR") + u'/' + QString::fromLatin1(nombre) + u'_' + idioma + ".png");
     };
-    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         m_gestor.strIdioma = idioma;
         for (bool impresion : {true, false}) {
             F_IMPRESORA opciones;

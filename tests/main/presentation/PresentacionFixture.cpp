@@ -152,7 +152,7 @@ Collection PresentacionTest::fila(const QString &p_strNif, const QString &p_strP
     return resultado.count() ? helpers::coleccionDe(resultado.item(1)) : Collection();
 }
 
-Collection PresentacionTest::filas(std::initializer_list<Collection> p_Filas)
+Collection PresentacionTest::seleccion(std::initializer_list<Collection> p_Filas)
 {
     Collection resultado;
     for (const Collection &f : p_Filas)

@@ -55,7 +55,7 @@ public:
 
     // A row as the selection list hands it: the LST06 row of that declaration.
     Collection fila(const QString &p_strNif, const QString &p_strPeriodo = QStringLiteral("1T"), int p_lngSecuencia = 1);
-    static Collection filas(std::initializer_list<Collection> p_Filas);
+    static Collection seleccion(std::initializer_list<Collection> p_Filas);
     // A row made of the given columns alone.
     static Collection filaDe(std::initializer_list<std::pair<const char *, QString>> p_Valores);
     // The declaration window's data set of that declaration, loaded by the entity classes.

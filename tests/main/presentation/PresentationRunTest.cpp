@@ -35,8 +35,8 @@ public:
                                                  : std::function<void(F_IMPRESORA &)>());
         if (p_booSeleccion) {
             auto g = gestor();
-            Collection seleccion = filas({fila(nif(1)), fila(nif(2))});
-            r.ok = m_pres.booRealizarPresentacion(seleccion, p_strTipo, r.refrescar, g.get());
+            Collection elegidas = seleccion({fila(nif(1)), fila(nif(2))});
+            r.ok = m_pres.booRealizarPresentacion(elegidas, p_strTipo, r.refrescar, g.get());
             g->Cerrar();
         } else {
             Collection datos = datosPantalla(nif(1));
@@ -76,22 +76,23 @@ TEST_F(PresentationRun, OnlyACleanRunIsStampedAndEveryRunLeavesItsCopies)
         {"caida", false, true},     {"sinerrores", false, false}, {"salida3", false, true},
     };
     for (const Caso &caso : casos) {
-        for (const QString tipo : {QStringLiteral("P"), QStringLiteral("I")}) {
-            for (bool seleccion : {true, false}) {
+        for (const QString &tipo : {QStringLiteral("P"), QStringLiteral("I")}) {
+            for (bool elegidas : {true, false}) {
                 limpiar();
                 qputenv("QORVA_FAKE_MODO", caso.modo);
-                const Resultado r = presentar(tipo, seleccion);
-                const std::string donde = std::string(caso.modo) + " " + tipo.toStdString() + (seleccion ? " rows" : " set");
+                const Resultado r = presentar(tipo, elegidas);
+                const std::string donde = std::string(caso.modo) + " " + tipo.toStdString() + (elegidas ? " rows" : " set");
                 EXPECT_EQ(r.ok, caso.correcta) << donde << cajas().join(u'\n').toStdString();
                 EXPECT_EQ(r.refrescar, caso.correcta) << donde;
                 const QStringList esperados =
                     !caso.correcta ? QStringList()
-                    : seleccion    ? QStringList{nif(1) + u'|' + tipo, nif(2) + u'|' + tipo}
+                    : elegidas    ? QStringList{nif(1) + u'|' + tipo, nif(2) + u'|' + tipo}
                                    : QStringList{nif(1) + u'|' + tipo};
                 EXPECT_EQ(sellados(), esperados) << donde;
                 EXPECT_EQ(r.ventanas.contains(QStringLiteral("F_MOSTRAR")), caso.muestraFichero) << donde;
-                if (!caso.correcta && !caso.muestraFichero)
+                if (!caso.correcta && !caso.muestraFichero) {
                     EXPECT_FALSE(cajas().isEmpty()) << donde;
+                }
                 EXPECT_EQ(copias().size(), 4) << donde;
                 EXPECT_TRUE(temporales().isEmpty()) << donde << temporales().join(u' ').toStdString();
                 EXPECT_EQ(QFileInfo(m_dir.filePath(QStringLiteral("KVODAT.TXT"))).permissions() &
@@ -104,7 +105,7 @@ TEST_F(PresentationRun, OnlyACleanRunIsStampedAndEveryRunLeavesItsCopies)
 
 TEST_F(PresentationRun, TheParameterFileHoldsItsKeysInOrderForEachKind)
 {
-    for (const QString tipo : {QStringLiteral("P"), QStringLiteral("I")}) {
+    for (const QString &tipo : {QStringLiteral("P"), QStringLiteral("I")}) {
         limpiar();
         const Resultado r = presentar(tipo);
         ASSERT_TRUE(r.ok) << cajas().join(u'\n').toStdString();
@@ -152,9 +153,9 @@ TEST_F(PresentationRun, TheParameterFileHoldsItsKeysInOrderForEachKind)
 
 TEST_F(PresentationRun, ACancelledOptionsWindowStartsNothing)
 {
-    for (bool seleccion : {true, false}) {
+    for (bool elegidas : {true, false}) {
         limpiar();
-        const Resultado r = presentar(QStringLiteral("P"), seleccion, false);
+        const Resultado r = presentar(QStringLiteral("P"), elegidas, false);
         EXPECT_FALSE(r.ok);
         EXPECT_FALSE(r.refrescar);
         EXPECT_FALSE(QFileInfo::exists(carpetaGuardada()));

@@ -42,7 +42,7 @@ TEST_F(Revalidation, TwoCleanRowsGiveKeysInOrderAndTotalsWithoutAWindow)
     declaracionValida(nif(2), QStringLiteral("EMPRESA DOS SL"), 1, 1);
     rectificacion(nif(2), QStringLiteral("FR"), QStringLiteral("99999999901"), QStringLiteral("SOCIETE B"),
                   QStringLiteral("SOCIETE C"), QStringLiteral("20.00"), QStringLiteral("10.00"));
-    const Pasada p = pasar(filas({fila(nif(1)), fila(nif(2))}), true);
+    const Pasada p = pasar(seleccion({fila(nif(1)), fila(nif(2))}), true);
     ASSERT_TRUE(p.ok) << cajas().join(u'\n').toStdString() << p.arbol.join(u'\n').toStdString();
     EXPECT_TRUE(p.ventanas.isEmpty());
     const QString presentador = QStringLiteral("K_1<|INFORMATIVO|") + m("CLS", 28) + QStringLiteral(" GESTORIA MENDIALDE SA|0");
@@ -70,7 +70,7 @@ TEST_F(Revalidation, ErrorsMarkTheirRowsByCodeAndShowTheTree)
     // A rectification failing both checks.
     rectificacion(nif(1), QStringLiteral("FR"), QStringLiteral("12345678901"), QStringLiteral("SOCIETE A"),
                   QStringLiteral("SOCIETE A"), QStringLiteral("10.00"), QStringLiteral("10.00"), 1990, QStringLiteral("4T"));
-    const Pasada p = pasar(filas({fila(nif(1))}), true);
+    const Pasada p = pasar(seleccion({fila(nif(1))}), true);
     EXPECT_FALSE(p.ok);
     EXPECT_TRUE(p.ventanas.contains(QStringLiteral("F_ARBOL_ERRORES"))) << p.ventanas.join(u' ').toStdString();
     EXPECT_EQ(filas(QStringLiteral("SELECT NIF_COM, COALESCE(MARCA, '-') FROM OPERACIONES ORDER BY NIF_COM")),
@@ -96,7 +96,7 @@ TEST_F(Revalidation, AnUnloadableRowEndsThePassWithoutTheTree)
     declaracionValida(nif(1), QStringLiteral("EMPRESA UNO SL"), 0);
     Collection fantasma = filaDe({{"NIF", nif(5)}, {"EJERCICIO", QStringLiteral("2011")}, {"PER_COD", QStringLiteral("1T")},
                                   {"SECUENCIA", QStringLiteral("1")}});
-    const Pasada p = pasar(filas({fantasma, fila(nif(1))}), true);
+    const Pasada p = pasar(seleccion({fantasma, fila(nif(1))}), true);
     EXPECT_FALSE(p.ok);
     EXPECT_FALSE(p.ventanas.contains(QStringLiteral("F_ARBOL_ERRORES")));
     EXPECT_EQ(helpers::coleccionDe(p.datos.item(QStringLiteral("DECLARACIONES"))).count(), 0);

@@ -72,20 +72,20 @@ TEST_F(SelectionCheck, SelectionRoadGivesItsMessagesInOrder)
     const QString dup = QStringLiteral("\r\n(") + nif(1) + QStringLiteral(" 2011 1ER TRIMESTRE)");
     const std::vector<Caso> casos = {
         {"empty selection", Collection(), QStringLiteral("P"), esperados({{"VAL", 10}})},
-        {"period differs", filas({row(nif(1)), row(nif(2), QStringLiteral("2011"), QStringLiteral("2T"))}),
+        {"period differs", seleccion({row(nif(1)), row(nif(2), QStringLiteral("2011"), QStringLiteral("2T"))}),
          QStringLiteral("P"), esperados({{"VAL", 9}})},
-        {"exercise and period differ", filas({row(nif(1)), row(nif(2), QStringLiteral("2010"), QStringLiteral("2T"))}),
+        {"exercise and period differ", seleccion({row(nif(1)), row(nif(2), QStringLiteral("2010"), QStringLiteral("2T"))}),
          QStringLiteral("I"), esperados({{"VAL", 9}, {"VAL", 9}, {"CLS", 95}})},
         {"duplicate by case and blanks",
-         filas({row(nif(1)), row(QStringLiteral("  ") + nif(1).toLower() + QStringLiteral(" "))}), QStringLiteral("P"),
+         seleccion({row(nif(1)), row(QStringLiteral("  ") + nif(1).toLower() + QStringLiteral(" "))}), QStringLiteral("P"),
          esperados({{"VAL", 13}}, dup)},
         {"three empty declarations",
-         filas({row(nif(1), QStringLiteral("2011"), QStringLiteral("1T"), QStringLiteral("0")),
+         seleccion({row(nif(1), QStringLiteral("2011"), QStringLiteral("1T"), QStringLiteral("0")),
                 row(nif(2), QStringLiteral("2011"), QStringLiteral("1T"), QStringLiteral("x")),
                 row(nif(3), QStringLiteral("2011"), QStringLiteral("1T"), QStringLiteral(""))}),
          QStringLiteral("I"), esperados({{"CLS", 29}, {"CLS", 29}, {"CLS", 29}})},
         {"another kind skips the common checks",
-         filas({row(nif(1)), row(nif(2), QStringLiteral("2011"), QStringLiteral("2T"))}), QStringLiteral("X"), {}},
+         seleccion({row(nif(1)), row(nif(2), QStringLiteral("2011"), QStringLiteral("2T"))}), QStringLiteral("X"), {}},
         {"100 rows online", rows(100), QStringLiteral("I"), {}},
         {"101 rows online", rows(101), QStringLiteral("I"), esperados({{"VAL", 11}})},
         {"101 rows printed", rows(101), QStringLiteral("P"), {}},
@@ -112,13 +112,13 @@ TEST_F(SelectionCheck, TheRecordLimitCountsOneMoreForSeveralDeclarations)
         sql(QStringLiteral("DELETE FROM DECLARACIONES"));
         sql(QStringLiteral("DELETE FROM OPERADORES"));
         operacionesEnMasa(nif(1), caso.primera);
-        Collection seleccion = filas({fila(nif(1))});
+        Collection elegidas = seleccion({fila(nif(1))});
         if (caso.segunda > 0) {
             declaracionValida(nif(2), QStringLiteral("OTRA EMPRESA SL"), caso.segunda);
-            seleccion.add(fila(nif(2)));
+            elegidas.add(fila(nif(2)));
         }
-        EXPECT_EQ(validar(seleccion, QStringLiteral("I")), caso.mensajes) << caso.primera << "+" << caso.segunda;
-        EXPECT_TRUE(validar(seleccion, QStringLiteral("P")).isEmpty());
+        EXPECT_EQ(validar(elegidas, QStringLiteral("I")), caso.mensajes) << caso.primera << "+" << caso.segunda;
+        EXPECT_TRUE(validar(elegidas, QStringLiteral("P")).isEmpty());
     }
     // The declaration window's road: the same limit without the added record.
     sql(QStringLiteral("DELETE FROM DECLARACIONES"));
@@ -132,15 +132,15 @@ TEST_F(SelectionCheck, TheRecordLimitCountsOneMoreForSeveralDeclarations)
 TEST_F(SelectionCheck, AFailedCountRefusesTheOnlineFile)
 {
     declaracionValida(nif(1), QStringLiteral("EMPRESA UNO SL"), 2);
-    Collection seleccion = filas({fila(nif(1))});
+    Collection elegidas = seleccion({fila(nif(1))});
     Collection datos = datosPantalla(nif(1));
     sql(QStringLiteral("DROP VIEW LST06"));
     sql(QStringLiteral("DROP VIEW CS_LISTA_OPER_RECT"));
-    EXPECT_EQ(validar(seleccion, QStringLiteral("I")), esperados({{"VAL", 17}}));
+    EXPECT_EQ(validar(elegidas, QStringLiteral("I")), esperados({{"VAL", 17}}));
     EXPECT_EQ(validar(datos, QStringLiteral("I"), nullptr, true), esperados({{"VAL", 17}}));
     EXPECT_FALSE(cajas().isEmpty());
     // Printed forms never count.
-    EXPECT_TRUE(validar(seleccion, QStringLiteral("P")).isEmpty());
+    EXPECT_TRUE(validar(elegidas, QStringLiteral("P")).isEmpty());
 }
 
 TEST_F(SelectionCheck, DeclarationRoadChecksItsOwnDeclarationOnly)

@@ -18,9 +18,9 @@ TEST_F(Stamping, StampsEveryRowWithDateTimeAndKindAndOverwrites)
     declaracionValida(nif(1), QStringLiteral("EMPRESA UNO SL"), 1);
     declaracionValida(nif(2), QStringLiteral("EMPRESA DOS SL"), 1);
     declaracionValida(nif(3), QStringLiteral("EMPRESA TRES SL"), 1);
-    const Collection seleccion = filas({fila(nif(1)), fila(nif(2))});
+    const Collection elegidas = seleccion({fila(nif(1)), fila(nif(2))});
     const QDateTime antes = QDateTime::currentDateTime().addSecs(-1);
-    ASSERT_TRUE(m_pres.booActualizarTabla(seleccion, QStringLiteral("I"), true));
+    ASSERT_TRUE(m_pres.booActualizarTabla(elegidas, QStringLiteral("I"), true));
     const QDateTime despues = QDateTime::currentDateTime().addSecs(1);
     const QStringList s = sellos();
     ASSERT_EQ(s.size(), 3);
@@ -45,9 +45,9 @@ TEST_F(Stamping, AQuoteInATaxNumberIsStampedAsAnyOther)
     const QString raro = QStringLiteral("B48'00001");
     declarante(raro, QStringLiteral("EMPRESA CON COMILLA SL"));
     declaracion(raro, 2011, QStringLiteral("1T"), 1);
-    const Collection seleccion = filas({filaDe({{"NIF", raro}, {"EJERCICIO", QStringLiteral("2011")},
+    const Collection elegidas = seleccion({filaDe({{"NIF", raro}, {"EJERCICIO", QStringLiteral("2011")},
                                                 {"PER_COD", QStringLiteral("1T")}, {"SECUENCIA", QStringLiteral("1")}})});
-    ASSERT_TRUE(m_pres.booActualizarTabla(seleccion, QStringLiteral("P"), true)) << cajas().join(u'\n').toStdString();
+    ASSERT_TRUE(m_pres.booActualizarTabla(elegidas, QStringLiteral("P"), true)) << cajas().join(u'\n').toStdString();
     EXPECT_EQ(filas(QStringLiteral("SELECT NIF FROM DECLARACIONES WHERE DESTINO = 'P'")), QStringList{raro});
 }
 
@@ -55,16 +55,16 @@ TEST_F(Stamping, OneRefusedOrMissingUpdateLeavesNothingStamped)
 {
     declaracionValida(nif(1), QStringLiteral("EMPRESA UNO SL"), 1);
     declaracionValida(nif(2), QStringLiteral("EMPRESA DOS SL"), 1);
-    const Collection seleccion = filas({fila(nif(1)), fila(nif(2))});
+    const Collection elegidas = seleccion({fila(nif(1)), fila(nif(2))});
     sql(QStringLiteral("CREATE TRIGGER NO_SELLAR BEFORE UPDATE OF DESTINO ON DECLARACIONES WHEN NEW.NIF = '%1' "
                        "BEGIN SELECT RAISE(ABORT, 'refused'); END")
             .arg(nif(2)));
-    EXPECT_FALSE(m_pres.booActualizarTabla(seleccion, QStringLiteral("I"), true));
+    EXPECT_FALSE(m_pres.booActualizarTabla(elegidas, QStringLiteral("I"), true));
     EXPECT_EQ(cajas().size(), 1);
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM DECLARACIONES WHERE DESTINO IS NOT NULL")), QStringList{"0"});
     sql(QStringLiteral("DROP TRIGGER NO_SELLAR"));
     // A row that names no stored declaration.
-    Collection conFantasma = filas({fila(nif(1)), filaDe({{"NIF", nif(7)}, {"EJERCICIO", QStringLiteral("2011")},
+    Collection conFantasma = seleccion({fila(nif(1)), filaDe({{"NIF", nif(7)}, {"EJERCICIO", QStringLiteral("2011")},
                                                           {"PER_COD", QStringLiteral("1T")},
                                                           {"SECUENCIA", QStringLiteral("1")}})});
     EXPECT_FALSE(m_pres.booActualizarTabla(conFantasma, QStringLiteral("I"), true));
