@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include "TestSupport.h"
 
 namespace {
 
@@ -190,6 +191,47 @@ TEST_F(PresentationRun, AMarksFileThatCannotBeWrittenStopsBeforeTheModule)
     EXPECT_FALSE(QFileInfo::exists(carpetaGuardada()));
     EXPECT_TRUE(sellados().isEmpty());
     EXPECT_FALSE(cajas().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped print module in place of the fake one: three declarations presented for real.
+class PresentationEndToEnd : public PresentationRun {
+protected:
+    void SetUp() override
+    {
+        PresentationRun::SetUp();
+        declaracionValida(nif(3), QStringLiteral("EMPRESA TRES SL"), 0, 2);
+        const QString modulo = m_dir.filePath(QStringLiteral("MODIMP/ZHM61510"));
+        QFile::remove(modulo);
+        ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("MODIMP/ZHM61510")), modulo));
+        QFile::setPermissions(modulo, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+};
+
+TEST_F(PresentationEndToEnd, ThreeDeclarationsOnlineAndOnPaper)
+{
+    for (const QString &tipo : {QStringLiteral("I"), QStringLiteral("P")}) {
+        limpiar();
+        RespuestaVentanas respuesta([](F_IMPRESORA &v) { aceptarOpciones(v); });
+        auto g = gestor();
+        Collection elegidas = seleccion({fila(nif(1)), fila(nif(2)), fila(nif(3))});
+        bool refrescar = false;
+        const bool ok = m_pres.booRealizarPresentacion(elegidas, tipo, refrescar, g.get());
+        g->Cerrar();
+        EXPECT_TRUE(ok) << tipo.toStdString() << cajas().join(u'\n').toStdString()
+                        << lineas(m_dir.filePath(QStringLiteral("KVOERR.TXT"))).join(u'\n').toStdString();
+        const QStringList errores = lineas(m_dir.filePath(QStringLiteral("KVOERR.TXT")));
+        ASSERT_FALSE(errores.isEmpty()) << tipo.toStdString();
+        EXPECT_EQ(errores.last().mid(20, 3), QStringLiteral("098")) << errores.join(u'\n').toStdString();
+        EXPECT_EQ(sellados(), (QStringList{nif(1) + u'|' + tipo, nif(2) + u'|' + tipo, nif(3) + u'|' + tipo}));
+        if (tipo == u"I") {
+            const QStringList enPortal = QDir(m_dir.filePath(QStringLiteral("Telvora"))).entryList(QDir::Files);
+            EXPECT_EQ(enPortal, QStringList{QStringLiteral("2011T01cE000001.349")});
+        }
+    }
 }
 
 }  // namespace
