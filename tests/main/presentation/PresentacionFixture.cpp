@@ -170,9 +170,13 @@ Collection PresentacionTest::filaDe(std::initializer_list<std::pair<const char *
 
 Collection PresentacionTest::datosPantalla(const QString &p_strNif, const QString &p_strPeriodo)
 {
+    // As the declaration list opens the declaration window: the declaration with its totals.
     Collection datos;
     EXPECT_TRUE(clsDeclarante().booObtenerDeclaranteRepresentante(datos, p_strNif));
-    EXPECT_TRUE(clsDeclaracion().booObtenerDeclaracion(datos, 2011, p_strPeriodo, 1, QStringLiteral("C")));
+    Collection declaracion;
+    EXPECT_TRUE(clsDeclaracion().booBAS_MEM(declaracion, helpers::coleccionDe(datos.item(QStringLiteral("DECLARANTE"))),
+                                            2011, p_strPeriodo, 1, QStringLiteral("C")));
+    datos.add(declaracion, QStringLiteral("DECLARACION"));
     return datos;
 }
 
