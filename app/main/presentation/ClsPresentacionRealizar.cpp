@@ -57,15 +57,20 @@ void cursorEspera()
 }
 
 // Copies the file over the target (readable by the user alone) and deletes the source; every
-// failure is passed over.
+// failure is passed over. A source that is gone (the print module may remove its error file)
+// leaves an empty copy, so that no copy of an earlier run passes for this one's.
 void CopiarYBorrarFichero(const QString &p_strOrigen, const QString &p_strDestino)
 {
-    if (p_strOrigen.isEmpty())
-        return;
     QFile::remove(p_strDestino);
-    if (QFile::copy(p_strOrigen, p_strDestino))
-        QFile::setPermissions(p_strDestino, QFile::ReadOwner | QFile::WriteOwner);
-    KVG_FIC::booBorrarFichero(p_strOrigen);
+    if (!p_strOrigen.isEmpty() && QFile::exists(p_strOrigen)) {
+        QFile::copy(p_strOrigen, p_strDestino);
+    } else {
+        QFile vacio(p_strDestino);
+        vacio.open(QIODevice::WriteOnly);
+    }
+    QFile::setPermissions(p_strDestino, QFile::ReadOwner | QFile::WriteOwner);
+    if (!p_strOrigen.isEmpty())
+        KVG_FIC::booBorrarFichero(p_strOrigen);
 }
 
 }  // namespace

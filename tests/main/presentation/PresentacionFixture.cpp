@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include "F_IMPRESORA.h"
+#include "F_TELVORA.h"
 #include <QFile>
 
 using platform::Bindings;
@@ -27,6 +28,13 @@ RespuestaVentanas::RespuestaVentanas(std::function<void(F_IMPRESORA &)> p_Opcion
     : m_opciones(std::move(p_Opciones)), m_timer(std::make_unique<QTimer>())
 {
     QObject::connect(m_timer.get(), &QTimer::timeout, [this] {
+        // The portal offer waits without being modal: answered No.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *portal = qobject_cast<F_TELVORA *>(w); portal && portal->isVisible()) {
+                vistas << portal->objectName();
+                portal->findChild<QPushButton *>(QStringLiteral("cmd(1)"))->click();
+                return;
+            }
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible())
             return;
