@@ -47,7 +47,7 @@ F_TELVORA::F_TELVORA(QWidget *parent) : QDialog(parent)
     QFont negrita = m_lblPregunta->font();
     negrita.setBold(true);
     m_lblPregunta->setFont(negrita);
-    m_lblPregunta->setGeometry(px(810), px(510), px(5625), px(495));
+    m_lblPregunta->setGeometry(px(1080), px(420), px(5625), px(600));
     auto *img = new QLabel(this);
     img->setObjectName(QStringLiteral("Img"));
     img->setGeometry(px(240), px(540), px(720), px(720));
@@ -56,7 +56,7 @@ F_TELVORA::F_TELVORA(QWidget *parent) : QDialog(parent)
     m_lblAviso->setObjectName(QStringLiteral("lblAviso"));
     m_lblAviso->setAlignment(Qt::AlignCenter);
     m_lblAviso->setWordWrap(true);
-    m_lblAviso->setGeometry(px(810), px(1170), px(5625), px(420));
+    m_lblAviso->setGeometry(px(1080), px(1080), px(5625), px(480));
     for (int i = 0; i < 2; ++i) {
         m_cmd[i] = new QPushButton(this);
         m_cmd[i]->setObjectName(QStringLiteral("cmd(%1)").arg(i));

@@ -91,21 +91,21 @@ F_CAMBIARFP::F_CAMBIARFP(QWidget *parent) : DialogoSinCierre(parent)
 {
     setObjectName(QStringLiteral("F_CAMBIARFP"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(px(4200), px(2370));
+    setFixedSize(px(4800), px(2370));
     m_fra = panelGris(this, "Fra");
-    colocar(m_fra, 0, 0, 4185, 1725);
+    colocar(m_fra, 0, 0, 4785, 1725);
     m_opt[0] = new QRadioButton(m_fra);
     m_opt[0]->setObjectName(QStringLiteral("Opt(0)"));
-    colocar(m_opt[0], 225, 225, 1530, 255);
+    colocar(m_opt[0], 225, 225, 2100, 255);
     m_opt[1] = new QRadioButton(m_fra);
     m_opt[1]->setObjectName(QStringLiteral("Opt(1)"));
-    colocar(m_opt[1], 195, 1215, 1530, 270);
-    const double lblPos[4][3] = {{525, 735, 0}, {1200, 735, 0}, {1935, 465, 0}, {2355, 1470, 0}};
-    const double txtPos[4][2] = {{615, 405}, {1290, 405}, {1980, 225}, {2625, 930}};
+    colocar(m_opt[1], 225, 1215, 2100, 270);
+    const double lblPos[4][3] = {{300, 900, 0}, {1260, 900, 0}, {2220, 600, 0}, {2880, 1860, 0}};
+    const double txtPos[4][2] = {{300, 600}, {1260, 600}, {2220, 400}, {2880, 1500}};
     const int largo[4] = {4, 4, 2, 10};
     for (int i = 0; i < 4; ++i) {
         m_lbl[i] = etiqueta(m_fra, QStringLiteral("Lbl(%1)").arg(i));
-        colocar(m_lbl[i], lblPos[i][0], 570, lblPos[i][1], 270);
+        colocar(m_lbl[i], lblPos[i][0], 540, lblPos[i][1], 240);
         m_txt[i] = new QLineEdit(m_fra);
         m_txt[i]->setObjectName(QStringLiteral("Txt(%1)").arg(i));
         m_txt[i]->setFrame(false);
@@ -115,7 +115,7 @@ F_CAMBIARFP::F_CAMBIARFP(QWidget *parent) : DialogoSinCierre(parent)
     }
     for (int i = 0; i < 2; ++i) {
         m_cmd[i] = boton(this, QStringLiteral("cmd(%1)").arg(i));
-        colocar(m_cmd[i], i == 0 ? 1785 : 2985, 1875, 1095, 390);
+        colocar(m_cmd[i], i == 0 ? 2385 : 3585, 1875, 1095, 390);
         connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }
     connect(m_opt[0], &QRadioButton::toggled, this, [this](bool marcado) {
@@ -278,21 +278,21 @@ F_AVISOFORMAPAGO::F_AVISOFORMAPAGO(QWidget *parent) : DialogoSinCierre(parent)
 {
     setObjectName(QStringLiteral("F_AVISOFORMAPAGO"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(px(5820), px(2550));
+    setFixedSize(px(6600), px(2550));
     QWidget *marco = panelGris(this, "Frame1");
-    colocar(marco, 0, 0, 5805, 1905);
+    colocar(marco, 0, 0, 6585, 1905);
     m_lbl[0] = etiqueta(marco, QStringLiteral("Lbl(0)"));
-    colocar(m_lbl[0], 375, 240, 5200, 300);
+    colocar(m_lbl[0], 375, 240, 6000, 300);
     colocar(icono(marco), 150, 855, 480, 480);
     m_lbl[1] = etiqueta(marco, QStringLiteral("Lbl(1)"), true);
     colocar(m_lbl[1], 810, 840, 1815, 330);
     m_lbl[2] = etiqueta(marco, QStringLiteral("Lbl(2)"), true);
-    colocar(m_lbl[2], 2685, 840, 2925, 330);
+    colocar(m_lbl[2], 2685, 840, 3600, 330);
     m_lbl[3] = etiqueta(marco, QStringLiteral("Lbl(3)"));
     m_lbl[3]->setWordWrap(true);
-    colocar(m_lbl[3], 810, 1260, 4800, 560);
-    const double izquierda[3] = {600, 2055, 4065};
-    const double ancho[3] = {1350, 1890, 1350};
+    colocar(m_lbl[3], 810, 1260, 5600, 560);
+    const double izquierda[3] = {600, 2100, 4650};
+    const double ancho[3] = {1350, 2400, 1650};
     for (int i = 0; i < 3; ++i) {
         m_cmd[i] = boton(this, QStringLiteral("Cmd(%1)").arg(i));
         colocar(m_cmd[i], izquierda[i], 1995, ancho[i], 450);
@@ -400,13 +400,13 @@ F_CARTAPAGO::F_CARTAPAGO(QWidget *parent) : DialogoSinCierre(parent)
     colocar(icono(m_fra[1]), 105, 150, 480, 480);
     m_lbl[1] = etiqueta(m_fra[1], QStringLiteral("Lbl(1)"), true);
     m_lbl[1]->setWordWrap(true);
-    colocar(m_lbl[1], 630, 105, 6225, 615);
+    colocar(m_lbl[1], 630, 105, 6225, 900);
     m_lbl[2] = etiqueta(m_fra[1], QStringLiteral("Lbl(2)"), true);
-    colocar(m_lbl[2], 675, 900, 3300, 210);
+    colocar(m_lbl[2], 675, 1080, 3300, 240);
     const double izquierda[3] = {3540, 5280, 1755};
     for (int i = 0; i < 3; ++i) {
         m_cmd[i] = boton(m_fra[1], QStringLiteral("Cmd(%1)").arg(i));
-        colocar(m_cmd[i], izquierda[i], 1290, 1395, 405);
+        colocar(m_cmd[i], izquierda[i], 1380, 1395, 405);
         connect(m_cmd[i], &QPushButton::clicked, this, [this, i] {
             m_intBoton = int16_t(i);
             cerrar();
@@ -425,10 +425,10 @@ int F_CARTAPAGO::exec()
     m_descripciones.resize(1);
     m_identificativos.resize(1);
     colocar(m_fra[0], 120, 75, 6900, 495);
-    colocar(m_fra[1], 120, 630, 6900, 1815);
-    colocar(m_descripciones[0], 1215, 225, 1320, 195);
-    colocar(m_identificativos[0], 2685, 225, 3000, 195);
-    int alto = px(2535);
+    colocar(m_fra[1], 120, 630, 6900, 1905);
+    colocar(m_descripciones[0], 240, 225, 2400, 195);
+    colocar(m_identificativos[0], 2760, 225, 3000, 195);
+    int alto = px(2625);
     helpers::atrapar(titulo, [&] {
         setWindowTitle(QStringLiteral("Tremorako Lurralde Batzarra"));
         const bool cas = strIdioma == u"C";

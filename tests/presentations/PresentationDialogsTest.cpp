@@ -490,7 +490,7 @@ TEST_F(PaymentForm, PaymentLetterWarningListsItsRows)
         });
         EXPECT_EQ(w.intBoton(), 1);
         const int h = w.descripciones().front()->height() + 50 / 15;
-        EXPECT_EQ(alto, 2535 / 15 + h * (filas - 1)) << filas;
+        EXPECT_EQ(alto, 2625 / 15 + h * (filas - 1)) << filas;
         if (filas == 0) {
             EXPECT_EQ(w.descripciones().front()->text(), QStringLiteral("Modelo_"));
             continue;

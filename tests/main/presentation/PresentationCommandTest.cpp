@@ -10,7 +10,9 @@
 #include "QORVA_MAIN.h"
 #include "TestSupport.h"
 #include "clsDeclaracion.h"
+#include "clsGestorPantallas.h"
 #include "clsGestorRed.h"
+#include "clsInterfazAlmacDAO36.h"
 #include "iPresentacion.h"
 
 #include <QAction>
@@ -150,6 +152,8 @@ protected:
     void SetUp() override
     {
         PresentacionTest::SetUp();
+        QORVA_MAIN::objGestorPantallas = std::make_shared<clsGestorPantallas>();
+        ASSERT_TRUE(QORVA_MAIN::objGestorPantallas->booCargarGestorPantallas(*QORVA_MAIN::objBDLectura));
         iPresentacion::fabrica = [this] {
             auto p = std::make_unique<PresentacionContada>();
             p->validar = m_validar;

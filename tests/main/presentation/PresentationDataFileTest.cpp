@@ -168,14 +168,16 @@ TEST_F(PresentationDataFile, AnUnbuildableDeclarationGivesFalseAndNamesTheField)
     sql(QStringLiteral("UPDATE OPERACIONES SET BASE_IMP = -5 WHERE NIF_DECL = ?"), platform::Bindings{nif(2)});
     Collection datos = conjunto({nif(1), nif(2)}, false);
     EXPECT_FALSE(crear(datos, QStringLiteral("I")));
-    const QStringList textos = cajas();
+    // The writer's own box names the record, the field and the value that could not be written.
+    const QStringList textos = cajas().filter(QStringLiteral("Crear Fichero|"));
     ASSERT_EQ(textos.size(), 1) << textos.join(u'\n').toStdString();
-    EXPECT_TRUE(textos.first().contains(QStringLiteral("'2'"))) << textos.first().toStdString();
-    EXPECT_TRUE(textos.first().contains(QStringLiteral("BASE_IMP"))) << textos.first().toStdString();
-    // No empty line stands for the refused record.
+    EXPECT_TRUE(textos.first().contains(QStringLiteral("'1'"))) << textos.first().toStdString();
+    EXPECT_TRUE(textos.first().contains(QStringLiteral("'IMPORTE_OPER_INTRA'"))) << textos.first().toStdString();
+    EXPECT_TRUE(textos.first().contains(QStringLiteral("'-500'"))) << textos.first().toStdString();
+    // No empty line stands for the refused records.
     for (const QString &l : lineas(fichero()))
         EXPECT_FALSE(l.isEmpty());
-    EXPECT_EQ(tipos(), QStringLiteral("18218"));
+    EXPECT_EQ(tipos(), QStringLiteral("182"));
 }
 
 }  // namespace

@@ -117,6 +117,8 @@ TEST_F(PresentationRun, TheParameterFileHoldsItsKeysInOrderForEachKind)
         QString seccion;
         QMap<QString, QString> valores;
         for (const QString &l : parametros) {
+            if (l.trimmed().isEmpty())
+                continue;
             if (l.startsWith(u'[')) {
                 seccion = l;
                 continue;
@@ -203,7 +205,7 @@ protected:
     void SetUp() override
     {
         PresentationRun::SetUp();
-        declaracionValida(nif(3), QStringLiteral("EMPRESA TRES SL"), 0, 2);
+        declaracionValida(nif(3), QStringLiteral("EMPRESA TRES SL"), 2);
         const QString modulo = m_dir.filePath(QStringLiteral("MODIMP/ZHM61510"));
         QFile::remove(modulo);
         ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("MODIMP/ZHM61510")), modulo));
