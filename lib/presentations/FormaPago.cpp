@@ -403,10 +403,10 @@ F_CARTAPAGO::F_CARTAPAGO(QWidget *parent) : DialogoSinCierre(parent)
     colocar(m_lbl[1], 630, 105, 6225, 900);
     m_lbl[2] = etiqueta(m_fra[1], QStringLiteral("Lbl(2)"), true);
     colocar(m_lbl[2], 675, 1080, 3300, 240);
-    const double izquierda[3] = {3540, 5280, 1755};
+    const double izquierda[3] = {3300, 5100, 1500};
     for (int i = 0; i < 3; ++i) {
         m_cmd[i] = boton(m_fra[1], QStringLiteral("Cmd(%1)").arg(i));
-        colocar(m_cmd[i], izquierda[i], 1380, 1395, 405);
+        colocar(m_cmd[i], izquierda[i], 1380, 1650, 405);
         connect(m_cmd[i], &QPushButton::clicked, this, [this, i] {
             m_intBoton = int16_t(i);
             cerrar();

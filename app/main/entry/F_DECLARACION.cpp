@@ -219,11 +219,13 @@ void F_DECLARACION::Presentar(const QString &p_strTipo)
     });
     if (!guardada)
         return;
+    // Each control's own state (not the one its container gives it), all read before any is
+    // disabled, so that the restore gives every control back exactly what it had.
     std::vector<std::pair<QPointer<QWidget>, bool>> estados;
-    for (QWidget *control : findChildren<QWidget *>()) {
-        estados.emplace_back(control, control->isEnabled());
+    for (QWidget *control : findChildren<QWidget *>())
+        estados.emplace_back(control, !control->testAttribute(Qt::WA_ForceDisabled));
+    for (const auto &[control, activo] : estados)
         control->setEnabled(false);
-    }
     m_booEsperando = true;
     atrapar(titulo, [&] {
         bool refrescar = false;

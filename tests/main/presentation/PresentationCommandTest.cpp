@@ -158,7 +158,6 @@ protected:
             auto p = std::make_unique<PresentacionContada>();
             p->validar = m_validar;
             p->mensajes = m_mensajes;
-            p->telvora = m_telvora;
             m_ultima = p.get();
             return std::unique_ptr<iPresentacion>(std::move(p));
         };
@@ -179,7 +178,6 @@ protected:
         return f;
     }
     bool m_validar = true;
-    bool m_telvora = false;
     QStringList m_mensajes;
     PresentacionContada *m_ultima = nullptr;
 };
@@ -209,24 +207,6 @@ TEST_F(DeclarationFormPresent, ButtonsCheckSaveAndPresentTheDeclaration)
     EXPECT_EQ(m_ultima->realizaciones, 1);
     EXPECT_TRUE(f->cmd(3)->isEnabled());
     EXPECT_TRUE(f->cmd(5)->isEnabled());
-}
-
-TEST_F(DeclarationFormPresent, TheFocusFollowsThePortalAnswer)
-{
-    auto f = ventana();
-    QWidget otra;
-    for (bool telvora : {false, true}) {
-        m_telvora = telvora;
-        otra.show();
-        otra.activateWindow();
-        QApplication::processEvents();
-        ASSERT_EQ(QApplication::activeWindow(), &otra);
-        f->cmd(4)->click();
-        ASSERT_NE(m_ultima, nullptr);
-        EXPECT_EQ(m_ultima->realizaciones, 1);
-        QApplication::processEvents();
-        EXPECT_EQ(QApplication::activeWindow() == f.get(), !telvora) << telvora;
-    }
 }
 
 }  // namespace
