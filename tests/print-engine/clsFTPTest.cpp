@@ -8,6 +8,7 @@
 #include "clsFTP.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 
 namespace {
 
@@ -204,4 +205,36 @@ TEST_F(clsFTPTest, wrongPasswordDownServerAndBadAddressesGiveTheReplyAsAnErrorLi
             EXPECT_TRUE(m_server->commands().isEmpty());
         }
     }
+}
+
+TEST_F(clsFTPTest, theWindowShowsItsStatusInTheUsersLanguage)
+{
+    write(QStringLiteral("lib/DOCS.TXT"), "present");
+    struct Case {
+        const char *language;
+        QString status;
+    };
+    const Case cases[] = {{"C", QStringLiteral("Comprobando DOCS.TXT")}, {"E", QStringLiteral("Egiaztatzen: DOCS.TXT")}};
+    const QString before = platform::messageBoxLanguage();
+    for (const auto &c : cases) {
+        platform::setMessageBoxLanguage(QString::fromLatin1(c.language));
+        F_FTP window;
+        window.Mostrar();
+        window.AgregarArchivo(QStringLiteral("DOCS.TXT"), QStringLiteral("X"), path(QStringLiteral("lib")), false);
+        bool done = true;
+        EXPECT_TRUE(window.booTransferirArchivos(false, done));
+        EXPECT_FALSE(done);
+        const auto *label = window.findChild<QLabel *>(QStringLiteral("lblMensaje"));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text(), c.status);
+        EXPECT_TRUE(window.findChild<QLabel *>(QStringLiteral("imgProceso(0)"))->isVisible());
+        EXPECT_FALSE(window.findChild<QLabel *>(QStringLiteral("imgProceso(1)"))->isVisible());
+        const QImage shot = window.grab().toImage();
+        EXPECT_GT(shot.width(), 200);
+        if (!qEnvironmentVariableIsEmpty("QORVA_SCREENSHOT_DIR"))
+            shot.save(qEnvironmentVariable("QORVA_SCREENSHOT_DIR") + QStringLiteral("/F_FTP_%1.png").arg(QString::fromLatin1(c.language)));
+        window.Descargar();
+    }
+    platform::setMessageBoxLanguage(before);
+    EXPECT_TRUE(m_server->commands().isEmpty());
 }
