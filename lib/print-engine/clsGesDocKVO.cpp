@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -70,32 +71,38 @@ bool clsGesDocKVO::booDescomprimirCarpeta(const QString &p_strArchivo, const QSt
     try {
         if (!objInterfaz)
             throw RunError::fromNumber(91);
+        // The archive is extracted and decoded in a hidden folder of the destination; its files
+        // move into the destination only when every one decoded, so that files already there are
+        // neither decoded a second time nor mixed with half a library.
+        if (!KVG_FIC::booExisteCarpeta(p_strCarpetaDestino) && !KVG_FIC::booCrearRutaCompleta(p_strCarpetaDestino))
+            throw RunError(76, QStringLiteral("No se pudo crear la carpeta '") + p_strCarpetaDestino + QStringLiteral("'."));
+        QTemporaryDir preparacion(KVG_FIC::strComponerRuta(p_strCarpetaDestino, QStringLiteral(".KVOXXXXXX")));
+        if (!preparacion.isValid())
+            throw RunError(75, preparacion.errorString());
         Collection parametros;
         parametros.add(p_strArchivo, QStringLiteral("FIC_ZIP"));
-        parametros.add(p_strCarpetaDestino, QStringLiteral("CARPETA"));
+        parametros.add(preparacion.path(), QStringLiteral("CARPETA"));
         if (!objInterfaz->booEjecutarServicio(QStringLiteral("ZIP"), QStringLiteral("DESCOMPRIMIR_CARPETA"), parametros, p_colErrores)) {
             error(QStringLiteral("Error al descomprimir los archivos."));
             return false;
         }
         Collection nombres;
-        if (!KVG_FIC::booObtenerListaArchivos(p_strCarpetaDestino, QStringLiteral("*.*"), nombres, false, 0, true)) {
+        if (!KVG_FIC::booObtenerListaArchivos(preparacion.path(), QStringLiteral("*.*"), nombres, false, 0, true)) {
             error(QStringLiteral("Error al obtener los archivos de ") + p_strCarpetaDestino);
             return false;
         }
+        QStringList decodificados;
         bool fallo = false;
         while (nombres.count() > 0 && !fallo) {
-            const QString ruta = KVG_FIC::strComponerRuta(p_strCarpetaDestino, nombres.item(1).toString());
+            const QString nombre = nombres.item(1).toString();
+            const QString ruta = KVG_FIC::strComponerRuta(preparacion.path(), nombre);
             nombres.removeAt(1);
-            // Decoded beside the file, so that the rename that puts it in place cannot cross a
-            // file system and a failure leaves the file as it was.
-            const QString temporal = platform::createTempFile(QStringLiteral("KVO"), p_strCarpetaDestino);
+            const QString temporal = platform::createTempFile(QStringLiteral("KVO"), preparacion.path());
+            clsB64 coder;
             if (temporal.isEmpty()) {
                 error(QStringLiteral("Error al copiar '") + temporal + QStringLiteral("' a '") + ruta + QStringLiteral("'"));
                 fallo = true;
-                break;
-            }
-            clsB64 coder;
-            if (!coder.booInicializarModoKorvane()) {
+            } else if (!coder.booInicializarModoKorvane()) {
                 error(QStringLiteral("Error al inicializar B64"));
                 fallo = true;
             } else if (!coder.booDecodificarFichero(ruta, temporal)) {
@@ -105,12 +112,22 @@ bool clsGesDocKVO::booDescomprimirCarpeta(const QString &p_strArchivo, const QSt
             } else if (std::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(ruta).constData()) != 0) {
                 error(QStringLiteral("Error al copiar '") + temporal + QStringLiteral("' a '") + ruta + QStringLiteral("'"));
                 fallo = true;
+            } else {
+                decodificados << nombre;
             }
             KVG_FIC::booBorrarFichero(temporal);
         }
         if (fallo) {
             error(QStringLiteral("Error al decodificar archivos."));
             return false;
+        }
+        for (const QString &nombre : decodificados) {
+            const QString destino = KVG_FIC::strComponerRuta(p_strCarpetaDestino, nombre);
+            if (std::rename(QFile::encodeName(KVG_FIC::strComponerRuta(preparacion.path(), nombre)).constData(),
+                            QFile::encodeName(destino).constData()) != 0) {
+                error(QStringLiteral("Error al copiar '") + nombre + QStringLiteral("' a '") + destino + QStringLiteral("'"));
+                return false;
+            }
         }
         return true;
     } catch (const std::exception &e) {

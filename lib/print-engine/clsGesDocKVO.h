@@ -7,9 +7,10 @@
 //
 // Extraction goes through the host service (iServicioHost, service "ZIP"):
 //  - booDescomprimir extracts one compressed file; true only when the host answered true.
-//  - booDescomprimirCarpeta extracts a compressed folder and decodes each file of the folder in
-//    place (own-order base64): each is decoded into a temporary file beside it and renamed over
-//    it only when complete, so a file that does not decode stays as it was.
+//  - booDescomprimirCarpeta extracts a compressed folder (a form library package) into a hidden
+//    folder of the destination, decodes each of its files (own-order base64) and moves them into
+//    the destination only when every one decoded: files already there are never decoded twice,
+//    and a package with a file that does not decode leaves the destination as it was.
 // Both trap their run-time failures (a host not set included) as marked error lines of the
 // caller's run log, context the operation's name, and answer false.
 //

@@ -341,10 +341,17 @@ protected:
         write(QStringLiteral("server/M349/V0100/PAGS.TXT"), kPags);
         write(QStringLiteral("server/M349/V0100/CPOS.TXT"), kCpos);
         write(QStringLiteral("server/M349/V0100/FXML.TXT"), kFxml);
+        // The library package brings the pictures and the definition files, all coded.
         clsB64 coder;
-        QByteArray svg;
-        coder.booCodificarBytes("<svg xmlns='http://www.w3.org/2000/svg'/>", svg, true);
-        ASSERT_TRUE(zipmaker::write(path(QStringLiteral("server/M349/M349_V0100.KVL")), {{QStringLiteral("PAG1C.SVG"), svg}}));
+        QList<std::pair<QString, QByteArray>> entries;
+        for (const auto &[name, plain] : {std::pair(QStringLiteral("PAG1C.SVG"), QByteArray("<svg xmlns='http://www.w3.org/2000/svg'/>")),
+                                          std::pair(QStringLiteral("DOCS.TXT"), kDocs), std::pair(QStringLiteral("PAGS.TXT"), kPags),
+                                          std::pair(QStringLiteral("CPOS.TXT"), kCpos), std::pair(QStringLiteral("FXML.TXT"), kFxml)}) {
+            QByteArray codedBytes;
+            coder.booCodificarBytes(plain, codedBytes, true);
+            entries << std::pair(name, codedBytes);
+        }
+        ASSERT_TRUE(zipmaker::write(path(QStringLiteral("server/M349/M349_V0100.KVL")), entries));
         m_server.emplace(path(QStringLiteral("server")), path(QStringLiteral("commands.log")));
         ASSERT_TRUE(m_server->running());
         m_manager.objInterfaz = std::make_shared<clsServicioZip>();
@@ -392,6 +399,8 @@ TEST_F(clsFicIMPXmlTest, anXmlPackageFetchesItsDefinitionsAndLibraryAndGenerates
     EXPECT_EQ(testsupport::readFile(path(QStringLiteral("lib/M349/V0100/PAG1C.SVG"))), "<svg xmlns='http://www.w3.org/2000/svg'/>");
     EXPECT_EQ(testsupport::readFile(path(QStringLiteral("lib/M349/V0100/CPOS.TXT"))), kCpos);
     EXPECT_EQ(reader->objFTP->strURL, m_server->address());
+    EXPECT_TRUE(m_server->received(QStringLiteral("RETR M349_V0100.KVL")));
+    EXPECT_FALSE(m_server->commands().contains(QStringLiteral("RETR DOCS.TXT")));  // the library brings them
     const QString everything = lines(m_log).join('\n') + m_server->commands().join('\n');
     EXPECT_FALSE(everything.contains(FtpServer::password()));
     EXPECT_EQ(temporaryFiles(), QStringList());

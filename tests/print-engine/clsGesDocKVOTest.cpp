@@ -62,24 +62,31 @@ TEST_F(clsGesDocKVOTest, aFolderArchiveIsExtractedAndEveryFileDecodedInPlace)
     EXPECT_TRUE(m_manager.booDescomprimirCarpeta(empty, path(QStringLiteral("lib/E/V1")), m_log));
 }
 
-TEST_F(clsGesDocKVOTest, aFileThatDoesNotDecodeStopsTheLoopAndStaysAsItWas)
+TEST_F(clsGesDocKVOTest, aFileThatDoesNotDecodeStopsTheLoopAndTheFolderKeepsWhatItHad)
 {
+    const QString folder = path(QStringLiteral("lib/B/V1"));
+    write(QStringLiteral("lib/B/V1/A.SVG"), "the old picture");
+    write(QStringLiteral("lib/B/V1/DOCS.TXT"), "ID_DOCUMENTO;RP_ASOCIADO");  // already there, not from the archive
     const QString archive = path(QStringLiteral("BAD.KVL"));
     ASSERT_TRUE(zipmaker::write(archive, {{QStringLiteral("A.SVG"), coded("first")},
                                           {QStringLiteral("B.SVG"), "not base64 at all!"},
                                           {QStringLiteral("C.SVG"), coded("third")}}));
-    const QString folder = path(QStringLiteral("lib/B/V1"));
     EXPECT_FALSE(m_manager.booDescomprimirCarpeta(archive, folder, m_log));
-    EXPECT_EQ(testsupport::readFile(folder + QStringLiteral("/A.SVG")), "first");
-    EXPECT_EQ(testsupport::readFile(folder + QStringLiteral("/B.SVG")), "not base64 at all!");
-    EXPECT_EQ(testsupport::readFile(folder + QStringLiteral("/C.SVG")), coded("third"));  // not reached
+    EXPECT_EQ(testsupport::readFile(folder + QStringLiteral("/A.SVG")), "the old picture");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("A.SVG"), QStringLiteral("DOCS.TXT")}));  // nothing half-decoded, nothing left over
     const QStringList errors = errorLines(m_log);
-    ASSERT_GE(errors.size(), 3);
-    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("[ERR]:[booDescomprimirCarpeta]:booDecodificarFichero: Carácter no válido en la posición 4.")));
-    EXPECT_EQ(errors.mid(errors.size() - 2),
-              (QStringList{QStringLiteral("[ERR]:[booDescomprimirCarpeta]:Error al decodificar B64"),
-                           QStringLiteral("[ERR]:[booDescomprimirCarpeta]:Error al decodificar archivos.")}));
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 3);  // no temporary file left
+    ASSERT_EQ(errors.size(), 3) << errors.join('\n').toStdString();
+    EXPECT_EQ(errors[0], QStringLiteral("[ERR]:[booDescomprimirCarpeta]:booDecodificarFichero: Carácter no válido en la posición 4."));
+    EXPECT_EQ(errors.mid(1), (QStringList{QStringLiteral("[ERR]:[booDescomprimirCarpeta]:Error al decodificar B64"),
+                                          QStringLiteral("[ERR]:[booDescomprimirCarpeta]:Error al decodificar archivos.")}));
+
+    // A good archive replaces what it brings and leaves the rest as it was.
+    ASSERT_TRUE(zipmaker::write(archive, {{QStringLiteral("A.SVG"), coded("new picture")}}));
+    m_log.reset();
+    ASSERT_TRUE(m_manager.booDescomprimirCarpeta(archive, folder, m_log)) << lines(m_log).join('\n').toStdString();
+    EXPECT_EQ(testsupport::readFile(folder + QStringLiteral("/A.SVG")), "new picture");
+    EXPECT_EQ(testsupport::readFile(folder + QStringLiteral("/DOCS.TXT")), "ID_DOCUMENTO;RP_ASOCIADO");
 }
 
 TEST_F(clsGesDocKVOTest, aHostThatAnswersFalseOrNoHostAtAll)
@@ -90,8 +97,9 @@ TEST_F(clsGesDocKVOTest, aHostThatAnswersFalseOrNoHostAtAll)
     EXPECT_TRUE(lines(m_log).isEmpty());  // no line of the manager's own
     EXPECT_FALSE(m_manager.booDescomprimirCarpeta(QStringLiteral("/a.kvl"), path(QStringLiteral("f")), m_log));
     EXPECT_EQ(lines(m_log), QStringList{QStringLiteral("[ERR]:[booDescomprimirCarpeta]:Error al descomprimir los archivos.")});
-    EXPECT_EQ(host->calls, (QStringList{QStringLiteral("ZIP DESCOMPRIMIR FIC_ZIP=/a.kvz,FICHERO=/b"),
-                                        QStringLiteral("ZIP DESCOMPRIMIR_CARPETA FIC_ZIP=/a.kvl,CARPETA=") + path(QStringLiteral("f"))}));
+    ASSERT_EQ(host->calls.size(), 2);
+    EXPECT_EQ(host->calls[0], QStringLiteral("ZIP DESCOMPRIMIR FIC_ZIP=/a.kvz,FICHERO=/b"));
+    EXPECT_TRUE(host->calls[1].startsWith(QStringLiteral("ZIP DESCOMPRIMIR_CARPETA FIC_ZIP=/a.kvl,CARPETA=") + path(QStringLiteral("f/.KVO"))));
     host->answer = true;
     m_log.reset();
     EXPECT_TRUE(m_manager.booDescomprimir(QStringLiteral("/a.kvz"), QStringLiteral("/b"), m_log));
