@@ -21,6 +21,7 @@ protected:
     {
         ASSERT_TRUE(m_root.isValid());
         m_folders.emplace(m_root.path(), true);
+        QDir().mkpath(path(QStringLiteral("windows")));
         ASSERT_TRUE(testsupport::writeFile(path(QStringLiteral("program/KVOMD5.INI")), "[MD5]\r\nClave=clave-de-prueba-tremora\r\n"));
         m_logWas = B_FUN_IMAGEN::booLogActivo;
         B_FUN_IMAGEN::booLogActivo = true;

@@ -121,7 +121,7 @@ TEST(KVG_FOR_FICTest, positionsFollowTheLengthsAndAZeroLengthFieldRunsToTheEnd)
     Collection again = formato;
     ObtenerValoresCalculados(again);
     EXPECT_EQ(pos("TIPO"), std::pair(4, 8));
-    EXPECT_EQ(box->shown().size(), 2 * 7);
+    EXPECT_EQ(box->shown().size(), 2 * 6);  // two entries of each of the six fields
     EXPECT_EQ(box->shown().first().title, QStringLiteral("ObtenerValoresCalculados"));
 }
 
