@@ -229,7 +229,7 @@ bool clsB64::booCodificarFichero(const QString &p_strFichero, const QString &p_s
         anotarError(operacion, origen.errorString());
         return false;
     }
-    if (!destino.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    if (!destino.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         anotarError(operacion, destino.errorString());
         return false;
     }
@@ -310,7 +310,7 @@ bool clsB64::booDecodificarFichero(const QString &p_strFicB64, const QString &p_
         anotarError(operacion, origen.errorString());
         return false;
     }
-    if (!destino.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    if (!destino.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         anotarError(operacion, destino.errorString());
         return false;
     }

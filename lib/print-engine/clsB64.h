@@ -12,7 +12,7 @@
 // damaged on the way never turns silently into wrong bytes. Texts are turned into bytes (and
 // back) one byte per character in Windows-1252.
 //
-// Files are handled block by block (3000 bytes in when coding, 4000 characters in when
+// Destination files are readable by their owner alone. Files are handled block by block (3000 bytes in when coding, 4000 characters in when
 // decoding), never whole. The destination of a file operation is replaced: deleted first,
 // then written.
 //

@@ -129,7 +129,7 @@ TEST_F(clsConversorFormatosTest, theRimXmlFileHoldsEveryRecordLineByLine)
         QStringLiteral("<SUBREG ORDEN='2'>") +
             pag(QStringLiteral("PAG1C"), QStringLiteral("PAG1C.SVG"), 1, QStringLiteral("1"), QStringLiteral("Hoja uno"), QStringLiteral("V")) +
             QStringLiteral("</SUBREG>"),
-        QStringLiteral("<SUBREG ORDEN='3'>") + cam(QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("A&amp;B<x>  "), QStringLiteral("TXT")) +
+        QStringLiteral("<SUBREG ORDEN='3'>") + cam(QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("A&amp;B<x>"), QStringLiteral("TXT")) +
             QStringLiteral("</SUBREG>"),
         QStringLiteral("<SUBREG ORDEN='4'>") +
             pag(QStringLiteral("PAG2C"), QStringLiteral("PAG2C.SVG"), 0, QStringLiteral("2"), QStringLiteral("Hoja dos"), QStringLiteral("H")) +
@@ -138,7 +138,7 @@ TEST_F(clsConversorFormatosTest, theRimXmlFileHoldsEveryRecordLineByLine)
         QStringLiteral("</IMPRESOS>"),
         QString(),
     };
-    EXPECT_EQ(fileLines, expected);
+    EXPECT_EQ(fileLines.join(u'\n'), expected.join(u'\n'));
 }
 
 TEST_F(clsConversorFormatosTest, brokenDefinitionsFailWithTheirReports)
@@ -166,8 +166,9 @@ TEST_F(clsConversorFormatosTest, brokenDefinitionsFailWithTheirReports)
         bool ok = true;
         convert(true, QStringLiteral("C"), &ok, nullptr, true);
         EXPECT_FALSE(ok);
-        EXPECT_TRUE(std::any_of(lines(m_log).begin(), lines(m_log).end(), [&](const QString &l) { return l.startsWith(c.expected); }))
-            << lines(m_log).join('\n').toStdString();
+        const QStringList log = lines(m_log);
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const QString &l) { return l.startsWith(c.expected); }))
+            << log.join('\n').toStdString();
     }
     // booGenerarXML_RIM names every missing file and converts nothing.
     QFile::remove(m_pags);

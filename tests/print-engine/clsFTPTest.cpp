@@ -201,7 +201,9 @@ TEST_F(clsFTPTest, wrongPasswordDownServerAndBadAddressesGiveTheReplyAsAnErrorLi
         EXPECT_TRUE(errors.join(u'\n').contains(c.expected)) << errors.join(u'\n').toStdString();
         EXPECT_FALSE(allText().contains(c.password));
         EXPECT_EQ(testsupport::readFile(path(QStringLiteral("lib/M349/M349_V0100.KVL"))), "old library");
-        if (!c.contacts) {
+        if (c.contacts) {
+            EXPECT_TRUE(m_server->received(QStringLiteral("DISCONNECT")));  // CLOSE ended the connection
+        } else {
             EXPECT_TRUE(m_server->commands().isEmpty());
         }
     }
