@@ -200,14 +200,22 @@ void F_FTP::Descargar()
 void F_FTP::AgregarArchivo(const QString &p_strArchivo, const QString &p_strSubRutaFTP, const QString &p_strRutaDestino,
                            bool p_booComprimido)
 {
-    Collection entrada;
-    entrada.add(p_strArchivo, QStringLiteral("ARCHIVO"));
-    entrada.add(p_strSubRutaFTP, QStringLiteral("SR_FTP"));
-    entrada.add(p_strRutaDestino, QStringLiteral("RUTA_DESTINO"));
+    const Collection entrada = colEntrada(p_strArchivo, p_strSubRutaFTP, p_strRutaDestino, QStringLiteral("SR_FTP"),
+                                          QStringLiteral("RUTA_DESTINO"));
     if (p_booComprimido)
         m_comprimido = entrada;
     else
         m_archivos.add(entrada);
+}
+
+Collection F_FTP::colEntrada(const QString &p_strArchivo, const QString &p_strCarpetaFTP, const QString &p_strDestino,
+                             const QString &p_strClaveCarpetaFTP, const QString &p_strClaveDestino)
+{
+    Collection entrada;
+    entrada.add(p_strArchivo, QStringLiteral("ARCHIVO"));
+    entrada.add(p_strCarpetaFTP, p_strClaveCarpetaFTP);
+    entrada.add(p_strDestino, p_strClaveDestino);
+    return entrada;
 }
 
 QString F_FTP::strCarpetaFTP(const Collection &p_colArchivo)

@@ -50,6 +50,10 @@ public:
     // that is not made of plain names.
     static QString strCarpetaFTP(const Collection &p_colArchivo);
     static QString strRutaLocal(const Collection &p_colArchivo);
+    // A file entry: ARCHIVO and the two folders under the keys of its owner (the window's
+    // SR_FTP and RUTA_DESTINO, the class's SC_FTP and CARPETA_DESTINO).
+    static Collection colEntrada(const QString &p_strArchivo, const QString &p_strCarpetaFTP, const QString &p_strDestino,
+                                 const QString &p_strClaveCarpetaFTP, const QString &p_strClaveDestino);
 
 private:
     bool booEjecutar(int p_intOperacion, const QString &p_strComando);

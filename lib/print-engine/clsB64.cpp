@@ -207,32 +207,38 @@ bool clsB64::borrarDestino(const QString &p_strRuta)
     return !despues.exists() && !despues.isSymLink();
 }
 
-bool clsB64::booCodificarFichero(const QString &p_strFichero, const QString &p_strFicB64, bool p_booInsertarSaltosLinea)
+bool clsB64::abrirFicheros(const QString &p_strOperacion, QFile &p_origen, QFile &p_destino)
 {
-    const QString operacion = QStringLiteral("booCodificarFichero");
+    // Both checks always run, so that the caller learns of both; no file is opened after either.
     bool correcto = true;
-    if (!borrarDestino(p_strFicB64)) {
-        anotarError(operacion, QStringLiteral("No se pudo eliminar: ") + p_strFicB64);
+    if (!borrarDestino(p_destino.fileName())) {
+        anotarError(p_strOperacion, QStringLiteral("No se pudo eliminar: ") + p_destino.fileName());
         correcto = false;
     }
-    const QFileInfo origenInfo(p_strFichero);
-    if (p_strFichero.isEmpty() || !origenInfo.isFile()) {
-        anotarError(operacion, QStringLiteral("No se encuentra: ") + p_strFichero);
+    if (p_origen.fileName().isEmpty() || !QFileInfo(p_origen.fileName()).isFile()) {
+        anotarError(p_strOperacion, QStringLiteral("No se encuentra: ") + p_origen.fileName());
         correcto = false;
     }
     if (!correcto)
         return false;
+    if (!p_origen.open(QIODevice::ReadOnly)) {
+        anotarError(p_strOperacion, p_origen.errorString());
+        return false;
+    }
+    if (!p_destino.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        anotarError(p_strOperacion, p_destino.errorString());
+        return false;
+    }
+    return true;
+}
 
+bool clsB64::booCodificarFichero(const QString &p_strFichero, const QString &p_strFicB64, bool p_booInsertarSaltosLinea)
+{
+    const QString operacion = QStringLiteral("booCodificarFichero");
     QFile origen(p_strFichero);
     QFile destino(p_strFicB64);
-    if (!origen.open(QIODevice::ReadOnly)) {
-        anotarError(operacion, origen.errorString());
+    if (!abrirFicheros(operacion, origen, destino))
         return false;
-    }
-    if (!destino.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        anotarError(operacion, destino.errorString());
-        return false;
-    }
     QByteArray pendiente;
     qint64 escritos = 0;
     // Writes the pending text in lines of 76 (with breaks) or whole; the rest of a line stays
@@ -292,28 +298,10 @@ bool clsB64::booCodificarFichero(const QString &p_strFichero, const QString &p_s
 bool clsB64::booDecodificarFichero(const QString &p_strFicB64, const QString &p_strFic)
 {
     const QString operacion = QStringLiteral("booDecodificarFichero");
-    bool correcto = true;
-    if (!borrarDestino(p_strFic)) {
-        anotarError(operacion, QStringLiteral("No se pudo eliminar: ") + p_strFic);
-        correcto = false;
-    }
-    if (p_strFicB64.isEmpty() || !QFileInfo(p_strFicB64).isFile()) {
-        anotarError(operacion, QStringLiteral("No se encuentra: ") + p_strFicB64);
-        correcto = false;
-    }
-    if (!correcto)
-        return false;
-
     QFile origen(p_strFicB64);
     QFile destino(p_strFic);
-    if (!origen.open(QIODevice::ReadOnly)) {
-        anotarError(operacion, origen.errorString());
+    if (!abrirFicheros(operacion, origen, destino))
         return false;
-    }
-    if (!destino.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        anotarError(operacion, destino.errorString());
-        return false;
-    }
     QByteArray arrastre;  // 0 to 3 characters carried to the next block
     qint64 posicionBloque = 0;  // 0-based position of the block in the file
     while (true) {

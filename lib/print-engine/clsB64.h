@@ -23,6 +23,7 @@
 #include "Collection.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -69,6 +70,8 @@ private:
     // the position of the first character outside the alphabet.
     bool decodificar(const QByteArray &p_texto, QByteArray &out, qint64 &p_posicionMala) const;
     static bool borrarDestino(const QString &p_strRuta);
+    // Replaces the destination and opens both files; false with its texts recorded.
+    bool abrirFicheros(const QString &p_strOperacion, QFile &p_origen, QFile &p_destino);
 
     std::array<uint8_t, 64> m_codificacion{};
     std::array<int16_t, 256> m_decodificacion{};  // -1: not in the alphabet

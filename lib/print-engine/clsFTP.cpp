@@ -31,10 +31,8 @@ void clsFTP::NuevaTransferencia()
 void clsFTP::AgregarArchivo(const QString &p_strNombreArchivo, const QString &p_strSubCarpetaFTP, const QString &p_strCarpetaDestino,
                             bool p_booFicheroComprimido)
 {
-    Collection entrada;
-    entrada.add(p_strNombreArchivo, QStringLiteral("ARCHIVO"));
-    entrada.add(p_strSubCarpetaFTP, QStringLiteral("SC_FTP"));
-    entrada.add(p_strCarpetaDestino, QStringLiteral("CARPETA_DESTINO"));
+    const Collection entrada = F_FTP::colEntrada(p_strNombreArchivo, p_strSubCarpetaFTP, p_strCarpetaDestino, QStringLiteral("SC_FTP"),
+                                                 QStringLiteral("CARPETA_DESTINO"));
     if (p_booFicheroComprimido)
         m_comprimido = entrada;
     else
