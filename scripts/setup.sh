@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev libstorm-dev
   poppler-utils xvfb xauth
   zip unzip 7zip libssl-dev zlib1g-dev mdbtools-dev
+  python3-pyftpdlib
 )
 
 missing=()
