@@ -220,9 +220,11 @@ TEST_F(clsGestorXMLTest, WritesAnArchiveThatTheViewerOpensAndTheSchemaAccepts)
     EXPECT_EQ(fichero.documentos[2].registros, (QStringList{QStringLiteral("1349 dos"), QStringLiteral("2349 Ñ€")}));
     EXPECT_EQ(fichero.documentos[2].valores.value(QStringLiteral("NUM_RECIBO")), QString());
     // One element a line: every record line opens and closes its element.
-    for (const QByteArray &linea : fichero.xml.split('\n'))
-        if (linea.startsWith("<SUBREG"))
+    for (const QByteArray &linea : fichero.xml.split('\n')) {
+        if (linea.startsWith("<SUBREG")) {
             EXPECT_TRUE(linea.endsWith("</SUBREG>")) << linea.toStdString();
+        }
+    }
     // The work file is gone; the password is the viewer's setting, so a wrong one opens nothing.
     EXPECT_TRUE(m_gestor.strFicheroTrabajo().isEmpty());
     clsCompresorZip otraClave;
