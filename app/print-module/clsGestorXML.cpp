@@ -215,16 +215,16 @@ bool clsGestorXML::booGuardarEnTrabajo(const QString &p_strRegistro, Documento &
         }
         m_trabajo = std::move(fichero);
     }
-    const qint64 fin = m_trabajo->size();
+    // Records are only appended until the file is written, so the end is known without asking.
+    const qint64 fin = m_finTrabajo;
     if (p_documento.finTrabajo == p_documento.inicioTrabajo)
         p_documento.inicioTrabajo = p_documento.finTrabajo = fin;
-    if (!m_trabajo->seek(fin))
-        return false;
     QByteArray linea = p_strRegistro.toUtf8();
     linea.append('\n');
     if (m_trabajo->write(linea) != linea.size())
         return false;
-    p_documento.finTrabajo = fin + linea.size();
+    m_finTrabajo = fin + linea.size();
+    p_documento.finTrabajo = m_finTrabajo;
     return true;
 }
 
@@ -235,6 +235,7 @@ void clsGestorXML::CerrarTrabajo()
     m_trabajo->close();
     m_trabajo->remove();
     m_trabajo.reset();
+    m_finTrabajo = 0;
 }
 
 Collection clsGestorXML::colValoresDocumento(bool p_booPresentador, int32_t p_lngPosicion) const
@@ -332,7 +333,7 @@ bool clsGestorXML::booEscribirXML(QFile &p_fichero, const Collection &p_colClave
         for (const QString &texto : documento.registros)
             registro(texto);
         if (documento.finTrabajo > documento.inicioTrabajo) {
-            if (!m_trabajo || !m_trabajo->seek(documento.inicioTrabajo))
+            if (!m_trabajo || !m_trabajo->flush() || !m_trabajo->seek(documento.inicioTrabajo))
                 fallar(kFichero, QStringLiteral("no se puede leer el fichero de trabajo"));
             qint64 pendiente = documento.finTrabajo - documento.inicioTrabajo;
             while (pendiente > 0) {
@@ -409,7 +410,7 @@ bool clsGestorXML::booGenerarFicheroXML(const QString &p_strRuta, const Collecti
         if (temporal.isEmpty())
             throw Rechazo{kFichero, QStringLiteral("no se puede escribir en la carpeta de ") + ruta};
         const platform::zip::ZipFailure zip =
-            platform::zip::writeArchive(temporal, {xml.fileName()}, gdll::strClaveInternet(strFicheroClave));
+            platform::zip::writeArchive(temporal, {xml.fileName()}, gdll::strClaveInternet(strFicheroClave), 1);
         if (zip)
             throw Rechazo{kFichero, QStringLiteral("no se puede escribir el archivo: ") + zip.subject};
         if (booEsEnlace(ruta) || std::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(ruta).constData()) != 0)

@@ -124,6 +124,7 @@ private:
     std::vector<Documento> m_documentos;
     qint64 m_caracteresEnMemoria = 0;
     std::unique_ptr<QFile> m_trabajo;
+    qint64 m_finTrabajo = 0;
     QString m_strRechazo;        // a refusal met while adding, given by the next generation
     QString m_strMotivoRechazo;
     QString m_strCodigoError;

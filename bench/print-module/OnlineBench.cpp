@@ -64,8 +64,7 @@ QStringList lineas(const QString &file)
     in.open(QIODevice::ReadOnly);
     QStringList result;
     result.reserve(kRegistros);
-    while (!in.atEnd()) {
-        QByteArray bytes = in.readLine();
+    for (QByteArray bytes = in.readLine(); !bytes.isEmpty(); bytes = in.readLine()) {
         while (bytes.endsWith('\n') || bytes.endsWith('\r'))
             bytes.chop(1);
         result.append(QString::fromLatin1(bytes));
