@@ -4,6 +4,7 @@
 // parsed with QXmlStreamReader and validated by xmllint against the schema beside the code.
 #include "ClaveInternet.h"
 #include "LectorLineas.h"
+#include "TestSupport.h"
 #include "clsCompresorZip.h"
 
 #include <QDir>
@@ -39,7 +40,7 @@ struct Fichero {
 
 inline QString strEsquema()
 {
-    return qEnvironmentVariable("QORVA_SOURCE_DIR") + QStringLiteral("/app/print-module/FicheroInternet.xsd");
+    return testsupport::sourceDir() + QStringLiteral("/app/print-module/FicheroInternet.xsd");
 }
 
 // xmllint's verdict on the entry: empty when valid, else its output.
