@@ -1,4 +1,5 @@
 #include "B_PRINTER.h"
+#include "PagePictures.h"
 
 #include "Atrapar.h"
 #include "B_FUN_IMAGEN.h"
@@ -109,6 +110,16 @@ QString strResolverFichero(const QString &p_strRuta)
         if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
             return folder.filePath(name);
     return QString();
+}
+
+QSizeF tamanoPropioEnTwips(const QString &p_strFichero)
+{
+    if (p_strFichero.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        QSvgRenderer renderer(p_strFichero);
+        return renderer.isValid() ? svgSizeInTwips(p_strFichero, renderer) : QSizeF();
+    }
+    const QSize pixels = QImageReader(p_strFichero).size();
+    return pixels.isValid() ? QSizeF(pixels) * 15.0 : QSizeF();
 }
 
 bool booDibujarFichero(QPainter &p_painter, const QString &p_strFichero, double p_x, double p_y, double p_ancho,
@@ -231,7 +242,7 @@ bool Impresora_ImprimirValor(ClsProcesadorImpresion *p_objPi, int32_t p_lngX, in
 
 bool Impresora_ImprimirImagen(const QString &p_strFichero, int32_t p_lngX, int32_t p_lngY)
 {
-    const QString file = strResolverFichero(p_strFichero);
+    const QString file = B_FUN_IMAGEN::strImagenLegible(p_strFichero);
     if (file.isEmpty()) {
         helpers::reportFailure(QString(), QStringLiteral("Imprimir Imagen: '%1'.").arg(helpers::trimBlanks(p_strFichero)));
         return false;
@@ -268,7 +279,7 @@ void Impresora_ImprimirPictureConTransparencia(const QImage &p_pic, int32_t p_ln
 bool Impresora_ImprimirPreimpreso(const QString &p_strFichero, bool &p_booError)
 {
     bool drawn = false;
-    const QString file = strResolverFichero(p_strFichero);
+    const QString file = B_FUN_IMAGEN::strImagenLegible(p_strFichero);
     if (file.isEmpty()) {
         helpers::reportFailure(QString(), QStringLiteral("Imprimir Preimpreso: No se encuentra: '%1'.").arg(p_strFichero));
         return false;

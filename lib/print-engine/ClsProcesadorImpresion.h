@@ -112,6 +112,20 @@ public:
     Collection colPaginasAnexo() const { return m_paginasAnexo; }
     clsGesMSG *objGesMensajes() const { return m_mensajes.get(); }
     void DestruirCarpetasTemporales();
+
+    // Prints the printable pages of a print file (B_Impresion::booImprimirDocumentoFichero) on
+    // the printer of that name with this processor's orientation. With `p_booEndDoc` false the
+    // pages stay in the open printer document (one PDF file, one job) for later files.
+    bool booImprimir_DocFichero(const QString &p_strFichero, const QString &p_strImpresora, bool p_booEndDoc,
+                                QString *p_strPaginaAdic = nullptr,
+                                const std::optional<Collection> &p_colDatoAdic = std::nullopt);
+    // Ends a printer document left open. Silent.
+    void FinImpresionDocFichero();
+    // Appends every record line of another print file except its DOC records to this
+    // processor's (closed) print file. The source is read whole first (it may be the target
+    // itself) and the result replaces the target in one step: a failure leaves the target as it
+    // was. False, with a box titled "booAgregarFicImpresion", on any failure.
+    bool booAgregarFicheroImpresion(const QString &p_strFichero);
     bool booEsPaginaAnexo(const QString &p_strCodigoPagina) const;
 
     // Whether the document of this copy is incomplete, and the first reason.
