@@ -31,6 +31,7 @@
 
 class F_PROCESADOR_DOC;
 class clsGesMSG;
+class clsListaImpresion;
 class clsPaginaImpresion;
 
 namespace platform {
@@ -126,6 +127,39 @@ public:
     // itself) and the result replaces the target in one step: a failure leaves the target as it
     // was. False, with a box titled "booAgregarFicImpresion", on any failure.
     bool booAgregarFicheroImpresion(const QString &p_strFichero);
+
+    // ---- pages with their lists continued on copies of the page or on annex pages ----
+    //
+    // List data: under each list's code, for a "SIMPLE" list a collection with DATOS (lines) and
+    // TOTALES; for a "DETALLE" list a collection of elements, each with DATOS and TOTALES. The
+    // detail elements are changed in place (DATOS keeps the first lngLineas lines, ANEXOS gets
+    // the rest in blocks): they cannot be passed a second time.
+
+    // Prints the page with all its lists: lists without annex page on as many copies of the page
+    // as the longest needs, lists with one on their annex pages, detail overflow on the detail
+    // list's annex page with that element's totals merged into the page data while it prints.
+    // Lists of both kinds on one page are refused with a box and nothing printed. An unknown
+    // page is told and answers true. False after any failure (box "booImprimirPagina_ConAnexos").
+    bool booImprimirPagina_y_Anexos(const QString &p_strCodigoPagina, Collection &p_colDatosMAC,
+                                    Collection &p_colDatosImpresionListas, bool p_booImprimirSiempre,
+                                    bool &p_booPaginaImpresa);
+    // The page once, as its own print operation decides. False for an unknown page.
+    bool booImprimirPagina(const QString &p_strCodigoPagina, Collection &p_colDatosMAC,
+                           const Collection &p_colDatosImpresionListas, bool p_booImprimirSiempre,
+                           bool &p_booPaginaImpresa);
+    // A listing: the page (code as given) as often as needed for the rows, `p_lngMax` rows a
+    // page taken from the front of `p_DatosLista`, each page followed by a new page; the
+    // application's title reads `p_strTitulo` meanwhile. `p_lngMax` below 1 prints nothing and
+    // is told (box "Imprimir Documento").
+    void MAC_ImprimirListado(Collection &p_Datos, Collection &p_DatosLista, const QString &p_strPagina, int32_t p_lngMax,
+                             const QString &p_strTitulo, int32_t &p_lngSalto);
+    void MAC_ImprimirListado(Collection &p_Datos, Collection &p_DatosLista, const QString &p_strPagina, int32_t p_lngMax,
+                             const QString &p_strTitulo);
+    // Puts the element's totals (the list's "TOTAL" fields) into the page data and records in
+    // `p_colDeshacer` how to take them out again; DeshacerCombinacion does so.
+    void CombinarMaestros(const clsListaImpresion &p_objLista, const Collection &p_colTotales, Collection &p_colDatosMAC,
+                          Collection &p_colDeshacer);
+    void DeshacerCombinacion(Collection &p_colDatosMAC, const Collection &p_colDeshacer);
     bool booEsPaginaAnexo(const QString &p_strCodigoPagina) const;
 
     // Whether the document of this copy is incomplete, and the first reason.
