@@ -1,5 +1,4 @@
 #include "B_PRINTER.h"
-#include "PagePictures.h"
 
 #include "Atrapar.h"
 #include "B_FUN_IMAGEN.h"
@@ -7,6 +6,7 @@
 #include "HelperSupport.h"
 #include "KVG_FIC.h"
 #include "MessageBox.h"
+#include "PagePictures.h"
 #include "RunError.h"
 #include "SystemPrinter.h"
 #include "clsGesMSG.h"
@@ -242,12 +242,15 @@ bool Impresora_ImprimirValor(ClsProcesadorImpresion *p_objPi, int32_t p_lngX, in
 
 bool Impresora_ImprimirImagen(const QString &p_strFichero, int32_t p_lngX, int32_t p_lngY)
 {
-    const QString file = B_FUN_IMAGEN::strImagenLegible(p_strFichero);
+    const QString file = strResolverFichero(p_strFichero);
     if (file.isEmpty()) {
         helpers::reportFailure(QString(), QStringLiteral("Imprimir Imagen: '%1'.").arg(helpers::trimBlanks(p_strFichero)));
         return false;
     }
     return helpers::atrapar(QStringLiteral("Impresora_ImprimirImagen"), [&] {
+        // Only SVG, PNG and BMP content is decoded: the name may come from a print file.
+        if (!B_FUN_IMAGEN::booImagenLegible(file))
+            throw RunError(kErrTypeMismatch, QStringLiteral("No se puede leer la imagen '%1'.").arg(file));
         QPainter &page = painter();
         const double unit = printer().unitsPerTwip();
         int32_t width = 0;
@@ -279,12 +282,14 @@ void Impresora_ImprimirPictureConTransparencia(const QImage &p_pic, int32_t p_ln
 bool Impresora_ImprimirPreimpreso(const QString &p_strFichero, bool &p_booError)
 {
     bool drawn = false;
-    const QString file = B_FUN_IMAGEN::strImagenLegible(p_strFichero);
+    const QString file = strResolverFichero(p_strFichero);
     if (file.isEmpty()) {
         helpers::reportFailure(QString(), QStringLiteral("Imprimir Preimpreso: No se encuentra: '%1'.").arg(p_strFichero));
         return false;
     }
     if (!helpers::atrapar(QStringLiteral("Impresora_ImprimirPreimpreso"), [&] {
+            if (!B_FUN_IMAGEN::booImagenLegible(file))
+                throw RunError(kErrTypeMismatch, QStringLiteral("No se puede leer la imagen '%1'.").arg(file));
             QPainter &page = painter();
             if (!booDibujarFichero(page, file, 0, 0, 0, 0, printer().unitsPerTwip()))
                 throw RunError(kErrTypeMismatch, QStringLiteral("No se puede leer la imagen '%1'.").arg(file));

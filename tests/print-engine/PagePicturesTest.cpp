@@ -37,7 +37,7 @@ protected:
         QDir().mkpath(QFileInfo(file).path());
         QFile out(file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write("<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"3000px\" height=\"1500px\" "
+        out.write("<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200px\" height=\"100px\" "
                   "viewBox=\"0 0 3000 1500\"><rect x=\"0\" y=\"0\" width=\"3000\" height=\"1500\" fill=\"#ffffff\"/></svg>\n");
     }
     // A white box of 400 × 300 pixels.

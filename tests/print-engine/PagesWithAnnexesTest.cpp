@@ -30,7 +30,7 @@ INSERT INTO MI_DEFIMP_PAGINAS (ORDEN, ID_DOCUMENTO, ID_PAGINA, MARCAS, NUM_HOJA,
  (13, 'PRB', 'S3', '', '13', '', 'Anexo', 'Eranskina', 'PRB03_C.SVG', 'PRB03_E.SVG', 'V', 'a', '', 'N', ''),
  (14, 'PRB', 'D1', '', '14', '', 'Detalle', 'Xehetasuna', 'PRB01_C.SVG', 'PRB01_E.SVG', 'V', 'N', '', 'N', ''),
  (15, 'PRB', 'D2', '', '15', '', 'Anexo', 'Eranskina', 'PRB03_C.SVG', 'PRB03_E.SVG', 'V', 'a', '', 'N', ''),
- (16, 'PRB', 'T1', '', '16', '', 'Listado', 'Zerrenda', 'PRB01_C.SVG', 'PRB01_E.SVG', 'V', 'N', '', 'N', '');
+ (16, 'PRB', 'T1', '', '16', '', 'Listado', 'Zerrenda', 'PRB01_C.SVG', 'PRB01_E.SVG', 'V', 'N', '', 'S', '');
 INSERT INTO MI_DEFIMP_LISTAS (ID_DOCUMENTO, ID_PAGINA, ID_LISTA, ORDEN, CONTADOR, NUM_LINEAS, SALTO, ORIENTACION, ID_PAGINA_ADICIONAL, ADI_PX, ADI_PY, ADI_NUM_LINEAS, SUBL_NUMERO, SUBL_SALTO, SUBL_TIPO, CAMPO_LIBRE) VALUES
  ('PRB', 'S1', 'LS', 1, NULL, 5, 250, 'F', '', 0, 0, 0, 1, 5000, 'SIMPLE', ''),
  ('PRB', 'S2', 'LA', 1, NULL, 5, 250, 'F', 'S3', 1000, 2000, 20, 1, 5000, 'SIMPLE', ''),
