@@ -114,6 +114,20 @@ public:
     clsGesMSG *objGesMensajes() const { return m_mensajes.get(); }
     void DestruirCarpetasTemporales();
 
+    // ---- preview of this copy's print file (file mode, after FinalizarDocumento) ----
+    // The preview window waits on the caller's thread (window events keep running) until it is
+    // closed. Borrador: draft mode, no answer; Declaracion: the answer tells whether the user
+    // asked for the declaration; Libre: no mark, no reference. The language is not used.
+    void Preview_ModoBorrador(const QString &p_strReferenciaDocumento, const QString &p_strIdioma,
+                              const QString &p_strImpresora);
+    void Preview_ModoDeclaracion(const QString &p_strReferenciaDocumento, const QString &p_strIdioma,
+                                 const QString &p_strImpresora, bool &p_booImpresionSolicitada);
+    void Preview_ModoLibre(const QString &p_strIdioma, const QString &p_strImpresora, bool &p_booImpresionSolicitada);
+    // False, with its message, in printer mode or when the print file does not exist; silent in
+    // no mode. Failures are shown under "Preview".
+    void Preview(bool p_booMarca, const QString &p_strReferencia, const QString &p_strIdioma, const QString &p_strImpresora,
+                 int32_t p_lngTipoPreview, bool &p_booImpresionSolicitada);
+
     // Prints the printable pages of a print file (B_Impresion::booImprimirDocumentoFichero) on
     // the printer of that name with this processor's orientation. With `p_booEndDoc` false the
     // pages stay in the open printer document (one PDF file, one job) for later files.
