@@ -20,6 +20,8 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTwips = ctrlLista::kTwipsPerPixel;
@@ -211,12 +213,13 @@ void FormularioLista::resizeEvent(QResizeEvent *event)
 
 void FormularioLista::Centrar()
 {
-    // Centred across, raised by one button height; never scaled (a small window clips it).
+    // Centred across, raised by one button height but never above the window's top, which would
+    // hide the title band; never scaled (a small window clips it).
     QFrame *marco = Fra(0);
     if (!marco)
         return;
     const int izquierda = (width() - marco->width()) / 2;
-    const int arriba = (height() - marco->height()) / 2 - kAltoBoton / kTwips;
+    const int arriba = std::max(0, (height() - marco->height()) / 2 - kAltoBoton / kTwips);
     marco->move(izquierda, arriba);
 }
 

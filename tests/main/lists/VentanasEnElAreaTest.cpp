@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -44,6 +45,12 @@ protected:
         if (!hija) {
             fuera << nombre + QStringLiteral(" is not a child window");
             return;
+        }
+        // A list's title band stays in sight inside its window.
+        if (auto *lista = dynamic_cast<FormularioLista *>(p_ventana); lista && lista->lblTitulo()) {
+            const QLabel *banda = lista->lblTitulo();
+            if (!lista->rect().contains(QRect(banda->mapTo(lista, QPoint(0, 0)), banda->size())))
+                fuera << nombre + QStringLiteral(" hides its title band");
         }
         const QRect area = p_mdi.mdiArea()->viewport()->rect();
         const QRect marco = hija->geometry();
