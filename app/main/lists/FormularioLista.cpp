@@ -64,6 +64,9 @@ void FormularioLista::PrepararControles(ctrlLista *p_grd, int p_intBotonEscape, 
         });
     }
 
+    // The window has no layout to give it a size hint: the design's own size is kept instead.
+    m_tamanoDiseno = size();
+
     if (QLabel *escudo = findChild<QLabel *>(QStringLiteral("imgEscudo"))) {
         // The emblem in a square inside the label, drawn sharp for high-density screens too.
         escudo->setAlignment(Qt::AlignCenter);
@@ -81,6 +84,8 @@ void FormularioLista::PrepararControles(ctrlLista *p_grd, int p_intBotonEscape, 
     connect(m_grd, &ctrlLista::DblClick, this, [this] { helpers::sinAviso([&] { cmd_Click(1); }); });
     connect(m_grd, &ctrlLista::BeforePrint, this, [this] { grd_BeforePrint(); });
 }
+
+QSize FormularioLista::sizeHint() const { return m_tamanoDiseno.isValid() ? m_tamanoDiseno : QWidget::sizeHint(); }
 
 QAbstractButton *FormularioLista::cmd(int p_intIndice) const
 {
