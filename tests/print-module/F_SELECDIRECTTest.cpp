@@ -116,7 +116,7 @@ TEST_F(F_SELECDIRECTTest, ANewFolderIsOneNameInsideTheOpenFolder)
             EXPECT_EQ(box->shown().first().title, QStringLiteral("CmdCrearCarpeta_Click"));
     }
     EXPECT_FALSE(QFileInfo::exists(path("fuera")));
-    EXPECT_EQ(QDir(path("datos")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), (QStringList{"Enero", "soporte"}));
+    EXPECT_EQ(QDir(path("datos")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name), (QStringList{"Enero", "soporte"}));
 }
 
 TEST_F(F_SELECDIRECTTest, ADriveThatIsNotReadyAsksRetryAndCancelGoesBack)

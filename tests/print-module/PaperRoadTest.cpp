@@ -265,11 +265,14 @@ public:
     int32_t PDFMakeImage(FileObject &, int32_t &) override { return 1; }
 };
 
+// Lines of operations whose amounts vary, so that they do not compress to nothing.
 QByteArray lineasPDF(int lineas)
 {
+    QRandomGenerator generador(3);
     QByteArray texto;
     for (int i = 0; i < lineas; ++i)
-        texto += "2349" + QByteArray::number(i).rightJustified(6, '0') + " SOCIETE ESSAI FR12345678901 E 00000000100049\r\n";
+        texto += "2349" + QByteArray::number(i).rightJustified(6, '0') + " SOCIETE ESSAI FR12345678901 E "
+                 + QByteArray::number(generador.bounded(1000000000)).rightJustified(12, '0') + "49\r\n";
     return texto;
 }
 
@@ -279,7 +282,7 @@ TEST_F(PaperRoadTest, SymbolsOfADeclarationAreNamedInTheHolderAndReadBackWhole)
     auto p = presentacion();
     declaracion(*p, QStringLiteral("1T"), QStringLiteral("X1234567L"));
     clsDeclaracion &d = *p->colDeclaraciones.front();
-    const QByteArray datos = lineasPDF(40);
+    const QByteArray datos = lineasPDF(120);
     d.strFicheroPDF = path("KVP1.TMP");
     write(d.strFicheroPDF, datos);
     Collection simbolos;

@@ -185,10 +185,7 @@ TEST_F(clsFicherosSalidaTest, DiskFailuresOfferRetryAndCancelAndLeaveNoPartialFi
             int llamadas = 0;
             // The first copy fails after writing half; the real copy runs on a retry.
             clsFicherosSalida::setFuncionCopia([&](const QString &origen, const QString &destino) {
-                if (++llamadas == 1)
-                    return caso.error;
-                clsFicherosSalida::setFuncionCopia({});
-                return clsFicherosSalida::intCopiarFichero(origen, destino);
+                return ++llamadas == 1 ? caso.error : clsFicherosSalida::intCopiarFichero(origen, destino);
             });
             box->queueAnswer(respuesta);
             clsFicherosSalida objeto = salida();

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <array>
+
 using gmi::frmCargarParametros;
 
 namespace {

@@ -136,7 +136,7 @@ void clsFicherosSalida::setFuncionCopia(FuncionCopia p_funcion) { funcionCopia()
 
 int clsFicherosSalida::intCopiarFichero(const QString &p_strOrigen, const QString &p_strDestino)
 {
-    return funcionCopia() ? funcionCopia()(p_strOrigen, p_strDestino) : copiaReal(p_strOrigen, p_strDestino);
+    return copiaReal(p_strOrigen, p_strDestino);
 }
 
 void clsFicherosSalida::setFuncionVentana(FuncionVentana p_funcion) { funcionVentana() = std::move(p_funcion); }
@@ -278,7 +278,7 @@ bool clsFicherosSalida::booGenerarFicheros(const QString &p_strDestino, int64_t 
             else if (esUnidad && !QFileInfo(carpeta).isDir())
                 errorCopia = ENOMEDIUM;
             else
-                errorCopia = intCopiarFichero(strFicheroDisco, destino);
+                errorCopia = funcionCopia() ? funcionCopia()(strFicheroDisco, destino) : intCopiarFichero(strFicheroDisco, destino);
             if (errorCopia == 0)
                 break;
             const Disco clase = claseDeError(errorCopia);

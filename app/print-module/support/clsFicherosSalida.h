@@ -55,11 +55,13 @@ public:
     // its cancel button also answers True, with BooAceptar False. p_colErrores may be nullptr.
     bool booMostrar(const QString &p_strUnidad, Collection *p_colErrores, bool p_booBuscarNombre);
 
-    // The copy of one file (source, target) → 0 or the errno of the failure. Tests replace it
-    // to simulate a full disk; an empty function puts the real one back.
+    // The copy of one file (source, target) → 0 or the errno of the failure: to a temporary
+    // name in the target's folder, then renamed over the target.
+    static int intCopiarFichero(const QString &p_strOrigen, const QString &p_strDestino);
+    // What booMostrar copies with: intCopiarFichero unless replaced (tests simulate a full
+    // disk); an empty function puts it back.
     using FuncionCopia = std::function<int(const QString &, const QString &)>;
     static void setFuncionCopia(FuncionCopia p_funcion);
-    static int intCopiarFichero(const QString &p_strOrigen, const QString &p_strDestino);
     // How the window is shown (tests answer it without a modal wait); exec() unless replaced.
     using FuncionVentana = std::function<void(F_SELECDIRECT &)>;
     static void setFuncionVentana(FuncionVentana p_funcion);

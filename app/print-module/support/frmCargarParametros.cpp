@@ -31,12 +31,21 @@ QString campo(const Collection &p_fila, const QString &p_strNombre)
     return valor->toString();
 }
 
-QString lider()
+// The caption and as much of the dotted leader (44 times " .", then " ") as fits the label.
+void PonerTitulo(QLabel *p_etiqueta, const QString &p_strTitulo)
 {
-    QString texto;
+    QString lider;
     for (int i = 0; i < 44; ++i)
-        texto += QStringLiteral(" .");
-    return texto + u' ';
+        lider += QStringLiteral(" .");
+    lider += u' ';
+    const QFontMetrics medidas(p_etiqueta->font());
+    QString texto = p_strTitulo;
+    for (const QChar caracter : lider) {
+        if (medidas.horizontalAdvance(texto + caracter) > p_etiqueta->width())
+            break;
+        texto += caracter;
+    }
+    p_etiqueta->setText(texto);
 }
 
 }  // namespace
@@ -114,9 +123,10 @@ bool frmCargarParametros::booCrearControles(const Collection &p_colPlantillaForm
                                             + QStringLiteral("' del parámetro '") + nombre + QStringLiteral("' no existe."));
                 }
                 Fila fila;
-                fila.etiqueta = new QLabel(clave + lider(), this);
+                fila.etiqueta = new QLabel(this);
                 fila.etiqueta->setObjectName(QStringLiteral("lblEntradaTexto(%1)").arg(n));
                 Colocar(fila.etiqueta, 180, top + 10, 3075, 255);
+                PonerTitulo(fila.etiqueta, clave);
                 QWidget *entradaControl = nullptr;
                 if (esLista) {
                     fila.lista = new QComboBox(this);
