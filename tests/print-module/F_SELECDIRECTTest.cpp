@@ -112,8 +112,9 @@ TEST_F(F_SELECDIRECTTest, ANewFolderIsOneNameInsideTheOpenFolder)
         EXPECT_EQ(ventana.strCarpetaAbierta(), esperada);
         EXPECT_TRUE(QFileInfo(esperada).isDir());
         EXPECT_EQ(box->shown().size(), caso.caja ? 1 : 0);
-        if (caso.caja)
+        if (caso.caja) {
             EXPECT_EQ(box->shown().first().title, QStringLiteral("CmdCrearCarpeta_Click"));
+        }
     }
     EXPECT_FALSE(QFileInfo::exists(path("fuera")));
     EXPECT_EQ(QDir(path("datos")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name), (QStringList{"Enero", "soporte"}));

@@ -1,6 +1,7 @@
 // The print definitions of document 349: they load in both languages, every field of a page
 // prints a counter of an instance that page merges, the merges of the cover pages and labels
 // build without a clash, and every form picture renders.
+#include "Atrapar.h"
 #include "ClsProcesadorImpresion.h"
 #include "KVG_BAS.h"
 #include "PrintModuleFixture.h"

@@ -1,6 +1,7 @@
 // The paper road of the presentation: the period literal, the support file's name, the support
 // file byte for byte (presenter record rewritten, declarations' lines, CR LF, Windows-1252),
 // its copy through booSeleccionarUnidad_Papel, and the progress text of the outputs.
+#include "Atrapar.h"
 #include "BarcodeReading.h"
 #include "ClsGestorErrores.h"
 #include "Pdf417Encoder.h"
