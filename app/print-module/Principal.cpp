@@ -70,8 +70,9 @@ int Main(int argc, char **argv)
     if (sinVentanas)
         platform::setMessageBoxService(&cajaSinVentanas);
     gpro::clsGestorProgreso::InstalarSenales();
-    // An empty command line asks for the parameters in their window.
-    gmi::clsGestorParametros::setVentanaParametros([] { return std::make_unique<gmi::frmCargarParametros>(); });
+    // An empty command line asks for the parameters in their window, where windows are shown.
+    if (!sinVentanas)
+        gmi::clsGestorParametros::setVentanaParametros([] { return std::make_unique<gmi::frmCargarParametros>(); });
 
     auto objMain = std::make_unique<clsMain>();
     auto objGestorProgreso = std::make_unique<gpro::clsGestorProgreso>(!sinVentanas);

@@ -118,7 +118,7 @@ TEST_F(Form349DefinitionsTest, EveryFormPictureRenders)
             QSvgRenderer dibujo(fichero);
             ASSERT_TRUE(dibujo.isValid()) << fichero.toStdString();
             EXPECT_EQ(dibujo.viewBox(), QRect(0, 0, 11906, 16838)) << fichero.toStdString();
-            QImage imagen(210, 297, QImage::Format_RGB32);
+            QImage imagen(595, 842, QImage::Format_RGB32);
             imagen.fill(Qt::white);
             QPainter pintor(&imagen);
             dibujo.render(&pintor);
@@ -127,7 +127,7 @@ TEST_F(Form349DefinitionsTest, EveryFormPictureRenders)
             for (int y = 0; y < imagen.height(); ++y)
                 for (int x = 0; x < imagen.width(); ++x)
                     oscuros += qGray(imagen.pixel(x, y)) < 128;
-            EXPECT_GT(oscuros, 500) << fichero.toStdString();
+            EXPECT_GT(oscuros, 2000) << fichero.toStdString();
         }
     }
 }

@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <type_traits>
+
 using namespace zhm;
 
 namespace {
@@ -72,6 +74,12 @@ protected:
     {
         auto d = std::make_unique<clsDeclaracion>();
         d->objPresentacion = &p;
+        if (!d->objDeclarante) {
+            if constexpr (std::is_constructible_v<clsDeclarante, clsDeclaracion *>)
+                d->objDeclarante = std::make_unique<clsDeclarante>(d.get());
+            else
+                d->objDeclarante = std::make_unique<clsDeclarante>(&p);
+        }
         d->intNumeroDeclaracion = int32_t(p.colDeclaraciones.size()) + 1;
         Collection &datos = d->objDeclarante->colValores;
         ASSERT_TRUE(FuncionesEspecialesObjetos::booAgregarObjeto(m_objetos, QStringLiteral("DECLARANTE"), datos));
@@ -352,10 +360,13 @@ TEST_F(PaperRoadTest, SymbolsThatCannotBeMadeWarnOrFailAndLeaveNoBitmap)
         EXPECT_EQ(grave, caso.grave);
         EXPECT_TRUE(simbolos.item(QStringLiteral("PDF_BMP_01")).toString().isEmpty());
         EXPECT_EQ(temporales(), antes);
+        // One entry (a long text goes on in continuation lines of code "000").
         const QStringList errores = erroresEscritos();
-        ASSERT_EQ(errores.size(), 1);
+        ASSERT_FALSE(errores.isEmpty());
         EXPECT_TRUE(errores.first().contains(QString::fromLatin1(caso.linea))) << errores.first().toStdString();
         EXPECT_TRUE(errores.first().contains(QStringLiteral("3490000000017")));
+        for (const QString &linea : errores.mid(1))
+            EXPECT_EQ(linea.mid(20, 3), QStringLiteral("000")) << linea.toStdString();
         // Whatever became of the symbols, the copy holds the declaration's data.
         EXPECT_EQ(read(clsPresentacion::strFicheroKVOPDF()), caso.datos);
     }

@@ -41,7 +41,7 @@ protected:
     clsFicherosSalida salida(qint64 size = 200)
     {
         QByteArray bytes(size, 'x');
-        bytes.replace(0, 3, "0349");
+        bytes.replace(0, 4, "0349");
         write(path("KVD1.TMP"), bytes);
         clsFicherosSalida objeto;
         objeto.strFicheroDisco = path("KVD1.TMP");
