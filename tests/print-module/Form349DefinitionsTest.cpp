@@ -24,6 +24,7 @@ const std::map<QString, QStringList> kMezclas = {
     {QStringLiteral("34902"),
      {QStringLiteral("DECLARANTE"), QStringLiteral("DEC349"), QStringLiteral("PRESENTADOR"), QStringLiteral("PDF349")}},
     {QStringLiteral("34904"), {QStringLiteral("ETIQUETA")}},
+    {QStringLiteral("34921"), {QStringLiteral("INTERNET")}},
 };
 
 class Form349DefinitionsTest : public PrintModuleFixture {
