@@ -6,6 +6,7 @@
 #include "ProfileFile.h"
 #include "StorageEngine.h"
 #include "clsGestorMarImpMI.h"
+#include "clsFicherosSalida.h"
 #include "clsGestorProgreso.h"
 #include "frmCargarParametros.h"
 #include "clsMain.h"
@@ -71,6 +72,7 @@ int Main(int argc, char **argv)
         platform::setMessageBoxService(&cajaSinVentanas);
     gpro::clsGestorProgreso::InstalarSenales();
     // An empty command line asks for the parameters in their window, where windows are shown.
+    gsal::clsFicherosSalida::setSinVentanas(sinVentanas);
     if (!sinVentanas)
         gmi::clsGestorParametros::setVentanaParametros([] { return std::make_unique<gmi::frmCargarParametros>(); });
 

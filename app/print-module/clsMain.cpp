@@ -263,6 +263,8 @@ bool clsMain::booInicializarPresentacion(clsPresentacion &p_objPresentacion, gpr
         p_objPresentacion.objListaClavesOp = objListaClavesOp.get();
         p_objPresentacion.objGestorXML = objGestorXML.get();
         p_objPresentacion.objGestorProgreso = &p_objGestorProgreso;
+        p_objPresentacion.dtbLectura = m_dtbLectura;
+        p_objPresentacion.strCarpetaModulo = m_strCarpetaModulo;
 
         if (!FuncionesEspecialesObjetos::booAgregarObjeto(*objGestorObjetos, QStringLiteral("PRESENTADOR"),
                                                           p_objPresentacion.objPresentador->colValores))

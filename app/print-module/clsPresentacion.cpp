@@ -2,6 +2,7 @@
 
 #include "Atrapar.h"
 #include "ClsGestorErrores.h"
+#include "ClsProcesadorImpresion.h"
 #include "Folders.h"
 #include "FuncionesEspecialesObjetos.h"
 #include "RunError.h"
@@ -66,6 +67,9 @@ void clsPresentacion::Terminar()
         QFile::remove(strFicheroDisco);
         strFicheroDisco.clear();
     }
+    if (objProcesadorImpresion)
+        objProcesadorImpresion->DestruirCarpetasTemporales();
+    objProcesadorImpresion.reset();
     if (objGestorErrores)
         objGestorErrores->booCerrarFicErrores();
     objProcesadorFicheros = nullptr;

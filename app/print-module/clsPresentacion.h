@@ -19,9 +19,13 @@
 #include <vector>
 
 class clsProcesadorFicheros;
+class ClsProcesadorImpresion;
 class clsPDF;
 class clsgestorObjetos;
 
+namespace platform {
+class Database;
+}
 namespace gmi {
 class clsGestorParametros;
 class ClsGestorErrores;
@@ -90,6 +94,16 @@ public:
     // are trapped under "Obtener fichero disquette" and "Seleccionar Unidad".
     bool booObtenerFicheroDisquette();
     bool booSeleccionarUnidad_Papel(bool &p_booCancelado, QString &p_strNFSoporte);
+    // The printed forms (clsPresentacion_Impresos.cpp): the interested party's document (COP_INT
+    // copies) and the administration's (at most one copy, with the PDF417 symbol pages and the
+    // labels), composed by the print engine from document 349 and sent to IMPRESORA; "X" in
+    // SOLO_UN_DOC makes every copy one print job. A document the engine reports incomplete is
+    // not printed: a grave line "409" and false. Failures are trapped under "Obtener Salidas".
+    bool booObtenerSalidas_Papel();
+    // Where the run's print definitions and form pictures are: the read database and the print
+    // module's own folder (set by the run controller).
+    platform::Database *dtbLectura = nullptr;
+    QString strCarpetaModulo;
     // "CE" + exercise + "_" + periodicity + two-digit period + "i" and the first declarant's
     // tax number (8 characters) or "c"; empty when the period cannot be read or the name would
     // hold anything but letters, digits and "_". Warns of a period out of range in a box.
@@ -126,6 +140,14 @@ public:
 private:
     void CrearFicherosTemporales();
     QString strIdiomaRun() const;
+    bool booImprimirDocumento(ClsProcesadorImpresion &p_objDocumento, const Collection &p_colValores,
+                              const QString &p_strPagina, const QString &p_strTitulo);
+    bool booImprimirCaratulaPresentador(bool p_booAdministracion, ClsProcesadorImpresion &p_objDocumento, bool p_booInternet);
+    bool booImprimirCaratulasDeclarantes(bool p_booAdministracion, bool p_booPresentador, ClsProcesadorImpresion &p_objDocumento,
+                                         int32_t p_lngPaso, bool p_booInternet, bool &p_booGrave);
+    bool booImprimirEtiquetas(bool p_booColectiva, ClsProcesadorImpresion &p_objDocumento);
+    QString strVersionFormulario();
+    std::unique_ptr<ClsProcesadorImpresion> objProcesadorImpresion;
     // A postcode as the online data carry it: empty for 0, else at least five digits.
     static QString strCodigoPostalXML(int32_t p_lngCodigo);
 

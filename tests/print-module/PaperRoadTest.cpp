@@ -16,8 +16,10 @@
 #include "clsPresentacion.h"
 #include "clsProcesadorFicheros.h"
 #include "clsgestorObjetos.h"
+#include "SystemPrinter.h"
 
 #include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
 
 #include <type_traits>
@@ -370,6 +372,86 @@ TEST_F(PaperRoadTest, SymbolsThatCannotBeMadeWarnOrFailAndLeaveNoBitmap)
         // Whatever became of the symbols, the copy holds the declaration's data.
         EXPECT_EQ(read(clsPresentacion::strFicheroKVOPDF()), caso.datos);
     }
+}
+
+// The text of one page of a PDF file, as a reader extracts it.
+QString textoPagina(const QString &pdf, int pagina)
+{
+    QProcess proceso;
+    proceso.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(pagina),
+                                                QStringLiteral("-l"), QString::number(pagina), pdf, QStringLiteral("-")});
+    proceso.waitForFinished(60000);
+    return QString::fromUtf8(proceso.readAllStandardOutput());
+}
+
+int paginasPDF(const QString &pdf)
+{
+    QProcess proceso;
+    proceso.start(QStringLiteral("pdfinfo"), {pdf});
+    proceso.waitForFinished(60000);
+    const QString info = QString::fromUtf8(proceso.readAllStandardOutput());
+    const qsizetype donde = info.indexOf(QStringLiteral("Pages:"));
+    return donde < 0 ? -1 : info.mid(donde + 6).section(u'\n', 0, 0).trimmed().toInt();
+}
+
+TEST_F(PaperRoadTest, BothCopiesArePrintedWithTheirValuesSymbolsAndLabel)
+{
+    ASSERT_TRUE(m_errores.booAbrirFicErrores());
+    parametros("IDIOMA=C\r\nCopiasInteresado=1\r\nCOPIASADMINISTRACION=3\r\nSoloUnDocumento=X\r\nIMPRESORA=\r\n");
+    helpers::SystemPrinter &impresora = helpers::SystemPrinter::instance();
+    impresora.setPrinterList([] { return QStringList(); });
+    impresora.setOutputFile(path("formularios.pdf"));
+    auto p = presentacion();
+    p->dtbLectura = &readDatabase();
+    p->strCarpetaModulo = testsupport::distFile(QStringLiteral("MODIMP"));
+    p->strSelloElectronico = QStringLiteral("KVO4800000001");
+    ASSERT_TRUE(p->booAsignarValoresPorDefecto());
+    presentador(*p, 2011);
+    Collection pres = helpers::coleccionDe(p->objPresentador->colValores.item(QStringLiteral("PRESENTADOR")));
+    auto asignar = [&](Collection &instancia, const char *objeto, const char *propiedad, const Variant &valor) {
+        FuncionesEspecialesObjetos::booAsignar(m_objetos, QString::fromLatin1(objeto), QString::fromLatin1(propiedad), valor,
+                                               instancia);
+    };
+    asignar(pres, "PRESENTADOR", "NIF_PRESENTADOR", QStringLiteral("A48000001"));
+    asignar(pres, "PRESENTADOR", "FIRMA_LOCALIDAD_ADIC", QStringLiteral("Villa"));
+    asignar(pres, "PRESENTADOR", "FIRMA_FECHA_DIA_ADIC", Variant(int32_t(5)));
+    asignar(pres, "PRESENTADOR", "FIRMA_FECHA_MES_ADIC", QStringLiteral("marzo"));
+    asignar(pres, "PRESENTADOR", "FIRMA_FECHA_ANO_ADIC", Variant(int32_t(2011)));
+    asignar(pres, "PRESENTADOR", "COD_POSTAL_ADIC", Variant(int32_t(1234)));
+    asignar(pres, "PRESENTADOR", "TOT_DECLARANTES", Variant(int32_t(3)));
+    asignar(pres, "PRESENTADOR", "TOT_RELACIONES", Variant(int32_t(40)));
+    const char *nifs[] = {"X1234567L", "B48000002", "Y7654321G"};
+    for (int i = 0; i < 3; ++i) {
+        declaracion(*p, QStringLiteral("1T"), QString::fromLatin1(nifs[i]));
+        clsDeclaracion &d = *p->colDeclaraciones.back();
+        d.strReferencia = QStringLiteral("349000000000%1").arg(i + 1);
+        d.strFicheroPDF = path(QStringLiteral("KVP%1.TMP").arg(i + 1));
+        write(d.strFicheroPDF, lineasPDF(20 + 10 * i));
+        Collection dec = helpers::coleccionDe(d.objDeclarante->colValores.item(QStringLiteral("DECLARANTE")));
+        asignar(dec, "DECLARANTE", "NOMBRE_DECLARANTE", i == 0 ? QStringLiteral("IBARRA \u00d1U\u00d1EZ") : QStringLiteral("EMPRESA PRUEBA SA"));
+        asignar(dec, "DECLARANTE", "DECL_SUSTITUTIVA", i == 1 ? QStringLiteral(" s") : QString());
+    }
+    const bool impreso = p->booObtenerSalidas_Papel();
+    impresora.setOutputFile(QString());
+    impresora.setPrinterList({});
+    ASSERT_TRUE(impreso) << m_box->texts().join(u'|').toStdString();
+    // One job: the interested party's copy (presenter and three declarants), then one
+    // administration copy (presenter, three forms each with its symbol page) and the label.
+    const QString pdf = path("formularios.pdf");
+    ASSERT_EQ(paginasPDF(pdf), 4 + 1 + 3 * 2 + 1);
+    const QString primera = textoPagina(pdf, 1);
+    for (const char *texto : {"Tremorako Lurralde Batzarra", "A48000001", "Villa, 5 de marzo de 2011", "01234", "KVO4800000001"})
+        EXPECT_TRUE(primera.contains(QString::fromUtf8(texto))) << texto << "\n" << primera.toStdString();
+    const QString declarante = textoPagina(pdf, 2);
+    EXPECT_TRUE(declarante.contains(QStringLiteral("X1234567L")));
+    EXPECT_TRUE(declarante.contains(QStringLiteral("IBARRA \u00d1U\u00d1EZ")));
+    EXPECT_TRUE(textoPagina(pdf, 8).contains(QStringLiteral("B48000002")));
+    const QString etiqueta = textoPagina(pdf, 12);
+    for (const char *texto : {"Taldekakoa / Colectiva", "44", "40"})
+        EXPECT_TRUE(etiqueta.contains(QString::fromUtf8(texto))) << texto << "\n" << etiqueta.toStdString();
+    // The symbols' bitmaps went with their pages.
+    EXPECT_TRUE(temporales().filter(QStringLiteral("KVO")).isEmpty()) << temporales().join(u' ').toStdString();
+    EXPECT_TRUE(erroresEscritos().isEmpty());
 }
 
 }  // namespace

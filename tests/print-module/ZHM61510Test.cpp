@@ -145,7 +145,7 @@ TEST_F(ZHM61510Test, OutputRoadsAndEarlyEndsGiveTheirClosingLinesAndExitCodes)
     };
     const QString buena = declaracion(QStringLiteral("B48000002"), QStringLiteral("REF0000000001"));
     const Caso casos[] = {
-        {"shipped build, no road", false, "", buena, {}, {"094", "085", "099"}, 1},
+        {"shipped build, paper road failing", false, "", buena, {}, {"094", "085", "099"}, 1},
         {"road fails", true, "fallar", buena, {}, {"094", "085", "099"}, 1},
         {"unit choice cancelled", true, "cancelar", buena, {}, {"094", "111", "099"}, 1},
         {"empty data file", true, "", QString(), {}, {"094", "826", "099"}, 1},

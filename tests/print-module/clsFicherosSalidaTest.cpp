@@ -92,6 +92,15 @@ TEST_F(clsFicherosSalidaTest, AChosenFolderGetsTheCopyAndACancelledWindowTouches
         }
     }
     EXPECT_TRUE(m_box->shown().isEmpty());
+    // Without windows nobody could answer one: no unit fails with a box, and nothing is copied.
+    clsFicherosSalida::setFuncionVentana({});
+    clsFicherosSalida::setSinVentanas(true);
+    clsFicherosSalida sinVentana = salida();
+    EXPECT_FALSE(sinVentana.booMostrar(QString(), nullptr, false));
+    clsFicherosSalida::setSinVentanas(false);
+    ASSERT_EQ(m_box->shown().size(), 1);
+    EXPECT_EQ(m_box->shown().first().title, QStringLiteral("Mostrar"));
+    EXPECT_TRUE(QDir(path("destino")).isEmpty());
 }
 
 TEST_F(clsFicherosSalidaTest, TheNameSearchTakesTheFirstFreeNameAndRefusesWhenNoneIsLeft)

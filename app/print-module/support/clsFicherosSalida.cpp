@@ -42,6 +42,12 @@ clsFicherosSalida::FuncionVentana &funcionVentana()
     return funcion;
 }
 
+bool &sinVentanas()
+{
+    static bool valor = false;
+    return valor;
+}
+
 bool castellano(const QString &p_strIdioma) { return p_strIdioma.trimmed().toUpper() == QLatin1String("C"); }
 
 // "X:" for a drive; empty for a folder.
@@ -141,6 +147,8 @@ int clsFicherosSalida::intCopiarFichero(const QString &p_strOrigen, const QStrin
 
 void clsFicherosSalida::setFuncionVentana(FuncionVentana p_funcion) { funcionVentana() = std::move(p_funcion); }
 
+void clsFicherosSalida::setSinVentanas(bool p_booSinVentanas) { sinVentanas() = p_booSinVentanas; }
+
 QString clsFicherosSalida::strFicheroConfiguracion()
 {
     const QString carpeta = platform::windowsFolder();
@@ -172,7 +180,14 @@ bool clsFicherosSalida::booMostrar(const QString &p_strUnidad, Collection *p_col
             tamaño = soporte.size();
         }))
         error = true;
-    if (p_strUnidad.isEmpty()) {
+    if (p_strUnidad.isEmpty() && sinVentanas() && !funcionVentana()) {
+        platform::messageBox().show(QStringLiteral("Mostrar"),
+                                    castellano(strIdioma)
+                                        ? QStringLiteral("No se ha indicado la unidad del soporte y no se puede mostrar la ventana para elegirla.")
+                                        : QStringLiteral("Ez da euskarriaren unitatea adierazi, eta ezin da hura aukeratzeko leihoa erakutsi."),
+                                    platform::MsgIcon::Information, platform::MsgButtons::Ok);
+        error = true;
+    } else if (p_strUnidad.isEmpty()) {
         F_SELECDIRECT ventana;
         ventana.GestorMensajes = GestorMensajes;
         ventana.strIdioma = strIdioma;

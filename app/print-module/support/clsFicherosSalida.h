@@ -66,6 +66,10 @@ public:
     using FuncionVentana = std::function<void(F_SELECDIRECT &)>;
     static void setFuncionVentana(FuncionVentana p_funcion);
 
+    // A run without windows (headless) cannot ask for the folder: an empty unit then fails the
+    // copy with a box that says so, instead of waiting on a window no one sees.
+    static void setSinVentanas(bool p_booSinVentanas);
+
     // The folder of a drive "X:" from the per-user settings; empty when the letter is unmapped.
     static QString strCarpetaUnidad(const QString &p_strUnidad);
     // The print module's per-user settings file.

@@ -1,0 +1,534 @@
+// The printed forms of the paper road: the interested party's and the administration's
+// documents, made of the presenter's and the declarants' cover pages, the PDF417 symbol pages
+// and the labels, composed by the print engine and sent to the printer once per copy.
+#include "clsPresentacion.h"
+
+#include "Atrapar.h"
+#include "ClsGestorErrores.h"
+#include "ClsProcesadorImpresion.h"
+#include "FuncionesEspecialesObjetos.h"
+#include "KVG_FIC.h"
+#include "KVG_STR.h"
+#include "RunError.h"
+#include "clsGestorMensajes.h"
+#include "clsGestorXML.h"
+#include "clsGestorParametros.h"
+#include "clsGestorProgreso.h"
+#include "clsgestorObjetos.h"
+
+#include <QFile>
+
+#include <cmath>
+#include <limits>
+
+namespace zhm {
+
+namespace {
+
+const QString kDEC349 = QStringLiteral("DEC349");
+const QString kPDF349 = QStringLiteral("PDF349");
+const QString kPresentador = QStringLiteral("PRESENTADOR");
+const QString kDeclarante = QStringLiteral("DECLARANTE");
+const QString kEtiqueta = QStringLiteral("ETIQUETA");
+const QString kTituloInteresado = QStringLiteral("Ejemplar Interesado Mod.349");
+const QString kTituloAdministracion = QStringLiteral("Ejemplar Administración Mod.349");
+
+QString marca(bool p_booSi) { return p_booSi ? QStringLiteral("X") : QString(); }
+
+// One rule for the declaration's marks wherever they are read: trimmed and upper-cased.
+QString strMarcaNormalizada(const QString &p_strValor) { return p_strValor.trimmed().toUpper(); }
+
+// "Villa, 5 de marzo de 2011"; empty when the month is blank or the day or the year is 0.
+QString strLugarFecha(const QString &p_strLugar, int32_t p_lngDia, const QString &p_strMes, int32_t p_lngAno)
+{
+    if (p_strMes.trimmed().isEmpty() || p_lngDia == 0 || p_lngAno == 0)
+        return QString();
+    return p_strLugar + QStringLiteral(", ") + QString::number(p_lngDia) + QStringLiteral(" de ") + p_strMes
+           + QStringLiteral(" de ") + QString::number(p_lngAno);
+}
+
+// 100 / (pages × copies), halves to even.
+int32_t lngAvance(int32_t p_lngPaginas, int32_t p_lngCopias)
+{
+    if (p_lngCopias <= 0)
+        return 0;
+    if (p_lngPaginas <= 0)
+        throw RunError::fromNumber(11);
+    return int32_t(std::nearbyint(100.0 / (double(p_lngPaginas) * double(p_lngCopias))));
+}
+
+}  // namespace
+
+bool clsPresentacion::booImprimirDocumento(ClsProcesadorImpresion &p_objDocumento, const Collection &p_colValores,
+                                           const QString &p_strPagina, const QString &p_strTitulo)
+{
+    return helpers::atrapar(QStringLiteral("Imprimir documento"), [&] {
+        p_objDocumento.ImprimirPagina(p_colValores, p_strPagina, p_strTitulo, false, std::nullopt);
+    });
+}
+
+bool clsPresentacion::booImprimirCaratulaPresentador(bool p_booAdministracion, ClsProcesadorImpresion &p_objDocumento,
+                                                     bool p_booInternet)
+{
+    const QString titulo = QStringLiteral(" Imprimir Caratula del Presentador");
+    bool ok = true;
+    auto paso = [&](const std::function<void()> &accion) {
+        if (!helpers::atrapar(titulo, accion))
+            ok = false;
+    };
+    const QString pagina = p_booInternet ? QStringLiteral("34921") : QStringLiteral("34911");
+    Collection valores;
+    Collection dec;
+    Collection presentador;
+    paso([&] {
+        dec = helpers::coleccionDe(colOtros.item(kDEC349));
+        presentador = helpers::coleccionDe(objPresentador->colValores.item(kPresentador));
+    });
+    auto asignarDec = [&](const char *propiedad, const Variant &valor) {
+        objGestorObjetos->AsignarValor(kDEC349, QString::fromLatin1(propiedad), valor, dec);
+    };
+    paso([&] { asignarDec("DEC_SUSTITUTIVA", QString()); });
+    const QString tituloCopia = p_booAdministracion ? kTituloAdministracion : kTituloInteresado;
+    paso([&] {
+        asignarDec("EJEMPLAR_ADMINISTRACION", marca(p_booAdministracion));
+        asignarDec("EJEMPLAR_INTERESADO", marca(!p_booAdministracion));
+    });
+    paso([&] {
+        asignarDec("SOPORTE_INDIVIDUAL", QString());
+        asignarDec("SOPORTE_COL_PRES", QStringLiteral("X"));
+        asignarDec("SOPORTE_COL_DECL", QString());
+        asignarDec("SOPORTE_CINTA", QString());
+        asignarDec("SOPORTE_DISCO", QStringLiteral("X"));
+        asignarDec("SOPORTE_IMPRESO", QString());
+    });
+    paso([&] {
+        QString representante;
+        objGestorObjetos->RecuperarValor(kPresentador, QStringLiteral("NOMBRE_REPRESENTANTE"), representante, presentador);
+        objGestorObjetos->AsignarValor(kPresentador,
+                                       representante.trimmed().isEmpty() ? QStringLiteral("CARGO_ADIC")
+                                                                         : QStringLiteral("CARGO_EMPLEO"),
+                                       QString(), presentador);
+        asignarDec("FIRMA_PERSONA", representante);
+    });
+    paso([&] {
+        QString lugar;
+        QString mes;
+        int32_t dia = 0;
+        int32_t ano = 0;
+        objGestorObjetos->RecuperarValor(kPresentador, QStringLiteral("FIRMA_LOCALIDAD_ADIC"), lugar, presentador);
+        objGestorObjetos->RecuperarValor(kPresentador, QStringLiteral("FIRMA_FECHA_DIA_ADIC"), dia, presentador);
+        objGestorObjetos->RecuperarValor(kPresentador, QStringLiteral("FIRMA_FECHA_MES_ADIC"), mes, presentador);
+        objGestorObjetos->RecuperarValor(kPresentador, QStringLiteral("FIRMA_FECHA_ANO_ADIC"), ano, presentador);
+        asignarDec("FECHA_IMPRESION", strLugarFecha(lugar, dia, mes, ano));
+    });
+    paso([&] {
+        int32_t codigo = 0;
+        objGestorObjetos->RecuperarValor(kPresentador, QStringLiteral("COD_POSTAL_ADIC"), codigo, presentador);
+        objGestorObjetos->AsignarValor(kPresentador, QStringLiteral("COD_POSTAL_AUXILIAR_REP"), strCodigoPostalXML(codigo),
+                                       presentador);
+    });
+    paso([&] {
+        QString periodo;
+        objGestorObjetos->RecuperarValor(kPresentador, QStringLiteral("PERIODO"), periodo, presentador);
+        asignarDec("PERIODO_TEXTO", strLiteralPeriodo(periodo));
+    });
+    paso([&] {
+        asignarDec("SELLO_ELECTRONICO", strSelloElectronico);
+        asignarDec("VERSION", strVersionFormulario());
+    });
+    paso([&] {
+        if (p_booInternet) {
+            if (!objGestorXML)
+                throw RunError::fromNumber(91);
+            valores = objGestorXML->colValoresDocumento(true, 0);
+            return;
+        }
+        const bool primero = objGestorObjetos->booObtenerMAC_IMP(presentador, kPresentador, valores, false, QStringLiteral("C"));
+        const bool segundo = objGestorObjetos->booObtenerMAC_IMP(dec, kDEC349, valores, false, QStringLiteral("C"));
+        if (!primero || !segundo)
+            throw RunError(457, QStringLiteral("Dos campos de la página ") + pagina + QStringLiteral(" usan el mismo contador."));
+    });
+    if (!booImprimirDocumento(p_objDocumento, valores, pagina, tituloCopia))
+        ok = false;
+    return ok;
+}
+
+QString clsPresentacion::strVersionFormulario()
+{
+    QString etiqueta;
+    helpers::sinAviso([&] {
+        objGestorObjetos->RecuperarValor(kPDF349, QStringLiteral("ETIQUETA"), etiqueta, helpers::coleccionDe(colPDF.item(kPDF349)));
+    });
+    return etiqueta + KVG_STR::strVersionPrograma(objGestorParametros ? std::optional<bool>(objGestorParametros->BooKvo())
+                                                                      : std::nullopt,
+                                                  QStringLiteral("2010"));
+}
+
+bool clsPresentacion::booImprimirCaratulasDeclarantes(bool p_booAdministracion, bool p_booPresentador,
+                                                      ClsProcesadorImpresion &p_objDocumento, int32_t p_lngPaso,
+                                                      bool p_booInternet, bool &p_booGrave)
+{
+    const QString titulo = QStringLiteral("Imprimir caratula de Declarante con datos de operadores");
+    bool ok = true;
+    p_booGrave = false;
+    auto paso = [&](const std::function<void()> &accion) {
+        if (!helpers::atrapar(titulo, accion))
+            ok = false;
+    };
+    Collection dec;
+    paso([&] { dec = helpers::coleccionDe(colOtros.item(kDEC349)); });
+    auto asignarDec = [&](const char *propiedad, const Variant &valor) {
+        objGestorObjetos->AsignarValor(kDEC349, QString::fromLatin1(propiedad), valor, dec);
+    };
+    bool haySimbolos = false;
+    paso([&] {
+        asignarDec("SOPORTE_COL_PRES", QString());
+        asignarDec("SOPORTE_INDIVIDUAL", marca(!p_booPresentador));
+        asignarDec("SOPORTE_COL_DECL", marca(p_booPresentador));
+        asignarDec("EJEMPLAR_ADMINISTRACION", marca(p_booAdministracion));
+        asignarDec("EJEMPLAR_INTERESADO", marca(!p_booAdministracion));
+    });
+    const QString tituloCopia = p_booAdministracion ? kTituloAdministracion : kTituloInteresado;
+    paso([&] {
+        asignarDec("SELLO_ELECTRONICO", strSelloElectronico);
+        asignarDec("VERSION", strVersionFormulario());
+    });
+    const QString pagina = p_booInternet ? QStringLiteral("34921") : QStringLiteral("34901");
+    for (const auto &declaracion : colDeclaraciones) {
+        Collection valores;
+        Collection simbolos;
+        Collection d;
+        paso([&] { d = helpers::coleccionDe(declaracion->objDeclarante->colValores.item(kDeclarante)); });
+        paso([&] {
+            QString periodo;
+            objGestorObjetos->RecuperarValor(kDeclarante, QStringLiteral("PERIODO"), periodo, d);
+            asignarDec("PERIODO_TEXTO", strLiteralPeriodo(periodo));
+        });
+        paso([&] {
+            QString representante;
+            QString nombre;
+            objGestorObjetos->RecuperarValor(kDeclarante, QStringLiteral("NOMBRE_REPRESENTANTE_ADIC"), representante, d);
+            objGestorObjetos->RecuperarValor(kDeclarante, QStringLiteral("NOMBRE_DECLARANTE"), nombre, d);
+            const bool conRepresentante = !representante.isEmpty();
+            objGestorObjetos->AsignarValor(kDeclarante, conRepresentante ? QStringLiteral("CARGO_EMPLEO") : QStringLiteral("CARGO_ADIC"),
+                                           QString(), d);
+            asignarDec("FIRMA_PERSONA", conRepresentante ? representante : nombre);
+        });
+        paso([&] {
+            int32_t codigo = 0;
+            objGestorObjetos->RecuperarValor(kDeclarante, QStringLiteral("COD_POSTAL_ADIC"), codigo, d);
+            objGestorObjetos->AsignarValor(kDeclarante, QStringLiteral("COD_POSTAL_AUXILIAR_REP"), strCodigoPostalXML(codigo), d);
+        });
+        paso([&] {
+            const Variant *sustitutiva = d.find(QStringLiteral("DECL_SUSTITUTIVA"));
+            const Variant *cambio = d.find(QStringLiteral("CAMBIO_PERIODO"));
+            asignarDec("DEC_SUSTITUTIVA",
+                       marca(sustitutiva && strMarcaNormalizada(sustitutiva->toString()) == QLatin1String("S")));
+            asignarDec("CAMBIO_PERIODO", marca(cambio && strMarcaNormalizada(cambio->toString()) == QLatin1String("X")));
+        });
+        paso([&] {
+            asignarDec("SOPORTE_CINTA", QString());
+            asignarDec("SOPORTE_IMPRESO", QString());
+            asignarDec("SOPORTE_DISCO", QStringLiteral("X"));
+        });
+        paso([&] {
+            QString lugar;
+            QString mes;
+            int32_t dia = 0;
+            int32_t ano = 0;
+            objGestorObjetos->RecuperarValor(kDeclarante, QStringLiteral("FIRMA_LOCALIDAD_ADIC"), lugar, d);
+            objGestorObjetos->RecuperarValor(kDeclarante, QStringLiteral("FIRMA_FECHA_DIA_ADIC"), dia, d);
+            objGestorObjetos->RecuperarValor(kDeclarante, QStringLiteral("FIRMA_FECHA_MES_ADIC"), mes, d);
+            objGestorObjetos->RecuperarValor(kDeclarante, QStringLiteral("FIRMA_FECHA_ANO_ADIC"), ano, d);
+            asignarDec("FECHA_IMPRESION", strLugarFecha(lugar, dia, mes, ano));
+        });
+        if (p_lngPaso != 0 || !p_booInternet)
+            ActualizarVentanaProgreso(p_booAdministracion ? QStringLiteral("406") : QStringLiteral("402"), p_lngPaso,
+                                      QStringLiteral("403"), declaracion->strReferencia);
+        paso([&] {
+            if (!objGestorObjetos->booCrearObjeto(kPDF349, simbolos))
+                throw RunError::fromNumber(91);
+        });
+        bool simbolosDeclaracion = false;
+        if (p_booAdministracion && !p_booInternet) {
+            bool grave = false;
+            simbolosDeclaracion = booCalcularBMP(*declaracion, simbolos, grave);
+            if (simbolosDeclaracion)
+                haySimbolos = true;
+            if (grave) {
+                ok = false;
+                p_booGrave = true;
+            }
+        }
+        const int32_t posicion = int32_t(&declaracion - &colDeclaraciones.front()) + 1;
+        paso([&] {
+            if (p_booInternet) {
+                if (!objGestorXML)
+                    throw RunError::fromNumber(91);
+                valores = objGestorXML->colValoresDocumento(false, posicion);
+                return;
+            }
+            bool completo = objGestorObjetos->booObtenerMAC_IMP(d, kDeclarante, valores, false, QStringLiteral("C"));
+            completo = objGestorObjetos->booObtenerMAC_IMP(dec, kDEC349, valores, false, QStringLiteral("C")) && completo;
+            if (p_booAdministracion) {
+                completo = objGestorObjetos->booObtenerMAC_IMP(helpers::coleccionDe(objPresentador->colValores.item(kPresentador)),
+                                                               kPresentador, valores, false, QStringLiteral("C"))
+                           && completo;
+                completo = objGestorObjetos->booObtenerMAC_IMP(simbolos, kPDF349, valores, false, QStringLiteral("C")) && completo;
+            }
+            if (!completo)
+                throw RunError(457, QStringLiteral("Dos campos de la página ") + pagina + QStringLiteral(" usan el mismo contador."));
+        });
+        if (!booImprimirDocumento(p_objDocumento, valores, pagina, tituloCopia))
+            ok = false;
+        if (p_booAdministracion && !p_booInternet) {
+            const QString primero = simbolos.find(QStringLiteral("PDF_BMP_01")) ? simbolos.item(QStringLiteral("PDF_BMP_01")).toString()
+                                                                                 : QString();
+            if (!primero.isEmpty()) {
+                if (haySimbolos && !booImprimirDocumento(p_objDocumento, valores, QStringLiteral("34902"), tituloCopia))
+                    ok = false;
+                // The engine keeps its own copies of the pictures: the bitmaps go now.
+                for (int i = 1; i <= 8; ++i) {
+                    const Variant *bloque = simbolos.find(QStringLiteral("PDF_BMP_%1").arg(i, 2, 10, QLatin1Char('0')));
+                    if (bloque && !bloque->toString().isEmpty())
+                        paso([&] {
+                            if (!QFile::remove(bloque->toString()))
+                                throw RunError(75, QStringLiteral("No se puede borrar ") + bloque->toString());
+                        });
+                }
+            }
+            Q_UNUSED(simbolosDeclaracion);
+        }
+    }
+    return ok;
+}
+
+bool clsPresentacion::booImprimirEtiquetas(bool p_booColectiva, ClsProcesadorImpresion &p_objDocumento)
+{
+    const QString titulo = QStringLiteral("Imprimir Etiquetas");
+    bool ok = true;
+    auto paso = [&](const std::function<void()> &accion) {
+        if (!helpers::atrapar(titulo, accion))
+            ok = false;
+    };
+    Collection etiquetas;
+    Collection etiqueta;
+    paso([&] {
+        if (!FuncionesEspecialesObjetos::booAgregarObjeto(*objGestorObjetos, kEtiqueta, etiquetas))
+            throw RunError::fromNumber(91);
+        etiqueta = helpers::coleccionDe(etiquetas.item(kEtiqueta));
+    });
+    auto asignar = [&](const char *propiedad, const Variant &valor) {
+        objGestorObjetos->AsignarValor(kEtiqueta, QString::fromLatin1(propiedad), valor, etiqueta);
+    };
+    paso([&] {
+        QString periodo;
+        objGestorObjetos->RecuperarValor(kDEC349, QStringLiteral("PERIODO_TEXTO"), periodo,
+                                         helpers::coleccionDe(colOtros.item(kDEC349)));
+        asignar("LITERAL_PERIODO", periodo);
+    });
+    int32_t ejercicio = 0, telefono = 0, relaciones = 0, declarantes = 0, operaciones = 0, rectificaciones = 0;
+    QString nif, nombre, contacto, sustitutiva;
+    paso([&] {
+        const QString objeto = p_booColectiva ? kPresentador : kDeclarante;
+        const Collection origen =
+            p_booColectiva ? helpers::coleccionDe(objPresentador->colValores.item(kPresentador))
+                           : helpers::coleccionDe(colDeclaraciones.at(0)->objDeclarante->colValores.item(kDeclarante));
+        objGestorObjetos->RecuperarValor(objeto, QStringLiteral("EJERCICIO"), ejercicio, origen);
+        objGestorObjetos->RecuperarValor(objeto, p_booColectiva ? QStringLiteral("NIF_PRESENTADOR") : QStringLiteral("NIF_DECLARANTE"),
+                                         nif, origen);
+        objGestorObjetos->RecuperarValor(objeto, p_booColectiva ? QStringLiteral("NOMBRE_PRESENTADOR") : QStringLiteral("NOMBRE_DECLARANTE"),
+                                         nombre, origen);
+        objGestorObjetos->RecuperarValor(objeto, QStringLiteral("NOM_RELACION"), contacto, origen);
+        objGestorObjetos->RecuperarValor(objeto, QStringLiteral("TELF_RELACION"), telefono, origen);
+        if (p_booColectiva) {
+            objGestorObjetos->RecuperarValor(objeto, QStringLiteral("TOT_RELACIONES"), relaciones, origen);
+            objGestorObjetos->RecuperarValor(objeto, QStringLiteral("TOT_DECLARANTES"), declarantes, origen);
+        } else {
+            objGestorObjetos->RecuperarValor(objeto, QStringLiteral("NUM_OPER_INTRA"), operaciones, origen);
+            objGestorObjetos->RecuperarValor(objeto, QStringLiteral("NUM_OPER_INTRA_REC"), rectificaciones, origen);
+            const Variant *marcaSustitutiva = origen.find(QStringLiteral("DECL_SUSTITUTIVA"));
+            sustitutiva = marcaSustitutiva ? marcaSustitutiva->toString() : QString();
+        }
+    });
+    paso([&] {
+        const int64_t relacionesEtiqueta = p_booColectiva ? int64_t(relaciones) : int64_t(operaciones) + rectificaciones;
+        const int64_t registros = p_booColectiva ? int64_t(relaciones) + declarantes + 1 : relacionesEtiqueta + 1;
+        if (registros > std::numeric_limits<int32_t>::max())
+            throw RunError::fromNumber(6);
+        asignar("SELLO_ELECTRONICO", strSelloElectronico);
+        asignar("EJERCICIO", Variant(ejercicio));
+        asignar("TOTAL_REGISTROS", Variant(int32_t(registros)));
+        asignar("DESCTIPODECLCOMPLEMT_ETIQUETA",
+                p_booColectiva ? QString()
+                               : strMarcaNormalizada(sustitutiva) == QLatin1String("S") ? QStringLiteral("Ordezkoa / Sutitutiva")
+                                                                                     : QStringLiteral("Normala / Normal"));
+        asignar("DESCTIPODECL_ETIQUETA",
+                p_booColectiva ? QStringLiteral("Taldekakoa / Colectiva") : QStringLiteral("Banakoa / Individual"));
+        asignar("NIF_ETIQUETA", nif);
+        asignar("NOMBRE_CONTACTO", contacto);
+        asignar("NOMBRE_ETIQUETA", nombre);
+        asignar("TELEFONO_CONTACTO", Variant(telefono));
+        asignar("TOTAL_DEC_ETIQUETA", Variant(p_booColectiva ? declarantes : int32_t(1)));
+        asignar("TOTAL_OPER_RECT_ETIQUETA", Variant(int32_t(relacionesEtiqueta)));
+    });
+    ActualizarVentanaProgreso(QStringLiteral("401"),
+                              m_intNumSoportes > 0 ? int32_t(std::nearbyint(100.0 / m_intNumSoportes)) : 0,
+                              QStringLiteral("403"), QString());
+    Collection valores;
+    paso([&] {
+        if (!objGestorObjetos->booObtenerMAC_IMP(etiqueta, kEtiqueta, valores, false, QStringLiteral("C")))
+            throw RunError(457, QStringLiteral("Dos campos de la página 34904 usan el mismo contador."));
+    });
+    if (!booImprimirDocumento(p_objDocumento, valores, QStringLiteral("34904"), QStringLiteral("Etiquetas Modelo 349")))
+        ok = false;
+    return ok;
+}
+
+bool clsPresentacion::booObtenerSalidas_Papel()
+{
+    const QString titulo = QStringLiteral("Obtener Salidas");
+    bool ok = true;
+    auto paso = [&](const std::function<void()> &accion) {
+        if (!helpers::atrapar(titulo, accion))
+            ok = false;
+    };
+    auto barraACero = [&] {
+        if (objGestorProgreso)
+            objGestorProgreso->setCurProgreso(Currency());
+    };
+    barraACero();
+    ActualizarVentanaProgreso(QStringLiteral("404"), 0, QString(), QString());
+
+    int32_t copiasInteresado = 0;
+    int32_t copiasAdministracion = 0;
+    QString idioma, impresora, soloUnDoc;
+    auto copias = [&](const QString &nombre, int32_t &valor) {
+        paso([&] {
+            const QString texto = objGestorParametros->strParametro(nombre).trimmed();
+            bool numero = false;
+            const int32_t leido = texto.toInt(&numero);
+            if (!numero)
+                throw RunError(13, QStringLiteral("No coinciden los tipos: ") + nombre + QStringLiteral(" = '") + texto + u'\'');
+            valor = leido;
+        });
+    };
+    copias(QStringLiteral("COP_INT"), copiasInteresado);
+    copias(QStringLiteral("COP_ADM"), copiasAdministracion);
+    paso([&] {
+        idioma = objGestorParametros->strParametro(QStringLiteral("IDIOMA"));
+        impresora = objGestorParametros->strParametro(QStringLiteral("IMPRESORA"));
+        soloUnDoc = objGestorParametros->strParametro(QStringLiteral("SOLO_UN_DOC"));
+    });
+    copiasAdministracion = std::min(copiasAdministracion, int32_t(1));
+    const bool unTrabajo = soloUnDoc == QLatin1String("X");
+    paso([&] {
+        colOtros = Collection();
+        if (!FuncionesEspecialesObjetos::booAgregarObjeto(*objGestorObjetos, kDEC349, colOtros))
+            throw RunError::fromNumber(91);
+    });
+    const bool hayPresentador = objPresentador && !objPresentador->colRegistros.isEmpty();
+    const int32_t paginas = int32_t(colDeclaraciones.size()) + (hayPresentador ? 1 : 0);
+    int32_t avanceInteresado = 0;
+    paso([&] { avanceInteresado = lngAvance(paginas, copiasInteresado); });
+    ActualizarVentanaProgreso(QStringLiteral("402"), 0, QString(), QString());
+
+    if (!objProcesadorImpresion) {
+        paso([&] {
+            if (!dtbLectura)
+                throw RunError::fromNumber(91);
+            auto procesador = std::make_unique<ClsProcesadorImpresion>();
+            const bool iniciado = procesador->booIniciar(
+                *dtbLectura, idioma, QStringLiteral("349"), KVG_FIC::strComponerRuta(strCarpetaModulo, QStringLiteral("_WMF")),
+                QStringLiteral("ZHM61510"), QORVA_VERSION_MAJOR, QORVA_VERSION_MINOR, QORVA_VERSION_REVISION,
+                QStringLiteral("MI_DEFIMP_DOCUMENTOS"), QStringLiteral("MI_DEFIMP_PAGINAS"), QStringLiteral("MI_DEFIMP_CAMPOS"),
+                QStringLiteral("MI_DEFIMP_LISTAS"), QStringLiteral("MI_MENSAJES_PROIMP"));
+            objProcesadorImpresion = std::move(procesador);
+            if (!iniciado)
+                throw RunError(5, QStringLiteral("No se han podido cargar las definiciones del impreso 349."));
+        });
+    }
+    // A document the engine could not complete is never printed: a form with a page or a value
+    // missing would reach the administration as if it were whole.
+    auto finalizar = [&](ClsProcesadorImpresion &documento) {
+        documento.FinalizarDocumento();
+        if (documento.booDocumentoIncompleto()) {
+            ok = false;
+            FuncionesEspecialesObjetos::ColeccionarError(*this, QStringLiteral("409"), 0, strReferencia(), idioma,
+                                                         documento.strMotivoIncompleto(), false, false);
+        }
+    };
+    auto imprimirCopias = [&](ClsProcesadorImpresion &documento, int32_t numero, const QString &mensaje, int32_t avance) {
+        for (int32_t copia = 1; copia <= numero; ++copia) {
+            ActualizarVentanaProgreso(mensaje, avance, QStringLiteral("403"), QString());
+            paso([&] {
+                if (!objProcesadorImpresion->booImprimir_DocFichero(documento.strFicheroDOC(), impresora, !unTrabajo))
+                    throw RunError(482, QStringLiteral("No se ha podido imprimir el documento en ") + impresora);
+            });
+        }
+    };
+
+    if (copiasInteresado >= 1 && objProcesadorImpresion) {
+        std::unique_ptr<ClsProcesadorImpresion> documento;
+        paso([&] {
+            documento = objProcesadorImpresion->objProcesadorImpresion_ModoFichero(QStringLiteral("I"), strReferencia(), true,
+                                                                                  QString(), Collection());
+            if (!documento)
+                throw RunError::fromNumber(91);
+        });
+        ActualizarVentanaProgreso(QStringLiteral("402"), avanceInteresado, QStringLiteral("403"), QString());
+        bool noInternet = false;
+        if (ok && hayPresentador && documento && !booImprimirCaratulaPresentador(false, *documento, noInternet))
+            ok = false;
+        bool grave = false;
+        if (ok && documento && !booImprimirCaratulasDeclarantes(false, hayPresentador, *documento, avanceInteresado, noInternet, grave))
+            ok = false;
+        if (documento)
+            finalizar(*documento);
+        if (ok && documento) {
+            imprimirCopias(*documento, copiasInteresado, QStringLiteral("402"), avanceInteresado);
+            if (unTrabajo && copiasAdministracion == 0)
+                objProcesadorImpresion->FinImpresionDocFichero();
+        }
+    }
+
+    barraACero();
+    ActualizarVentanaProgreso(QStringLiteral("406"), 0, QString(), QString());
+    int32_t avanceAdministracion = 0;
+    paso([&] { avanceAdministracion = lngAvance(paginas, copiasAdministracion); });
+    if (copiasAdministracion >= 1 && objProcesadorImpresion) {
+        std::unique_ptr<ClsProcesadorImpresion> documento;
+        paso([&] {
+            documento = objProcesadorImpresion->objProcesadorImpresion_ModoFichero(QStringLiteral("A"), strReferencia(), true,
+                                                                                  QString(), Collection());
+            if (!documento)
+                throw RunError::fromNumber(91);
+        });
+        ActualizarVentanaProgreso(QStringLiteral("406"), avanceAdministracion, QStringLiteral("403"), QString());
+        if (ok && documento) {
+            bool noInternet = false;
+            if (hayPresentador && !booImprimirCaratulaPresentador(true, *documento, noInternet))
+                ok = false;
+            bool grave = false;
+            if (ok && !booImprimirCaratulasDeclarantes(true, hayPresentador, *documento, avanceAdministracion, noInternet, grave))
+                ok = false;
+            barraACero();
+            ActualizarVentanaProgreso(QStringLiteral("401"), 0, QString(), QString());
+            if (ok && !booImprimirEtiquetas(hayPresentador, *documento))
+                ok = false;
+            finalizar(*documento);
+            if (ok) {
+                imprimirCopias(*documento, copiasAdministracion, QStringLiteral("406"), avanceAdministracion);
+                if (unTrabajo)
+                    objProcesadorImpresion->FinImpresionDocFichero();
+            }
+        }
+    }
+    // A job left open by a failure is ended too: the pages already sent are not held back.
+    if (unTrabajo && objProcesadorImpresion)
+        objProcesadorImpresion->FinImpresionDocFichero();
+    barraACero();
+    return ok;
+}
+
+}  // namespace zhm
