@@ -147,14 +147,21 @@ void BM_ImprimirPagina_Fichero(benchmark::State &state)
 }
 BENCHMARK(BM_ImprimirPagina_Fichero)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A finished file-mode copy of `paginas` pages, made once per size.
+// A finished file-mode copy of `paginas` pages, made once per size from a processor of its own
+// (the file-mode case above removes the run folders of the shared one).
 ClsProcesadorImpresion *copiaFichero(int paginas)
 {
     static std::map<int, std::unique_ptr<ClsProcesadorImpresion>> copias;
+    static std::unique_ptr<ClsProcesadorImpresion> propio;
+    if (!propio && documento().correcto) {
+        propio = std::make_unique<ClsProcesadorImpresion>();
+        if (!propio->booIniciar(*documento().base, QStringLiteral("C"), QStringLiteral("PRB"), kFuente + QStringLiteral("_WMF"),
+                                QStringLiteral("ZHM61510"), 1, 0, 0))
+            return nullptr;
+    }
     auto &copia = copias[paginas];
-    if (!copia && documento().correcto) {
-        copia = documento().procesador.objProcesadorImpresion_ModoFichero(QStringLiteral("I"), QStringLiteral("R"), true,
-                                                                          QString());
+    if (!copia && propio) {
+        copia = propio->objProcesadorImpresion_ModoFichero(QStringLiteral("I"), QStringLiteral("R"), true, QString());
         for (int pagina = 0; pagina < paginas; ++pagina)
             copia->ImprimirPagina(documento().datos, QStringLiteral("PRB01"), QStringLiteral("bench"));
         copia->FinalizarDocumento();
