@@ -61,6 +61,8 @@ public:
     clsPresentacion *objPresentacion = nullptr;
     int32_t intNumeroDeclaracion = 0;
     QString strReferencia;
+    QString strFicheroPDF;
+    QString strFicheroDisco;
     std::unique_ptr<clsDeclarante> objDeclarante;
     std::unique_ptr<clsGrupoOperadores> objOperador;
     // Drops the links to the presentation.
