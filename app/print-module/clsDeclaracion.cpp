@@ -183,7 +183,8 @@ QString clsDeclaracion::strCalcularRegistroPDF(const QString &p_strTipo, QString
                 + QString::number(valores::leer<int32_t>(objetos, datos, kDeclarante, QStringLiteral("EJERCICIO")))
                 + valores::leer<QString>(objetos, datos, kDeclarante, QStringLiteral("PERIODO"));
             const bool importado = presentacion.objGestorMarcas && presentacion.objGestorMarcas->booMarcado(identificador);
-            valores::escribir(objetos, datos, kDeclarante, QStringLiteral("M_IMPORTADO"), importado);
+            valores::escribir(objetos, datos, kDeclarante, QStringLiteral("M_IMPORTADO"),
+                              importado ? QStringLiteral("X") : QString());
             if (!objetos.booObtenerMAC_FIC(valores::instancia(datos, kDeclarante), kDeclarante, mac, Variant(false))
                 || !objetos.booObtenerMAC_FIC(pdf, kPDF349, mac, Variant(false))
                 || !FuncionesEspecialesObjetos::booImportesEspeciales(objetos, datos, kDeclarante, mac))

@@ -301,7 +301,7 @@ TEST_F(ZHM61510Test, TheReadLoopReportsRecordsOutOfOrderOrShape)
         {"8 before any declaration", ocho + d1, {"094", "803", "099"}, {}, {}},
         {"1, 8, 8", uno + ocho + ocho + dos, {"094", "803", "099"}, QStringLiteral("REF1"), {}},
         {"declaration without operations", uno + ocho + d2, {"094", "876", "099"}, QStringLiteral("REF1"), {}},
-        {"presenter after a declaration", d1 + cero, {"094", "883", "099"}, {}, {}},
+        {"presenter after a declaration", d1 + cero, {"094", "883", "099"}, QStringLiteral("PRES000000001"), {}},
         {"2 read as 9", rectificada, {"094", "098"}, {}, {}},
         {"a record of layout A", tipoA + d1, {"094", "809", "099"}, {}, {}},
         {"a short 1", corto + ocho + dos, {"094", "007", "099"}, kNifDeclarante1,
@@ -386,6 +386,7 @@ TEST_F(ZHM61510Test, SigtermDuringTheReadCancelsTheRun)
     EXPECT_EQ(run.codigos(), (QStringList{QStringLiteral("094"), QStringLiteral("111")}));
     EXPECT_EQ(run.salida, 2) << run.errores.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path("salida.txt")));
+    EXPECT_TRUE(ficherosDeTrabajo().isEmpty()) << ficherosDeTrabajo().join(u' ').toStdString();
 }
 
 TEST_F(ZHM61510Test, AReadingThatStopsWithoutAFindingSaysWhere)
@@ -420,7 +421,7 @@ TEST_F(ZHM61510Test, TotalsAndPersonsOfWholeFiles)
     const QString rect = rectificacion(nif1, QStringLiteral("2010"), QStringLiteral("4T"), 2050, 1999) + QStringLiteral("\r\n");
     // The tenth operation carries a number that is not a French one.
     const QString decima = declarante(nif1, QStringLiteral("REF1"), 12, 120000) + ops(nif1, 9)
-                           + operacion(nif1, 10000, {{78, QStringLiteral("1234")}}) + QStringLiteral("\r\n") + ops(nif1, 2);
+                           + operacion(nif1, 10000, {{78, QStringLiteral("1234").leftJustified(15)}}) + QStringLiteral("\r\n") + ops(nif1, 2);
     struct Caso {
         const char *nombre;
         QString datos;
@@ -482,7 +483,7 @@ TEST_F(ZHM61510Test, LargeDeclarationsAreCountedAndSummedWithoutWrapping)
     EXPECT_EQ(run.codigos(), (QStringList{QStringLiteral("094"), QStringLiteral("098")})) << run.errores.toStdString();
     EXPECT_EQ(run.salida, 0);
     // 10,000 operations of thirteen nines each go beyond what an amount can hold: a mismatch.
-    datos = platform::toAnsi(declarante(kNifDeclarante1, QStringLiteral("REF1"), 10000, 999999999999999LL));
+    datos = platform::toAnsi(declarante(kNifDeclarante1, QStringLiteral("REF1"), 10000, 900000000000000LL));
     const QByteArray nueves = platform::toAnsi(operacion(kNifDeclarante1, 9999999999999LL) + QStringLiteral("\r\n"));
     for (int i = 0; i < 10000; ++i)
         datos += nueves;

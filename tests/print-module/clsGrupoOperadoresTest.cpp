@@ -10,6 +10,11 @@ namespace {
 
 class clsGrupoOperadoresTest : public RegistrosFixture {
 protected:
+    static QString nueve(QString linea)
+    {
+        linea[0] = u'9';
+        return linea;
+    }
     // A presentation with one declaration of the period given (exercise 2011 unless given).
     clsDeclaracion &preparada(const QString &periodo = QStringLiteral("1T"), const QString &ejercicio = QStringLiteral("2011"))
     {
@@ -79,8 +84,9 @@ TEST_F(clsGrupoOperadoresTest, DeclarantNumberInTheLine)
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
         clsDeclaracion &d = preparada();
-        QString linea = operacion(caso.nif, 100);
-        EXPECT_EQ(d.objOperador->booValidar(linea), caso.codigos.isEmpty());
+        // The record checks themselves: a blank number never passes the mandatory data first.
+        Collection valores = mao(operacion(caso.nif, 100), QStringLiteral("2"));
+        EXPECT_EQ(d.objOperador->booValidarDatosOperador(valores), caso.codigos.isEmpty());
         const QList<LineaError> lineas = lineasError();
         QStringList vistos;
         for (const LineaError &l : lineas) {
@@ -106,15 +112,16 @@ TEST_F(clsGrupoOperadoresTest, RectifiedExerciseAndPeriodAgainstTheDeclaration)
     };
     const Caso casos[] = {
         {"own exercise, later month", "2015", "2015", "06", "1T", {"880"}},
-        {"own exercise, earlier month", "2015", "2015", "01", "1T", {}},
+        {"own exercise, earlier month of a quarterly declaration", "2015", "2015", "01", "1T", {"888"}},
+        {"own exercise, earlier quarter", "2015", "2015", "1T", "2T", {}},
         {"own exercise, whole year", "2015", "2015", "0A", "1T", {"880"}},
         {"four years back, earlier month", "2015", "2011", "03", "2T", {"887"}},
         {"four years back, whole year", "2015", "2011", "0A", "1T", {}},
-        {"four years back, same end", "2015", "2011", "06", "2T", {}},
+        {"four years back, same end", "2015", "2011", "2T", "2T", {}},
         {"a later exercise", "2015", "2016", "1T", "1T", {"880"}},
         {"five years back", "2015", "2010", "1T", "1T", {"887"}},
         {"two years back, months", "2015", "2013", "05", "03", {}},
-        {"quarterly declaration rectifying a month", "2015", "2014", "01", "1T", {"888"}},
+        {"last year, a month of a quarterly declaration", "2015", "2014", "01", "1T", {"888"}},
         {"before 2010, a month", "2011", "2009", "05", "03", {"890"}},
         {"before 2010, a quarter", "2011", "2009", "2T", "03", {}},
         {"1992", "2011", "1992", "2T", "1T", {"881"}},
@@ -123,8 +130,8 @@ TEST_F(clsGrupoOperadoresTest, RectifiedExerciseAndPeriodAgainstTheDeclaration)
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
         clsDeclaracion &d = preparada(QString::fromLatin1(caso.dp));
-        Collection valores = mao(rectificacion(kNifDeclarante1, QString::fromLatin1(caso.re), QString::fromLatin1(caso.rp), 100,
-                                               100, {{1, QStringLiteral("9")}, {5, QString::fromLatin1(caso.e)}}),
+        Collection valores = mao(nueve(rectificacion(kNifDeclarante1, QString::fromLatin1(caso.re), QString::fromLatin1(caso.rp),
+                                                     100, 100, {{5, QString::fromLatin1(caso.e)}})),
                                  QStringLiteral("9"));
         EXPECT_EQ(d.objOperador->booValidarEjerPeriodoDecl(valores), caso.codigos.isEmpty());
         EXPECT_EQ(codigos(), caso.codigos);
@@ -154,9 +161,8 @@ TEST_F(clsGrupoOperadoresTest, KeyAgainstTheExerciseAndPeriod)
         const QString clave = QString::fromLatin1(caso.clave);
         clsDeclaracion &d = caso.rectificacion ? preparada() : preparada(QString::fromLatin1(caso.periodo), QString::fromLatin1(caso.ejercicio));
         Collection valores = caso.rectificacion
-                                 ? mao(rectificacion(kNifDeclarante1, QString::fromLatin1(caso.ejercicio),
-                                                     QString::fromLatin1(caso.periodo), 100, 100,
-                                                     {{1, QStringLiteral("9")}, {133, clave}}),
+                                 ? mao(nueve(rectificacion(kNifDeclarante1, QString::fromLatin1(caso.ejercicio),
+                                                           QString::fromLatin1(caso.periodo), 100, 100, {{133, clave}})),
                                        QStringLiteral("9"))
                                  : mao(operacion(kNifDeclarante1, 100, {{133, clave}}), QStringLiteral("2"));
         EXPECT_EQ(d.objOperador->booValidarClaveEjercicioPeriodo(valores), caso.codigos.isEmpty());

@@ -100,6 +100,7 @@ TEST_F(clsValidaciones349Test, RulesOfOneOperatorRecord)
     // A declaration of 2011 in process, against which the record's exercise is compared.
     declarada(declarante(kNifDeclarante1, QStringLiteral("REF1"), 1, 100));
     validador().intNumeroDeclaracionProceso = 1;
+    validador().strReferencia = QStringLiteral("REF1");
     struct Caso {
         const char *nombre;
         std::function<bool()> regla;
