@@ -7,7 +7,6 @@
 #include "RunError.h"
 #include "ValoresObjeto.h"
 #include "clsFicheroTemporal.h"
-#include "clsGestorMarImpMI.h"
 #include "clsGestorParametros.h"
 #include "clsPresentacion.h"
 #include "clsProcesadorFicheros.h"
@@ -178,13 +177,8 @@ QString clsDeclaracion::strCalcularRegistroPDF(const QString &p_strTipo, QString
         Collection mac;
         if (p_strTipo == QLatin1String("1")) {
             Collection &datos = objDeclarante->colValores;
-            const QString identificador =
-                valores::leer<QString>(objetos, datos, kDeclarante, QStringLiteral("NIF_DECLARANTE"))
-                + QString::number(valores::leer<int32_t>(objetos, datos, kDeclarante, QStringLiteral("EJERCICIO")))
-                + valores::leer<QString>(objetos, datos, kDeclarante, QStringLiteral("PERIODO"));
-            const bool importado = presentacion.objGestorMarcas && presentacion.objGestorMarcas->booMarcado(identificador);
             valores::escribir(objetos, datos, kDeclarante, QStringLiteral("M_IMPORTADO"),
-                              importado ? QStringLiteral("X") : QString());
+                              booDeclaranteMarcado(presentacion, datos) ? QStringLiteral("X") : QString());
             if (!objetos.booObtenerMAC_FIC(valores::instancia(datos, kDeclarante), kDeclarante, mac, Variant(false))
                 || !objetos.booObtenerMAC_FIC(pdf, kPDF349, mac, Variant(false))
                 || !FuncionesEspecialesObjetos::booImportesEspeciales(objetos, datos, kDeclarante, mac))

@@ -26,6 +26,17 @@ void grave(clsPresentacion &p, const QString &codigo, int32_t numero, const QStr
 
 }  // namespace
 
+bool booDeclaranteMarcado(clsPresentacion &p_objPresentacion, const Collection &p_colDeclarante)
+{
+    if (!p_objPresentacion.objGestorMarcas)
+        return false;
+    clsgestorObjetos &objetos = *p_objPresentacion.objGestorObjetos;
+    return p_objPresentacion.objGestorMarcas->booMarcado(
+        valores::leer<QString>(objetos, p_colDeclarante, kDeclarante, QStringLiteral("NIF_DECLARANTE"))
+        + QString::number(valores::leer<int32_t>(objetos, p_colDeclarante, kDeclarante, QStringLiteral("EJERCICIO")))
+        + valores::leer<QString>(objetos, p_colDeclarante, kDeclarante, QStringLiteral("PERIODO")));
+}
+
 Currency curDeCentimos(Currency p_curCentimos)
 {
     const int64_t raw = p_curCentimos.raw();
@@ -190,11 +201,7 @@ bool clsDeclarante::booCargarRegistro(const QString &p_strRegistro, const QStrin
                 for (const QString &propiedad : {QStringLiteral("DECL_SUSTITUTIVA"), QStringLiteral("CAMBIO_PERIODO")})
                     valores::escribir(objetos, colValores, kDeclarante, propiedad,
                                       valores::leer<QString>(objetos, colValores, kDeclarante, propiedad).trimmed().toUpper());
-                const QString identificador =
-                    valores::leer<QString>(objetos, colValores, kDeclarante, QStringLiteral("NIF_DECLARANTE"))
-                    + QString::number(valores::leer<int32_t>(objetos, colValores, kDeclarante, QStringLiteral("EJERCICIO")))
-                    + valores::leer<QString>(objetos, colValores, kDeclarante, QStringLiteral("PERIODO"));
-                const bool marcado = presentacion.objGestorMarcas && presentacion.objGestorMarcas->booMarcado(identificador);
+                const bool marcado = booDeclaranteMarcado(presentacion, colValores);
                 valores::escribir(objetos, colValores, kDeclarante, QStringLiteral("MARCA_IMPORTACION"),
                                   marcado ? QStringLiteral("2") : QStringLiteral("1"));
             });

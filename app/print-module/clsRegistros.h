@@ -28,6 +28,10 @@ namespace zhm {
 class clsPresentacion;
 class clsDeclaracion;
 
+// Whether the import marks hold the declarant's identifier (its NIF_DECLARANTE, EJERCICIO
+// written as a number and PERIODO, joined).
+bool booDeclaranteMarcado(clsPresentacion &p_objPresentacion, const Collection &p_colDeclarante);
+
 // The amount that a field's cents stand for: the cents divided by 100 in Currency, exact for
 // whole cents (anything finer is rounded half to even).
 Currency curDeCentimos(Currency p_curCentimos);
