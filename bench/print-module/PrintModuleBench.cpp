@@ -326,21 +326,18 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     platform::ScopedMessageBox cajas;
     zhm::iCaminoSalida::Registrar(std::make_unique<CaminoSinSalidas>());
-    benchmark::Initialize(&argc, argv);
-    benchtargets::Recorder runs;
-    benchmark::RunSpecifiedBenchmarks(&runs);
-    benchtargets::withinBoth(runs, "mark H census of 50,001 records, against a line read", "BM_MarcaH",
-                             "BM_Base_LecturaDeLineas", 3.0);
-    benchtargets::withinBoth(runs, "3,500 error entries with continuations, against direct writes",
-                             "BM_FicheroErrores", "BM_Base_EscrituraDirecta", 5.0);
-    benchtargets::withinBoth(runs, "reading and checking 100 declarations of 50,000 records, against a read that writes the work files",
-                             "BM_RealizarDeclaraciones", "BM_Base_LecturaYFicherosDeTrabajo", 5.0);
-    std::string why;
-    const double completa = ejecucionCompleta(why);
-    if (completa < 0)
-        std::fprintf(stderr, "whole run of the test program: %s\n", why.c_str());
-    benchtargets::under("whole run of the test program on 50,000 records, start-up to closing line", completa < 0 ? -1 : completa,
-                        1000.0);
-    benchmark::Shutdown();
-    return 0;
+    return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
+        bool met = benchtargets::withinBoth(runs, "mark H census of 50,001 records, against a line read", "BM_MarcaH",
+                                            "BM_Base_LecturaDeLineas", 3.0);
+        met &= benchtargets::withinBoth(runs, "3,500 error entries with continuations, against direct writes",
+                                        "BM_FicheroErrores", "BM_Base_EscrituraDirecta", 5.0);
+        met &= benchtargets::withinBoth(runs, "reading and checking 100 declarations of 50,000 records, against a read that writes the work files",
+                                        "BM_RealizarDeclaraciones", "BM_Base_LecturaYFicherosDeTrabajo", 5.0);
+        std::string why;
+        const double completa = ejecucionCompleta(why);
+        if (completa < 0)
+            std::fprintf(stderr, "whole run of the test program: %s\n", why.c_str());
+        met &= benchtargets::under("whole run of the test program on 50,000 records, start-up to closing line", completa, 1000.0);
+        return met;
+    });
 }
