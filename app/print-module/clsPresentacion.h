@@ -102,12 +102,14 @@ public:
 
 private:
     void CrearFicherosTemporales();
-    bool booAgregarNifsDeclarantes();
-    void Error(const QString &p_strCodigo, const QString &p_strReferencia);
-    std::optional<bool> m_booKvo;
 
     int32_t m_lngNumRegDeclaracion = 0;
     int m_intNumSoportes = 0;
+
+    // The presentation's own checks (clsPresentacion_Validar.cpp).
+    bool booAgregarNifsDeclarantes();
+    void Error(const QString &p_strCodigo, const QString &p_strReferencia);
+    std::optional<bool> m_booKvo;
 };
 
 }  // namespace zhm
