@@ -129,12 +129,12 @@ public:
     clsDeclaracion &operator=(const clsDeclaracion &) = delete;
 
     clsPresentacion *objPresentacion = nullptr;
-    std::unique_ptr<clsDeclarante> objDeclarante;
-    std::unique_ptr<clsGrupoOperadores> objOperador;
     int32_t intNumeroDeclaracion = 0;
     QString strReferencia;
     QString strFicheroPDF;
     QString strFicheroDisco;
+    std::unique_ptr<clsDeclarante> objDeclarante;
+    std::unique_ptr<clsGrupoOperadores> objOperador;
 
     // Releases the links and deletes both work files; silent.
     void Terminar();
