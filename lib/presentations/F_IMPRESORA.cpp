@@ -256,7 +256,7 @@ void F_IMPRESORA::Cargar()
         }
         setFixedSize(px(4650), px(alto));
     });
-    helpers::atrapar(titulo, [&] { m_cmd[0]->setEnabled(gpre::CargarComboImpresoras(m_cboImpresoras)); });
+    helpers::atrapar(titulo, [&] { m_cmd[0]->setEnabled(helpers::CargarComboImpresoras(m_cboImpresoras)); });
     helpers::atrapar(titulo, [&] {
         m_colParametros.replace(QStringLiteral("FEC"), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     });

@@ -196,3 +196,37 @@ TEST_F(PresentationRun, AMarksFileThatCannotBeWrittenStopsBeforeTheModule)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PresentacionTest, TheProposedOnlineFileNameReadsThePeriodCode)
+{
+    struct Caso {
+        int ejercicio;
+        const char *periodo;
+        int declaraciones;
+        const char *modelo;
+        const char *nombre;  // "" when refused
+    };
+    const Caso casos[] = {
+        {2011, "3T", 1, "349", "2011T03iB4800001.349"}, {2011, "12", 1, "349", "2011M12iB4800001.349"},
+        {2011, "0A", 1, "349", "2011A00iB4800001.349"}, {2011, "1T", 2, "349", "2011T01cE000001.349"},
+        {2011, "T3", 1, "349", ""},                     {2011, "123T", 1, "349", ""},
+        {-1, "1T", 1, "349", ""},                       {2011, "1T", 1, " ", ""},
+    };
+    for (const Caso &caso : casos) {
+        QString declarante = QStringLiteral(" ") + nif(1) + QStringLiteral(" ");
+        const QString ruta = m_pres.strObtenerNombreFicheroInternet(caso.ejercicio, QString::fromLatin1(caso.periodo),
+                                                                    caso.declaraciones, QString::fromLatin1(caso.modelo),
+                                                                    declarante);
+        if (*caso.nombre) {
+            EXPECT_EQ(ruta, m_dir.filePath(QStringLiteral("Telvora/")) + QString::fromLatin1(caso.nombre)) << caso.periodo;
+            EXPECT_EQ(declarante, nif(1));
+        } else {
+            EXPECT_EQ(ruta, QString()) << caso.periodo << " " << caso.ejercicio;
+        }
+    }
+    EXPECT_TRUE(cajas().isEmpty());
+}
+
+}  // namespace
