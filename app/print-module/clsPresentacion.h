@@ -14,11 +14,13 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class clsProcesadorFicheros;
+class clsPDF;
 class clsgestorObjetos;
 class clsGestorMarImpMI;
 
@@ -96,6 +98,34 @@ public:
     // REFERENCIA_IMP of the presenter; empty without one.
     QString strReferencia();
 
+    // Paper road (clsPresentacion_Papel.cpp). The support file: the presenter's "0" record with
+    // ORIG_FICH_PRES and SOPORTE rewritten, then each declaration's support lines, in
+    // strFicheroDisco; then copied by clsFicherosSalida under strNombreFicheroSoporte. Failures
+    // are trapped under "Obtener fichero disquette" and "Seleccionar Unidad".
+    bool booObtenerFicheroDisquette();
+    bool booSeleccionarUnidad_Papel(bool &p_booCancelado, QString &p_strNFSoporte);
+    // "CE" + exercise + "_" + periodicity + two-digit period + "i" and the first declarant's
+    // tax number (8 characters) or "c"; empty when the period cannot be read or the name would
+    // hold anything but letters, digits and "_". Warns of a period out of range in a box.
+    QString strNombreFicheroSoporte(const QString &p_strUnidad);
+    // The words of a period code (messages 276 to 293) in the run's language.
+    QString strLiteralPeriodo(const QString &p_strPeriodo);
+    // Advances the bar, shows the message as the step in progress and the secondary message
+    // with the additional text (or nothing) as the overall process.
+    void ActualizarVentanaProgreso(const QString &p_strCodigo, int32_t p_lngIncremento,
+                                   const QString &p_strCodigoSecundario, const QString &p_strTextoAdicional);
+
+    // The PDF417 symbols of a declaration's administration copy: at most eight bitmaps, named
+    // in the holder's PDF_BMP_01..08 (a PDF349 instance). Data beyond eight symbols: false and a
+    // warning line "407" naming the declaration; an encoder failure or a bitmap not made: false,
+    // p_booGrave and a grave line "408". Blocks not handed to the holder are deleted. Before
+    // encoding the data file is copied to KVOPDF.txt in the per-user folder (0600; failures
+    // ignored).
+    bool booCalcularBMP(clsDeclaracion &p_objDeclaracion, Collection &p_colSimbolos, bool &p_booGrave);
+    void CopiarFicheroPDF(const QString &p_strOrigen);
+    static QString strFicheroKVOPDF();
+    // How the symbol maker is made (tests give one with a refusing encoder); empty: clsPDF().
+    static void setFabricaPDF(std::function<std::unique_ptr<clsPDF>()> p_fabrica);
     // Online road (clsPresentacion_Internet.cpp); each traps its failures under its own label.
     // The online file through the XML builder: a refusal is one grave line, "105" ("E1"), "106"
     // ("E2") or "107" (any other code), under the number of declarations and "----------".
@@ -109,6 +139,7 @@ public:
 
 private:
     void CrearFicherosTemporales();
+    QString strIdiomaRun() const;
     // A postcode as the online data carry it: empty for 0, else at least five digits.
     static QString strCodigoPostalXML(int32_t p_lngCodigo);
 
