@@ -14,8 +14,6 @@ bool CaminoPapel::booObtenerSalidas(clsPresentacion &p_objPresentacion)
     return p_objPresentacion.booObtenerSalidas_Papel();
 }
 
-bool CaminoPapel::booValidarEjercicioPeriodoXML(clsPresentacion &) { return false; }
-
 bool CaminoPapel::booObtenerInternet(clsPresentacion &, bool) { return false; }
 
 }  // namespace zhm

@@ -9,7 +9,6 @@ class CaminoPapel : public iCaminoSalida {
 public:
     bool booSeleccionarUnidad(clsPresentacion &p_objPresentacion, bool &p_booCancelado, QString &p_strNFSoporte) override;
     bool booObtenerSalidas(clsPresentacion &p_objPresentacion) override;
-    bool booValidarEjercicioPeriodoXML(clsPresentacion &p_objPresentacion) override;
     bool booObtenerInternet(clsPresentacion &p_objPresentacion, bool p_booExistePresentador) override;
 };
 
