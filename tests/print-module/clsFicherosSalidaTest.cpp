@@ -97,6 +97,7 @@ TEST_F(clsFicherosSalidaTest, AChosenFolderGetsTheCopyAndACancelledWindowTouches
     clsFicherosSalida::setSinVentanas(true);
     clsFicherosSalida sinVentana = salida();
     EXPECT_FALSE(sinVentana.booMostrar(QString(), nullptr, false));
+    EXPECT_TRUE(sinVentana.BooAceptar);
     clsFicherosSalida::setSinVentanas(false);
     ASSERT_EQ(m_box->shown().size(), 1);
     EXPECT_EQ(m_box->shown().first().title, QStringLiteral("Mostrar"));

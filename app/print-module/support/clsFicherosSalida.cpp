@@ -186,6 +186,8 @@ bool clsFicherosSalida::booMostrar(const QString &p_strUnidad, Collection *p_col
                                         ? QStringLiteral("No se ha indicado la unidad del soporte y no se puede mostrar la ventana para elegirla.")
                                         : QStringLiteral("Ez da euskarriaren unitatea adierazi, eta ezin da hura aukeratzeko leihoa erakutsi."),
                                     platform::MsgIcon::Information, platform::MsgButtons::Ok);
+        // Nobody cancelled: the copy failed.
+        BooAceptar = true;
         error = true;
     } else if (p_strUnidad.isEmpty()) {
         F_SELECDIRECT ventana;
