@@ -440,7 +440,7 @@ TEST_F(PaperRoadTest, BothCopiesArePrintedWithTheirValuesSymbolsAndLabel)
     const QString pdf = path("formularios.pdf");
     ASSERT_EQ(paginasPDF(pdf), 4 + 1 + 3 * 2 + 1);
     const QString primera = textoPagina(pdf, 1);
-    for (const char *texto : {"Tremorako Lurralde Batzarra", "A48000001", "Villa, 5 de marzo de 2011", "01234", "KVO4800000001"})
+    for (const char *texto : {"A48000001", "Villa, 5 de marzo de 2011", "01234", "KVO4800000001"})
         EXPECT_TRUE(primera.contains(QString::fromUtf8(texto))) << texto << "\n" << primera.toStdString();
     const QString declarante = textoPagina(pdf, 2);
     EXPECT_TRUE(declarante.contains(QStringLiteral("X1234567L")));

@@ -202,7 +202,7 @@ def main():
     for pagina in PAGINAS:
         nombre = 'F%s' % pagina['codigo']
         paginas.append(['349', pagina['orden'], pagina['codigo'], '', pagina['hoja'], '', pagina['titulo_c'], pagina['titulo_e'],
-                        nombre + '_C.SVG', nombre + '_E.SVG', 'V', 'N', '', 'N', ''])
+                        nombre + '_C.SVG', nombre + '_E.SVG', 'V', 'N', '', 'S' if pagina['campos'] else 'N', ''])
         for orden, campo in enumerate(pagina['campos'], 1):
             campos.append(['349', pagina['codigo'], orden, campo['contador'], campo['x'], campo['y'],
                            campo['num'] if campo['tipo'] != 'BMP' else 0, campo['tipo'], campo['alin'], 'N', 'N', '', '', '', '', ''])
