@@ -69,4 +69,35 @@ TEST_F(OnlineDataTest, PresenterValuesGoOnAfterAFailingStep)
     EXPECT_EQ(internet("INTERNET", "XML_TOTAL_DEC"), QStringLiteral("1"));
 }
 
+TEST_F(OnlineDataTest, EachDocumentsPrintViewsMergeWithoutAClash)
+{
+    // The presenter's document: P with its alternative counters, I with both, M; a declaration's:
+    // P, D, I and M with their ordinary counters.
+    agregarDeclaracion({});
+    const Collection p = *m_presentacion->objPresentador->colValores.item(QStringLiteral("PRESENTADOR")).toCollection();
+    const Collection d = *m_presentacion->colDeclaraciones[0]->objDeclarante->colValores.item(QStringLiteral("DECLARANTE")).toCollection();
+    const Collection i = *m_presentacion->colInternet.item(QStringLiteral("INTERNET")).toCollection();
+    const Collection m = *m_presentacion->colInternet.item(QStringLiteral("DEC349")).toCollection();
+    struct Vista {
+        const Collection &instancia;
+        const char *objeto;
+        bool alternativo;
+    };
+    const std::vector<std::vector<Vista>> documentos = {
+        {{p, "PRESENTADOR", true}, {i, "INTERNET", false}, {i, "INTERNET", true}, {m, "DEC349", false}},
+        {{p, "PRESENTADOR", false}, {d, "DECLARANTE", false}, {i, "INTERNET", false}, {m, "DEC349", false}},
+    };
+    for (const auto &vistas : documentos) {
+        Collection valores;
+        for (const Vista &vista : vistas)
+            EXPECT_TRUE(m_objetos.booObtenerMAC_IMP(vista.instancia, QString::fromLatin1(vista.objeto), valores,
+                                                    vista.alternativo, QStringLiteral("C")))
+                << vista.objeto;
+        // The presenter's own data sit where a declaration's do.
+        EXPECT_TRUE(valores.contains(QStringLiteral("K_103")));
+        EXPECT_TRUE(valores.contains(QStringLiteral("K_213")));
+    }
+    EXPECT_TRUE(m_box->shown().isEmpty()) << m_box->texts().join(u'|').toStdString();
+}
+
 }  // namespace

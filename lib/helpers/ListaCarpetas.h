@@ -1,12 +1,14 @@
 #pragma once
-// The drive list and the folder list of the backup windows: the mounted volumes in a combo box
-// and a folder tree over the file system. A volume that cannot be read is reported to the
-// caller, which decides what to show.
+// The drive list and the folder list of the folder-choosing windows (the backup windows, the
+// print module's destination window): the mounted volumes in a combo box and a folder tree over
+// the file system. A volume that cannot be read is reported to the caller, which decides what
+// to show. strRutaAcortada shortens a path to a width the way their path labels show it.
 
 #include <QObject>
 #include <QString>
 
 class QComboBox;
+class QFontMetrics;
 class QFileSystemModel;
 class QTreeView;
 
@@ -26,6 +28,10 @@ public:
     void VolverAUnidadActual();
     // The text of the drive list's current entry.
     QString strUnidad() const;
+
+    // The path with leading folders after the first "/" replaced by "../" until it fits
+    // `p_intAncho` pixels, or no "/" is left (then as far as it got).
+    static QString strRutaAcortada(const QString &p_strRuta, const QFontMetrics &p_medidas, int p_intAncho);
 
 signals:
     void rutaCambiada(const QString &p_strRuta);
