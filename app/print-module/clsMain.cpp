@@ -263,6 +263,7 @@ bool clsMain::booInicializarPresentacion(clsPresentacion &p_objPresentacion, gpr
         p_objPresentacion.objListaClavesOp = objListaClavesOp.get();
         p_objPresentacion.objGestorXML = objGestorXML.get();
         p_objPresentacion.objGestorProgreso = &p_objGestorProgreso;
+        p_objPresentacion.objGestorMarcas = m_objGestorMarcas;
 
         if (!FuncionesEspecialesObjetos::booAgregarObjeto(*objGestorObjetos, QStringLiteral("PRESENTADOR"),
                                                           p_objPresentacion.objPresentador->colValores))
@@ -508,30 +509,37 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
                     }
                     if (!fallo) {
                         booRegOperador = false;
+                        if (!actual.booValidarDeclaracion()) {
+                            booDeclaranteCorrecto = false;
+                            booErrorDeclaracion = true;
+                            fallo = true;
+                        }
                         ultimaReferencia = actual.strReferencia;
-                        p_objGestorProgreso.ProcesarEventos();
                     }
+                    if (!fallo)
+                        p_objGestorProgreso.ProcesarEventos();
                     booReg1 = false;
                     booReg8 = false;
                 }
                 if (!booValidarLongitudRegistro(registro, largo, curLeido, objPresentacion))
                     fallo = true;
                 if (!fallo) {
-                    auto declaracion = std::make_unique<clsDeclaracion>();
+                    auto nueva = std::make_unique<clsDeclaracion>();
                     ++intContador;
                     booDeclaranteCorrecto = true;
-                    declaracion->intNumeroDeclaracion = declarados() + 1;
-                    declaracion->objPresentacion = &objPresentacion;
-                    declaracion->objDeclarante = std::make_unique<clsDeclarante>(&objPresentacion);
-                    declaracion->objOperador->objDeclaracion = declaracion.get();
-                    if (!declaracion->objDeclarante->booCargarRegistro(registro, tipo, booDeclaranteCorrecto))
+                    nueva->intNumeroDeclaracion = declarados() + 1;
+                    nueva->objPresentacion = &objPresentacion;
+                    objPresentacion.colDeclaraciones.push_back(std::move(nueva));
+                    clsDeclaracion &declaracion = *objPresentacion.colDeclaraciones.back();
+                    if (!declaracion.objDeclarante->booCargarRegistro(registro, tipo, booDeclaranteCorrecto))
                         fallo = true;
                     if (!booDeclaranteCorrecto) {
                         booErrorDeclaracion = true;
                         fallo = true;
                     }
-                    const int32_t numero = declaracion->intNumeroDeclaracion;
-                    objPresentacion.colDeclaraciones.push_back(std::move(declaracion));
+                    const int32_t numero = declaracion.intNumeroDeclaracion;
+                    if (!fallo && !declaracion.booGuardarRegistro(registro, tipo))
+                        fallo = true;
                     progreso(longitud);
                     p_objGestorProgreso.setStrProcesoEnCurso(textoProgreso(QStringLiteral("149"), QString::number(numero)));
                     p_objGestorProgreso.ProcesarEventos();
@@ -576,6 +584,14 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
                             fallo = true;
                         booRegOperador = true;
                         if (actual.objDeclarante->colRegistros.size() == 2) {
+                            actual.objOperador->objDeclaracion = &actual;
+                            if (!fallo && !actual.objOperador->booValidar(registro)) {
+                                booDeclaranteCorrecto = false;
+                                booErrorDeclaracion = true;
+                                fallo = true;
+                            }
+                            if (!fallo && !actual.booGuardarRegistro(registro, tipo))
+                                fallo = true;
                             curLeido = Currency::fromRaw(curLeido.raw() + 500 * Currency::kScale);
                         } else {
                             fallo = true;
@@ -612,12 +628,20 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
             fallo = true;
             Error(objPresentacion, QStringLiteral("876"), declarados(), ultima.strReferencia);
         }
+        if (booDeclaranteCorrecto && !booErrorDeclaracion && !ultima.booValidarDeclaracion()) {
+            booDeclaranteCorrecto = false;
+            booErrorDeclaracion = true;
+            fallo = true;
+        }
         ultimaReferencia = ultima.strReferencia;
         if (!fallo && declarados() > 1 && !booReg0) {
             fallo = true;
             Error(objPresentacion, QStringLiteral("817"), declarados(), ultimaReferencia,
                   QStringLiteral("Ref.: ") + ultimaReferencia);
         }
+        if (!fallo && !objPresentacion.objPresentador->colRegistros.isEmpty() && booReg0 && !booErrorDeclaracion
+            && !objPresentacion.booValidar())
+            fallo = true;
         progreso(longitud);
         p_objGestorProgreso.setStrProcesoEnCurso(textoProgreso(QStringLiteral("149"), QString::number(ultima.intNumeroDeclaracion)));
     }

@@ -16,11 +16,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class clsProcesadorFicheros;
 class clsPDF;
 class clsgestorObjetos;
+class clsGestorMarImpMI;
 
 namespace gmi {
 class clsGestorParametros;
@@ -59,6 +61,7 @@ public:
     clsLstDescrip *objListaIntraComunitario = nullptr;
     clsGestorXML *objGestorXML = nullptr;
     gpro::clsGestorProgreso *objGestorProgreso = nullptr;
+    clsGestorMarImpMI *objGestorMarcas = nullptr;  // the import marks; none when null
     std::unique_ptr<clsValidaciones349> objValidador;
     std::unique_ptr<clsPresentador> objPresentador;
     std::vector<std::unique_ptr<clsDeclaracion>> colDeclaraciones;
@@ -76,8 +79,19 @@ public:
 
     bool booSeleccionarUnidad(bool &p_booCancelado, QString &p_strNFSoporte);
     bool booObtenerSalidas();
-    bool booValidarEjercicioPeriodoXML();
     bool booObtenerInternet(bool p_booExistePresentador);
+
+    // Checks of the whole presentation (clsPresentacion_Validar.cpp); every finding is a grave
+    // line under declaration number 0.
+    // The presenter's totals: "864" (a declarant twice), else "846" (declarations), else "847"
+    // (operation and rectification lines).
+    bool booValidar();
+    // Online road only: "885" ("886" without presenter records) beyond 50,000 counted records.
+    bool booValidar_NumRegPresentacion();
+    // Online road: every declaration of the first one's exercise ("866") and period ("865").
+    bool booValidarEjercicioPeriodoXML();
+    // The KVO key of the parameter file, read once per run.
+    bool booKvo();
 
     // A new "PDF349" instance in colPDF with the presentation-wide values.
     bool booAsignarValoresPorDefecto();
@@ -138,6 +152,11 @@ private:
 
     int32_t m_lngNumRegDeclaracion = 0;
     int m_intNumSoportes = 0;
+
+    // The presentation's own checks (clsPresentacion_Validar.cpp).
+    bool booAgregarNifsDeclarantes();
+    void Error(const QString &p_strCodigo, const QString &p_strReferencia);
+    std::optional<bool> m_booKvo;
 };
 
 }  // namespace zhm
