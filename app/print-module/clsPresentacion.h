@@ -146,6 +146,13 @@ public:
     bool booGenerarFicheroInternet();
     // The presenter document's values in the "INTERNET" and "DEC349" instances of colInternet.
     bool booCalcularPresentadorXML();
+    // The values every online document shares, in the "INTERNET" instance of colInternet.
+    bool booDatosComunesXML();
+    // Names the cover-page file ("KVI", empty and private) in p_strFicheroCaratulas, then hands
+    // the XML builder every document: the presenter's first when there are several
+    // declarations, then one per declaration with its support records. No line is read once a
+    // step has failed; the documents are still added.
+    bool booDatosInternet(QString &p_strFicheroCaratulas);
 
     int32_t lngNumRegDeclaracion() const { return m_lngNumRegDeclaracion; }
     // Adds to the record counter; a sum beyond 32 bits leaves it unchanged (box).
