@@ -6,7 +6,9 @@
 #include "PresentationsFixture.h"
 #include "clsGesMSG.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QThread>
 #include <QLabel>
 #include <QWidget>
 #include <csignal>
@@ -181,9 +183,15 @@ TEST_F(ManagerServices, PrintModuleSucceedsOnlyWhenItEndsByItselfWithExitZero)
     // The child of the program stopped at the limit went with it.
     const pid_t pid = pid_t(QString::fromUtf8(testsupport::readFile(hijo)).trimmed().toInt());
     ASSERT_GT(pid, 0);
-    QFile estado(QStringLiteral("/proc/%1/stat").arg(pid));
-    const bool vivo = estado.open(QIODevice::ReadOnly) && !estado.readAll().contains(") Z ");
-    EXPECT_FALSE(vivo);
+    // The kill is delivered asynchronously: give the child a generous while to go.
+    const auto vivo = [pid] {
+        QFile estado(QStringLiteral("/proc/%1/stat").arg(pid));
+        return estado.open(QIODevice::ReadOnly) && !estado.readAll().contains(") Z ");
+    };
+    QDeadlineTimer plazo(10000);
+    while (vivo() && !plazo.hasExpired())
+        QThread::msleep(20);
+    EXPECT_FALSE(vivo());
     qunsetenv("ARGS_FILE");
     qunsetenv("CHILD_FILE");
 }
