@@ -1,10 +1,12 @@
 #pragma once
-// The drive list and the folder list of the backup windows: the mounted volumes in a combo box
-// and a folder tree over the file system. A volume that cannot be read is reported to the
-// caller, which decides what to show.
+// The drive list and the folder list of the windows that choose a folder or a file: the mounted
+// volumes in a combo box and a folder tree over the file system. A volume that cannot be read is
+// reported to the caller, which decides what to show.
 
 #include <QObject>
 #include <QString>
+
+#include <functional>
 
 class QComboBox;
 class QFileSystemModel;
@@ -26,6 +28,11 @@ public:
     void VolverAUnidadActual();
     // The text of the drive list's current entry.
     QString strUnidad() const;
+    // Opens the volume chosen in the drive list. While it cannot be read, `p_Reintentar` (when
+    // given) decides whether to try again; otherwise the drive list goes back to the open folder's.
+    void CambiarUnidad(int p_intIndice, const std::function<bool()> &p_Reintentar = {});
+    // A file name inside a folder: one "/" between them, the folder alone when the name is empty.
+    static QString strEnCarpeta(const QString &p_strCarpeta, const QString &p_strNombre);
 
 signals:
     void rutaCambiada(const QString &p_strRuta);
