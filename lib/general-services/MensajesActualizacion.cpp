@@ -153,11 +153,22 @@ const Mensaje kMensajes[] = {
      "&Onartu"},
 };
 
+// The system's own texts, from code 71.
+const Mensaje kPropios[] = {
+    {"La descarga se interrumpió antes de completarse", "Deskarga osatu baino lehen eten da"},
+    {"El servidor respondió con el estado HTTP %1", "Zerbitzariak HTTP %1 egoerarekin erantzun du"},
+    {"El servidor dejó de enviar datos", "Zerbitzariak datuak bidaltzeari utzi dio"},
+};
+
 }  // namespace
+
 void CargarMensajesActualizacion(clsGesMsgDll &p_Tabla)
 {
     long codigo = 0;
     for (const Mensaje &mensaje : kMensajes)
+        B_MAIN::CargarMensaje(p_Tabla, QStringLiteral("GESACTS"), QString::number(++codigo),
+                              QString::fromUtf8(mensaje.cas), QString::fromUtf8(mensaje.eus));
+    for (const Mensaje &mensaje : kPropios)
         B_MAIN::CargarMensaje(p_Tabla, QStringLiteral("GESACTS"), QString::number(++codigo),
                               QString::fromUtf8(mensaje.cas), QString::fromUtf8(mensaje.eus));
 }
