@@ -124,11 +124,18 @@ BENCHMARK(Actualizacion)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
+// The program's targets: the upgrade here, the backup save and restore (CopiaSeguridadBench.cpp).
 int main(int argc, char **argv)
 {
     return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
         const std::string caso = "Actualizacion/iterations:1";
-        return benchtargets::within("upgrade of 50,000 rows, against ATTACH and INSERT ... SELECT",
-                                    runs.counter(caso, "upgrade_ms"), runs.counter(caso, "plain_ms"), 3.0);
+        bool met = benchtargets::within("upgrade of 50,000 rows, against ATTACH and INSERT ... SELECT",
+                                        runs.counter(caso, "upgrade_ms"), runs.counter(caso, "plain_ms"), 3.0);
+        const std::string copia = "CopiaSeguridad/iterations:3";
+        met &= benchtargets::within("backup save of 50,000 operations, against copy and compression",
+                                    runs.counter(copia, "save_ms"), runs.counter(copia, "save_base_ms"), 2.0);
+        met &= benchtargets::within("backup restore of 50,000 operations, against copy and expansion",
+                                    runs.counter(copia, "restore_ms"), runs.counter(copia, "restore_base_ms"), 2.0);
+        return met;
     });
 }

@@ -1,7 +1,7 @@
 // Backup save (with its verification) and restore (no windows) of a write database with 100
 // declarations and 50,000 operations. Baseline, same run: a file copy plus our codec's implode
-// of the same bytes (save), a file copy plus explode of the body (restore). Reports save_ms,
-// save_base_ms, restore_ms, restore_base_ms, their ratios and within_2x.
+// of the same bytes (save), a file copy plus explode of the body (restore). Targets: each within
+// 2x its baseline, judged in ActualizacionBench.cpp's main.
 #include "ClsConversionBD.h"
 #include "CopiaSeguridadDatos.h"
 #include "MessageBox.h"
@@ -155,7 +155,6 @@ void CopiaSeguridad(benchmark::State &state)
     state.counters["restore_base_ms"] = restauradoBase / n;
     state.counters["save_ratio"] = guardado / guardadoBase;
     state.counters["restore_ratio"] = restaurado / restauradoBase;
-    state.counters["within_2x"] = guardado / guardadoBase <= 2.0 && restaurado / restauradoBase <= 2.0 ? 1 : 0;
 }
 BENCHMARK(CopiaSeguridad)->Unit(benchmark::kMillisecond)->Iterations(3);
 

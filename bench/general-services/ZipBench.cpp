@@ -1,7 +1,6 @@
 // An archive of 10,000 small entries: its count and names read the way the extraction form
 // reads them (one open, every name), against listing the same archive with libzip directly;
-// then the whole extraction through clsCompresorZip, for the record. Seven rounds, each
-// timing ours and the baseline in turn; the medians are judged.
+// then the whole extraction through clsCompresorZip, for the record.
 //
 // Target: our listing within 3x of libzip's.
 
@@ -10,20 +9,15 @@
 #include "clsCompresorZip.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <functional>
-#include <vector>
+#include <memory>
 #include <zip.h>
 
 namespace {
 
 constexpr int kEntries = 10000;
-constexpr int kRounds = 7;
 
 bool buildArchive(const QString &path)
 {
@@ -41,72 +35,87 @@ bool buildArchive(const QString &path)
     return zip_close(archive) == 0;
 }
 
-double milliseconds(const std::function<void()> &work)
-{
-    QElapsedTimer clock;
-    clock.start();
-    work();
-    return double(clock.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-}  // namespace
-
-int main()
-{
+struct Archivo {
     QTemporaryDir folder;
-    const QString archivePath = folder.filePath(QStringLiteral("grande.zip"));
-    if (!folder.isValid() || !buildArchive(archivePath)) {
-        std::printf("cannot build the archive\n");
-        return 1;
+    QString path = folder.filePath(QStringLiteral("grande.zip"));
+    bool built = folder.isValid() && buildArchive(path);
+};
+
+Archivo &archivo()
+{
+    static Archivo built;
+    return built;
+}
+
+void BM_NuestraLista(benchmark::State &state)
+{
+    if (!archivo().built) {
+        state.SkipWithError("cannot build the archive");
+        return;
     }
-    qsizetype names = 0;
-    auto ours = [&] {
+    for (auto _ : state) {
+        qsizetype names = 0;
         platform::zip::ZipFailure failure;
-        platform::zip::ArchiveReader reader(archivePath);
+        platform::zip::ArchiveReader reader(archivo().path);
         const int count = reader.entryCount(failure);
         for (int index = 0; index < count; ++index)
             names += reader.entryName(index, failure).size();
-    };
-    auto libzip = [&] {
+        if (count != kEntries)
+            state.SkipWithError("the listing lost entries");
+        benchmark::DoNotOptimize(names);
+    }
+}
+BENCHMARK(BM_NuestraLista)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Base_ListaLibzip(benchmark::State &state)
+{
+    if (!archivo().built) {
+        state.SkipWithError("cannot build the archive");
+        return;
+    }
+    for (auto _ : state) {
+        qsizetype names = 0;
         int error = 0;
-        zip_t *archive = zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &error);
+        zip_t *archive = zip_open(QFile::encodeName(archivo().path).constData(), ZIP_RDONLY, &error);
         const zip_int64_t count = archive ? zip_get_num_entries(archive, 0) : 0;
         for (zip_int64_t index = 0; index < count; ++index)
             names += qsizetype(std::strlen(zip_get_name(archive, zip_uint64_t(index), ZIP_FL_ENC_GUESS)));
         if (archive)
             zip_discard(archive);
-    };
-    std::vector<double> ourTimes;
-    std::vector<double> libzipTimes;
-    std::vector<double> extractionTimes;
-    for (int round = 0; round < kRounds; ++round) {
-        ourTimes.push_back(milliseconds(ours));
-        libzipTimes.push_back(milliseconds(libzip));
+        benchmark::DoNotOptimize(names);
     }
-    for (int round = 0; round < 3; ++round) {
-        const QString out = folder.filePath(QStringLiteral("out%1").arg(round));
-        QDir().mkpath(out);
-        bool done = false;
-        extractionTimes.push_back(milliseconds([&] {
-            clsCompresorZip zip;
-            done = zip.booDescomprimir(archivePath, out);
-        }));
-        if (!done || QDir(out + QStringLiteral("/carpeta19")).entryList(QDir::Files).size() != 500) {
-            std::printf("the extraction failed\n");
-            return 1;
-        }
-        QDir(out).removeRecursively();
+}
+BENCHMARK(BM_Base_ListaLibzip)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Reported only: the whole extraction into a fresh folder, checked, then removed untimed.
+void BM_Extraccion(benchmark::State &state)
+{
+    if (!archivo().built) {
+        state.SkipWithError("cannot build the archive");
+        return;
     }
-    std::printf("%d entries (%lld name characters read)\n", kEntries, static_cast<long long>(names));
-    std::printf("%-58s %.1f ms (median of %d)\n", "our count and names, one open", median(ourTimes), kRounds);
-    std::printf("%-58s %.1f ms (median of %d)\n", "libzip listing", median(libzipTimes), kRounds);
-    std::printf("%-58s %.1f ms (median of 3)\n", "whole extraction through clsCompresorZip", median(extractionTimes));
-    benchtargets::within("our listing of 10,000 entries, against libzip's", median(ourTimes), median(libzipTimes), 3.0);
-    return 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto out = std::make_unique<QTemporaryDir>(archivo().folder.filePath(QStringLiteral("outXXXXXX")));
+        state.ResumeTiming();
+        clsCompresorZip zip;
+        const bool done = zip.booDescomprimir(archivo().path, out->path());
+        state.PauseTiming();
+        if (!done || QDir(out->filePath(QStringLiteral("carpeta19"))).entryList(QDir::Files).size() != 500)
+            state.SkipWithError("the extraction failed");
+        out.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Extraccion)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
+        return benchtargets::within("our listing of 10,000 entries, against libzip's",
+                                    runs.milliseconds("BM_NuestraLista/iterations:3"),
+                                    runs.milliseconds("BM_Base_ListaLibzip/iterations:3"), 3.0);
+    });
 }

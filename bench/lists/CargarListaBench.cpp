@@ -81,10 +81,19 @@ struct Entorno {
     }
 };
 
+// Held by main's application: the list's widgets must go before it does.
+std::unique_ptr<Entorno> &entornoPreparado()
+{
+    static std::unique_ptr<Entorno> preparado;
+    return preparado;
+}
+
 Entorno &entorno()
 {
-    static Entorno preparado;
-    return preparado;
+    std::unique_ptr<Entorno> &preparado = entornoPreparado();
+    if (!preparado)
+        preparado = std::make_unique<Entorno>();
+    return *preparado;
 }
 
 bool preparado(benchmark::State &state)
@@ -195,7 +204,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // The list's targets, then the declaration copy's (CopiarDeclaracionBench.cpp).
-    return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
+    const int codigo = benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
         using benchtargets::under;
         bool met = under("first page of 50,000 operations", runs.milliseconds("BM_CargarDatosPrimeraPagina"), 500.0);
         met &= under("last page of 50,000 operations", runs.milliseconds("BM_UltimaPagina"), 500.0);
@@ -209,4 +218,6 @@ int main(int argc, char **argv)
                                     runs.milliseconds("BM_Base_InsertSelect/iterations:3"), 15.0);
         return met;
     });
+    entornoPreparado().reset();
+    return codigo;
 }

@@ -152,13 +152,10 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
     platform::ScopedMessageBox cajas;
-    benchmark::Initialize(&argc, argv);
-    benchtargets::Recorder runs;
-    benchmark::RunSpecifiedBenchmarks(&runs);
-    benchtargets::withinBoth(runs, "filter change in the selection window, against one SELECT",
-                             "BM_CambioDeFiltro/iterations:20", "BM_Base_SelectPlano/iterations:20", 3.0);
-    if (!cajas->shown().isEmpty())
-        std::printf("boxes shown: %s\n", cajas->texts().join(QLatin1Char('|')).toUtf8().constData());
-    benchmark::Shutdown();
-    return 0;
+    return benchtargets::run(argc, argv, [&cajas](const benchtargets::Recorder &runs) {
+        if (!cajas->shown().isEmpty())
+            std::printf("boxes shown: %s\n", cajas->texts().join(QLatin1Char('|')).toUtf8().constData());
+        return benchtargets::withinBoth(runs, "filter change in the selection window, against one SELECT",
+                                        "BM_CambioDeFiltro/iterations:20", "BM_Base_SelectPlano/iterations:20", 3.0);
+    });
 }

@@ -145,13 +145,10 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     platform::ScopedMessageBox boxes;
-    benchmark::Initialize(&argc, argv);
-    benchtargets::Recorder informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
-    benchtargets::within("1,000 pages of 60 fields in printer mode within 3x a plain QPainter",
-                         informe.milliseconds("BM_ImprimirPagina_Impresora/iterations:1"),
-                         informe.milliseconds("BM_Base_QPainter/iterations:1"), 3.0);
-    std::printf("Boxes shown during the run: %d\n", int(boxes.box().shown().size()));
-    benchmark::Shutdown();
-    return 0;
+    return benchtargets::run(argc, argv, [&boxes](const benchtargets::Recorder &runs) {
+        std::printf("Boxes shown during the run: %d\n", int(boxes.box().shown().size()));
+        return benchtargets::within("1,000 pages of 60 fields in printer mode, against a plain QPainter",
+                                    runs.milliseconds("BM_ImprimirPagina_Impresora/iterations:1"),
+                                    runs.milliseconds("BM_Base_QPainter/iterations:1"), 3.0);
+    });
 }

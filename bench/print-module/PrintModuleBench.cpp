@@ -135,13 +135,11 @@ BENCHMARK(BM_Base_EscrituraDirecta)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    benchtargets::Recorder runs;
-    benchmark::RunSpecifiedBenchmarks(&runs);
-    benchtargets::withinBoth(runs, "mark H census of 50,001 records, against a line read", "BM_MarcaH",
-                             "BM_Base_LecturaDeLineas", 3.0);
-    benchtargets::withinBoth(runs, "3,500 error entries with continuations, against direct writes",
-                             "BM_FicheroErrores", "BM_Base_EscrituraDirecta", 5.0);
-    benchmark::Shutdown();
-    return 0;
+    return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
+        bool met = benchtargets::withinBoth(runs, "mark H census of 50,001 records, against a line read", "BM_MarcaH",
+                                            "BM_Base_LecturaDeLineas", 3.0);
+        met &= benchtargets::withinBoth(runs, "3,500 error entries with continuations, against direct writes",
+                                        "BM_FicheroErrores", "BM_Base_EscrituraDirecta", 5.0);
+        return met;
+    });
 }

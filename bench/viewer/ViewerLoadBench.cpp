@@ -2,10 +2,11 @@
 // declaration its "1", "8", 490 "2" and 8 "9") loaded by the viewer window through clsVisor,
 // offscreen, until the tree holds every node; and the same records as an online file.
 // The baseline, in the same run, reads the file line by line and splits each line into its
-// fields at the layouts' positions. BM_WithinFiveTimes reports the ratio (the target: at most 5).
+// fields at the layouts' positions. Target: the data file's load within 5 times the baseline.
 #include "CodePage.h"
 #include "F_PANTALLA_VISOR.h"
 #include "MessageBox.h"
+#include "Targets.h"
 #include "clsVisor.h"
 
 #include <QApplication>
@@ -178,38 +179,28 @@ double dividir()
     return double(reloj.nsecsElapsed()) / 1e6;
 }
 
+// The window's construction stays out of the timed part: each run reports its own time.
 void BM_ViewerLoadsTheDataFile(benchmark::State &state)
 {
     for (auto _ : state)
-        state.counters["ms"] = cargar(state, ficheros().datos);
+        state.SetIterationTime(cargar(state, ficheros().datos) / 1e3);
 }
 
 void BM_ViewerLoadsTheOnlineFile(benchmark::State &state)
 {
     for (auto _ : state)
-        state.counters["ms"] = cargar(state, ficheros().internet);
+        state.SetIterationTime(cargar(state, ficheros().internet) / 1e3);
 }
 
 void BM_BaselineSplitsEveryLine(benchmark::State &state)
 {
     for (auto _ : state)
-        state.counters["ms"] = dividir();
+        state.SetIterationTime(dividir() / 1e3);
 }
 
-void BM_WithinFiveTimes(benchmark::State &state)
-{
-    for (auto _ : state) {
-        const double base = dividir();
-        const double visorMs = cargar(state, ficheros().datos);
-        state.counters["ratio"] = visorMs / base;
-        state.counters["target"] = 5;
-    }
-}
-
-BENCHMARK(BM_ViewerLoadsTheDataFile)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ViewerLoadsTheOnlineFile)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_BaselineSplitsEveryLine)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_WithinFiveTimes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ViewerLoadsTheDataFile)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_ViewerLoadsTheOnlineFile)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_BaselineSplitsEveryLine)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 }  // namespace
 
@@ -219,9 +210,13 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     platform::ScriptedMessageBox cajas;
     platform::setMessageBoxService(&cajas);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int codigo = benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
+        return benchtargets::within("viewer load of 50,000 records, against splitting every line",
+                                    runs.milliseconds("BM_ViewerLoadsTheDataFile/iterations:1/manual_time"),
+                                    runs.milliseconds("BM_BaselineSplitsEveryLine/iterations:1/manual_time"), 5.0);
+    });
+    // The viewer and the files are torn down while the application still exists.
+    visor().reset();
     platform::setMessageBoxService(nullptr);
-    return 0;
+    return codigo;
 }

@@ -88,17 +88,19 @@ bool clsKVO_FTP::booDescargarFicheroFTP(const QString &p_strFile_FTP, const QStr
             } else {
                 platform::DescargaHttps descarga;
                 descarga.alResponder = [&] { estado(4); };
+                bool cancelada = false;
                 descarga.alProgreso = [&](qint64 p_lngBytes) {
                     bytes = p_lngBytes;
                     informar(p_objControlador, p_lngEstado, bytes);
+                    if (cancelada)
+                        return false;
                     if (!m_booCancelar)
                         return true;
-                    if (platform::messageBox().show(QString(), strTexto(50, QStringLiteral("¿Desea cancelar la descarga del archivo?")),
+                    cancelada = platform::messageBox().show(QString(), strTexto(50, QStringLiteral("¿Desea cancelar la descarga del archivo?")),
                                                     platform::MsgIcon::Question, platform::MsgButtons::YesNo) ==
-                        platform::MsgAnswer::Yes)
-                        return false;
-                    m_booCancelar = false;
-                    return true;
+                                platform::MsgAnswer::Yes;
+                    m_booCancelar = cancelada;
+                    return !cancelada;
                 };
                 platform::AjustesDescarga ajustes;
                 ajustes.lngSegundosConexion = objAjustes.lngSegundosConexion;

@@ -5,6 +5,7 @@
 // it ends by itself after a bound, and when the test closes its input.
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -76,15 +77,23 @@ public:
             return;
         const QString script = qEnvironmentVariable("QORVA_SOURCE_DIR") +
                                QStringLiteral("/tests/general-services/servidor/servidor_https.py");
-        m_proceso.start(QStringLiteral("python3"), {script, p_strCarpeta, certificados.certificado(), certificados.clave(),
+        // The system's interpreter: a version manager's shim may take long to start under load.
+        const QString python = QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                                      : QStringLiteral("python3");
+        m_proceso.start(python, {script, p_strCarpeta, certificados.certificado(), certificados.clave(),
                                                     QString::number(p_intSegundos)});
-        if (!m_proceso.waitForStarted(10000))
+        if (!m_proceso.waitForStarted(30000))
             return;
-        while (m_intPuerto == 0 && m_proceso.waitForReadyRead(15000)) {
+        // The line may already be buffered: only wait when no whole line is there.
+        while (m_intPuerto == 0 && (m_proceso.canReadLine() || m_proceso.waitForReadyRead(60000))) {
+            if (!m_proceso.canReadLine())
+                continue;
             const QByteArray linea = m_proceso.readLine().trimmed();
             if (linea.startsWith("PORT "))
                 m_intPuerto = linea.mid(5).toInt();
         }
+        if (m_intPuerto == 0)
+            ADD_FAILURE() << "server: " << m_proceso.readAllStandardError().toStdString();
     }
     ~Servidor()
     {
