@@ -76,7 +76,7 @@ public:
         if (!certificados.booHechos)
             return;
         const QString script = qEnvironmentVariable("QORVA_SOURCE_DIR") +
-                               QStringLiteral("/tests/general-services/servidor/servidor_https.py");
+                               QStringLiteral("/tests/common/servidor_https.py");
         // The system's interpreter: a version manager's shim may take long to start under load.
         const QString python = QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
                                                                                       : QStringLiteral("python3");
