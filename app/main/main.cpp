@@ -6,6 +6,7 @@
 #include "VentanasEntrada.h"
 #include "EndRequest.h"
 #include "clsImportador.h"
+#include "ClsPresentacion.h"
 
 #include <QApplication>
 
@@ -20,6 +21,7 @@ int main(int argc, char **argv)
         importador->strIdioma = p_strIdioma;
         return std::shared_ptr<iImportador>(importador);
     };
+    iPresentacion::fabrica = [] { return std::unique_ptr<iPresentacion>(std::make_unique<ClsPresentacion>()); };
     platform::onEndRequest(QORVA_MAIN::PedirFin);
     // The network slot and locks are given up here, while the storage engine still stands.
     if (!QORVA_MAIN::Main()) {

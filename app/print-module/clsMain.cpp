@@ -1,6 +1,7 @@
 #include "clsMain.h"
 
 #include "Atrapar.h"
+#include "ClaveInternet.h"
 #include "CodePage.h"
 #include "Folders.h"
 #include "FuncionesEspecialesObjetos.h"
@@ -180,6 +181,7 @@ bool clsMain::booInicializarAplicacion()
             objGestorXML->strFicheroAuxiliar = strCopia(QStringLiteral("KVONET.TXT"));
             objGestorXML->lngValorConfiguracion1 = 101;
             objGestorXML->lngValorConfiguracion2 = 2000000;
+            objGestorXML->strFicheroClave = gdll::strFicheroVisor(QFileInfo(m_strCarpetaModulo).absolutePath());
             if (!objGestorXML->booCargarFormatosXML(dtb, QStringLiteral("MI_FORMATO_XML")))
                 return fallo();
             paso = QStringLiteral("Cargando el gestor de Errores ...");

@@ -82,12 +82,21 @@ public:
     // REFERENCIA_IMP of the presenter; empty without one.
     QString strReferencia();
 
+    // Online road (clsPresentacion_Internet.cpp); each traps its failures under its own label.
+    // The online file through the XML builder: a refusal is one grave line, "105" ("E1"), "106"
+    // ("E2") or "107" (any other code), under the number of declarations and "----------".
+    bool booGenerarFicheroInternet();
+    // The presenter document's values in the "INTERNET" and "DEC349" instances of colInternet.
+    bool booCalcularPresentadorXML();
+
     int32_t lngNumRegDeclaracion() const { return m_lngNumRegDeclaracion; }
     // Adds to the record counter; a sum beyond 32 bits leaves it unchanged (box).
     void lngIncrNumRegDeclaracion(int32_t p_lngIncremento);
 
 private:
     void CrearFicherosTemporales();
+    // A postcode as the online data carry it: empty for 0, else at least five digits.
+    static QString strCodigoPostalXML(int32_t p_lngCodigo);
 
     int32_t m_lngNumRegDeclaracion = 0;
     int m_intNumSoportes = 0;

@@ -4,6 +4,7 @@
 #include "KVG_FIC.h"
 #include "WaitCursor.h"
 #include "ZipArchive.h"
+#include "ZipFailureText.h"
 
 #include <QStringList>
 #include <optional>
@@ -11,51 +12,6 @@
 namespace {
 
 using platform::zip::ZipFailure;
-
-QString describe(const ZipFailure &failure)
-{
-    const QString &subject = failure.subject;
-    switch (failure.kind) {
-    case ZipFailure::None:
-        return {};
-    case ZipFailure::CannotOpen:
-        return helpers::localized(QStringLiteral("No se puede abrir el archivo comprimido \"%1\": no existe o no es un archivo zip."),
-                                  QStringLiteral("Ezin da \"%1\" fitxategi konprimitua ireki: ez dago edo ez da zip fitxategia."))
-            .arg(subject);
-    case ZipFailure::NoFiles:
-        return helpers::localized(QStringLiteral("No hay ningún fichero que comprimir: no se ha creado \"%1\"."),
-                                  QStringLiteral("Ez dago konprimitzeko fitxategirik: ez da \"%1\" sortu."))
-            .arg(subject);
-    case ZipFailure::MissingFile:
-        return helpers::localized(QStringLiteral("No se puede leer el fichero \"%1\"."),
-                                  QStringLiteral("Ezin da \"%1\" fitxategia irakurri."))
-            .arg(subject);
-    case ZipFailure::DuplicateName:
-        return helpers::localized(QStringLiteral("Hay dos ficheros con el nombre \"%1\": el archivo comprimido no puede guardar los dos. No se ha creado."),
-                                  QStringLiteral("Bi fitxategik dute \"%1\" izena: fitxategi konprimituak ezin ditu biak gorde. Ez da sortu."))
-            .arg(subject);
-    case ZipFailure::UnsafeEntry:
-        return helpers::localized(QStringLiteral("El archivo comprimido contiene la entrada \"%1\", que quedaría fuera de la carpeta de destino. No se ha descomprimido nada."),
-                                  QStringLiteral("Fitxategi konprimituak \"%1\" sarrera du, helburuko karpetatik kanpo geratuko litzatekeena. Ez da ezer deskonprimitu."))
-            .arg(subject);
-    case ZipFailure::WrongPassword:
-        return helpers::localized(QStringLiteral("La contraseña no es correcta para la entrada \"%1\". No se ha descomprimido nada."),
-                                  QStringLiteral("Pasahitza ez da zuzena \"%1\" sarrerarako. Ez da ezer deskonprimitu."))
-            .arg(subject);
-    case ZipFailure::DamagedEntry:
-        return helpers::localized(QStringLiteral("La entrada \"%1\" del archivo comprimido está dañada. No se ha descomprimido nada."),
-                                  QStringLiteral("Fitxategi konprimituko \"%1\" sarrera hondatuta dago. Ez da ezer deskonprimitu."))
-            .arg(subject);
-    case ZipFailure::CannotWrite:
-        return helpers::localized(QStringLiteral("No se puede escribir \"%1\"."), QStringLiteral("Ezin da \"%1\" idatzi."))
-            .arg(subject);
-    case ZipFailure::Unsupported:
-        return helpers::localized(QStringLiteral("\"%1\" usa un método de cifrado o de compresión que no se admite."),
-                                  QStringLiteral("\"%1\"(e)k onartzen ez den zifratze- edo konpresio-metodo bat erabiltzen du."))
-            .arg(subject);
-    }
-    return {};
-}
 
 // The hidden compression form of the original, as a plain class: the names to archive and
 // the one action that writes them.
@@ -80,7 +36,7 @@ public:
             failure = platform::zip::writeArchive(strArchivoZip, m_colFiles, strPassword);
         }
         if (failure)
-            helpers::reportFailure(QStringLiteral("Comprimir"), describe(failure));
+            helpers::reportFailure(QStringLiteral("Comprimir"), helpers::strDescripcionFalloZip(failure));
         return !failure;
     }
 
@@ -109,7 +65,7 @@ public:
             count = archive->entryCount(failure);
         }
         if (count < 0) {
-            helpers::reportFailure(QStringLiteral("Obtener número de Archivos"), describe(failure));
+            helpers::reportFailure(QStringLiteral("Obtener número de Archivos"), helpers::strDescripcionFalloZip(failure));
             return false;
         }
         {
@@ -122,7 +78,7 @@ public:
             }
         }
         if (failure) {
-            helpers::reportFailure(QStringLiteral("Información Archivo"), describe(failure));
+            helpers::reportFailure(QStringLiteral("Información Archivo"), helpers::strDescripcionFalloZip(failure));
             return false;
         }
         if (p_colFiles.isEmpty())
@@ -132,7 +88,7 @@ public:
             failure = archive->extractAll(strCarpetaDestino, strPassword);
         }
         if (failure) {
-            helpers::reportFailure(QStringLiteral("Descomprimir"), describe(failure));
+            helpers::reportFailure(QStringLiteral("Descomprimir"), helpers::strDescripcionFalloZip(failure));
             return false;
         }
         return true;

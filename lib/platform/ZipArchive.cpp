@@ -75,7 +75,7 @@ bool safeEntryName(const QString &name)
     return true;
 }
 
-ZipFailure writeArchive(const QString &archivePath, const QStringList &files, const QString &password)
+ZipFailure writeArchive(const QString &archivePath, const QStringList &files, const QString &password, int deflateLevel)
 {
     // With no entry the library would remove the archive already there and write nothing.
     if (files.isEmpty())
@@ -109,6 +109,9 @@ ZipFailure writeArchive(const QString &archivePath, const QStringList &files, co
             zip_source_free(source);
             return {ZipFailure::CannotWrite, archivePath};
         }
+        if (deflateLevel >= 1 && deflateLevel <= 9 &&
+            zip_set_file_compression(archive.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, zip_uint32_t(deflateLevel)) != 0)
+            return {ZipFailure::Unsupported, archivePath};
         if (!password.isEmpty() &&
             zip_file_set_encryption(archive.get(), zip_uint64_t(index), ZIP_EM_AES_256, secret.constData()) != 0)
             return {ZipFailure::Unsupported, archivePath};

@@ -45,8 +45,10 @@ struct ZipFailure {
 };
 
 // Writes a new archive at `archivePath` holding `files` in order, each under its file name.
-// An empty list is refused (a zip library writes no archive without entries).
-ZipFailure writeArchive(const QString &archivePath, const QStringList &files, const QString &password);
+// An empty list is refused (a zip library writes no archive without entries). A deflate level
+// from 1 (fastest) to 9 (smallest) replaces the library's default when given.
+ZipFailure writeArchive(const QString &archivePath, const QStringList &files, const QString &password,
+                        int deflateLevel = 0);
 
 // An archive opened for reading, once, for as many questions as the caller has.
 class ArchiveReader {

@@ -117,7 +117,7 @@ void F_ARBOL_ERRORES::Cargar()
         return;
     }
     objGestorMensajes->CargarMensajes(this, QStringLiteral("M_LISTA_ERRORES"));
-    ui->cmdImprimir->setEnabled(gpre::CargarComboImpresoras(ui->cboImpresoras));
+    ui->cmdImprimir->setEnabled(helpers::CargarComboImpresoras(ui->cboImpresoras));
 
     F_AVANCE avance(this);
     avance.lngMaximo = colErrores.count();
@@ -271,7 +271,7 @@ void F_ARBOL_ERRORES::Imprimir()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (ui->cboImpresoras->count() > 0) {
-        gpre::SeleccionarImpresora(ui->cboImpresoras);
+        helpers::SeleccionarImpresora(ui->cboImpresoras);
         helpers::SystemPrinter &impresora = helpers::SystemPrinter::instance();
         impresora.setLandscape(false);
         QStringList lineas = LineasListado();

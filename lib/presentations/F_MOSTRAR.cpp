@@ -46,7 +46,7 @@ void F_MOSTRAR::Cargar()
         ui->txtMensajes->show();
     }
     setWindowTitle(strTitulo);
-    const bool hayImpresora = gpre::CargarComboImpresoras(ui->cboImpresoras);
+    const bool hayImpresora = helpers::CargarComboImpresoras(ui->cboImpresoras);
     ui->cboImpresoras->setEnabled(hayImpresora);
     ui->cmd->setEnabled(hayImpresora);
     CargarFichero();
@@ -84,7 +84,7 @@ void F_MOSTRAR::Imprimir()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (colMensajes.count() > 0) {
-        gpre::SeleccionarImpresora(ui->cboImpresoras);
+        helpers::SeleccionarImpresora(ui->cboImpresoras);
         for (const Collection::Entry &entrada : colMensajes)
             KVG_IMP::ImprimirCadena(false, entrada.value.toString(), 8);
         helpers::SystemPrinter::instance().endDoc();

@@ -1,5 +1,10 @@
 #include "clsGesPresentacion.h"
 
+#include "F_IMPRESORA.h"
+#include "FormaPago.h"
+#include "iPresentacion.h"
+#include "frmProgreso.h"
+
 #include "Atrapar.h"
 #include "F_AVANCE.h"
 #include "F_SELECCION.h"
@@ -46,12 +51,24 @@ int cuentaDe(const QString &texto)
 
 }  // namespace
 
+std::function<std::unique_ptr<iPresentacion>()> iPresentacion::fabrica;
+
 clsGesPresentacion::clsGesPresentacion()
 {
     helpers::sinAviso([&] {
         strFicConfiguracion = KVG_FIC::strComponerRuta(platform::programFolder(), QStringLiteral("ZH61510_GPRE.INI"));
     });
     helpers::sinAviso([&] { frmAvance = std::make_unique<F_AVANCE>(); });
+    helpers::sinAviso([&] { frmImpresora = std::make_unique<F_IMPRESORA>(); });
+    helpers::sinAviso([&] { frmProgreso = std::make_unique<::frmProgreso>(); });
+    helpers::sinAviso([&] {
+        frmAvisoCartaPago = std::make_unique<F_AVISOFORMAPAGO>();
+        frmAvisoCartaPago->objGesPresentacion = this;
+    });
+    helpers::sinAviso([&] {
+        frmCambiarFP = std::make_unique<F_CAMBIARFP>();
+        frmCambiarFP->objGesPresentacion = this;
+    });
     helpers::sinAviso([&] {
         objArbolErrores = std::make_shared<clsArbolErrores>();
         objArbolErrores->setStrModelo(strModelo);
@@ -372,6 +389,11 @@ void clsGesPresentacion::Cerrar()
     colOrden = Collection();
     objPresentacion = nullptr;
     frmAvance.reset();
+    frmImpresora.reset();
+    frmProgreso.reset();
+    frmAvisoCartaPago.reset();
+    frmCambiarFP.reset();
+    objGrabDatosBanco.reset();
     if (frmSeleccion) {
         frmSeleccion->objGesPresentacion = nullptr;
         frmSeleccion->hide();

@@ -38,6 +38,11 @@ class Database;
 class Recordset;
 }
 class F_AVANCE;
+class F_AVISOFORMAPAGO;
+class F_CAMBIARFP;
+class F_IMPRESORA;
+class iGrabDatosBanco;
+class frmProgreso;
 class F_SELECCION;
 class QWidget;
 class clsArbolErrores;
@@ -70,6 +75,12 @@ public:
     Collection colDeclaraciones;
     Collection colOrden;
     std::unique_ptr<F_AVANCE> frmAvance;
+    std::unique_ptr<F_IMPRESORA> frmImpresora;
+    std::unique_ptr<::frmProgreso> frmProgreso;
+    std::unique_ptr<F_AVISOFORMAPAGO> frmAvisoCartaPago;
+    std::unique_ptr<F_CAMBIARFP> frmCambiarFP;
+    // The bank-data saver of the change window; none unless the caller offers the change.
+    std::shared_ptr<iGrabDatosBanco> objGrabDatosBanco;
     QPointer<F_SELECCION> frmSeleccion;
     std::shared_ptr<clsGesMSG> objGestorMensajes;
     std::shared_ptr<clsArbolErrores> objArbolErrores;
@@ -100,6 +111,15 @@ public:
     bool booComprobarCampoComun(const QString &p_strCampo, const Collection &p_colDeclaraciones);
     // Titles the progress window and shows it modeless.
     void MostrarFormularioAvance();
+    // The print options window, modal (failures under "Mostrar Formulario Impresion").
+    void MostrarFormularioImpresion();
+    // Titles the presentation progress window ("M_TRANSMISION", "M_CANCELAR") and shows it
+    // modeless.
+    void MostrarFormularioProgreso();
+    // The payment-form notice, modal, with p_Formulario hidden meanwhile.
+    void MostrarFormularioAvisoCartaPago(QWidget *p_Formulario);
+    // The payment-form change window, modal.
+    void MostrarFormularioCambiarFP();
     // Tells how many declarations are paid by direct debit and by payment letter (OK/Cancel;
     // Cancel sets p_booCancelado), hiding p_Formulario meanwhile.
     void MostrarMensajeDomiciliacionCartaPago(int16_t p_intDomi, int16_t p_intCP, bool &p_booCancelado,
@@ -119,8 +139,8 @@ public:
     // Shows the selection window again (modeless), when there is one.
     void booActivarFormularioSeleccion();
     void ActivarFormularioSeleccion();
-    // The portal offer. The portal window is not part of this build yet: answers false and
-    // shows nothing.
+    // The portal offer (F_TELVORA) with the manager's texts and settings file; true when the
+    // user chose to open the portal.
     bool booMostrarConexionTelvora();
     // The full path of the online file (see the source for the rules); "" when every collective
     // name of the period is taken (after a box naming the folder).

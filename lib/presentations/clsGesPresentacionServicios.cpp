@@ -5,7 +5,11 @@
 
 #include "Atrapar.h"
 #include "F_AVANCE.h"
+#include "F_IMPRESORA.h"
+#include "FormaPago.h"
+#include "frmProgreso.h"
 #include "F_MOSTRAR.h"
+#include "F_TELVORA.h"
 #include "F_SELECCION.h"
 #include "HelperSupport.h"
 #include "KVG_FIC.h"
@@ -57,6 +61,46 @@ void clsGesPresentacion::MostrarFormularioAvance()
         frmAvance->setStrTitulo(mensaje(objGestorMensajes, QStringLiteral("M_TRANSMISION")));
         frmAvance->setStrCancelar(mensaje(objGestorMensajes, QStringLiteral("M_CANCELAR")));
         frmAvance->show();
+    });
+}
+
+void clsGesPresentacion::MostrarFormularioImpresion()
+{
+    helpers::atrapar(QStringLiteral("Mostrar Formulario Impresion"), [&] {
+        if (!frmImpresora)
+            throw RunError::fromNumber(91);
+        frmImpresora->exec();
+    });
+}
+
+void clsGesPresentacion::MostrarFormularioAvisoCartaPago(QWidget *p_Formulario)
+{
+    helpers::sinAviso([&] {
+        if (p_Formulario)
+            p_Formulario->setVisible(false);
+        if (frmAvisoCartaPago)
+            frmAvisoCartaPago->exec();
+        if (p_Formulario)
+            p_Formulario->setVisible(true);
+    });
+}
+
+void clsGesPresentacion::MostrarFormularioCambiarFP()
+{
+    helpers::sinAviso([&] {
+        if (frmCambiarFP)
+            frmCambiarFP->exec();
+    });
+}
+
+void clsGesPresentacion::MostrarFormularioProgreso()
+{
+    helpers::sinAviso([&] {
+        if (!frmProgreso)
+            return;
+        frmProgreso->setStrTitulo(mensaje(objGestorMensajes, QStringLiteral("M_TRANSMISION")));
+        frmProgreso->setStrCancelar(mensaje(objGestorMensajes, QStringLiteral("M_CANCELAR")));
+        frmProgreso->show();
     });
 }
 
@@ -141,8 +185,13 @@ void clsGesPresentacion::ActivarFormularioSeleccion()
 
 bool clsGesPresentacion::booMostrarConexionTelvora()
 {
-    // The portal window comes with the presentation dialogs; until then nothing is offered.
-    return false;
+    bool resultado = false;
+    helpers::sinAviso([&] {
+        F_TELVORA ventana;
+        resultado = ventana.booConectarTelvora(strIdioma, strMensajePregunta(), strMensajeCheck(), strMensajeAviso(),
+                                               strFicConfiguracion);
+    });
+    return resultado;
 }
 
 QString clsGesPresentacion::strNombreFicheroInternet(int16_t p_intEjercicio, const QString &p_strPeriodicidad,

@@ -9,12 +9,24 @@
 #include "Collection.h"
 
 #include <QString>
+#include <functional>
+#include <memory>
 
 class clsGesPresentacion;
 
 class iPresentacion {
 public:
     virtual ~iPresentacion() = default;
+
+    // The language of every message and description of the presentation ("C" or "E").
+    QString strIdioma = QStringLiteral("C");
+    // The answer of the portal offer of the last presentation made from a window of its own:
+    // true when the user chose to open the portal (its page then has the focus).
+    bool booTelvorraMostrado = false;
+
+    // The calling program's presentation objects, one per use; set at start-up by the program
+    // that provides them. Empty: the program cannot present.
+    static std::function<std::unique_ptr<iPresentacion>()> fabrica;
     // Checks the selection; false refuses it, with the reasons as texts in p_colMensajes (the
     // window shows the first). p_booPantalla: the check runs for a window of its own.
     virtual bool booValidarSeleccion(Collection &p_colDeclaraciones, const QString &p_strTipo,

@@ -5,6 +5,7 @@
 #include "HelperSupport.h"
 #include "KVG_FIC.h"
 #include "MessageBox.h"
+#include "PartidaXML.h"
 #include "RunError.h"
 #include "clsFicFC_XML.h"
 
@@ -247,7 +248,7 @@ bool booAgregarPagina(FicheroImpresion &p_fic, Collection &p_colPagina, clsFicFC
         for (const Collection::Entry &entry : fields)
             if (!booGenerarRegistro(&p_fic, QStringLiteral("CAM"), helpers::coleccionDe(entry.value), nullptr))
                 return;
-        if (p_objXML && !p_objXML->booEscribirPagina(p_colPagina, p_objPi))
+        if (p_objXML && !booEscribirPaginaXML(p_colPagina, p_objXML, p_objPi))
             return;
         result = true;
     });

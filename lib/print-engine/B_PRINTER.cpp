@@ -6,6 +6,7 @@
 #include "HelperSupport.h"
 #include "KVG_FIC.h"
 #include "MessageBox.h"
+#include "PagePictures.h"
 #include "RunError.h"
 #include "SystemPrinter.h"
 #include "clsGesMSG.h"
@@ -109,6 +110,16 @@ QString strResolverFichero(const QString &p_strRuta)
         if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
             return folder.filePath(name);
     return QString();
+}
+
+QSizeF tamanoPropioEnTwips(const QString &p_strFichero)
+{
+    if (p_strFichero.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        QSvgRenderer renderer(p_strFichero);
+        return renderer.isValid() ? svgSizeInTwips(p_strFichero, renderer) : QSizeF();
+    }
+    const QSize pixels = QImageReader(p_strFichero).size();
+    return pixels.isValid() ? QSizeF(pixels) * 15.0 : QSizeF();
 }
 
 bool booDibujarFichero(QPainter &p_painter, const QString &p_strFichero, double p_x, double p_y, double p_ancho,
@@ -237,6 +248,9 @@ bool Impresora_ImprimirImagen(const QString &p_strFichero, int32_t p_lngX, int32
         return false;
     }
     return helpers::atrapar(QStringLiteral("Impresora_ImprimirImagen"), [&] {
+        // Only SVG, PNG and BMP content is decoded: the name may come from a print file.
+        if (!B_FUN_IMAGEN::booImagenLegible(file))
+            throw RunError(kErrTypeMismatch, QStringLiteral("No se puede leer la imagen '%1'.").arg(file));
         QPainter &page = painter();
         const double unit = printer().unitsPerTwip();
         int32_t width = 0;
@@ -274,6 +288,8 @@ bool Impresora_ImprimirPreimpreso(const QString &p_strFichero, bool &p_booError)
         return false;
     }
     if (!helpers::atrapar(QStringLiteral("Impresora_ImprimirPreimpreso"), [&] {
+            if (!B_FUN_IMAGEN::booImagenLegible(file))
+                throw RunError(kErrTypeMismatch, QStringLiteral("No se puede leer la imagen '%1'.").arg(file));
             QPainter &page = painter();
             if (!booDibujarFichero(page, file, 0, 0, 0, 0, printer().unitsPerTwip()))
                 throw RunError(kErrTypeMismatch, QStringLiteral("No se puede leer la imagen '%1'.").arg(file));

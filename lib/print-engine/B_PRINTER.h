@@ -11,6 +11,7 @@
 // Failures are trapped and shown in an information box titled with the routine's label.
 
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 #include <cstdint>
 
@@ -50,6 +51,8 @@ void Impresora_FinDocumento();
 QString strResolverFichero(const QString &p_strRuta);
 // Draws a picture file (SVG or raster) into `painter` at a place and size in device units;
 // an empty size draws it at its own size (`unitsPerTwip` converts). False when not drawn.
+// The own size of a picture file in twips (see above); empty when it cannot be read.
+QSizeF tamanoPropioEnTwips(const QString &p_strFichero);
 bool booDibujarFichero(QPainter &p_painter, const QString &p_strFichero, double p_x, double p_y, double p_ancho,
                        double p_alto, double p_unitsPerTwip);
 

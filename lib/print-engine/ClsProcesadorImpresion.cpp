@@ -11,12 +11,15 @@
 #include "MessageBox.h"
 #include "RunError.h"
 #include "StorageEngine.h"
+#include "SystemPrinter.h"
 #include "clsDocumentoImpresion.h"
 #include "clsGesMSG.h"
 #include "clsListaImpresion.h"
 #include "clsPaginaImpresion.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <cmath>
 
 namespace {
@@ -497,4 +500,58 @@ void ClsProcesadorImpresion::MarcarIncompleto(const QString &p_strMotivo)
         return;
     m_incompleto = true;
     m_motivoIncompleto = p_strMotivo;
+}
+
+bool ClsProcesadorImpresion::booImprimir_DocFichero(const QString &p_strFichero, const QString &p_strImpresora,
+                                                    bool p_booEndDoc, QString *p_strPaginaAdic,
+                                                    const std::optional<Collection> &p_colDatoAdic)
+{
+    QString paginaAdic;
+    QString &pagina = p_strPaginaAdic ? *p_strPaginaAdic : paginaAdic;
+    return B_Impresion::booImprimirDocumentoFichero(this, p_strFichero, p_strImpresora, p_booEndDoc, pagina,
+                                                    p_colDatoAdic);
+}
+
+void ClsProcesadorImpresion::FinImpresionDocFichero()
+{
+    helpers::sinAviso([] { helpers::SystemPrinter::instance().endDoc(); });
+}
+
+bool ClsProcesadorImpresion::booAgregarFicheroImpresion(const QString &p_strFichero)
+{
+    return helpers::atrapar(QStringLiteral("booAgregarFicImpresion"), [&] {
+        const QString target = strFicheroDOC();
+        if (target.isEmpty() || !QFileInfo(target).isFile())
+            throw RunError(kErrFileNotFound, QStringLiteral("No se encuentra el fichero de impresión '%1'.").arg(target));
+        if (m_writer && m_writer->booFicheroAbierto())
+            throw RunError(kErrPathFileAccess, QStringLiteral("El fichero de impresión '%1' sigue abierto.").arg(target));
+        // The source whole first: it may be the target itself.
+        QFile source(p_strFichero);
+        if (!source.open(QIODevice::ReadOnly))
+            throw RunError(kErrFileNotFound, QStringLiteral("No se puede abrir '%1': %2").arg(p_strFichero, source.errorString()));
+        const QByteArray added = source.readAll();
+        if (source.error() != QFileDevice::NoError)
+            throw RunError(kErrPathFileAccess, source.errorString());
+        source.close();
+        QFile current(target);
+        if (!current.open(QIODevice::ReadOnly))
+            throw RunError(kErrFileNotFound, QStringLiteral("No se puede abrir '%1': %2").arg(target, current.errorString()));
+        QByteArray result = current.readAll();
+        current.close();
+        if (!result.isEmpty() && !result.endsWith('\n'))
+            result.append("\r\n");
+        for (QByteArray line : added.split('\n')) {
+            while (line.endsWith('\r'))
+                line.chop(1);
+            QString type;
+            QString rest;
+            if (!B_FUN_IMAGEN::booDescomponerRegistroImpresion(QString::fromUtf8(line), type, rest) || type == u"DOC")
+                continue;
+            result.append(line).append("\r\n");
+        }
+        // Beside the target, then renamed over it.
+        QSaveFile out(target);
+        if (!out.open(QIODevice::WriteOnly) || out.write(result) != result.size() || !out.commit())
+            throw RunError(kErrPathFileAccess, QStringLiteral("No se puede escribir '%1': %2").arg(target, out.errorString()));
+    });
 }

@@ -31,6 +31,7 @@
 
 class F_PROCESADOR_DOC;
 class clsGesMSG;
+class clsListaImpresion;
 class clsPaginaImpresion;
 
 namespace platform {
@@ -112,6 +113,67 @@ public:
     Collection colPaginasAnexo() const { return m_paginasAnexo; }
     clsGesMSG *objGesMensajes() const { return m_mensajes.get(); }
     void DestruirCarpetasTemporales();
+
+    // ---- preview of this copy's print file (file mode, after FinalizarDocumento) ----
+    // The preview window waits on the caller's thread (window events keep running) until it is
+    // closed. Borrador: draft mode, no answer; Declaracion: the answer tells whether the user
+    // asked for the declaration; Libre: no mark, no reference. The language is not used.
+    void Preview_ModoBorrador(const QString &p_strReferenciaDocumento, const QString &p_strIdioma,
+                              const QString &p_strImpresora);
+    void Preview_ModoDeclaracion(const QString &p_strReferenciaDocumento, const QString &p_strIdioma,
+                                 const QString &p_strImpresora, bool &p_booImpresionSolicitada);
+    void Preview_ModoLibre(const QString &p_strIdioma, const QString &p_strImpresora, bool &p_booImpresionSolicitada);
+    // False, with its message, in printer mode or when the print file does not exist; silent in
+    // no mode. Failures are shown under "Preview".
+    void Preview(bool p_booMarca, const QString &p_strReferencia, const QString &p_strIdioma, const QString &p_strImpresora,
+                 int32_t p_lngTipoPreview, bool &p_booImpresionSolicitada);
+
+    // Prints the printable pages of a print file (B_Impresion::booImprimirDocumentoFichero) on
+    // the printer of that name with this processor's orientation. With `p_booEndDoc` false the
+    // pages stay in the open printer document (one PDF file, one job) for later files.
+    bool booImprimir_DocFichero(const QString &p_strFichero, const QString &p_strImpresora, bool p_booEndDoc,
+                                QString *p_strPaginaAdic = nullptr,
+                                const std::optional<Collection> &p_colDatoAdic = std::nullopt);
+    // Ends a printer document left open. Silent.
+    void FinImpresionDocFichero();
+    // Appends every record line of another print file except its DOC records to this
+    // processor's (closed) print file. The source is read whole first (it may be the target
+    // itself) and the result replaces the target in one step: a failure leaves the target as it
+    // was. False, with a box titled "booAgregarFicImpresion", on any failure.
+    bool booAgregarFicheroImpresion(const QString &p_strFichero);
+
+    // ---- pages with their lists continued on copies of the page or on annex pages ----
+    //
+    // List data: under each list's code, for a "SIMPLE" list a collection with DATOS (lines) and
+    // TOTALES; for a "DETALLE" list a collection of elements, each with DATOS and TOTALES. The
+    // detail elements are changed in place (DATOS keeps the first lngLineas lines, ANEXOS gets
+    // the rest in blocks): they cannot be passed a second time.
+
+    // Prints the page with all its lists: lists without annex page on as many copies of the page
+    // as the longest needs, lists with one on their annex pages, detail overflow on the detail
+    // list's annex page with that element's totals merged into the page data while it prints.
+    // Lists of both kinds on one page are refused with a box and nothing printed. An unknown
+    // page is told and answers true. False after any failure (box "booImprimirPagina_ConAnexos").
+    bool booImprimirPagina_y_Anexos(const QString &p_strCodigoPagina, Collection &p_colDatosMAC,
+                                    Collection &p_colDatosImpresionListas, bool p_booImprimirSiempre,
+                                    bool &p_booPaginaImpresa);
+    // The page once, as its own print operation decides. False for an unknown page.
+    bool booImprimirPagina(const QString &p_strCodigoPagina, Collection &p_colDatosMAC,
+                           const Collection &p_colDatosImpresionListas, bool p_booImprimirSiempre,
+                           bool &p_booPaginaImpresa);
+    // A listing: the page (code as given) as often as needed for the rows, `p_lngMax` rows a
+    // page taken from the front of `p_DatosLista`, each page followed by a new page; the
+    // application's title reads `p_strTitulo` meanwhile. `p_lngMax` below 1 prints nothing and
+    // is told (box "Imprimir Documento").
+    void MAC_ImprimirListado(Collection &p_Datos, Collection &p_DatosLista, const QString &p_strPagina, int32_t p_lngMax,
+                             const QString &p_strTitulo, int32_t &p_lngSalto);
+    void MAC_ImprimirListado(Collection &p_Datos, Collection &p_DatosLista, const QString &p_strPagina, int32_t p_lngMax,
+                             const QString &p_strTitulo);
+    // Puts the element's totals (the list's "TOTAL" fields) into the page data and records in
+    // `p_colDeshacer` how to take them out again; DeshacerCombinacion does so.
+    void CombinarMaestros(const clsListaImpresion &p_objLista, const Collection &p_colTotales, Collection &p_colDatosMAC,
+                          Collection &p_colDeshacer);
+    void DeshacerCombinacion(Collection &p_colDatosMAC, const Collection &p_colDeshacer);
     bool booEsPaginaAnexo(const QString &p_strCodigoPagina) const;
 
     // Whether the document of this copy is incomplete, and the first reason.

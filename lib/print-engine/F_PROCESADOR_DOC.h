@@ -52,6 +52,8 @@ public:
     // Deletes the run folder's files and the folder. Silent.
     void Cerrar();
     QString strFicheroDOC() const;
+    // True between the start of the print file and FinDocumento.
+    bool booFicheroAbierto() const { return m_file && m_file->file.isOpen(); }
     bool booModoGeneracionFicXML() const { return m_xml != nullptr; }
 
     // The clock of FECHA and HORA (tests set a fixed one; empty: the system's).

@@ -7,10 +7,35 @@
 #include "Collection.h"
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 class ClsProcesadorImpresion;
+
+// The common-format generator's conversion of a form partida to the common transmission
+// format's numbering. The common number and sequence start as the form's; a conversion row of
+// the partida and sequence (or of the partida for any sequence) gives the common number, type
+// and error value (and, for the exact sequence, the common sequence); without a row the type and
+// error value stay empty.
+class clsGeneradorFtoComun {
+public:
+    virtual ~clsGeneradorFtoComun() = default;
+    virtual void ConversionTremora_Comun(int32_t p_lngPartida, int32_t p_lngSecuencia, int32_t &p_lngPartidaComun,
+                                         int32_t &p_lngSecuenciaComun, QString &p_strTipoComun,
+                                         QString &p_strValorError) = 0;
+};
+
+// The writer's data of grouped lists: the blocks of each list, gathered in the order lists
+// first appear, put in place of the list's bookmark line when the file is closed.
+class clsInfoListasXML {
+public:
+    virtual ~clsInfoListasXML() = default;
+    // Whether data of the list (identifier trimmed and upper-cased) were added.
+    virtual bool booListaRegistrada(const QString &p_strId_Lista) = 0;
+    // Registers the list on its first call and appends the block to its data.
+    virtual bool booAgregarDatosLista(const QString &p_strLista, const Collection &p_colDatos) = 0;
+};
 
 class clsFicFC_XML {
 public:
@@ -22,8 +47,8 @@ public:
     virtual bool booEscribirColeccion(const Collection &p_colRegistros) = 0;
     // Closes the file, puts the lists' blocks in place and builds the common format.
     virtual bool booCerrar() = 0;
-    // The partida lines of one stored page, written through booEscribirColeccion.
-    virtual bool booEscribirPagina(const Collection &p_colPagina, ClsProcesadorImpresion *p_objPi) = 0;
+    virtual clsGeneradorFtoComun *objGeneradorFtoComun() = 0;
+    virtual clsInfoListasXML *objInfoListasXML() = 0;
 };
 
 namespace clsFicFC_XML_Fabrica {

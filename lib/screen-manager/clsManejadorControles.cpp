@@ -303,6 +303,65 @@ void clsManejadorControles::DeshabilitarControles(QWidget *p_frmForm)
         helpers::setControlEnabled(control, false);
 }
 
+void clsManejadorControles::RecuperarTagControles(QWidget *p_Form)
+{
+    m_colTagControles.clear();
+    for (QObject *control : helpers::formControls(p_Form)) {
+        const QString tag = helpers::upperTrim(control->property("Tag").toString());
+        if (tag.isEmpty())
+            continue;
+        if (controlPorTag(tag)) {
+            platform::msgBox(QStringLiteral("Hay valor de Tag duplicado: '%1'.").arg(tag), platform::MsgIcon::None);
+            continue;
+        }
+        m_colTagControles.append({tag, QPointer<QObject>(control)});
+    }
+}
+
+QObject *clsManejadorControles::controlPorTag(const QString &p_strTag) const
+{
+    for (const auto &[tag, control] : m_colTagControles)
+        if (tag == p_strTag)
+            return control.data();
+    return nullptr;
+}
+
+QString clsManejadorControles::strValorControl(const QString &p_strTag) const
+{
+    const QString tag = helpers::upperTrim(p_strTag);
+    QObject *control = controlPorTag(tag);
+    if (!control) {
+        platform::msgBox(QStringLiteral("No se pudo encontrar ningún control con el TAG: '%1'").arg(tag),
+                         platform::MsgIcon::Information);
+        return QString();
+    }
+    QString value;
+    helpers::sinAviso([&] {
+        const QString property = gpan::hasProperty(control, QStringLiteral("Text")) ? QStringLiteral("Text")
+                                                                                       : QStringLiteral("Caption");
+        value = helpers::trimBlanks(gpan::getProperty(control, property).toString());
+    });
+    return value;
+}
+
+void clsManejadorControles::strValorControl(const QString &p_strTag, const QString &p_strValor)
+{
+    const QString tag = helpers::upperTrim(p_strTag);
+    if (tag.isEmpty())
+        return;
+    QObject *control = controlPorTag(tag);
+    if (!control) {
+        platform::msgBox(QStringLiteral("No se pudo encontrar ningún control con el TAG: '%1'").arg(tag),
+                         platform::MsgIcon::Information);
+        return;
+    }
+    helpers::sinAviso([&] {
+        const QString property = gpan::hasProperty(control, QStringLiteral("Text")) ? QStringLiteral("Text")
+                                                                                       : QStringLiteral("Caption");
+        gpan::setProperty(control, property, Variant(p_strValor));
+    });
+}
+
 QString clsManejadorControles::strLeerINI(const QString &p_strFichero, const QString &p_strSeccion,
                                           const QString &p_strClave, const QString &p_strDefecto)
 {

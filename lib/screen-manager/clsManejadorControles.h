@@ -23,6 +23,8 @@
 #include "Collection.h"
 #include "clsMiniGesObj.h"
 
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 
@@ -62,6 +64,16 @@ public:
     void RecuperarEstadoControles(QWidget *p_frmForm);
     void DeshabilitarControles(QWidget *p_frmForm);
 
+    // Rebuilds the table of the form's controls by their "Tag" property (trimmed, upper-cased;
+    // empty tags are left out). A tag given twice shows "Hay valor de Tag duplicado: '<tag>'."
+    // once per extra control; the first control keeps it.
+    void RecuperarTagControles(QWidget *p_Form);
+    // The text (for a control without text, the caption) of the control of that tag, trimmed;
+    // an unknown tag shows "No se pudo encontrar ningún control con el TAG: '<tag>'" and gives "".
+    QString strValorControl(const QString &p_strTag) const;
+    // Sets that text (or caption); an empty tag does nothing, an unknown one shows the same box.
+    void strValorControl(const QString &p_strTag, const QString &p_strValor);
+
     int32_t lngAnchoInicial() const { return m_lngAnchoInicial; }
     int32_t lngAltoInicial() const { return m_lngAltoInicial; }
 
@@ -82,4 +94,7 @@ private:
     Collection m_colEstadoControles;
     Collection m_colControlesAdaptables;
     Collection m_colControlesConMemoria;
+    // Controls by tag, in the order found; a control gone from its form reads as missing.
+    QList<std::pair<QString, QPointer<QObject>>> m_colTagControles;
+    QObject *controlPorTag(const QString &p_strTag) const;
 };

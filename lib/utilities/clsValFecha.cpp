@@ -236,7 +236,7 @@ void clsValFecha::Asignar_Siglo_Ano()
                 return false;
             const int currentYear = m_today().year();
             const int referenceYear = currentYear > 2000 ? currentYear : 2020;
-            const int pivot = (referenceYear + 1) % 2000;
+            const int pivot = (referenceYear + (m_booPivoteSinAnoSiguiente ? 0 : 1)) % 2000;
             switch (m_intNum_Digitos_Ano) {
             case 1:
                 m_intAno_con_siglo = int16_t(m_intAno + 2000);

@@ -90,6 +90,10 @@ public:
     QString strAno_aa() const { return strAno_con_Siglo().right(2); }
     QString strAno_con_Siglo() const { return booFmt_Correcto() ? m_strAno_con_Siglo : QString(); }
 
+    // The presentation manager's century of a two-digit year: the pivot is the reference year
+    // modulo 2000, without the year added. Set it before the value.
+    void setPivoteSinAnoSiguiente(bool value) { m_booPivoteSinAnoSiguiente = value; }
+
     // Sets the value and analyses it; the value already held and analysed is kept as it is.
     void strValor(const QString &value);
     QString strValor() const { return m_estado.strValor(); }
@@ -124,6 +128,7 @@ private:
     int16_t m_intAno_Menor_Valido = 1500;
     int16_t m_intAno_Mayor_Valido = 2500;
     tipFormatoFecha m_Formato = tipffDDMMAAAA;
+    bool m_booPivoteSinAnoSiguiente = false;
 
     int16_t m_intNum_Digitos_Dia = 0;
     int16_t m_intDia = 0;

@@ -250,8 +250,7 @@ bool F_PANTALLA_VISOR::booExtraerInternet(const QString &p_strArchivo)
         throw RunError::fromNumber(75);
     m_strCarpetaZip = carpeta;
     clsCompresorZip zip;
-    zip.strPassword = KVG_FINI::strLeerINI(m_objVisor->strFicheroConfiguracion, kSeccion,
-                                           QStringLiteral("ClaveInternet"), kClaveInternetDefecto);
+    zip.strPassword = gdll::strClaveInternet(m_objVisor->strFicheroConfiguracion);
     const QString idiomaCajas = platform::messageBoxLanguage();
     platform::setMessageBoxLanguage(m_objVisor->strIdioma == u"E" ? QStringLiteral("E") : QStringLiteral("C"));
     const bool extraido = zip.booDescomprimir(p_strArchivo, carpeta);

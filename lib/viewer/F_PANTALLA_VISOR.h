@@ -17,6 +17,7 @@
 // line's number. A record whose parent type has no node stops the load with a message naming
 // its line and type. While a file loads the window refuses to close. Window thread only.
 
+#include "ClaveInternet.h"
 #include "Collection.h"
 
 #include <QHash>
@@ -41,7 +42,8 @@ class F_PANTALLA_VISOR : public QWidget {
     Q_OBJECT
 
 public:
-    static inline const QString kClaveInternetDefecto = QStringLiteral("Quarvent Soli Meridaxo");
+    // The online files' password when the setting is absent (one default, shared with the print module).
+    static inline const QString kClaveInternetDefecto = gdll::kClaveInternetDefecto;
     // Limits of an online archive before anything is extracted.
     static constexpr int kMaximoEntradas = 16;
     static constexpr qint64 kMaximoBytes = qint64(256) * 1024 * 1024;

@@ -47,8 +47,9 @@ TEST(CargaDefiniciones, loadsTheObjectsOfTheReadDatabase)
     QStringList nombres;
     for (int i = 1; i <= gestor.lngNumObjetos(); ++i)
         nombres << gestor.strNombreObjeto(i);
-    EXPECT_EQ(nombres, (QStringList{"DECLARACION", "DECLARANTE", "OPERACION", "OPERADOR", "PRESENTADOR", "RECTIFICACION",
-                                    "REPRESENTANTE"}));
+    EXPECT_EQ(nombres, (QStringList{"DATOS_ADICIONALES_R0", "DATOS_ADICIONALES_R1", "DATOS_ADICIONALES_R2",
+                                    "DATOS_ADICIONALES_R6", "DATOS_ADICIONALES_R8", "DECLARACION", "DECLARANTE",
+                                    "OPERACION", "OPERADOR", "PRESENTADOR", "RECTIFICACION", "REPRESENTANTE"}));
     Collection propiedades;
     gestor.ObtenerListaPropiedades(QStringLiteral("operacion"), propiedades);
     EXPECT_EQ(elementos(propiedades), (QStringList{"COD_PAIS", "NIF_COM", "NOM", "CLAVE", "BASE_IMP", "PAIS",

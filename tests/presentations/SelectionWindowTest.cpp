@@ -9,6 +9,7 @@
 #include "PresentationsFixture.h"
 #include "clsCampoConsulta.h"
 #include "clsComboConsulta.h"
+#include "F_TELVORA.h"
 #include "iPresentacion.h"
 
 #include <QComboBox>
@@ -217,9 +218,21 @@ TEST_F(SelectionWindow, SelectedRowsReachThePresentationObjectInListOrder)
         {"a refused check", 1, false, true, false, {"booValidarSeleccion"}, {"La selección mezcla periodos"}},
         {"a failed presentation that refreshes", 2, true, false, true, {"booValidarSeleccion", "booRealizarPresentacion"}, {}},
     };
+    // The portal is offered after an online presentation that succeeded: answered No.
+    int ofertas = 0;
+    QTimer portal;
+    QObject::connect(&portal, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *oferta = qobject_cast<F_TELVORA *>(w); oferta && oferta->isVisible()) {
+                ++ofertas;
+                oferta->findChild<QPushButton *>(QStringLiteral("cmd(1)"))->click();
+            }
+    });
+    portal.start(10);
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
         m_box->clear();
+        ofertas = 0;
         presentacion.llamadas.clear();
         presentacion.validar = caso.validar;
         presentacion.resultado = caso.resultado;
@@ -235,6 +248,7 @@ TEST_F(SelectionWindow, SelectedRowsReachThePresentationObjectInListOrder)
             EXPECT_EQ(llamada.claves, QStringList({"A11111111/2T", "B12345678/1T"}));
         }
         EXPECT_EQ(miembros, caso.miembros);
+        EXPECT_EQ(ofertas, caso.boton == 2 && caso.validar && caso.resultado ? 1 : 0);
         EXPECT_EQ(m_box->texts(), caso.cajas);
         for (const auto &caja : m_box->shown())
             EXPECT_EQ(caja.title, ventana->windowTitle());

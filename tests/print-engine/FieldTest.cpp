@@ -17,7 +17,8 @@ public:
     bool booCrear(const QString &, const Collection &) override { return true; }
     bool booEscribirColeccion(const Collection &) override { return true; }
     bool booCerrar() override { return true; }
-    bool booEscribirPagina(const Collection &, ClsProcesadorImpresion *) override { return true; }
+    clsGeneradorFtoComun *objGeneradorFtoComun() override { return nullptr; }
+    clsInfoListasXML *objInfoListasXML() override { return nullptr; }
 };
 
 class FieldTest : public PrintEngineFixture {

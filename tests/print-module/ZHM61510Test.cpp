@@ -363,6 +363,8 @@ TEST_F(ZHM61510Test, AReadingThatStopsWithoutAFindingSaysWhere)
         auto database = platform::Database::open(path("sin-declarante.mdb"), true, false, error);
         ASSERT_TRUE(database);
         database->execute(QStringLiteral("DELETE FROM MI_OBJETOS WHERE OBJETO = 'DECLARANTE'"));
+        // The online formats name the declarant's counters: without it they would stop the start.
+        database->execute(QStringLiteral("DELETE FROM MI_FORMATO_XML"));
     }
     instalar(true, path("sin-declarante.mdb"));
     write(path("datos.txt"), platform::toAnsi(declaracion(QStringLiteral("B48000002"), QStringLiteral("REF1"))));

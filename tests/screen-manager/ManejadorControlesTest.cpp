@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -281,3 +282,42 @@ TEST_F(GpanManejador, withTheSettingsFileGivenNothingMoreIsAssignedOrWrittenAfte
     EXPECT_EQ(platform::profileString(fichero, QStringLiteral("S"), QStringLiteral("Texto"), QStringLiteral("nada")),
               QStringLiteral("actual"));
 }
+
+namespace {
+
+// Values by tag: text boxes by their text, labels by their caption; a duplicate tag is told
+// once per extra control and the first keeps it; an unknown tag is told and reads empty.
+TEST_F(GpanManejador, controlsAreReadAndWrittenByTheirTag)
+{
+    auto *etiqueta = m_form.control<QLabel>(QStringLiteral("lblTitulo"), 20, 100, 100, 22);
+    auto *otro = m_form.control<QLineEdit>(QStringLiteral("txtOtro"), 20, 130, 100, 22);
+    auto *tercero = m_form.control<QLineEdit>(QStringLiteral("txtTercero"), 20, 160, 100, 22);
+    m_form.texto->setProperty("Tag", QStringLiteral(" ruta "));
+    otro->setProperty("Tag", QStringLiteral("RUTA"));
+    tercero->setProperty("Tag", QStringLiteral("Ruta"));
+    etiqueta->setProperty("Tag", QStringLiteral("titulo"));
+    m_form.texto->setText(QStringLiteral("  /datos  "));
+    otro->setText(QStringLiteral("segundo"));
+    etiqueta->setText(QStringLiteral(" Cabecera "));
+
+    m_manejador.RecuperarTagControles(&m_form);
+    EXPECT_EQ(m_box.box().texts(), (QStringList{QStringLiteral("Hay valor de Tag duplicado: 'RUTA'."),
+                                                QStringLiteral("Hay valor de Tag duplicado: 'RUTA'.")}));
+    m_box.box().clear();
+    EXPECT_EQ(m_manejador.strValorControl(QStringLiteral("Ruta ")), QStringLiteral("/datos"));
+    EXPECT_EQ(m_manejador.strValorControl(QStringLiteral("TITULO")), QStringLiteral("Cabecera"));
+    m_manejador.strValorControl(QStringLiteral("titulo"), QStringLiteral("Nuevo"));
+    m_manejador.strValorControl(QStringLiteral("ruta"), QStringLiteral("/otra"));
+    EXPECT_EQ(etiqueta->text(), QStringLiteral("Nuevo"));
+    EXPECT_EQ(m_form.texto->text(), QStringLiteral("/otra"));
+    EXPECT_EQ(otro->text(), QStringLiteral("segundo"));
+    EXPECT_TRUE(m_box.box().texts().isEmpty());
+
+    EXPECT_EQ(m_manejador.strValorControl(QStringLiteral("nada")), QString());
+    m_manejador.strValorControl(QStringLiteral("nada"), QStringLiteral("x"));
+    m_manejador.strValorControl(QStringLiteral("  "), QStringLiteral("x"));
+    EXPECT_EQ(m_box.box().texts(), (QStringList{QStringLiteral("No se pudo encontrar ningún control con el TAG: 'NADA'"),
+                                                QStringLiteral("No se pudo encontrar ningún control con el TAG: 'NADA'")}));
+}
+
+}  // namespace

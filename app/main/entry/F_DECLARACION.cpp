@@ -11,6 +11,7 @@
 #include "WaitCursor.h"
 #include "clsGestorValidar349.h"
 #include "clsManejadorControles.h"
+#include "iPresentacion.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -74,9 +75,6 @@ F_DECLARACION::F_DECLARACION(QWidget *parent)
     }
     m_ui->cmd_3->setIcon(icono(kImagenImpresion));
     m_ui->cmd_4->setIcon(icono(kImagenInternet));
-    // Presenting is wired by the presentation.
-    m_ui->cmd_3->setEnabled(false);
-    m_ui->cmd_4->setEnabled(false);
 }
 
 F_DECLARACION::~F_DECLARACION() = default;
@@ -167,8 +165,81 @@ void F_DECLARACION::cmd_Click(int p_intIndice)
     case 0: MostrarPeriodo(); break;
     case 1:
     case 2: Listas(p_intIndice); break;
+    case 3: Presentar(QStringLiteral("P")); break;
+    case 4: Presentar(QStringLiteral("I")); break;
     case 5: Descargar(); break;
     default: break;
+    }
+}
+
+void F_DECLARACION::Presentar(const QString &p_strTipo)
+{
+    const QString titulo = QStringLiteral("Presentar");
+    QPointer<F_DECLARACION> vivo(this);
+    QString nif;
+    QString periodo;
+    int32_t ejercicio = 0;
+    int32_t secuencia = 0;
+    std::unique_ptr<iPresentacion> presentacion;
+    if (!atrapar(titulo, [&] {
+            const Collection declaracion = modelo::instancia(Datos, kDeclaracion);
+            nif = modelo::texto(modelo::instancia(Datos, kDeclarante), QStringLiteral("NIF"));
+            ejercicio = modelo::entero(declaracion, QStringLiteral("EJERCICIO"));
+            periodo = modelo::texto(declaracion, QStringLiteral("COD_PERIODO"));
+            secuencia = modelo::entero(declaracion, QStringLiteral("SECUENCIA"));
+            if (!iPresentacion::fabrica)
+                throw RunError::fromNumber(kErrObjectRequired);
+            presentacion = iPresentacion::fabrica();
+            if (!presentacion)
+                throw RunError::fromNumber(kErrObjectRequired);
+            presentacion->strIdioma = strIdioma;
+        }))
+        return;
+    Collection mensajes;
+    bool valida = false;
+    atrapar(titulo, [&] { valida = presentacion->booValidarSeleccion(Datos, p_strTipo, mensajes, true); });
+    if (!valida) {
+        if (mensajes.count() > 0) {
+            Collection errores;
+            for (const Collection::Entry &e : mensajes) {
+                Collection registro;
+                registro.add(QStringLiteral("MSG"));
+                registro.add(e.value.toString());
+                errores.add(registro);
+            }
+            bool continuar = true;
+            QORVA_MAIN::MostrarMensajeError(errores, strIdioma, this, strNombre, true, continuar);
+        }
+        return;
+    }
+    // A declaration whose save failed is not what the user sees: it is not presented.
+    bool guardada = false;
+    atrapar(titulo, [&] {
+        guardada = m_Declaracion.booMEM_BAS(Datos, nif, ejercicio, periodo, secuencia, false, strIdioma);
+    });
+    if (!guardada)
+        return;
+    // Each control's own state (not the one its container gives it), all read before any is
+    // disabled, so that the restore gives every control back exactly what it had.
+    std::vector<std::pair<QPointer<QWidget>, bool>> estados;
+    for (QWidget *control : findChildren<QWidget *>())
+        estados.emplace_back(control, !control->testAttribute(Qt::WA_ForceDisabled));
+    for (const auto &[control, activo] : estados)
+        control->setEnabled(false);
+    m_booEsperando = true;
+    atrapar(titulo, [&] {
+        bool refrescar = false;
+        presentacion->booRealizarPresentacion(Datos, p_strTipo, refrescar, nullptr);
+    });
+    if (!vivo)
+        return;
+    m_booEsperando = false;
+    for (const auto &[control, activo] : estados)
+        if (control)
+            control->setEnabled(activo);
+    if (!presentacion->booTelvorraMostrado) {
+        activateWindow();
+        setFocus();
     }
 }
 

@@ -2,8 +2,9 @@
 // F_DECLARACION: the hub of one declaration. It shows who declares, the exercise, period and
 // kind of the declaration and the counts and amounts of its operations and rectifications,
 // and offers the commands cmd(0) period data (F_PERIODO), cmd(1) the operation list, cmd(2)
-// the rectification list, cmd(3)/cmd(4) the two presentations (shown, disabled: presenting
-// is wired by the presentation) and cmd(5) leave. It edits nothing itself.
+// the rectification list, cmd(3)/cmd(4) the presentation of this declaration alone on paper
+// or as the online file (through the program's presentation object, iPresentacion::fabrica)
+// and cmd(5) leave. It edits nothing itself.
 //
 // The declaration list opens it with the declarant under "DECLARANTE" and the declaration
 // (loaded with its totals) under "DECLARACION" in Datos, shows it as a maximised child and
@@ -59,6 +60,9 @@ private:
     void cmd_Click(int p_intIndice);
     void AlinearCuentas();
     void Listas(int p_intComando);
+    // Checks, saves and presents this declaration ("P" or "I"); a refused check shows each
+    // message in its own box and saves nothing; a failed save presents nothing.
+    void Presentar(const QString &p_strTipo);
     // Shows the list and runs events until it has unloaded.
     static void EsperarLista(VentanaListaDeclaracion &p_Lista);
 

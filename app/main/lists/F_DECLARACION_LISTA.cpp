@@ -583,7 +583,7 @@ bool F_DECLARACION_LISTA::CopiarDeclaracion(const Collection &p_colElemento)
         causa = colector.strPrimera();
     }
     if (!correcto) {
-        QString texto = mensaje(QStringLiteral("PAN"), 34);
+        QString texto = mensaje(QStringLiteral("PAN"), 41);
         if (!causa.isEmpty())
             texto += u'\n' + causa;
         platform::messageBox().show(kTituloCopia, texto, platform::MsgIcon::Information, platform::MsgButtons::Ok);

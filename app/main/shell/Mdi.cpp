@@ -1,4 +1,5 @@
 #include "Mdi.h"
+#include "iPresentacion.h"
 
 #include "Atrapar.h"
 #include "B_API.h"
@@ -40,7 +41,7 @@ const Mdi::Elemento Mdi::kMenu[] = {
     {"MnuDec", 3, "&Salir_", true, &Mdi::MnuDec_Salir},
     {"<", 0, "", true, nullptr},
     {"mnuPresentador", 0, "&Presentador_", true, nullptr},
-    {"mnuImpresos", 0, "Disquetes e &Impresos_", true, nullptr},
+    {"mnuImpresos", 0, "Disquetes e &Impresos_", true, &Mdi::mnuImpresos_Click},
     {">mnuUtil", 0, "Utilidades_", true, nullptr},
     {"mnuHacerCop", 0, "&Hacer copia de seguridad_", true, &Mdi::mnuHacerCop_Click},
     {"mnuRecuperarCop", 0, "&Recuperar copia de seguridad_", true, &Mdi::mnuRecuperarCop_Click},
@@ -150,6 +151,8 @@ void Mdi::ConstruirMenu()
 
     // The import needs its importer.
     item(QStringLiteral("mnuImportar"))->setEnabled(bool(fabricaImportador));
+    // The presentation needs the program's presentation object.
+    item(QStringLiteral("mnuImpresos"))->setEnabled(bool(iPresentacion::fabrica));
 
     // The file viewer and the documents of outside components.
     const std::pair<const char *, Comando> ordenes[] = {{"mnuVisor", &Mdi::mnuVisor_Click},

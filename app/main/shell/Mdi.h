@@ -149,6 +149,9 @@ private:
     void mnuAyCons_Click();
     void mnuPeriodos_Click();
     void mnuImportar_Click();
+    // The presentation of declarations: exclusive access (kept afterwards), a recorded
+    // presenter, then the selection window of a presentation manager over the disabled window.
+    void mnuImpresos_Click();
     // Around the backup commands: exclusive access and the write database closed (false when
     // another user works), then the database open and the access shared again.
     bool booCerrarParaCopia(const QString &p_strTitulo);

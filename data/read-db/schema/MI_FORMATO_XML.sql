@@ -1,19 +1,16 @@
--- Format definition table of the file processor: one row per field of a record layout, or per
--- opening of a repeating table (CONTADOR "TAB", TIPO_DATO its rows, LONGITUD its field rows).
--- The loader reads every column as text; ORDEN orders a layout's rows as a number.
+-- The elements of the online file's documents: one row per element of a document kind ("P" the
+-- presenter's document, "D" a declaration's), in ORDEN order. ORIGEN "CONTADOR" takes the value
+-- of the document's print values under "K_" + VALOR (a print counter, ordinary or alternative,
+-- that some object of MI_OBJETOS gives); "CABECERA" the file's header key VALOR (K_24 form,
+-- K_25 exercise, K_26 kind of period). OBLIGATORIO "S" refuses an empty value; LONGITUD is the
+-- longest value. Element names are declared in the online file's schema.
 CREATE TABLE MI_FORMATO_XML (
-  TIPO_REG TEXT(10) NOT NULL COLLATE JET,
+  TIPO_DOC TEXT(1) NOT NULL COLLATE JET,
   ORDEN LONG NOT NULL,
-  NOMBRE TEXT(50) COLLATE JET,
-  TIPO_DATO TEXT(10) COLLATE JET,
-  VAL_DEF TEXT(255) COLLATE JET,
-  DESCRIPCION TEXT(255) COLLATE JET,
-  OBJETO TEXT(50) COLLATE JET,
-  PROPIEDAD TEXT(50) COLLATE JET,
-  TIPO_VISOR TEXT(255) COLLATE JET,
-  CONTADOR TEXT(10) COLLATE JET,
-  LONGITUD TEXT(10) COLLATE JET,
-  DEFINE_REG TEXT(1) COLLATE JET,
+  ELEMENTO TEXT(50) NOT NULL COLLATE JET,
+  ORIGEN TEXT(10) NOT NULL COLLATE JET,
+  VALOR TEXT(10) NOT NULL COLLATE JET,
   OBLIGATORIO TEXT(1) COLLATE JET,
-  PRIMARY KEY (TIPO_REG, ORDEN)
+  LONGITUD LONG NOT NULL,
+  PRIMARY KEY (TIPO_DOC, ORDEN)
 );

@@ -187,7 +187,7 @@ TEST_F(F_DECLARACIONTest, theLabelsShowTheDeclarationAndTheNoneLabelsStandInForE
         EXPECT_EQ(form->lbl(5)->text(), QString::fromUtf8(caso.ninguna));
         for (int presentar : {3, 4}) {
             EXPECT_TRUE(form->cmd(presentar)->isVisible());
-            EXPECT_FALSE(form->cmd(presentar)->isEnabled());
+            EXPECT_TRUE(form->cmd(presentar)->isEnabled());
         }
         EXPECT_TRUE(cajas().isEmpty());
     }
@@ -334,9 +334,9 @@ TEST_F(F_DECLARACIONTest, aPeriodChangeShowsAtOnceAndACancelledOneChangesNothing
     EXPECT_EQ(modelo::entero(declaracion, QStringLiteral("SECUENCIA")), 1);
     EXPECT_EQ(filas(QStringLiteral("SELECT PERIODO, SECUENCIA, SUSTITUTIVA, CAMBIO_PERIODO FROM DECLARACIONES")),
               QStringList{QStringLiteral("02|1|S|X")});
-    // The controls are as they were before the dialog: presenting still off.
+    // The controls are as they were before the dialog.
     EXPECT_TRUE(form->cmd(1)->isEnabled());
-    EXPECT_FALSE(form->cmd(3)->isEnabled());
+    EXPECT_TRUE(form->cmd(3)->isEnabled());
     EXPECT_FALSE(form->booEsperando());
 
     // The next list gets the declaration under its new key.

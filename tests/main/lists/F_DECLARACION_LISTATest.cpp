@@ -235,7 +235,7 @@ TEST_F(F_DECLARACION_LISTATest, aCopyThatFailsMidwayLeavesNothingAndShowsOneBox)
     ventana.cmd(3)->click();
     const QStringList mostradas = cajas();
     ASSERT_EQ(mostradas.size(), 1) << mostradas.join(u'\n').toStdString();
-    EXPECT_TRUE(mostradas.first().startsWith(QStringLiteral("Copiar Declaracion|") + mensaje(QStringLiteral("PAN"), 34, QStringLiteral("C"))))
+    EXPECT_TRUE(mostradas.first().startsWith(QStringLiteral("Copiar Declaracion|") + mensaje(QStringLiteral("PAN"), 41, QStringLiteral("C"))))
         << mostradas.first().toStdString();
     EXPECT_EQ(volcado(), antes);
     EXPECT_EQ(ventana.Datos.item(QStringLiteral("DECLARACION")).toCollection()->item(QStringLiteral("SECUENCIA")).toString(),

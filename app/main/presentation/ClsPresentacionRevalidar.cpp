@@ -1,0 +1,452 @@
+// The re-validation pass: every declaration to present is loaded again from the write database,
+// checked again with the validator into the manager's error tree, and its operations and
+// rectifications with errors get their error mark (written together at the end of the pass).
+#include "ClsPresentacion.h"
+
+#include "Atrapar.h"
+#include "HelperSupport.h"
+#include "KVG_FOR.h"
+#include "QORVA_MAIN.h"
+#include "RunError.h"
+#include "clsArbolErrores.h"
+#include "clsDeclaracion.h"
+#include "clsDeclarante.h"
+#include "clsGesMSG.h"
+#include "clsGesPresentacion.h"
+#include "clsGestorErrores.h"
+#include "clsGestorMarcas.h"
+#include "clsGestorValidar349.h"
+#include "clsListaErrores.h"
+#include "clsOperacion.h"
+#include "clsPresentador.h"
+#include "clsRectificacion349.h"
+#include "clsRegError.h"
+#include "frmProgreso.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+clsGestorValidar349 &validador()
+{
+    if (!QORVA_MAIN::objGestorValidar349)
+        throw RunError::fromNumber(424);
+    return *QORVA_MAIN::objGestorValidar349;
+}
+
+std::shared_ptr<clsListaErrores> nuevaLista()
+{
+    if (!QORVA_MAIN::objGestorErrores)
+        throw RunError::fromNumber(424);
+    auto lista = QORVA_MAIN::objGestorErrores->objCrearListaErrores();
+    if (!lista)
+        throw RunError::fromNumber(91);
+    return lista;
+}
+
+clsArbolErrores &arbol(clsGesPresentacion &p_Gestor)
+{
+    if (!p_Gestor.objArbolErrores)
+        throw RunError::fromNumber(91);
+    return *p_Gestor.objArbolErrores;
+}
+
+QString clave(int32_t p_lngClave) { return QStringLiteral("K_") + QString::number(p_lngClave); }
+
+Collection instancia(const Collection &p_Datos, const char *p_strObjeto)
+{
+    return helpers::coleccionDe(p_Datos.item(QString::fromLatin1(p_strObjeto)));
+}
+
+QString texto(const Collection &p_Instancia, const char *p_strPropiedad)
+{
+    return p_Instancia.item(QString::fromLatin1(p_strPropiedad)).toString();
+}
+
+// The mark of an error list: the first error whose mark is not "*" decides.
+QString marcaDe(clsListaErrores &p_Lista, const clsGestorMarcas &p_Marcas)
+{
+    QString marca;
+    for (const Collection::Entry &e : p_Lista.colErrores()) {
+        const auto error = e.value.objectAs<clsRegError>();
+        marca = p_Marcas.strObtenerMarca(error ? error->lngCodigo() : 0);
+        if (marca != u"*")
+            break;
+    }
+    return marca;
+}
+
+void procesarEventos() { QCoreApplication::processEvents(); }
+
+}  // namespace
+
+bool ClsPresentacion::booObtenerDatosPresentacion(Collection &p_colDatosFichero, Collection &p_colDatos,
+                                                  clsGesPresentacion &p_objGesPresentacion, bool p_booDesdeSeleccion,
+                                                  int32_t &p_lngTotalRelaciones, int32_t &p_lngTotalDeclaraciones)
+{
+    const QString titulo = QStringLiteral("Obtener datos presentación");
+    p_lngTotalRelaciones = 0;
+    p_lngTotalDeclaraciones = 0;
+    // 32 bits: a presentation of 50,000 records takes far more than 32,767 keys.
+    int32_t lngClave = 1;
+    int32_t lngClavePresentador = 0;
+    bool booErrores = false;
+    bool booFallo = false;
+    m_Marcas.clear();
+    auto paso = [&](const std::function<void()> &p_paso) {
+        if (!helpers::atrapar(titulo, p_paso))
+            booFallo = true;
+    };
+    frmProgreso *progreso = p_objGesPresentacion.frmProgreso.get();
+    paso([&] { p_objGesPresentacion.MostrarFormularioProgreso(); });
+    clsGestorMarcas marcas;
+    for (int32_t codigo = 22; codigo <= 35; ++codigo)
+        marcas.AgregarMarca(codigo, QStringLiteral("*"));
+    for (int32_t codigo = 62; codigo <= 73; ++codigo)
+        marcas.AgregarMarca(codigo, QStringLiteral("*"));
+
+    // One loaded declaration: its content, operations and rectifications, additional data.
+    auto unaDeclaracion = [&](Collection &p_colDeclaracion, int32_t p_lngClaveDeclarante, const QString &p_strNif,
+                              int32_t p_lngEjercicio, const QString &p_strPeriodo, int32_t p_lngSecuencia) {
+        int32_t operaciones = 0;
+        int32_t rectificaciones = 0;
+        paso([&] {
+            operaciones = instancia(p_colDeclaracion, "OPERACIONES").count();
+            rectificaciones = instancia(p_colDeclaracion, "RECTIFICACIONES").count();
+        });
+        if (booFallo)
+            return;
+        if (operaciones == 0 && rectificaciones == 0) {
+            paso([&] {
+                arbol(p_objGesPresentacion)
+                    .booAgregarError(clave(p_lngClaveDeclarante),
+                                     QORVA_MAIN::strObtenerMensaje(QStringLiteral("CLS"), 29, strIdioma) + u' ',
+                                     QString(), QString());
+                booErrores = true;
+            });
+        } else {
+            if (progreso) {
+                progreso->lngIncremento = 1;
+                progreso->setLngTotal(operaciones + rectificaciones);
+                progreso->setStrProceso(QString());
+            }
+            if (operaciones > 0 &&
+                !booObtenerDatosOperaciones(p_objGesPresentacion, lngClave, p_lngClaveDeclarante, p_colDeclaracion,
+                                            progreso, marcas, p_strNif, p_strPeriodo, p_lngEjercicio, p_lngSecuencia,
+                                            booErrores))
+                booFallo = true;
+            if (rectificaciones > 0 &&
+                !booObtenerDatosRectificaciones(p_objGesPresentacion, lngClave, p_lngClaveDeclarante,
+                                                p_colDeclaracion, progreso, marcas, p_strNif, p_strPeriodo,
+                                                p_lngEjercicio, p_lngSecuencia, booErrores))
+                booFallo = true;
+        }
+        if (!booRecuperarDatosAdicionalesR1(p_colDeclaracion) || !booRecuperarDatosAdicionalesR8(p_colDeclaracion))
+            booFallo = true;
+        if (booFallo)
+            return;
+        paso([&] {
+            instancia(p_colDatosFichero, "DECLARACIONES").add(p_colDeclaracion);
+            if (p_booDesdeSeleccion) {
+                const Collection declaracion = instancia(p_colDeclaracion, "DECLARACION");
+                p_lngTotalRelaciones += KVG_FOR::lngBAS_VAL(texto(declaracion, "NUM_OPER")) +
+                                        QORVA_MAIN::lngCalcularRegistros2Rectificaciones(
+                                            instancia(p_colDeclaracion, "RECTIFICACIONES"));
+            }
+        });
+    };
+
+    if (p_booDesdeSeleccion) {
+        if (p_colDatos.count() > 1 &&
+            !booObtenerDatosPresentador(p_objGesPresentacion, p_colDatosFichero, lngClavePresentador, lngClave,
+                                        booErrores))
+            booFallo = true;
+        if (!booFallo) {
+            paso([&] { p_colDatosFichero.add(Collection(), QStringLiteral("DECLARACIONES")); });
+            for (const Collection::Entry &entrada : p_colDatos) {
+                if (booFallo)
+                    break;
+                QString nif;
+                QString periodo;
+                int32_t ejercicio = 0;
+                int32_t secuencia = 0;
+                paso([&] {
+                    const Collection fila = helpers::coleccionDe(entrada.value);
+                    nif = texto(fila, "NIF");
+                    ejercicio = KVG_FOR::lngBAS_VAL(texto(fila, "EJERCICIO"));
+                    periodo = texto(fila, "PER_COD");
+                    secuencia = KVG_FOR::lngBAS_VAL(texto(fila, "SECUENCIA"));
+                });
+                Collection declaracion;
+                int32_t lngClaveDeclarante = 0;
+                if (!booFallo &&
+                    !booObtenerDatosDeclarante(p_objGesPresentacion, declaracion, lngClave, lngClaveDeclarante,
+                                               lngClavePresentador, booErrores, nif, progreso))
+                    booFallo = true;
+                if (!booFallo && !booObtenerDecOperRect(declaracion, ejercicio, periodo, secuencia))
+                    booFallo = true;
+                if (!booFallo)
+                    unaDeclaracion(declaracion, lngClaveDeclarante, nif, ejercicio, periodo, secuencia);
+            }
+            p_lngTotalDeclaraciones = p_colDatos.count();
+        }
+    } else {
+        paso([&] { p_colDatosFichero.add(Collection(), QStringLiteral("DECLARACIONES")); });
+        QString nif;
+        QString periodo;
+        int32_t ejercicio = 0;
+        int32_t secuencia = 0;
+        paso([&] {
+            const Collection declaracion = instancia(p_colDatos, "DECLARACION");
+            nif = texto(instancia(p_colDatos, "DECLARANTE"), "NIF");
+            ejercicio = KVG_FOR::lngBAS_VAL(texto(declaracion, "EJERCICIO"));
+            periodo = texto(declaracion, "COD_PERIODO");
+            secuencia = KVG_FOR::lngBAS_VAL(texto(declaracion, "SECUENCIA"));
+        });
+        Collection declaracion;
+        int32_t lngClaveDeclarante = 0;
+        if (!booFallo && !booObtenerDatosDeclarante(p_objGesPresentacion, declaracion, lngClave, lngClaveDeclarante,
+                                                    0, booErrores, nif, progreso))
+            booFallo = true;
+        if (!booFallo && !booObtenerDecOperRect(declaracion, ejercicio, periodo, secuencia))
+            booFallo = true;
+        if (!booFallo)
+            unaDeclaracion(declaracion, lngClaveDeclarante, nif, ejercicio, periodo, secuencia);
+        p_lngTotalRelaciones = 0;
+        p_lngTotalDeclaraciones = 0;
+    }
+
+    // The marks of the pass, in one transaction; a failure stops the presentation, so that
+    // no declaration goes out with marks that were never written.
+    if (!booFallo && !booGrabarMarcas())
+        booFallo = true;
+    m_Marcas.clear();
+    if (progreso)
+        helpers::sinAviso([&] { progreso->Descargar(); });
+    if (!booFallo && booErrores) {
+        paso([&] {
+            if (!p_objGesPresentacion.objGestorMensajes)
+                throw RunError::fromNumber(91);
+            arbol(p_objGesPresentacion).MostrarVentana(*p_objGesPresentacion.objGestorMensajes, true);
+        });
+        booFallo = true;
+    }
+    return !booFallo;
+}
+
+bool ClsPresentacion::booObtenerDatosPresentador(clsGesPresentacion &p_Gestor, Collection &p_colDatosFichero,
+                                                 int32_t &p_lngClavePresentador, int32_t &p_lngClave,
+                                                 bool &p_booErrores)
+{
+    bool correcto = true;
+    const bool atrapado = helpers::atrapar(QStringLiteral("Obtener datos presentador"), [&] {
+        Collection datos;
+        if (!clsPresentador().booObtenerPresentadorRepresentante(datos)) {
+            correcto = false;
+            return;
+        }
+        p_lngClavePresentador = p_lngClave;
+        arbol(p_Gestor).AgregarGrupo(QORVA_MAIN::strObtenerMensaje(QStringLiteral("CLS"), 28, strIdioma) + u' ' +
+                                         texto(instancia(datos, "PRESENTADOR"), "NOM"),
+                                     clave(p_lngClavePresentador), QString(), true, QStringLiteral("INFORMATIVO"));
+        auto lista = nuevaLista();
+        if (!validador().booValidarPresentador(datos, *lista, strIdioma)) {
+            Collection lineas;
+            if (!QORVA_MAIN::booObtenerColeccion(*lista, strIdioma, lineas))
+                correcto = false;
+            arbol(p_Gestor).AgregarColeccionErrores(clave(p_lngClavePresentador), lineas);
+            p_booErrores = true;
+        }
+        if (correcto)
+            p_colDatosFichero.add(datos, QStringLiteral("DATOS_PRESENTADOR"));
+    });
+    return atrapado && correcto;
+}
+
+bool ClsPresentacion::booObtenerDatosDeclarante(clsGesPresentacion &p_Gestor, Collection &p_colDeclaracion,
+                                                int32_t &p_lngClave, int32_t &p_lngClaveDeclarante,
+                                                int32_t p_lngClavePresentador, bool &p_booErrores,
+                                                const QString &p_strNif, frmProgreso *p_frmProgreso)
+{
+    const QString titulo = QStringLiteral("Obtener datos declarante");
+    bool correcto = true;
+    auto paso = [&](const std::function<void()> &p_paso) {
+        if (!helpers::atrapar(titulo, p_paso))
+            correcto = false;
+    };
+    paso([&] {
+        if (!clsDeclarante().booObtenerDeclaranteRepresentante(p_colDeclaracion, p_strNif))
+            correcto = false;
+    });
+    QString nombre;
+    paso([&] {
+        ++p_lngClave;
+        p_lngClaveDeclarante = p_lngClave;
+        if (const Variant *declarante = p_colDeclaracion.find(QStringLiteral("DECLARANTE")))
+            nombre = texto(helpers::coleccionDe(*declarante), "NOM");
+        arbol(p_Gestor).AgregarGrupo(QORVA_MAIN::strObtenerMensaje(QStringLiteral("CLS"), 19, strIdioma) + u' ' + nombre,
+                                     clave(p_lngClaveDeclarante),
+                                     p_lngClavePresentador != 0 ? clave(p_lngClavePresentador) : QString(), true,
+                                     QStringLiteral("INFORMATIVO"));
+    });
+    if (correcto) {
+        paso([&] {
+            auto lista = nuevaLista();
+            int16_t revision = 0;
+            if (!validador().booValidarDeclarante(p_colDeclaracion, *lista, strIdioma, revision)) {
+                Collection lineas;
+                if (!QORVA_MAIN::booObtenerColeccion(*lista, strIdioma, lineas))
+                    correcto = false;
+                arbol(p_Gestor).AgregarColeccionErrores(clave(p_lngClaveDeclarante), lineas);
+                p_booErrores = true;
+            }
+        });
+    }
+    if (correcto && p_frmProgreso) {
+        p_frmProgreso->setStrProceso(QString());
+        p_frmProgreso->setLngTotal(0);
+        p_frmProgreso->lngIncremento = 0;
+        p_frmProgreso->Avanzar(nombre);
+        procesarEventos();
+    }
+    return correcto;
+}
+
+bool ClsPresentacion::booObtenerDecOperRect(Collection &p_colDeclaracion, int32_t p_lngEjercicio,
+                                            const QString &p_strCodPeriodo, int32_t p_lngSecuencia)
+{
+    bool correcto = false;
+    helpers::atrapar(QStringLiteral("booObtenerDecOperRect"), [&] {
+        QString idioma = strIdioma;
+        correcto = clsDeclaracion().booObtenerDeclaracion(p_colDeclaracion, p_lngEjercicio, p_strCodPeriodo,
+                                                         p_lngSecuencia, strIdioma) &&
+                   clsOperacion().booObtenerRelacionOperaciones(p_colDeclaracion, strIdioma) &&
+                   clsRectificacion349().booObtenerRelacionRectificaciones(p_colDeclaracion, idioma);
+    });
+    return correcto;
+}
+
+bool ClsPresentacion::booObtenerDatosOperaciones(clsGesPresentacion &p_Gestor, int32_t &p_lngClave,
+                                                 int32_t p_lngClaveDeclarante, Collection &p_colDeclaracion,
+                                                 frmProgreso *p_frmProgreso, const clsGestorMarcas &p_Marcas,
+                                                 const QString &p_strNif, const QString &p_strCodPeriodo,
+                                                 int32_t p_lngEjercicio, int32_t p_lngSecuencia, bool &p_booErrores)
+{
+    const QString titulo = QStringLiteral("Obtener datos operaciones");
+    bool correcto = true;
+    int32_t lngGrupo = 0;
+    Collection operaciones;
+    if (!helpers::atrapar(titulo, [&] {
+            ++p_lngClave;
+            lngGrupo = p_lngClave;
+            arbol(p_Gestor).AgregarGrupo(QORVA_MAIN::strObtenerMensaje(QStringLiteral("CLS"), 20, strIdioma) + u' ',
+                                         clave(lngGrupo), clave(p_lngClaveDeclarante), true, QStringLiteral("GRUPO"));
+            operaciones = instancia(p_colDeclaracion, "OPERACIONES");
+        }))
+        return false;
+    for (const Collection::Entry &e : operaciones) {
+        const bool atrapado = helpers::atrapar(titulo, [&] {
+            ++p_lngClave;
+            const int32_t lngPropia = p_lngClave;
+            const Collection operacion = helpers::coleccionDe(e.value);
+            const QString nombre = texto(operacion, "NOM");
+            if (p_frmProgreso)
+                p_frmProgreso->Avanzar(nombre);
+            auto lista = nuevaLista();
+            bool valida = false;
+            helpers::atrapar(titulo, [&] {
+                valida = validador().booValidarOperacion(operacion, p_strCodPeriodo, p_lngEjercicio, *lista);
+            });
+            if (valida)
+                return;
+            if (lista->colErrores().count() > 0 &&
+                !booActualizarMarcaError(QStringLiteral("OPERACION"), operacion, marcaDe(*lista, p_Marcas), p_strNif,
+                                         p_lngEjercicio, p_strCodPeriodo, p_lngSecuencia))
+                correcto = false;
+            arbol(p_Gestor).AgregarGrupo(QORVA_MAIN::strObtenerMensaje(QStringLiteral("CLS"), 21, strIdioma) + u' ' +
+                                             nombre,
+                                         clave(lngPropia), clave(lngGrupo), true, QStringLiteral("INFORMATIVO"));
+            Collection lineas;
+            if (!QORVA_MAIN::booObtenerColeccion(*lista, strIdioma, lineas))
+                correcto = false;
+            arbol(p_Gestor).AgregarColeccionErrores(clave(lngPropia), lineas);
+            p_booErrores = true;
+        });
+        if (!atrapado)
+            correcto = false;
+    }
+    return correcto;
+}
+
+bool ClsPresentacion::booObtenerDatosRectificaciones(clsGesPresentacion &p_Gestor, int32_t &p_lngClave,
+                                                     int32_t p_lngClaveDeclarante, Collection &p_colDeclaracion,
+                                                     frmProgreso *p_frmProgreso, const clsGestorMarcas &p_Marcas,
+                                                     const QString &p_strNif, const QString &p_strCodPeriodo,
+                                                     int32_t p_lngEjercicio, int32_t p_lngSecuencia,
+                                                     bool &p_booErrores)
+{
+    const QString titulo = QStringLiteral("Obtener datos rectificaciones");
+    bool correcto = true;
+    int32_t lngGrupo = 0;
+    Collection rectificaciones;
+    Collection declaracion;
+    if (!helpers::atrapar(titulo, [&] {
+            ++p_lngClave;
+            lngGrupo = p_lngClave;
+            arbol(p_Gestor).AgregarGrupo(QORVA_MAIN::strObtenerMensaje(QStringLiteral("CLS"), 22, strIdioma),
+                                         clave(lngGrupo), clave(p_lngClaveDeclarante), true, QStringLiteral("GRUPO"));
+            rectificaciones = instancia(p_colDeclaracion, "RECTIFICACIONES");
+            declaracion = instancia(p_colDeclaracion, "DECLARACION");
+        }))
+        return false;
+    for (const Collection::Entry &e : rectificaciones) {
+        const bool atrapado = helpers::atrapar(titulo, [&] {
+            ++p_lngClave;
+            const int32_t lngPropia = p_lngClave;
+            const Collection rectificacion = helpers::coleccionDe(e.value);
+            const QString nombre = texto(rectificacion, "NOM_D");
+            if (p_frmProgreso)
+                p_frmProgreso->Avanzar(nombre);
+            bool grupo = false;
+            auto anotar = [&](clsListaErrores &p_Lista) {
+                if (!booActualizarMarcaError(QStringLiteral("RECTIFICACION"), rectificacion, marcaDe(p_Lista, p_Marcas),
+                                             p_strNif, p_lngEjercicio, p_strCodPeriodo, p_lngSecuencia))
+                    correcto = false;
+                if (!grupo) {
+                    arbol(p_Gestor).AgregarGrupo(QORVA_MAIN::strObtenerMensaje(QStringLiteral("CLS"), 23, strIdioma) +
+                                                     u' ' + nombre,
+                                                 clave(lngPropia), clave(lngGrupo), true,
+                                                 QStringLiteral("INFORMATIVO"));
+                    grupo = true;
+                }
+                Collection lineas;
+                if (!QORVA_MAIN::booObtenerColeccion(p_Lista, strIdioma, lineas))
+                    correcto = false;
+                arbol(p_Gestor).AgregarColeccionErrores(clave(lngPropia), lineas);
+                p_booErrores = true;
+            };
+            {
+                auto lista = nuevaLista();
+                bool valida = false;
+                helpers::atrapar(titulo, [&] {
+                    valida = validador().booValidarEjerPerRectificacion(rectificacion, declaracion, *lista);
+                });
+                if (!valida)
+                    anotar(*lista);
+            }
+            {
+                auto lista = nuevaLista();
+                bool valida = false;
+                helpers::atrapar(titulo,
+                                 [&] { valida = validador().booValidarRectificacion(rectificacion, *lista); });
+                if (!valida)
+                    anotar(*lista);
+            }
+            if (p_frmProgreso)
+                p_frmProgreso->Avanzar(texto(rectificacion, "NOM_R"));
+        });
+        if (!atrapado)
+            correcto = false;
+    }
+    return correcto;
+}

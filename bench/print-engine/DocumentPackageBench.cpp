@@ -1,0 +1,255 @@
+// A printed-form document package of 20,000 print records (200 pages of 100 fields) and four
+// page pictures of 250 KB: written by clsFicIMP, coded by clsB64 with line breaks, compressed by
+// the zip host service; then extracted by the document manager, decoded and read back. The
+// baseline, in the same run: the same bytes through one file write, QByteArray's base64 and
+// back, zip and unzip with platform::zip, and a split of every record line at ":" and "'".
+// Target: within 5x. Also reported: the conversion of a 20-page XRP form of 4,000 fields.
+#include "Folders.h"
+#include "MessageBox.h"
+#include "StorageEngine.h"
+#include "Targets.h"
+#include "ZipArchive.h"
+#include "clsB64.h"
+#include "clsConversorFormatos.h"
+#include "clsFicIMP.h"
+#include "clsGesDocKVO.h"
+#include "clsServicioZip.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int kPaginas = 200;
+constexpr int kCampos = 100;
+constexpr int kImagenes = 4;
+constexpr int kTamImagen = 250 * 1024;
+
+bool escribir(const QString &ruta, const QByteArray &bytes)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray leer(const QString &ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Entorno {
+    QTemporaryDir carpeta;
+    std::unique_ptr<platform::Database> base;
+    QString rim;
+    QByteArray rimBytes;
+    QList<QByteArray> imagenes;
+    Collection wmf;
+    Collection variables;
+    bool correcto = false;
+
+    Entorno()
+    {
+        const QDir raiz(carpeta.path());
+        for (const char *nombre : {"program", "temp", "windows"})
+            raiz.mkpath(QString::fromLatin1(nombre));
+        qputenv("QORVA_PROGRAM_DIR", raiz.filePath(QStringLiteral("program")).toUtf8());
+        qputenv("QORVA_TEMP_DIR", raiz.filePath(QStringLiteral("temp")).toUtf8());
+        qputenv("QORVA_WINDOWS_DIR", raiz.filePath(QStringLiteral("windows")).toUtf8());
+        escribir(raiz.filePath(QStringLiteral("program/KVOMD5.INI")), "[MD5]\r\nClave=clave-de-banco-de-pruebas\r\n");
+        const QString ruta = raiz.filePath(QStringLiteral("QORVAR10.MDB"));
+        QFile::copy(QStringLiteral(QORVA_DIST_DIR_DEFAULT "/QORVAR10.MDB"), ruta);
+        QFile::setPermissions(ruta, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        platform::EngineError error;
+        base = platform::Database::open(ruta, false, true, error);
+        if (!base)
+            return;
+        rimBytes = "DOC: CODIGO_APLICACION='M349' VERSION_APLICACION='V0100' FECHA='2026/03/09'\r\n";
+        for (int p = 1; p <= kPaginas; ++p) {
+            rimBytes += "PAG: COD_PAGINA='PAG" + QByteArray::number(p % 4 + 1) + "' PREIMPRESO_WMF='PAG" + QByteArray::number(p % 4 + 1) +
+                        ".SVG' NUM_CAMPOS='" + QByteArray::number(kCampos) + "' NUM_HOJA='" + QByteArray::number(p) + "'\r\n";
+            for (int c = 1; c < kCampos; ++c)
+                rimBytes += "CAM: PX='" + QByteArray::number(c * 37 % 2000) + "' PY='" + QByteArray::number(c * 53 % 2800) +
+                            "' VALOR='Valor " + QByteArray::number(p * 1000 + c) + "' TIPO='TXT' PARTIDA_CONTADOR='" +
+                            QByteArray::number(c) + "'\r\n";
+        }
+        rim = raiz.filePath(QStringLiteral("datos.rim"));
+        escribir(rim, rimBytes);
+        QRandomGenerator aleatorio(349);
+        for (int i = 1; i <= kImagenes; ++i) {
+            QByteArray imagen(kTamImagen, '\0');
+            for (auto &b : imagen)
+                b = char(aleatorio.bounded(256));
+            imagenes << imagen;
+            const QString fichero = raiz.filePath(QStringLiteral("PAG%1.SVG").arg(i));
+            escribir(fichero, imagen);
+            Collection item;
+            item.add(QStringLiteral("PAG%1").arg(i), QStringLiteral("CODIGO"));
+            item.add(fichero, QStringLiteral("FICHERO"));
+            wmf.add(item);
+        }
+        for (const auto &[nombre, valor] : {std::pair("CODIGO", "M349"), std::pair("MODELO", "349"), std::pair("IDIOMA", "C")}) {
+            Collection item;
+            item.add(QString::fromLatin1(nombre), QStringLiteral("NOMBRE"));
+            item.add(QString::fromLatin1(valor), QStringLiteral("VALOR"));
+            variables.add(item);
+        }
+        correcto = true;
+    }
+};
+
+Entorno &entorno()
+{
+    static Entorno e;
+    return e;
+}
+
+int registros(const QByteArray &bytes)
+{
+    return int(bytes.count("\r\n"));
+}
+
+void BM_Paquete_GuardarYCargar(benchmark::State &state)
+{
+    Entorno &e = entorno();
+    if (!e.correcto) {
+        state.SkipWithError("no test database");
+        return;
+    }
+    auto servicio = std::make_shared<clsServicioZip>();
+    for (auto _ : state) {
+        std::optional<Collection> log;
+        QString paquete;
+        {
+            clsFicIMP escritor;
+            if (!escritor.booCargarFormato(*e.base, log, QStringLiteral("FORMATO_KVO")) ||
+                !escritor.booGenerarFichero(e.rim, registros(e.rimBytes), e.wmf, &e.variables, paquete, log)) {
+                state.SkipWithError("save failed");
+                return;
+            }
+        }
+        const QString codificado = platform::createTempFile(QStringLiteral("KV4"));
+        const QString documento = e.carpeta.filePath(QStringLiteral("documento.kvz"));
+        clsB64 coder;
+        Collection parametros;
+        parametros.add(codificado, QStringLiteral("FICHERO"));
+        parametros.add(documento, QStringLiteral("FIC_ZIP"));
+        if (!coder.booCodificarFichero(paquete, codificado, true) ||
+            !servicio->booEjecutarServicio(QStringLiteral("ZIP"), QStringLiteral("COMPRIMIR"), parametros, log)) {
+            state.SkipWithError("coding or compression failed");
+            return;
+        }
+        clsGesDocKVO gestor;
+        gestor.objInterfaz = servicio;
+        const QString extraido = platform::createTempFile(QStringLiteral("KV1"));
+        const QString decodificado = platform::createTempFile(QStringLiteral("KV2"));
+        bool guardar = false;
+        clsFicIMP lector;
+        if (!gestor.booDescomprimir(documento, extraido, log) || !coder.booDecodificarFichero(extraido, decodificado) ||
+            !lector.booCargarFormato(*e.base, log, QStringLiteral("FORMATO_KVO")) || !lector.booCargar(decodificado, &gestor, guardar, log) ||
+            lector.colRegsRIM->count() != registros(e.rimBytes) || lector.colArchivosWMF->count() != kImagenes) {
+            state.SkipWithError("load failed");
+            return;
+        }
+        for (const QString &f : {paquete, codificado, documento, extraido, decodificado})
+            QFile::remove(f);
+    }
+}
+BENCHMARK(BM_Paquete_GuardarYCargar)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Base_MismosBytes(benchmark::State &state)
+{
+    Entorno &e = entorno();
+    const QDir raiz(e.carpeta.path());
+    for (auto _ : state) {
+        QByteArray todo;
+        for (const QByteArray &imagen : e.imagenes)
+            todo += imagen;
+        todo += e.rimBytes;
+        const QString plano = raiz.filePath(QStringLiteral("base.bin"));
+        const QString b64 = raiz.filePath(QStringLiteral("base.b64"));
+        const QString zip = raiz.filePath(QStringLiteral("base.zip"));
+        escribir(plano, todo);
+        escribir(b64, leer(plano).toBase64());
+        if (platform::zip::writeArchive(zip, {b64}, QString())) {
+            state.SkipWithError("zip failed");
+            return;
+        }
+        const QString salida = raiz.filePath(QStringLiteral("unzip"));
+        QDir(salida).removeRecursively();
+        raiz.mkpath(QStringLiteral("unzip"));
+        if (platform::zip::extractAll(zip, salida, QString())) {
+            state.SkipWithError("unzip failed");
+            return;
+        }
+        const QByteArray vuelta = QByteArray::fromBase64(leer(salida + QStringLiteral("/base.b64")));
+        const QList<QByteArray> lineas = vuelta.mid(vuelta.size() - e.rimBytes.size()).split('\n');
+        qsizetype partes = 0;
+        for (const QByteArray &linea : lineas) {
+            const qsizetype dos = linea.indexOf(':');
+            partes += linea.mid(dos + 1).split('\'').size();
+        }
+        benchmark::DoNotOptimize(partes);
+    }
+}
+BENCHMARK(BM_Base_MismosBytes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A 20-page form of 200 fields a page.
+void BM_Conversion_XRP(benchmark::State &state)
+{
+    Entorno &e = entorno();
+    const QDir raiz(e.carpeta.path());
+    QByteArray pags = "ID_DOCUMENTO;ID_PAGINA;FIC_CAS;FIC_EUS;DES_CAS;DES_EUS;NUM_HOJA;ORIENTACION\r\n";
+    QByteArray cpos = "ID_DOCUMENTO;ID_PAGINA;PX;PY;TIPO;CONTADORPARTIDA;NUM;ALINEACION\r\n";
+    QByteArray fxml = "TIPO_REG;CONTADOR;NOMBRE_TELVORA;BILING\r\n";
+    QByteArray xrp = "<FIELDS>";
+    for (int p = 1; p <= 20; ++p) {
+        pags += "M349;P" + QByteArray::number(p) + ";P.SVG;P.SVG;Hoja;Orria;" + QByteArray::number(p) + ";V\r\n";
+        for (int c = 1; c <= 200; ++c) {
+            const QByteArray contador = QByteArray::number((p - 1) * 200 + c);
+            cpos += "M349;P" + QByteArray::number(p) + ";" + QByteArray::number(c * 10) + ";100;TXT;" + contador + ";20;I\r\n";
+            fxml += "RP1;" + contador + ";C" + contador + ";N\r\n";
+            xrp += "<FIELD NAME=\"C" + contador + "\"><VALUE>Valor " + contador + "</VALUE></FIELD>\r\n";
+        }
+    }
+    xrp += "</FIELDS>";
+    escribir(raiz.filePath(QStringLiteral("DOCS.TXT")), "ID_DOCUMENTO;RP_ASOCIADO\r\nM349;RP1\r\n");
+    escribir(raiz.filePath(QStringLiteral("PAGS.TXT")), pags);
+    escribir(raiz.filePath(QStringLiteral("CPOS.TXT")), cpos);
+    escribir(raiz.filePath(QStringLiteral("FXML.TXT")), fxml);
+    escribir(raiz.filePath(QStringLiteral("datos.xrp")), xrp);
+    for (auto _ : state) {
+        clsConversorFormatos conversor;
+        Collection registrosRIM;
+        std::optional<Collection> log;
+        QString rim;
+        bool falta = false;
+        if (!conversor.booXRP_to_RIM(raiz.filePath(QStringLiteral("datos.xrp")), raiz.filePath(QStringLiteral("DOCS.TXT")),
+                                     raiz.filePath(QStringLiteral("PAGS.TXT")), raiz.filePath(QStringLiteral("CPOS.TXT")),
+                                     raiz.filePath(QStringLiteral("FXML.TXT")), rim, QStringLiteral("M349"), QStringLiteral("V0100"),
+                                     QStringLiteral("M349"), QStringLiteral("C"), true, &registrosRIM, log, falta) ||
+            registrosRIM.count() != 1 + 20 * 201) {
+            state.SkipWithError("conversion failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_Conversion_XRP)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    platform::ScopedMessageBox boxes;
+    return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
+        const bool met = benchtargets::within("package of 20,000 records and 4 pictures, saved and loaded, within 5x the same bytes",
+                                              runs.milliseconds("BM_Paquete_GuardarYCargar/iterations:1"),
+                                              runs.milliseconds("BM_Base_MismosBytes/iterations:1"), 5.0);
+        std::printf("Conversion of a 20-page XRP form of 4,000 fields: %.1f ms\n", runs.milliseconds("BM_Conversion_XRP/iterations:1"));
+        return met;
+    });
+}

@@ -1,0 +1,449 @@
+#include "F_FTP.h"
+
+#include "B_DOCKVO.h"
+#include "Folders.h"
+#include "KVG_FIC.h"
+#include "MessageBox.h"
+#include "clsFTP.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QThread>
+#include <cstdio>
+#include <curl/curl.h>
+
+namespace {
+
+int &limiteEspera()
+{
+    static int segundos = 30;
+    return segundos;
+}
+
+void iniciarCurl()
+{
+    static const bool iniciado = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    Q_UNUSED(iniciado);
+}
+
+void esperar(int p_intMilisegundos)
+{
+    QCoreApplication::processEvents();
+    QThread::msleep(p_intMilisegundos);
+}
+
+// Our own two pictures: a lens while files are checked, a down arrow once they are fetched.
+QPixmap dibujo(int p_intIndice)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (p_intIndice == 0) {
+        p.setPen(QPen(QColor(60, 60, 90), 3));
+        p.drawEllipse(QRectF(5, 5, 16, 16));
+        p.drawLine(QPointF(19, 19), QPointF(28, 28));
+    } else {
+        QPainterPath flecha;
+        flecha.moveTo(12, 3);
+        flecha.lineTo(20, 3);
+        flecha.lineTo(20, 15);
+        flecha.lineTo(27, 15);
+        flecha.lineTo(16, 27);
+        flecha.lineTo(5, 15);
+        flecha.lineTo(12, 15);
+        flecha.closeSubpath();
+        p.fillPath(flecha, QColor(30, 120, 60));
+        p.fillRect(QRectF(5, 28, 22, 2), QColor(30, 120, 60));
+    }
+    return pixmap;
+}
+
+}  // namespace
+
+struct F_FTP::Transferencia {
+    CURLM *multi = nullptr;
+    CURL *easy = nullptr;
+    QString base;  // "ftp://" + host, port and path, without a closing "/"
+    QString usuario;
+    QString password;
+    QString carpeta = QStringLiteral("/");
+    char bufferError[CURL_ERROR_SIZE] = {};
+    QByteArray ultimaRespuesta;
+    QFile *destino = nullptr;
+    QElapsedTimer ultimoAvance;
+
+    ~Transferencia() { cerrar(); }
+
+    void cerrar()
+    {
+        if (easy) {
+            if (multi)
+                curl_multi_remove_handle(multi, easy);
+            curl_easy_cleanup(easy);
+            easy = nullptr;
+        }
+        if (multi) {
+            curl_multi_cleanup(multi);  // closes the kept connection
+            multi = nullptr;
+        }
+    }
+
+    static size_t escribir(char *p_datos, size_t p_tam, size_t p_num, void *p_usuario)
+    {
+        auto *self = static_cast<Transferencia *>(p_usuario);
+        const qint64 total = qint64(p_tam * p_num);
+        self->ultimoAvance.restart();
+        if (!self->destino || self->destino->write(p_datos, total) != total)
+            return 0;  // makes curl fail the transfer
+        return size_t(total);
+    }
+
+    static int depurar(CURL *, curl_infotype p_tipo, char *p_datos, size_t p_tam, void *p_usuario)
+    {
+        auto *self = static_cast<Transferencia *>(p_usuario);
+        if (p_tipo == CURLINFO_HEADER_IN) {  // server replies only: what we send may hold the password
+            const QByteArray linea = QByteArray(p_datos, qsizetype(p_tam)).trimmed();
+            if (!linea.isEmpty())
+                self->ultimaRespuesta = linea;
+            self->ultimoAvance.restart();
+        } else if (p_tipo == CURLINFO_DATA_IN) {
+            self->ultimoAvance.restart();
+        }
+        return 0;
+    }
+
+    bool preparar()
+    {
+        iniciarCurl();
+        if (!multi)
+            multi = curl_multi_init();
+        if (!easy)
+            easy = curl_easy_init();
+        if (!multi || !easy)
+            return false;
+        curl_easy_reset(easy);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "ftp,ftps");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "ftp,ftps");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, bufferError);
+        curl_easy_setopt(easy, CURLOPT_DEBUGFUNCTION, &Transferencia::depurar);
+        curl_easy_setopt(easy, CURLOPT_DEBUGDATA, this);
+        curl_easy_setopt(easy, CURLOPT_VERBOSE, 1L);  // feeds the debug function; nothing is printed
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transferencia::escribir);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        const QByteArray usuarioBytes = usuario.toUtf8();
+        const QByteArray passwordBytes = password.toUtf8();
+        curl_easy_setopt(easy, CURLOPT_USERNAME, usuarioBytes.constData());  // copied by curl
+        curl_easy_setopt(easy, CURLOPT_PASSWORD, passwordBytes.constData());
+        bufferError[0] = '\0';
+        ultimaRespuesta.clear();
+        return true;
+    }
+};
+
+F_FTP::F_FTP(QWidget *p_parent) : QWidget(p_parent), m_transferencia(std::make_unique<Transferencia>())
+{
+    setObjectName(QStringLiteral("F_FTP"));
+    setWindowTitle(strTexto("Descarga de ficheros", "Fitxategien deskarga"));
+    auto *layout = new QHBoxLayout(this);
+    for (int i = 0; i < 2; ++i) {
+        m_imagenes[i] = new QLabel(this);
+        m_imagenes[i]->setObjectName(QStringLiteral("imgProceso(%1)").arg(i));
+        m_imagenes[i]->setPixmap(dibujo(i));
+        m_imagenes[i]->setFixedSize(32, 32);
+        layout->addWidget(m_imagenes[i]);
+    }
+    m_imagenes[1]->hide();
+    m_mensaje = new QLabel(this);
+    m_mensaje->setObjectName(QStringLiteral("lblMensaje"));
+    QFont letra = m_mensaje->font();
+    letra.setPointSizeF(6.75);
+    m_mensaje->setFont(letra);
+    m_mensaje->setMinimumWidth(260);
+    layout->addWidget(m_mensaje, 1);
+    setFixedHeight(56);
+}
+
+F_FTP::~F_FTP() = default;
+
+void F_FTP::setLimiteEspera(int p_intSegundos) { limiteEspera() = p_intSegundos > 0 ? p_intSegundos : 30; }
+
+QString F_FTP::strTexto(const char *p_castellano, const char *p_euskera) const
+{
+    return QString::fromUtf8(platform::messageBoxLanguage() == QStringLiteral("E") ? p_euskera : p_castellano);
+}
+
+void F_FTP::Mostrar()
+{
+    show();
+    m_mostrando = true;
+    esperar(100);
+}
+
+void F_FTP::Descargar()
+{
+    m_transferencia->cerrar();
+    m_archivos = Collection();
+    m_comprimido.reset();
+    m_mostrando = false;
+    hide();
+}
+
+void F_FTP::AgregarArchivo(const QString &p_strArchivo, const QString &p_strSubRutaFTP, const QString &p_strRutaDestino,
+                           bool p_booComprimido)
+{
+    const Collection entrada = colEntrada(p_strArchivo, p_strSubRutaFTP, p_strRutaDestino, QStringLiteral("SR_FTP"),
+                                          QStringLiteral("RUTA_DESTINO"));
+    if (p_booComprimido)
+        m_comprimido = entrada;
+    else
+        m_archivos.add(entrada);
+}
+
+Collection F_FTP::colEntrada(const QString &p_strArchivo, const QString &p_strCarpetaFTP, const QString &p_strDestino,
+                             const QString &p_strClaveCarpetaFTP, const QString &p_strClaveDestino)
+{
+    Collection entrada;
+    entrada.add(p_strArchivo, QStringLiteral("ARCHIVO"));
+    entrada.add(p_strCarpetaFTP, p_strClaveCarpetaFTP);
+    entrada.add(p_strDestino, p_strClaveDestino);
+    return entrada;
+}
+
+QString F_FTP::strCarpetaFTP(const Collection &p_colArchivo)
+{
+    QString carpeta = p_colArchivo.item(QStringLiteral("SR_FTP")).toString().trimmed();
+    carpeta.replace(u'\\', u'/');
+    QStringList partes;
+    for (const QString &parte : carpeta.split(u'/', Qt::SkipEmptyParts)) {
+        if (!B_DOCKVO::booNombreSeguro(parte))
+            return {};
+        partes << parte;
+    }
+    return u'/' + partes.join(u'/');
+}
+
+QString F_FTP::strRutaLocal(const Collection &p_colArchivo)
+{
+    return KVG_FIC::strComponerRuta(p_colArchivo.item(QStringLiteral("RUTA_DESTINO")).toString(),
+                                    p_colArchivo.item(QStringLiteral("ARCHIVO")).toString());
+}
+
+void F_FTP::MostrarEstado(const QString &p_strTexto)
+{
+    if (!m_mostrando)
+        return;
+    m_mensaje->setText(p_strTexto);
+    m_mensaje->repaint();
+    QThread::msleep(100);
+    QCoreApplication::processEvents();
+}
+
+void F_FTP::AnotarError(const QString &p_strTexto)
+{
+    const QDateTime ahora = QDateTime::currentDateTime();
+    m_errores.add(ahora.toString(QStringLiteral("yyyy-MM-dd,HH:mm:ss")) + QStringLiteral(" => ") + p_strTexto);
+}
+
+bool F_FTP::booEjecutar(int p_intOperacion, const QString &p_strComando)
+{
+    Transferencia &t = *m_transferencia;
+    if (p_intOperacion == 1) {
+        if (!clsFTP::booURLValida(strURL)) {
+            AnotarError(QStringLiteral("Dirección de servidor no válida: '") + strURL + QStringLiteral("'."));
+            return false;
+        }
+        t.cerrar();
+        QString base = strURL.trimmed();
+        while (base.endsWith(u'/'))
+            base.chop(1);
+        t.base = QStringLiteral("ftp://") + base;
+        t.usuario = strUsuario;
+        t.password = strPassword;
+        t.carpeta = QStringLiteral("/");
+        return true;
+    }
+    if (p_intOperacion != 2)
+        return true;
+
+    const QString comando = p_strComando.trimmed();
+    const QString verbo = comando.section(u' ', 0, 0).toUpper();
+    if (verbo == QStringLiteral("CLOSE")) {
+        t.cerrar();
+        return true;
+    }
+    if (t.base.isEmpty()) {
+        AnotarError(QStringLiteral("No hay conexión con el servidor."));
+        return false;
+    }
+    QString url;
+    QString local;
+    QString temporal;
+    std::unique_ptr<QFile> fichero;
+    if (verbo == QStringLiteral("CD")) {
+        const QString carpeta = comando.section(u' ', 1).trimmed();
+        if (carpeta.isEmpty() || !carpeta.startsWith(u'/')) {
+            AnotarError(QStringLiteral("Carpeta del servidor no válida: '") + carpeta + QStringLiteral("'."));
+            return false;
+        }
+        t.carpeta = carpeta;
+        url = t.base + (carpeta == u"/" ? QString() : carpeta) + u'/';
+    } else if (verbo == QStringLiteral("GET")) {
+        const QString nombre = comando.section(u' ', 1, 1);
+        local = comando.section(u' ', 2).trimmed();
+        if (!B_DOCKVO::booNombreSeguro(nombre) || local.isEmpty()) {
+            AnotarError(QStringLiteral("Nombre de archivo no válido: '") + nombre + QStringLiteral("'."));
+            return false;
+        }
+        url = t.base + (t.carpeta == u"/" ? QString() : t.carpeta) + u'/' + nombre;
+        // The download goes beside the target and replaces it only when complete.
+        temporal = platform::createTempFile(QStringLiteral("KVO"), KVG_FIC::strExtraerRuta(local, true));
+        if (temporal.isEmpty()) {
+            AnotarError(QStringLiteral("No se pudo crear un fichero temporal junto a '") + local + QStringLiteral("'."));
+            return false;
+        }
+        fichero = std::make_unique<QFile>(temporal);
+        if (!fichero->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            AnotarError(fichero->errorString() + QStringLiteral(": ") + temporal);
+            KVG_FIC::booBorrarFichero(temporal);
+            return false;
+        }
+    } else {
+        AnotarError(QStringLiteral("Comando no válido: '") + verbo + QStringLiteral("'."));
+        return false;
+    }
+
+    if (!t.preparar()) {
+        AnotarError(QStringLiteral("No se pudo iniciar la transferencia."));
+        return false;
+    }
+    const QByteArray urlBytes = url.toUtf8();
+    curl_easy_setopt(t.easy, CURLOPT_URL, urlBytes.constData());
+    curl_easy_setopt(t.easy, CURLOPT_NOBODY, fichero ? 0L : 1L);
+    t.destino = fichero.get();
+    t.ultimoAvance.start();
+    curl_multi_add_handle(t.multi, t.easy);
+
+    bool terminado = false;
+    bool agotado = false;
+    CURLcode resultado = CURLE_OK;
+    while (!terminado) {
+        int activos = 0;
+        curl_multi_perform(t.multi, &activos);
+        int pendientes = 0;
+        while (CURLMsg *mensaje = curl_multi_info_read(t.multi, &pendientes)) {
+            if (mensaje->msg == CURLMSG_DONE && mensaje->easy_handle == t.easy) {
+                resultado = mensaje->data.result;
+                terminado = true;
+            }
+        }
+        if (terminado)
+            break;
+        if (t.ultimoAvance.elapsed() > qint64(limiteEspera()) * 1000) {
+            agotado = true;
+            break;
+        }
+        curl_multi_poll(t.multi, nullptr, 0, 100, nullptr);
+        QCoreApplication::processEvents();
+    }
+    curl_multi_remove_handle(t.multi, t.easy);
+    t.destino = nullptr;
+    bool correcto = true;
+    if (agotado) {
+        AnotarError(QStringLiteral("Tiempo de espera agotado."));
+        t.cerrar();  // an aborted command leaves the connection unusable
+        correcto = false;
+    } else if (resultado != CURLE_OK) {
+        QString texto = QString::fromUtf8(t.bufferError[0] ? t.bufferError : curl_easy_strerror(resultado));
+        if (!t.ultimaRespuesta.isEmpty())
+            texto += QStringLiteral(" (") + QString::fromUtf8(t.ultimaRespuesta) + u')';
+        AnotarError(texto);
+        correcto = false;
+    }
+    if (fichero) {
+        const bool escrito = fichero->flush();
+        fichero->close();
+        if (correcto && !escrito) {
+            AnotarError(fichero->errorString() + QStringLiteral(": ") + temporal);
+            correcto = false;
+        }
+        if (correcto && std::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(local).constData()) != 0) {
+            AnotarError(QStringLiteral("No se pudo escribir '") + local + QStringLiteral("'."));
+            correcto = false;
+        }
+        if (!correcto)
+            KVG_FIC::booBorrarFichero(temporal);
+    }
+    return correcto;
+}
+
+bool F_FTP::booTransferirArchivos(bool p_booForzarTransferencia, bool &p_booFTP_Realizado)
+{
+    p_booFTP_Realizado = false;
+    if (m_archivos.count() == 0)
+        return true;
+    Collection lista;
+    for (const auto &entrada : m_archivos) {
+        const Collection archivo = *entrada.value.toCollection();
+        if (p_booForzarTransferencia) {
+            lista.add(archivo);
+            continue;
+        }
+        const QString local = strRutaLocal(archivo);
+        MostrarEstado(strTexto("Comprobando ", "Egiaztatzen: ") + KVG_FIC::strExtraerNombreFichero(local));
+        if (!KVG_FIC::booExisteFichero(local))
+            lista.add(archivo);
+    }
+    if (lista.count() == 0)
+        return true;
+
+    p_booFTP_Realizado = true;
+    m_imagenes[0]->hide();
+    m_imagenes[1]->show();
+    m_imagenes[1]->repaint();
+    esperar(100);
+
+    MostrarEstado(strTexto("Conectando ...", "Konektatzen ..."));
+    bool fallo = !booEjecutar(1, QString());
+    if (m_comprimido) {
+        lista = Collection();
+        lista.add(*m_comprimido);
+    }
+    for (const auto &entrada : lista) {
+        const Collection archivo = *entrada.value.toCollection();
+        const QString nombre = archivo.item(QStringLiteral("ARCHIVO")).toString().trimmed();
+        const QString local = strRutaLocal(archivo);
+        const QString carpetaLocal = KVG_FIC::strExtraerRuta(local, true);
+        const QString carpetaFTP = strCarpetaFTP(archivo);
+        MostrarEstado(strTexto("Recuperando ", "Berreskuratzen ") + carpetaFTP + QStringLiteral(" ..."));
+        if (!fallo && (carpetaFTP.isEmpty() || !B_DOCKVO::booNombreSeguro(nombre))) {
+            AnotarError(QStringLiteral("Nombre de archivo o carpeta del servidor no válido: '") + archivo.item(QStringLiteral("SR_FTP")).toString() +
+                        QStringLiteral("', '") + nombre + QStringLiteral("'."));
+            fallo = true;
+        }
+        if (!fallo && !booEjecutar(2, QStringLiteral("CD ") + carpetaFTP))
+            fallo = true;
+        if (!fallo && !carpetaLocal.isEmpty() && !KVG_FIC::booExisteCarpeta(carpetaLocal) && !KVG_FIC::booCrearRutaCompleta(carpetaLocal)) {
+            AnotarError(QStringLiteral("No se pudo crear la carpeta '") + carpetaLocal + QStringLiteral("'."));
+            fallo = true;
+        }
+        if (!fallo && !booEjecutar(2, QStringLiteral("GET ") + nombre + u' ' + local))
+            fallo = true;
+        if (!fallo && !KVG_FIC::booExisteFichero(local)) {
+            AnotarError(QStringLiteral("No se transfirió el archivo '") + local + QStringLiteral("'."));
+            fallo = true;
+        }
+        if (fallo)
+            break;
+    }
+    booEjecutar(2, QStringLiteral("CLOSE"));
+    return !fallo;
+}

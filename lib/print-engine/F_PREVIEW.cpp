@@ -1,0 +1,490 @@
+#include "F_PREVIEW.h"
+
+#include "Atrapar.h"
+#include "B_FUN_IMAGEN.h"
+#include "B_Impresion.h"
+#include "B_PRINTER.h"
+#include "ClsProcesadorImpresion.h"
+#include "F_LISTA_PAGINAS.h"
+#include "F_OPCIMP.h"
+#include "HelperSupport.h"
+#include "MessageBox.h"
+#include "PagePictures.h"
+#include "PictureBox.h"
+#include "RunError.h"
+#include "SystemPrinter.h"
+#include "Variant.h"
+#include "WaitCursor.h"
+#include "clsGesMSG.h"
+#include "clsManejadorControles.h"
+#include "ui_F_PREVIEW.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QTimer>
+#include <cmath>
+
+namespace {
+
+const char *const kIconosPaginacion[] = {"primera", "anterior", "siguiente", "ultima", "imprimir", "", "buscar"};
+const char *const kIconosMover[] = {"mover_iz", "mover_ar", "mover_de", "mover_ab", "mover_ce"};
+
+QPixmap icono(const QString &p_strNombre)
+{
+    return QIcon(QStringLiteral(":/print-engine/iconos/%1.svg").arg(p_strNombre)).pixmap(18, 18);
+}
+
+}  // namespace
+
+F_PREVIEW::F_PREVIEW(QWidget *p_parent) : QWidget(p_parent), ui(std::make_unique<Ui::F_PREVIEW>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    ui->cmd_0->setObjectName(QStringLiteral("cmd(0)"));
+    ui->cmd_1->setObjectName(QStringLiteral("cmd(1)"));
+    for (int i : {0, 1, 2, 3, 4, 6}) {
+        QToolButton *boton = cmdPaginacion(i);
+        boton->setObjectName(QStringLiteral("cmdPaginacion(%1)").arg(i));
+        boton->setIcon(QIcon(QStringLiteral(":/print-engine/iconos/%1.svg").arg(QLatin1String(kIconosPaginacion[i]))));
+        connect(boton, &QToolButton::clicked, this, [this, i] { cmdPaginacion_Click(i); });
+    }
+    for (int i = 0; i < 5; ++i) {
+        imgMover(i)->setObjectName(QStringLiteral("imgMover(%1)").arg(i));
+        imgAzul(i)->setObjectName(QStringLiteral("imgAzul(%1)").arg(i));
+        imgMover(i)->setPixmap(icono(QLatin1String(kIconosMover[i]) + QStringLiteral("_gris")));
+        imgAzul(i)->setPixmap(icono(QLatin1String(kIconosMover[i]) + QStringLiteral("_azul")));
+        imgMover(i)->installEventFilter(this);
+        imgAzul(i)->installEventFilter(this);
+        imgMover(i)->setAttribute(Qt::WA_Hover);
+    }
+    for (int i = 0; i < 2; ++i)
+        connect(cmd(i), &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
+    ui->txtPagina->installEventFilter(this);
+    // The window sees Page Up and Page Down before its controls.
+    installEventFilter(this);
+    for (QWidget *control : findChildren<QWidget *>())
+        control->installEventFilter(this);
+    ui->picPagina->setCursor(Qt::OpenHandCursor);
+    connect(ui->picPagina, &PictureBox::pulsado, this, [this](QPoint p_global) {
+        helpers::sinAviso([&] {
+            if (!(QApplication::mouseButtons() & Qt::LeftButton)) {
+                m_arrastrando = false;
+                return;
+            }
+            if (m_arrastrando)
+                return;
+            m_arrastrando = true;
+            m_agarre = ui->picPagina->mapFromGlobal(p_global);
+            m_posicionImagen = ui->picPagina->pos();
+            QApplication::setOverrideCursor(Qt::ClosedHandCursor);
+        });
+    });
+    connect(ui->picPagina, &PictureBox::arrastrado, this, [this](QPoint p_global) {
+        helpers::sinAviso([&] {
+            if (!(QApplication::mouseButtons() & Qt::LeftButton) || !m_arrastrando) {
+                m_arrastrando = false;
+                return;
+            }
+            if (m_moviendo)
+                return;
+            const QPoint dentro = ui->picPagina->mapFromGlobal(p_global);
+            const QPoint nueva = dentro - m_agarre + ui->picPagina->pos();
+            m_moviendo = true;
+            if (nueva != ui->picPagina->pos()) {
+                ui->picPagina->move(nueva);
+                m_posicionImagen = nueva;
+            }
+            m_moviendo = false;
+        });
+    });
+    connect(ui->picPagina, &PictureBox::soltado, this, [this](QPoint) {
+        if (m_arrastrando)
+            QApplication::restoreOverrideCursor();
+        m_arrastrando = false;
+    });
+    helpers::sinAviso([&] { Form_Load(); });
+}
+
+F_PREVIEW::~F_PREVIEW()
+{
+    if (m_arrastrando)
+        QApplication::restoreOverrideCursor();
+}
+
+QPushButton *F_PREVIEW::cmd(int p_intIndice) const { return p_intIndice == 0 ? ui->cmd_0 : ui->cmd_1; }
+
+QToolButton *F_PREVIEW::cmdPaginacion(int p_intIndice) const
+{
+    switch (p_intIndice) {
+    case 0: return ui->cmdPaginacion_0;
+    case 1: return ui->cmdPaginacion_1;
+    case 2: return ui->cmdPaginacion_2;
+    case 3: return ui->cmdPaginacion_3;
+    case 4: return ui->cmdPaginacion_4;
+    default: return ui->cmdPaginacion_6;
+    }
+}
+
+QLineEdit *F_PREVIEW::txtPagina() const { return ui->txtPagina; }
+PictureBox *F_PREVIEW::picPagina() const { return ui->picPagina; }
+
+QLabel *F_PREVIEW::imgMover(int p_intIndice) const
+{
+    QLabel *const labels[] = {ui->imgMover_0, ui->imgMover_1, ui->imgMover_2, ui->imgMover_3, ui->imgMover_4};
+    return labels[std::clamp(p_intIndice, 0, 4)];
+}
+
+QLabel *F_PREVIEW::imgAzul(int p_intIndice) const
+{
+    QLabel *const labels[] = {ui->imgAzul_0, ui->imgAzul_1, ui->imgAzul_2, ui->imgAzul_3, ui->imgAzul_4};
+    return labels[std::clamp(p_intIndice, 0, 4)];
+}
+
+QString F_PREVIEW::mensaje(const QString &p_strCodigo) const
+{
+    return objPI && objPI->objGesMensajes() ? objPI->objGesMensajes()->strMensaje(p_strCodigo) : p_strCodigo;
+}
+
+void F_PREVIEW::Form_Load()
+{
+    booActivo = true;
+    booImprimir = false;
+    m_paginaActual = 0;
+    m_manejador = std::make_unique<clsManejadorControles>();
+    m_primeraActivacion = true;
+}
+
+void F_PREVIEW::showEvent(QShowEvent *p_event)
+{
+    QWidget::showEvent(p_event);
+    if (!m_cargado) {
+        m_cargado = true;
+        const QString title = QStringLiteral("Form_Load");
+        // Captions and visibility by mode, once the caller has set it.
+        helpers::atrapar(title, [&] {
+            switch (lngTipoPreview) {
+            case 0:
+                cmd(0)->setText(mensaje(QStringLiteral("IMPRIMIR")));
+                cmd(1)->setText(mensaje(QStringLiteral("CERRAR")));
+                break;
+            case 1:
+                cmd(0)->setVisible(false);
+                cmd(1)->setText(mensaje(QStringLiteral("CERRAR")));
+                break;
+            case 2:
+                cmd(0)->setText(mensaje(QStringLiteral("OBTENER_DECLARACION")));
+                cmd(1)->setText(mensaje(QStringLiteral("CANCELAR")));
+                cmdPaginacion(4)->setVisible(false);
+                break;
+            default: break;
+            }
+        });
+        helpers::atrapar(title, [&] {
+            m_manejador->InicializarFormularioNormal(this);
+            m_manejador->AsignarControlAdaptable(ui->picFondo, true, true, false, false, 1, 1);
+            m_manejador->AsignarControlAdaptable(ui->picArriba, true, false, false, false, 1, 1);
+            m_manejador->AsignarControlAdaptable(ui->lblDescripcionHoja, true, false, false, false, 1, 1);
+            m_manejador->AsignarControlAdaptable(cmd(0), false, false, true, false, 1, 1);
+            m_manejador->AsignarControlAdaptable(cmd(1), false, false, true, false, 1, 1);
+            m_manejador->AsignarControlAdaptable(ui->fraBotones, false, false, false, true, 1, 1);
+            m_manejador->AsignarControlAdaptable(ui->picMover, false, false, true, true, 1, 1);
+        });
+        helpers::atrapar(title, [&] { m_manejador->Resize(this); });
+    }
+    if (m_primeraActivacion)
+        QTimer::singleShot(0, this, [this] { Form_Activate(); });
+}
+
+void F_PREVIEW::Form_Activate()
+{
+    if (!m_primeraActivacion)
+        return;
+    m_primeraActivacion = false;
+    const QString title = QStringLiteral("Form_Activate");
+    helpers::atrapar(title, [&] {
+        if (!objPI || !objPI->objGesMensajes())
+            throw RunError::fromNumber(kErrObjectRequired);
+        objPI->objGesMensajes()->CargarMensajes(this, QStringLiteral("PREVISUALIZACION"), true);
+    });
+    helpers::atrapar(title, [&] { m_indice = B_FUN_IMAGEN::colCargarIndicePaginas(strFichero, m_valoresDOC); });
+    helpers::atrapar(title, [&] { CargarPagina(1, true); });
+}
+
+void F_PREVIEW::CargarPagina(int32_t p_lngPagina, bool p_booCentrar)
+{
+    if (m_cargando)
+        return;
+    m_cargando = true;
+    const QString title = QStringLiteral("CargarPagina");
+    for (int i : {0, 1, 2, 3, 4})
+        cmdPaginacion(i)->setEnabled(false);
+    cmdPaginacion(6)->setEnabled(true);
+    m_pagina.reset();
+    cmd(0)->setEnabled(false);
+    cmd(1)->setEnabled(false);
+    ui->txtPagina->setEnabled(false);
+    if (m_indice) {
+        const int32_t paginas = m_indice->count();
+        if (p_lngPagina > paginas || p_lngPagina < 1) {
+            platform::msgBox(QStringLiteral("No se puede cargar la página %1.").arg(p_lngPagina), platform::MsgIcon::Information);
+        } else {
+            helpers::atrapar(title, [&] {
+                m_paginaActual = p_lngPagina;
+                MostrarNumeroPagina();
+                const auto pagina =
+                    B_FUN_IMAGEN::colCargarPagina_PorIndice(strFichero, helpers::coleccionDe(m_indice->item(p_lngPagina)));
+                if (!pagina)
+                    return;
+                const QString preimpreso = B_FUN_IMAGEN::strPropiedadPagina(*pagina, QStringLiteral("PREIMPRESO_WMF"));
+                ui->lblNumHoja->setText(B_FUN_IMAGEN::strPropiedadPagina(*pagina, QStringLiteral("NUM_HOJA")));
+                ui->lblDescripcionHoja->setText(B_FUN_IMAGEN::strPropiedadPagina(*pagina, QStringLiteral("DESCRIPCION")));
+                const helpers::WaitCursor espera;
+                if (B_FUN_IMAGEN::booCargarImpresoEnPictureBox(*ui->picPagina, m_valoresDOC.value_or(Collection()), preimpreso,
+                                                               pagina, QString(), QString(), false))
+                    m_pagina = pagina;
+            });
+            if (paginas > 1) {
+                const bool primera = m_paginaActual == 1;
+                const bool ultima = m_paginaActual == paginas;
+                cmdPaginacion(0)->setEnabled(!primera);
+                cmdPaginacion(1)->setEnabled(!primera);
+                cmdPaginacion(2)->setEnabled(!ultima);
+                cmdPaginacion(3)->setEnabled(!ultima);
+            }
+            cmdPaginacion(4)->setEnabled(true);
+        }
+        ui->txtPagina->setEnabled(true);
+    }
+    if (p_booCentrar)
+        ui->picPagina->move(lngIzquierdaCentrada(), 300 / 15);
+    ui->picPagina->setVisible(true);
+    cmd(0)->setEnabled(true);
+    cmd(1)->setEnabled(true);
+    m_cargando = false;
+}
+
+int32_t F_PREVIEW::lngIzquierdaCentrada() const
+{
+    const double left = std::nearbyint((ui->picFondo->width() - ui->picPagina->width()) / 2.0);
+    return left < 0 ? 0 : int32_t(left);
+}
+
+void F_PREVIEW::MostrarNumeroPagina()
+{
+    ui->txtPagina->setText(QStringLiteral("%1 / %2").arg(m_paginaActual).arg(lngNumPaginas()));
+}
+
+void F_PREVIEW::cmdPaginacion_Click(int p_intIndice)
+{
+    helpers::atrapar(QString(), [&] {
+        if (p_intIndice == 6)
+            return ListaPaginas();
+        if (p_intIndice == 4)
+            return ImprimirBorradores();
+        if (!m_indice)
+            return;
+        const int32_t paginas = m_indice->count();
+        int32_t pagina = m_paginaActual;
+        switch (p_intIndice) {
+        case 0: pagina = 1; break;
+        case 1: pagina = m_paginaActual - 1; break;
+        case 2: pagina = m_paginaActual + 1; break;
+        case 3: pagina = paginas; break;
+        default: return;
+        }
+        pagina = std::max(1, std::min(pagina, paginas));
+        CargarPagina(pagina, false);
+    });
+}
+
+void F_PREVIEW::ListaPaginas()
+{
+    if (!m_indice)
+        return;
+    F_LISTA_PAGINAS lista(this);
+    lista.objGesMensajes = objPI ? objPI->objGesMensajes() : nullptr;
+    lista.lngPaginaSeleccionada = m_paginaActual;
+    lista.colPaginas = m_indice;
+    lista.exec();
+    if (lista.booAceptar)
+        CargarPagina(lista.lngPaginaSeleccionada, false);
+}
+
+void F_PREVIEW::ImprimirBorradores()
+{
+    if (!m_indice || !m_pagina || m_indice->count() == 0)
+        return;
+    F_OPCIMP opciones(this);
+    opciones.objGestorMensajes = objPI ? objPI->objGesMensajes() : nullptr;
+    opciones.lngPaginaMin = 1;
+    opciones.lngPaginaMax = m_indice->count();
+    opciones.lngPaginaActual = m_paginaActual;
+    opciones.strImpresora = strImpresora;
+    opciones.colPaginasDocumento = m_indice;
+    opciones.exec();
+    if (!opciones.booAceptar)
+        return;
+    const helpers::WaitCursor espera;
+    m_manejador->GuardarEstadoControles(this);
+    m_manejador->DeshabilitarControles(this);
+    helpers::SystemPrinter &impresora = helpers::SystemPrinter::instance();
+    // A PDF file takes every page of the request, so the user is told of one file.
+    const bool unFichero = opciones.strImpresora.isEmpty()
+                           && (!impresora.outputFile().isEmpty() || impresora.installedPrinters().isEmpty());
+    const QString borrador = mensaje(QStringLiteral("BORRADOR"));
+    bool seguir = true;
+    for (int32_t copia = 1; copia <= opciones.lngCopias && seguir; ++copia) {
+        for (const auto &entry : opciones.colPaginas) {
+            seguir = helpers::atrapar(QString(), [&] {
+                const int32_t numero = entry.value.toString().toInt();
+                auto pagina = B_FUN_IMAGEN::colCargarPagina_PorIndice(strFichero, helpers::coleccionDe(m_indice->item(numero)));
+                if (!pagina) {
+                    seguir = false;
+                    return;
+                }
+                if (!strReferencia.isEmpty())
+                    for (const auto &campo : helpers::coleccionDe(pagina->item(QStringLiteral("CAMPOS")))) {
+                        Collection catalogo = helpers::coleccionDe(campo.value);
+                        if (helpers::upperTrim(B_FUN_IMAGEN::strPropiedadObjeto(catalogo, QStringLiteral("VALOR"))) == strReferencia)
+                            B_FUN_IMAGEN::strPropiedadObjeto(catalogo, QStringLiteral("VALOR"), borrador);
+                    }
+                QString carpeta;
+                if (unFichero) {
+                    B_Impresion::ImprimirPaginaMemorizada(objPI, m_valoresDOC.value_or(Collection()), *pagina, false,
+                                                          booMostrarEjemplarNoValido, opciones.strImpresora, carpeta);
+                    bool fallo = false;
+                    B_PRINTER::Impresora_NuevaPagina(fallo);
+                } else {
+                    B_Impresion::ImprimirPaginaIndependiente(objPI, m_valoresDOC.value_or(Collection()), *pagina,
+                                                             opciones.strImpresora, booMostrarEjemplarNoValido, carpeta);
+                }
+            }) && seguir;
+            if (!seguir)
+                break;
+        }
+    }
+    if (unFichero)
+        B_PRINTER::Impresora_FinDocumento();
+    m_manejador->RecuperarEstadoControles(this);
+}
+
+void F_PREVIEW::imgMover_Click(int p_intIndice)
+{
+    helpers::sinAviso([&] { MoverImagen(helpers::upperTrim(imgMover(p_intIndice)->property("Tag").toString())); });
+}
+
+void F_PREVIEW::MoverImagen(const QString &p_strTag)
+{
+    const helpers::WaitCursor espera;
+    QApplication::processEvents();
+    // 1500 twips a step: 100 pixels.
+    constexpr int kPaso = 1500 / 15;
+    QPoint posicion = ui->picPagina->pos();
+    if (p_strTag == u"IZ")
+        posicion.rx() += kPaso;
+    else if (p_strTag == u"DE")
+        posicion.rx() -= kPaso;
+    else if (p_strTag == u"AR")
+        posicion.ry() += kPaso;
+    else if (p_strTag == u"AB")
+        posicion.ry() -= kPaso;
+    else if (p_strTag == u"CE")
+        posicion = QPoint(lngIzquierdaCentrada(), 10 / 15);
+    ui->picPagina->move(posicion.x(), ui->picPagina->y());
+    QApplication::processEvents();
+    ui->picPagina->move(posicion);
+    QApplication::processEvents();
+}
+
+void F_PREVIEW::cmd_Click(int p_intIndice)
+{
+    helpers::sinAviso([&] {
+        booImprimir = p_intIndice == 0;
+        m_manejador->DeshabilitarControles(this);
+        close();
+    });
+}
+
+void F_PREVIEW::resizeEvent(QResizeEvent *p_event)
+{
+    QWidget::resizeEvent(p_event);
+    helpers::sinAviso([&] {
+        if (m_manejador && m_cargado)
+            m_manejador->Resize(this);
+        const int left = int(std::nearbyint((width() - ui->fraBotones->width()) / 2.0));
+        ui->fraBotones->move(std::max(0, left), ui->fraBotones->y());
+    });
+}
+
+void F_PREVIEW::closeEvent(QCloseEvent *p_event)
+{
+    if (m_cargando) {
+        p_event->ignore();
+        return;
+    }
+    m_pagina.reset();
+    m_indice.reset();
+    objPI = nullptr;
+    booActivo = false;
+    p_event->accept();
+    emit Descargado();
+}
+
+bool F_PREVIEW::eventFilter(QObject *p_objeto, QEvent *p_event)
+{
+    switch (p_event->type()) {
+    case QEvent::KeyPress: {
+        auto *tecla = static_cast<QKeyEvent *>(p_event);
+        const bool sinModificadores =
+            (tecla->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::NoModifier;
+        if ((tecla->key() == Qt::Key_PageUp || tecla->key() == Qt::Key_PageDown) && sinModificadores) {
+            const int boton = tecla->key() == Qt::Key_PageUp ? 1 : 2;
+            if (cmdPaginacion(boton)->isEnabled())
+                cmdPaginacion_Click(boton);
+            return true;
+        }
+        if (p_objeto == ui->txtPagina && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
+            helpers::sinAviso([&] {
+                const double numero = roundHalfEven(Val(ui->txtPagina->text()));
+                if (m_indice && numero >= 1 && numero <= m_indice->count())
+                    CargarPagina(int32_t(numero), false);
+            });
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusIn:
+        if (p_objeto == ui->txtPagina)
+            QTimer::singleShot(0, ui->txtPagina, [this] { ui->txtPagina->selectAll(); });
+        break;
+    case QEvent::FocusOut:
+        if (p_objeto == ui->txtPagina && m_paginaActual > 0)
+            helpers::sinAviso([&] { MostrarNumeroPagina(); });
+        break;
+    case QEvent::HoverEnter:
+    case QEvent::Enter:
+        for (int i = 0; i < 5; ++i)
+            if (p_objeto == imgMover(i))
+                for (int k = 0; k < 5; ++k)
+                    imgAzul(k)->setVisible(k == i);
+        break;
+    case QEvent::MouseButtonPress:
+        for (int i = 0; i < 5; ++i)
+            if (p_objeto == imgMover(i)) {
+                imgAzul(i)->setGeometry(imgMover(i)->geometry());
+                imgAzul(i)->setVisible(false);
+            }
+        break;
+    case QEvent::MouseButtonRelease:
+        for (int i = 0; i < 5; ++i)
+            if (p_objeto == imgMover(i) || p_objeto == imgAzul(i)) {
+                imgMover_Click(i);
+                return true;
+            }
+        break;
+    default: break;
+    }
+    return QWidget::eventFilter(p_objeto, p_event);
+}

@@ -1,0 +1,127 @@
+#include "clsFTP.h"
+
+#include "B_DOCKVO.h"
+#include "CodePage.h"
+#include "F_FTP.h"
+#include "Folders.h"
+#include "HelperSupport.h"
+#include "KVG_FIC.h"
+#include "KVG_FINI.h"
+#include "RunError.h"
+#include "RunLog.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+bool clsFTP::booURLValida(const QString &p_strURL)
+{
+    // A host name or IPv4 address, an optional port, an optional path of plain characters.
+    static const QRegularExpression forma(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?(:[0-9]{1,5})?(/[A-Za-z0-9._/-]*)?$"));
+    const QString url = p_strURL.trimmed();
+    return !url.isEmpty() && forma.match(url).hasMatch() && !url.contains(QStringLiteral(".."));
+}
+
+void clsFTP::NuevaTransferencia()
+{
+    m_archivos = Collection();
+    m_comprimido.reset();
+    m_errores.clear();
+}
+
+void clsFTP::AgregarArchivo(const QString &p_strNombreArchivo, const QString &p_strSubCarpetaFTP, const QString &p_strCarpetaDestino,
+                            bool p_booFicheroComprimido)
+{
+    const Collection entrada = F_FTP::colEntrada(p_strNombreArchivo, p_strSubCarpetaFTP, p_strCarpetaDestino, QStringLiteral("SC_FTP"),
+                                                 QStringLiteral("CARPETA_DESTINO"));
+    if (p_booFicheroComprimido)
+        m_comprimido = entrada;
+    else
+        m_archivos.add(entrada);
+}
+
+bool clsFTP::booRecuperarArchivos(bool p_booMostrarVentana, bool &p_booFTP_Realizado, const QString &p_strCodigoProgramaLocal,
+                                  std::optional<Collection> &p_colErrores)
+{
+    p_booFTP_Realizado = false;
+    if (m_archivos.count() == 0)
+        return true;
+    bool fallo = false;
+    m_errores.clear();
+    F_FTP ventana;
+    ventana.strURL = strURL;
+    ventana.strUsuario = strUsuario;
+    ventana.strPassword = strPassword;
+    ventana.Mostrar();
+    for (const auto &entrada : m_archivos) {
+        const Collection archivo = *entrada.value.toCollection();
+        ventana.AgregarArchivo(archivo.item(QStringLiteral("ARCHIVO")).toString(), archivo.item(QStringLiteral("SC_FTP")).toString(),
+                               archivo.item(QStringLiteral("CARPETA_DESTINO")).toString(), false);
+    }
+    if (m_comprimido)
+        ventana.AgregarArchivo(m_comprimido->item(QStringLiteral("ARCHIVO")).toString(), m_comprimido->item(QStringLiteral("SC_FTP")).toString(),
+                               m_comprimido->item(QStringLiteral("CARPETA_DESTINO")).toString(), true);
+    if (!ventana.booTransferirArchivos(false, p_booFTP_Realizado)) {
+        for (const auto &linea : ventana.colErrores())
+            m_errores << linea.value.toString();
+        B_FUN_IMAGEN::AgregarErroresLog(QStringLiteral("FTP"), ventana.colErrores(), p_colErrores);
+        fallo = true;
+        if (m_comprimido && !helpers::trimBlanks(p_strCodigoProgramaLocal).isEmpty()) {
+            const QString libreria = KVG_FIC::strComponerRuta(m_comprimido->item(QStringLiteral("CARPETA_DESTINO")).toString(),
+                                                             m_comprimido->item(QStringLiteral("ARCHIVO")).toString());
+            if (booLocalizarLibreriaEnProgramaAyuda(p_strCodigoProgramaLocal, libreria, p_colErrores))
+                fallo = false;
+        }
+    }
+    ventana.Descargar();
+    return !fallo;
+}
+
+bool clsFTP::booLocalizarLibreriaEnProgramaAyuda(const QString &p_strCodigo, const QString &p_strLibreria,
+                                                 std::optional<Collection> &p_colErrores)
+{
+    try {
+        const QString codigo = helpers::upperTrim(p_strCodigo);
+        const QString libreria = helpers::trimBlanks(p_strLibreria);
+        if (libreria.isEmpty())
+            return false;
+        const QString nombre = KVG_FIC::strExtraerNombreFichero(libreria);
+        if (!B_DOCKVO::booNombreSeguro(nombre))
+            return false;
+        const QString ini = KVG_FIC::strFicheroKVOINI();
+        QStringList candidatas;
+        const QString modulo = KVG_FINI::strLeerINI(ini, QStringLiteral("Módulos de impresión"), codigo, QString());
+        if (!modulo.isEmpty()) {
+            const QString carpeta = KVG_FIC::strExtraerRuta(modulo, true);
+            candidatas << carpeta << KVG_FIC::strExtraerRuta(carpeta, true);
+        }
+        const QString ayuda = KVG_FINI::strLeerINI(ini, QStringLiteral("Programas de Ayuda"), codigo, QString());
+        if (!ayuda.isEmpty())
+            candidatas << KVG_FIC::strExtraerRuta(ayuda, true);
+        for (const QString &candidata : candidatas) {
+            if (candidata.isEmpty())
+                continue;
+            const QString carpetaKVL = KVG_FIC::strComponerRuta(candidata, QStringLiteral("KVL"));
+            const QString origen = KVG_FIC::strComponerRuta(carpetaKVL, nombre);
+            // Only a regular file of exactly the wanted name.
+            if (KVG_FIC::booExisteCarpeta(carpetaKVL) && KVG_FIC::booExisteFichero(origen) &&
+                KVG_FIC::booCopiarFichero(origen, libreria) && KVG_FIC::booExisteFichero(libreria))
+                return true;
+        }
+    } catch (const std::exception &error) {
+        B_FUN_IMAGEN::AgregarErrorLog(RunError::describe(error), QStringLiteral("booLocalizarLibreriaEnProgramaAyuda"), p_colErrores, true);
+    }
+    return false;
+}
+
+void clsFTP::GuardarInformeErrores(const QString &p_strFichero)
+{
+    const QString ruta = helpers::trimBlanks(p_strFichero).isEmpty() ? platform::writableProgramFile(QStringLiteral("FTP_ERR.TXT"))
+                                                                     : helpers::trimBlanks(p_strFichero);
+    if (ruta.isEmpty())
+        return;
+    QFile fichero(ruta);
+    if (!fichero.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    for (const QString &linea : m_errores)
+        fichero.write(platform::toAnsi(linea) + "\r\n");
+}

@@ -1,0 +1,63 @@
+#pragma once
+// clsFTP: fetches the files a printed-form document needs (its definition files and its form
+// library package) from an FTP server into local folders, showing the small window F_FTP while
+// it works. A file is fetched only when it is missing locally; when a compressed library is
+// registered, that one file is fetched in place of the single files. When the download fails
+// and a library was registered, the library is looked for in the KVL folder of an installed
+// program named in the per-user KVO.INI.
+//
+// The server is always given by the caller (strURL: host, optional port and path, no scheme,
+// no credentials; anything else is refused before a connection is tried). Transfers are FTP or
+// FTPS over libcurl, never redirected. The password reaches neither a log line nor the window.
+// A download goes into a temporary file of the destination folder, renamed over the target only
+// when complete: a failed download leaves the old file whole. Names from the server side
+// (file names, folder parts) must be plain names (B_DOCKVO::booNombreSeguro).
+//
+// Failures are error lines, "YYYY-MM-DD,HH:MM:SS => text", of the window; a failed transfer
+// hands them to the caller's run log (context "FTP") and keeps them for GuardarInformeErrores.
+// Window thread; the waits let window events run.
+
+#include "Collection.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class clsFTP {
+public:
+    QString strURL;
+    QString strUsuario;
+    QString strPassword;
+
+    // Forgets the ordinary entries, the compressed entry and the error list.
+    void NuevaTransferencia();
+    // Registers a file: name (the same on the server and locally), server folder, local folder;
+    // a compressed file replaces the compressed entry, any other is appended.
+    void AgregarArchivo(const QString &p_strNombreArchivo, const QString &p_strSubCarpetaFTP, const QString &p_strCarpetaDestino,
+                        bool p_booFicheroComprimido);
+    // Runs the transfer. p_booFTP_Realizado: whether files had to be fetched. True when nothing
+    // was missing, everything was fetched, or the library was found locally after a failure.
+    bool booRecuperarArchivos(bool p_booMostrarVentana, bool &p_booFTP_Realizado, const QString &p_strCodigoProgramaLocal,
+                              std::optional<Collection> &p_colErrores);
+    // Number of ordinary entries.
+    int32_t lngNumArchivos() const { return int32_t(m_archivos.count()); }
+    // Writes the last transfer's error lines, one per line (CR LF), to the file; an empty name
+    // means FTP_ERR.TXT beside the program (or in the per-user folder when that is not
+    // writable). Nothing is reported when it cannot be written.
+    void GuardarInformeErrores(const QString &p_strFichero);
+    // Copies the library file named by p_strLibreria's file name from the KVL folder of the
+    // program that KVO.INI names for the code ("Módulos de impresión": its folder, then the
+    // parent; "Programas de Ayuda": its folder) onto p_strLibreria.
+    bool booLocalizarLibreriaEnProgramaAyuda(const QString &p_strCodigo, const QString &p_strLibreria,
+                                             std::optional<Collection> &p_colErrores);
+
+    // Whether a server address is a host, an optional port and an optional path, nothing more.
+    static bool booURLValida(const QString &p_strURL);
+
+    const QStringList &colErroresTransferencia() const { return m_errores; }
+
+private:
+    Collection m_archivos;                 // entries ARCHIVO, SC_FTP, CARPETA_DESTINO
+    std::optional<Collection> m_comprimido;
+    QStringList m_errores;
+};

@@ -1,0 +1,232 @@
+// A presentation run with the fake print module: its verdict, the stamps, the files it hands
+// over and the copies it leaves.
+#include "presentation/PresentacionFixture.h"
+
+#include "F_IMPRESORA.h"
+#include "KVG_FINI.h"
+#include "clsGesPresentacion.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include "TestSupport.h"
+
+namespace {
+
+class PresentationRun : public PresentacionTest {
+public:
+    void SetUp() override
+    {
+        PresentacionTest::SetUp();
+        presentador();
+        declaracionValida(nif(1), QStringLiteral("EMPRESA UNO SL"), 2, 1);
+        declaracionValida(nif(2), QStringLiteral("EMPRESA DOS SL"), 1);
+    }
+    struct Resultado {
+        bool ok = false;
+        bool refrescar = false;
+        QStringList ventanas;
+    };
+    Resultado presentar(const QString &p_strTipo, bool p_booSeleccion = true, bool p_booAceptar = true)
+    {
+        Resultado r;
+        RespuestaVentanas respuesta(p_booAceptar ? std::function<void(F_IMPRESORA &)>([](F_IMPRESORA &v) { aceptarOpciones(v); })
+                                                 : std::function<void(F_IMPRESORA &)>());
+        if (p_booSeleccion) {
+            auto g = gestor();
+            Collection elegidas = seleccion({fila(nif(1)), fila(nif(2))});
+            r.ok = m_pres.booRealizarPresentacion(elegidas, p_strTipo, r.refrescar, g.get());
+            g->Cerrar();
+        } else {
+            Collection datos = datosPantalla(nif(1));
+            r.ok = m_pres.booRealizarPresentacion(datos, p_strTipo, r.refrescar, nullptr);
+        }
+        r.ventanas = respuesta.vistas;
+        r.ventanas.removeDuplicates();
+        return r;
+    }
+    QStringList sellados() { return filas(QStringLiteral("SELECT NIF || '|' || DESTINO FROM DECLARACIONES WHERE DESTINO IS NOT NULL ORDER BY NIF")); }
+    QStringList temporales() { return QDir(m_dir.filePath(QStringLiteral("temp"))).entryList(QDir::Files); }
+    QStringList copias()
+    {
+        QStringList c;
+        for (const char *n : {"KVODAT.TXT", "KVOERR.TXT", "KVOPAR.TXT", "KVOMAR.TXT"})
+            if (QFileInfo::exists(m_dir.filePath(QString::fromLatin1(n))))
+                c << QString::fromLatin1(n);
+        return c;
+    }
+    void limpiar()
+    {
+        sql(QStringLiteral("UPDATE DECLARACIONES SET FECHA = NULL, HORA = NULL, DESTINO = NULL"));
+        QDir(carpetaGuardada()).removeRecursively();
+        cajas();
+    }
+};
+
+TEST_F(PresentationRun, OnlyACleanRunIsStampedAndEveryRunLeavesItsCopies)
+{
+    struct Caso {
+        const char *modo;
+        bool correcta;
+        bool muestraFichero;  // the error file is shown; otherwise a box says how it ended
+    };
+    const std::vector<Caso> casos = {
+        {"limpio", true, false},    {"grave", false, true},  {"cierre099", false, true},
+        {"caida", false, true},     {"sinerrores", false, false}, {"salida3", false, true},
+    };
+    for (const Caso &caso : casos) {
+        for (const QString &tipo : {QStringLiteral("P"), QStringLiteral("I")}) {
+            for (bool elegidas : {true, false}) {
+                limpiar();
+                qputenv("QORVA_FAKE_MODO", caso.modo);
+                const Resultado r = presentar(tipo, elegidas);
+                const std::string donde = std::string(caso.modo) + " " + tipo.toStdString() + (elegidas ? " rows" : " set");
+                EXPECT_EQ(r.ok, caso.correcta) << donde << cajas().join(u'\n').toStdString();
+                EXPECT_EQ(r.refrescar, caso.correcta) << donde;
+                const QStringList esperados =
+                    !caso.correcta ? QStringList()
+                    : elegidas    ? QStringList{nif(1) + u'|' + tipo, nif(2) + u'|' + tipo}
+                                   : QStringList{nif(1) + u'|' + tipo};
+                EXPECT_EQ(sellados(), esperados) << donde;
+                EXPECT_EQ(r.ventanas.contains(QStringLiteral("F_MOSTRAR")), caso.muestraFichero) << donde;
+                if (!caso.correcta && !caso.muestraFichero) {
+                    EXPECT_FALSE(cajas().isEmpty()) << donde;
+                }
+                EXPECT_EQ(copias().size(), 4) << donde;
+                EXPECT_TRUE(temporales().isEmpty()) << donde << temporales().join(u' ').toStdString();
+                EXPECT_EQ(QFileInfo(m_dir.filePath(QStringLiteral("KVODAT.TXT"))).permissions() &
+                              (QFile::ReadGroup | QFile::ReadOther),
+                          QFile::Permissions()) << donde;
+            }
+        }
+    }
+}
+
+TEST_F(PresentationRun, TheParameterFileHoldsItsKeysInOrderForEachKind)
+{
+    for (const QString &tipo : {QStringLiteral("P"), QStringLiteral("I")}) {
+        limpiar();
+        const Resultado r = presentar(tipo);
+        ASSERT_TRUE(r.ok) << cajas().join(u'\n').toStdString();
+        const QStringList argumentos = lineas(carpetaGuardada() + QStringLiteral("/arguments.txt")).join(u'\n').split(u'\n');
+        ASSERT_EQ(argumentos.size(), 1);
+        const QStringList parametros = lineas(carpetaGuardada() + QStringLiteral("/parametros.ini"));
+        QStringList claves;
+        QString seccion;
+        QMap<QString, QString> valores;
+        for (const QString &l : parametros) {
+            if (l.trimmed().isEmpty())
+                continue;
+            if (l.startsWith(u'[')) {
+                seccion = l;
+                continue;
+            }
+            const QString clave = l.section(u'=', 0, 0);
+            claves << seccion + clave;
+            valores[clave] = l.section(u'=', 1);
+        }
+        EXPECT_EQ(claves, (QStringList{"[Parametros]CopiasInteresado", "[Parametros]COPIASADMINISTRACION",
+                                       "[Parametros]IMPRESORA", "[Parametros]IDIOMA", "[Parametros]FICHERODATOS",
+                                       "[Parametros]FICHEROERRORES", "[Parametros]FICHEROINTERNET",
+                                       "[Parametros]FormatoDatos", "[Parametros]KVO", QString::fromUtf8("[Parametros]OrigenGrabación"),
+                                       "[Parametros]PREVISUALIZAR", "[Parametros]TIPO_ORIGEN",
+                                       "[KVO]FicheroMarcasImportacion"}))
+            << tipo.toStdString();
+        EXPECT_EQ(valores.value(QStringLiteral("IDIOMA")), QStringLiteral("C"));
+        EXPECT_EQ(valores.value(QStringLiteral("KVO")), QStringLiteral("S"));
+        if (tipo == u"P") {
+            EXPECT_EQ(valores.value(QStringLiteral("CopiasInteresado")), QStringLiteral("1"));
+            EXPECT_EQ(valores.value(QStringLiteral("COPIASADMINISTRACION")), QStringLiteral("1"));
+            EXPECT_EQ(valores.value(QStringLiteral("FICHEROINTERNET")), QString());
+        } else {
+            EXPECT_EQ(valores.value(QStringLiteral("CopiasInteresado")), QStringLiteral("0"));
+            EXPECT_EQ(valores.value(QStringLiteral("COPIASADMINISTRACION")), QStringLiteral("0"));
+            const QString internet = valores.value(QStringLiteral("FICHEROINTERNET"));
+            EXPECT_EQ(QFileInfo(internet).absolutePath(), m_dir.filePath(QStringLiteral("Telvora")));
+            EXPECT_EQ(QFileInfo(internet).fileName(), QStringLiteral("2011T01cE000001.349"));
+            EXPECT_TRUE(QFileInfo::exists(internet));
+        }
+        // The data file the module got is the copy left as KVODAT.TXT.
+        EXPECT_EQ(lineas(carpetaGuardada() + QStringLiteral("/datos.txt")), lineas(m_dir.filePath(QStringLiteral("KVODAT.TXT"))));
+        EXPECT_EQ(lineas(m_dir.filePath(QStringLiteral("KVODAT.TXT"))).first().left(1), QStringLiteral("0"));
+    }
+}
+
+TEST_F(PresentationRun, ACancelledOptionsWindowStartsNothing)
+{
+    for (bool elegidas : {true, false}) {
+        limpiar();
+        const Resultado r = presentar(QStringLiteral("P"), elegidas, false);
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.refrescar);
+        EXPECT_FALSE(QFileInfo::exists(carpetaGuardada()));
+        EXPECT_TRUE(sellados().isEmpty());
+        EXPECT_EQ(copias().size(), 4);
+        EXPECT_EQ(QFileInfo(m_dir.filePath(QStringLiteral("KVODAT.TXT"))).size(), 0);
+        EXPECT_TRUE(temporales().isEmpty());
+        EXPECT_TRUE(cajas().isEmpty());
+    }
+}
+
+TEST_F(PresentationRun, AModuleThatOverrunsItsTimeIsStoppedAndNothingIsStamped)
+{
+    KVG_FINI::EscribirINI(m_dir.filePath(QStringLiteral("QORVA_2010.INI")), QStringLiteral("Presentacion"),
+                          QStringLiteral("LimiteModuloImpresion"), QStringLiteral("1"));
+    qputenv("QORVA_FAKE_MODO", "tiempo");
+    QElapsedTimer reloj;
+    reloj.start();
+    const Resultado r = presentar(QStringLiteral("I"));
+    EXPECT_LT(reloj.elapsed(), 60000);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(sellados().isEmpty());
+    EXPECT_TRUE(r.ventanas.contains(QStringLiteral("F_MOSTRAR")));
+    EXPECT_TRUE(temporales().isEmpty());
+}
+
+TEST_F(PresentationRun, AMarksFileThatCannotBeWrittenStopsBeforeTheModule)
+{
+    sql(QStringLiteral("DROP TABLE MARCAS_IMPORTACION"));
+    const Resultado r = presentar(QStringLiteral("P"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(QFileInfo::exists(carpetaGuardada()));
+    EXPECT_TRUE(sellados().isEmpty());
+    EXPECT_FALSE(cajas().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PresentacionTest, TheProposedOnlineFileNameReadsThePeriodCode)
+{
+    struct Caso {
+        int ejercicio;
+        const char *periodo;
+        int declaraciones;
+        const char *modelo;
+        const char *nombre;  // "" when refused
+    };
+    const Caso casos[] = {
+        {2011, "3T", 1, "349", "2011T03iB4800001.349"}, {2011, "12", 1, "349", "2011M12iB4800001.349"},
+        {2011, "0A", 1, "349", "2011A00iB4800001.349"}, {2011, "1T", 2, "349", "2011T01cE000001.349"},
+        {2011, "T3", 1, "349", ""},                     {2011, "123T", 1, "349", ""},
+        {-1, "1T", 1, "349", ""},                       {2011, "1T", 1, " ", ""},
+    };
+    for (const Caso &caso : casos) {
+        QString declarante = QStringLiteral(" ") + nif(1) + QStringLiteral(" ");
+        const QString ruta = m_pres.strObtenerNombreFicheroInternet(caso.ejercicio, QString::fromLatin1(caso.periodo),
+                                                                    caso.declaraciones, QString::fromLatin1(caso.modelo),
+                                                                    declarante);
+        if (*caso.nombre) {
+            EXPECT_EQ(ruta, m_dir.filePath(QStringLiteral("Telvora/")) + QString::fromLatin1(caso.nombre)) << caso.periodo;
+            EXPECT_EQ(declarante, nif(1));
+        } else {
+            EXPECT_EQ(ruta, QString()) << caso.periodo << " " << caso.ejercicio;
+        }
+    }
+    EXPECT_TRUE(cajas().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#pragma once
+// What the printed-form document tests share: their own folder with the per-user folders and the
+// program folder moved into it (the file-mark key setting written there), a scripted message box,
+// the run log switched on, and small file helpers.
+
+#include "MessageBox.h"
+#include "RunLog.h"
+#include "TestSupport.h"
+#include "UserFolders.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <optional>
+
+class DocumentFixture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_root.isValid());
+        m_folders.emplace(m_root.path(), true);
+        QDir().mkpath(path(QStringLiteral("windows")));
+        ASSERT_TRUE(testsupport::writeFile(path(QStringLiteral("program/KVOMD5.INI")), "[MD5]\r\nClave=clave-de-prueba-tremora\r\n"));
+        m_logWas = B_FUN_IMAGEN::booLogActivo;
+        B_FUN_IMAGEN::booLogActivo = true;
+    }
+    void TearDown() override
+    {
+        B_FUN_IMAGEN::booLogActivo = m_logWas;
+        m_folders.reset();
+    }
+
+    QString path(const QString &relative) const { return m_root.filePath(relative); }
+    QString write(const QString &relative, const QByteArray &bytes) const
+    {
+        const QString full = path(relative);
+        QDir().mkpath(QFileInfo(full).absolutePath());
+        EXPECT_TRUE(testsupport::writeFile(full, bytes)) << full.toStdString();
+        return full;
+    }
+    static QStringList lines(const std::optional<Collection> &log)
+    {
+        QStringList out;
+        if (log)
+            for (const auto &entry : *log)
+                out << entry.value.toString();
+        return out;
+    }
+    static QStringList errorLines(const std::optional<Collection> &log)
+    {
+        return lines(log).filter(QRegularExpression(QStringLiteral("^\\[ERR\\]")));
+    }
+    // Every file below the test folder's temporary folder.
+    QStringList temporaryFiles() const
+    {
+        QStringList out;
+        QDirIterator it(path(QStringLiteral("temp")), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            out << it.next();
+        return out;
+    }
+
+    QTemporaryDir m_root;
+    std::optional<testsupport::UserFolders> m_folders;
+    platform::ScopedMessageBox m_box;
+    bool m_logWas = false;
+};

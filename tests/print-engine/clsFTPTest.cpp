@@ -1,0 +1,242 @@
+// FTP download against a local server: what is fetched and when, the time-out, the fallback to
+// an installed program's library, and the failures, which never lose a file or show a password.
+
+#include "DocumentFixture.h"
+#include "F_FTP.h"
+#include "FtpServer.h"
+#include "KVG_FINI.h"
+#include "clsFTP.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+
+namespace {
+
+class clsFTPTest : public DocumentFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        write(QStringLiteral("server/M349/V0100/DOCS.TXT"), "docs");
+        write(QStringLiteral("server/M349/V0100/PAGS.TXT"), "pags");
+        write(QStringLiteral("server/M349/M349_V0100.KVL"), "library v1");
+        write(QStringLiteral("server/M349/STALL.KVL"), "never sent");
+        m_server.emplace(path(QStringLiteral("server")), path(QStringLiteral("commands.log")));
+        ASSERT_TRUE(m_server->running());
+        m_ftp.strURL = m_server->address();
+        m_ftp.strUsuario = FtpServer::user();
+        m_ftp.strPassword = FtpServer::password();
+    }
+    void TearDown() override
+    {
+        F_FTP::setLimiteEspera(0);
+        m_server.reset();
+        DocumentFixture::TearDown();
+    }
+    void registerDefinitions(bool withLibrary, const QString &library = QStringLiteral("M349_V0100.KVL"))
+    {
+        m_ftp.NuevaTransferencia();
+        m_ftp.AgregarArchivo(QStringLiteral("DOCS.TXT"), QStringLiteral("M349/V0100"), path(QStringLiteral("lib/M349/V0100")), false);
+        m_ftp.AgregarArchivo(QStringLiteral("PAGS.TXT"), QStringLiteral("M349/V0100"), path(QStringLiteral("lib/M349/V0100")), false);
+        if (withLibrary)
+            m_ftp.AgregarArchivo(library, QStringLiteral("M349"), path(QStringLiteral("lib/M349")), true);
+    }
+    bool fetch(bool &done, const QString &code = QStringLiteral("M349"))
+    {
+        m_log.reset();
+        return m_ftp.booRecuperarArchivos(false, done, code, m_log);
+    }
+    QString allText() const { return lines(m_log).join(u'\n') + m_server->commands().join(u'\n'); }
+
+    std::optional<FtpServer> m_server;
+    clsFTP m_ftp;
+    std::optional<Collection> m_log;
+};
+
+}  // namespace
+
+TEST_F(clsFTPTest, nothingMissingMeansNoConnection)
+{
+    bool done = true;
+    // Nothing registered, or only a library.
+    EXPECT_TRUE(fetch(done));
+    EXPECT_FALSE(done);
+    m_ftp.AgregarArchivo(QStringLiteral("M349_V0100.KVL"), QStringLiteral("M349"), path(QStringLiteral("lib/M349")), true);
+    EXPECT_TRUE(fetch(done));
+    EXPECT_FALSE(done);
+    EXPECT_EQ(m_ftp.lngNumArchivos(), 0);
+    // Every ordinary file already there.
+    write(QStringLiteral("lib/M349/V0100/DOCS.TXT"), "local docs");
+    write(QStringLiteral("lib/M349/V0100/PAGS.TXT"), "local pags");
+    registerDefinitions(true);
+    EXPECT_EQ(m_ftp.lngNumArchivos(), 2);
+    EXPECT_TRUE(fetch(done));
+    EXPECT_FALSE(done);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("lib/M349/M349_V0100.KVL"))));
+    EXPECT_TRUE(m_server->commands().isEmpty());
+}
+
+TEST_F(clsFTPTest, aMissingFileFetchesTheLibraryAloneEvenWhenItIsAlreadyThere)
+{
+    write(QStringLiteral("lib/M349/V0100/DOCS.TXT"), "local docs");
+    write(QStringLiteral("lib/M349/M349_V0100.KVL"), "old library");
+    registerDefinitions(true);
+    bool done = false;
+    ASSERT_TRUE(fetch(done)) << allText().toStdString();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(testsupport::readFile(path(QStringLiteral("lib/M349/M349_V0100.KVL"))), "library v1");
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("lib/M349/V0100/PAGS.TXT"))));  // not fetched by itself
+    EXPECT_TRUE(m_server->received(QStringLiteral("RETR M349_V0100.KVL")));
+    EXPECT_TRUE(m_server->received(QStringLiteral("DISCONNECT")));
+    EXPECT_FALSE(allText().contains(FtpServer::password()));
+
+    // Without a library the missing ordinary files are fetched, folders made on the way.
+    registerDefinitions(false);
+    QFile::remove(path(QStringLiteral("lib/M349/V0100/DOCS.TXT")));
+    ASSERT_TRUE(fetch(done)) << allText().toStdString();
+    EXPECT_EQ(testsupport::readFile(path(QStringLiteral("lib/M349/V0100/DOCS.TXT"))), "docs");
+    EXPECT_EQ(testsupport::readFile(path(QStringLiteral("lib/M349/V0100/PAGS.TXT"))), "pags");
+    EXPECT_TRUE(lines(m_log).isEmpty());
+    EXPECT_EQ(QDir(path(QStringLiteral("lib/M349/V0100"))).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+TEST_F(clsFTPTest, serverFoldersGetTheirLeadingSlashAndUnsafeNamesAreRefused)
+{
+    struct Case {
+        QString folder, expected;
+    };
+    const Case cases[] = {{QString(), QStringLiteral("/")},
+                          {QStringLiteral(" DOCS "), QStringLiteral("/DOCS")},
+                          {QStringLiteral("\\DOCS"), QStringLiteral("/DOCS")},
+                          {QStringLiteral("M349\\V0100"), QStringLiteral("/M349/V0100")},
+                          {QStringLiteral("../etc"), QString()},
+                          {QStringLiteral("a b"), QString()}};
+    for (const auto &c : cases) {
+        Collection entry;
+        entry.add(c.folder, QStringLiteral("SR_FTP"));
+        EXPECT_EQ(F_FTP::strCarpetaFTP(entry), c.expected) << c.folder.toStdString();
+    }
+    // A server file name with a separator is refused before any command.
+    m_ftp.NuevaTransferencia();
+    m_ftp.AgregarArchivo(QStringLiteral("../../ESCAPE.TXT"), QStringLiteral("M349"), path(QStringLiteral("lib/M349")), false);
+    bool done = false;
+    EXPECT_FALSE(fetch(done));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("ESCAPE.TXT"))));
+    EXPECT_FALSE(m_server->commands().contains(QStringLiteral("RETR ../../ESCAPE.TXT")));
+}
+
+TEST_F(clsFTPTest, aStalledCommandIsAbortedAfterTheLimitAndTheConnectionEnds)
+{
+    F_FTP::setLimiteEspera(1);
+    registerDefinitions(true, QStringLiteral("STALL.KVL"));
+    write(QStringLiteral("lib/M349/STALL.KVL"), "kept while the download fails");
+    QElapsedTimer timer;
+    timer.start();
+    bool done = false;
+    EXPECT_FALSE(fetch(done, QString()));
+    EXPECT_LT(timer.elapsed(), 10000);
+    EXPECT_TRUE(done);
+    const QStringList errors = errorLines(m_log);
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_TRUE(errors.last().startsWith(QStringLiteral("[ERR]:[FTP]:")));
+    EXPECT_TRUE(errors.last().endsWith(QStringLiteral(" => Tiempo de espera agotado."))) << errors.last().toStdString();
+    EXPECT_TRUE(m_server->received(QStringLiteral("DISCONNECT")));
+    EXPECT_EQ(testsupport::readFile(path(QStringLiteral("lib/M349/STALL.KVL"))), "kept while the download fails");
+    EXPECT_EQ(QDir(path(QStringLiteral("lib/M349"))).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("STALL.KVL")});
+}
+
+TEST_F(clsFTPTest, aFailedLibraryDownloadFallsBackToAnInstalledProgram)
+{
+    // The print module of the code lives in program/MODIMP; its parent holds KVL.
+    write(QStringLiteral("installed/KVL/GONE.KVL"), "library from the installed program");
+    write(QStringLiteral("installed/KVL/OTHER.KVL"), "another library");
+    KVG_FINI::EscribirINI(path(QStringLiteral("windows/KVO.INI")), QStringLiteral("Módulos de impresión"), QStringLiteral("M349"),
+                          path(QStringLiteral("installed/MODIMP/ZHM61510")));
+    registerDefinitions(true, QStringLiteral("GONE.KVL"));
+    bool done = false;
+    EXPECT_TRUE(fetch(done)) << allText().toStdString();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(testsupport::readFile(path(QStringLiteral("lib/M349/GONE.KVL"))), "library from the installed program");
+    EXPECT_FALSE(errorLines(m_log).filter(QStringLiteral("[ERR]:[FTP]:")).isEmpty());  // the FTP lines stay
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("lib/M349/OTHER.KVL"))));
+
+    // An empty program code: no local search.
+    QFile::remove(path(QStringLiteral("lib/M349/GONE.KVL")));
+    EXPECT_FALSE(fetch(done, QStringLiteral("  ")));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("lib/M349/GONE.KVL"))));
+
+    // The error report: the last transfer's lines, beside the program.
+    m_ftp.GuardarInformeErrores(QString());
+    const QStringList report = QString::fromUtf8(testsupport::readFile(path(QStringLiteral("program/FTP_ERR.TXT")))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    EXPECT_EQ(report.size(), m_ftp.colErroresTransferencia().size());
+    ASSERT_FALSE(report.isEmpty());
+    EXPECT_TRUE(report.first().contains(QStringLiteral(" => ")));
+}
+
+TEST_F(clsFTPTest, wrongPasswordDownServerAndBadAddressesGiveTheReplyAsAnErrorLine)
+{
+    write(QStringLiteral("lib/M349/M349_V0100.KVL"), "old library");
+    struct Case {
+        const char *what;
+        QString url, password, expected;
+        bool contacts;
+    };
+    const Case cases[] = {
+        {"wrong password", m_server->address(), QStringLiteral("otra-clave"), QStringLiteral("530"), true},
+        {"server down", QStringLiteral("127.0.0.1:1"), FtpServer::password(), QStringLiteral("onnect"), false},
+        {"a scheme", QStringLiteral("ftp://") + m_server->address(), FtpServer::password(), QStringLiteral("Dirección de servidor no válida"), false},
+        {"credentials", QStringLiteral("u:p@") + m_server->address(), FtpServer::password(), QStringLiteral("Dirección de servidor no válida"), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path(QStringLiteral("commands.log")));
+        m_ftp.strURL = c.url;
+        m_ftp.strPassword = c.password;
+        registerDefinitions(true);
+        bool done = false;
+        EXPECT_FALSE(fetch(done, QString()));
+        const QStringList errors = errorLines(m_log);
+        ASSERT_FALSE(errors.isEmpty());
+        EXPECT_TRUE(errors.first().startsWith(QStringLiteral("[ERR]:[FTP]:")));
+        EXPECT_TRUE(errors.join(u'\n').contains(c.expected)) << errors.join(u'\n').toStdString();
+        EXPECT_FALSE(allText().contains(c.password));
+        EXPECT_EQ(testsupport::readFile(path(QStringLiteral("lib/M349/M349_V0100.KVL"))), "old library");
+        if (c.contacts) {
+            EXPECT_TRUE(m_server->received(QStringLiteral("DISCONNECT")));  // CLOSE ended the connection
+        } else {
+            EXPECT_TRUE(m_server->commands().isEmpty());
+        }
+    }
+}
+
+TEST_F(clsFTPTest, theWindowShowsItsStatusInTheUsersLanguage)
+{
+    write(QStringLiteral("lib/DOCS.TXT"), "present");
+    struct Case {
+        const char *language;
+        QString status;
+    };
+    const Case cases[] = {{"C", QStringLiteral("Comprobando DOCS.TXT")}, {"E", QStringLiteral("Egiaztatzen: DOCS.TXT")}};
+    const QString before = platform::messageBoxLanguage();
+    for (const auto &c : cases) {
+        platform::setMessageBoxLanguage(QString::fromLatin1(c.language));
+        F_FTP window;
+        window.Mostrar();
+        window.AgregarArchivo(QStringLiteral("DOCS.TXT"), QStringLiteral("X"), path(QStringLiteral("lib")), false);
+        bool done = true;
+        EXPECT_TRUE(window.booTransferirArchivos(false, done));
+        EXPECT_FALSE(done);
+        const auto *label = window.findChild<QLabel *>(QStringLiteral("lblMensaje"));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text(), c.status);
+        EXPECT_TRUE(window.findChild<QLabel *>(QStringLiteral("imgProceso(0)"))->isVisible());
+        EXPECT_FALSE(window.findChild<QLabel *>(QStringLiteral("imgProceso(1)"))->isVisible());
+        const QImage shot = window.grab().toImage();
+        EXPECT_GT(shot.width(), 200);
+        if (!qEnvironmentVariableIsEmpty("QORVA_SCREENSHOT_DIR"))
+            shot.save(qEnvironmentVariable("QORVA_SCREENSHOT_DIR") + QStringLiteral("/F_FTP_%1.png").arg(QString::fromLatin1(c.language)));
+        window.Descargar();
+    }
+    platform::setMessageBoxLanguage(before);
+    EXPECT_TRUE(m_server->commands().isEmpty());
+}

@@ -1,0 +1,116 @@
+// The online road: the online file that the presentation has the builder write, with the keys
+// of its first declaration, and a refusal of the builder as one grave line of the error file.
+#include "LectorFicheroInternet.h"
+#include "OnlineFixture.h"
+
+#include <QFileInfo>
+
+namespace {
+
+class OnlineRoadTest : public OnlineFixture {
+protected:
+    // n declarations; the first one's form, exercise and period as given.
+    void declaraciones(int p_n, const QString &p_strPeriodo = QStringLiteral("2T"), int32_t p_lngEjercicio = 2011)
+    {
+        for (int i = 1; i <= p_n; ++i)
+            agregarDeclaracion({{"MODELO", Variant(int32_t(i == 1 ? 349 : 111))},
+                                {"EJERCICIO", Variant(i == 1 ? p_lngEjercicio : int32_t(1999))},
+                                {"PERIODO", Variant(i == 1 ? p_strPeriodo : QStringLiteral("0A"))}});
+    }
+    // The documents the builder would have been given: the presenter's when several.
+    void documentos(int p_n)
+    {
+        write(path(QStringLiteral("KVI.TMP")), "%PRINT cover pages");
+        Collection valores;
+        valores.add(Variant(QStringLiteral("A48000001")), QStringLiteral("K_619"));
+        valores.add(Variant(QStringLiteral("Uno")), QStringLiteral("K_620"));
+        valores.add(Variant(QStringLiteral("2011")), QStringLiteral("K_611"));
+        valores.add(Variant(QStringLiteral("2T")), QStringLiteral("K_108"));
+        valores.add(Variant(QStringLiteral("AITORTZAILEA / DECLARANTE")), QStringLiteral("K_616"));
+        valores.add(Variant(QStringLiteral("ABCDEFGHIJKLM")), QStringLiteral("K_623"));
+        const int total = p_n == 1 ? 1 : p_n + 1;
+        for (int d = 0; d < total; ++d)
+            m_xml->AgregarDocumento(valores, Collection(), {QStringLiteral("1349")}, p_n > 1 && d == 0,
+                                   d == 0 ? path(QStringLiteral("KVI.TMP")) : QString(), 1);
+    }
+};
+
+TEST_F(OnlineRoadTest, TheFileCarriesTheFirstDeclarationsKeysAndTheDocumentCount)
+{
+    struct Caso {
+        int declaraciones;
+        const char *periodo;
+        const char *k26;
+    };
+    const Caso casos[] = {{1, "2T", "T"}, {3, "05", "M"}, {2, "0A", "A"}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.declaraciones);
+        nueva();
+        declaraciones(caso.declaraciones, QString::fromLatin1(caso.periodo));
+        documentos(caso.declaraciones);
+        ASSERT_TRUE(m_presentacion->booGenerarFicheroInternet()) << m_xml->strMotivoErrorXML().toStdString();
+        QDir().mkpath(path(QStringLiteral("leido")));
+        const lectorinternet::Fichero fichero = lectorinternet::leer(m_strInternet, path(QStringLiteral("leido")));
+        ASSERT_TRUE(fichero.leido) << fichero.error.toStdString();
+        EXPECT_EQ(fichero.raiz.value(QStringLiteral("K_24")), QStringLiteral("349"));
+        EXPECT_EQ(fichero.raiz.value(QStringLiteral("K_25")), QStringLiteral("2011"));
+        EXPECT_EQ(fichero.raiz.value(QStringLiteral("K_26")), QString::fromLatin1(caso.k26));
+        EXPECT_EQ(fichero.raiz.value(QStringLiteral("DOCUMENTOS")),
+                  QString::number(caso.declaraciones == 1 ? 1 : caso.declaraciones + 1));
+        EXPECT_EQ(fichero.raiz.value(QStringLiteral("VERSION_MAYOR")), QString::number(QORVA_TEST_VERSION_MAJOR));
+        EXPECT_EQ(fichero.raiz.value(QStringLiteral("VERSION_MENOR")), QString::number(QORVA_TEST_VERSION_MINOR));
+        EXPECT_EQ(lectorinternet::strValidarConXmllint(fichero.entrada), QString());
+        EXPECT_TRUE(lineasError().isEmpty());
+        EXPECT_TRUE(m_box->shown().isEmpty()) << m_box->texts().join(u'|').toStdString();
+        QFile::remove(m_strInternet);
+        QDir(path(QStringLiteral("leido"))).removeRecursively();
+    }
+}
+
+TEST_F(OnlineRoadTest, ARefusalIsOneGraveLineUnderTheDeclarationsAndNoFile)
+{
+    struct Caso {
+        const char *nombre;
+        const char *codigo;
+        std::function<void()> preparar;
+    };
+    const Caso casos[] = {
+        {"E1: too many documents", "105",
+         [this] {
+             m_xml->lngValorConfiguracion1 = 3;
+             documentos(3);
+         }},
+        {"E2: the cover pages cannot be read", "106",
+         [this] {
+             documentos(3);
+             QFile::remove(path(QStringLiteral("KVI.TMP")));
+         }},
+        {"another code: the count differs", "107", [this] { documentos(2); }},
+        {"a period missing from the list: empty K_26 is refused", "105",
+         [this] {
+             m_presentacion->colDeclaraciones.clear();
+             declaraciones(3, QStringLiteral("7T"));
+             documentos(3);
+         }},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        nueva();
+        write(m_strInternet, "older");
+        declaraciones(3);
+        caso.preparar();
+        EXPECT_FALSE(m_presentacion->booGenerarFicheroInternet());
+        const QStringList lineas = lineasError();
+        ASSERT_EQ(lineas.size(), 1);
+        EXPECT_EQ(lineas[0].left(5).trimmed().toInt(), 3);
+        EXPECT_EQ(lineas[0].mid(6, 13).trimmed(), QStringLiteral("----------"));
+        EXPECT_EQ(lineas[0].mid(20, 3), QString::fromLatin1(caso.codigo));
+        EXPECT_EQ(lineas[0].mid(24, 7).trimmed(), QStringLiteral("GRV"));
+        EXPECT_TRUE(lineas[0].contains(QStringLiteral("No se ha generado el fichero Internet")));
+        EXPECT_EQ(read(m_strInternet), QByteArray("older"));
+        EXPECT_EQ(QDir(path(QStringLiteral("salida"))).entryList(QDir::Files), QStringList{QFileInfo(m_strInternet).fileName()});
+        EXPECT_TRUE(m_box->shown().isEmpty()) << m_box->texts().join(u'|').toStdString();
+    }
+}
+
+}  // namespace
