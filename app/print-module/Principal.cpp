@@ -7,6 +7,7 @@
 #include "StorageEngine.h"
 #include "clsGestorMarImpMI.h"
 #include "clsGestorProgreso.h"
+#include "frmCargarParametros.h"
 #include "clsMain.h"
 
 #include <QApplication>
@@ -65,12 +66,16 @@ int Main(int argc, char **argv)
     const QString lineaComandos = arguments.join(u' ').trimmed();
 
     CajaSinVentanas cajaSinVentanas;
-    if (booSinVentanas(lineaComandos))
+    const bool sinVentanas = booSinVentanas(lineaComandos);
+    if (sinVentanas)
         platform::setMessageBoxService(&cajaSinVentanas);
     gpro::clsGestorProgreso::InstalarSenales();
+    // An empty command line asks for the parameters in their window, where windows are shown.
+    if (!sinVentanas)
+        gmi::clsGestorParametros::setVentanaParametros([] { return std::make_unique<gmi::frmCargarParametros>(); });
 
     auto objMain = std::make_unique<clsMain>();
-    auto objGestorProgreso = std::make_unique<gpro::clsGestorProgreso>();
+    auto objGestorProgreso = std::make_unique<gpro::clsGestorProgreso>(!sinVentanas);
     auto objGestorMarcas = std::make_unique<clsGestorMarImpMI>();
     objGestorMarcas->booCargarFicheroMarcas(lineaComandos);
 

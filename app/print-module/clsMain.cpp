@@ -243,11 +243,11 @@ bool clsMain::booInicializarPresentacion(clsPresentacion &p_objPresentacion, gpr
         const QString datos = objGestorParametros->strParametro(QStringLiteral("F_DATOS"));
         const QString idioma = objGestorParametros->strParametro(QStringLiteral("IDIOMA"));
         const QString internet = objGestorParametros->strParametro(QStringLiteral("F_INTERNET"));
-        p_objGestorProgreso.strIdioma = idioma;
-        p_objGestorProgreso.strTituloProceso = kAdministracion + QStringLiteral(" (") + QString::number(kEjercicio)
-                                               + QStringLiteral(") V.") + strVersion();
-        p_objGestorProgreso.strMensajeCancelacion = strMensaje(QStringLiteral("229"), QStringLiteral("MEN"));
-        p_objGestorProgreso.curProgreso = Currency();
+        p_objGestorProgreso.setStrIdioma(idioma);
+        p_objGestorProgreso.setStrTituloProceso(kAdministracion + QStringLiteral(" (") + QString::number(kEjercicio)
+                                               + QStringLiteral(") V.") + strVersion());
+        p_objGestorProgreso.setStrMensajeCancelacion(strMensaje(QStringLiteral("229"), QStringLiteral("MEN")));
+        p_objGestorProgreso.setCurProgreso(Currency());
         p_objGestorProgreso.Mostrar();
 
         p_objPresentacion.objProcesadorFicheros = objProcesadorFicheros.get();
@@ -263,6 +263,7 @@ bool clsMain::booInicializarPresentacion(clsPresentacion &p_objPresentacion, gpr
         p_objPresentacion.objListaClavesOp = objListaClavesOp.get();
         p_objPresentacion.objGestorXML = objGestorXML.get();
         p_objPresentacion.objGestorProgreso = &p_objGestorProgreso;
+        p_objPresentacion.objGestorMarcas = m_objGestorMarcas;
 
         if (!FuncionesEspecialesObjetos::booAgregarObjeto(*objGestorObjetos, QStringLiteral("PRESENTADOR"),
                                                           p_objPresentacion.objPresentador->colValores))
@@ -300,7 +301,7 @@ bool clsMain::booFinalizarPresentacion(clsPresentacion &p_objPresentacion, gpro:
         if (cancelado || p_booErrorDeclaracion || p_booErrorLectura) {
             cierre = p_booErrorDeclaracion || p_booErrorLectura ? QStringLiteral("099") : QStringLiteral("111");
         } else {
-            p_objGestorProgreso.curProgreso = Currency();
+            p_objGestorProgreso.setCurProgreso(Currency());
             if (!internet.trimmed().isEmpty()) {
                 if (!p_objPresentacion.booValidarEjercicioPeriodoXML()
                     || !p_objPresentacion.booObtenerInternet(p_booExistePresentador))
@@ -328,10 +329,10 @@ bool clsMain::booFinalizarPresentacion(clsPresentacion &p_objPresentacion, gpro:
         Error(p_objPresentacion, cierre, int32_t(p_objPresentacion.colDeclaraciones.size()), p_strUltimaReferencia,
               QStringLiteral("Ref.: ") + p_strUltimaReferencia, true);
         if (!cancelado)
-            p_objGestorProgreso.strProcesoEnCurso = strMensaje(QStringLiteral("114"), QStringLiteral("MEN"));
+            p_objGestorProgreso.setStrProcesoEnCurso(strMensaje(QStringLiteral("114"), QStringLiteral("MEN")));
         objGestorErrores->booCerrarFicErrores();
         if (!cancelado)
-            p_objGestorProgreso.curProgreso = Currency::fromRaw(p_objGestorProgreso.curProgreso.raw() + 50 * Currency::kScale);
+            p_objGestorProgreso.setCurProgreso(Currency::fromRaw(p_objGestorProgreso.curProgreso().raw() + 50 * Currency::kScale));
     });
     return !fallo;
 }
@@ -419,7 +420,7 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
     auto declarados = [&] { return int32_t(objPresentacion.colDeclaraciones.size()); };
     auto progreso = [&](qint64 longitud) {
         const double porcentaje = longitud == 0 ? 0.0 : curLeido.toDouble() / double(longitud) * 100.0;
-        p_objGestorProgreso.curProgreso = Currency::fromRaw(int64_t(std::nearbyint(porcentaje)) * Currency::kScale);
+        p_objGestorProgreso.setCurProgreso(Currency::fromRaw(int64_t(std::nearbyint(porcentaje)) * Currency::kScale));
     };
     auto textoProgreso = [&](const QString &codigo, const QString &detalle) {
         return strMensaje(codigo, QStringLiteral("MEN")) + u' ' + detalle;
@@ -508,32 +509,39 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
                     }
                     if (!fallo) {
                         booRegOperador = false;
+                        if (!actual.booValidarDeclaracion()) {
+                            booDeclaranteCorrecto = false;
+                            booErrorDeclaracion = true;
+                            fallo = true;
+                        }
                         ultimaReferencia = actual.strReferencia;
-                        p_objGestorProgreso.ProcesarEventos();
                     }
+                    if (!fallo)
+                        p_objGestorProgreso.ProcesarEventos();
                     booReg1 = false;
                     booReg8 = false;
                 }
                 if (!booValidarLongitudRegistro(registro, largo, curLeido, objPresentacion))
                     fallo = true;
                 if (!fallo) {
-                    auto declaracion = std::make_unique<clsDeclaracion>();
+                    auto nueva = std::make_unique<clsDeclaracion>();
                     ++intContador;
                     booDeclaranteCorrecto = true;
-                    declaracion->intNumeroDeclaracion = declarados() + 1;
-                    declaracion->objPresentacion = &objPresentacion;
-                    declaracion->objDeclarante = std::make_unique<clsDeclarante>(&objPresentacion);
-                    declaracion->objOperador->objDeclaracion = declaracion.get();
-                    if (!declaracion->objDeclarante->booCargarRegistro(registro, tipo, booDeclaranteCorrecto))
+                    nueva->intNumeroDeclaracion = declarados() + 1;
+                    nueva->objPresentacion = &objPresentacion;
+                    objPresentacion.colDeclaraciones.push_back(std::move(nueva));
+                    clsDeclaracion &declaracion = *objPresentacion.colDeclaraciones.back();
+                    if (!declaracion.objDeclarante->booCargarRegistro(registro, tipo, booDeclaranteCorrecto))
                         fallo = true;
                     if (!booDeclaranteCorrecto) {
                         booErrorDeclaracion = true;
                         fallo = true;
                     }
-                    const int32_t numero = declaracion->intNumeroDeclaracion;
-                    objPresentacion.colDeclaraciones.push_back(std::move(declaracion));
+                    const int32_t numero = declaracion.intNumeroDeclaracion;
+                    if (!fallo && !declaracion.booGuardarRegistro(registro, tipo))
+                        fallo = true;
                     progreso(longitud);
-                    p_objGestorProgreso.strProcesoEnCurso = textoProgreso(QStringLiteral("149"), QString::number(numero));
+                    p_objGestorProgreso.setStrProcesoEnCurso(textoProgreso(QStringLiteral("149"), QString::number(numero)));
                     p_objGestorProgreso.ProcesarEventos();
                 }
             } else if (tipo == QLatin1String("8")) {
@@ -555,7 +563,7 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
                             fallo = true;
                         }
                         ultimaReferencia = actual.strReferencia;
-                        p_objGestorProgreso.strProcesoGeneral = textoProgreso(QStringLiteral("120"), ultimaReferencia);
+                        p_objGestorProgreso.setStrProcesoGeneral(textoProgreso(QStringLiteral("120"), ultimaReferencia));
                     } else {
                         fallo = true;
                         Error(objPresentacion, QStringLiteral("803"), intContador, actual.strReferencia);
@@ -576,6 +584,14 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
                             fallo = true;
                         booRegOperador = true;
                         if (actual.objDeclarante->colRegistros.size() == 2) {
+                            actual.objOperador->objDeclaracion = &actual;
+                            if (!fallo && !actual.objOperador->booValidar(registro)) {
+                                booDeclaranteCorrecto = false;
+                                booErrorDeclaracion = true;
+                                fallo = true;
+                            }
+                            if (!fallo && !actual.booGuardarRegistro(registro, tipo))
+                                fallo = true;
                             curLeido = Currency::fromRaw(curLeido.raw() + 500 * Currency::kScale);
                         } else {
                             fallo = true;
@@ -584,7 +600,7 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
                     }
                 }
                 progreso(longitud);
-                p_objGestorProgreso.strProcesoEnCurso = textoProgreso(QStringLiteral("149"), QString::number(intContador));
+                p_objGestorProgreso.setStrProcesoEnCurso(textoProgreso(QStringLiteral("149"), QString::number(intContador)));
                 p_objGestorProgreso.ProcesarEventos();
             } else {
                 fallo = true;
@@ -612,14 +628,22 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
             fallo = true;
             Error(objPresentacion, QStringLiteral("876"), declarados(), ultima.strReferencia);
         }
+        if (booDeclaranteCorrecto && !booErrorDeclaracion && !ultima.booValidarDeclaracion()) {
+            booDeclaranteCorrecto = false;
+            booErrorDeclaracion = true;
+            fallo = true;
+        }
         ultimaReferencia = ultima.strReferencia;
         if (!fallo && declarados() > 1 && !booReg0) {
             fallo = true;
             Error(objPresentacion, QStringLiteral("817"), declarados(), ultimaReferencia,
                   QStringLiteral("Ref.: ") + ultimaReferencia);
         }
+        if (!fallo && !objPresentacion.objPresentador->colRegistros.isEmpty() && booReg0 && !booErrorDeclaracion
+            && !objPresentacion.booValidar())
+            fallo = true;
         progreso(longitud);
-        p_objGestorProgreso.strProcesoEnCurso = textoProgreso(QStringLiteral("149"), QString::number(ultima.intNumeroDeclaracion));
+        p_objGestorProgreso.setStrProcesoEnCurso(textoProgreso(QStringLiteral("149"), QString::number(ultima.intNumeroDeclaracion)));
     }
     if (!booFinalizarPresentacion(objPresentacion, p_objGestorProgreso, booErrorDeclaracion, fallo, booReg0,
                                   ultimaReferencia))

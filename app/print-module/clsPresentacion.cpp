@@ -178,12 +178,6 @@ bool clsPresentacion::booObtenerSalidas()
     return camino && camino->booObtenerSalidas(*this);
 }
 
-bool clsPresentacion::booValidarEjercicioPeriodoXML()
-{
-    iCaminoSalida *camino = iCaminoSalida::Registrado();
-    return camino && camino->booValidarEjercicioPeriodoXML(*this);
-}
-
 bool clsPresentacion::booObtenerInternet(bool p_booExistePresentador)
 {
     iCaminoSalida *camino = iCaminoSalida::Registrado();

@@ -14,11 +14,15 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class clsProcesadorFicheros;
+class clsPDF;
 class clsgestorObjetos;
+class clsGestorMarImpMI;
 
 namespace gmi {
 class clsGestorParametros;
@@ -57,6 +61,7 @@ public:
     clsLstDescrip *objListaIntraComunitario = nullptr;
     clsGestorXML *objGestorXML = nullptr;
     gpro::clsGestorProgreso *objGestorProgreso = nullptr;
+    clsGestorMarImpMI *objGestorMarcas = nullptr;  // the import marks; none when null
     std::unique_ptr<clsValidaciones349> objValidador;
     std::unique_ptr<clsPresentador> objPresentador;
     std::vector<std::unique_ptr<clsDeclaracion>> colDeclaraciones;
@@ -74,20 +79,66 @@ public:
 
     bool booSeleccionarUnidad(bool &p_booCancelado, QString &p_strNFSoporte);
     bool booObtenerSalidas();
-    bool booValidarEjercicioPeriodoXML();
     bool booObtenerInternet(bool p_booExistePresentador);
+
+    // Checks of the whole presentation (clsPresentacion_Validar.cpp); every finding is a grave
+    // line under declaration number 0.
+    // The presenter's totals: "864" (a declarant twice), else "846" (declarations), else "847"
+    // (operation and rectification lines).
+    bool booValidar();
+    // Online road only: "885" ("886" without presenter records) beyond 50,000 counted records.
+    bool booValidar_NumRegPresentacion();
+    // Online road: every declaration of the first one's exercise ("866") and period ("865").
+    bool booValidarEjercicioPeriodoXML();
+    // The KVO key of the parameter file, read once per run.
+    bool booKvo();
 
     // A new "PDF349" instance in colPDF with the presentation-wide values.
     bool booAsignarValoresPorDefecto();
     // REFERENCIA_IMP of the presenter; empty without one.
     QString strReferencia();
 
+    // Paper road (clsPresentacion_Papel.cpp). The support file: the presenter's "0" record with
+    // ORIG_FICH_PRES and SOPORTE rewritten, then each declaration's support lines, in
+    // strFicheroDisco; then copied by clsFicherosSalida under strNombreFicheroSoporte. Failures
+    // are trapped under "Obtener fichero disquette" and "Seleccionar Unidad".
+    bool booObtenerFicheroDisquette();
+    bool booSeleccionarUnidad_Papel(bool &p_booCancelado, QString &p_strNFSoporte);
+    // "CE" + exercise + "_" + periodicity + two-digit period + "i" and the first declarant's
+    // tax number (8 characters) or "c"; empty when the period cannot be read or the name would
+    // hold anything but letters, digits and "_". Warns of a period out of range in a box.
+    QString strNombreFicheroSoporte(const QString &p_strUnidad);
+    // The words of a period code (messages 276 to 293) in the run's language.
+    QString strLiteralPeriodo(const QString &p_strPeriodo);
+    // Advances the bar, shows the message as the step in progress and the secondary message
+    // with the additional text (or nothing) as the overall process.
+    void ActualizarVentanaProgreso(const QString &p_strCodigo, int32_t p_lngIncremento,
+                                   const QString &p_strCodigoSecundario, const QString &p_strTextoAdicional);
+
+    // The PDF417 symbols of a declaration's administration copy: at most eight bitmaps, named
+    // in the holder's PDF_BMP_01..08 (a PDF349 instance). Data beyond eight symbols: false and a
+    // warning line "407" naming the declaration; an encoder failure or a bitmap not made: false,
+    // p_booGrave and a grave line "408". Blocks not handed to the holder are deleted. Before
+    // encoding the data file is copied to KVOPDF.txt in the per-user folder (0600; failures
+    // ignored).
+    bool booCalcularBMP(clsDeclaracion &p_objDeclaracion, Collection &p_colSimbolos, bool &p_booGrave);
+    void CopiarFicheroPDF(const QString &p_strOrigen);
+    static QString strFicheroKVOPDF();
+    // How the symbol maker is made (tests give one with a refusing encoder); empty: clsPDF().
+    static void setFabricaPDF(std::function<std::unique_ptr<clsPDF>()> p_fabrica);
     // Online road (clsPresentacion_Internet.cpp); each traps its failures under its own label.
     // The online file through the XML builder: a refusal is one grave line, "105" ("E1"), "106"
     // ("E2") or "107" (any other code), under the number of declarations and "----------".
     bool booGenerarFicheroInternet();
     // The presenter document's values in the "INTERNET" and "DEC349" instances of colInternet.
     bool booCalcularPresentadorXML();
+    // The values every online document shares, in the "INTERNET" instance of colInternet.
+    bool booDatosComunesXML();
+    // Names the cover-page file ("KVI", empty and private) in p_strFicheroCaratulas, then hands
+    // the XML builder every document: the presenter's first when there are several
+    // declarations, then one per declaration with its support records. No line is read once a
+    // step has failed; the documents are still added.
+    bool booDatosInternet(QString &p_strFicheroCaratulas);
 
     int32_t lngNumRegDeclaracion() const { return m_lngNumRegDeclaracion; }
     // Adds to the record counter; a sum beyond 32 bits leaves it unchanged (box).
@@ -95,11 +146,17 @@ public:
 
 private:
     void CrearFicherosTemporales();
+    QString strIdiomaRun() const;
     // A postcode as the online data carry it: empty for 0, else at least five digits.
     static QString strCodigoPostalXML(int32_t p_lngCodigo);
 
     int32_t m_lngNumRegDeclaracion = 0;
     int m_intNumSoportes = 0;
+
+    // The presentation's own checks (clsPresentacion_Validar.cpp).
+    bool booAgregarNifsDeclarantes();
+    void Error(const QString &p_strCodigo, const QString &p_strReferencia);
+    std::optional<bool> m_booKvo;
 };
 
 }  // namespace zhm

@@ -1,77 +1,203 @@
 #pragma once
-// The records of a presentation as the read loop fills them: the presenter (records "0" and
-// "6"), each declaration with its declarant (records "1" and "8") and its operation group
-// (records "2" and "9"), and the validation rules' state. A record loader keeps the line in
-// colRegistros and copies the line's values into its object instance (PRESENTADOR,
-// DECLARANTE) through the record formats of the data file.
+// The records of a presentation as the read loop hands them over: the presenter (records "0"
+// and "6"), each declaration with its declarant (records "1" and "8") and its operation group
+// (records "2" and "9"), and the validation rules of the form that they all apply.
+//
+// Every finding becomes a line of the error file through ColeccionarError; a check answers
+// false for a grave finding and leaves warnings and messages out of its answer. Run-time
+// failures are trapped by the member itself: an information box titled with its label, then
+// the member goes on with its next step and answers false.
+//
+// Amounts: a record's amount fields hold cents. An instance filled from a record holds those
+// cents as whole units until they are scaled (booFormatearImportes for a line of operation or
+// rectification, booValidarDeclaracion for the declared totals): always an exact division in
+// Currency, so every cent is kept and sums are compared exactly.
 #include "Collection.h"
 #include "Currency.h"
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace zhm {
 
 class clsPresentacion;
 class clsDeclaracion;
 
+// Whether the import marks hold the declarant's identifier (its NIF_DECLARANTE, EJERCICIO
+// written as a number and PERIODO, joined).
+bool booDeclaranteMarcado(clsPresentacion &p_objPresentacion, const Collection &p_colDeclarante);
+
+// The amount that a field's cents stand for: the cents divided by 100 in Currency, exact for
+// whole cents (anything finer is rounded half to even).
+Currency curDeCentimos(Currency p_curCentimos);
+
+// The presenter's two records, kept for the support file and merged into one "PRESENTADOR"
+// instance (created in colValores by the run controller before the reading).
 class clsPresentador {
 public:
     explicit clsPresentador(clsPresentacion *p_objPresentacion) : objPresentacion(p_objPresentacion) {}
     clsPresentacion *objPresentacion;
-    Collection colValores;  // the "PRESENTADOR" instance
-    QStringList colRegistros;
-    // Keeps the line, counts a "0" in the presentation's record counter and copies the values.
-    bool booCargarRegistro(const QString &p_strRegistro, const QString &p_strTipo, bool &p_booPresentadorCorrecto);
+    Collection colValores;
+    QStringList colRegistros;  // the "0" line with "C" in SOPORTE, then the "6" line
+
+    // "827" unless a "0" finds no line kept and a "6" exactly one; then keeps the line, counts a
+    // "0" in the presentation's record counter, copies the values and, after the "6", checks the
+    // presenter (p_booPresentadorCorrecto cleared when it is wrong).
+    bool booCargarRegistro(QString p_strRegistro, const QString &p_strTipo, bool &p_booPresentadorCorrecto);
+    // Writes "C" into SOPORTE of a "0" line (false when that failed) and keeps the line.
+    bool booGuardarRegistro(QString &p_strRegistro, const QString &p_strTipo);
+
+private:
+    bool booValidarRegistrosPresentador(bool &p_booPresentadorCorrecto);
 };
 
+// The declarant of one declaration: its "1" and "8" records and the "DECLARANTE" instance.
 class clsDeclarante {
 public:
-    explicit clsDeclarante(clsPresentacion *p_objPresentacion) : objPresentacion(p_objPresentacion) {}
-    clsPresentacion *objPresentacion;
-    Collection colValores;  // the "DECLARANTE" instance
+    explicit clsDeclarante(clsDeclaracion *p_objDeclaracion) : objDeclaracion(p_objDeclaracion) {}
+    clsDeclaracion *objDeclaracion;
+    Collection colValores;
     QStringList colRegistros;
     bool booAdicionalCargado() const { return m_booAdicionalCargado; }
-    // Keeps the line, counts a "1" in the presentation's record counter and copies the values
-    // into the "DECLARANTE" instance (created with the first record).
+    // Set while the opening line of a rectification laid out in two lines awaits its closing line.
+    bool booOp_Rect_VariosRegistros = false;
+
+    // EJERCICIO of the instance; 0 (and a box titled "EJERCICIO") before any record.
+    int32_t lngEjercicio();
+    // Loads a "1" or an "8" record: "827" when the presenter holds some lines but not two,
+    // "804" out of order. The "1" is counted, its amounts checked against their limits; the
+    // "8" completes the instance and runs the declarant rules, which clear
+    // p_booDeclaranteCorrecto when the declarant is wrong. MARCA_IMPORTACION follows each record.
     bool booCargarRegistro(const QString &p_strRegistro, const QString &p_strTipo, bool &p_booDeclaranteCorrecto);
 
 private:
+    bool booValidarRegistroDeclarante(bool &p_booDeclaranteCorrecto);
     bool m_booAdicionalCargado = false;
 };
 
+// The operation and rectification lines of one declaration: kind, checks, counts and sums.
 class clsGrupoOperadores {
 public:
     clsDeclaracion *objDeclaracion = nullptr;
-    QString strTipo;             // "2" operations, "9" rectifications
-    bool booDividido = false;    // the group goes on in another declaration's support records
-    int32_t lngTotalOperadores = 0;
+    int32_t lngTotalOperadores = 0;  // lines handed to booValidar, failed ones too
     int32_t intTotal_Intra = 0;
     Currency curImp_Intra;
     int32_t intTotal_Rect = 0;
     Currency curImp_Rect;
+    // A sum left the currency range: the sums no longer stand for the lines, and the
+    // declaration's comparison reports the mismatch.
+    bool booImp_Intra_Desbordado = false;
+    bool booImp_Rect_Desbordado = false;
+
+    // Decides the kind (a line without digits at 134-146 is a rectification and starts with
+    // "9" afterwards, also for the caller), splits, counts and checks the line, and adds it to
+    // the counts and sums when it passed.
+    bool booValidar(QString &p_strRegistro);
+
+    // The record checks of one split line (declarant's number, amounts, counterparty, key,
+    // rectified exercise and period, pairing of two-line rectifications).
+    bool booValidarDatosOperador(Collection &p_colValores);
+    bool booValidarEjerPeriodoDecl(Collection &p_colValores);
+    bool booValidarClaveEjercicioPeriodo(Collection &p_colValores);
+    static bool booSegundoSemestre(const QString &p_strPeriodo);
+
+private:
+    void AsignarDeclaracionValidador();
+    bool booAcumularDatosOperador(const Collection &p_colValores);
+    QString strGrupo_ClaveOp;
+    QString strGrupo_NifOperadorNum;
+    QString strGrupo_NombreOperador;
+    QString strGrupo_NifOperadorPais;
+    QString strGrupo_RectPeriodo;
+    int32_t lngGrupo_RectEjercicio = 0;
 };
 
+// One declaration: its declarant, its operation group and its two work files, the support-file
+// lines ("KVD", Windows-1252) and the PDF417 data lines ("KVP", code page 850), each line ended
+// by CR LF. The files are made per user, readable by their owner alone, kept open while the
+// declaration is read and deleted by Terminar.
 class clsDeclaracion {
 public:
     clsDeclaracion();
+    ~clsDeclaracion();
+    clsDeclaracion(const clsDeclaracion &) = delete;
+    clsDeclaracion &operator=(const clsDeclaracion &) = delete;
+
     clsPresentacion *objPresentacion = nullptr;
     int32_t intNumeroDeclaracion = 0;
     QString strReferencia;
+    QString strFicheroPDF;
+    QString strFicheroDisco;
     std::unique_ptr<clsDeclarante> objDeclarante;
     std::unique_ptr<clsGrupoOperadores> objOperador;
-    // Drops the links to the presentation.
+
+    // Releases the links and deletes both work files; silent.
     void Terminar();
+    // Scales the declared amounts (once) and compares the declared totals with the group's:
+    // "841" to "844"; then the presentation's record limit. Both work files are complete after it.
+    bool booValidarDeclaracion();
+    // Appends the support-file line and the PDF417 data line of a "1", "2" or "9" record.
+    bool booGuardarRegistro(QString p_strRegistro, QString p_strTipo);
+    // Writes what the work files hold to disk; false when a write failed.
+    bool booVolcarFicheros();
+    // The PDF417 data line of a record ("1", "2" or "9"); empty when it cannot be built. A "9"
+    // line gets its "9" back, also for the caller.
+    QString strCalcularRegistroPDF(const QString &p_strTipo, QString &p_strRegistro);
+
+private:
+    void CrearFicherosTemporales();
+    void BorrarFicherosTemporales();
+    bool booAgregar(QFile &p_fichero, const QString &p_strRuta, const QByteArray &p_linea);
+    bool m_booValidada = false;
+    QFile m_ficheroDisco;
+    QFile m_ficheroPDF;
 };
 
+// The rules of the form that the print module applies again to the records of the data file.
+// The callers set intNumeroDeclaracionProceso and strReferencia first: every line written
+// carries them.
 class clsValidaciones349 {
 public:
-    QString strReferencia;
-    int32_t intNumeroDeclaracionProceso = 0;
     clsPresentacion *objPresentacion = nullptr;
+    int32_t intNumeroDeclaracionProceso = 0;
+    QString strReferencia;
+
+    // Data of one record.
+    bool booValidarDatosObligatorios(const Collection &p_colObjeto, const QString &p_strObjeto);
+    bool booValidarModeloEjercicio(const Collection &p_colDatos, const QString &p_strObjeto);
+    bool booValidarNif(const QString &p_strNif, const QString &p_strTipoNif);
+    bool booFormatearImportes(Collection &p_colDeclaracion);
+    bool booValidarClave(const Collection &p_Valores);
+    bool booValidarTopesImportes(const QString &p_strObjeto, const Collection &p_colMAO, const QString &p_TipoRegistro);
+    bool booValidarCodPaisEjercPeriodo(int32_t p_lngEjercicio, const QString &p_strCodPeriodo, const Collection &p_colValores);
+    bool booValidarNifIntracomunitario(const Collection &p_colValores);
+    bool booValidarCodPeriodoNoMensual(const QString &p_strCodPeriodo);
+    bool booValidarCodPeriodo(const QString &p_strCodPeriodo);
+    int16_t intMesFinPeriodo(const QString &p_strCodPeriodo);
+    static int32_t intNumeroPalabras(const QString &p_strTexto);
+
+    // A whole person once both of its records are in.
+    bool booValidarPresentador(const Collection &p_colValores);
+    bool booValidarDeclarante(const Collection &p_colValores);
+    bool booValidarCompararModelosEjercicios(const QString &p_strObjeto, const Collection &p_colValores);
+    bool booValidarCompararNifyNombre(const QString &p_strObjeto, const Collection &p_colValores);
+    bool booValidarPeriodo(const QString &p_strObjeto, const Collection &p_colValores);
+    bool booValidarMarcas(const Collection &p_colValores);
+    bool booValidarTelefono(const QString &p_strObjeto, const Collection &p_colValores);
+    bool booValidarCargos(const QString &p_strObjeto, const Collection &p_colValores);
+
+    // The limit of an amount field of n digits, 10^(n-2) - 0.01; none outside 3..16 digits.
+    static std::optional<Currency> curTope(int32_t p_lngDigitos);
+
+private:
+    bool booValidarPaisIntracomunitario(const QString &p_strPais);
+    void Error(const QString &p_strCodigo, const QString &p_strTexto = QString(), bool p_booAviso = false);
+    QString strIdioma() const;
 };
 
 }  // namespace zhm

@@ -18,7 +18,6 @@ public:
     virtual bool booSeleccionarUnidad(clsPresentacion &p_objPresentacion, bool &p_booCancelado,
                                       QString &p_strNFSoporte) = 0;
     virtual bool booObtenerSalidas(clsPresentacion &p_objPresentacion) = 0;
-    virtual bool booValidarEjercicioPeriodoXML(clsPresentacion &p_objPresentacion) = 0;
     virtual bool booObtenerInternet(clsPresentacion &p_objPresentacion, bool p_booExistePresentador) = 0;
 
     static void Registrar(std::unique_ptr<iCaminoSalida> p_camino);

@@ -1,12 +1,27 @@
 // The print module's volume paths, each against a baseline in the same run:
 //  - the mark H census of a 50,001-record data file against a plain line read of that file;
 //  - 3,500 error-file entries with continuation lines through booActualizarFicheroErrores
-//    against writing the same bytes directly.
+//    against writing the same bytes directly;
+//  - the reading and checking of a data file of 100 declarations and 50,000 records by the run
+//    controller (booRealizarDeclaraciones with a road that makes no outputs) against reading
+//    the same file line by line, decoding it and writing the bytes of the declarations' work
+//    files; the whole run of the test program on that file is reported on its own. The run
+//    must close with "098" and write no grave line.
 #include "ClsGestorErrores.h"
 #include "MessageBox.h"
 #include "StorageEngine.h"
 #include "Targets.h"
 #include "clsInspectorFicheros.h"
+#include "CodePage.h"
+#include "Registros349.h"
+#include "clsGestorMarImpMI.h"
+#include "clsGestorProgreso.h"
+#include "clsMain.h"
+#include "iCaminoSalida.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
 
 #include <QDir>
 #include <QFile>
@@ -131,15 +146,198 @@ void BM_Base_EscrituraDirecta(benchmark::State &state)
 }
 BENCHMARK(BM_Base_EscrituraDirecta)->Unit(benchmark::kMillisecond);
 
+// A road that makes no outputs: what is measured is the reading and its checks.
+class CaminoSinSalidas : public zhm::iCaminoSalida {
+public:
+    bool booSeleccionarUnidad(zhm::clsPresentacion &, bool &, QString &p_strNFSoporte) override
+    {
+        p_strNFSoporte = QStringLiteral("SOPORTE.349");
+        return true;
+    }
+    bool booObtenerSalidas(zhm::clsPresentacion &) override { return true; }
+    bool booObtenerInternet(zhm::clsPresentacion &, bool) override { return true; }
+};
+
+// A legal person's tax number of province 48 with its check digit.
+QString cif(int numero)
+{
+    const QString digitos = QStringLiteral("48%1").arg(numero, 5, 10, QLatin1Char('0'));
+    int suma = 0;
+    for (int i = 0; i < digitos.size(); ++i) {
+        const int d = digitos[i].digitValue();
+        suma += i % 2 == 0 ? (2 * d) / 10 + (2 * d) % 10 : d;
+    }
+    return u'B' + digitos + QString::number((10 - suma % 10) % 10);
+}
+
+constexpr int kDeclaraciones = 100;
+constexpr int kOperaciones = 498;  // with their "1" and "8": 50,000 lines of declarations
+
+QString ficheroDeclaraciones()
+{
+    static const QString path = [] {
+        const QString file = carpeta().filePath(QStringLiteral("declaraciones.txt"));
+        QString texto = registros349::presentador(kDeclaraciones, kDeclaraciones * kOperaciones);
+        for (int d = 0; d < kDeclaraciones; ++d) {
+            const QString nif = cif(d + 1);
+            texto += registros349::declarante(nif, QStringLiteral("REF%1").arg(d + 1, 10, 10, QLatin1Char('0')), kOperaciones,
+                                              qint64(kOperaciones) * 12345);
+            const QString linea = registros349::operacion(nif, 12345) + QStringLiteral("\r\n");
+            for (int i = 0; i < kOperaciones; ++i)
+                texto += linea;
+        }
+        QFile out(file);
+        out.open(QIODevice::WriteOnly);
+        out.write(platform::toAnsi(texto));
+        return file;
+    }();
+    return path;
+}
+
+QString parametrosRun(const QString &errores)
+{
+    const QString file = carpeta().filePath(QStringLiteral("param.ini"));
+    QFile out(file);
+    out.open(QIODevice::WriteOnly);
+    out.write(platform::toAnsi(QStringLiteral("[Parametros]\r\nIDIOMA=C\r\nSinVentanas=S\r\nKVO=S\r\nFICHERODATOS=")
+                               + ficheroDeclaraciones() + QStringLiteral("\r\nFICHEROERRORES=") + errores
+                               + QStringLiteral("\r\nCopiasInteresado=1\r\nCOPIASADMINISTRACION=1\r\n[Prueba]\r\nSalida=")
+                               + carpeta().filePath(QStringLiteral("salida.txt")) + QStringLiteral("\r\n")));
+    return file;
+}
+
+// The error file closes with "098" and holds no grave line.
+bool runLimpio(const QString &errores, std::string &why)
+{
+    QFile in(errores);
+    if (!in.open(QIODevice::ReadOnly)) {
+        why = "no error file";
+        return false;
+    }
+    const QList<QByteArray> lineas = in.readAll().split('\n');
+    QByteArray ultima;
+    for (const QByteArray &linea : lineas) {
+        if (linea.trimmed().isEmpty())
+            continue;
+        if (linea.mid(24, 3) == "GRV") {
+            why = "grave line: " + linea.trimmed().toStdString();
+            return false;
+        }
+        if (linea.mid(20, 3) != "000")
+            ultima = linea.mid(20, 3);
+    }
+    if (ultima != "098") {
+        why = "closing " + ultima.toStdString();
+        return false;
+    }
+    return true;
+}
+
+void BM_Base_LecturaYFicherosDeTrabajo(benchmark::State &state)
+{
+    const QString file = ficheroDeclaraciones();
+    for (auto _ : state) {
+        QFile in(file);
+        in.open(QIODevice::ReadOnly);
+        QFile disco(carpeta().filePath(QStringLiteral("base-kvd.tmp")));
+        QFile pdf(carpeta().filePath(QStringLiteral("base-kvp.tmp")));
+        disco.open(QIODevice::WriteOnly);
+        pdf.open(QIODevice::WriteOnly);
+        qint64 caracteres = 0;
+        while (!in.atEnd()) {
+            const QByteArray bytes = in.readLine();
+            const QString linea = platform::fromAnsi(bytes);
+            caracteres += linea.size();
+            // The support line is the record; the PDF417 line a sixth of it.
+            disco.write(bytes);
+            pdf.write(bytes.left(bytes.size() / 6));
+            pdf.write("\r\n", 2);
+        }
+        benchmark::DoNotOptimize(caracteres);
+    }
+}
+BENCHMARK(BM_Base_LecturaYFicherosDeTrabajo)->Unit(benchmark::kMillisecond);
+
+void BM_RealizarDeclaraciones(benchmark::State &state)
+{
+    if (!baseLectura()) {
+        state.SkipWithError("no read database");
+        return;
+    }
+    const QString errores = carpeta().filePath(QStringLiteral("errores-run.txt"));
+    const QString parametros = parametrosRun(errores);
+    clsGestorMarImpMI marcas;
+    bool limpio = true;
+    std::string why;
+    for (auto _ : state) {
+        zhm::clsMain principal;
+        gpro::clsGestorProgreso progreso;
+        principal.setEntorno(baseLectura().get(), &marcas, carpeta().path(), parametros);
+        principal.booRealizarDeclaraciones(progreso);
+        state.PauseTiming();
+        limpio = limpio && runLimpio(errores, why);
+        state.ResumeTiming();
+    }
+    if (!limpio)
+        state.SkipWithError(why.c_str());
+}
+BENCHMARK(BM_RealizarDeclaraciones)->Unit(benchmark::kMillisecond);
+
+// The whole run of the test program, start-up to closing line, in milliseconds (-1 failed).
+double ejecucionCompleta(std::string &why)
+{
+    const QString modimp = carpeta().filePath(QStringLiteral("inst/MODIMP"));
+    QDir().mkpath(modimp);
+    const QString programa = modimp + QStringLiteral("/ZHM61510");
+    QFile::remove(programa);
+    QFile::remove(carpeta().filePath(QStringLiteral("inst/QORVAR10.MDB")));
+    const QString dist = qEnvironmentVariable("QORVA_DIST_DIR", QStringLiteral(QORVA_DIST_DIR_DEFAULT));
+    if (!QFile::copy(QStringLiteral(ZHM61510_PRUEBA_PATH), programa)
+        || !QFile::copy(QDir(dist).filePath(QStringLiteral("QORVAR10.MDB")), carpeta().filePath(QStringLiteral("inst/QORVAR10.MDB")))) {
+        why = "cannot install the test program";
+        return -1;
+    }
+    const QString errores = carpeta().filePath(QStringLiteral("errores-programa.txt"));
+    QProcess proceso;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    proceso.setProcessEnvironment(entorno);
+    QElapsedTimer reloj;
+    reloj.start();
+    proceso.start(programa, {parametrosRun(errores)});
+    if (!proceso.waitForFinished(120000)) {
+        why = "the program did not end";
+        return -1;
+    }
+    const double ms = double(reloj.nsecsElapsed()) / 1e6;
+    if (proceso.exitCode() != 0 || !runLimpio(errores, why)) {
+        if (why.empty())
+            why = "exit " + std::to_string(proceso.exitCode());
+        return -1;
+    }
+    return ms;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::ScopedMessageBox cajas;
+    zhm::iCaminoSalida::Registrar(std::make_unique<CaminoSinSalidas>());
     return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
         bool met = benchtargets::withinBoth(runs, "mark H census of 50,001 records, against a line read", "BM_MarcaH",
                                             "BM_Base_LecturaDeLineas", 3.0);
         met &= benchtargets::withinBoth(runs, "3,500 error entries with continuations, against direct writes",
                                         "BM_FicheroErrores", "BM_Base_EscrituraDirecta", 5.0);
+        met &= benchtargets::withinBoth(runs, "reading and checking 100 declarations of 50,000 records, against a read that writes the work files",
+                                        "BM_RealizarDeclaraciones", "BM_Base_LecturaYFicherosDeTrabajo", 5.0);
+        std::string why;
+        const double completa = ejecucionCompleta(why);
+        if (completa < 0)
+            std::fprintf(stderr, "whole run of the test program: %s\n", why.c_str());
+        met &= benchtargets::under("whole run of the test program on 50,000 records, start-up to closing line", completa, 1000.0);
         return met;
     });
 }

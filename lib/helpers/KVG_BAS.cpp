@@ -328,9 +328,12 @@ bool booPreguntarRecuperarEjAnterior()
 
 void AvisarBdNoEjAnterior()
 {
-    platform::messageBox().show(QStringLiteral("Tremorako Lurralde Batzarra"),
-                                QStringLiteral("La base de datos escogida no corresponde al programa del ejercicio anterior"),
-                                platform::MsgIcon::Information, platform::MsgButtons::Ok);
+    // Said also of a damaged file, which the user may have chosen in either language.
+    platform::messageBox().show(
+        QStringLiteral("Tremorako Lurralde Batzarra"),
+        helpers::localized(QStringLiteral("La base de datos escogida no corresponde al programa del ejercicio anterior"),
+                           QStringLiteral("Aukeratutako datu-basea ez dagokio aurreko ekitaldiko programari")),
+        platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }
 
 }  // namespace KVG_BAS

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFontMetrics>
 #include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QTreeView>
@@ -84,4 +85,18 @@ QString ListaCarpetas::strEnCarpeta(const QString &p_strCarpeta, const QString &
     if (!carpeta.isEmpty() && !carpeta.endsWith(QLatin1Char('/')))
         carpeta += QLatin1Char('/');
     return carpeta + p_strNombre;
+}
+
+QString ListaCarpetas::strRutaAcortada(const QString &p_strRuta, const QFontMetrics &p_medidas, int p_intAncho)
+{
+    const qsizetype barra = p_strRuta.indexOf(u'/');
+    if (barra < 0 || p_medidas.horizontalAdvance(p_strRuta) <= p_intAncho)
+        return p_strRuta;
+    QString cabeza = p_strRuta.left(barra + 1);
+    QString resto = p_strRuta.mid(barra + 1);
+    while (p_medidas.horizontalAdvance(cabeza + resto) > p_intAncho && resto.contains(u'/')) {
+        resto = resto.mid(resto.indexOf(u'/') + 1);
+        cabeza += QStringLiteral("../");
+    }
+    return cabeza + resto;
 }

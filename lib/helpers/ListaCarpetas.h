@@ -1,7 +1,9 @@
 #pragma once
-// The drive list and the folder list of the windows that choose a folder or a file: the mounted
-// volumes in a combo box and a folder tree over the file system. A volume that cannot be read is
-// reported to the caller, which decides what to show.
+// The drive list and the folder list of the folder- and file-choosing windows (the backup
+// windows, the print module's destination window, the folder choice window): the mounted volumes
+// in a combo box and a folder tree over the file system. A volume that cannot be read is reported
+// to the caller, which decides what to show. strRutaAcortada shortens a path to a width the way
+// their path labels show it.
 
 #include <QObject>
 #include <QString>
@@ -9,6 +11,7 @@
 #include <functional>
 
 class QComboBox;
+class QFontMetrics;
 class QFileSystemModel;
 class QTreeView;
 
@@ -33,6 +36,10 @@ public:
     void CambiarUnidad(int p_intIndice, const std::function<bool()> &p_Reintentar = {});
     // A file name inside a folder: one "/" between them, the folder alone when the name is empty.
     static QString strEnCarpeta(const QString &p_strCarpeta, const QString &p_strNombre);
+
+    // The path with leading folders after the first "/" replaced by "../" until it fits
+    // `p_intAncho` pixels, or no "/" is left (then as far as it got).
+    static QString strRutaAcortada(const QString &p_strRuta, const QFontMetrics &p_medidas, int p_intAncho);
 
 signals:
     void rutaCambiada(const QString &p_strRuta);

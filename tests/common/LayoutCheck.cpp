@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int kAnchoPantalla = 1280;
+// A window without a title bar draws its own edge: its texts keep this far off it.
+constexpr int kMargenSinMarco = 4;
 
 QString nombreDe(const QWidget *p_control) { return p_control->objectName(); }
 
@@ -94,6 +96,21 @@ QStringList defectosDisposicion(QWidget *p_ventana, const QList<QPair<QString, i
             const int alto = etiqueta->heightForWidth(etiqueta->width());
             if (alto > etiqueta->height())
                 defectos << QStringLiteral("%1: text needs %2 px of height, has %3").arg(nombreDe(control)).arg(alto).arg(etiqueta->height());
+        }
+    }
+    if (p_ventana->windowFlags() & Qt::FramelessWindowHint) {
+        const QRect dentro = p_ventana->rect().adjusted(kMargenSinMarco, kMargenSinMarco, -kMargenSinMarco, -kMargenSinMarco);
+        for (QWidget *control : controles) {
+            const auto *etiqueta = qobject_cast<const QLabel *>(control);
+            if (!etiqueta || !esControl(control) || etiqueta->text().isEmpty())
+                continue;
+            if (!dentro.contains(QRect(etiqueta->mapTo(p_ventana, QPoint(0, 0)), etiqueta->size())))
+                defectos << QStringLiteral("%1 touches the window's edge").arg(nombreDe(control));
+            if (!etiqueta->wordWrap() && etiqueta->fontMetrics().height() > etiqueta->contentsRect().height())
+                defectos << QStringLiteral("%1: line needs %2 px of height, has %3")
+                                .arg(nombreDe(control))
+                                .arg(etiqueta->fontMetrics().height())
+                                .arg(etiqueta->contentsRect().height());
         }
     }
     // The window must fit a 1280-pixel screen.

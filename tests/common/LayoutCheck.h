@@ -2,8 +2,9 @@
 // The layout check of the windows: a caption wider than its control (label, button, option,
 // frame title), a text box or wrapped label too small for its text, sibling controls that
 // overlap, a window wider than the narrowest screen (1280 pixels), or a required control
-// (name, index; -1 outside an array) that the window lacks. Empty when the window passes. The
-// window must be shown.
+// (name, index; -1 outside an array) that the window lacks; on a window without a title bar,
+// also a text closer than 4 pixels to its edge or lower than its line. Empty when the window
+// passes. The window must be shown.
 #include <QList>
 #include <QPair>
 #include <QString>

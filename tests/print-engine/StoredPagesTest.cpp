@@ -8,6 +8,9 @@
 #include "PrintEngineFixture.h"
 #include "SystemPrinter.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 class StoredPagesTest : public PrintEngineFixture {
@@ -236,6 +239,24 @@ TEST_F(StoredPagesTest, appendingTakesThePagesWithoutTheirDocRecordAndKeepsTheTa
     EXPECT_FALSE(target->booAgregarFicheroImpresion(path(QStringLiteral("none.txt"))));
     EXPECT_EQ(titles(), QStringList{QStringLiteral("booAgregarFicImpresion")});
     EXPECT_EQ(testsupport::readFile(target->strFicheroDOC()), kept);
+
+    // A failure while the result is written (files of this process may not grow much past the
+    // target's size) leaves the target whole and nothing beside it.
+    clearBoxes();
+    const QDir runFolder(QFileInfo(target->strFicheroDOC()).path());
+    const QStringList files = runFolder.entryList(QDir::Files | QDir::Hidden);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = rlim_t(kept.size() + 300);  // an append in place would leave 300 bytes of a page
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool appended = target->booAgregarFicheroImpresion(source->strFicheroDOC());
+    setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_FALSE(appended);
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("booAgregarFicImpresion")});
+    EXPECT_EQ(testsupport::readFile(target->strFicheroDOC()), kept);
+    EXPECT_EQ(runFolder.entryList(QDir::Files | QDir::Hidden), files);
     EXPECT_TRUE(target->booImprimir_DocFichero(target->strFicheroDOC(), QString(), true));
     EXPECT_EQ(pdfreading::pageSizes(pdf()).size(), 6);
 }

@@ -3,11 +3,15 @@
 // Nothing waits on a window: the runs are headless and time-limited.
 #include "PrintModuleFixture.h"
 #include "Registros349.h"
+#include "Unprivileged.h"
 
 #include <QProcess>
 #include <QThread>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <map>
 
 using namespace registros349;
@@ -15,6 +19,7 @@ using namespace registros349;
 namespace {
 
 struct Linea {
+    int numero = 0;
     QString codigo;
     QString tipo;
     QString texto;
@@ -95,10 +100,16 @@ protected:
             if (linea.mid(20, 3) == QLatin1String("000"))
                 result.lineas.last().texto += u' ' + linea.mid(32).trimmed();
             else
-                result.lineas.append({linea.mid(20, 3), linea.mid(24, 7).trimmed(), linea.mid(32).trimmed(),
-                                      linea.mid(6, 13).trimmed()});
+                result.lineas.append({linea.left(5).toInt(), linea.mid(20, 3), linea.mid(24, 7).trimmed(),
+                                      linea.mid(32).trimmed(), linea.mid(6, 13).trimmed()});
         }
         return result;
+    }
+
+    // The declarations' work files left in the per-user temporary folder.
+    QStringList ficherosDeTrabajo() const
+    {
+        return QDir(path(QStringLiteral("temp"))).entryList({QStringLiteral("KVD*"), QStringLiteral("KVP*")}, QDir::Files);
     }
 
     QString m_camino;
@@ -107,7 +118,7 @@ protected:
 TEST_F(ZHM61510Test, AGoodFileEndsDoneWithTheReferenceAndExitZero)
 {
     instalar();
-    write(path("datos.txt"), platform::toAnsi(declaracion(QStringLiteral("B48000002"), QStringLiteral("REF0000000001"))));
+    write(path("datos.txt"), platform::toAnsi(declaracion(kNifDeclarante1, QStringLiteral("REF0000000001"))));
     const Ejecucion run = ejecutar(parametros());
     EXPECT_EQ(run.salida, 0) << run.errores.toStdString();
     ASSERT_EQ(run.codigos(), (QStringList{QStringLiteral("094"), QStringLiteral("098")}));
@@ -143,7 +154,7 @@ TEST_F(ZHM61510Test, OutputRoadsAndEarlyEndsGiveTheirClosingLinesAndExitCodes)
         QStringList codigos;
         int salida;
     };
-    const QString buena = declaracion(QStringLiteral("B48000002"), QStringLiteral("REF0000000001"));
+    const QString buena = declaracion(kNifDeclarante1, QStringLiteral("REF0000000001"));
     const Caso casos[] = {
         {"shipped build, no road", false, "", buena, {}, {"094", "085", "099"}, 1},
         {"road fails", true, "fallar", buena, {}, {"094", "085", "099"}, 1},
@@ -191,7 +202,7 @@ TEST_F(ZHM61510Test, AFailedStartLeavesNoErrorFileNoCopiesAndExitThree)
         SCOPED_TRACE(caso.nombre);
         instalar(true, caso.baseDatos ? testsupport::distFile(QStringLiteral("QORVAR10.MDB")) : QString());
         write(path("errores.txt"), "COMO LO DEJO EL PROGRAMA\r\n");
-        write(path("datos.txt"), platform::toAnsi(declaracion(QStringLiteral("B48000002"), QStringLiteral("R1"))));
+        write(path("datos.txt"), platform::toAnsi(declaracion(kNifDeclarante1, QStringLiteral("R1"))));
         const Ejecucion run = ejecutar(parametros(caso.cambios));
         EXPECT_EQ(run.salida, 3);
         EXPECT_TRUE(run.errores.contains(QString::fromUtf8(caso.mensaje))) << run.errores.toStdString();
@@ -220,27 +231,51 @@ TEST_F(ZHM61510Test, AFailedStartLeavesNoErrorFileNoCopiesAndExitThree)
 TEST_F(ZHM61510Test, AnErrorFileThatCannotBeWrittenGivesExitFour)
 {
     instalar();
-    write(path("datos.txt"), platform::toAnsi(declaracion(QStringLiteral("B48000002"), QStringLiteral("R1"))));
+    write(path("datos.txt"), platform::toAnsi(declaracion(kNifDeclarante1, QStringLiteral("R1"))));
     const Ejecucion run = ejecutar(parametros({{QStringLiteral("FICHEROERRORES"), path("sin-carpeta/errores.txt")}}));
     EXPECT_EQ(run.salida, 4) << run.errores.toStdString();
     EXPECT_TRUE(salida().contains(QStringLiteral("DECLARACIONES=1")));
+
+    // A folder the user may not write in, also when the tests run as root: the run is made
+    // by an unprivileged user.
+    ASSERT_TRUE(QDir().mkpath(path("solo-lectura")));
+    ASSERT_TRUE(QDir().mkpath(path("temp")));
+    testsupport::openToEveryone(m_root.path());
+    testsupport::openToEveryone(path("temp"));
+    testsupport::openToEveryone(path("inst/MODIMP"));
+    ::chmod(QFile::encodeName(path("solo-lectura")).constData(), 0555);
+    const QByteArray programa = QFile::encodeName(path("inst/MODIMP/ZHM61510"));
+    const QByteArray fichero =
+        QFile::encodeName(parametros({{QStringLiteral("FICHEROERRORES"), path("solo-lectura/errores.txt")}}));
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool cuatro = testsupport::runUnprivileged([&] {
+        const pid_t hijo = ::fork();
+        if (hijo == 0) {
+            ::execl(programa.constData(), programa.constData(), fichero.constData(), static_cast<char *>(nullptr));
+            ::_exit(127);
+        }
+        int estado = 0;
+        return hijo > 0 && ::waitpid(hijo, &estado, 0) == hijo && WIFEXITED(estado) && WEXITSTATUS(estado) == 4;
+    });
+    ::chmod(QFile::encodeName(path("solo-lectura")).constData(), 0700);
+    EXPECT_TRUE(cuatro);
+    EXPECT_FALSE(QFileInfo::exists(path("solo-lectura/errores.txt")));
 }
 
 TEST_F(ZHM61510Test, TheReadLoopReportsRecordsOutOfOrderOrShape)
 {
-    const QString d1 = declaracion(QStringLiteral("B48000002"), QStringLiteral("REF1"));
-    const QString d2 = declaracion(QStringLiteral("B48000003"), QStringLiteral("REF2"));
+    const QString d1 = declaracion(kNifDeclarante1, QStringLiteral("REF1"));
+    const QString d2 = declaracion(kNifDeclarante2, QStringLiteral("REF2"));
     const QString uno = d1.section(QStringLiteral("\r\n"), 0, 0) + QStringLiteral("\r\n");
     const QString ocho = d1.section(QStringLiteral("\r\n"), 1, 1) + QStringLiteral("\r\n");
     const QString dos = d1.section(QStringLiteral("\r\n"), 2, 2) + QStringLiteral("\r\n");
     const QString cero = presentador(2, 2).section(QStringLiteral("\r\n"), 0, 0) + QStringLiteral("\r\n");
     const QString seis = presentador(2, 2).section(QStringLiteral("\r\n"), 1, 1) + QStringLiteral("\r\n");
     // A "2" whose base is blank but whose rectification fields are numbers is a "9".
-    QString rectificacion = dos;
-    rectificacion.replace(133, 13, QString(13, u' '));
-    rectificacion.replace(146, 4, QStringLiteral("2010"));
-    rectificacion.replace(150, 2, QStringLiteral("4T"));
-    rectificacion.replace(152, 26, QString(26, u'0'));
+    const QString rectificada = declarante(kNifDeclarante1, QStringLiteral("REF1"), 0, 0, 1, 12345)
+                                + registros349::rectificacion(kNifDeclarante1, QStringLiteral("2010"), QStringLiteral("4T"),
+                                                              12345, 10000)
+                                + QStringLiteral("\r\n");
     QString corto = uno;
     corto.remove(498, 1);
     QString letras = dos;
@@ -259,18 +294,18 @@ TEST_F(ZHM61510Test, TheReadLoopReportsRecordsOutOfOrderOrShape)
          {"094", "098"}, {}, {}},
         {"presenter and two declarations", presentador(2, 2) + d1 + d2, {"094", "098"}, {}, {}},
         {"two declarations without presenter", d1 + d2, {"094", "817", "099"}, QStringLiteral("REF2"), QStringLiteral("Ref.: REF2")},
-        {"presenter without declarations", presentador(1, 1), {"094", "875", "099"}, {}, {}},
+        {"presenter without declarations", presentador(2, 2), {"094", "875", "099"}, {}, {}},
         {"6 first", seis + d1, {"094", "817", "099"}, {}, {}},
         {"0 then 1", cero + d1, {"094", "805", "099"}, {}, {}},
         {"1 then 2", uno + dos, {"094", "804", "099"}, {}, {}},
         {"8 before any declaration", ocho + d1, {"094", "803", "099"}, {}, {}},
         {"1, 8, 8", uno + ocho + ocho + dos, {"094", "803", "099"}, QStringLiteral("REF1"), {}},
         {"declaration without operations", uno + ocho + d2, {"094", "876", "099"}, QStringLiteral("REF1"), {}},
-        {"presenter after a declaration", d1 + cero, {"094", "883", "099"}, {}, {}},
-        {"2 read as 9", uno + ocho + rectificacion, {"094", "098"}, {}, {}},
+        {"presenter after a declaration", d1 + cero, {"094", "883", "099"}, QStringLiteral("PRES000000001"), {}},
+        {"2 read as 9", rectificada, {"094", "098"}, {}, {}},
         {"a record of layout A", tipoA + d1, {"094", "809", "099"}, {}, {}},
-        {"a short 1", corto + ocho + dos, {"094", "007", "099"}, QStringLiteral("B48000002"),
-         QStringLiteral("(Registro tipo 1): NIF del declarante = B48000002")},
+        {"a short 1", corto + ocho + dos, {"094", "007", "099"}, kNifDeclarante1,
+         QStringLiteral("(Registro tipo 1): NIF del declarante = ") + kNifDeclarante1},
         {"letters in an amount", uno + ocho + letras, {"094", "050", "099"}, {}, {}},
     };
     instalar();
@@ -295,7 +330,7 @@ TEST_F(ZHM61510Test, AsciiDataIsReadInCodePage850)
 {
     instalar();
     // Byte 0x82 is "é" in code page 850 and a low quote, which the host set lacks, in Windows-1252.
-    QByteArray datos = platform::toAnsi(declaracion(QStringLiteral("B48000002"), QStringLiteral("REF1")));
+    QByteArray datos = platform::toAnsi(declaracion(kNifDeclarante1, QStringLiteral("REF1")));
     datos.replace(17, 40, QByteArray("CAF\x82 SA").leftJustified(40));
     write(path("datos.txt"), datos);
     Ejecucion run = ejecutar(parametros({{QStringLiteral("FormatoDatos"), QStringLiteral("ascii")}}));
@@ -309,33 +344,33 @@ TEST_F(ZHM61510Test, AsciiDataIsReadInCodePage850)
 TEST_F(ZHM61510Test, MarkHCountsMoreThanFiftyThousandRecordsOnlyOnThePaperRoad)
 {
     instalar();
-    const QString uno = declaracion(QStringLiteral("B48000002"), QStringLiteral("REF1")).section(QStringLiteral("\r\n"), 0, 1)
-                        + QStringLiteral("\r\n");
-    const QString dos = declaracion(QStringLiteral("B48000002"), QStringLiteral("REF1")).section(QStringLiteral("\r\n"), 2, 2)
-                        + QStringLiteral("\r\n");
     QByteArray operaciones;
-    const QByteArray linea = platform::toAnsi(dos);
+    const QByteArray linea = platform::toAnsi(operacion(kNifDeclarante1, 10000) + QStringLiteral("\r\n"));
     for (int i = 0; i < 49999; ++i)
         operaciones += linea;
     // "1" and 49,999 operations are 50,000 counted records; one more operation makes 50,001.
-    write(path("datos.txt"), platform::toAnsi(uno) + operaciones);
+    write(path("datos.txt"), platform::toAnsi(declarante(kNifDeclarante1, QStringLiteral("REF1"), 49999, 49999LL * 10000))
+                                 + operaciones);
     Ejecucion run = ejecutar(parametros());
     EXPECT_EQ(run.salida, 0) << run.errores.toStdString();
     EXPECT_TRUE(salida().contains(QStringLiteral("SOPORTEH=N")));
-    write(path("datos.txt"), platform::toAnsi(uno) + operaciones + linea);
+    write(path("datos.txt"), platform::toAnsi(declarante(kNifDeclarante1, QStringLiteral("REF1"), 50000, 50000LL * 10000))
+                                 + operaciones + linea);
     run = ejecutar(parametros());
     EXPECT_EQ(run.salida, 0);
     EXPECT_TRUE(salida().contains(QStringLiteral("SOPORTEH=S")));
+    // The online road takes no more than 50,000 records: without presenter records, "886".
+    QFile::remove(path("salida.txt"));
     run = ejecutar(parametros({{QStringLiteral("FICHEROINTERNET"), path("f.349")}}));
-    EXPECT_EQ(run.salida, 0);
-    EXPECT_TRUE(salida().contains(QStringLiteral("SOPORTEH=N")));
-    EXPECT_TRUE(salida().contains(QStringLiteral("CAMINO=INTERNET")));
+    EXPECT_EQ(run.codigos(), (QStringList{QStringLiteral("094"), QStringLiteral("886"), QStringLiteral("099")}));
+    EXPECT_EQ(run.salida, 1);
+    EXPECT_FALSE(QFileInfo::exists(path("salida.txt")));
 }
 
 TEST_F(ZHM61510Test, SigtermDuringTheReadCancelsTheRun)
 {
     instalar();
-    const QString d = declaracion(QStringLiteral("B48000002"), QStringLiteral("REF1"));
+    const QString d = declaracion(kNifDeclarante1, QStringLiteral("REF1"));
     QByteArray datos = platform::toAnsi(d.section(QStringLiteral("\r\n"), 0, 1) + QStringLiteral("\r\n"));
     const QByteArray linea = platform::toAnsi(d.section(QStringLiteral("\r\n"), 2, 2) + QStringLiteral("\r\n"));
     for (int i = 0; i < 50000; ++i)
@@ -351,6 +386,7 @@ TEST_F(ZHM61510Test, SigtermDuringTheReadCancelsTheRun)
     EXPECT_EQ(run.codigos(), (QStringList{QStringLiteral("094"), QStringLiteral("111")}));
     EXPECT_EQ(run.salida, 2) << run.errores.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path("salida.txt")));
+    EXPECT_TRUE(ficherosDeTrabajo().isEmpty()) << ficherosDeTrabajo().join(u' ').toStdString();
 }
 
 TEST_F(ZHM61510Test, AReadingThatStopsWithoutAFindingSaysWhere)
@@ -367,12 +403,98 @@ TEST_F(ZHM61510Test, AReadingThatStopsWithoutAFindingSaysWhere)
         database->execute(QStringLiteral("DELETE FROM MI_FORMATO_XML"));
     }
     instalar(true, path("sin-declarante.mdb"));
-    write(path("datos.txt"), platform::toAnsi(declaracion(QStringLiteral("B48000002"), QStringLiteral("REF1"))));
+    write(path("datos.txt"), platform::toAnsi(declaracion(kNifDeclarante1, QStringLiteral("REF1"))));
     const Ejecucion run = ejecutar(parametros());
     ASSERT_EQ(run.codigos(), (QStringList{QStringLiteral("094"), QStringLiteral("901"), QStringLiteral("099")}));
     EXPECT_EQ(run.lineas[1].tipo, QStringLiteral("GRV"));
     EXPECT_TRUE(run.lineas[1].texto.endsWith(QStringLiteral("- 1 (Registro tipo 1)"))) << run.lineas[1].texto.toStdString();
     EXPECT_EQ(run.salida, 1);
+}
+
+TEST_F(ZHM61510Test, TotalsAndPersonsOfWholeFiles)
+{
+    const QString nif1 = kNifDeclarante1, nif2 = kNifDeclarante2;
+    auto ops = [](const QString &nif, int n, qint64 centimos = 10000) {
+        QString texto;
+        for (int i = 0; i < n; ++i)
+            texto += operacion(nif, centimos) + QStringLiteral("\r\n");
+        return texto;
+    };
+    const QString rect = rectificacion(nif1, QStringLiteral("2010"), QStringLiteral("4T"), 2050, 1999) + QStringLiteral("\r\n");
+    // The tenth operation carries a number that is not a French one.
+    const QString decima = declarante(nif1, QStringLiteral("REF1"), 12, 120000) + ops(nif1, 9)
+                           + operacion(nif1, 10000, {{78, QStringLiteral("1234").leftJustified(15)}}) + QStringLiteral("\r\n") + ops(nif1, 2);
+    struct Caso {
+        const char *nombre;
+        QString datos;
+        QStringList codigos;
+        int numero;  // of the first finding
+    };
+    const Caso casos[] = {
+        {"totals tie", declarante(nif1, QStringLiteral("REF1"), 2, 20000, 1, 2050) + ops(nif1, 2) + rect, {"094", "098"}, 0},
+        {"one operation more declared", declarante(nif1, QStringLiteral("REF1"), 3, 20000) + ops(nif1, 2),
+         {"094", "841", "099"}, 1},
+        {"one cent more declared", declarante(nif1, QStringLiteral("REF1"), 2, 20001) + ops(nif1, 2), {"094", "842", "099"}, 1},
+        {"one rectification more declared", declarante(nif1, QStringLiteral("REF1"), 2, 20000, 2, 2050) + ops(nif1, 2) + rect,
+         {"094", "843", "099"}, 1},
+        {"rectified amount one cent off", declarante(nif1, QStringLiteral("REF1"), 2, 20000, 1, 2049) + ops(nif1, 2) + rect,
+         {"094", "844", "099"}, 1},
+        {"declarants announced off", presentador(3, 2) + declaracion(nif1, QStringLiteral("REF1")) + declaracion(nif2, QStringLiteral("REF2")),
+         {"094", "846", "099"}, 0},
+        {"records announced off", presentador(2, 3) + declaracion(nif1, QStringLiteral("REF1")) + declaracion(nif2, QStringLiteral("REF2")),
+         {"094", "847", "099"}, 0},
+        {"one declarant twice", presentador(2, 2) + declaracion(nif1, QStringLiteral("REF1")) + declaracion(nif1, QStringLiteral("REF2")),
+         {"094", "864", "099"}, 0},
+        {"presenter of one declarant", presentador(1, 1) + declaracion(nif1, QStringLiteral("REF1")), {"094", "848", "099"}, 0},
+        {"period of the 8 differs", declarante(nif1, QStringLiteral("REF1"), 1, 10000, 0, 0, {}, {{58, QStringLiteral("2T")}}) + ops(nif1, 1),
+         {"094", "877", "099"}, 1},
+        {"bad number in the tenth operation", decima, {"094", "857", "099"}, 1},
+    };
+    instalar();
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        write(path("datos.txt"), platform::toAnsi(caso.datos));
+        const Ejecucion run = ejecutar(parametros());
+        EXPECT_EQ(run.codigos(), caso.codigos) << run.errores.toStdString();
+        EXPECT_EQ(run.salida, caso.codigos.last() == QLatin1String("098") ? 0 : 1);
+        if (run.lineas.size() == 3 && caso.codigos.size() == 3) {
+            EXPECT_EQ(run.lineas[1].tipo, QStringLiteral("GRV"));
+            EXPECT_EQ(run.lineas[1].numero, caso.numero);
+        }
+        EXPECT_TRUE(ficherosDeTrabajo().isEmpty()) << ficherosDeTrabajo().join(u' ').toStdString();
+    }
+    // The Basque texts of a finding.
+    write(path("datos.txt"), platform::toAnsi(casos[1].datos));
+    const Ejecucion euskera = ejecutar(parametros({{QStringLiteral("IDIOMA"), QStringLiteral("E")}}));
+    ASSERT_EQ(euskera.codigos(), casos[1].codigos);
+    const Ejecucion castellano = ejecutar(parametros());
+    EXPECT_NE(euskera.lineas[1].texto, castellano.lineas[1].texto);
+    EXPECT_FALSE(euskera.lineas[1].texto.isEmpty());
+}
+
+TEST_F(ZHM61510Test, LargeDeclarationsAreCountedAndSummedWithoutWrapping)
+{
+    instalar();
+    // 40,000 operations of one declaration on the paper road: the counts are not 16-bit.
+    QByteArray datos = platform::toAnsi(declarante(kNifDeclarante1, QStringLiteral("REF1"), 40000, 40000LL * 100));
+    const QByteArray linea = platform::toAnsi(operacion(kNifDeclarante1, 100) + QStringLiteral("\r\n"));
+    for (int i = 0; i < 40000; ++i)
+        datos += linea;
+    write(path("datos.txt"), datos);
+    Ejecucion run = ejecutar(parametros());
+    EXPECT_EQ(run.codigos(), (QStringList{QStringLiteral("094"), QStringLiteral("098")})) << run.errores.toStdString();
+    EXPECT_EQ(run.salida, 0);
+    // 10,000 operations of thirteen nines each go beyond what an amount can hold: a mismatch.
+    datos = platform::toAnsi(declarante(kNifDeclarante1, QStringLiteral("REF1"), 10000, 900000000000000LL));
+    const QByteArray nueves = platform::toAnsi(operacion(kNifDeclarante1, 9999999999999LL) + QStringLiteral("\r\n"));
+    for (int i = 0; i < 10000; ++i)
+        datos += nueves;
+    write(path("datos.txt"), datos);
+    run = ejecutar(parametros());
+    EXPECT_EQ(run.codigos(), (QStringList{QStringLiteral("094"), QStringLiteral("842"), QStringLiteral("099")}))
+        << run.errores.toStdString();
+    EXPECT_EQ(run.salida, 1);
+    EXPECT_TRUE(ficherosDeTrabajo().isEmpty());
 }
 
 }  // namespace

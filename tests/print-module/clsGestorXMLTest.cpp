@@ -225,8 +225,10 @@ TEST_F(clsGestorXMLTest, WritesAnArchiveThatTheViewerOpensAndTheSchemaAccepts)
             EXPECT_TRUE(linea.endsWith("</SUBREG>")) << linea.toStdString();
         }
     }
-    // The work file is gone; the password is the viewer's setting, so a wrong one opens nothing.
+    // The work file and the XML entry's folder are gone; the password is the viewer's setting,
+    // so a wrong one opens nothing.
     EXPECT_TRUE(m_gestor.strFicheroTrabajo().isEmpty());
+    EXPECT_EQ(QDir(path(QStringLiteral("temp"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     clsCompresorZip otraClave;
     otraClave.strPassword = QStringLiteral("otra");
     QDir().mkpath(path(QStringLiteral("otra")));

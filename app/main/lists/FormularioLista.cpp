@@ -20,6 +20,8 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTwips = ctrlLista::kTwipsPerPixel;
@@ -62,6 +64,9 @@ void FormularioLista::PrepararControles(ctrlLista *p_grd, int p_intBotonEscape, 
         });
     }
 
+    // The window has no layout to give it a size hint: the design's own size is kept instead.
+    m_tamanoDiseno = size();
+
     if (QLabel *escudo = findChild<QLabel *>(QStringLiteral("imgEscudo"))) {
         // The emblem in a square inside the label, drawn sharp for high-density screens too.
         escudo->setAlignment(Qt::AlignCenter);
@@ -79,6 +84,8 @@ void FormularioLista::PrepararControles(ctrlLista *p_grd, int p_intBotonEscape, 
     connect(m_grd, &ctrlLista::DblClick, this, [this] { helpers::sinAviso([&] { cmd_Click(1); }); });
     connect(m_grd, &ctrlLista::BeforePrint, this, [this] { grd_BeforePrint(); });
 }
+
+QSize FormularioLista::sizeHint() const { return m_tamanoDiseno.isValid() ? m_tamanoDiseno : QWidget::sizeHint(); }
 
 QAbstractButton *FormularioLista::cmd(int p_intIndice) const
 {
@@ -211,12 +218,13 @@ void FormularioLista::resizeEvent(QResizeEvent *event)
 
 void FormularioLista::Centrar()
 {
-    // Centred across, raised by one button height; never scaled (a small window clips it).
+    // Centred across, raised by one button height but never above the window's top, which would
+    // hide the title band; never scaled (a small window clips it).
     QFrame *marco = Fra(0);
     if (!marco)
         return;
     const int izquierda = (width() - marco->width()) / 2;
-    const int arriba = (height() - marco->height()) / 2 - kAltoBoton / kTwips;
+    const int arriba = std::max(0, (height() - marco->height()) / 2 - kAltoBoton / kTwips);
     marco->move(izquierda, arriba);
 }
 

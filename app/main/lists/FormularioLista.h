@@ -109,6 +109,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
 
+public:
+    // The design's size: what a child window of the main window takes when it is not maximised.
+    QSize sizeHint() const override;
+
 private:
     void grd_BeforePrint();
     void Centrar();
@@ -117,4 +121,5 @@ private:
     ctrlLista *m_grd = nullptr;
     bool m_booCargada = false;
     int m_intOcupado = 0;
+    QSize m_tamanoDiseno;
 };

@@ -4,6 +4,7 @@
 
 #include "Atrapar.h"
 #include "HelperSupport.h"
+#include "ListaCarpetas.h"
 #include "MessageBox.h"
 #include "RunError.h"
 
@@ -196,17 +197,6 @@ void F_SELECDIRECT::MostrarRuta()
     if (!m_lblRuta)
         return;
     const int ancho = m_panel->width() - 20;
-    const QFontMetrics medidas(m_lblRuta->font());
-    QString texto = m_strCarpeta;
-    const int barra = texto.indexOf(u'/');
-    if (barra >= 0 && medidas.horizontalAdvance(texto) > ancho) {
-        QString cabeza = texto.left(barra + 1);
-        QString resto = texto.mid(barra + 1);
-        while (medidas.horizontalAdvance(cabeza + resto) > ancho && resto.contains(u'/')) {
-            resto = resto.mid(resto.indexOf(u'/') + 1);
-            cabeza += QStringLiteral("../");
-        }
-        texto = cabeza + resto;
-    }
+    const QString texto = ListaCarpetas::strRutaAcortada(m_strCarpeta, QFontMetrics(m_lblRuta->font()), ancho);
     m_lblRuta->setText(texto);
 }

@@ -1,7 +1,12 @@
 #include "clsGestorProgreso.h"
 
-#include <QCoreApplication>
+#include "frmProgreso.h"
 
+#include <QApplication>
+#include <QIcon>
+#include <QLabel>
+
+#include <cmath>
 #include <csignal>
 
 namespace gpro {
@@ -13,12 +18,162 @@ volatile std::sig_atomic_t cancelRequested = 0;
 extern "C" void onCancelSignal(int) { cancelRequested = 1; }
 
 constexpr qint64 kEventInterval = 50;
+const QString kPreguntaCancelacion = QStringLiteral("¿Está Vd. seguro que desea cancelar el proceso?");
+
+// The percentage as the label prints it: a whole number without decimals.
+QString textoPorcentaje(const Currency &p_curValor)
+{
+    const int64_t raw = p_curValor.raw();
+    if (raw % Currency::kScale == 0)
+        return QString::number(raw / Currency::kScale) + u'%';
+    QString texto = QString::number(double(raw) / Currency::kScale, 'f', 4);
+    while (texto.endsWith(u'0'))
+        texto.chop(1);
+    return texto + u'%';
+}
 
 }  // namespace
 
-clsGestorProgreso::clsGestorProgreso() { m_eventos.start(); }
+clsGestorProgreso::clsGestorProgreso(bool p_booConVentana)
+    : m_booConVentana(p_booConVentana), m_strMensajeCancelacion(kPreguntaCancelacion)
+{
+    m_eventos.start();
+}
 
-bool clsGestorProgreso::booCancelado() const { return cancelRequested != 0; }
+clsGestorProgreso::~clsGestorProgreso()
+{
+    if (m_ventana) {
+        if (m_booMostrado)
+            m_ventana->unsetCursor();
+        m_ventana->Descargar();
+        delete m_ventana.data();
+    }
+}
+
+frmProgreso *clsGestorProgreso::ventana() const { return m_ventana.data(); }
+
+frmProgreso *clsGestorProgreso::Cargar()
+{
+    if (!m_ventana && m_booConVentana && qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        m_ventana = new frmProgreso();
+        m_ventana->strIdioma = m_strIdioma;
+        m_ventana->strMensajeCancelacion = m_strMensajeCancelacion;
+    }
+    if (m_ventana && !m_ventana->booCargada()) {
+        m_ventana->strIdioma = m_strIdioma;
+        m_ventana->Cargar();
+    }
+    return m_ventana.data();
+}
+
+void clsGestorProgreso::setStrIdioma(const QString &p_strIdioma)
+{
+    m_strIdioma = p_strIdioma;
+    if (m_ventana)
+        m_ventana->strIdioma = p_strIdioma;
+}
+
+void clsGestorProgreso::Mostrar()
+{
+    m_booMostrado = true;
+    if (frmProgreso *ventana = Cargar()) {
+        ventana->setCursor(Qt::WaitCursor);
+        ventana->show();
+    }
+}
+
+void clsGestorProgreso::setStrProcesoEnCurso(const QString &p_strProceso)
+{
+    m_strProceso = p_strProceso;
+    if (frmProgreso *ventana = Cargar())
+        ventana->lblProceso()->setText(p_strProceso);
+}
+
+void clsGestorProgreso::setStrIconoAplicacion(const QString &p_strIcono)
+{
+    if (frmProgreso *ventana = Cargar())
+        ventana->setWindowIcon(QIcon(p_strIcono));
+}
+
+void clsGestorProgreso::setStrTituloProceso(const QString &p_strTituloProceso)
+{
+    m_strTitulo = p_strTituloProceso;
+    if (frmProgreso *ventana = Cargar())
+        ventana->setWindowTitle(p_strTituloProceso);
+}
+
+void clsGestorProgreso::setStrProcesoGeneral(const QString &p_strProcesoGeneral)
+{
+    m_strProcesoGeneral = p_strProcesoGeneral;
+    if (frmProgreso *ventana = Cargar())
+        ventana->lblProcesoGeneral()->setText(p_strProcesoGeneral);
+}
+
+void clsGestorProgreso::setStrMensajeCancelacion(const QString &p_strMensaje)
+{
+    m_strMensajeCancelacion = p_strMensaje;
+    if (m_ventana)
+        m_ventana->strMensajeCancelacion = p_strMensaje;
+}
+
+void clsGestorProgreso::setCurProgreso(const Currency &p_curProgreso)
+{
+    constexpr int64_t ancho = frmProgreso::kAnchoBarra;
+    const int64_t cien = 100 * Currency::kScale;
+    const int64_t valor = p_curProgreso.raw();
+    // A loop may write the same percentage on every record: the window is touched on a change.
+    if (m_booProgresoEscrito && valor == m_lngUltimoProgreso)
+        return;
+    m_booProgresoEscrito = true;
+    m_lngUltimoProgreso = valor;
+    const bool lleno = valor >= cien;
+    // Width of the filled part in pixels, as the bar draws it.
+    const int64_t twips = valor <= 0 ? 0 : (lleno ? ancho : valor * ancho / cien);
+    m_intAnchoPixeles = int(twips / frmProgreso::kTwipsPorPixel);
+    frmProgreso *ventana = Cargar();
+    if (!ventana)
+        return;
+    QLabel *barra = ventana->lblProgreso();
+    QLabel *porcentaje = ventana->lblPorcentajeProgreso();
+    const QColor azul(0, 0, 0xFF);
+    const QColor menu = ventana->palette().color(QPalette::Window);
+    if (valor == 0) {
+        barra->hide();
+        porcentaje->hide();
+        porcentaje->move(barra->x(), porcentaje->y());
+        barra->resize(0, barra->height());
+    } else {
+        barra->resize(m_intAnchoPixeles, barra->height());
+        barra->setVisible(valor > 0);
+        porcentaje->setText(lleno ? QStringLiteral("100%") : textoPorcentaje(p_curProgreso));
+        porcentaje->adjustSize();
+        QPalette paleta = porcentaje->palette();
+        const bool estrecho = !lleno && valor < 6 * Currency::kScale;
+        paleta.setColor(QPalette::Window, estrecho ? menu : azul);
+        paleta.setColor(QPalette::WindowText, estrecho ? QColor(Qt::black) : QColor(Qt::white));
+        porcentaje->setPalette(paleta);
+        porcentaje->setAutoFillBackground(true);
+        const int x = estrecho ? barra->x() : barra->x() + m_intAnchoPixeles / 2 - porcentaje->width() / 2;
+        porcentaje->move(x, porcentaje->y());
+        porcentaje->show();
+        porcentaje->raise();
+    }
+    barra->update();
+    porcentaje->update();
+}
+
+Currency clsGestorProgreso::curProgreso()
+{
+    Cargar();
+    const int ancho = m_ventana ? m_ventana->lblProgreso()->width() : m_intAnchoPixeles;
+    const double porcentaje = double(ancho) * frmProgreso::kTwipsPorPixel * 100.0 / frmProgreso::kAnchoBarra;
+    return Currency::fromRaw(int64_t(std::nearbyint(porcentaje)) * Currency::kScale);
+}
+
+bool clsGestorProgreso::booCancelado() const
+{
+    return cancelRequested != 0 || (m_ventana && m_ventana->booCancelado);
+}
 
 void clsGestorProgreso::ProcesarEventos()
 {

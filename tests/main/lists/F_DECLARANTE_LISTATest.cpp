@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -364,6 +365,28 @@ TEST_F(F_DECLARANTE_LISTATest, bothListsShowTheirCaptionsUncutInBothLanguages)
         EXPECT_EQ(defectosDisposicion(&declaraciones, QStringLiteral("F_DECLARACION_LISTA")).join(u'\n'), QString());
         EXPECT_TRUE(cajas().isEmpty());
     }
+}
+
+// The frame is centred and raised by one button height (27 pixels), but a window not much
+// taller than the frame, as the list is at its own size, keeps its title band in sight.
+TEST_F(F_DECLARANTE_LISTATest, theTitleBandStaysInSightAndATallWindowRaisesTheFrame)
+{
+    F_DECLARANTE_LISTA &lista = abrir(nif(4));
+    QFrame *marco = lista.Fra(0);
+    QLabel *titulo = lista.lblTitulo();
+    ASSERT_TRUE(marco && titulo);
+    const int alto = lista.height();
+    for (const int altura : {alto, marco->height() + 20, marco->height() + 300}) {
+        SCOPED_TRACE(altura);
+        lista.resize(lista.width(), altura);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(lista.rect().contains(QRect(titulo->mapTo(&lista, QPoint(0, 0)), titulo->size())))
+            << "band at " << titulo->mapTo(&lista, QPoint(0, 0)).y();
+        if (altura - marco->height() >= 2 * 27) {
+            EXPECT_EQ(marco->y(), (altura - marco->height()) / 2 - 27);
+        }
+    }
+    EXPECT_TRUE(cajas().isEmpty());
 }
 
 TEST_F(F_DECLARANTE_LISTATest, bothListsPrintTheirTitlesAndRowsToPdf)

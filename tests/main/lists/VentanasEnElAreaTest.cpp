@@ -1,5 +1,6 @@
 // Every list and entry window that the menus and buttons open lands wholly inside the main
-// window's work area, title bar included, on the small screens the program must serve.
+// window's work area, title bar included, on the small screens the program must serve, and
+// comes back inside when the area shrinks; a list not maximised keeps its title band in sight.
 #include "ListasFixture.h"
 
 #include "F_DECLARACION.h"
@@ -12,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -34,7 +36,9 @@ protected:
         ListasTest::TearDown();
     }
 
-    // Records where the window's child window stands once its showing has settled.
+    // Records where the window's child window stands once its showing has settled, as the
+    // user leaves it (not maximised); then again after the main window grew, the child was
+    // dragged to the far corner and the main window shrank back.
     void comprobar(Mdi &p_mdi, QWidget *p_ventana)
     {
         eventos();
@@ -45,11 +49,35 @@ protected:
             fuera << nombre + QStringLiteral(" is not a child window");
             return;
         }
+        if (hija->isMaximized()) {
+            hija->showNormal();
+            eventos();
+        }
+        medir(p_mdi, nombre, hija, p_ventana);
+        const QSize pantalla = p_mdi.size();
+        p_mdi.resize(pantalla + QSize(640, 360));
+        eventos();
+        const QSize grande = p_mdi.mdiArea()->viewport()->size();
+        hija->move(grande.width() - hija->width(), grande.height() - hija->height());
+        eventos();
+        p_mdi.resize(pantalla);
+        eventos();
+        medir(p_mdi, nombre + QStringLiteral(" (area shrunk)"), hija, p_ventana);
+    }
+
+    void medir(Mdi &p_mdi, const QString &p_strNombre, QMdiSubWindow *p_hija, QWidget *p_ventana)
+    {
+        // A list's title band stays in sight inside its window.
+        if (auto *lista = dynamic_cast<FormularioLista *>(p_ventana); lista && lista->lblTitulo()) {
+            const QLabel *banda = lista->lblTitulo();
+            if (!lista->rect().contains(QRect(banda->mapTo(lista, QPoint(0, 0)), banda->size())))
+                fuera << p_strNombre + QStringLiteral(" hides its title band");
+        }
         const QRect area = p_mdi.mdiArea()->viewport()->rect();
-        const QRect marco = hija->geometry();
+        const QRect marco = p_hija->geometry();
         if (!area.contains(marco))
             fuera << QStringLiteral("%1 at (%2,%3) %4x%5 outside %6x%7")
-                         .arg(nombre)
+                         .arg(p_strNombre)
                          .arg(marco.x())
                          .arg(marco.y())
                          .arg(marco.width())

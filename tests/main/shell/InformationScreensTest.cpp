@@ -5,6 +5,7 @@
 #include "F_ESCUDO.h"
 #include "F_INICIO.h"
 #include "F_INFOR.h"
+#include "LayoutCheck.h"
 #include "Process.h"
 #include "ProfileFile.h"
 #include "QORVA_MAIN.h"
@@ -217,42 +218,6 @@ TEST_F(InformationScreensTest, theIntroductionFillsItsLabelsWhenItLoads)
     EXPECT_EQ(modales(), QStringList{QStringLiteral("F_ESCUDO")});
 }
 
-namespace {
-
-// The start screen has no title bar and draws its own edge: its texts keep kMargen pixels off
-// it, each one-line text has the height of its line, a wrapped one the height of its lines,
-// and no two overlap.
-constexpr int kMargen = 4;
-
-QStringList defectosSinMarco(QWidget &p_ventana)
-{
-    QCoreApplication::processEvents();
-    QStringList defectos;
-    const QRect dentro = p_ventana.rect().adjusted(kMargen, kMargen, -kMargen, -kMargen);
-    const auto etiquetas = p_ventana.findChildren<QLabel *>();
-    for (const QLabel *etiqueta : etiquetas) {
-        if (!etiqueta->isVisible() || etiqueta->text().isEmpty())
-            continue;
-        const QString nombre = etiqueta->objectName();
-        if (!dentro.contains(QRect(etiqueta->mapTo(&p_ventana, QPoint(0, 0)), etiqueta->size())))
-            defectos << nombre + QStringLiteral(" touches the window's edge");
-        const int alto = etiqueta->wordWrap() ? etiqueta->heightForWidth(etiqueta->width())
-                                              : etiqueta->fontMetrics().height();
-        if (alto > etiqueta->contentsRect().height())
-            defectos << QStringLiteral("%1: text needs %2 px of height, has %3").arg(nombre).arg(alto).arg(etiqueta->contentsRect().height());
-        if (etiqueta->fontMetrics().horizontalAdvance(etiqueta->text().section(u'\n', 0, 0)) > etiqueta->contentsRect().width()
-            && !etiqueta->wordWrap())
-            defectos << nombre + QStringLiteral(": text wider than its label");
-        for (const QLabel *otra : etiquetas)
-            if (otra != etiqueta && otra->isVisible() && !otra->text().isEmpty() && nombre < otra->objectName()
-                && etiqueta->geometry().intersects(otra->geometry()))
-                defectos << nombre + QStringLiteral(" overlaps ") + otra->objectName();
-    }
-    return defectos;
-}
-
-}  // namespace
-
 TEST_F(InformationScreensTest, theStartScreenPassesTheLayoutCheckWithItsTextsOffItsEdge)
 {
     F_INICIO inicio;
@@ -261,9 +226,9 @@ TEST_F(InformationScreensTest, theStartScreenPassesTheLayoutCheckWithItsTextsOff
     inicio.setStrEjercicio(QORVA_MAIN::kEjercicio);
     inicio.Show();
     inicio.setStrMensaje(QStringLiteral("Abriendo base de datos de lectura"));
-    EXPECT_EQ(defectosSinMarco(inicio), QStringList());
+    EXPECT_EQ(testsupport::defectosDisposicion(&inicio), QStringList());
     const auto *titulo = inicio.findChild<QLabel *>(QStringLiteral("lblCaption"));
     ASSERT_TRUE(titulo);
     EXPECT_EQ(titulo->text(), QStringLiteral("Tremorako Lurralde Batzarra"));
-    EXPECT_GE(titulo->y(), kMargen);
+    EXPECT_GE(titulo->mapTo(&inicio, QPoint(0, 0)).y(), 4);
 }

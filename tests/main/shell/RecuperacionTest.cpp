@@ -17,6 +17,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+
+#include <utility>
 
 namespace {
 
@@ -190,12 +193,25 @@ TEST_F(RecuperacionTest, aDamagedJetFileIsRefusedAndTheStartGoesOnWithNothingWri
             }
             EXPECT_EQ(numero, platform::kEngineCorruptDatabase);
         }
-        // The first run's search: the file counts as not found, the user declines, the start goes on.
+        // The first run's search in Basque: the file counts as not found; chosen in the browse
+        // dialog it is refused in the user's language; the user gives up and the start goes on.
         box().clear();
-        box().queueAnswer(platform::MsgAnswer::No);
+        reiniciarModales();
+        box().queueAnswer(platform::MsgAnswer::Yes);
+        bool elegido = false;
+        alMostrarModal([&](QWidget *p_Ventana) {
+            if (p_Ventana->objectName() != QLatin1String("F_BUSCAR_BD") || std::exchange(elegido, true))
+                return;
+            p_Ventana->findChild<QLineEdit *>(QStringLiteral("Txt(0)"))->setText(fichero);
+            p_Ventana->findChild<QPushButton *>(QStringLiteral("Cmd(1)"))->click();
+        });
+        platform::setMessageBoxLanguage(QStringLiteral("E"));
+        const auto castellano = qScopeGuard([] { platform::setMessageBoxLanguage(QStringLiteral("C")); });
         EXPECT_TRUE(QORVA_MAIN::RecuperarDatosEjercicioAnterior(QStringLiteral("E")));
-        ASSERT_EQ(box().shown().size(), 1) << cajas().join(u'\n').toStdString();
+        EXPECT_EQ(modales(), QStringList({QStringLiteral("F_BUSCAR_BD"), QStringLiteral("F_BUSCAR_BD")}));
+        ASSERT_EQ(box().shown().size(), 2) << cajas().join(u'\n').toStdString();
         EXPECT_TRUE(box().shown().first().text.startsWith(QStringLiteral("No se ha encontrado la instalación")));
+        EXPECT_EQ(box().shown().last().text, QStringLiteral("Aukeratutako datu-basea ez dagokio aurreko ekitaldiko programari"));
         EXPECT_EQ(testsupport::readFile(ruta(QStringLiteral("QORVAW10.MDB"))), escrituraAntes);
     }
 }

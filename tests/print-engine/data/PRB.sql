@@ -1,6 +1,13 @@
 -- The test document PRB of the print engine's tests, added to a copy of the read database:
 -- a portrait page of every kind of field, a landscape page with a SIMPLE and a DETALLE list,
 -- the annex page of the SIMPLE list, a page kept out of printing and a row left out (NULL:).
+-- It stands alone there: the shipped forms' definitions and partidas (whose counters its own
+-- share) are removed first.
+DELETE FROM MI_DEFIMP_CAMPOS;
+DELETE FROM MI_DEFIMP_LISTAS;
+DELETE FROM MI_DEFIMP_PAGINAS;
+DELETE FROM MI_DEFIMP_DOCUMENTOS;
+DELETE FROM "PARTIDAS MAESTRO";
 INSERT INTO MI_DEFIMP_DOCUMENTOS (ID_DOCUMENTO, ORDEN, DES_CAS, DES_EUS, MARCAS) VALUES ('PRB', 1, 'Documento de prueba', 'Proba dokumentua', 'tipo , copia,');
 INSERT INTO MI_DEFIMP_PAGINAS (ORDEN, ID_DOCUMENTO, ID_PAGINA, MARCAS, NUM_HOJA, ID_PAG_FTO_COMUN, DES_CAS, DES_EUS, FIC_CAS, FIC_EUS, ORIENTACION, ANEXO, ESPECIAL, VITAL, TAG) VALUES (1, 'PRB', 'PRB01', 'tipo=a', '1', '', 'Hoja de datos', 'Datu orria', 'PRB01_C.SVG', 'PRB01_E.SVG', 'V', 'N', '', 'N', 'DATOS');
 INSERT INTO MI_DEFIMP_PAGINAS (ORDEN, ID_DOCUMENTO, ID_PAGINA, MARCAS, NUM_HOJA, ID_PAG_FTO_COMUN, DES_CAS, DES_EUS, FIC_CAS, FIC_EUS, ORIENTACION, ANEXO, ESPECIAL, VITAL, TAG) VALUES (2, 'PRB', 'PRB02', 'TIPO=B, copia=s', '2', 'P2', 'Relación de operaciones', 'Eragiketen zerrenda', 'PRB02_C.SVG', 'PRB02_E.SVG', 'H', '', '', 'N', '');

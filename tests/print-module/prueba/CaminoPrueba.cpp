@@ -25,7 +25,6 @@ public:
         return ajuste(p, QStringLiteral("Camino")) != QLatin1String("fallar");
     }
     bool booObtenerSalidas(zhm::clsPresentacion &p) override { return escribir(p, QStringLiteral("PAPEL")); }
-    bool booValidarEjercicioPeriodoXML(zhm::clsPresentacion &) override { return true; }
     bool booObtenerInternet(zhm::clsPresentacion &p, bool) override { return escribir(p, QStringLiteral("INTERNET")); }
 
 private:

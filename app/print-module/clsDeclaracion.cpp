@@ -1,0 +1,256 @@
+#include "clsRegistros.h"
+
+#include "Atrapar.h"
+#include "CodePage.h"
+#include "FuncionesBasicas.h"
+#include "FuncionesEspecialesObjetos.h"
+#include "RunError.h"
+#include "ValoresObjeto.h"
+#include "clsFicheroTemporal.h"
+#include "clsGestorParametros.h"
+#include "clsPresentacion.h"
+#include "clsProcesadorFicheros.h"
+#include "clsgestorObjetos.h"
+
+namespace zhm {
+
+namespace {
+
+const QString kDeclarante = QStringLiteral("DECLARANTE");
+const QString kOperador = QStringLiteral("OPERADOR");
+const QString kPDF349 = QStringLiteral("PDF349");
+
+}  // namespace
+
+clsDeclaracion::clsDeclaracion()
+    : objDeclarante(std::make_unique<clsDeclarante>(this)), objOperador(std::make_unique<clsGrupoOperadores>())
+{
+    objOperador->objDeclaracion = this;
+    CrearFicherosTemporales();
+}
+
+clsDeclaracion::~clsDeclaracion()
+{
+    // The files stay on disk for whoever still names them; Terminar deletes them.
+    m_ficheroDisco.close();
+    m_ficheroPDF.close();
+}
+
+void clsDeclaracion::CrearFicherosTemporales()
+{
+    helpers::atrapar(QStringLiteral("Creacion de ficheros temporales DISCO y PDF"), [&] {
+        clsFicheroTemporal temporal;
+        strFicheroDisco = temporal.strCrear(QString(), Variant(QStringLiteral("KVD")), Variant(int32_t(0)));
+        clsFicheroTemporal temporalPDF;
+        strFicheroPDF = temporalPDF.strCrear(QString(), Variant(QStringLiteral("KVP")), Variant(int32_t(0)));
+        if (strFicheroDisco.isEmpty() || strFicheroPDF.isEmpty())
+            throw RunError::fromNumber(75);
+    });
+}
+
+void clsDeclaracion::BorrarFicherosTemporales()
+{
+    m_ficheroDisco.close();
+    m_ficheroPDF.close();
+    for (QString *ruta : {&strFicheroDisco, &strFicheroPDF}) {
+        if (!ruta->isEmpty())
+            QFile::remove(*ruta);
+        ruta->clear();
+    }
+}
+
+void clsDeclaracion::Terminar()
+{
+    objPresentacion = nullptr;
+    if (objOperador)
+        objOperador->objDeclaracion = nullptr;
+    if (objDeclarante)
+        objDeclarante->objDeclaracion = nullptr;
+    BorrarFicherosTemporales();
+}
+
+bool clsDeclaracion::booAgregar(QFile &p_fichero, const QString &p_strRuta, const QByteArray &p_linea)
+{
+    if (p_strRuta.isEmpty())
+        return false;
+    if (!p_fichero.isOpen()) {
+        p_fichero.setFileName(p_strRuta);
+        if (!p_fichero.open(QIODevice::Append, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            throw RunError(75, p_fichero.errorString());
+    }
+    if (p_fichero.write(p_linea) != p_linea.size() || p_fichero.write("\r\n", 2) != 2)
+        throw RunError(61, p_fichero.errorString());
+    return true;
+}
+
+bool clsDeclaracion::booVolcarFicheros()
+{
+    bool ok = true;
+    for (QFile *fichero : {&m_ficheroDisco, &m_ficheroPDF}) {
+        if (fichero->isOpen() && !fichero->flush())
+            ok = false;
+    }
+    return ok;
+}
+
+bool clsDeclaracion::booGuardarRegistro(QString p_strRegistro, QString p_strTipo)
+{
+    bool fallo = false;
+    auto paso = [&](const std::function<void()> &accion) {
+        if (!helpers::atrapar(QStringLiteral("Guardar Registros"), accion))
+            fallo = true;
+    };
+    clsPresentacion &presentacion = *objPresentacion;
+    clsgestorObjetos &objetos = *presentacion.objGestorObjetos;
+    clsProcesadorFicheros &procesador = *presentacion.objProcesadorFicheros;
+    if (p_strRegistro.startsWith(u'9')) {
+        p_strRegistro[0] = u'2';
+        p_strTipo = QStringLiteral("9");
+    }
+    if (p_strTipo == QLatin1String("1")) {
+        presentacion.booAsignarValoresPorDefecto();
+        QString marca;
+        paso([&] {
+            marca = valores::leer<QString>(objetos, objDeclarante->colValores, kDeclarante, QStringLiteral("MARCA_IMPORTACION"));
+            const QString origen = !presentacion.booKvo() ? QStringLiteral("2")
+                                   : marca.trimmed() == QLatin1String("2") ? QStringLiteral("3")
+                                                                            : QStringLiteral("1");
+            Collection pdf = valores::instancia(presentacion.colPDF, kPDF349);
+            if (!FuncionesEspecialesObjetos::booAsignar(objetos, kPDF349, QStringLiteral("ORIGEN_GRABACION_PDF"), origen, pdf))
+                throw RunError::fromNumber(13);
+        });
+        Collection mac;
+        paso([&] {
+            if (!objetos.booObtenerMAC_FIC(valores::instancia(presentacion.colPDF, kPDF349), kPDF349, mac, Variant(false))
+                || !objetos.booObtenerMAC_FIC(valores::instancia(objDeclarante->colValores, kDeclarante), kDeclarante, mac,
+                                              Variant(false)))
+                fallo = true;
+        });
+        if (!fallo)
+            paso([&] {
+                QString mensaje;
+                QString adicional = procesador.strGenerarRegistro(QStringLiteral("A"), mac);
+                if (adicional.isEmpty()
+                    || !procesador.booFTO_AsignarValor(adicional, marca, QStringLiteral("TIPO_PRESENTACION"), QString(), 0,
+                                                       QString(), true, mensaje)
+                    || !procesador.booFTO_AsignarValor(p_strRegistro, adicional.mid(1), QStringLiteral("CAMPOS_ADICIONALES"),
+                                                       QString(), 0, QString(), true, mensaje)
+                    || !procesador.booFTO_AsignarValor(p_strRegistro,
+                                                       presentacion.booSoporteH ? QStringLiteral("H") : QStringLiteral("C"),
+                                                       QStringLiteral("SOPORTE"), QString(), 0, QString(), true, mensaje))
+                    fallo = true;
+            });
+    }
+    paso([&] {
+        if (!booAgregar(m_ficheroDisco, strFicheroDisco, platform::toAnsi(p_strRegistro)))
+            fallo = true;
+    });
+    paso([&] {
+        Collection pdf = valores::instancia(presentacion.colPDF, kPDF349);
+        if (!FuncionesEspecialesObjetos::booAsignar(objetos, kPDF349, QStringLiteral("ORIGEN_GRABACION"), QStringLiteral("1"), pdf)
+            || !FuncionesEspecialesObjetos::booAsignar(objetos, kPDF349, QStringLiteral("GRABACION_SALIDA_PDF"),
+                                                        QStringLiteral("P"), pdf))
+            throw RunError::fromNumber(13);
+    });
+    paso([&] {
+        QString linea = strCalcularRegistroPDF(p_strTipo, p_strRegistro);
+        if (linea.isEmpty()) {
+            fallo = true;
+            return;
+        }
+        if (linea.startsWith(u'9'))
+            linea[0] = u'2';
+        const QByteArray bytes = FuncionesBasicas::strCadenaHOST_OEM(linea);
+        if (bytes.isEmpty() || !booAgregar(m_ficheroPDF, strFicheroPDF, bytes))
+            fallo = true;
+    });
+    return !fallo;
+}
+
+QString clsDeclaracion::strCalcularRegistroPDF(const QString &p_strTipo, QString &p_strRegistro)
+{
+    QString linea;
+    helpers::atrapar(QStringLiteral("Calcular registro PDF"), [&] {
+        clsPresentacion &presentacion = *objPresentacion;
+        clsgestorObjetos &objetos = *presentacion.objGestorObjetos;
+        const Collection pdf = valores::instancia(presentacion.colPDF, kPDF349);
+        Collection mac;
+        if (p_strTipo == QLatin1String("1")) {
+            Collection &datos = objDeclarante->colValores;
+            valores::escribir(objetos, datos, kDeclarante, QStringLiteral("M_IMPORTADO"),
+                              booDeclaranteMarcado(presentacion, datos) ? QStringLiteral("X") : QString());
+            if (!objetos.booObtenerMAC_FIC(valores::instancia(datos, kDeclarante), kDeclarante, mac, Variant(false))
+                || !objetos.booObtenerMAC_FIC(pdf, kPDF349, mac, Variant(false))
+                || !FuncionesEspecialesObjetos::booImportesEspeciales(objetos, datos, kDeclarante, mac))
+                return;
+            linea = presentacion.objProcesadorPDF->strGenerarRegistro(p_strTipo, mac);
+            return;
+        }
+        if (p_strTipo != QLatin1String("2") && p_strTipo != QLatin1String("9"))
+            return;
+        if (p_strTipo == QLatin1String("9") && !p_strRegistro.isEmpty())
+            p_strRegistro[0] = u'9';
+        Collection datos;
+        Collection mao;
+        QString formato = p_strTipo;
+        if (!FuncionesEspecialesObjetos::booAgregarObjeto(objetos, kOperador, datos)
+            || !presentacion.objProcesadorFicheros->booFTO_MAO(p_strRegistro, mao, formato)
+            || !FuncionesEspecialesObjetos::booMAO_MEM(objetos, mao, datos, kOperador))
+            return;
+        if (!objetos.booObtenerMAC_FIC(valores::instancia(datos, kOperador), kOperador, mac, Variant(false))
+            || !objetos.booObtenerMAC_FIC(pdf, kPDF349, mac, Variant(false))
+            || !FuncionesEspecialesObjetos::booImportesEspeciales(objetos, datos, kOperador, mac))
+            return;
+        linea = presentacion.objProcesadorPDF->strGenerarRegistro(p_strTipo, mac);
+    });
+    return linea;
+}
+
+bool clsDeclaracion::booValidarDeclaracion()
+{
+    bool fallo = false;
+    auto paso = [&](const std::function<void()> &accion) {
+        if (!helpers::atrapar(QStringLiteral("Validar Declaración"), accion))
+            fallo = true;
+    };
+    clsPresentacion &presentacion = *objPresentacion;
+    clsgestorObjetos &objetos = *presentacion.objGestorObjetos;
+    Collection &datos = objDeclarante->colValores;
+    int32_t numIntra = 0, numRect = 0;
+    Currency impIntra, impRect;
+    paso([&] {
+        numIntra = valores::leer<int32_t>(objetos, datos, kDeclarante, QStringLiteral("NUM_OPER_INTRA"));
+        numRect = valores::leer<int32_t>(objetos, datos, kDeclarante, QStringLiteral("NUM_OPER_INTRA_REC"));
+        impIntra = valores::leer<Currency>(objetos, datos, kDeclarante, QStringLiteral("IMPORTE_OPER_INTRA"));
+        impRect = valores::leer<Currency>(objetos, datos, kDeclarante, QStringLiteral("IMPORTE_RECTIFICACIONES"));
+        // The declared cents become the amounts once: a second run must not divide again.
+        if (!m_booValidada) {
+            impIntra = curDeCentimos(impIntra);
+            impRect = curDeCentimos(impRect);
+            valores::escribir(objetos, datos, kDeclarante, QStringLiteral("IMPORTE_OPER_INTRA"), impIntra);
+            valores::escribir(objetos, datos, kDeclarante, QStringLiteral("IMPORTE_RECTIFICACIONES"), impRect);
+            m_booValidada = true;
+        }
+    });
+    const QString idioma = presentacion.objGestorParametros->strParametro(QStringLiteral("IDIOMA"));
+    auto comparar = [&](bool distinto, const char *codigo) {
+        if (!distinto)
+            return;
+        fallo = true;
+        FuncionesEspecialesObjetos::ColeccionarError(presentacion, QString::fromLatin1(codigo), intNumeroDeclaracion,
+                                                     strReferencia, idioma, QString(), false, false);
+    };
+    comparar(objOperador->intTotal_Intra != numIntra, "841");
+    comparar(objOperador->booImp_Intra_Desbordado || objOperador->curImp_Intra != impIntra, "842");
+    comparar(objOperador->intTotal_Rect != numRect, "843");
+    comparar(objOperador->booImp_Rect_Desbordado || objOperador->curImp_Rect != impRect, "844");
+    if (!presentacion.booValidar_NumRegPresentacion())
+        fallo = true;
+    paso([&] {
+        if (!booVolcarFicheros())
+            throw RunError::fromNumber(61);
+    });
+    return !fallo;
+}
+
+}  // namespace zhm

@@ -1,0 +1,326 @@
+#include "clsRegistros.h"
+
+#include "Atrapar.h"
+#include "FuncionesEspecialesObjetos.h"
+#include "KVG_STR.h"
+#include "RunError.h"
+#include "ValoresObjeto.h"
+#include "clsGestorParametros.h"
+#include "clsPresentacion.h"
+#include "clsProcesadorFicheros.h"
+#include "clsgestorObjetos.h"
+
+#include <limits>
+
+namespace zhm {
+
+namespace {
+
+const QString kOperador = QStringLiteral("OPERADOR");
+const QString kDeclarante = QStringLiteral("DECLARANTE");
+
+// A finding of the record checks: grave, under the declaration and reference the validator holds.
+void grave(clsPresentacion &p, const QString &codigo)
+{
+    FuncionesEspecialesObjetos::ColeccionarError(p, codigo, p.objValidador->intNumeroDeclaracionProceso,
+                                                 p.objValidador->strReferencia,
+                                                 p.objGestorParametros->strParametro(QStringLiteral("IDIOMA")), QString(),
+                                                 false, false);
+}
+
+}  // namespace
+
+void clsGrupoOperadores::AsignarDeclaracionValidador()
+{
+    helpers::sinAviso([&] {
+        clsValidaciones349 &validador = *objDeclaracion->objPresentacion->objValidador;
+        validador.intNumeroDeclaracionProceso = objDeclaracion->intNumeroDeclaracion;
+        validador.strReferencia = objDeclaracion->strReferencia;
+    });
+}
+
+bool clsGrupoOperadores::booValidar(QString &p_strRegistro)
+{
+    bool fallo = false;
+    auto paso = [&](const std::function<void()> &accion) {
+        if (!helpers::atrapar(QStringLiteral("Validar Registro de Operador"), accion))
+            fallo = true;
+    };
+    AsignarDeclaracionValidador();
+    QString tipo = QStringLiteral("2");
+    paso([&] {
+        if (!KVG_STR::booTodoDigitos(p_strRegistro.mid(133, 13))) {
+            tipo = QStringLiteral("9");
+            p_strRegistro[0] = u'9';
+        }
+    });
+    clsPresentacion &presentacion = *objDeclaracion->objPresentacion;
+    clsValidaciones349 &validador = *presentacion.objValidador;
+    Collection valores;
+    QString formato;
+    bool partido = false;
+    paso([&] { partido = presentacion.objProcesadorFicheros->booFTO_MAO(p_strRegistro, valores, formato); });
+    if (!partido) {
+        fallo = true;
+    } else {
+        paso([&] { presentacion.lngIncrNumRegDeclaracion(1); });
+        AsignarDeclaracionValidador();
+        paso([&] {
+            if (!validador.booValidarTopesImportes(kOperador, valores, tipo))
+                fallo = true;
+        });
+        if (!fallo)
+            paso([&] {
+                if (!validador.booValidarDatosObligatorios(valores::instancia(valores, kOperador), kOperador))
+                    fallo = true;
+                else if (!booValidarDatosOperador(valores))
+                    fallo = true;
+            });
+    }
+    ++lngTotalOperadores;
+    if ((formato == QLatin1String("2") || formato == QLatin1String("9")) && !fallo && !booAcumularDatosOperador(valores))
+        fallo = true;
+    return !fallo;
+}
+
+bool clsGrupoOperadores::booAcumularDatosOperador(const Collection &p_colValores)
+{
+    return helpers::atrapar(QStringLiteral("Acumular Datos del Operador"), [&] {
+        clsgestorObjetos &objetos = *objDeclaracion->objPresentacion->objGestorObjetos;
+        const QString tipo = valores::leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("TIPO_REG"));
+        // Counts are 32-bit (a paper support has no limit) and a sum that would leave the
+        // currency range marks the sums as not standing for the lines instead of wrapping.
+        auto sumar = [](int32_t &total, Currency &suma, bool &desbordado, Currency importe) {
+            if (total == std::numeric_limits<int32_t>::max())
+                throw RunError::fromNumber(6);
+            ++total;
+            if (const auto nueva = suma.plus(importe))
+                suma = *nueva;
+            else
+                desbordado = true;
+        };
+        if (tipo == QLatin1String("9"))
+            sumar(intTotal_Rect, curImp_Rect, booImp_Rect_Desbordado,
+                  valores::leer<Currency>(objetos, p_colValores, kOperador, QStringLiteral("RECT_BASE_IMPONIBLE")));
+        else
+            sumar(intTotal_Intra, curImp_Intra, booImp_Intra_Desbordado,
+                  valores::leer<Currency>(objetos, p_colValores, kOperador, QStringLiteral("BASE_IMPONIBLE")));
+    });
+}
+
+bool clsGrupoOperadores::booSegundoSemestre(const QString &p_strPeriodo)
+{
+    static const QStringList segundo{QStringLiteral("3T"), QStringLiteral("4T"), QStringLiteral("07"), QStringLiteral("08"),
+                                     QStringLiteral("09"), QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12"),
+                                     QStringLiteral("0A")};
+    return segundo.contains(p_strPeriodo);
+}
+
+bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores)
+{
+    bool fallo = false;
+    auto paso = [&](const std::function<void()> &accion) {
+        if (!helpers::atrapar(QString(), accion))
+            fallo = true;
+    };
+    clsPresentacion &presentacion = *objDeclaracion->objPresentacion;
+    clsgestorObjetos &objetos = *presentacion.objGestorObjetos;
+    clsValidaciones349 &validador = *presentacion.objValidador;
+    clsDeclarante &declarante = *objDeclaracion->objDeclarante;
+    auto texto = [&](const char *propiedad) {
+        return valores::leer<QString>(objetos, p_colValores, kOperador, QString::fromLatin1(propiedad));
+    };
+    paso([&] { validador.strReferencia = objDeclaracion->strReferencia; });
+    paso([&] {
+        if (!validador.booValidarModeloEjercicio(p_colValores, kOperador))
+            fallo = true;
+    });
+    paso([&] {
+        const QString nif = texto("NIF_DECLARANTE");
+        if (!nif.trimmed().isEmpty() && !validador.booValidarNif(nif, QStringLiteral("2")))
+            fallo = true;
+        if (nif != valores::leer<QString>(objetos, declarante.colValores, kDeclarante, QStringLiteral("NIF_DECLARANTE"))) {
+            fallo = true;
+            grave(presentacion, QStringLiteral("839"));
+        }
+    });
+    paso([&] {
+        if (!validador.booFormatearImportes(p_colValores))
+            fallo = true;
+    });
+    paso([&] {
+        if (!validador.booValidarNifIntracomunitario(p_colValores))
+            fallo = true;
+    });
+    paso([&] {
+        if (!validador.booValidarClave(p_colValores))
+            fallo = true;
+    });
+    if (texto("TIPO_REG").trimmed() == QLatin1String("9")) {
+        const QString periodo = texto("RECT_PERIODO").trimmed();
+        const auto ejercicio = valores::leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("RECT_EJERCICIO"));
+        if (!booValidarEjerPeriodoDecl(p_colValores))
+            fallo = true;
+        paso([&] {
+            if (!validador.booValidarCodPaisEjercPeriodo(ejercicio, periodo, p_colValores))
+                fallo = true;
+        });
+        if (!booValidarClaveEjercicioPeriodo(p_colValores))
+            fallo = true;
+        paso([&] {
+            const auto r = valores::leer<Currency>(objetos, p_colValores, kOperador, QStringLiteral("RECT_BASE_IMPONIBLE"));
+            const auto d = valores::leer<Currency>(objetos, p_colValores, kOperador, QStringLiteral("RECT_BASE_IMPONIBLE_DECL"));
+            const QString pais = texto("NIF_OPERADOR_PAIS").trimmed();
+            const QString numero = texto("NIF_OPERADOR_NUM").trimmed();
+            const QString nombre = texto("NOMBRE_OPERADOR").trimmed();
+            const QString clave = texto("CLAVE_OP").trimmed();
+            const Currency cero;
+            bool &abierto = declarante.booOp_Rect_VariosRegistros;
+            // A line that carries the amount declared before is never a closing line.
+            if (d != cero)
+                abierto = false;
+            if (!abierto) {
+                strGrupo_ClaveOp.clear();
+                strGrupo_NifOperadorNum.clear();
+                strGrupo_NombreOperador.clear();
+                strGrupo_NifOperadorPais.clear();
+                strGrupo_RectPeriodo.clear();
+                lngGrupo_RectEjercicio = 0;
+                if (r == cero) {
+                    strGrupo_ClaveOp = clave;
+                    strGrupo_NifOperadorNum = numero;
+                    strGrupo_NombreOperador = nombre;
+                    strGrupo_NifOperadorPais = pais;
+                    strGrupo_RectPeriodo = periodo;
+                    lngGrupo_RectEjercicio = ejercicio;
+                    abierto = true;
+                    if (d == cero) {
+                        fallo = true;
+                        grave(presentacion, QStringLiteral("879"));
+                    }
+                } else if (d == cero) {
+                    fallo = true;
+                    grave(presentacion, QStringLiteral("861"));
+                }
+                return;
+            }
+            if (ejercicio != lngGrupo_RectEjercicio || periodo != strGrupo_RectPeriodo) {
+                fallo = true;
+                grave(presentacion, QStringLiteral("884"));
+            }
+            if (clave == strGrupo_ClaveOp && numero == strGrupo_NifOperadorNum && nombre == strGrupo_NombreOperador
+                && pais == strGrupo_NifOperadorPais) {
+                fallo = true;
+                grave(presentacion, QStringLiteral("882"));
+            } else if (r == cero) {
+                fallo = true;
+                grave(presentacion, QStringLiteral("872"));
+            } else {
+                abierto = false;
+            }
+        });
+    } else {
+        paso([&] {
+            if (declarante.booOp_Rect_VariosRegistros) {
+                fallo = true;
+                grave(presentacion, QStringLiteral("861"));
+            }
+        });
+        paso([&] {
+            if (!validador.booValidarCodPaisEjercPeriodo(
+                    valores::leer<int32_t>(objetos, declarante.colValores, kDeclarante, QStringLiteral("EJERCICIO")),
+                    valores::leer<QString>(objetos, declarante.colValores, kDeclarante, QStringLiteral("PERIODO")),
+                    p_colValores))
+                fallo = true;
+        });
+        if (!booValidarClaveEjercicioPeriodo(p_colValores))
+            fallo = true;
+    }
+    return !fallo;
+}
+
+bool clsGrupoOperadores::booValidarEjerPeriodoDecl(Collection &p_colValores)
+{
+    bool fallo = false;
+    const bool ran = helpers::atrapar(QStringLiteral("booValidarEjerPeriodoDecl"), [&] {
+        clsPresentacion &presentacion = *objDeclaracion->objPresentacion;
+        clsgestorObjetos &objetos = *presentacion.objGestorObjetos;
+        clsValidaciones349 &validador = *presentacion.objValidador;
+        const QString rp = valores::leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("RECT_PERIODO"));
+        const auto re = valores::leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("RECT_EJERCICIO"));
+        const auto e = valores::leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("EJERCICIO"));
+        const QString dp =
+            valores::leer<QString>(objetos, objDeclaracion->objDeclarante->colValores, kDeclarante, QStringLiteral("PERIODO"));
+        auto hallazgo = [&](const QString &codigo) {
+            fallo = true;
+            grave(presentacion, codigo);
+        };
+        bool previo = false;
+        if (!validador.booValidarCodPeriodo(rp)) {
+            hallazgo(QStringLiteral("860"));
+            previo = true;
+        }
+        if (re <= 1992) {
+            hallazgo(QStringLiteral("881"));
+            previo = true;
+        }
+        if (!previo) {
+            const QLatin1String anual("0A");
+            QString codigo;
+            if (re > e) {
+                codigo = QStringLiteral("880");
+            } else if (int64_t(re) < int64_t(e) - 4) {
+                codigo = QStringLiteral("887");
+            } else {
+                const int16_t finRp = validador.intMesFinPeriodo(rp);
+                const int16_t finDp = validador.intMesFinPeriodo(dp);
+                if (re == e) {
+                    if (rp == anual || (dp != anual && finRp >= finDp))
+                        codigo = QStringLiteral("880");
+                } else if (int64_t(re) == int64_t(e) - 4) {
+                    if (finRp != finDp && rp != anual && (finRp < finDp || dp == anual))
+                        codigo = QStringLiteral("887");
+                }
+                if (codigo.isEmpty() && validador.booValidarCodPeriodoNoMensual(dp) && !validador.booValidarCodPeriodoNoMensual(rp))
+                    codigo = QStringLiteral("888");
+            }
+            if (!codigo.isEmpty())
+                hallazgo(codigo);
+        }
+        if (re < 2010 && !validador.booValidarCodPeriodoNoMensual(rp))
+            hallazgo(QStringLiteral("890"));
+    });
+    return ran && !fallo;
+}
+
+bool clsGrupoOperadores::booValidarClaveEjercicioPeriodo(Collection &p_colValores)
+{
+    bool fallo = false;
+    const bool ran = helpers::atrapar(QStringLiteral("booVaidarClave Ejercicio Periodo Decla"), [&] {
+        clsPresentacion &presentacion = *objDeclaracion->objPresentacion;
+        clsgestorObjetos &objetos = *presentacion.objGestorObjetos;
+        const QString clave = valores::leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("CLAVE_OP"));
+        int32_t ejercicio = 0;
+        QString periodo;
+        if (valores::leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("TIPO_REG")).trimmed() == QLatin1String("9")) {
+            ejercicio = valores::leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("RECT_EJERCICIO"));
+            periodo = valores::leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("RECT_PERIODO"));
+            if (ejercicio < 2010 && (clave == QLatin1String("I") || clave == QLatin1String("S"))) {
+                fallo = true;
+                grave(presentacion, QStringLiteral("891"));
+            }
+        } else {
+            const Collection &declarante = objDeclaracion->objDeclarante->colValores;
+            ejercicio = valores::leer<int32_t>(objetos, declarante, kDeclarante, QStringLiteral("EJERCICIO"));
+            periodo = valores::leer<QString>(objetos, declarante, kDeclarante, QStringLiteral("PERIODO"));
+        }
+        if ((ejercicio < 2011 || (ejercicio == 2011 && !booSegundoSemestre(periodo)))
+            && (clave == QLatin1String("H") || clave == QLatin1String("M"))) {
+            fallo = true;
+            grave(presentacion, QStringLiteral("892"));
+        }
+    });
+    return ran && !fallo;
+}
+
+}  // namespace zhm
