@@ -4,6 +4,8 @@
 // server serves its folder and stalls, cuts or answers 404 on request (see servidor_https.py);
 // it ends by itself after a bound, and when the test closes its input.
 
+#include "TestSupport.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -75,7 +77,7 @@ public:
         const Certificados &certificados = Certificados::unicos();
         if (!certificados.booHechos)
             return;
-        const QString script = qEnvironmentVariable("QORVA_SOURCE_DIR") +
+        const QString script = testsupport::sourceDir() +
                                QStringLiteral("/tests/common/servidor_https.py");
         // The system's interpreter: a version manager's shim may take long to start under load.
         const QString python = QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
