@@ -2,9 +2,8 @@
 // declarations and 50,000 operations. Baseline, same run: a file copy plus our codec's implode
 // of the same bytes (save), a file copy plus explode of the body (restore). Targets: each within
 // 2x its baseline, judged in ActualizacionBench.cpp's main.
-#include "BDEscrituraDatos.h"
 #include "ClsConversionBD.h"
-#include "ClsLLamarInforme.h"
+#include "CopiaSeguridadDatos.h"
 #include "MessageBox.h"
 #include "PkwareDcl.h"
 #include "QORVA_MAIN.h"
@@ -25,22 +24,6 @@ QString distFile(const char *p_Nombre)
            QString::fromLatin1(p_Nombre);
 }
 
-class SinVentanas : public VentanasCopiaSeguridad {
-public:
-    QString strRuta;
-    bool booPedirNombre(const QString &, const QString &, const QString &, QString &p_strRuta) override
-    {
-        p_strRuta = strRuta;
-        return true;
-    }
-    bool booElegirCopia(const QString &, const QString &, QString &p_strRuta) override
-    {
-        p_strRuta = strRuta;
-        return true;
-    }
-    bool booMostrarInforme(ClsLLamarInforme &) override { return true; }
-};
-
 struct Datos {
     QTemporaryDir carpeta;
     QString trabajo;
@@ -52,11 +35,9 @@ struct Datos {
         QDir().mkpath(trabajo);
         bd = trabajo + QStringLiteral("/QORVAW10.MDB");
         copia = carpeta.filePath(QStringLiteral("copia.KVO"));
-        QFile::copy(distFile("QORVAW10VB.MDB"), bd);
-        QFile::setPermissions(bd, QFile::ReadOwner | QFile::WriteOwner);
-        platform::EngineError error;
-        auto base = platform::Database::open(bd, false, false, error);
-        datosescritura::rellenar(*base, 100, 25000);
+        const QString fallo = copiadatos::strCrearBD(distFile("QORVAW10VB.MDB"), bd, 100, 25000);
+        if (!fallo.isEmpty())
+            qFatal("%s", qPrintable(fallo));
     }
 };
 
@@ -72,8 +53,9 @@ std::unique_ptr<clsGestorCopiaSeguridad> gestor()
     g->strClave = QStringLiteral("COP_349_2011");
     g->strCarpetaTrabajo = datos().trabajo;
     g->strBDPlantilla = distFile("QORVAW10VB.MDB");
-    auto ventanas = std::make_shared<SinVentanas>();
-    ventanas->strRuta = datos().copia;
+    auto ventanas = std::make_shared<copiadatos::VentanasFijas>();
+    ventanas->strRutaNombre = datos().copia;
+    ventanas->strRutaEleccion = datos().copia;
     g->objVentanas = ventanas;
     return g;
 }

@@ -100,19 +100,15 @@ void F_ELEGIR::RefrescarArchivos()
 
 void F_ELEGIR::Unidad_Change(int p_intIndice)
 {
-    while (!m_listas->booAbrirUnidad(p_intIndice)) {
+    m_listas->CambiarUnidad(p_intIndice, [this] {
         QGuiApplication::restoreOverrideCursor();
         const bool castellano = helpers::upperTrim(strIdioma) == u"C";
-        const platform::MsgAnswer respuesta = platform::messageBox().show(
-            QStringLiteral("Unidad Change"),
-            m_listas->strUnidad() + QStringLiteral(": ") +
-                (castellano ? QStringLiteral("Unidad no preparada") : QStringLiteral("Unitatea ez dago prest.")),
-            platform::MsgIcon::Critical, platform::MsgButtons::RetryCancel);
-        if (respuesta != platform::MsgAnswer::Retry) {
-            m_listas->VolverAUnidadActual();
-            return;
-        }
-    }
+        return platform::messageBox().show(
+                   QStringLiteral("Unidad Change"),
+                   m_listas->strUnidad() + QStringLiteral(": ") +
+                       (castellano ? QStringLiteral("Unidad no preparada") : QStringLiteral("Unitatea ez dago prest.")),
+                   platform::MsgIcon::Critical, platform::MsgButtons::RetryCancel) == platform::MsgAnswer::Retry;
+    });
 }
 
 void F_ELEGIR::Cmd_Click(int p_intIndice)
@@ -137,8 +133,5 @@ void F_ELEGIR::Cmd_Click(int p_intIndice)
 
 QString F_ELEGIR::strArchivoEscogido() const
 {
-    QString carpeta = m_strCarpeta;
-    if (!carpeta.isEmpty() && !carpeta.endsWith(QLatin1Char('/')))
-        carpeta += QLatin1Char('/');
-    return (carpeta.trimmed() + m_strArchivo.trimmed()).trimmed();
+    return ListaCarpetas::strEnCarpeta(m_strCarpeta, QString()).trimmed() + m_strArchivo.trimmed();
 }

@@ -54,8 +54,7 @@ void F_GUARDAR::Form_Load()
 void F_GUARDAR::Unidad_Change(int p_intIndice)
 {
     // A volume that is not ready leaves the folder where it was.
-    if (!m_listas->booAbrirUnidad(p_intIndice))
-        m_listas->VolverAUnidadActual();
+    m_listas->CambiarUnidad(p_intIndice);
 }
 
 void F_GUARDAR::txtArchivo_Change(const QString &p_strTexto)
@@ -92,11 +91,8 @@ QString F_GUARDAR::strArchivoEscogido() const
 
 QString F_GUARDAR::strNombreFichero(const QString &p_strCarpeta, const QString &p_strNombre)
 {
-    QString carpeta = p_strCarpeta;
-    if (!carpeta.isEmpty() && !carpeta.endsWith(QLatin1Char('/')))
-        carpeta += QLatin1Char('/');
     if (p_strNombre.isEmpty())
-        return carpeta;
+        return ListaCarpetas::strEnCarpeta(p_strCarpeta, QString());
     const qsizetype punto = p_strNombre.indexOf(QLatin1Char('.'));
-    return carpeta + (punto < 0 ? p_strNombre : p_strNombre.left(punto)) + QStringLiteral(".KVO");
+    return ListaCarpetas::strEnCarpeta(p_strCarpeta, (punto < 0 ? p_strNombre : p_strNombre.left(punto)) + QStringLiteral(".KVO"));
 }

@@ -1,4 +1,4 @@
-// Drive and folder lists of the folder-choosing windows.
+// Drive and folder lists of the folder and file choice windows.
 
 #include "ListaCarpetas.h"
 
@@ -67,6 +67,24 @@ bool ListaCarpetas::booAbrirUnidad(int p_intIndice)
     if (raiz.isEmpty() || !volumen.isValid() || !volumen.isReady() || !QFileInfo(raiz).isReadable())
         return false;
     return booAbrir(raiz);
+}
+
+void ListaCarpetas::CambiarUnidad(int p_intIndice, const std::function<bool()> &p_Reintentar)
+{
+    while (!booAbrirUnidad(p_intIndice)) {
+        if (!p_Reintentar || !p_Reintentar()) {
+            VolverAUnidadActual();
+            return;
+        }
+    }
+}
+
+QString ListaCarpetas::strEnCarpeta(const QString &p_strCarpeta, const QString &p_strNombre)
+{
+    QString carpeta = p_strCarpeta;
+    if (!carpeta.isEmpty() && !carpeta.endsWith(QLatin1Char('/')))
+        carpeta += QLatin1Char('/');
+    return carpeta + p_strNombre;
 }
 
 QString ListaCarpetas::strRutaAcortada(const QString &p_strRuta, const QFontMetrics &p_medidas, int p_intAncho)

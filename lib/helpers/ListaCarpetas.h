@@ -1,11 +1,14 @@
 #pragma once
-// The drive list and the folder list of the folder-choosing windows (the backup windows, the
-// print module's destination window): the mounted volumes in a combo box and a folder tree over
-// the file system. A volume that cannot be read is reported to the caller, which decides what
-// to show. strRutaAcortada shortens a path to a width the way their path labels show it.
+// The drive list and the folder list of the folder- and file-choosing windows (the backup
+// windows, the print module's destination window, the folder choice window): the mounted volumes
+// in a combo box and a folder tree over the file system. A volume that cannot be read is reported
+// to the caller, which decides what to show. strRutaAcortada shortens a path to a width the way
+// their path labels show it.
 
 #include <QObject>
 #include <QString>
+
+#include <functional>
 
 class QComboBox;
 class QFontMetrics;
@@ -28,6 +31,11 @@ public:
     void VolverAUnidadActual();
     // The text of the drive list's current entry.
     QString strUnidad() const;
+    // Opens the volume chosen in the drive list. While it cannot be read, `p_Reintentar` (when
+    // given) decides whether to try again; otherwise the drive list goes back to the open folder's.
+    void CambiarUnidad(int p_intIndice, const std::function<bool()> &p_Reintentar = {});
+    // A file name inside a folder: one "/" between them, the folder alone when the name is empty.
+    static QString strEnCarpeta(const QString &p_strCarpeta, const QString &p_strNombre);
 
     // The path with leading folders after the first "/" replaced by "../" until it fits
     // `p_intAncho` pixels, or no "/" is left (then as far as it got).

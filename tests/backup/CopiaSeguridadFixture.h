@@ -2,8 +2,8 @@
 // What the backup tests share: a temporary work folder with a real write database of the
 // shipped design, windows that answer as the test says, and readers of the backup format.
 
-#include "BDEscrituraDatos.h"
 #include "ClsConversionBD.h"
+#include "CopiaSeguridadDatos.h"
 #include "ClsLLamarInforme.h"
 #include "MessageBox.h"
 #include "QORVA_MAIN.h"
@@ -19,27 +19,13 @@
 namespace copiatest {
 
 // The windows, answered by the test; the content report is seen through what it was given.
-class VentanasPrueba : public VentanasCopiaSeguridad {
+class VentanasPrueba : public copiadatos::VentanasFijas {
 public:
-    bool booAceptarNombre = true;
-    QString strRutaNombre;
-    bool booAceptarEleccion = true;
-    QString strRutaEleccion;
     bool booAceptarInforme = true;
     int intInformes = 0;
     QString strBDInforme;
     QStringList colConsultasInforme;
 
-    bool booPedirNombre(const QString &, const QString &, const QString &, QString &p_strRuta) override
-    {
-        p_strRuta = strRutaNombre;
-        return booAceptarNombre;
-    }
-    bool booElegirCopia(const QString &, const QString &, QString &p_strRuta) override
-    {
-        p_strRuta = strRutaEleccion;
-        return booAceptarEleccion;
-    }
     bool booMostrarInforme(ClsLLamarInforme &p_Informe) override
     {
         ++intInformes;
@@ -59,9 +45,8 @@ public:
         ASSERT_TRUE(m_dir.isValid());
         ASSERT_TRUE(QDir().mkpath(trabajo()));
         ASSERT_TRUE(QDir().mkpath(copias()));
-        ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAW10VB.MDB")), bd()));
-        QFile::setPermissions(bd(), QFile::ReadOwner | QFile::WriteOwner);
-        rellenar(bd(), 3, 12);
+        const QString fallo = copiadatos::strCrearBD(plantilla(), bd(), 3, 12);
+        ASSERT_TRUE(fallo.isEmpty()) << fallo.toStdString();
         m_ventanas = std::make_shared<VentanasPrueba>();
     }
 

@@ -6,6 +6,7 @@
 #include "B_API.h"
 #include "ClsConfInstalacion.h"
 #include "ClsConversionBD.h"
+#include "clsGesActualiz.h"
 #include "B_Utilidades_Comun.h"
 #include "F_INICIO.h"
 #include "Folders.h"
@@ -219,6 +220,15 @@ bool Main()
         progreso(QStringLiteral("Procesando Tareas"));
         clsProcesadorTareas procesador(strRutaAplicacion);
         procesador.PA_ProcesarTareasPendientes();
+    });
+    // 12. The update search: silent, bounded in time; what it finds never stops the start.
+    guardado([&] {
+        progreso(QStringLiteral("Buscando Actualizaciones ..."));
+        clsGesActualiz actualizaciones;
+        actualizaciones.ComprobarActualizaciones(B_Utilidades_Comun::lngVersionRevision() > 0, idioma, strFicheroINI(),
+                                                 B_Utilidades_Comun::lngVersionMayor(), B_Utilidades_Comun::lngVersionMenor(),
+                                                 B_Utilidades_Comun::lngVersionRevision(), strCarpetaTrabajo, nuevaVersion,
+                                                 mensajeVersion);
     });
     // 13. Network mode: a user slot, and the lock database open shared for the whole run.
     guardado([&] {

@@ -1,0 +1,41 @@
+#pragma once
+// clsGesActualiz: the program's update search. Its settings live in section Actualizacion of the
+// program's settings file (Automatica, Periodo, FechaUltimaComprobacion, HoraUltimaComprobacion;
+// CheckAuto is the watchdog of the silent search: "N" while one runs). ComprobarActualizaciones
+// runs the silent search at start-up when it is on and due, and composes the question to ask;
+// a search that never ended shows frmAviso first, whose option 1 switches the search off.
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class clsGesMsgDll;
+
+class clsGesActualiz {
+public:
+    bool booAutomat = false;
+    int32_t lngPeriodo = 0;
+    QString strUltimaF;
+    QString strUltimaH;
+
+    void CargarParametrosINI(const QString &p_strINI);
+    void GuardarParametrosINI(const QString &p_strINI);
+
+    void ComprobarActualizaciones(bool p_booPruebas, const QString &p_strIdioma, const QString &p_strArchivoINI,
+                                  int32_t p_lngAppMajor, int32_t p_lngAppMinor, int32_t p_lngAppRevision,
+                                  const QString &p_strCarpetaTrabajo, bool &p_booHayNuevaVersion,
+                                  QString &p_strMensajeVersion);
+
+    // Due unless the last date is a date fewer than `p_lngPeriodo` days away from `p_Hoy`.
+    static bool booBusquedaDebida(const QString &p_strUltimaF, int32_t p_lngPeriodo, const QDate &p_Hoy);
+
+    // Shows the warning window and answers its intOpcion; tests answer for it.
+    std::function<int16_t(const std::shared_ptr<clsGesMsgDll> &)> mostrarAviso;
+    // Today, for the due check; tests move it.
+    std::function<QDate()> hoy = [] { return QDate::currentDate(); };
+
+private:
+    std::shared_ptr<clsGesMsgDll> CrearMensajes(const QString &p_strIdioma);
+};
