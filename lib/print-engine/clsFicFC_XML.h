@@ -5,6 +5,7 @@
 // a run that names an XML file fails to start with a clear message.
 
 #include "Collection.h"
+#include "clsInfoListasXML.h"
 
 #include <QString>
 #include <cstdint>
@@ -24,17 +25,6 @@ public:
     virtual void ConversionTremora_Comun(int32_t p_lngPartida, int32_t p_lngSecuencia, int32_t &p_lngPartidaComun,
                                          int32_t &p_lngSecuenciaComun, QString &p_strTipoComun,
                                          QString &p_strValorError) = 0;
-};
-
-// The writer's data of grouped lists: the blocks of each list, gathered in the order lists
-// first appear, put in place of the list's bookmark line when the file is closed.
-class clsInfoListasXML {
-public:
-    virtual ~clsInfoListasXML() = default;
-    // Whether data of the list (identifier trimmed and upper-cased) were added.
-    virtual bool booListaRegistrada(const QString &p_strId_Lista) = 0;
-    // Registers the list on its first call and appends the block to its data.
-    virtual bool booAgregarDatosLista(const QString &p_strLista, const Collection &p_colDatos) = 0;
 };
 
 class clsFicFC_XML {
