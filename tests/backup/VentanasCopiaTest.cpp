@@ -301,7 +301,8 @@ bool informe(ClsLLamarInforme &p_Informe, const std::function<void(F_INFORME_CS 
             }
     });
     buscar.start();
-    QTimer::singleShot(20000, [&] { visto = true; });
+    QObject guardia;  // ends the safety timer with this call
+    QTimer::singleShot(20000, &guardia, [&] { visto = true; });
     p_Informe.MostrarFormularioInforme();
     return visto;
 }

@@ -221,7 +221,8 @@ TEST_F(OrdenarTest, acceptingThroughTheControlWritesTheOrderReloadsAndReselectsT
         d->findChild<QPushButton *>(QStringLiteral("cmdOrden(1)"))->click();
         d->findChild<QPushButton *>(QStringLiteral("cmdOrdenar(0)"))->click();
     });
-    QTimer::singleShot(15000, [this] {
+    // Tied to the window, so that it never fires into a later test.
+    QTimer::singleShot(15000, m_ventana.get(), [this] {
         if (auto *d = m_ventana->findChild<frmListaOrdenar *>())
             d->reject();
     });

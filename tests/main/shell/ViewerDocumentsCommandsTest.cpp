@@ -59,7 +59,8 @@ TEST_F(mnuVisorTest, theMainWindowWaitsBusyAndDisabledWhileTheViewerShows)
         visor->close();
     });
     vigia.start();
-    QTimer::singleShot(20000, [&] {
+    QObject guardia;  // ends the safety timer with this test
+    QTimer::singleShot(20000, &guardia, [&] {
         if (F_PANTALLA_VISOR *visor = visorAbierto())
             visor->close();
     });
