@@ -39,6 +39,24 @@ FIRMA_DEC = [
     f(414, 900, 15500, 40, 'Versión del programa', 'Programaren bertsioa'),
 ]
 
+# The declarant's address and contact, where the declaration's cover pages print them.
+DOMICILIO_DEC = [
+    f(212, 900, 4650, 2, 'Siglas', 'Siglak'),
+    f(213, 1500, 4650, 20, 'Vía pública', 'Bide publikoa'),
+    f(214, 3700, 4650, 5, 'Número', 'Zenbakia'),
+    f(215, 4400, 4650, 2, 'Letra', 'Letra'),
+    f(216, 5000, 4650, 2, 'Escalera', 'Eskailera'),
+    f(217, 5800, 4650, 2, 'Piso', 'Solairua'),
+    f(218, 6500, 4650, 2, 'Puerta', 'Atea'),
+]
+LOCALIDAD_DEC = [
+    f(222, 2000, 5350, 20, 'Municipio', 'Udalerria'),
+    f(221, 4300, 5350, 15, 'Provincia', 'Probintzia'),
+    f(220, 6000, 5350, 9, 'Teléfono', 'Telefonoa'),
+    f(106, 900, 6250, 40, 'Persona de contacto', 'Harremanetarako pertsona'),
+    f(105, 5300, 6250, 9, 'Teléfono de contacto', 'Harremanetarako telefonoa'),
+]
+
 PAGINAS = [
     dict(codigo='34911', orden=1, hoja='1',
          titulo_c='Hoja resumen del presentador', titulo_e='Aurkezlearen laburpen-orria',
@@ -82,19 +100,7 @@ PAGINAS = [
              f(415, 6000, 2950, 1, 'Cambio de periodicidad', 'Aldizkakotasun aldaketa', 'C'),
              f(103, 900, 3950, 9, 'NIF del declarante', 'Aitorlearen IFZ'),
              f(104, 2400, 3950, 40, 'Apellidos y nombre o razón social', 'Abizenak eta izena edo sozietatearen izena'),
-             f(212, 900, 4650, 2, 'Siglas', 'Siglak'),
-             f(213, 1500, 4650, 20, 'Vía pública', 'Bide publikoa'),
-             f(214, 3700, 4650, 5, 'Número', 'Zenbakia'),
-             f(215, 4400, 4650, 2, 'Letra', 'Letra'),
-             f(216, 5000, 4650, 2, 'Escalera', 'Eskailera'),
-             f(217, 5800, 4650, 2, 'Piso', 'Solairua'),
-             f(218, 6500, 4650, 2, 'Puerta', 'Atea'),
-             f(131, 900, 5350, 7, 'Código postal', 'Posta-kodea'),
-             f(222, 2000, 5350, 20, 'Municipio', 'Udalerria'),
-             f(221, 4300, 5350, 15, 'Provincia', 'Probintzia'),
-             f(220, 6000, 5350, 9, 'Teléfono', 'Telefonoa'),
-             f(106, 900, 6250, 40, 'Persona de contacto', 'Harremanetarako pertsona'),
-             f(105, 5300, 6250, 9, 'Teléfono de contacto', 'Harremanetarako telefonoa'),
+         ] + DOMICILIO_DEC + [f(131, 900, 5350, 7, 'Código postal', 'Posta-kodea')] + LOCALIDAD_DEC + [
              f(109, 900, 7350, 9, 'Número de operadores', 'Eragileen kopurua', 'D'),
              f(110, 4300, 7350, 18, 'Importe de las operaciones', 'Eragiketen zenbatekoa', 'D'),
              f(111, 900, 8050, 9, 'Número de rectificaciones', 'Zuzenketen kopurua', 'D'),
@@ -159,19 +165,7 @@ PAGINAS = [
              f(632, 5300, 2950, 40, 'Clase de declaración', 'Aitorpen klasea'),
              f(103, 900, 3950, 9, 'NIF', 'IFZ'),
              f(104, 2400, 3950, 40, 'Apellidos y nombre o razón social', 'Abizenak eta izena edo sozietatearen izena'),
-             f(212, 900, 4650, 2, 'Siglas', 'Siglak'),
-             f(213, 1500, 4650, 20, 'Vía pública', 'Bide publikoa'),
-             f(214, 3700, 4650, 5, 'Número', 'Zenbakia'),
-             f(215, 4400, 4650, 2, 'Letra', 'Letra'),
-             f(216, 5000, 4650, 2, 'Escalera', 'Eskailera'),
-             f(217, 5800, 4650, 2, 'Piso', 'Solairua'),
-             f(218, 6500, 4650, 2, 'Puerta', 'Atea'),
-             f(605, 900, 5350, 5, 'Código postal', 'Posta-kodea'),
-             f(222, 2000, 5350, 20, 'Municipio', 'Udalerria'),
-             f(221, 4300, 5350, 15, 'Provincia', 'Probintzia'),
-             f(220, 6000, 5350, 9, 'Teléfono', 'Telefonoa'),
-             f(106, 900, 6250, 40, 'Persona de contacto', 'Harremanetarako pertsona'),
-             f(105, 5300, 6250, 9, 'Teléfono de contacto', 'Harremanetarako telefonoa'),
+         ] + DOMICILIO_DEC + [f(605, 900, 5350, 5, 'Código postal', 'Posta-kodea')] + LOCALIDAD_DEC + [
              f(627, 900, 7150, 9, 'Número total de declarantes', 'Aitorleen guztizko kopurua', 'D'),
              f(629, 4300, 7150, 9, 'Número total de relaciones', 'Zerrenden guztizko kopurua', 'D'),
              f(210, 900, 8050, 9, 'NIF del representante', 'Ordezkariaren IFZ'),
