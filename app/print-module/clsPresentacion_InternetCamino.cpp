@@ -8,6 +8,7 @@
 #include "KVG_FIC.h"
 #include "RunError.h"
 #include "clsGestorParametros.h"
+#include "clsGestorXML.h"
 #include "clsgestorObjetos.h"
 
 #include <QFile>
@@ -46,7 +47,11 @@ bool clsPresentacion::booObtenerInternet_EnLinea(bool p_booExistePresentador)
             fallo = true;
     }
 
-    if (!fallo) {
+    // A document the builder refused to add has no values to print its cover page from: the
+    // pages are left out and the generation reports the builder's refusal.
+    const size_t documentos = colDeclaraciones.size() > 1 ? colDeclaraciones.size() + 1 : colDeclaraciones.size();
+    const bool todos = objGestorXML && size_t(objGestorXML->lngNumDocumentos()) == documentos;
+    if (!fallo && todos) {
         const bool enLinea = true;
         // One cover page per document: with a single declaration the builder holds no
         // presenter's document, so there is no presenter's page to carry.
@@ -67,7 +72,7 @@ bool clsPresentacion::booObtenerInternet_EnLinea(bool p_booExistePresentador)
         });
     }
 
-    if (!fallo && !ficheroCaratulas.isEmpty() && !KVG_FIC::booCopiarFichero(caratulas->strFicheroDOC(), ficheroCaratulas))
+    if (!fallo && todos && !ficheroCaratulas.isEmpty() && !KVG_FIC::booCopiarFichero(caratulas->strFicheroDOC(), ficheroCaratulas))
         fallo = true;
 
     if (!fallo && !booGenerarFicheroInternet())

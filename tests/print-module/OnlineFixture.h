@@ -131,9 +131,7 @@ protected:
                                 {"PERIODO", Variant(QStringLiteral("2T"))},
                                 {"NUM_OPER_INTRA", Variant(int32_t(1))},
                                 {"NUM_OPER_INTRA_REC", Variant(int32_t(1))}});
-            const QString disco = path(QStringLiteral("KVD%1.TMP").arg(d));
-            m_presentacion->colDeclaraciones.back()->strFicheroDisco = disco;
-            write(disco, platform::toAnsi(registro(u'1') + QStringLiteral("\r\n   \r\n") + registro(u'2', QStringLiteral("Ñ&<"))
+            write(m_presentacion->colDeclaraciones.back()->strFicheroDisco, platform::toAnsi(registro(u'1') + QStringLiteral("\r\n   \r\n") + registro(u'2', QStringLiteral("Ñ&<"))
                                           + QStringLiteral("\r\n") + registro(u'2') + QStringLiteral("\r\n")));
         }
     }

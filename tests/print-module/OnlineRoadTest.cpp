@@ -216,8 +216,9 @@ TEST_F(OnlineRoadTest, AFailedStepMakesNoLaterOutputAndLeavesNothingBehind)
         QFile::remove(hoja());
         caso.preparar();
         EXPECT_FALSE(m_presentacion->booObtenerInternet(true));
-        if (caso.cajas >= 0)
+        if (caso.cajas >= 0) {
             EXPECT_EQ(m_box->shown().size(), caso.cajas) << m_box->texts().join(u'|').toStdString();
+        }
         const QStringList lineas = lineasError();
         if (*caso.codigo) {
             ASSERT_EQ(lineas.size(), 1);

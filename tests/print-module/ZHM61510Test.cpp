@@ -516,6 +516,8 @@ TEST_F(ZHM61510Test, LargeDeclarationsAreCountedAndSummedWithoutWrapping)
 
 TEST_F(ZHM61510Test, TheOnlineRoadWritesTheFileAndTheSheetOrRefusesLeavingNothing)
 {
+    // n declarations, with their presenter when several, the last of another period or
+    // exercise when given.
     auto declaraciones = [](int p_n, const QString &p_strOtroPeriodo = QString(), const QString &p_strOtroEjercicio = QString()) {
         QString texto = p_n > 1 ? presentador(p_n, p_n) : QString();
         for (int d = 1; d <= p_n; ++d) {
@@ -533,16 +535,17 @@ TEST_F(ZHM61510Test, TheOnlineRoadWritesTheFileAndTheSheetOrRefusesLeavingNothin
         }
         return texto;
     };
-    // n declarations of one declarant with operations enough for that many counted records.
+    // A presenter and two declarations with that many counted records: the presenter's "0",
+    // the declarants' "1" and the operations.
     auto registros = [](int p_lngRegistros) {
-        const int operaciones = p_lngRegistros - 2;  // the presenter's "0" and the declarant's "1"
-        QString texto = presentador(1, operaciones) + declarante(kNifDeclarante1, QStringLiteral("REF0000000001"), operaciones,
-                                                                 qint64(operaciones) * 10000);
+        const int operaciones = p_lngRegistros - 4;
+        QString texto = presentador(2, operaciones + 1) + declarante(kNifDeclarante1, QStringLiteral("REF0000000001"),
+                                                                     operaciones, qint64(operaciones) * 10000);
         const QString linea = operacion(kNifDeclarante1, 10000) + QStringLiteral("\r\n");
-        texto.reserve(texto.size() + linea.size() * operaciones);
+        texto.reserve(texto.size() + linea.size() * (operaciones + 2));
         for (int i = 0; i < operaciones; ++i)
             texto += linea;
-        return texto;
+        return texto + declaracion(kNifDeclarante2, QStringLiteral("REF0000000002"));
     };
     struct Caso {
         const char *nombre;
@@ -555,8 +558,10 @@ TEST_F(ZHM61510Test, TheOnlineRoadWritesTheFileAndTheSheetOrRefusesLeavingNothin
         {"50,000 counted records", registros(50000), {"094", "098"}},
         {"50,001 counted records", registros(50001), {"094", "885", "099"}},
         {"101 declarations", declaraciones(101), {"094", "105", "099"}},
-        {"a later declaration of another period", declaraciones(3, QStringLiteral("2T")), {"094", "865", "099"}},
-        {"a later declaration of another exercise", declaraciones(3, QString(), QStringLiteral("2012")), {"094", "866", "099"}},
+        // Several declarations need their presenter, whose own checks see a differing period or
+        // exercise while the file is read, before the online road compares the declarations.
+        {"a later declaration of another period", declaraciones(3, QStringLiteral("2T")), {"094", "854", "099"}},
+        {"a later declaration of another exercise", declaraciones(3, QString(), QStringLiteral("2012")), {"094", "852", "099"}},
     };
     instalar(false);
     ASSERT_TRUE(QDir().mkpath(path("inst/MODIMP/_WMF")));
