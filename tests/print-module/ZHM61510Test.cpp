@@ -143,6 +143,70 @@ TEST_F(ZHM61510Test, AGoodFileEndsDoneWithTheReferenceAndExitZero)
     EXPECT_EQ(QFileInfo(path("errores.txt")).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
 }
 
+TEST_F(ZHM61510Test, ThePaperRoadCopiesTheSupportAndPrintsEveryCopyToItsOwnJob)
+{
+    instalar(false);
+    // The forms' pictures beside the program, as the installation puts them.
+    const QDir formularios(testsupport::distFile(QStringLiteral("MODIMP/_WMF")));
+    ASSERT_TRUE(QDir().mkpath(path("inst/MODIMP/_WMF")));
+    for (const QString &forma : formularios.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(formularios.filePath(forma), path("inst/MODIMP/_WMF/") + forma));
+    ASSERT_TRUE(QDir().mkpath(path("soportes")));
+    // A presenter and two declarations: an Ñ in a name, amounts ending in 49 and 50 cents.
+    const QString datos = presentador(2, 3)
+                          + declarante(kNifDeclarante1, QStringLiteral("REF0000000001"), 2, 12349 + 10050, 0, 0,
+                                       {{18, QStringLiteral("IBARRA \u00d1U\u00d1EZ JON")}}, {{18, QStringLiteral("IBARRA \u00d1U\u00d1EZ JON")}})
+                          + operacion(kNifDeclarante1, 12349) + QStringLiteral("\r\n") + operacion(kNifDeclarante1, 10050)
+                          + QStringLiteral("\r\n") + declaracion(kNifDeclarante2, QStringLiteral("REF0000000002"));
+    write(path("datos.txt"), platform::toAnsi(datos));
+    qputenv("QORVA_PRINT_JOBS_DIR", path("trabajos").toUtf8());
+    const Ejecucion run = ejecutar(parametros({{QStringLiteral("Unidad"), path("soportes")}}));
+    qunsetenv("QORVA_PRINT_JOBS_DIR");
+    EXPECT_EQ(run.salida, 0) << run.errores.toStdString();
+    QStringList textos;
+    for (const Linea &linea : run.lineas)
+        textos << linea.codigo + u' ' + linea.texto;
+    ASSERT_EQ(run.codigos(), (QStringList{QStringLiteral("094"), QStringLiteral("098")})) << textos.join(u'|').toStdString();
+
+    // The support file under its collective name: the presenter's record marked as a copy
+    // made with the program, then each declaration's lines; no "6" line.
+    const QStringList soportes = QDir(path("soportes")).entryList(QDir::Files);
+    ASSERT_EQ(soportes, QStringList{QStringLiteral("CE2011_T01cE000001")});
+    const QByteArray soporte = read(path("soportes/") + soportes.first());
+    const QList<QByteArray> registros = soporte.split('\n');
+    ASSERT_GE(registros.size(), 8);
+    EXPECT_TRUE(soporte.endsWith("\r\n"));
+    EXPECT_EQ(registros[0].left(1), "0");
+    EXPECT_EQ(registros[0].at(57), 'C');
+    EXPECT_FALSE(soporte.contains("\r\n6"));
+    EXPECT_TRUE(soporte.contains("IBARRA \xD1U\xD1" "EZ JON")) << "Windows-1252";
+
+    // Each copy a print job of its own: the interested party's (presenter and two forms), then
+    // the administration's (presenter, two forms with their symbol pages, the label).
+    const QStringList trabajos = QDir(path("trabajos")).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(trabajos, (QStringList{QStringLiteral("trabajo-001.pdf"), QStringLiteral("trabajo-002.pdf")}));
+    auto paginas = [](const QString &pdf) {
+        QProcess proceso;
+        proceso.start(QStringLiteral("pdfinfo"), {pdf});
+        proceso.waitForFinished(60000);
+        const QString info = QString::fromUtf8(proceso.readAllStandardOutput());
+        return info.mid(info.indexOf(QStringLiteral("Pages:")) + 6).section(u'\n', 0, 0).trimmed().toInt();
+    };
+    EXPECT_EQ(paginas(path("trabajos/trabajo-001.pdf")), 3);
+    EXPECT_EQ(paginas(path("trabajos/trabajo-002.pdf")), 6);
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2"),
+                                              path("trabajos/trabajo-002.pdf"), QStringLiteral("-")});
+    texto.waitForFinished(60000);
+    const QString forma = QString::fromUtf8(texto.readAllStandardOutput());
+    EXPECT_TRUE(forma.contains(kNifDeclarante1)) << forma.toStdString();
+    EXPECT_TRUE(forma.contains(QStringLiteral("IBARRA \u00d1U\u00d1EZ JON"))) << forma.toStdString();
+
+    // Nothing of the taxpayer's is left in the temporary folder.
+    EXPECT_TRUE(QDir(path("temp")).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
+        << QDir(path("temp")).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).join(u' ').toStdString();
+}
+
 TEST_F(ZHM61510Test, OutputRoadsAndEarlyEndsGiveTheirClosingLinesAndExitCodes)
 {
     struct Caso {
