@@ -8,6 +8,7 @@
 #include "clsCompresorPkware.h"
 #include "clsPDF.h"
 #include "FuncionesEspecialesObjetos.h"
+#include "HojasImpresas.h"
 #include "PrintModuleFixture.h"
 #include "Registros349.h"
 #include "clsGestorMensajes.h"
@@ -29,6 +30,7 @@
 #include <type_traits>
 
 using namespace zhm;
+using namespace hojas;
 
 namespace {
 
@@ -378,26 +380,6 @@ TEST_F(PaperRoadTest, SymbolsThatCannotBeMadeWarnOrFailAndLeaveNoBitmap)
     }
 }
 
-// The text of one page of a PDF file, as a reader extracts it.
-QString textoPagina(const QString &pdf, int pagina)
-{
-    QProcess proceso;
-    proceso.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(pagina),
-                                                QStringLiteral("-l"), QString::number(pagina), pdf, QStringLiteral("-")});
-    proceso.waitForFinished(60000);
-    return QString::fromUtf8(proceso.readAllStandardOutput());
-}
-
-int paginasPDF(const QString &pdf)
-{
-    QProcess proceso;
-    proceso.start(QStringLiteral("pdfinfo"), {pdf});
-    proceso.waitForFinished(60000);
-    const QString info = QString::fromUtf8(proceso.readAllStandardOutput());
-    const qsizetype donde = info.indexOf(QStringLiteral("Pages:"));
-    return donde < 0 ? -1 : info.mid(donde + 6).section(u'\n', 0, 0).trimmed().toInt();
-}
-
 // A word of a PDF page as a reader finds it, its box in twips from the sheet's corner.
 struct Palabra {
     QString texto;
@@ -471,51 +453,6 @@ testing::AssertionResult enSuCaja(const QList<Palabra> &palabras, platform::Data
                                        << textos.join(u' ').toStdString();
 }
 
-// The symbols of a page 34902 as a scanner reads them from the sheet printed at 300 dpi: each of
-// the eight places of the page cut out and read; the symbols' bytes joined in their order.
-struct DecodedPart {
-    QByteArray bytes;
-    int indice = -1;
-    int total = -1;
-};
-
-struct SimbolosLeidos {
-    int simbolos = 0;
-    bool secuenciaEntera = true;
-    QByteArray bytes;
-};
-
-SimbolosLeidos simbolosDePagina(const QString &pdf, int pagina, const QString &imagen)
-{
-    SimbolosLeidos leidos;
-    QProcess proceso;
-    proceso.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"),
-                                               QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-f"),
-                                               QString::number(pagina), QStringLiteral("-l"), QString::number(pagina), pdf,
-                                               imagen});
-    proceso.waitForFinished(120000);
-    const QImage hoja(imagen + QStringLiteral(".png"));
-    if (hoja.isNull())
-        return leidos;
-    const double escala = 300.0 / 1440.0;
-    std::map<int, DecodedPart> partes;
-    for (int i = 0; i < 8; ++i) {
-        const QRectF lugar(700 + 5400 * (i % 2), 3800 + 3000 * (i / 2), 5400, 3000);
-        const QImage recorte = hoja.copy(QRectF(lugar.topLeft() * escala, lugar.size() * escala).toRect());
-        const auto simbolo = testsupport::decodeSymbol(recorte, ZXing::BarcodeFormat::PDF417, 1, 20);
-        if (simbolo.valid)
-            partes[i] = {simbolo.bytes, simbolo.sequenceIndex, simbolo.sequenceSize};
-    }
-    // Whole: the places from the first on, each symbol knowing its place and how many there are.
-    leidos.simbolos = int(partes.size());
-    for (const auto &[lugar, parte] : partes) {
-        if (lugar >= leidos.simbolos || parte.indice != lugar || parte.total != leidos.simbolos)
-            leidos.secuenciaEntera = false;
-        leidos.bytes += parte.bytes;
-    }
-    return leidos;
-}
-
 // What a printed-forms test asks for: the copies, the language and whether there is a presenter.
 struct Impresion {
     QByteArray copiasInteresado = "1";
@@ -526,6 +463,9 @@ struct Impresion {
 };
 
 const char *const kNifs[] = {"X1234567L", "B48000002", "Y7654321G"};
+
+// The PDF417 data of the i-th declaration: the last one needs several symbols.
+QByteArray lineasDeclaracion(int i) { return lineasPDF(i == 2 ? 250 : 20 + 10 * i); }
 
 class PrintedFormsTest : public PaperRoadTest {
 protected:
@@ -558,7 +498,7 @@ protected:
             clsDeclaracion &d = *p->colDeclaraciones.back();
             d.strReferencia = QStringLiteral("349000000000%1").arg(i + 1);
             d.strFicheroPDF = path(QStringLiteral("KVP%1.TMP").arg(i + 1));
-            write(d.strFicheroPDF, lineasPDF(20 + 10 * i));
+            write(d.strFicheroPDF, lineasDeclaracion(i));
             Collection dec = helpers::coleccionDe(d.objDeclarante->colValores.item(QStringLiteral("DECLARANTE")));
             asignar(dec, "DECLARANTE", "NOMBRE_DECLARANTE",
                     i == 0 ? QStringLiteral("IBARRA \u00d1U\u00d1EZ") : QStringLiteral("EMPRESA PRUEBA SA"));
@@ -640,13 +580,13 @@ TEST_F(PrintedFormsTest, EveryValueLandsInItsBoxAndTheSymbolsReadBackInBothLangu
             const QList<Palabra> hoja = palabrasPagina(pdf, forma + 1);
             EXPECT_TRUE(enSuCaja(hoja, base, QStringLiteral("34902"), 103, QString::fromLatin1(kNifs[i])));
             const SimbolosLeidos leidos = simbolosDePagina(pdf, forma + 1, path(QStringLiteral("hoja%1").arg(forma + 1)));
-            ASSERT_GE(leidos.simbolos, 1) << "page " << forma + 1;
-            EXPECT_TRUE(leidos.secuenciaEntera);
+            ASSERT_GE(leidos.simbolos, i == 2 ? 2 : 1) << "page " << forma + 1;
+            EXPECT_TRUE(leidos.secuenciaEntera) << leidos.traza;
             write(path("simbolos.bin"), leidos.bytes);
             ASSERT_TRUE(clsCompresorPkware().bPKWExtract(path("simbolos.bin"), path("expandido.bin")));
             const QByteArray expandido = read(path("expandido.bin"));
             EXPECT_TRUE(expandido.startsWith("KVOTARSEN"));
-            EXPECT_EQ(expandido.mid(100), lineasPDF(20 + 10 * i)) << "declaration " << i + 1;
+            EXPECT_EQ(expandido.mid(100), lineasDeclaracion(i)) << "declaration " << i + 1;
         }
         const QList<Palabra> etiqueta = palabrasPagina(pdf, 12);
         EXPECT_TRUE(enSuCaja(etiqueta, base, QStringLiteral("34904"), 508, QStringLiteral("Taldekakoa / Colectiva")));
@@ -729,9 +669,12 @@ TEST_F(PrintedFormsTest, ADocumentTheEngineLeftIncompleteIsNotPrintedAndFailsThe
     platform::EngineError error;
     auto lectura = platform::Database::open(path("lectura.mdb"), false, false, error);
     ASSERT_TRUE(lectura) << error.description.toStdString();
-    lectura->execute(QStringLiteral("INSERT INTO MI_DEFIMP_CAMPOS (ID_DOCUMENTO, ID_PAGINA, ORDEN, CONTADORPARTIDA, PX, PY, NUM, "
+    ASSERT_EQ(lectura->execute(QStringLiteral("INSERT INTO MI_DEFIMP_CAMPOS (ID_DOCUMENTO, ID_PAGINA, ORDEN, CONTADORPARTIDA, PX, PY, NUM, "
                                     "TIPO, ALINEACION, VITAL, TABLA) VALUES (349, 34911, 999, 999, 900, 16000, 5, 'TXT', 'I', "
-                                    "'N', 'N')"));
+                                    "'N', 'N')")),
+              1);
+    ASSERT_EQ(lectura->execute(QStringLiteral("INSERT INTO \"PARTIDAS MAESTRO\" (CONTADOR, ORDEN, PARTIDA, TIPO) VALUES (999, 999, 999, 'N')")),
+              1);
     ASSERT_TRUE(m_errores.booAbrirFicErrores());
     Impresion impresion;
     impresion.copiasAdministracion = "0";
@@ -739,7 +682,7 @@ TEST_F(PrintedFormsTest, ADocumentTheEngineLeftIncompleteIsNotPrintedAndFailsThe
     p->dtbLectura = lectura.get();
     bool impreso = true;
     const QStringList trabajos = imprimir(*p, impreso);
-    EXPECT_FALSE(impreso);
+    EXPECT_FALSE(impreso) << m_box->texts().join(u'|').toStdString();
     EXPECT_TRUE(trabajos.isEmpty()) << trabajos.join(u' ').toStdString();
     const QStringList errores = erroresEscritos();
     ASSERT_FALSE(errores.isEmpty());

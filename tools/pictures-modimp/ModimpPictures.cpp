@@ -31,7 +31,7 @@ void foto(QWidget &ventana, const QString &nombre)
     ventana.grab().save(fichero);
     const QStringList defectos = testsupport::defectosDisposicion(&ventana);
     g_defectos += int(defectos.size());
-    std::printf("%s: %s\n", qPrintable(fichero), defectos.isEmpty() ? "no layout defect" : qPrintable(defectos.join(u'; ')));
+    std::printf("%s: %s\n", qPrintable(fichero), defectos.isEmpty() ? "no layout defect" : qPrintable(defectos.join(QStringLiteral("; "))));
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ int main(int argc, char **argv)
     mensajes.booCargarMensajes(*base, QStringLiteral("MI_MENSAJES"));
     QDir().mkpath(carpeta.filePath(QStringLiteral("Soportes/2011")));
 
-    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         gpro::clsGestorProgreso progreso;
         progreso.setStrIdioma(idioma);
         progreso.setStrTituloProceso(mensajes.strMensaje(QStringLiteral("404"), QStringLiteral("MEN"), idioma));
