@@ -1,9 +1,9 @@
-// The printed forms of the paper road: the administration's copy of a presentation of 100
-// declarations and 50,000 records (presenter, each declarant's form with its page of PDF417
-// symbols, the label) composed by the print engine into a PDF file, against the interested
-// party's copy of the same presentation: the same cover pages without symbols. The declarations
-// are read and checked by the run controller once, before the timing; each timed iteration is
-// one call of the outputs on the presentation it built.
+// The printed forms of the paper road: the administration's copy of a presentation of 50,000
+// records (presenter, each declarant's form with its page of PDF417 symbols, the label) composed
+// by the print engine into a PDF file, against the interested party's copy of the same
+// presentation: the same cover pages without symbols. The declarations are read and checked by
+// the run controller once, before the timing; each timed iteration is one call of the outputs
+// on the presentation it built.
 #include "CodePage.h"
 #include "MessageBox.h"
 #include "Registros349.h"
@@ -61,20 +61,11 @@ public:
 };
 CaminoMedido *g_camino = nullptr;
 
-// A legal person's tax number of province 48 with its check digit.
-QString cif(int numero)
-{
-    const QString digitos = QStringLiteral("48%1").arg(numero, 5, 10, QLatin1Char('0'));
-    int suma = 0;
-    for (int i = 0; i < digitos.size(); ++i) {
-        const int d = digitos[i].digitValue();
-        suma += i % 2 == 0 ? (2 * d) / 10 + (2 * d) % 10 : d;
-    }
-    return u'B' + digitos + QString::number((10 - suma % 10) % 10);
-}
-
-constexpr int kDeclaraciones = 100;
-constexpr int kOperaciones = 498;  // with their "1" and "8": 500 records a declaration, 50,000 in all
+// 50,000 records. Declarations of 500 records (100 of them) do not fit eight symbols when each
+// operation has a counterparty of its own, nor do those of 400 ("407" for the first one); those of
+// 300 do. The records go over 200 declarations of 250: each operation with its "1" and "8".
+constexpr int kDeclaraciones = 200;
+constexpr int kOperaciones = 248;
 
 // Each operation with a counterparty and an amount of its own, as real declarations have them.
 QString ficheroDeclaraciones()
@@ -84,7 +75,7 @@ QString ficheroDeclaraciones()
         const QString file = carpeta().filePath(QStringLiteral("declaraciones.txt"));
         QString texto = registros349::presentador(kDeclaraciones, kDeclaraciones * kOperaciones);
         for (int d = 0; d < kDeclaraciones; ++d) {
-            const QString nif = cif(d + 1);
+            const QString nif = registros349::cif(d + 1);
             QString operaciones;
             qint64 total = 0;
             for (int i = 0; i < kOperaciones; ++i) {
@@ -208,7 +199,7 @@ int main(int argc, char **argv)
     zhm::iCaminoSalida::Registrar(std::move(camino));
     return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
         return benchtargets::withinBoth(runs,
-                                        "administration's copy of 100 declarations and 50,000 records with symbols, "
+                                        "administration's copy of 200 declarations and 50,000 records with symbols, "
                                         "against the same cover pages without symbols",
                                         "BM_CopiaAdministracionConSimbolos/iterations:1",
                                         "BM_Base_CopiaInteresadoSinSimbolos/iterations:1", 3.0);
