@@ -184,9 +184,9 @@ TEST_F(clsFicFC_XMLTest, theProcessorsFileModeWritesThroughTheRealWriter)
     const QString xml = path(QStringLiteral("DECLARACION.XML"));
     auto copy = processor->objProcesadorImpresion_ModoFichero(QStringLiteral("I"), QString(), true, xml, valoresObjetoPropiedad());
     ASSERT_TRUE(copy) << texts().join(u'|').toStdString();
-    copy->ImprimirPagina(values({{901, "A&B €"}, {902, "100,00"}}), QStringLiteral("PXM1"), QString());
-    copy->ImprimirPagina(values({{903, "t1"}, {904, "5,00"}}), QStringLiteral("PXM25"), QString());
-    copy->ImprimirPagina(values({{903, "t2"}, {904, "6,00"}}), QStringLiteral("PXM25"), QString());
+    copy->ImprimirPagina(values({{901, "A&B €"}, {902, "100,00"}}), QStringLiteral("PXM1"), QString(), true);
+    copy->ImprimirPagina(values({{903, "t1"}, {904, "5,00"}}), QStringLiteral("PXM25"), QString(), true);
+    copy->ImprimirPagina(values({{903, "t2"}, {904, "6,00"}}), QStringLiteral("PXM25"), QString(), true);
     copy->FinalizarDocumento();
     EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
 
