@@ -8,6 +8,8 @@
 #include "clsFicFC_XML.h"
 
 #include <QXmlStreamReader>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -295,6 +297,30 @@ TEST_F(clsFicFC_XMLTest, callsOutOfOrderAreRefusedAndTheClosedFileCanBeCopied)
     EXPECT_FALSE(writer.booCrear(path(QStringLiteral("falta/p.xml")), valoresObjetoPropiedad()));
     EXPECT_EQ(titles(), QStringList{"booCrear"});
     EXPECT_FALSE(writer.booAbierto());
+}
+
+TEST_F(clsFicFC_XMLTest, linesThatFailOnlyWhenFlushedFailTheClose)
+{
+    // Files of this process may hold 100 bytes for a moment: the writer's buffered lines are
+    // accepted and fail when the file is closed.
+    const QString fichero = path(QStringLiteral("p.xml"));
+    clsFicFC_XML writer;
+    ASSERT_TRUE(writer.booCrear(fichero, valoresObjetoPropiedad()));
+    rlimit anterior{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &anterior), 0);
+    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = anterior;
+    limite.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    const bool escrito = writer.booEscribirRegistro(QString(300, u'x'));
+    const bool cerrado = writer.booCerrar();
+    setrlimit(RLIMIT_FSIZE, &anterior);
+    std::signal(SIGXFSZ, senal);
+    EXPECT_TRUE(escrito);
+    EXPECT_FALSE(cerrado);
+    EXPECT_EQ(titles(), QStringList{"booCerrar"});  // no pass ran on the cut file
+    EXPECT_FALSE(writer.booAbierto());
+    EXPECT_FALSE(leer(fichero).contains("<ENVIO>"));
 }
 
 TEST_F(clsFicFC_XMLTest, anUnnamedFileIsATemporaryFileDeletedWithTheWriter)
