@@ -22,6 +22,9 @@ constexpr int kFilasLista = 500;
 constexpr int kFilasTFI = 600;
 constexpr int kOrigenes = 200;
 constexpr int kNombrados = 50;
+// Partidas written straight onto each page, and the reinvestment sources among them.
+constexpr int kPartidasPagina = (kPartidas - kListas * kFilasLista - kFilasTFI) / kPaginas;
+constexpr int kOrigenesPagina = kOrigenes / kPaginas;
 
 QStringList partida(int codigo, int secuencia, const QString &valor)
 {
@@ -85,8 +88,9 @@ Entorno &entorno()
     return e;
 }
 
-// The page identifier of page p (1-based): the last two pages are the TFI form's.
-QString numeroPagina(int p) { return p > kPaginas - 2 ? QStringLiteral("25") : QString::number(p); }
+// The page identifier of page p (1-based): the last two pages are the TFI form's, the others
+// pages of their own (none of them 25).
+QString numeroPagina(int p) { return p > kPaginas - 2 ? QStringLiteral("25") : QString::number(100 + p); }
 
 // Writes the 40 pages through the writer and files the list rows; answers the writer.
 std::unique_ptr<clsFicFC_XML> prepararFichero(const QString &fichero)
@@ -96,14 +100,12 @@ std::unique_ptr<clsFicFC_XML> prepararFichero(const QString &fichero)
     if (!writer->booCrear(fichero, valores()))
         return nullptr;
     clsInfoListasXML *listas = writer->objInfoListasXML();
-    const int directas = kPartidas - kListas * kFilasLista - kFilasTFI;  // ordinary ones and the sources
-    const int porPagina = directas / kPaginas;
     int origen = 0;
     for (int p = 1; p <= kPaginas; ++p) {
         QStringList l{QStringLiteral("   <PAGINA NUM='%1'>").arg(numeroPagina(p))};
-        for (int i = 0; i < porPagina; ++i) {
-            // Every third partida of the first 600 is a reinvestment source.
-            const bool esOrigen = origen < kOrigenes && i % 3 == 0 && i < 15;
+        for (int i = 0; i < kPartidasPagina; ++i) {
+            // Every third of a page's first partidas is a reinvestment source.
+            const bool esOrigen = i % 3 == 0 && i < 3 * kOrigenesPagina;
             l << partida(esOrigen ? 1815 + 6 * (origen++ % 26) : 100 + i, 0, QStringLiteral("v%1-%2").arg(p).arg(i));
         }
         if (p <= kListas)
@@ -149,9 +151,12 @@ void BM_FicheroPartidas_Cerrar(benchmark::State &state)
             return;
         }
     }
+    // The second TFI page goes (its 385 partidas), and each of the 195 sources left gains two.
     QFile f(fichero);
-    if (f.open(QIODevice::ReadOnly))
-        state.counters["partidas"] = double(f.readAll().count("<PARTIDA>"));
+    const qsizetype partidas = f.open(QIODevice::ReadOnly) ? f.readAll().count("<PARTIDA>") : 0;
+    if (partidas != kPartidas - kPartidasPagina + 2 * (kOrigenes - kOrigenesPagina))
+        state.SkipWithError("the closed file does not hold the expected partidas");
+    state.counters["partidas"] = double(partidas);
 }
 BENCHMARK(BM_FicheroPartidas_Cerrar)->Iterations(1)->Unit(benchmark::kMillisecond);
 

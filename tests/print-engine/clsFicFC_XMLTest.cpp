@@ -8,6 +8,8 @@
 #include "clsFicFC_XML.h"
 
 #include <QXmlStreamReader>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -163,6 +165,48 @@ TEST_F(clsFicFC_XMLTest, aFileModeRunWithAnXmlFileNameLeavesTheCompletedCommonFo
     EXPECT_EQ(ficheros().filter(QStringLiteral("DECLARACION")), QStringList{"DECLARACION.XML"});  // no temporary left
 }
 
+TEST_F(clsFicFC_XMLTest, theProcessorsFileModeWritesThroughTheRealWriter)
+{
+    // Two pages of PRB whose fields print partidas: one of the common format's page 1, one of
+    // the TFI page.
+    m_db->executeScript(QStringLiteral(
+        "INSERT INTO MI_DEFIMP_PAGINAS (ORDEN, ID_DOCUMENTO, ID_PAGINA, MARCAS, NUM_HOJA, ID_PAG_FTO_COMUN, DES_CAS, DES_EUS, "
+        "FIC_CAS, FIC_EUS, ORIENTACION, ANEXO, ESPECIAL, VITAL, TAG) VALUES "
+        "(6, 'PRB', 'PXM1', '', '6', '1', 'Partidas', 'Partidak', 'PRB01_C.SVG', 'PRB01_E.SVG', 'V', 'N', '', 'N', ''),"
+        "(7, 'PRB', 'PXM25', '', '7', '25', 'TFI', 'TFI', 'PRB01_C.SVG', 'PRB01_E.SVG', 'V', 'N', '', 'N', '');"
+        "INSERT INTO MI_DEFIMP_CAMPOS (ID_DOCUMENTO, ID_PAGINA, ORDEN, CONTADORPARTIDA, PX, PY, NUM, TIPO, ALINEACION, VITAL, "
+        "TABLA, TAG, LST_ID, LST_VITAL, LST_TIPO, LST_FTO_COMUN) VALUES "
+        "('PRB', 'PXM1', 1, 901, 1000, 1000, 20, 'T', 'I', 'N', 'N', '', '', '', '', ''),"
+        "('PRB', 'PXM1', 2, 902, 1000, 1400, 12, 'I', 'D', 'N', 'N', '', '', '', '', ''),"
+        "('PRB', 'PXM25', 1, 903, 1000, 1000, 20, 'T', 'I', 'N', 'N', '', '', '', '', ''),"
+        "('PRB', 'PXM25', 2, 904, 1000, 1400, 12, 'I', 'D', 'N', 'N', '', '', '', '', '');"
+        "INSERT INTO \"PARTIDAS MAESTRO\" (CONTADOR, ORDEN, PARTIDA, TIPO) VALUES "
+        "(901, 901, 101, 'TX'), (902, 902, 1815, 'IM'), (903, 903, 103, 'TX'), (904, 904, 1821, 'IM');"));
+    const auto processor = parent();
+    const QString xml = path(QStringLiteral("DECLARACION.XML"));
+    auto copy = processor->objProcesadorImpresion_ModoFichero(QStringLiteral("I"), QString(), true, xml, valoresObjetoPropiedad());
+    ASSERT_TRUE(copy) << texts().join(u'|').toStdString();
+    copy->ImprimirPagina(values({{901, "A&B €"}, {902, "100,00"}}), QStringLiteral("PXM1"), QString(), true);
+    copy->ImprimirPagina(values({{903, "t1"}, {904, "5,00"}}), QStringLiteral("PXM25"), QString(), true);
+    copy->ImprimirPagina(values({{903, "t2"}, {904, "6,00"}}), QStringLiteral("PXM25"), QString(), true);
+    copy->FinalizarDocumento();
+    EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
+
+    QString nomd;
+    const QList<Pagina> p = paginas(xml, &nomd);
+    EXPECT_EQ(nomd, QStringLiteral("Ola & <Hijos> €"));
+    ASSERT_EQ(p.size(), 2);
+    EXPECT_EQ(p[0].num, QStringLiteral("1"));
+    EXPECT_EQ(codigos(p[0]), (QStringList{"101", "1815", "1814", "1817"}));
+    EXPECT_EQ(p[0].partidas[0].valor, QStringLiteral("A&B €"));
+    EXPECT_EQ(p[0].partidas[1].valor, QStringLiteral("10000"));
+    EXPECT_EQ(p[1].num, QStringLiteral("25"));
+    EXPECT_EQ(codigos(p[1]), (QStringList{"103", "1821", "1820", "1823"}));
+    EXPECT_EQ(p[1].partidas[0].valor, QStringLiteral("t1"));
+    copy->Cerrar_DOC();
+    EXPECT_TRUE(QFileInfo::exists(xml));
+}
+
 TEST_F(clsFicFC_XMLTest, laterTfiPagesGoAndReinvestmentPartidasFollowTheirSources)
 {
     const QString fichero = path(QStringLiteral("p.xml"));
@@ -253,6 +297,30 @@ TEST_F(clsFicFC_XMLTest, callsOutOfOrderAreRefusedAndTheClosedFileCanBeCopied)
     EXPECT_FALSE(writer.booCrear(path(QStringLiteral("falta/p.xml")), valoresObjetoPropiedad()));
     EXPECT_EQ(titles(), QStringList{"booCrear"});
     EXPECT_FALSE(writer.booAbierto());
+}
+
+TEST_F(clsFicFC_XMLTest, linesThatFailOnlyWhenFlushedFailTheClose)
+{
+    // Files of this process may hold 100 bytes for a moment: the writer's buffered lines are
+    // accepted and fail when the file is closed.
+    const QString fichero = path(QStringLiteral("p.xml"));
+    clsFicFC_XML writer;
+    ASSERT_TRUE(writer.booCrear(fichero, valoresObjetoPropiedad()));
+    rlimit anterior{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &anterior), 0);
+    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = anterior;
+    limite.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    const bool escrito = writer.booEscribirRegistro(QString(300, u'x'));
+    const bool cerrado = writer.booCerrar();
+    setrlimit(RLIMIT_FSIZE, &anterior);
+    std::signal(SIGXFSZ, senal);
+    EXPECT_TRUE(escrito);
+    EXPECT_FALSE(cerrado);
+    EXPECT_EQ(titles(), QStringList{"booCerrar"});  // no pass ran on the cut file
+    EXPECT_FALSE(writer.booAbierto());
+    EXPECT_FALSE(leer(fichero).contains("<ENVIO>"));
 }
 
 TEST_F(clsFicFC_XMLTest, anUnnamedFileIsATemporaryFileDeletedWithTheWriter)
