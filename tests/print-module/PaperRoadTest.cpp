@@ -690,4 +690,32 @@ TEST_F(PrintedFormsTest, ADocumentTheEngineLeftIncompleteIsNotPrintedAndFailsThe
     EXPECT_TRUE(errores.join(u' ').contains(QStringLiteral("999"))) << errores.join(u'\n').toStdString();
 }
 
+TEST_F(PrintedFormsTest, DataBeyondEightSymbolsPrintsTheFormWithoutItsSymbolPageAndSaysSo)
+{
+    ASSERT_TRUE(m_errores.booAbrirFicErrores());
+    Impresion impresion;
+    impresion.copiasInteresado = "0";
+    auto p = presentacionImpresa(impresion);
+    // The second declaration's data: random bytes that no compression brings under eight symbols.
+    QRandomGenerator generador(11);
+    QByteArray ruido(9000, '\0');
+    for (auto &byte : ruido)
+        byte = char(generador.bounded(256));
+    write(p->colDeclaraciones[1]->strFicheroPDF, ruido);
+    bool impreso = false;
+    const QStringList trabajos = imprimir(*p, impreso);
+    ASSERT_TRUE(impreso) << m_box->texts().join(u'|').toStdString();
+    ASSERT_EQ(trabajos.size(), 1);
+    // Presenter, form and symbols, form alone, form and symbols, label.
+    ASSERT_EQ(paginasPDF(trabajos.first()), 1 + 2 + 1 + 2 + 1);
+    auto &base = readDatabase();
+    EXPECT_TRUE(enSuCaja(palabrasPagina(trabajos.first(), 4), base, QStringLiteral("34901"), 103, QString::fromLatin1(kNifs[1])));
+    EXPECT_TRUE(enSuCaja(palabrasPagina(trabajos.first(), 5), base, QStringLiteral("34901"), 103, QString::fromLatin1(kNifs[2])));
+    const QStringList errores = erroresEscritos();
+    ASSERT_FALSE(errores.isEmpty());
+    EXPECT_TRUE(errores.first().contains(QStringLiteral(" 407 AVI "))) << errores.join(u'\n').toStdString();
+    EXPECT_TRUE(errores.first().contains(QStringLiteral("3490000000002"))) << errores.join(u'\n').toStdString();
+    EXPECT_TRUE(temporales().filter(QStringLiteral("KVO")).isEmpty()) << temporales().join(u' ').toStdString();
+}
+
 }  // namespace
