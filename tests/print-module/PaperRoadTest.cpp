@@ -593,6 +593,17 @@ TEST_F(PrintedFormsTest, EveryValueLandsInItsBoxAndTheSymbolsReadBackInBothLangu
         EXPECT_TRUE(enSuCaja(etiqueta, base, QStringLiteral("34904"), 512, QStringLiteral("44")));
         EXPECT_TRUE(enSuCaja(etiqueta, base, QStringLiteral("34904"), 510, QStringLiteral("3")));
         EXPECT_TRUE(enSuCaja(etiqueta, base, QStringLiteral("34904"), 511, QStringLiteral("40")));
+        // The forms' pictures of the run's language: each page is nearer its own form than the
+        // other language's.
+        const QString otro = QString::fromLatin1(idioma) == u"C" ? QStringLiteral("E") : QStringLiteral("C");
+        for (const auto &[hoja, forma] : {std::pair{1, "F34911"}, std::pair{2, "F34901"}, std::pair{7, "F34902"}, std::pair{12, "F34904"}}) {
+            auto dibujo = [&](const QString &lengua) {
+                return testsupport::distFile(QStringLiteral("MODIMP/_WMF/%1_%2.SVG").arg(QString::fromLatin1(forma), lengua));
+            };
+            const double propio = distanciaAFormulario(pdf, hoja, dibujo(QString::fromLatin1(idioma)), path("forma"));
+            const double ajeno = distanciaAFormulario(pdf, hoja, dibujo(otro), path("forma"));
+            EXPECT_LT(propio, ajeno) << "page " << hoja << " " << forma;
+        }
         // The period in the run's language, on the form and on the label.
         const QString periodo = m_mensajes.strMensaje(QStringLiteral("288"), QStringLiteral("MEN"), QString::fromLatin1(idioma));
         EXPECT_TRUE(enSuCaja(primero, base, QStringLiteral("34901"), 412, periodo));
