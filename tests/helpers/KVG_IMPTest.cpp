@@ -117,6 +117,30 @@ TEST_F(HelpersPrint, WithoutAPrinterTheUserIsToldWhereThePdfWent)
     EXPECT_NE(m_box->shown()[0].text, m_box->shown()[1].text);
 }
 
+TEST_F(HelpersPrint, AJobFolderKeepsEveryDocumentInAFileOfItsOwn)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    helpers::SystemPrinter &printer = helpers::SystemPrinter::instance();
+    printer.setJobFolder(path("trabajos"));
+    for (const char *text : {"Primer trabajo", "Segundo trabajo"}) {
+        KVG_IMP::ImprimirCadena(false, text, 10);
+        ASSERT_TRUE(printer.endDoc());
+    }
+    // The output file still comes first.
+    printer.setOutputFile(path("unico.pdf"));
+    KVG_IMP::ImprimirCadena(false, "Al fichero", 10);
+    ASSERT_TRUE(printer.endDoc());
+    printer.setOutputFile({});
+    printer.setJobFolder({});
+
+    EXPECT_EQ(QDir(path("trabajos")).entryList(QDir::Files), (QStringList{"trabajo-001.pdf", "trabajo-002.pdf"}));
+    EXPECT_EQ(run("pdftotext", {path("trabajos/trabajo-001.pdf"), "-"}).trimmed(), "Primer trabajo");
+    EXPECT_EQ(run("pdftotext", {path("trabajos/trabajo-002.pdf"), "-"}).trimmed(), "Segundo trabajo");
+    EXPECT_EQ(run("pdftotext", {path("unico.pdf"), "-"}).trimmed(), "Al fichero");
+    EXPECT_TRUE(m_box->shown().isEmpty());
+}
+
 TEST_F(HelpersPrint, EndingWithoutADocumentPrintsNothing)
 {
     helpers::SystemPrinter &printer = helpers::SystemPrinter::instance();
