@@ -78,8 +78,12 @@ bool SystemPrinter::begin()
         QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (folder.isEmpty() || !QDir().mkpath(folder))
             folder = QDir::homePath();
-        file = folder + QStringLiteral("/QORVA-") +
-               QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".pdf");
+        // Listings printed within one second each keep their own file.
+        const QString base = folder + QStringLiteral("/QORVA-") +
+                             QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        file = base + QStringLiteral(".pdf");
+        for (int n = 2; QFileInfo::exists(file); ++n)
+            file = base + QStringLiteral("-%1.pdf").arg(n);
         m_fallbackFile = file;
     }
     if (!file.isEmpty()) {
