@@ -216,12 +216,17 @@ void F_APP_PARAM::Form_Load()
         m_lblOpcion[2]->setEnabled(booHabilitarTRUSK);
         m_imgOpc[2]->setEnabled(booHabilitarTRUSK);
     });
-    helpers::atrapar(rotulo, [&] { SeleccionarApartado(0); });
     helpers::atrapar(rotulo, [&] { CargarParametros(); });
+    // A fixed size that holds the largest page in the window's language.
     helpers::sinAviso([&] {
-        adjustSize();
-        setFixedSize(size());
+        QSize tamano(710, 289);
+        for (int i = 3; i >= 0; --i) {
+            SeleccionarApartado(i);
+            tamano = tamano.expandedTo(sizeHint());
+        }
+        setFixedSize(tamano);
     });
+    helpers::atrapar(rotulo, [&] { SeleccionarApartado(0); });
 }
 
 void F_APP_PARAM::SeleccionarApartado(int p_intApartado)
