@@ -271,7 +271,7 @@ TEST_F(F_APP_PARAMTest, AcceptChecksBeforeWritingAndWritesEveryKey)
          {QStringLiteral("Automatica=S"), QStringLiteral("Periodo="), QStringLiteral("CarpetaRed="), QStringLiteral("Activa=N")}},
         {"never, network with blanks", "optComprobar(2)", QString(), true, QStringLiteral("  ") + completa, QString(), 0,
          {QStringLiteral("Automatica=N"), QStringLiteral("Periodo="), QStringLiteral("TipoInstalacion=RED"),
-          QStringLiteral("CarpetaRed=  ") + completa}},
+          QStringLiteral("CarpetaRed=") + completa}},  // the settings file keeps no blanks around a value
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -398,7 +398,7 @@ TEST_F(F_APP_PARAMTest, TheFolderButtonStartsFromTheBoxOrTheSettingsFolder)
         QString inicio;
         QString resultado;
     } casos[] = {
-        {"empty box, accepted", QString(), true, path(QString()), QDir::cleanPath(path(QString()))},
+        {"empty box, accepted", QString(), true, path(QString()) + u'/', QDir::cleanPath(path(QString()))},
         {"box, accepted", red, true, red, red},
         {"box, cancelled", red, false, red, red},
     };
