@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QSignalBlocker>
 #include <QStorageInfo>
+#include <QTimer>
 #include <QTreeView>
 
 ListaCarpetas::ListaCarpetas(QComboBox *p_Unidades, QTreeView *p_Carpetas, QObject *parent)
@@ -24,6 +25,9 @@ ListaCarpetas::ListaCarpetas(QComboBox *p_Unidades, QTreeView *p_Carpetas, QObje
         for (const QStorageInfo &volumen : QStorageInfo::mountedVolumes())
             m_unidades->addItem(volumen.rootPath(), volumen.rootPath());
     }
+    // The tree fills itself in the background and gets its size when shown: the open folder is
+    // brought into view once its rows exist and once the window has been laid out.
+    connect(m_modelo, &QFileSystemModel::directoryLoaded, this, &ListaCarpetas::MostrarRutaAbierta);
     // A single click opens the folder.
     connect(m_carpetas, &QTreeView::clicked, this, [this](const QModelIndex &p_Indice) {
         booAbrir(m_modelo->filePath(p_Indice));
@@ -45,6 +49,7 @@ bool ListaCarpetas::booAbrir(const QString &p_strCarpeta)
     m_carpetas->setCurrentIndex(indice);
     m_carpetas->expand(indice);
     m_carpetas->scrollTo(indice);
+    QTimer::singleShot(0, this, &ListaCarpetas::MostrarRutaAbierta);
     VolverAUnidadActual();
     emit rutaCambiada(m_strRuta);
     return true;
@@ -99,4 +104,10 @@ QString ListaCarpetas::strRutaAcortada(const QString &p_strRuta, const QFontMetr
         cabeza += QStringLiteral("../");
     }
     return cabeza + resto;
+}
+
+void ListaCarpetas::MostrarRutaAbierta()
+{
+    if (!m_strRuta.isEmpty())
+        m_carpetas->scrollTo(m_modelo->index(m_strRuta), QAbstractItemView::PositionAtCenter);
 }

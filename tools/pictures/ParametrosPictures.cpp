@@ -33,7 +33,7 @@ TEST(ParametrosPictures, fourPagesAndTheFolderChoiceInBothLanguages)
     QFile titulos(QDir(carpetaFotos).filePath(QStringLiteral("titulos-parametros.txt")));
     ASSERT_TRUE(titulos.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
     auto foto = [&](QWidget &p_Ventana, const QString &p_strNombre) {
-        QTest::qWait(200);
+        QTest::qWait(800);
         EXPECT_TRUE(p_Ventana.grab().save(carpetaFotos + u'/' + p_strNombre + QStringLiteral(".png")));
         titulos.write((p_strNombre + QStringLiteral(": ") + p_Ventana.windowTitle() + u'\n').toUtf8());
     };
