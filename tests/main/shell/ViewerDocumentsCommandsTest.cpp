@@ -168,7 +168,9 @@ TEST_F(mnuParamsTest, theWindowWritesTheProgramsSettingsFile)
         reiniciarModales();
         ASSERT_TRUE(ventana.item(QStringLiteral("mnuParams"))->isEnabled());
         ventana.item(QStringLiteral("mnuParams"))->trigger();
-        EXPECT_EQ(modales(), QStringList{QStringLiteral("F_APP_PARAM")});
+        // The start screens of a newly shown main window may come first.
+        EXPECT_EQ(modales().count(QStringLiteral("F_APP_PARAM")), 1) << modales().join(u',').toStdString();
+        EXPECT_EQ(modales().constLast(), QStringLiteral("F_APP_PARAM"));
         EXPECT_EQ(titulo, idioma == u"E" ? QStringLiteral("Aplikazioaren konfigurazioa")
                                          : QStringLiteral("Configuración de la aplicación"));
         EXPECT_TRUE(cabecera.startsWith(QStringLiteral("QORVA_2010\n"))) << cabecera.toStdString();
