@@ -25,9 +25,14 @@ ListaCarpetas::ListaCarpetas(QComboBox *p_Unidades, QTreeView *p_Carpetas, QObje
         for (const QStorageInfo &volumen : QStorageInfo::mountedVolumes())
             m_unidades->addItem(volumen.rootPath(), volumen.rootPath());
     }
-    // The tree fills itself in the background and gets its size when shown: the open folder is
-    // brought into view once its rows exist and once the window has been laid out.
-    connect(m_modelo, &QFileSystemModel::directoryLoaded, this, &ListaCarpetas::MostrarRutaAbierta);
+    // The model reads and sorts the folders in the background, so the rows move after the open
+    // folder was scrolled to: once a folder on its path is read, it is brought back into view.
+    connect(m_modelo, &QFileSystemModel::directoryLoaded, this, [this](const QString &p_strCarpeta) {
+        const QString carpeta = QDir::cleanPath(p_strCarpeta);
+        const bool enRuta = m_strRuta == carpeta || m_strRuta.startsWith(carpeta.endsWith(u'/') ? carpeta : carpeta + u'/');
+        if (!m_strRuta.isEmpty() && enRuta)
+            QTimer::singleShot(0, this, [this] { m_carpetas->scrollTo(m_modelo->index(m_strRuta)); });
+    });
     // A single click opens the folder.
     connect(m_carpetas, &QTreeView::clicked, this, [this](const QModelIndex &p_Indice) {
         booAbrir(m_modelo->filePath(p_Indice));
@@ -49,7 +54,6 @@ bool ListaCarpetas::booAbrir(const QString &p_strCarpeta)
     m_carpetas->setCurrentIndex(indice);
     m_carpetas->expand(indice);
     m_carpetas->scrollTo(indice);
-    QTimer::singleShot(0, this, &ListaCarpetas::MostrarRutaAbierta);
     VolverAUnidadActual();
     emit rutaCambiada(m_strRuta);
     return true;
@@ -104,10 +108,4 @@ QString ListaCarpetas::strRutaAcortada(const QString &p_strRuta, const QFontMetr
         cabeza += QStringLiteral("../");
     }
     return cabeza + resto;
-}
-
-void ListaCarpetas::MostrarRutaAbierta()
-{
-    if (!m_strRuta.isEmpty())
-        m_carpetas->scrollTo(m_modelo->index(m_strRuta), QAbstractItemView::PositionAtCenter);
 }

@@ -45,8 +45,6 @@ signals:
     void rutaCambiada(const QString &p_strRuta);
 
 private:
-    void MostrarRutaAbierta();
-
     QComboBox *m_unidades;
     QTreeView *m_carpetas;
     QFileSystemModel *m_modelo;
