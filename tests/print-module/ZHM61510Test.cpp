@@ -122,18 +122,6 @@ protected:
     QString m_camino;
 };
 
-// A legal person's tax number of province 48 with its check digit.
-QString nifSociedad(int p_lngNumero)
-{
-    const QString cifras = QStringLiteral("48%1").arg(p_lngNumero, 5, 10, QLatin1Char('0'));
-    int suma = 0;
-    for (int i = 0; i < 7; ++i) {
-        const int cifra = cifras[i].digitValue();
-        suma += i % 2 == 0 ? (2 * cifra) / 10 + (2 * cifra) % 10 : cifra;
-    }
-    return QStringLiteral("B") + cifras + QString::number((10 - suma % 10) % 10);
-}
-
 TEST_F(ZHM61510Test, AGoodFileEndsDoneWithTheReferenceAndExitZero)
 {
     instalar();
@@ -612,7 +600,7 @@ TEST_F(ZHM61510Test, TheOnlineRoadWritesTheFileAndTheSheetOrRefusesLeavingNothin
     auto declaraciones = [](int p_n, const QString &p_strOtroPeriodo = QString(), const QString &p_strOtroEjercicio = QString()) {
         QString texto = p_n > 1 ? presentador(p_n, p_n) : QString();
         for (int d = 1; d <= p_n; ++d) {
-            const QString nif = nifSociedad(d);
+            const QString nif = cif(d);
             QString declaracionD = declaracion(nif, QStringLiteral("REF%1").arg(d, 10, 10, QLatin1Char('0')));
             if (d == p_n && !p_strOtroPeriodo.isEmpty())
                 declaracionD = declarante(nif, QStringLiteral("REF%1").arg(d, 10, 10, QLatin1Char('0')), 1, 10000, 0, 0,
