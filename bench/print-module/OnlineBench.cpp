@@ -82,6 +82,7 @@ struct Presentacion {
     std::unique_ptr<zhm::clsGestorXML> xml;
     std::unique_ptr<zhm::clsPresentacion> presentacion;
     bool cargada = false;
+    QStringList propios;
 
     Presentacion()
     {
@@ -134,6 +135,9 @@ struct Presentacion {
                      {"NIF_DECLARANTE", Variant(QStringLiteral("A4800%1").arg(d, 4, 10, QLatin1Char('0')))},
                      {"NOMBRE_DECLARANTE", Variant(QStringLiteral("Declarante Ñ & <%1>").arg(d))},
                      {"PERIODO", Variant(QStringLiteral("2T"))}, {"NUM_OPER_INTRA", Variant(int32_t(kRegistros - 1))}});
+            // The shared work file stands in for the declaration's own, which it gets back
+            // before the end so that the shared one is not deleted.
+            propios.push_back(declaracion->strFicheroDisco);
             declaracion->strFicheroDisco = ficherosTrabajo().at(d - 1);
             p.colDeclaraciones.push_back(std::move(declaracion));
         }
@@ -141,8 +145,11 @@ struct Presentacion {
     }
     ~Presentacion()
     {
-        if (presentacion)
-            presentacion->Terminar();
+        if (!presentacion)
+            return;
+        for (size_t d = 0; d < propios.size() && d < presentacion->colDeclaraciones.size(); ++d)
+            presentacion->colDeclaraciones[d]->strFicheroDisco = propios[d];
+        presentacion->Terminar();
     }
     void asignar(Collection &p_datos, const QString &p_strObjeto, std::initializer_list<std::pair<const char *, Variant>> p_valores)
     {
