@@ -73,7 +73,7 @@ bool booEscribir(const QString &p_strRuta, const QByteArray &p_Datos, QIODevice:
     return ::fsync(fichero.handle()) == 0;
 }
 
-// Copies into an existing or new file, synced.
+// Copies into an existing or new file (made durable by one syncfs of the staging).
 bool booCopiar(const QString &p_strDe, const QString &p_strA)
 {
     QFile origen(p_strDe);
@@ -90,7 +90,18 @@ bool booCopiar(const QString &p_strDe, const QString &p_strA)
         if (destino.write(bloque.constData(), leidos) != leidos)
             return false;
     }
-    return destino.flush() && ::fsync(destino.handle()) == 0;
+    return destino.flush();
+}
+
+// Everything written on the folder's file system reaches the disk.
+bool booSincronizarSistema(const QString &p_strCarpeta)
+{
+    const int descriptor = ::open(nativo(p_strCarpeta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool hecho = ::syncfs(descriptor) == 0;
+    ::close(descriptor);
+    return hecho;
 }
 
 // A level of a path: not empty, no ".", "..", separator, NUL or drive letter.
@@ -424,7 +435,8 @@ Resultado prepararActualizacion(const QString &p_strPaquete, const clsActualizac
             return {Rechazo::Preparacion, entrada.strRuta};
         plan += (entrada.booEjecutable ? "X|" : "-|") + entrada.strRuta.toUtf8() + '\n';
     }
-    if (!booEscribir(strUnir(preparado.strRuta, kLista), plan) ||
+    // The staged files are on disk before they can be named by a journal.
+    if (!booSincronizarSistema(preparado.strRuta) || !booEscribir(strUnir(preparado.strRuta, kLista), plan) ||
         !booRenombrar(preparado.strRuta, strCarpetaPendiente(p_strCarpetaPrograma)))
         return {Rechazo::Preparacion, strCarpetaPendiente(p_strCarpetaPrograma)};
     preparado.strRuta.clear();

@@ -228,7 +228,7 @@ TEST_F(mnuCopiaSeguridad, TheUpdateSearchMakesTheAskedBackupFirstAndThenEndsTheP
     // The wizard answered "neither": nothing happens.
     Mdi::gestionarActualizaciones = [&](const QString &p_strIdioma, bool &, bool &) { idioma = p_strIdioma; };
     m_ventana->MnuAyActu_Click();
-    EXPECT_EQ(idioma, QStringLiteral("C"));
+    EXPECT_EQ(idioma, m_ventana->strIdioma());
     EXPECT_FALSE(QFileInfo::exists(copia));
     EXPECT_TRUE(abierta());
     // Both: the backup needs the open database, so it ran before the end released everything.
