@@ -3,6 +3,7 @@
 #include "F_KVO_FTP.h"
 
 #include "AjustesActualizacion.h"
+#include "Atrapar.h"
 #include "B_API.h"
 #include "Emblema.h"
 #include "Folders.h"
@@ -173,14 +174,7 @@ void F_KVO_FTP::showEvent(QShowEvent *event)
 
 void F_KVO_FTP::Form_Load()
 {
-    auto paso = [](const std::function<void()> &p_Paso) {
-        try {
-            p_Paso();
-        } catch (const std::exception &fallo) {
-            platform::messageBox().show(QStringLiteral("Form_Load"), RunError::describe(fallo),
-                                        platform::MsgIcon::Information, platform::MsgButtons::Ok);
-        }
-    };
+    auto paso = [](const std::function<void()> &p_Paso) { helpers::atrapar(QStringLiteral("Form_Load"), p_Paso); };
     SincronizarBusqueda();
     paso([&] {
         m_intPaso = 1;
@@ -556,14 +550,7 @@ void F_KVO_FTP::cmdAnterior_Click()
 
 void F_KVO_FTP::cmdSiguiente_Click()
 {
-    auto paso = [](const std::function<void()> &p_Paso) {
-        try {
-            p_Paso();
-        } catch (const std::exception &fallo) {
-            platform::messageBox().show(QStringLiteral("cmd_Click"), RunError::describe(fallo),
-                                        platform::MsgIcon::Information, platform::MsgButtons::Ok);
-        }
-    };
+    auto paso = [](const std::function<void()> &p_Paso) { helpers::atrapar(QStringLiteral("cmd_Click"), p_Paso); };
     if (m_intPaso == 1) {
         paso([&] {
             bool nueva = false;

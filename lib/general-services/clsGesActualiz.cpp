@@ -2,6 +2,7 @@
 
 #include "clsGesActualiz.h"
 
+#include "Atrapar.h"
 #include "BusquedaActualizacion.h"
 #include "KVG_FINI.h"
 #include "MensajesActualizacion.h"
@@ -9,8 +10,6 @@
 #include "clsGesMsgDll.h"
 #include "F_KVO_FTP.h"
 #include "KVG_FIC.h"
-#include "MessageBox.h"
-#include "RunError.h"
 #include "frmAviso.h"
 
 #include <QDateTime>
@@ -116,14 +115,7 @@ void clsGesActualiz::GestionarActualizaciones(bool p_booPruebas, const QString &
                                               const QString &p_strCarpetaTrabajo, bool &p_booTerminarAplicacion,
                                               bool &p_booLanzarCopiaSeguridad)
 {
-    auto paso = [](const std::function<void()> &p_Paso) {
-        try {
-            p_Paso();
-        } catch (const std::exception &fallo) {
-            platform::messageBox().show(QStringLiteral("GestionarActualizaciones"), RunError::describe(fallo),
-                                        platform::MsgIcon::Information, platform::MsgButtons::Ok);
-        }
-    };
+    auto paso = [](const std::function<void()> &p_Paso) { helpers::atrapar(QStringLiteral("GestionarActualizaciones"), p_Paso); };
     p_booTerminarAplicacion = false;
     std::shared_ptr<clsGesMsgDll> mensajes;
     std::unique_ptr<F_KVO_FTP> asistente;
