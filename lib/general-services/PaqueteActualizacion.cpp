@@ -73,8 +73,8 @@ bool booEscribir(const QString &p_strRuta, const QByteArray &p_Datos, QIODevice:
     return ::fsync(fichero.handle()) == 0;
 }
 
-// Copies into an existing or new file (made durable by one syncfs of the staging).
-bool booCopiar(const QString &p_strDe, const QString &p_strA)
+// Copies into an existing or new file; with `p_booDurable`, on disk before it answers.
+bool booCopiar(const QString &p_strDe, const QString &p_strA, bool p_booDurable = false)
 {
     QFile origen(p_strDe);
     QFile destino(p_strA);
@@ -90,18 +90,7 @@ bool booCopiar(const QString &p_strDe, const QString &p_strA)
         if (destino.write(bloque.constData(), leidos) != leidos)
             return false;
     }
-    return destino.flush();
-}
-
-// Everything written on the folder's file system reaches the disk.
-bool booSincronizarSistema(const QString &p_strCarpeta)
-{
-    const int descriptor = ::open(nativo(p_strCarpeta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
-    const bool hecho = ::syncfs(descriptor) == 0;
-    ::close(descriptor);
-    return hecho;
+    return destino.flush() && (!p_booDurable || ::fdatasync(destino.handle()) == 0);
 }
 
 // A level of a path: not empty, no ".", "..", separator, NUL or drive letter.
@@ -431,12 +420,12 @@ Resultado prepararActualizacion(const QString &p_strPaquete, const clsActualizac
     for (const Entrada &entrada : entradas) {
         const QString destino = strUnir(strUnir(preparado.strRuta, kNuevo), entrada.strRuta);
         if (!QDir().mkpath(QFileInfo(destino).path()) ||
-            !booCopiar(strUnir(extraido.strRuta, entrada.strAlias), destino))
+            !booCopiar(strUnir(extraido.strRuta, entrada.strAlias), destino, true))
             return {Rechazo::Preparacion, entrada.strRuta};
         plan += (entrada.booEjecutable ? "X|" : "-|") + entrada.strRuta.toUtf8() + '\n';
     }
-    // The staged files are on disk before they can be named by a journal.
-    if (!booSincronizarSistema(preparado.strRuta) || !booEscribir(strUnir(preparado.strRuta, kLista), plan) ||
+    // The staged files are on disk (synced one by one above) before a journal can name them.
+    if (!booEscribir(strUnir(preparado.strRuta, kLista), plan) ||
         !booRenombrar(preparado.strRuta, strCarpetaPendiente(p_strCarpetaPrograma)))
         return {Rechazo::Preparacion, strCarpetaPendiente(p_strCarpetaPrograma)};
     preparado.strRuta.clear();

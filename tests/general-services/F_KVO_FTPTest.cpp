@@ -107,6 +107,16 @@ protected:
     {
         return p_Ventana->findChild<QPushButton *>(QString::fromLatin1(p_Nombre));
     }
+    // Acts on the wizard once it is shown modally, looking for it every 20 ms for up to 10 s.
+    static void cuandoModal(const std::function<void(QWidget *)> &p_Accion, int p_intIntentos = 500)
+    {
+        QTimer::singleShot(20, [p_Accion, p_intIntentos] {
+            if (auto *asistente = qobject_cast<F_KVO_FTP *>(QApplication::activeModalWidget()); asistente && asistente->isVisible())
+                p_Accion(asistente);
+            else if (p_intIntentos > 0)
+                cuandoModal(p_Accion, p_intIntentos - 1);
+        });
+    }
     static void siguiente(F_KVO_FTP &p_Ventana) { boton(&p_Ventana, "cmd(1)")->click(); }
     QString ultima() { return m_box->shown().isEmpty() ? QString() : m_box->shown().last().text; }
     QString texto(long p_lngCodigo) const { return m_mensajes->strMensaje(p_lngCodigo, QString()); }
@@ -332,8 +342,9 @@ TEST_F(F_KVO_FTPTest, EveryRefusalLeavesTheProgramFolderAsItWasWithNothingStaged
         EXPECT_FALSE(ventana->booTerminarAplicacion());
         EXPECT_EQ(hashArbol(programa()), conClave);
         EXPECT_TRUE(preparados(programa()).isEmpty());
-        if (caso.paso == 2)
+        if (caso.paso == 2) {
             EXPECT_FALSE(QFileInfo::exists(guardado()));
+        }
     }
     clave(m_editor.strPublica);
     EXPECT_EQ(hashArbol(programa()), antes);
@@ -379,19 +390,12 @@ TEST_F(F_KVO_FTPTest, TheBackupButtonAndClosingAtOnceGiveTheirFlags)
     // The wizard closed at once.
     bool terminar = true;
     bool copia = true;
-    QTimer::singleShot(0, [] {
-        if (QWidget *activa = QApplication::activeModalWidget())
-            activa->close();
-    });
+    cuandoModal([](QWidget *p_Ventana) { p_Ventana->close(); });
     m_gestor.GestionarActualizaciones(false, QStringLiteral("C"), ini(), 1, 2, 3, trabajo(), terminar, copia);
     EXPECT_FALSE(terminar);
     EXPECT_FALSE(copia);
     // The backup button.
-    QTimer::singleShot(0, [] {
-        QWidget *activa = QApplication::activeModalWidget();
-        if (auto *cmd = activa ? activa->findChild<QPushButton *>(QStringLiteral("cmd(2)")) : nullptr)
-            cmd->click();
-    });
+    cuandoModal([](QWidget *p_Ventana) { boton(p_Ventana, "cmd(2)")->click(); });
     m_gestor.GestionarActualizaciones(false, QStringLiteral("E"), ini(), 1, 2, 3, trabajo(), terminar, copia);
     EXPECT_FALSE(terminar);
     EXPECT_TRUE(copia);

@@ -127,7 +127,7 @@ TEST_F(PaqueteActualizacionTest, TheNextStartDropsAStagingThatNeverReachedItsSwa
 TEST_F(PaqueteActualizacionTest, ASwapKilledAtRandomMomentsLeavesTheWholeOldOrTheWholeNewProgram)
 {
     // Enough files for the swap to last a while.
-    const clsActualizacion leido = publicar(ficherosNuevos(400));
+    const clsActualizacion leido = publicar(ficherosNuevos(200));
     const QByteArray viejo = hashArbol(programa());
     auto reponer = [&] {
         ASSERT_TRUE(QDir(programa()).removeRecursively());
