@@ -158,18 +158,6 @@ public:
     bool booObtenerInternet(zhm::clsPresentacion &, bool) override { return true; }
 };
 
-// A legal person's tax number of province 48 with its check digit.
-QString cif(int numero)
-{
-    const QString digitos = QStringLiteral("48%1").arg(numero, 5, 10, QLatin1Char('0'));
-    int suma = 0;
-    for (int i = 0; i < digitos.size(); ++i) {
-        const int d = digitos[i].digitValue();
-        suma += i % 2 == 0 ? (2 * d) / 10 + (2 * d) % 10 : d;
-    }
-    return u'B' + digitos + QString::number((10 - suma % 10) % 10);
-}
-
 constexpr int kDeclaraciones = 100;
 constexpr int kOperaciones = 498;  // with their "1" and "8": 50,000 lines of declarations
 
@@ -179,7 +167,7 @@ QString ficheroDeclaraciones()
         const QString file = carpeta().filePath(QStringLiteral("declaraciones.txt"));
         QString texto = registros349::presentador(kDeclaraciones, kDeclaraciones * kOperaciones);
         for (int d = 0; d < kDeclaraciones; ++d) {
-            const QString nif = cif(d + 1);
+            const QString nif = registros349::cif(d + 1);
             texto += registros349::declarante(nif, QStringLiteral("REF%1").arg(d + 1, 10, 10, QLatin1Char('0')), kOperaciones,
                                               qint64(kOperaciones) * 12345);
             const QString linea = registros349::operacion(nif, 12345) + QStringLiteral("\r\n");

@@ -378,10 +378,16 @@ QString ClsFormato::strConstruirRegistro(const Collection &p_Datos, const QStrin
     const bool byCounter = p_strModo == QStringLiteral("MAC");
     const bool byPosition = p_strModo == QStringLiteral("COL");
     const bool byDefault = p_strModo == QStringLiteral("VAC");
-    for (const auto &entry : m_campos) {
+    // Built at its full length at once: growing it field by field costs more than the fields.
+    qsizetype length = 0;
+    for (const Elemento &elemento : elementos())
+        length += elemento.campo ? elemento.campo->lngLongRealCampo()
+                                 : elemento.tabla ? elemento.tabla->lngLongRealTabla() : 0;
+    record.reserve(length);
+    for (const Elemento &elemento : elementos()) {
         ++position;
         try {
-            if (const ClsCampo *field = itemAs<ClsCampo>(entry.value)) {
+            if (const ClsCampo *field = elemento.campo) {
                 if (byCounter)
                     record += field->strValorFichero_PorContador(p_Datos, fault);
                 else if (byPosition)
@@ -390,7 +396,7 @@ QString ClsFormato::strConstruirRegistro(const Collection &p_Datos, const QStrin
                     record += field->strValorFichero_ValDefect(fault);
                 else
                     record += field->strValorFichero_PorObjetoyPropiedad(p_Datos, fault);
-            } else if (const clsTabla *table = itemAs<clsTabla>(entry.value)) {
+            } else if (const clsTabla *table = elemento.tabla) {
                 record += table->strValorFichero(p_Datos, p_strModo, fault);
             } else {
                 throw RunError::fromNumber(kErrTypeMismatch);

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QSignalBlocker>
 #include <QStorageInfo>
+#include <QTimer>
 #include <QTreeView>
 
 ListaCarpetas::ListaCarpetas(QComboBox *p_Unidades, QTreeView *p_Carpetas, QObject *parent)
@@ -24,6 +25,14 @@ ListaCarpetas::ListaCarpetas(QComboBox *p_Unidades, QTreeView *p_Carpetas, QObje
         for (const QStorageInfo &volumen : QStorageInfo::mountedVolumes())
             m_unidades->addItem(volumen.rootPath(), volumen.rootPath());
     }
+    // The model reads and sorts the folders in the background, so the rows move after the open
+    // folder was scrolled to: once a folder on its path is read, it is brought back into view.
+    connect(m_modelo, &QFileSystemModel::directoryLoaded, this, [this](const QString &p_strCarpeta) {
+        const QString carpeta = QDir::cleanPath(p_strCarpeta);
+        const bool enRuta = m_strRuta == carpeta || m_strRuta.startsWith(carpeta.endsWith(u'/') ? carpeta : carpeta + u'/');
+        if (!m_strRuta.isEmpty() && enRuta)
+            QTimer::singleShot(0, this, [this] { m_carpetas->scrollTo(m_modelo->index(m_strRuta)); });
+    });
     // A single click opens the folder.
     connect(m_carpetas, &QTreeView::clicked, this, [this](const QModelIndex &p_Indice) {
         booAbrir(m_modelo->filePath(p_Indice));

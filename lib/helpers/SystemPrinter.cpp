@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QFontMetricsF>
@@ -22,7 +23,23 @@ SystemPrinter &SystemPrinter::instance()
     return printer;
 }
 
-SystemPrinter::SystemPrinter() = default;
+SystemPrinter::SystemPrinter() : m_jobFolder(qEnvironmentVariable("QORVA_PRINT_JOBS_DIR")) {}
+
+namespace {
+
+// The first "trabajo-NNN.pdf" not yet in the folder (created when missing).
+QString nextJobFile(const QString &folder)
+{
+    QDir().mkpath(folder);
+    const QDir dir(folder);
+    for (int number = 1;; ++number) {
+        const QString file = dir.filePath(QStringLiteral("trabajo-%1.pdf").arg(number, 3, 10, QLatin1Char('0')));
+        if (!QFileInfo::exists(file))
+            return file;
+    }
+}
+
+}  // namespace
 
 SystemPrinter::~SystemPrinter()
 {
@@ -51,6 +68,8 @@ bool SystemPrinter::begin()
     m_printer->setDocName(QGuiApplication::applicationDisplayName());
     m_printer->setPageOrientation(m_landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QString file = m_outputFile;
+    if (file.isEmpty() && !m_jobFolder.isEmpty())
+        file = nextJobFile(m_jobFolder);
     const QStringList installed = installedPrinters();
     const bool named = file.isEmpty() && !m_printerName.isEmpty() && installed.contains(m_printerName);
     if (named)
@@ -59,8 +78,12 @@ bool SystemPrinter::begin()
         QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (folder.isEmpty() || !QDir().mkpath(folder))
             folder = QDir::homePath();
-        file = folder + QStringLiteral("/QORVA-") +
-               QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".pdf");
+        // Listings printed within one second each keep their own file.
+        const QString base = folder + QStringLiteral("/QORVA-") +
+                             QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        file = base + QStringLiteral(".pdf");
+        for (int n = 2; QFileInfo::exists(file); ++n)
+            file = base + QStringLiteral("-%1.pdf").arg(n);
         m_fallbackFile = file;
     }
     if (!file.isEmpty()) {

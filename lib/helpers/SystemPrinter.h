@@ -24,6 +24,12 @@ public:
     // printer, or to a PDF file of its own when there is no printer).
     void setOutputFile(const QString &pdfPath);
     QString outputFile() const;
+    // Sends every later document to a PDF file of its own in this folder, "trabajo-001.pdf",
+    // "trabajo-002.pdf" ... (the first free number), so that a run's print jobs can each be read
+    // back; the output file, when set, still comes first. Empty: off. For a whole process the
+    // environment variable QORVA_PRINT_JOBS_DIR sets it.
+    void setJobFolder(const QString &folder) { m_jobFolder = folder; }
+    QString jobFolder() const { return m_jobFolder; }
     // Prints the next document on the installed printer of that name (empty: the default one).
     void setPrinterName(const QString &name) { m_printerName = name; }
     QString printerName() const { return m_printerName; }
@@ -79,6 +85,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;
     QString m_outputFile;
+    QString m_jobFolder;
     QString m_fallbackFile;  // the file of its own of the document begun, if it has one
     QString m_printerName;
     bool m_landscape = false;

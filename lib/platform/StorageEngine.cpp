@@ -554,6 +554,9 @@ struct Database::WriteChecks {
     Statement schemaVersion;
     qint64 version = -1;        // of the schema the rules below were read from
     bool versionKnown = false;  // false when it must be read again
+    // Transaction control of the guards, prepared once per connection: an import opens a
+    // savepoint per record, and preparing one costs as much as storing the record.
+    std::map<QString, Statement> controlStatements;
     QHash<QByteArray, std::vector<ColumnRule>> tables;  // by name as the schema has it
     QByteArray lastTable;                               // the table of the previous row
     const std::vector<ColumnRule> *lastRules = nullptr;
@@ -564,6 +567,9 @@ struct Database::WriteChecks {
     void refreshRules(Database &database, const QString &sql);
     // The statement kept in `slot` for a fixed text, prepared on first use.
     static sqlite3_stmt *preparedOnce(const Database &database, Statement &slot, const char *sql);
+    // Runs a statement of the transaction guards (BEGIN, COMMIT, ROLLBACK, and SAVEPOINT,
+    // RELEASE or ROLLBACK TO a savepoint named by its depth).
+    static void control(Database &database, const QString &sql);
 
     static void checkRow(void *context, sqlite3 *connection, int operation, const char *database, const char *table,
                          sqlite3_int64, sqlite3_int64)
@@ -657,6 +663,23 @@ sqlite3_stmt *Database::WriteChecks::preparedOnce(const Database &database, Stat
         slot = Statement(raw);
     }
     return slot.get();
+}
+
+void Database::WriteChecks::control(Database &database, const QString &sql)
+{
+    if (!database.m_checks) {
+        database.execute(sql);
+        return;
+    }
+    if (database.transactionEnded())
+        throwEngineError(kEngineTransactionEnded, QString(), sql);
+    WriteChecks &checks = *database.m_checks;
+    // Opening or releasing a savepoint changes no schema; ending or undoing a transaction may.
+    if (!sql.startsWith(QLatin1String("SAVEPOINT ")) && !sql.startsWith(QLatin1String("RELEASE ")))
+        checks.versionKnown = false;
+    Statement &slot = checks.controlStatements[sql];
+    if (const int result = stepOnce(preparedOnce(database, slot, sql.toLatin1().constData())); result != SQLITE_DONE)
+        database.fail(result, sql);
 }
 
 void Database::WriteChecks::refreshRules(Database &database, const QString &sql)
@@ -1097,10 +1120,13 @@ Transaction::Transaction(Database &database) : m_database(database)
     if (database.transactionEnded())
         throwEngineError(kEngineTransactionEnded);
     if (database.m_guards == 0 && sqlite3_get_autocommit(database.handle())) {
-        database.execute(database.isReadOnly() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
+        Database::WriteChecks::control(database, database.isReadOnly() ? QStringLiteral("BEGIN")
+                                                                       : QStringLiteral("BEGIN IMMEDIATE"));
     } else {
-        m_savepoint = QStringLiteral("sp_%1").arg(quintptr(this), 0, 16);
-        database.execute(QStringLiteral("SAVEPOINT ") + m_savepoint);
+        // Guards nest as scopes do, so the depth names each savepoint uniquely among the open
+        // ones, and the few names keep their statements prepared.
+        m_savepoint = QStringLiteral("qorva_sp%1").arg(database.m_guards + 1);
+        Database::WriteChecks::control(database, QStringLiteral("SAVEPOINT ") + m_savepoint);
     }
     ++database.m_guards;
 }
@@ -1130,7 +1156,8 @@ void Transaction::commit()
         throwEngineError(kEngineTransactionEnded);
     }
     try {
-        m_database.execute(m_savepoint.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + m_savepoint);
+        Database::WriteChecks::control(m_database, m_savepoint.isEmpty() ? QStringLiteral("COMMIT")
+                                                                         : QStringLiteral("RELEASE ") + m_savepoint);
         end();
     } catch (const EngineException &) {
         try {
@@ -1153,10 +1180,10 @@ void Transaction::rollback()
     if (sqlite3_get_autocommit(m_database.handle()))
         return;  // a transaction this guard did not begin was ended by its owner
     if (m_savepoint.isEmpty()) {
-        m_database.execute(QStringLiteral("ROLLBACK"));
+        Database::WriteChecks::control(m_database, QStringLiteral("ROLLBACK"));
     } else {
-        m_database.execute(QStringLiteral("ROLLBACK TO ") + m_savepoint);
-        m_database.execute(QStringLiteral("RELEASE ") + m_savepoint);
+        Database::WriteChecks::control(m_database, QStringLiteral("ROLLBACK TO ") + m_savepoint);
+        Database::WriteChecks::control(m_database, QStringLiteral("RELEASE ") + m_savepoint);
     }
 }
 

@@ -89,7 +89,7 @@ F_IMPRESORA::F_IMPRESORA(QWidget *parent) : QDialog(parent)
         m_lbl[i]->setObjectName(QStringLiteral("Lbl(%1)").arg(i));
         colocar(m_lbl[i], l, t, w, h);
     };
-    caja(3, m_fra[0], 270, 450, 1230, 240, 10, false);
+    caja(3, m_fra[0], 270, 450, 1290, 240, 10, false);
     etiqueta(3, m_fra[0], 300, 255, 1200, 195);
     caja(0, m_fra[0], 1620, 450, 2745, 240, 20, false);
     etiqueta(0, m_fra[0], 1650, 255, 1800, 195);

@@ -47,7 +47,7 @@ F_TELVORA::F_TELVORA(QWidget *parent) : QDialog(parent)
     QFont negrita = m_lblPregunta->font();
     negrita.setBold(true);
     m_lblPregunta->setFont(negrita);
-    m_lblPregunta->setGeometry(px(1080), px(420), px(5625), px(600));
+    m_lblPregunta->setGeometry(px(1080), px(240), px(5625), px(780));
     auto *img = new QLabel(this);
     img->setObjectName(QStringLiteral("Img"));
     img->setGeometry(px(240), px(540), px(720), px(720));

@@ -77,7 +77,6 @@ void frmProgreso::setStrProceso(const QString &p_strValor)
     if (!m_booCargado)
         return;
     m_lblProcesoGeneral->setText(p_strValor);
-    m_lblProcesoGeneral->repaint();
     procesarEventos();
 }
 
@@ -107,8 +106,10 @@ void frmProgreso::Incrementar(int32_t p_lngValor, const QString &p_strMensaje)
     if (!m_booCargado)
         return;
     m_lblProgreso->setVisible(true);
-    if (p_strMensaje != kSinCambio)
-        setStrMensaje(p_strMensaje);
+    if (p_strMensaje != kSinCambio) {
+        m_strMensaje = p_strMensaje;
+        m_lblProceso->setText(p_strMensaje);
+    }
     if (p_lngValor >= 0) {
         if (m_lngContador <= std::numeric_limits<int32_t>::max() - p_lngValor)
             m_lngContador += p_lngValor;
@@ -117,15 +118,20 @@ void frmProgreso::Incrementar(int32_t p_lngValor, const QString &p_strMensaje)
             m_dblAncho = kAnchoMarco - 50;
         aplicarAncho();
     }
-    procesarEventos();
+    // A run steps once per record: painting and answering the window system at every step
+    // would cost more than the run's own work, so that is done a few times a second.
+    if (!m_ultimoRepintado.isValid() || m_ultimoRepintado.elapsed() >= kMsEntreRepintados) {
+        procesarEventos();
+        m_ultimoRepintado.start();
+    }
 }
 
 void frmProgreso::Avanzar(const QString &p_strMensaje) { Incrementar(lngIncremento, p_strMensaje); }
 
 void frmProgreso::aplicarAncho()
 {
-    m_lblProgreso->resize(px(m_dblAncho), m_lblProgreso->height());
-    m_lblProgreso->repaint();
+    if (m_lblProgreso->width() != px(m_dblAncho))
+        m_lblProgreso->resize(px(m_dblAncho), m_lblProgreso->height());
 }
 
 void frmProgreso::Descargar()

@@ -10,6 +10,7 @@
 // has no close box; a close asked by the window system is ignored. Nothing reports a failure.
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QString>
 #include <cstdint>
 
@@ -59,6 +60,7 @@ protected:
 private:
     void aplicarAncho();
     static void procesarEventos();
+    static constexpr qint64 kMsEntreRepintados = 100;
 
     QWidget *m_fraEtiqueta = nullptr;
     QLabel *m_lblProgreso = nullptr;
@@ -73,4 +75,5 @@ private:
     QString m_strTitulo;
     QString m_strCancelar;
     QString m_strMensaje;
+    QElapsedTimer m_ultimoRepintado;
 };

@@ -21,22 +21,6 @@ std::function<QDateTime()> &engineClock()
 
 }  // namespace
 
-namespace clsFicFC_XML_Fabrica {
-
-namespace {
-Fabrica &installed()
-{
-    static Fabrica factory;
-    return factory;
-}
-}  // namespace
-
-void instalar(Fabrica p_fabrica) { installed() = std::move(p_fabrica); }
-
-std::unique_ptr<clsFicFC_XML> crear() { return installed() ? installed()() : nullptr; }
-
-}  // namespace clsFicFC_XML_Fabrica
-
 F_PROCESADOR_DOC::F_PROCESADOR_DOC() = default;
 F_PROCESADOR_DOC::~F_PROCESADOR_DOC() = default;
 

@@ -31,7 +31,7 @@ public:
 
     // Opens the print file in `p_strCarpeta` (which must exist) with its DOC record and starts
     // the first page. `p_lngSalida` is accepted and not consulted. A non-empty XML file name
-    // needs a partida XML writer (clsFicFC_XML_Fabrica); without one the start fails.
+    // gets a partida XML writer from clsFicFC_XML_Fabrica; when it gives none the start fails.
     bool booIniciarDOC(const QString &p_strCarpeta, const QString &p_strTipoEjemplar,
                        const QString &p_strReferencia, int32_t p_lngSalida, ClsProcesadorImpresion *p_objPi,
                        const QString &p_strFicheroXML, const Collection &p_colValoresObjetoPropiedad);

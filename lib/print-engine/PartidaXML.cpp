@@ -10,13 +10,17 @@
 #include "Variant.h"
 #include "clsFicFC_XML.h"
 
+#include <algorithm>
+
 namespace B_FUN_IMAGEN {
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString escapar(const QString &p_strTexto)
+}  // namespace
+
+QString strEscaparXML(const QString &p_strTexto)
 {
     QString result;
     result.reserve(p_strTexto.size());
@@ -32,6 +36,28 @@ QString escapar(const QString &p_strTexto)
     }
     return result;
 }
+
+QByteArray bytesLineaXML(const QString &p_strLinea)
+{
+    if (std::all_of(p_strLinea.cbegin(), p_strLinea.cend(), [](QChar c) { return c.unicode() <= 0xFF; }))
+        return p_strLinea.toLatin1();
+    QByteArray out;
+    out.reserve(p_strLinea.size());
+    for (qsizetype i = 0; i < p_strLinea.size(); ++i) {
+        const char32_t c = p_strLinea.at(i).isHighSurrogate() && i + 1 < p_strLinea.size()
+                               ? QChar::surrogateToUcs4(p_strLinea.at(i), p_strLinea.at(i + 1))
+                               : p_strLinea.at(i).unicode();
+        if (c > 0xFFFF)
+            ++i;
+        if (c <= 0xFF)
+            out += char(c);
+        else
+            out += "&#" + QByteArray::number(uint(c)) + ';';
+    }
+    return out;
+}
+
+namespace {
 
 void avisoXML(const QString &p_strMotivo, const QString &p_strValor, const QString &p_strTipo)
 {
@@ -116,7 +142,7 @@ bool booGenerarRegistroXML(ClsProcesadorImpresion *p_objPi, const QString &p_str
                     return;
                 p_colLineas.add(p_booFinPagina ? QStringLiteral("   </PAGINA>")
                                                : QStringLiteral("   <PAGINA NUM='%1'>")
-                                                     .arg(escapar(strPropiedadObjeto(p_colPAG, QStringLiteral("ID_PAG_FTO_COMUN")))));
+                                                     .arg(strEscaparXML(strPropiedadObjeto(p_colPAG, QStringLiteral("ID_PAG_FTO_COMUN")))));
                 return;
             }
             if (!p_colCAM)
@@ -161,11 +187,11 @@ bool booGenerarRegistroXML(ClsProcesadorImpresion *p_objPi, const QString &p_str
                 bloque.add(QStringLiteral("   <PARTIDA>"));
                 bloque.add(inner + QStringLiteral("<CODIGO>%1</CODIGO>").arg(partidaComun), QStringLiteral("CODIGO"));
                 bloque.add(inner + QStringLiteral("<SECUENCIA>%1</SECUENCIA>").arg(secuenciaComun), QStringLiteral("SECUENCIA"));
-                bloque.add(inner + QStringLiteral("<VALOR>%1</VALOR>").arg(escapar(valor)), QStringLiteral("VALOR"));
-                bloque.add(inner + QStringLiteral("<TIPO>%1</TIPO>").arg(escapar(tipo)), QStringLiteral("TIPO"));
-                bloque.add(inner + QStringLiteral("<PX>%1</PX>").arg(escapar(strPropiedadObjeto(cam, QStringLiteral("PX")))),
+                bloque.add(inner + QStringLiteral("<VALOR>%1</VALOR>").arg(strEscaparXML(valor)), QStringLiteral("VALOR"));
+                bloque.add(inner + QStringLiteral("<TIPO>%1</TIPO>").arg(strEscaparXML(tipo)), QStringLiteral("TIPO"));
+                bloque.add(inner + QStringLiteral("<PX>%1</PX>").arg(strEscaparXML(strPropiedadObjeto(cam, QStringLiteral("PX")))),
                            QStringLiteral("PX"));
-                bloque.add(inner + QStringLiteral("<PY>%1</PY>").arg(escapar(strPropiedadObjeto(cam, QStringLiteral("PY")))),
+                bloque.add(inner + QStringLiteral("<PY>%1</PY>").arg(strEscaparXML(strPropiedadObjeto(cam, QStringLiteral("PY")))),
                            QStringLiteral("PY"));
                 bloque.add(QStringLiteral("   </PARTIDA>"));
             } else {

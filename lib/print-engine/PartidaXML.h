@@ -11,6 +11,7 @@
 
 #include "Collection.h"
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -20,6 +21,12 @@ class clsFicFC_XML;
 namespace B_FUN_IMAGEN {
 
 inline const QString kMarcaListaXML = QStringLiteral(">>>LIST-BOOKMARK<<<");
+
+// The text with "&", "<", ">", "'" and '"' as XML entities.
+QString strEscaparXML(const QString &p_strTexto);
+// A line as the bytes of the file's ISO-8859-1; a character outside it becomes a character
+// reference ("&#8364;").
+QByteArray bytesLineaXML(const QString &p_strLinea);
 
 // The value's type and form in the common format, from the partida type (see the table in the
 // source). An unknown type, or a date of a length other than 0, 8 or 10, is told in a box and

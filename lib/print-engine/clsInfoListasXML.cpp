@@ -38,25 +38,6 @@ int32_t numeroDeLinea(const Collection &p_colDatos, const QString &p_strClave)
     return numeroLeido(texto);
 }
 
-// A line of text as the file's ISO-8859-1, a character outside it as a character reference.
-QByteArray latin1(const QString &p_strLinea)
-{
-    QByteArray out;
-    out.reserve(p_strLinea.size());
-    for (qsizetype i = 0; i < p_strLinea.size(); ++i) {
-        const char32_t c = p_strLinea.at(i).isHighSurrogate() && i + 1 < p_strLinea.size()
-                               ? QChar::surrogateToUcs4(p_strLinea.at(i), p_strLinea.at(i + 1))
-                               : p_strLinea.at(i).unicode();
-        if (c > 0xFFFF)
-            ++i;
-        if (c <= 0xFF)
-            out += char(c);
-        else
-            out += "&#" + QByteArray::number(uint(c)) + ';';
-    }
-    return out;
-}
-
 }  // namespace
 
 bool clsInfoListasXML::booListaRegistrada(const QString &p_strId_Lista)
@@ -250,7 +231,7 @@ bool clsInfoListasXML::booGenerarDatosListas(const QString &p_strFicheroRIM_XML,
         if (ok)
             for (const auto &fila : filas)
                 for (const auto &l : helpers::coleccionDe(fila.value))
-                    salida.write(latin1(l.value.toString()) + (fin.isEmpty() ? QByteArray("\r\n") : fin));
+                    salida.write(B_FUN_IMAGEN::bytesLineaXML(l.value.toString()) + (fin.isEmpty() ? QByteArray("\r\n") : fin));
         m_colDatosListas.remove(id);
         m_colOrdenListas.removeAll(id);
     }

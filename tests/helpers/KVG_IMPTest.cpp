@@ -4,10 +4,12 @@
 #include "KVG_IMP.h"
 #include "SystemPrinter.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace {
 
@@ -79,17 +81,64 @@ TEST_F(HelpersPrint, WithoutAPrinterTheUserIsToldWhereThePdfWent)
         MovedHome moved;
         qputenv("HOME", path("casa").toUtf8());
         qputenv("XDG_CONFIG_HOME", path("casa/.config").toUtf8());
+        // Listings of earlier runs named after the seconds to come are never written over.
+        QDir().mkpath(path("casa/Documents"));
+        const QDateTime ahora = QDateTime::currentDateTime();
+        QStringList anteriores;
+        for (int s = 0; s < 30; ++s) {
+            anteriores << QStringLiteral("QORVA-%1.pdf").arg(ahora.addSecs(s).toString(QStringLiteral("yyyyMMdd-HHmmss")));
+            write(path("casa/Documents/") + anteriores.last(), "anterior");
+        }
         helpers::SystemPrinter &printer = helpers::SystemPrinter::instance();
         KVG_IMP::ImprimirCadena(false, "Listado sin impresora", 10);
         EXPECT_TRUE(m_box->shown().isEmpty());  // told once the listing is whole
         ASSERT_TRUE(printer.endDoc());
+        KVG_IMP::ImprimirCadena(false, "Segundo listado", 10);
+        ASSERT_TRUE(printer.endDoc());
+        for (const QString &anterior : anteriores)
+            EXPECT_EQ(read(path("casa/Documents/") + anterior), "anterior") << anterior.toStdString();
     }
 
-    const QStringList written = QDir(path("casa/Documents")).entryList({"QORVA-*.pdf"}, QDir::Files);
-    ASSERT_EQ(written.size(), 1);
-    ASSERT_EQ(m_box->shown().size(), 1);
-    EXPECT_TRUE(m_box->shown()[0].text.contains(path("casa/Documents/") + written[0])) << m_box->shown()[0].text;
-    EXPECT_TRUE(m_box->shown()[0].text.contains("PDF"));
+    QStringList written = QDir(path("casa/Documents")).entryList({"QORVA-*.pdf"}, QDir::Files);
+    QStringList nuevos;
+    for (const QString &f : written)
+        if (read(path("casa/Documents/") + f) != "anterior")
+            nuevos << f;
+    ASSERT_EQ(nuevos.size(), 2);
+    ASSERT_EQ(m_box->shown().size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(int(std::count_if(nuevos.begin(), nuevos.end(), [&](const QString &f) {
+                      return m_box->shown()[i].text.contains(path("casa/Documents/") + f);
+                  })),
+                  1)
+            << m_box->shown()[i].text;
+        EXPECT_TRUE(m_box->shown()[i].text.contains("PDF"));
+    }
+    EXPECT_NE(m_box->shown()[0].text, m_box->shown()[1].text);
+}
+
+TEST_F(HelpersPrint, AJobFolderKeepsEveryDocumentInAFileOfItsOwn)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    helpers::SystemPrinter &printer = helpers::SystemPrinter::instance();
+    printer.setJobFolder(path("trabajos"));
+    for (const char *text : {"Primer trabajo", "Segundo trabajo"}) {
+        KVG_IMP::ImprimirCadena(false, text, 10);
+        ASSERT_TRUE(printer.endDoc());
+    }
+    // The output file still comes first.
+    printer.setOutputFile(path("unico.pdf"));
+    KVG_IMP::ImprimirCadena(false, "Al fichero", 10);
+    ASSERT_TRUE(printer.endDoc());
+    printer.setOutputFile({});
+    printer.setJobFolder({});
+
+    EXPECT_EQ(QDir(path("trabajos")).entryList(QDir::Files), (QStringList{"trabajo-001.pdf", "trabajo-002.pdf"}));
+    EXPECT_EQ(run("pdftotext", {path("trabajos/trabajo-001.pdf"), "-"}).trimmed(), "Primer trabajo");
+    EXPECT_EQ(run("pdftotext", {path("trabajos/trabajo-002.pdf"), "-"}).trimmed(), "Segundo trabajo");
+    EXPECT_EQ(run("pdftotext", {path("unico.pdf"), "-"}).trimmed(), "Al fichero");
+    EXPECT_TRUE(m_box->shown().isEmpty());
 }
 
 TEST_F(HelpersPrint, EndingWithoutADocumentPrintsNothing)

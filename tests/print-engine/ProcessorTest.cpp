@@ -160,7 +160,10 @@ TEST_F(ProcessorTest, closingAFileModeCopyRemovesItsFolderOnly)
 TEST_F(ProcessorTest, anXmlFileNameWithoutWriterRefusesTheStart)
 {
     const auto processor = parent();
-    EXPECT_FALSE(processor->objProcesadorImpresion_ModoFichero(QStringLiteral("I"), QString(), true, path(QStringLiteral("P.XML"))));
+    clsFicFC_XML_Fabrica::instalar([] { return std::unique_ptr<clsFicFC_XML>(); });
+    const auto copy = processor->objProcesadorImpresion_ModoFichero(QStringLiteral("I"), QString(), true, path(QStringLiteral("P.XML")));
+    clsFicFC_XML_Fabrica::instalar({});
+    EXPECT_FALSE(copy);
     EXPECT_TRUE(texts().join(u'|').contains(QStringLiteral("no hay ningún generador de XML instalado")));
     EXPECT_EQ(processor->colCarpetasTemporales.count(), 1);  // listed for removal
     processor->DestruirCarpetasTemporales();

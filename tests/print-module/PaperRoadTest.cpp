@@ -8,6 +8,7 @@
 #include "clsCompresorPkware.h"
 #include "clsPDF.h"
 #include "FuncionesEspecialesObjetos.h"
+#include "HojasImpresas.h"
 #include "PrintModuleFixture.h"
 #include "Registros349.h"
 #include "clsGestorMensajes.h"
@@ -21,10 +22,15 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <map>
 
 #include <type_traits>
 
 using namespace zhm;
+using namespace hojas;
 
 namespace {
 
@@ -374,84 +380,314 @@ TEST_F(PaperRoadTest, SymbolsThatCannotBeMadeWarnOrFailAndLeaveNoBitmap)
     }
 }
 
-// The text of one page of a PDF file, as a reader extracts it.
-QString textoPagina(const QString &pdf, int pagina)
+// A word of a PDF page as a reader finds it, its box in twips from the sheet's corner.
+struct Palabra {
+    QString texto;
+    QRectF caja;
+};
+
+QList<Palabra> palabrasPagina(const QString &pdf, int pagina)
 {
     QProcess proceso;
-    proceso.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(pagina),
+    proceso.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(pagina),
                                                 QStringLiteral("-l"), QString::number(pagina), pdf, QStringLiteral("-")});
     proceso.waitForFinished(60000);
-    return QString::fromUtf8(proceso.readAllStandardOutput());
+    const QString html = QString::fromUtf8(proceso.readAllStandardOutput());
+    static const QRegularExpression palabra(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QList<Palabra> resultado;
+    for (auto it = palabra.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        QString texto = m.captured(5);
+        texto.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+        texto.replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        resultado.append({texto, QRectF(QPointF(m.captured(1).toDouble() * 20, m.captured(2).toDouble() * 20),
+                                        QPointF(m.captured(3).toDouble() * 20, m.captured(4).toDouble() * 20))});
+    }
+    return resultado;
 }
 
-int paginasPDF(const QString &pdf)
+// One character of the forms' fixed-pitch 8-point font, in twips.
+constexpr double kCaracter = 96;
+
+// Whether `valor` is printed in the box of field `contador` of page `pagina` as the read
+// database defines it: its words in a row, starting (left-aligned), ending (right-aligned) or
+// centred within a character of where the field's width puts it, on the field's line.
+testing::AssertionResult enSuCaja(const QList<Palabra> &palabras, platform::Database &base, const QString &pagina,
+                                  int contador, const QString &valor)
 {
-    QProcess proceso;
-    proceso.start(QStringLiteral("pdfinfo"), {pdf});
-    proceso.waitForFinished(60000);
-    const QString info = QString::fromUtf8(proceso.readAllStandardOutput());
-    const qsizetype donde = info.indexOf(QStringLiteral("Pages:"));
-    return donde < 0 ? -1 : info.mid(donde + 6).section(u'\n', 0, 0).trimmed().toInt();
+    platform::RowReader fila = base.read(QStringLiteral("SELECT PX, PY, NUM, ALINEACION FROM MI_DEFIMP_CAMPOS WHERE "
+                                                        "ID_DOCUMENTO = 349 AND ID_PAGINA = %1 AND CONTADORPARTIDA = %2")
+                                             .arg(pagina)
+                                             .arg(contador));
+    if (!fila.next())
+        return testing::AssertionFailure() << "no field " << contador << " on page " << pagina.toStdString();
+    const double x = fila.text(0).toDouble(), y = fila.text(1).toDouble(), ancho = fila.text(2).toDouble() * kCaracter;
+    const QString alineacion = fila.text(3).trimmed().toUpper();
+    const QStringList partes = valor.split(u' ', Qt::SkipEmptyParts);
+    QStringList encontrados;  // where the value is, when not in its box
+    for (qsizetype i = 0; i + partes.size() <= palabras.size(); ++i) {
+        bool iguales = true;
+        QRectF caja;
+        for (qsizetype j = 0; j < partes.size() && iguales; ++j) {
+            iguales = palabras[i + j].texto == partes[j];
+            caja = j == 0 ? palabras[i].caja : caja.united(palabras[i + j].caja);
+        }
+        if (!iguales)
+            continue;
+        const double donde = alineacion == u"D" ? caja.right() - (x + ancho)
+                             : alineacion == u"C" ? caja.center().x() - (x + ancho / 2)
+                                                 : caja.left() - x;
+        if (std::abs(donde) <= kCaracter && caja.top() >= y - kCaracter && caja.bottom() <= y + 2 * kCaracter + 100)
+            return testing::AssertionSuccess();
+        encontrados << QStringLiteral("(%1, %2)-(%3, %4)").arg(caja.left()).arg(caja.top()).arg(caja.right()).arg(caja.bottom());
+    }
+    if (!encontrados.isEmpty())
+        return testing::AssertionFailure() << valor.toStdString() << " of field " << contador << " (" << x << ", " << y
+                                           << ", " << alineacion.toStdString() << ") found only at "
+                                           << encontrados.join(u' ').toStdString();
+    QStringList textos;
+    for (const Palabra &p : palabras)
+        textos << p.texto;
+    return testing::AssertionFailure() << valor.toStdString() << " is not on page " << pagina.toStdString() << ": "
+                                       << textos.join(u' ').toStdString();
 }
 
-TEST_F(PaperRoadTest, BothCopiesArePrintedWithTheirValuesSymbolsAndLabel)
-{
-    ASSERT_TRUE(m_errores.booAbrirFicErrores());
-    parametros("IDIOMA=C\r\nCopiasInteresado=1\r\nCOPIASADMINISTRACION=3\r\nSoloUnDocumento=X\r\nIMPRESORA=\r\n");
-    helpers::SystemPrinter &impresora = helpers::SystemPrinter::instance();
-    impresora.setPrinterList([] { return QStringList(); });
-    impresora.setOutputFile(path("formularios.pdf"));
-    auto p = presentacion();
-    p->dtbLectura = &readDatabase();
-    p->strCarpetaModulo = testsupport::distFile(QStringLiteral("MODIMP"));
-    p->strSelloElectronico = QStringLiteral("KVO4800000001");
-    ASSERT_TRUE(p->booAsignarValoresPorDefecto());
-    presentador(*p, 2011);
-    Collection pres = helpers::coleccionDe(p->objPresentador->colValores.item(QStringLiteral("PRESENTADOR")));
-    auto asignar = [&](Collection &instancia, const char *objeto, const char *propiedad, const Variant &valor) {
+// What a printed-forms test asks for: the copies, the language and whether there is a presenter.
+struct Impresion {
+    QByteArray copiasInteresado = "1";
+    QByteArray copiasAdministracion = "1";
+    QByteArray soloUnDocumento = "X";
+    QByteArray idioma = "C";
+    bool conPresentador = true;
+};
+
+const char *const kNifs[] = {"X1234567L", "B48000002", "Y7654321G"};
+
+// The PDF417 data of the i-th declaration: the last one needs several symbols.
+QByteArray lineasDeclaracion(int i) { return lineasPDF(i == 2 ? 250 : 20 + 10 * i); }
+
+class PrintedFormsTest : public PaperRoadTest {
+protected:
+    // Three declarations: an Ñ in a name, a representative, a substitutive mark written " s",
+    // rectifications; the presenter's record, when asked for, with a collective label's totals.
+    std::unique_ptr<clsPresentacion> presentacionImpresa(const Impresion &impresion)
+    {
+        parametros("IDIOMA=" + impresion.idioma + "\r\nCopiasInteresado=" + impresion.copiasInteresado
+                   + "\r\nCOPIASADMINISTRACION=" + impresion.copiasAdministracion + "\r\nSoloUnDocumento="
+                   + impresion.soloUnDocumento + "\r\nIMPRESORA=\r\n");
+        auto p = presentacion();
+        p->dtbLectura = &readDatabase();
+        p->strCarpetaModulo = testsupport::distFile(QStringLiteral("MODIMP"));
+        p->strSelloElectronico = QStringLiteral("KVO4800000001");
+        EXPECT_TRUE(p->booAsignarValoresPorDefecto());
+        if (impresion.conPresentador) {
+            presentador(*p, 2011);
+            Collection pres = helpers::coleccionDe(p->objPresentador->colValores.item(QStringLiteral("PRESENTADOR")));
+            asignar(pres, "PRESENTADOR", "NIF_PRESENTADOR", QStringLiteral("A48000001"));
+            asignar(pres, "PRESENTADOR", "FIRMA_LOCALIDAD_ADIC", QStringLiteral("Villa"));
+            asignar(pres, "PRESENTADOR", "FIRMA_FECHA_DIA_ADIC", Variant(int32_t(5)));
+            asignar(pres, "PRESENTADOR", "FIRMA_FECHA_MES_ADIC", QStringLiteral("marzo"));
+            asignar(pres, "PRESENTADOR", "FIRMA_FECHA_ANO_ADIC", Variant(int32_t(2011)));
+            asignar(pres, "PRESENTADOR", "COD_POSTAL_ADIC", Variant(int32_t(1234)));
+            asignar(pres, "PRESENTADOR", "TOT_DECLARANTES", Variant(int32_t(3)));
+            asignar(pres, "PRESENTADOR", "TOT_RELACIONES", Variant(int32_t(40)));
+        }
+        for (int i = 0; i < 3; ++i) {
+            declaracion(*p, QStringLiteral("1T"), QString::fromLatin1(kNifs[i]));
+            clsDeclaracion &d = *p->colDeclaraciones.back();
+            d.strReferencia = QStringLiteral("349000000000%1").arg(i + 1);
+            d.strFicheroPDF = path(QStringLiteral("KVP%1.TMP").arg(i + 1));
+            write(d.strFicheroPDF, lineasDeclaracion(i));
+            Collection dec = helpers::coleccionDe(d.objDeclarante->colValores.item(QStringLiteral("DECLARANTE")));
+            asignar(dec, "DECLARANTE", "NOMBRE_DECLARANTE",
+                    i == 0 ? QStringLiteral("IBARRA \u00d1U\u00d1EZ") : QStringLiteral("EMPRESA PRUEBA SA"));
+            asignar(dec, "DECLARANTE", "NUM_OPER_INTRA", Variant(int32_t(7)));
+            if (i == 0)
+                asignar(dec, "DECLARANTE", "NUM_OPER_INTRA_REC", Variant(int32_t(2)));
+            if (i == 1)
+                asignar(dec, "DECLARANTE", "DECL_SUSTITUTIVA", QStringLiteral(" s"));
+            if (i == 2)
+                asignar(dec, "DECLARANTE", "NOMBRE_REPRESENTANTE_ADIC", QStringLiteral("GARATE LEKUE MIREN"));
+        }
+        return p;
+    }
+    void asignar(Collection &instancia, const char *objeto, const char *propiedad, const Variant &valor)
+    {
         FuncionesEspecialesObjetos::booAsignar(m_objetos, QString::fromLatin1(objeto), QString::fromLatin1(propiedad), valor,
                                                instancia);
-    };
-    asignar(pres, "PRESENTADOR", "NIF_PRESENTADOR", QStringLiteral("A48000001"));
-    asignar(pres, "PRESENTADOR", "FIRMA_LOCALIDAD_ADIC", QStringLiteral("Villa"));
-    asignar(pres, "PRESENTADOR", "FIRMA_FECHA_DIA_ADIC", Variant(int32_t(5)));
-    asignar(pres, "PRESENTADOR", "FIRMA_FECHA_MES_ADIC", QStringLiteral("marzo"));
-    asignar(pres, "PRESENTADOR", "FIRMA_FECHA_ANO_ADIC", Variant(int32_t(2011)));
-    asignar(pres, "PRESENTADOR", "COD_POSTAL_ADIC", Variant(int32_t(1234)));
-    asignar(pres, "PRESENTADOR", "TOT_DECLARANTES", Variant(int32_t(3)));
-    asignar(pres, "PRESENTADOR", "TOT_RELACIONES", Variant(int32_t(40)));
-    const char *nifs[] = {"X1234567L", "B48000002", "Y7654321G"};
-    for (int i = 0; i < 3; ++i) {
-        declaracion(*p, QStringLiteral("1T"), QString::fromLatin1(nifs[i]));
-        clsDeclaracion &d = *p->colDeclaraciones.back();
-        d.strReferencia = QStringLiteral("349000000000%1").arg(i + 1);
-        d.strFicheroPDF = path(QStringLiteral("KVP%1.TMP").arg(i + 1));
-        write(d.strFicheroPDF, lineasPDF(20 + 10 * i));
-        Collection dec = helpers::coleccionDe(d.objDeclarante->colValores.item(QStringLiteral("DECLARANTE")));
-        asignar(dec, "DECLARANTE", "NOMBRE_DECLARANTE", i == 0 ? QStringLiteral("IBARRA \u00d1U\u00d1EZ") : QStringLiteral("EMPRESA PRUEBA SA"));
-        asignar(dec, "DECLARANTE", "DECL_SUSTITUTIVA", i == 1 ? QStringLiteral(" s") : QString());
     }
-    const bool impreso = p->booObtenerSalidas_Papel();
-    impresora.setOutputFile(QString());
-    impresora.setPrinterList({});
-    ASSERT_TRUE(impreso) << m_box->texts().join(u'|').toStdString();
-    // One job: the interested party's copy (presenter and three declarants), then one
-    // administration copy (presenter, three forms each with its symbol page) and the label.
-    const QString pdf = path("formularios.pdf");
-    ASSERT_EQ(paginasPDF(pdf), 4 + 1 + 3 * 2 + 1);
-    const QString primera = textoPagina(pdf, 1);
-    for (const char *texto : {"A48000001", "Villa, 5 de marzo de 2011", "01234", "KVO4800000001"})
-        EXPECT_TRUE(primera.contains(QString::fromUtf8(texto))) << texto << "\n" << primera.toStdString();
-    const QString declarante = textoPagina(pdf, 2);
-    EXPECT_TRUE(declarante.contains(QStringLiteral("X1234567L")));
-    EXPECT_TRUE(declarante.contains(QStringLiteral("IBARRA \u00d1U\u00d1EZ")));
-    EXPECT_TRUE(textoPagina(pdf, 8).contains(QStringLiteral("B48000002")));
-    const QString etiqueta = textoPagina(pdf, 12);
-    for (const char *texto : {"Taldekakoa / Colectiva", "44", "40"})
-        EXPECT_TRUE(etiqueta.contains(QString::fromUtf8(texto))) << texto << "\n" << etiqueta.toStdString();
-    // The symbols' bitmaps went with their pages.
+    // Prints the forms; every print job kept in a file of its own, in the order printed.
+    QStringList imprimir(clsPresentacion &p, bool &impreso)
+    {
+        helpers::SystemPrinter &impresora = helpers::SystemPrinter::instance();
+        impresora.setPrinterList([] { return QStringList(); });
+        QDir(path("trabajos")).removeRecursively();
+        impresora.setJobFolder(path("trabajos"));
+        impreso = p.booObtenerSalidas_Papel();
+        impresora.setJobFolder(QString());
+        impresora.setPrinterList({});
+        QStringList trabajos;
+        for (const QString &nombre : QDir(path("trabajos")).entryList(QDir::Files, QDir::Name))
+            trabajos << path(QStringLiteral("trabajos/") + nombre);
+        return trabajos;
+    }
+};
+
+TEST_F(PrintedFormsTest, EveryValueLandsInItsBoxAndTheSymbolsReadBackInBothLanguages)
+{
+    for (const char *idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        QFile::remove(path("errores.txt"));
+        ASSERT_TRUE(m_errores.booAbrirFicErrores());
+        Impresion impresion;
+        impresion.idioma = idioma;
+        impresion.copiasAdministracion = "3";
+        auto p = presentacionImpresa(impresion);
+        bool impreso = false;
+        const QStringList trabajos = imprimir(*p, impreso);
+        ASSERT_TRUE(impreso) << m_box->texts().join(u'|').toStdString();
+        // One job: the interested party's copy (presenter and three declarants), then one
+        // administration copy (presenter, three forms each with its symbol page) and the label.
+        ASSERT_EQ(trabajos.size(), 1);
+        const QString pdf = trabajos.first();
+        ASSERT_EQ(paginasPDF(pdf), 4 + 1 + 3 * 2 + 1);
+        auto &base = readDatabase();
+        const QList<Palabra> presentador = palabrasPagina(pdf, 1);
+        EXPECT_TRUE(enSuCaja(presentador, base, QStringLiteral("34911"), 3, QStringLiteral("A48000001")));
+        EXPECT_TRUE(enSuCaja(presentador, base, QStringLiteral("34911"), 411, QStringLiteral("Villa, 5 de marzo de 2011")));
+        EXPECT_TRUE(enSuCaja(presentador, base, QStringLiteral("34911"), 33, QStringLiteral("01234")));
+        EXPECT_TRUE(enSuCaja(presentador, base, QStringLiteral("34911"), 413, QStringLiteral("KVO4800000001")));
+        EXPECT_TRUE(enSuCaja(presentador, base, QStringLiteral("34911"), 8, QStringLiteral("3")));
+        EXPECT_TRUE(enSuCaja(presentador, base, QStringLiteral("34911"), 9, QStringLiteral("40")));
+        EXPECT_TRUE(enSuCaja(presentador, base, QStringLiteral("34911"), 403, QStringLiteral("X")));
+        const QList<Palabra> primero = palabrasPagina(pdf, 2);
+        EXPECT_TRUE(enSuCaja(primero, base, QStringLiteral("34901"), 103, QStringLiteral("X1234567L")));
+        EXPECT_TRUE(enSuCaja(primero, base, QStringLiteral("34901"), 104, QStringLiteral("IBARRA \u00d1U\u00d1EZ")));
+        EXPECT_TRUE(enSuCaja(primero, base, QStringLiteral("34901"), 111, QStringLiteral("2")));
+        EXPECT_TRUE(enSuCaja(primero, base, QStringLiteral("34901"), 406, QStringLiteral("X")));
+        // The substitutive mark written " s" is read as "S"; the representative signs.
+        const QList<Palabra> segundo = palabrasPagina(pdf, 3);
+        EXPECT_TRUE(enSuCaja(segundo, base, QStringLiteral("34901"), 401, QStringLiteral("X")));
+        const QList<Palabra> tercero = palabrasPagina(pdf, 4);
+        EXPECT_TRUE(enSuCaja(tercero, base, QStringLiteral("34901"), 410, QStringLiteral("GARATE LEKUE MIREN")));
+        EXPECT_FALSE(enSuCaja(tercero, base, QStringLiteral("34901"), 401, QStringLiteral("X")));
+        // The administration's copy: its mark, each form followed by its symbols.
+        EXPECT_TRUE(enSuCaja(palabrasPagina(pdf, 5), base, QStringLiteral("34911"), 402, QStringLiteral("X")));
+        for (int i = 0; i < 3; ++i) {
+            const int forma = 6 + 2 * i;
+            EXPECT_TRUE(enSuCaja(palabrasPagina(pdf, forma), base, QStringLiteral("34901"), 402, QStringLiteral("X")));
+            const QList<Palabra> hoja = palabrasPagina(pdf, forma + 1);
+            EXPECT_TRUE(enSuCaja(hoja, base, QStringLiteral("34902"), 103, QString::fromLatin1(kNifs[i])));
+            const SimbolosLeidos leidos = simbolosDePagina(pdf, forma + 1, path(QStringLiteral("hoja%1").arg(forma + 1)));
+            ASSERT_GE(leidos.simbolos, i == 2 ? 2 : 1) << "page " << forma + 1;
+            EXPECT_TRUE(leidos.secuenciaEntera) << leidos.traza;
+            write(path("simbolos.bin"), leidos.bytes);
+            ASSERT_TRUE(clsCompresorPkware().bPKWExtract(path("simbolos.bin"), path("expandido.bin")));
+            const QByteArray expandido = read(path("expandido.bin"));
+            EXPECT_TRUE(expandido.startsWith("KVOTARSEN"));
+            EXPECT_EQ(expandido.mid(100), lineasDeclaracion(i)) << "declaration " << i + 1;
+        }
+        const QList<Palabra> etiqueta = palabrasPagina(pdf, 12);
+        EXPECT_TRUE(enSuCaja(etiqueta, base, QStringLiteral("34904"), 508, QStringLiteral("Taldekakoa / Colectiva")));
+        EXPECT_TRUE(enSuCaja(etiqueta, base, QStringLiteral("34904"), 512, QStringLiteral("44")));
+        EXPECT_TRUE(enSuCaja(etiqueta, base, QStringLiteral("34904"), 510, QStringLiteral("3")));
+        EXPECT_TRUE(enSuCaja(etiqueta, base, QStringLiteral("34904"), 511, QStringLiteral("40")));
+        // The period in the run's language, on the form and on the label.
+        const QString periodo = m_mensajes.strMensaje(QStringLiteral("288"), QStringLiteral("MEN"), QString::fromLatin1(idioma));
+        EXPECT_TRUE(enSuCaja(primero, base, QStringLiteral("34901"), 412, periodo));
+        // The symbols' bitmaps went with their pages.
+        EXPECT_TRUE(temporales().filter(QStringLiteral("KVO")).isEmpty()) << temporales().join(u' ').toStdString();
+        EXPECT_TRUE(erroresEscritos().isEmpty());
+    }
+}
+
+TEST_F(PrintedFormsTest, CopyCountsGiveTheirPrintJobsAndPages)
+{
+    struct Caso {
+        const char *interesado;
+        const char *administracion;
+        const char *soloUnDocumento;
+        bool conPresentador;
+        std::vector<int> paginas;  // of each print job, in order
+    };
+    // A copy of the interested party has 4 pages with the presenter; the administration's adds
+    // a symbol page to each form and the label (8); without a presenter 3 and 7.
+    const Caso casos[] = {
+        {"0", "1", "", true, {8}},
+        {"1", "3", "x", true, {4, 8}},
+        {"2", "0", "X", true, {8}},
+        {"2", "1", "", true, {4, 4, 8}},
+        {"0", "0", "X", true, {}},
+        {"1", "1", "X", false, {3 + 7}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(std::string(caso.interesado) + "/" + caso.administracion + "/" + caso.soloUnDocumento
+                     + (caso.conPresentador ? "" : " without presenter"));
+        Impresion impresion;
+        impresion.copiasInteresado = caso.interesado;
+        impresion.copiasAdministracion = caso.administracion;
+        impresion.soloUnDocumento = caso.soloUnDocumento;
+        impresion.conPresentador = caso.conPresentador;
+        auto p = presentacionImpresa(impresion);
+        bool impreso = false;
+        const QStringList trabajos = imprimir(*p, impreso);
+        ASSERT_TRUE(impreso) << m_box->texts().join(u'|').toStdString();
+        std::vector<int> paginas;
+        for (const QString &trabajo : trabajos)
+            paginas.push_back(paginasPDF(trabajo));
+        EXPECT_EQ(paginas, caso.paginas);
+        if (trabajos.isEmpty() || QByteArray(caso.administracion) == "0")
+            continue;
+        // The label ends the administration's copy: collective from the presenter, else
+        // individual from the first declaration (7 operations and 2 rectifications).
+        const QList<Palabra> etiqueta = palabrasPagina(trabajos.last(), paginas.back());
+        auto &base = readDatabase();
+        const QString pagina = QStringLiteral("34904");
+        if (caso.conPresentador) {
+            EXPECT_TRUE(enSuCaja(etiqueta, base, pagina, 508, QStringLiteral("Taldekakoa / Colectiva")));
+            EXPECT_TRUE(enSuCaja(etiqueta, base, pagina, 504, QStringLiteral("A48000001")));
+        } else {
+            EXPECT_TRUE(enSuCaja(etiqueta, base, pagina, 508, QStringLiteral("Banakoa / Individual")));
+            EXPECT_TRUE(enSuCaja(etiqueta, base, pagina, 509, QStringLiteral("Normala / Normal")));
+            EXPECT_TRUE(enSuCaja(etiqueta, base, pagina, 504, QStringLiteral("X1234567L")));
+            EXPECT_TRUE(enSuCaja(etiqueta, base, pagina, 505, QStringLiteral("IBARRA \u00d1U\u00d1EZ")));
+            EXPECT_TRUE(enSuCaja(etiqueta, base, pagina, 510, QStringLiteral("1")));
+            EXPECT_TRUE(enSuCaja(etiqueta, base, pagina, 511, QStringLiteral("9")));
+            EXPECT_TRUE(enSuCaja(etiqueta, base, pagina, 512, QStringLiteral("10")));
+        }
+    }
     EXPECT_TRUE(temporales().filter(QStringLiteral("KVO")).isEmpty()) << temporales().join(u' ').toStdString();
-    EXPECT_TRUE(erroresEscritos().isEmpty());
+}
+
+TEST_F(PrintedFormsTest, ADocumentTheEngineLeftIncompleteIsNotPrintedAndFailsTheRun)
+{
+    // A copy of the read database whose presenter page has one more field, of a counter that no
+    // instance gives.
+    ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAR10.MDB")), path("lectura.mdb")));
+    QFile::setPermissions(path("lectura.mdb"), QFile::ReadOwner | QFile::WriteOwner);
+    platform::EngineError error;
+    auto lectura = platform::Database::open(path("lectura.mdb"), false, false, error);
+    ASSERT_TRUE(lectura) << error.description.toStdString();
+    ASSERT_EQ(lectura->execute(QStringLiteral("INSERT INTO MI_DEFIMP_CAMPOS (ID_DOCUMENTO, ID_PAGINA, ORDEN, CONTADORPARTIDA, PX, PY, NUM, "
+                                    "TIPO, ALINEACION, VITAL, TABLA) VALUES (349, 34911, 999, 999, 900, 16000, 5, 'TXT', 'I', "
+                                    "'N', 'N')")),
+              1);
+    ASSERT_EQ(lectura->execute(QStringLiteral("INSERT INTO \"PARTIDAS MAESTRO\" (CONTADOR, ORDEN, PARTIDA, TIPO) VALUES (999, 999, 999, 'N')")),
+              1);
+    ASSERT_TRUE(m_errores.booAbrirFicErrores());
+    Impresion impresion;
+    impresion.copiasAdministracion = "0";
+    auto p = presentacionImpresa(impresion);
+    p->dtbLectura = lectura.get();
+    bool impreso = true;
+    const QStringList trabajos = imprimir(*p, impreso);
+    EXPECT_FALSE(impreso) << m_box->texts().join(u'|').toStdString();
+    EXPECT_TRUE(trabajos.isEmpty()) << trabajos.join(u' ').toStdString();
+    const QStringList errores = erroresEscritos();
+    ASSERT_FALSE(errores.isEmpty());
+    EXPECT_TRUE(errores.first().contains(QStringLiteral(" 409 GRV "))) << errores.join(u'\n').toStdString();
+    EXPECT_TRUE(errores.join(u' ').contains(QStringLiteral("999"))) << errores.join(u'\n').toStdString();
 }
 
 }  // namespace

@@ -54,6 +54,18 @@ inline const QString kNifDeclarante3 = QStringLiteral("B48000020");
 inline const QString kNifPersona = QStringLiteral("12345678Z");
 inline const QString kNifExtranjero = QStringLiteral("X1234567L");
 
+// A legal person's tax number of province 48 with its check digit, one for each number.
+inline QString cif(int numero)
+{
+    const QString digitos = QStringLiteral("48%1").arg(numero, 5, 10, QLatin1Char('0'));
+    int suma = 0;
+    for (int i = 0; i < digitos.size(); ++i) {
+        const int d = digitos[i].digitValue();
+        suma += i % 2 == 0 ? (2 * d) / 10 + (2 * d) % 10 : d;
+    }
+    return u'B' + digitos + QString::number((10 - suma % 10) % 10);
+}
+
 inline QString numero(qint64 valor, int ancho) { return QStringLiteral("%1").arg(valor, ancho, 10, QLatin1Char('0')); }
 
 // The "1" and "8" records of a declaration of exercise 2011, first quarter, whose declared

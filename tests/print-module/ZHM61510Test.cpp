@@ -1,7 +1,9 @@
 // Runs of the real print module: the program is copied into a temporary MODIMP beside a copy of
 // the built read database and started with a parameter file, as the main program starts it.
 // Nothing waits on a window: the runs are headless and time-limited.
+#include "HojasImpresas.h"
 #include "PrintModuleFixture.h"
+#include "clsCompresorPkware.h"
 #include "Registros349.h"
 #include "Unprivileged.h"
 
@@ -141,6 +143,95 @@ TEST_F(ZHM61510Test, AGoodFileEndsDoneWithTheReferenceAndExitZero)
     }
     EXPECT_EQ(read(path("inst/MODIMP/KVOERR.TXT")), read(path("errores.txt")));
     EXPECT_EQ(QFileInfo(path("errores.txt")).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+}
+
+TEST_F(ZHM61510Test, ThePaperRoadCopiesTheSupportAndPrintsEveryCopyToItsOwnJob)
+{
+    instalar(false);
+    // The forms' pictures beside the program, as the installation puts them.
+    const QDir formularios(testsupport::distFile(QStringLiteral("MODIMP/_WMF")));
+    ASSERT_TRUE(QDir().mkpath(path("inst/MODIMP/_WMF")));
+    for (const QString &forma : formularios.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(formularios.filePath(forma), path("inst/MODIMP/_WMF/") + forma));
+    ASSERT_TRUE(QDir().mkpath(path("soportes")));
+    // A presenter and two declarations: an Ñ in a name, amounts ending in 49 and 50 cents.
+    const QString datos = presentador(2, 3)
+                          + declarante(kNifDeclarante1, QStringLiteral("REF0000000001"), 2, 12349 + 10050, 0, 0,
+                                       {{18, QStringLiteral("IBARRA \u00d1U\u00d1EZ MIREN")}}, {{18, QStringLiteral("IBARRA \u00d1U\u00d1EZ MIREN")}})
+                          + operacion(kNifDeclarante1, 12349) + QStringLiteral("\r\n") + operacion(kNifDeclarante1, 10050)
+                          + QStringLiteral("\r\n") + declaracion(kNifDeclarante2, QStringLiteral("REF0000000002"));
+    write(path("datos.txt"), platform::toAnsi(datos));
+    qputenv("QORVA_PRINT_JOBS_DIR", path("trabajos").toUtf8());
+    const Ejecucion run = ejecutar(parametros({{QStringLiteral("Unidad"), path("soportes")}}));
+    qunsetenv("QORVA_PRINT_JOBS_DIR");
+    EXPECT_EQ(run.salida, 0) << run.errores.toStdString();
+    QStringList textos;
+    for (const Linea &linea : run.lineas)
+        textos << linea.codigo + u' ' + linea.texto;
+    ASSERT_EQ(run.codigos(), (QStringList{QStringLiteral("094"), QStringLiteral("098")})) << textos.join(u'|').toStdString();
+
+    // The support file under its collective name: the presenter's record marked as a copy
+    // made with the program, then each declaration's lines; no "6" line.
+    const QStringList soportes = QDir(path("soportes")).entryList(QDir::Files);
+    ASSERT_EQ(soportes, QStringList{QStringLiteral("CE2011_T01cE000001")});
+    const QByteArray soporte = read(path("soportes/") + soportes.first());
+    QList<QByteArray> registros = soporte.split('\n');
+    EXPECT_TRUE(registros.takeLast().isEmpty()) << "the last record ends its line";
+    QByteArray tipos;
+    for (const QByteArray &registro : registros) {
+        EXPECT_TRUE(registro.endsWith('\r'));
+        tipos += registro.left(1);
+    }
+    EXPECT_EQ(tipos, "012212");
+    ASSERT_EQ(registros.size(), 6);
+    EXPECT_EQ(registros[0].at(57), 'C');
+    EXPECT_EQ(registros[1].mid(17, 18), "IBARRA \xD1U\xD1" "EZ MIREN") << "Windows-1252";
+
+    // Each copy a print job of its own: the interested party's (presenter and two forms), then
+    // the administration's (presenter, two forms with their symbol pages, the label).
+    const QStringList trabajos = QDir(path("trabajos")).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(trabajos, (QStringList{QStringLiteral("trabajo-001.pdf"), QStringLiteral("trabajo-002.pdf")}));
+    EXPECT_EQ(hojas::paginasPDF(path("trabajos/trabajo-001.pdf")), 3);
+    EXPECT_EQ(hojas::paginasPDF(path("trabajos/trabajo-002.pdf")), 6);
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2"),
+                                              path("trabajos/trabajo-002.pdf"), QStringLiteral("-")});
+    texto.waitForFinished(60000);
+    const QString forma = QString::fromUtf8(texto.readAllStandardOutput());
+    EXPECT_TRUE(forma.contains(kNifDeclarante1)) << forma.toStdString();
+    EXPECT_TRUE(forma.contains(QStringLiteral("IBARRA \u00d1U\u00d1EZ MIREN"))) << forma.toStdString();
+
+    // The first declaration's symbols, read from its printed page and expanded: the control
+    // record, then the declaration's lines.
+    const hojas::SimbolosLeidos leidos = hojas::simbolosDePagina(path("trabajos/trabajo-002.pdf"), 3, path("hoja3"));
+    ASSERT_GE(leidos.simbolos, 1);
+    EXPECT_TRUE(leidos.secuenciaEntera) << leidos.traza;
+    write(path("simbolos.bin"), leidos.bytes);
+    ASSERT_TRUE(clsCompresorPkware().bPKWExtract(path("simbolos.bin"), path("expandido.bin")));
+    const QByteArray expandido = read(path("expandido.bin"));
+    EXPECT_TRUE(expandido.startsWith("KVOTARSEN"));
+    const QList<QByteArray> lineas = expandido.mid(100).split('\n');
+    ASSERT_EQ(lineas.size(), 4) << expandido.toStdString();
+    EXPECT_TRUE(lineas[3].isEmpty());
+    struct Campo {
+        int linea, inicio;
+        QByteArray valor;
+    };
+    const Campo campos[] = {
+        {0, 0, "1"}, {0, 1, "B48000004"}, {0, 10, QByteArray("IBARRA \xA5U\xA5" "EZ MIREN").leftJustified(40)},  // CP850
+        {0, 50, "2011"}, {0, 54, "1T"}, {0, 56, "000000002"}, {0, 65, "000000000022399"},
+        {1, 0, "2"}, {1, 1, "FR"}, {1, 3, "12345678901    "}, {1, 18, QByteArray("SOCIETE ESSAI").leftJustified(40)},
+        {1, 58, "E"}, {1, 59, "0000000012349"}, {2, 0, "2"}, {2, 59, "0000000010050"},
+    };
+    for (const Campo &campo : campos)
+        EXPECT_EQ(lineas[campo.linea].mid(campo.inicio, campo.valor.size()), campo.valor)
+            << "line " << campo.linea << " at " << campo.inicio;
+    for (const QByteArray &linea : lineas.mid(0, 3))
+        EXPECT_TRUE(linea.endsWith('\r'));
+
+    // Nothing of the taxpayer's is left in the temporary folder.
+    EXPECT_TRUE(QDir(path("temp")).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
+        << QDir(path("temp")).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).join(u' ').toStdString();
 }
 
 TEST_F(ZHM61510Test, OutputRoadsAndEarlyEndsGiveTheirClosingLinesAndExitCodes)

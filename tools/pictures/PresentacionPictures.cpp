@@ -5,12 +5,14 @@
 #include "FormaPago.h"
 #include "KVG_FINI.h"
 #include "Pictures.h"
+#include "TestSupport.h"
 #include "UserFolders.h"
 #include "clsGesPresentacion.h"
 #include "frmProgreso.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -36,6 +38,8 @@ TEST(PresentacionPictures, everyDialogInBothLanguages)
     QTemporaryDir dir;
     testsupport::UserFolders carpetas(dir.path());
     const QString carpeta = pictures::folder();
+    for (const char *base : {"QORVAR10.MDB", "QORVAW10.MDB"})
+        ASSERT_TRUE(QFile::copy(testsupport::distFile(QString::fromLatin1(base)), dir.filePath(QString::fromLatin1(base))));
     auto ruta = [&](const char *nombre, const QString &idioma) {
         return QStringLiteral("%1/%2-%3.png").arg(carpeta, QString::fromLatin1(nombre), idioma);
     };
@@ -60,12 +64,23 @@ TEST(PresentacionPictures, everyDialogInBothLanguages)
         progreso.Avanzar(QStringLiteral("SOCIETE LUMIERE"));
         progreso.grab().save(ruta("frmProgreso", idioma));
         progreso.Descargar();
-        F_TELVORA portal;
+        // The portal offer as the manager makes it: its texts come from the manager's messages.
+        clsGesPresentacion cargado;
+        cargado.strIdioma = idioma;
+        cargado.strModelo = QStringLiteral("349");
+        cargado.strBD = dir.filePath(QStringLiteral("QORVAW10.MDB"));
+        cargado.strConsulta = QStringLiteral("LST06");
+        cargado.strFicConfiguracion = dir.filePath(QStringLiteral("t.ini"));
+        ASSERT_TRUE(cargado.booCargarConfiguracion(dir.filePath(QStringLiteral("QORVAR10.MDB"))));
         QTimer::singleShot(100, [&] {
-            portal.grab().save(ruta("F_TELVORA", idioma));
-            portal.close();
+            for (QWidget *ventana : QApplication::topLevelWidgets()) {
+                if (ventana->objectName() == u"F_TELVORA" && ventana->isVisible()) {
+                    ventana->grab().save(ruta("F_TELVORA", idioma));
+                    ventana->close();
+                }
+            }
         });
-        portal.booConectarTelvora(idioma, QString(), QString(), QString(), dir.filePath(QStringLiteral("t.ini")));
+        cargado.booMostrarConexionTelvora();
         F_CAMBIARFP cambio;
         cambio.objGesPresentacion = &gestor;
         cambio.booDomiciliacion = true;

@@ -31,6 +31,14 @@ clsInterfazAlmacDAO36 &escritura() { return requerido(QORVA_MAIN::objBDEscritura
 clsGestorValidar349 &validador() { return requerido(QORVA_MAIN::objGestorValidar349); }
 clsGestorErrores &errores() { return requerido(QORVA_MAIN::objGestorErrores); }
 
+std::shared_ptr<clsListaErrores> nuevaListaErrores()
+{
+    auto lista = errores().objCrearListaErrores();
+    if (!lista)
+        throw RunError::fromNumber(91);
+    return lista;
+}
+
 platform::Database &baseEscritura()
 {
     platform::Database *bd = escritura().Dtb();

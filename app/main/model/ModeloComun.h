@@ -21,6 +21,7 @@
 #include "Collection.h"
 #include "Currency.h"
 #include "MessageBox.h"
+#include "RunError.h"
 #include "SentenciaSQL.h"
 #include "StorageEngine.h"
 
@@ -41,6 +42,7 @@ class clsInterfazAlmacDAO36;
 class clsgestorObjetos;
 class clsGestorValidar349;
 class clsGestorErrores;
+class clsListaErrores;
 
 namespace modelo {
 
@@ -52,6 +54,15 @@ platform::Database &baseEscritura();
 clsGestorValidar349 &validador();
 clsGestorErrores &errores();
 Collection lista(const QString &p_strNombre);
+// A new list of the error manager (91 when it makes none).
+std::shared_ptr<clsListaErrores> nuevaListaErrores();
+// The error tree of a presentation or import manager (91 when it has none).
+template <class Gestor> auto &arbolErrores(Gestor &p_Gestor)
+{
+    if (!p_Gestor.objArbolErrores)
+        throw RunError::fromNumber(91);
+    return *p_Gestor.objArbolErrores;
+}
 
 // One step of a trapping member: a failure thrown inside it is shown in an information box
 // titled `p_strTitulo`; otherwise the step answers its own outcome (a failure that someone

@@ -6,6 +6,7 @@
 #include "HelperSupport.h"
 #include "KVG_FOR.h"
 #include "MessageBox.h"
+#include "ModeloComun.h"
 #include "QORVA_MAIN.h"
 #include "RunError.h"
 #include "StorageEngine.h"
@@ -28,13 +29,6 @@ QString campo(const Collection &p_Fila, const char *p_strCampo)
 Collection instancia(const Collection &p_Datos, const char *p_strObjeto)
 {
     return helpers::coleccionDe(p_Datos.item(QString::fromLatin1(p_strObjeto)));
-}
-
-platform::Database &bdEscritura()
-{
-    if (!QORVA_MAIN::objBDEscritura || !QORVA_MAIN::objBDEscritura->Dtb())
-        throw RunError::fromNumber(424);
-    return *QORVA_MAIN::objBDEscritura->Dtb();
 }
 
 // The identity of a declaration, from a selected row or a data set.
@@ -235,7 +229,7 @@ bool ClsPresentacion::booActualizarTabla(const Collection &p_colDeclaraciones, c
     const QString fecha = ahora.date().toString(QStringLiteral("dd/MM/yyyy"));
     const QString hora = ahora.time().toString(QStringLiteral("HH:mm:ss"));
     return helpers::atrapar(titulo, [&] {
-        platform::Database &bd = bdEscritura();
+        platform::Database &bd = modelo::baseEscritura();
         platform::Transaction transaccion(bd);
         for (const Identidad &id : ids) {
             const int cambiadas = bd.execute(QStringLiteral("UPDATE DECLARACIONES SET FECHA = ?, HORA = ?, DESTINO = ? "
@@ -291,7 +285,7 @@ bool ClsPresentacion::booGrabarMarcas()
     if (m_Marcas.empty())
         return true;
     const bool correcto = helpers::atrapar(QStringLiteral("Actualizar Marca Error"), [&] {
-        platform::Database &bd = bdEscritura();
+        platform::Database &bd = modelo::baseEscritura();
         platform::Transaction transaccion(bd);
         for (const Marca &m : m_Marcas) {
             if (m.rectificacion)

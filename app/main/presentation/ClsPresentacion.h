@@ -116,8 +116,8 @@ private:
     bool booCrearRegistrosDeclaracion(Collection &p_colDeclaracion, QStringList &p_Registros,
                                       const QString &p_strLocalidad, const QString &p_strFecha,
                                       const QString &p_strIdioma, const QString &p_strNif, const QString &p_strTipo);
-    bool booCrearRegistroOperacion(const Collection &p_Operacion, QStringList &p_Registros, const QString &p_strNif,
-                                   int32_t p_lngEjercicio);
+    bool booCrearRegistroOperacion(const Collection &p_Operacion, QStringList &p_Registros,
+                                   const Collection &p_MacDeclaracion);
     bool booCrearRegistroRectificacion(Collection &p_Rectificacion, QStringList &p_Registros,
                                        const QString &p_strNif, int32_t p_lngEjercicio);
     bool booCargarMAC(const Collection &p_Instancia, const QString &p_strObjeto, Collection &p_MAC);

@@ -7,19 +7,13 @@
 #include "HelperSupport.h"
 #include "KVG_FOR.h"
 #include "MessageBox.h"
+#include "ModeloComun.h"
 #include "QORVA_MAIN.h"
 #include "RunError.h"
 #include "clsProcesadorFicheros.h"
 #include "clsgestorObjetos.h"
 
 namespace {
-
-clsgestorObjetos &objetos()
-{
-    if (!QORVA_MAIN::objGestorObjetos)
-        throw RunError::fromNumber(424);
-    return *QORVA_MAIN::objGestorObjetos;
-}
 
 clsProcesadorFicheros &procesador()
 {
@@ -42,7 +36,7 @@ QString texto(const Collection &p_Instancia, const char *p_strPropiedad)
 void asignar(const QString &p_strObjeto, const char *p_strPropiedad, const Variant &p_valor, Collection &p_Instancia)
 {
     const QString propiedad = QString::fromLatin1(p_strPropiedad);
-    objetos().AsignarValor(p_strObjeto, propiedad, p_valor, p_Instancia);
+    modelo::objetos().AsignarValor(p_strObjeto, propiedad, p_valor, p_Instancia);
     if (!p_Instancia.item(propiedad).sameAs(p_valor))
         throw RunError(13, p_strObjeto + u'.' + propiedad);
 }
@@ -69,12 +63,12 @@ const std::vector<std::pair<QString, QString>> &ClsPresentacion::propiedadesCent
         return m_centimos[size_t(indice)];
     std::vector<std::pair<QString, QString>> lista;
     Collection propiedades;
-    objetos().ObtenerListaPropiedades(p_strObjeto, propiedades);
+    modelo::objetos().ObtenerListaPropiedades(p_strObjeto, propiedades);
     for (const Collection::Entry &e : propiedades) {
         const QString propiedad = e.value.toString();
-        if (objetos().strTag(p_strObjeto, propiedad) == u"CENT")
+        if (modelo::objetos().strTag(p_strObjeto, propiedad) == u"CENT")
             lista.emplace_back(propiedad, QStringLiteral("K_") +
-                                              QString::number(objetos().lngContador(p_strObjeto, propiedad)));
+                                              QString::number(modelo::objetos().lngContador(p_strObjeto, propiedad)));
     }
     m_objetosCentimos << p_strObjeto;
     m_centimos.push_back(std::move(lista));
@@ -87,13 +81,13 @@ const std::vector<ClsPresentacion::Etiqueta> &ClsPresentacion::etiquetasRectific
         return m_etiquetas;
     const QString objeto = QStringLiteral("RECTIFICACION");
     Collection propiedades;
-    objetos().ObtenerListaPropiedades(objeto, propiedades);
+    modelo::objetos().ObtenerListaPropiedades(objeto, propiedades);
     for (const Collection::Entry &e : propiedades) {
         const QString propiedad = e.value.toString();
-        const QString tag = objetos().strTag(objeto, propiedad);
+        const QString tag = modelo::objetos().strTag(objeto, propiedad);
         if (tag.startsWith(QLatin1String("RD_")) || tag.startsWith(QLatin1String("RR_")))
             m_etiquetas.push_back(
-                {tag, QStringLiteral("K_") + QString::number(objetos().lngContador(objeto, propiedad))});
+                {tag, QStringLiteral("K_") + QString::number(modelo::objetos().lngContador(objeto, propiedad))});
     }
     m_booEtiquetasCargadas = true;
     return m_etiquetas;
@@ -102,7 +96,7 @@ const std::vector<ClsPresentacion::Etiqueta> &ClsPresentacion::etiquetasRectific
 bool ClsPresentacion::booCargarMAC(const Collection &p_Instancia, const QString &p_strObjeto, Collection &p_MAC)
 {
     return helpers::atrapar(QStringLiteral("Cargar MAC"), [&] {
-        if (!objetos().booObtenerMAC_FIC(p_Instancia, p_strObjeto, p_MAC, false))
+        if (!modelo::objetos().booObtenerMAC_FIC(p_Instancia, p_strObjeto, p_MAC, false))
             throw RunError(5, QStringLiteral("MAC ") + p_strObjeto);
         for (const auto &[propiedad, clave] : propiedadesCentimos(p_strObjeto)) {
             if (const Variant *valor = p_MAC.find(clave))
@@ -289,10 +283,23 @@ bool ClsPresentacion::booCrearRegistrosDeclaracion(Collection &p_colDeclaracion,
             rectificaciones = instancia(p_colDeclaracion, QStringLiteral("RECTIFICACIONES"));
         }))
         return false;
+    // What every operation record takes from the declaration is loaded once for all of them.
+    Collection macDeclaracion;
+    if (operaciones.count() > 0) {
+        Collection r2;
+        if (!helpers::atrapar(titulo, [&] {
+                if (!modelo::objetos().booCrearObjeto(kR2, r2))
+                    throw RunError(5, kR2);
+                asignar(kR2, "NIF_DECL", p_strNif, r2);
+                asignar(kR2, "EJER_DECL", ejercicio, r2);
+            }) ||
+            !booCargarMAC(r2, kR2, macDeclaracion))
+            return false;
+    }
     for (const Collection::Entry &e : operaciones) {
         bool bien = false;
         helpers::atrapar(titulo, [&] {
-            bien = booCrearRegistroOperacion(helpers::coleccionDe(e.value), p_Registros, p_strNif, ejercicio);
+            bien = booCrearRegistroOperacion(helpers::coleccionDe(e.value), p_Registros, macDeclaracion);
         });
         if (!bien)
             correcto = false;
@@ -312,19 +319,20 @@ bool ClsPresentacion::booCrearRegistrosDeclaracion(Collection &p_colDeclaracion,
 }
 
 bool ClsPresentacion::booCrearRegistroOperacion(const Collection &p_Operacion, QStringList &p_Registros,
-                                                const QString &p_strNif, int32_t p_lngEjercicio)
+                                                const Collection &p_MacDeclaracion)
 {
-    Collection r2;
-    if (!helpers::atrapar(QStringLiteral("Crear registro declaración"), [&] {
-            if (!objetos().booCrearObjeto(kR2, r2))
-                throw RunError(5, kR2);
-            asignar(kR2, "NIF_DECL", p_strNif, r2);
-            asignar(kR2, "EJER_DECL", p_lngEjercicio, r2);
+    Collection mac;
+    mac.reserve(p_MacDeclaracion.count() + 32);
+    if (!booCargarMAC(p_Operacion, QStringLiteral("OPERACION"), mac))
+        return false;
+    // A counter that both objects give is a fault of their definitions, as when loading both.
+    if (!helpers::atrapar(QStringLiteral("Cargar MAC"), [&] {
+            for (const Collection::Entry &e : p_MacDeclaracion)
+                if (!mac.tryAdd(e.value, e.key))
+                    throw RunError(kErrDuplicateKey, e.key);
         }))
         return false;
-    Collection mac;
-    return booCargarMAC(p_Operacion, QStringLiteral("OPERACION"), mac) && booCargarMAC(r2, kR2, mac) &&
-           booGenerar(QStringLiteral("2"), mac, p_Registros);
+    return booGenerar(QStringLiteral("2"), mac, p_Registros);
 }
 
 bool ClsPresentacion::booCrearRegistroRectificacion(Collection &p_Rectificacion, QStringList &p_Registros,
@@ -335,7 +343,7 @@ bool ClsPresentacion::booCrearRegistroRectificacion(Collection &p_Rectificacion,
     Collection r2;
     bool dos = false;
     if (!helpers::atrapar(titulo, [&] {
-            if (!objetos().booCrearObjeto(kR2, r2))
+            if (!modelo::objetos().booCrearObjeto(kR2, r2))
                 throw RunError(5, kR2);
             asignar(kR2, "NIF_DECL", p_strNif, r2);
             asignar(kR2, "EJER_DECL", p_lngEjercicio, r2);
@@ -391,7 +399,7 @@ bool ClsPresentacion::booRecuperarDatosAdicionalesR1(Collection &p_colDeclaracio
 {
     return helpers::atrapar(QStringLiteral("(Rorade349) Recuperar datos adicionales R1"), [&] {
         Collection r1;
-        if (!objetos().booCrearObjeto(kR1, r1))
+        if (!modelo::objetos().booCrearObjeto(kR1, r1))
             throw RunError(5, kR1);
         p_colDeclaracion.add(r1, kR1);
         asignar(kR1, "IDIOMA", strIdioma, r1);
@@ -402,7 +410,7 @@ bool ClsPresentacion::booRecuperarDatosAdicionalesR8(Collection &p_colDeclaracio
 {
     return helpers::atrapar(QStringLiteral("(Rorade349) Recuperar datos adicionales R8"), [&] {
         Collection r8;
-        if (!objetos().booCrearObjeto(kR8, r8))
+        if (!modelo::objetos().booCrearObjeto(kR8, r8))
             throw RunError(5, kR8);
         p_colDeclaracion.add(r8, kR8);
         const Collection declarante = instancia(p_colDeclaracion, QStringLiteral("DECLARANTE"));

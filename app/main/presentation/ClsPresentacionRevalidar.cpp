@@ -6,6 +6,7 @@
 #include "Atrapar.h"
 #include "HelperSupport.h"
 #include "KVG_FOR.h"
+#include "ModeloComun.h"
 #include "QORVA_MAIN.h"
 #include "RunError.h"
 #include "clsArbolErrores.h"
@@ -27,29 +28,6 @@
 
 namespace {
 
-clsGestorValidar349 &validador()
-{
-    if (!QORVA_MAIN::objGestorValidar349)
-        throw RunError::fromNumber(424);
-    return *QORVA_MAIN::objGestorValidar349;
-}
-
-std::shared_ptr<clsListaErrores> nuevaLista()
-{
-    if (!QORVA_MAIN::objGestorErrores)
-        throw RunError::fromNumber(424);
-    auto lista = QORVA_MAIN::objGestorErrores->objCrearListaErrores();
-    if (!lista)
-        throw RunError::fromNumber(91);
-    return lista;
-}
-
-clsArbolErrores &arbol(clsGesPresentacion &p_Gestor)
-{
-    if (!p_Gestor.objArbolErrores)
-        throw RunError::fromNumber(91);
-    return *p_Gestor.objArbolErrores;
-}
 
 QString clave(int32_t p_lngClave) { return QStringLiteral("K_") + QString::number(p_lngClave); }
 
@@ -118,7 +96,7 @@ bool ClsPresentacion::booObtenerDatosPresentacion(Collection &p_colDatosFichero,
             return;
         if (operaciones == 0 && rectificaciones == 0) {
             paso([&] {
-                arbol(p_objGesPresentacion)
+                modelo::arbolErrores(p_objGesPresentacion)
                     .booAgregarError(clave(p_lngClaveDeclarante),
                                      QORVA_MAIN::strObtenerMensaje(QStringLiteral("CLS"), 29, strIdioma) + u' ',
                                      QString(), QString());
@@ -227,7 +205,7 @@ bool ClsPresentacion::booObtenerDatosPresentacion(Collection &p_colDatosFichero,
         paso([&] {
             if (!p_objGesPresentacion.objGestorMensajes)
                 throw RunError::fromNumber(91);
-            arbol(p_objGesPresentacion).MostrarVentana(*p_objGesPresentacion.objGestorMensajes, true);
+            modelo::arbolErrores(p_objGesPresentacion).MostrarVentana(*p_objGesPresentacion.objGestorMensajes, true);
         });
         booFallo = true;
     }
@@ -246,15 +224,15 @@ bool ClsPresentacion::booObtenerDatosPresentador(clsGesPresentacion &p_Gestor, C
             return;
         }
         p_lngClavePresentador = p_lngClave;
-        arbol(p_Gestor).AgregarGrupo(QORVA_MAIN::strObtenerMensaje(QStringLiteral("CLS"), 28, strIdioma) + u' ' +
+        modelo::arbolErrores(p_Gestor).AgregarGrupo(QORVA_MAIN::strObtenerMensaje(QStringLiteral("CLS"), 28, strIdioma) + u' ' +
                                          texto(instancia(datos, "PRESENTADOR"), "NOM"),
                                      clave(p_lngClavePresentador), QString(), true, QStringLiteral("INFORMATIVO"));
-        auto lista = nuevaLista();
-        if (!validador().booValidarPresentador(datos, *lista, strIdioma)) {
+        auto lista = modelo::nuevaListaErrores();
+        if (!modelo::validador().booValidarPresentador(datos, *lista, strIdioma)) {
             Collection lineas;
             if (!QORVA_MAIN::booObtenerColeccion(*lista, strIdioma, lineas))
                 correcto = false;
-            arbol(p_Gestor).AgregarColeccionErrores(clave(p_lngClavePresentador), lineas);
+            modelo::arbolErrores(p_Gestor).AgregarColeccionErrores(clave(p_lngClavePresentador), lineas);
             p_booErrores = true;
         }
         if (correcto)
@@ -284,20 +262,20 @@ bool ClsPresentacion::booObtenerDatosDeclarante(clsGesPresentacion &p_Gestor, Co
         p_lngClaveDeclarante = p_lngClave;
         if (const Variant *declarante = p_colDeclaracion.find(QStringLiteral("DECLARANTE")))
             nombre = texto(helpers::coleccionDe(*declarante), "NOM");
-        arbol(p_Gestor).AgregarGrupo(QORVA_MAIN::strObtenerMensaje(QStringLiteral("CLS"), 19, strIdioma) + u' ' + nombre,
+        modelo::arbolErrores(p_Gestor).AgregarGrupo(QORVA_MAIN::strObtenerMensaje(QStringLiteral("CLS"), 19, strIdioma) + u' ' + nombre,
                                      clave(p_lngClaveDeclarante),
                                      p_lngClavePresentador != 0 ? clave(p_lngClavePresentador) : QString(), true,
                                      QStringLiteral("INFORMATIVO"));
     });
     if (correcto) {
         paso([&] {
-            auto lista = nuevaLista();
+            auto lista = modelo::nuevaListaErrores();
             int16_t revision = 0;
-            if (!validador().booValidarDeclarante(p_colDeclaracion, *lista, strIdioma, revision)) {
+            if (!modelo::validador().booValidarDeclarante(p_colDeclaracion, *lista, strIdioma, revision)) {
                 Collection lineas;
                 if (!QORVA_MAIN::booObtenerColeccion(*lista, strIdioma, lineas))
                     correcto = false;
-                arbol(p_Gestor).AgregarColeccionErrores(clave(p_lngClaveDeclarante), lineas);
+                modelo::arbolErrores(p_Gestor).AgregarColeccionErrores(clave(p_lngClaveDeclarante), lineas);
                 p_booErrores = true;
             }
         });
@@ -339,7 +317,7 @@ bool ClsPresentacion::booObtenerDatosOperaciones(clsGesPresentacion &p_Gestor, i
     if (!helpers::atrapar(titulo, [&] {
             ++p_lngClave;
             lngGrupo = p_lngClave;
-            arbol(p_Gestor).AgregarGrupo(QORVA_MAIN::strObtenerMensaje(QStringLiteral("CLS"), 20, strIdioma) + u' ',
+            modelo::arbolErrores(p_Gestor).AgregarGrupo(QORVA_MAIN::strObtenerMensaje(QStringLiteral("CLS"), 20, strIdioma) + u' ',
                                          clave(lngGrupo), clave(p_lngClaveDeclarante), true, QStringLiteral("GRUPO"));
             operaciones = instancia(p_colDeclaracion, "OPERACIONES");
         }))
@@ -352,10 +330,10 @@ bool ClsPresentacion::booObtenerDatosOperaciones(clsGesPresentacion &p_Gestor, i
             const QString nombre = texto(operacion, "NOM");
             if (p_frmProgreso)
                 p_frmProgreso->Avanzar(nombre);
-            auto lista = nuevaLista();
+            auto lista = modelo::nuevaListaErrores();
             bool valida = false;
             helpers::atrapar(titulo, [&] {
-                valida = validador().booValidarOperacion(operacion, p_strCodPeriodo, p_lngEjercicio, *lista);
+                valida = modelo::validador().booValidarOperacion(operacion, p_strCodPeriodo, p_lngEjercicio, *lista);
             });
             if (valida)
                 return;
@@ -363,13 +341,13 @@ bool ClsPresentacion::booObtenerDatosOperaciones(clsGesPresentacion &p_Gestor, i
                 !booActualizarMarcaError(QStringLiteral("OPERACION"), operacion, marcaDe(*lista, p_Marcas), p_strNif,
                                          p_lngEjercicio, p_strCodPeriodo, p_lngSecuencia))
                 correcto = false;
-            arbol(p_Gestor).AgregarGrupo(QORVA_MAIN::strObtenerMensaje(QStringLiteral("CLS"), 21, strIdioma) + u' ' +
+            modelo::arbolErrores(p_Gestor).AgregarGrupo(QORVA_MAIN::strObtenerMensaje(QStringLiteral("CLS"), 21, strIdioma) + u' ' +
                                              nombre,
                                          clave(lngPropia), clave(lngGrupo), true, QStringLiteral("INFORMATIVO"));
             Collection lineas;
             if (!QORVA_MAIN::booObtenerColeccion(*lista, strIdioma, lineas))
                 correcto = false;
-            arbol(p_Gestor).AgregarColeccionErrores(clave(lngPropia), lineas);
+            modelo::arbolErrores(p_Gestor).AgregarColeccionErrores(clave(lngPropia), lineas);
             p_booErrores = true;
         });
         if (!atrapado)
@@ -393,7 +371,7 @@ bool ClsPresentacion::booObtenerDatosRectificaciones(clsGesPresentacion &p_Gesto
     if (!helpers::atrapar(titulo, [&] {
             ++p_lngClave;
             lngGrupo = p_lngClave;
-            arbol(p_Gestor).AgregarGrupo(QORVA_MAIN::strObtenerMensaje(QStringLiteral("CLS"), 22, strIdioma),
+            modelo::arbolErrores(p_Gestor).AgregarGrupo(QORVA_MAIN::strObtenerMensaje(QStringLiteral("CLS"), 22, strIdioma),
                                          clave(lngGrupo), clave(p_lngClaveDeclarante), true, QStringLiteral("GRUPO"));
             rectificaciones = instancia(p_colDeclaracion, "RECTIFICACIONES");
             declaracion = instancia(p_colDeclaracion, "DECLARACION");
@@ -413,7 +391,7 @@ bool ClsPresentacion::booObtenerDatosRectificaciones(clsGesPresentacion &p_Gesto
                                              p_strNif, p_lngEjercicio, p_strCodPeriodo, p_lngSecuencia))
                     correcto = false;
                 if (!grupo) {
-                    arbol(p_Gestor).AgregarGrupo(QORVA_MAIN::strObtenerMensaje(QStringLiteral("CLS"), 23, strIdioma) +
+                    modelo::arbolErrores(p_Gestor).AgregarGrupo(QORVA_MAIN::strObtenerMensaje(QStringLiteral("CLS"), 23, strIdioma) +
                                                      u' ' + nombre,
                                                  clave(lngPropia), clave(lngGrupo), true,
                                                  QStringLiteral("INFORMATIVO"));
@@ -422,23 +400,23 @@ bool ClsPresentacion::booObtenerDatosRectificaciones(clsGesPresentacion &p_Gesto
                 Collection lineas;
                 if (!QORVA_MAIN::booObtenerColeccion(p_Lista, strIdioma, lineas))
                     correcto = false;
-                arbol(p_Gestor).AgregarColeccionErrores(clave(lngPropia), lineas);
+                modelo::arbolErrores(p_Gestor).AgregarColeccionErrores(clave(lngPropia), lineas);
                 p_booErrores = true;
             };
             {
-                auto lista = nuevaLista();
+                auto lista = modelo::nuevaListaErrores();
                 bool valida = false;
                 helpers::atrapar(titulo, [&] {
-                    valida = validador().booValidarEjerPerRectificacion(rectificacion, declaracion, *lista);
+                    valida = modelo::validador().booValidarEjerPerRectificacion(rectificacion, declaracion, *lista);
                 });
                 if (!valida)
                     anotar(*lista);
             }
             {
-                auto lista = nuevaLista();
+                auto lista = modelo::nuevaListaErrores();
                 bool valida = false;
                 helpers::atrapar(titulo,
-                                 [&] { valida = validador().booValidarRectificacion(rectificacion, *lista); });
+                                 [&] { valida = modelo::validador().booValidarRectificacion(rectificacion, *lista); });
                 if (!valida)
                     anotar(*lista);
             }

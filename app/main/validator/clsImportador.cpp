@@ -48,36 +48,6 @@ const QString kCopiadasRectificacion[] = {QStringLiteral("BASE_IMP_D"), QStringL
 // A row of the declarations list stands in for a declarant record: it holds exactly 8 values.
 constexpr int kValoresFilaLista = 8;
 
-clsGestorValidar349 &validador()
-{
-    if (!QORVA_MAIN::objGestorValidar349)
-        throw RunError::fromNumber(424);
-    return *QORVA_MAIN::objGestorValidar349;
-}
-
-Collection listaCodigos(const QString &p_strNombre)
-{
-    if (!QORVA_MAIN::colListas)
-        throw RunError::fromNumber(424);
-    return helpers::coleccionDe(QORVA_MAIN::colListas->item(p_strNombre));
-}
-
-std::shared_ptr<clsListaErrores> nuevaListaErrores()
-{
-    if (!QORVA_MAIN::objGestorErrores)
-        throw RunError::fromNumber(424);
-    auto lista = QORVA_MAIN::objGestorErrores->objCrearListaErrores();
-    if (!lista)
-        throw RunError::fromNumber(91);
-    return lista;
-}
-
-clsArbolErrores &arbol(clsGesImportacion &p_gestor)
-{
-    if (!p_gestor.objArbolErrores)
-        throw RunError::fromNumber(91);
-    return *p_gestor.objArbolErrores;
-}
 
 Collection vista(const Collection &p_colDatosMac, const QString &p_strEntidad)
 {
@@ -339,7 +309,7 @@ void clsImportador::AgregarNoImportable(const QString &p_strTexto, const QString
     helpers::sinAviso([&] {
         if (p_strEntidad != kDeclarante)
             return;
-        clsArbolErrores &a = arbol(p_objGestorImportacion);
+        clsArbolErrores &a = modelo::arbolErrores(p_objGestorImportacion);
         a.AgregarGrupo(p_strTexto, p_strClave, p_strClavePadre, true, kInformativo);
         a.AgregarGrupo(mensaje(20, strIdioma) + u' ', p_strClave + QStringLiteral("_OPER"), p_strClave, true, kGrupo);
         a.AgregarGrupo(mensaje(22, strIdioma) + u' ', p_strClave + QStringLiteral("_RECT"), p_strClave, true, kGrupo);
@@ -349,8 +319,8 @@ void clsImportador::AgregarNoImportable(const QString &p_strTexto, const QString
 bool clsImportador::booCompletarDatosRectificacion()
 {
     return validacion::atrapar(QStringLiteral("Completar datos rectificación"), [&] {
-        clsGestorValidar349 &v = validador();
-        const Collection paises = listaCodigos(QStringLiteral("PAISES"));
+        clsGestorValidar349 &v = modelo::validador();
+        const Collection paises = modelo::lista(QStringLiteral("PAISES"));
         for (const auto &[codigo, descripcion] : {std::pair{QStringLiteral("COD_PAIS_D"), QStringLiteral("PAIS_D")},
                                                   std::pair{QStringLiteral("COD_PAIS_R"), QStringLiteral("PAIS_R")}}) {
             QString texto_;
@@ -361,7 +331,7 @@ bool clsImportador::booCompletarDatosRectificacion()
         QString periodo = texto(kRectificacion, QStringLiteral("COD_PERIODO_D"), m_colRectificacionPendiente);
         QString descripcion;
         bool encontrado = false;
-        v.booRecuperarCodPeriodo(listaCodigos(QStringLiteral("PERIODOS")), descripcion, encontrado, strIdioma, periodo,
+        v.booRecuperarCodPeriodo(modelo::lista(QStringLiteral("PERIODOS")), descripcion, encontrado, strIdioma, periodo,
                                  true);
         if (!encontrado)
             descripcion.clear();
@@ -419,7 +389,7 @@ bool clsImportador::validarDeclarante(Collection &p_colDatosMac, clsGesImportaci
         ejercicio = entero(kDeclaracion, QStringLiteral("EJERCICIO"), declaracion);
     });
     paso([&] {
-        clsArbolErrores &a = arbol(p_gestor);
+        clsArbolErrores &a = modelo::arbolErrores(p_gestor);
         a.AgregarGrupo(mensaje(19, strIdioma) + u' ' + nombre, p_strClave, p_strClavePadre, true, kInformativo);
         a.AgregarGrupo(mensaje(20, strIdioma) + u' ', p_strClave + QStringLiteral("_OPER"), p_strClave, true, kGrupo);
         a.AgregarGrupo(mensaje(22, strIdioma) + u' ', p_strClave + QStringLiteral("_RECT"), p_strClave, true, kGrupo);
@@ -427,17 +397,17 @@ bool clsImportador::validarDeclarante(Collection &p_colDatosMac, clsGesImportaci
     });
     if (!nif.isEmpty() && !periodo.isEmpty() && ejercicio >= 2011) {
         paso([&] {
-            auto lista = nuevaListaErrores();
+            auto lista = modelo::nuevaListaErrores();
             int16_t revision = 0;
-            if (!validador().booValidarDeclarante(datos, *lista, strIdioma, revision))
+            if (!modelo::validador().booValidarDeclarante(datos, *lista, strIdioma, revision))
                 correcto = false;
-            if (!validador().booValidarEjercicioPeriodoImportacion(declaracion, *lista, strIdioma))
+            if (!modelo::validador().booValidarEjercicioPeriodoImportacion(declaracion, *lista, strIdioma))
                 correcto = false;
             Collection lineas;
             if (!QORVA_MAIN::booObtenerColeccion(*lista, strIdioma, lineas))
                 correcto = false;
             else
-                arbol(p_gestor).AgregarColeccionErrores(p_strClave, lineas);
+                modelo::arbolErrores(p_gestor).AgregarColeccionErrores(p_strClave, lineas);
             p_booExiste = clsDeclarante().booExisteNifDecte(nif);
         });
     } else {
@@ -497,7 +467,7 @@ bool clsImportador::validarOperacion(Collection &p_colDatosMac, clsGesImportacio
         nifCom = texto(kOperacion, QStringLiteral("NIF_COM"), operacion);
         pais = texto(kOperacion, QStringLiteral("COD_PAIS"), operacion);
     });
-    paso([&] { validador().booRecuperarDescPais(listaCodigos(QStringLiteral("PAISES")), descripcionPais, pais, strIdioma); });
+    paso([&] { modelo::validador().booRecuperarDescPais(modelo::lista(QStringLiteral("PAISES")), descripcionPais, pais, strIdioma); });
     if (descripcionPais.isEmpty() || nifCom.isEmpty()) {
         p_booRechazar = true;
         return correcto;
@@ -517,7 +487,7 @@ bool clsImportador::validarOperacion(Collection &p_colDatosMac, clsGesImportacio
     bool grupo = false;
     if (p_colModificaciones.count() > 0) {
         paso([&] {
-            clsArbolErrores &a = arbol(p_gestor);
+            clsArbolErrores &a = modelo::arbolErrores(p_gestor);
             a.AgregarGrupo(textoGrupo(), p_strClave, p_strClavePadre + QStringLiteral("_OPER"), true, kInformativo);
             grupo = true;
             a.AgregarColeccionErrores(p_strClave, p_colModificaciones);
@@ -525,8 +495,8 @@ bool clsImportador::validarOperacion(Collection &p_colDatosMac, clsGesImportacio
         correcto = false;
     }
     paso([&] {
-        auto lista = nuevaListaErrores();
-        if (validador().booValidarOperacion(operacion, periodo, ejercicio, *lista))
+        auto lista = modelo::nuevaListaErrores();
+        if (modelo::validador().booValidarOperacion(operacion, periodo, ejercicio, *lista))
             return;
         correcto = false;
         std::vector<int32_t> codigos;
@@ -538,7 +508,7 @@ bool clsImportador::validarOperacion(Collection &p_colDatosMac, clsGesImportacio
             booActualizarMarcaError(kOperacion, operacion, p_colDatosMac, strMarcaErrores(codigos));
         Collection lineas;
         if (QORVA_MAIN::booObtenerColeccion(*lista, strIdioma, lineas)) {
-            clsArbolErrores &a = arbol(p_gestor);
+            clsArbolErrores &a = modelo::arbolErrores(p_gestor);
             if (!grupo)
                 a.AgregarGrupo(textoGrupo(), p_strClave, p_strClavePadre + QStringLiteral("_OPER"), true, kInformativo);
             a.AgregarColeccionErrores(p_strClave, lineas);
@@ -579,7 +549,7 @@ bool clsImportador::validarRectificacion(Collection &p_colDatosMac, clsGesImport
             paso([&] { booCompletarDatosRectificacion(); });
             if (p_colModificaciones.count() > 0) {
                 paso([&] {
-                    clsArbolErrores &a = arbol(p_gestor);
+                    clsArbolErrores &a = modelo::arbolErrores(p_gestor);
                     a.AgregarGrupo(mensaje(23, strIdioma) + u' ' +
                                        texto(r, QStringLiteral("NOM_D"), m_colRectificacionPendiente),
                                    p_strClave, p_strClavePadre + QStringLiteral("_RECT"), true, kInformativo);
@@ -637,14 +607,14 @@ bool clsImportador::validarRectificacionPendiente(clsGesImportacion &p_gestor, c
 {
     bool resultado = true;
     if (!validacion::atrapar(QStringLiteral("Validar rectificación"), [&] {
-            auto lista = nuevaListaErrores();
-            if (validador().booValidarRectificacion(m_colRectificacionPendiente, *lista))
+            auto lista = modelo::nuevaListaErrores();
+            if (modelo::validador().booValidarRectificacion(m_colRectificacionPendiente, *lista))
                 return;
             resultado = false;
             Collection lineas;
             if (!QORVA_MAIN::booObtenerColeccion(*lista, strIdioma, lineas))
                 return;
-            clsArbolErrores &a = arbol(p_gestor);
+            clsArbolErrores &a = modelo::arbolErrores(p_gestor);
             if (!p_booGrupoAgregado)
                 a.AgregarGrupo(mensaje(23, strIdioma) + u' ' +
                                    texto(kRectificacion, QStringLiteral("NOM_D"), m_colRectificacionPendiente),

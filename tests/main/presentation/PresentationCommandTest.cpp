@@ -158,6 +158,7 @@ protected:
             auto p = std::make_unique<PresentacionContada>();
             p->validar = m_validar;
             p->mensajes = m_mensajes;
+            p->telvora = m_telvora;
             m_ultima = p.get();
             return std::unique_ptr<iPresentacion>(std::move(p));
         };
@@ -178,6 +179,7 @@ protected:
         return f;
     }
     bool m_validar = true;
+    bool m_telvora = false;
     QStringList m_mensajes;
     PresentacionContada *m_ultima = nullptr;
 };
@@ -207,6 +209,26 @@ TEST_F(DeclarationFormPresent, ButtonsCheckSaveAndPresentTheDeclaration)
     EXPECT_EQ(m_ultima->realizaciones, 1);
     EXPECT_TRUE(f->cmd(3)->isEnabled());
     EXPECT_TRUE(f->cmd(5)->isEnabled());
+}
+
+// After a presentation the form takes the focus back, unless the portal was offered: then the
+// focus stays where the user's answer left it (here another window of the program).
+TEST_F(DeclarationFormPresent, TheFocusFollowsThePortalAnswer)
+{
+    auto f = ventana();
+    QWidget otra;
+    otra.show();
+    for (bool telvora : {false, true}) {
+        m_telvora = telvora;
+        otra.activateWindow();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &otra);
+        f->cmd(4)->click();
+        ASSERT_NE(m_ultima, nullptr);
+        ASSERT_EQ(m_ultima->realizaciones, 1);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), telvora ? &otra : static_cast<QWidget *>(f.get())) << telvora;
+    }
 }
 
 }  // namespace

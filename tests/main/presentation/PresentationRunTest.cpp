@@ -230,3 +230,83 @@ TEST_F(PresentacionTest, TheProposedOnlineFileNameReadsThePeriodCode)
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped print module in place of the fake one: three declarations presented for real.
+// Without windows the module cannot ask where the support copy goes, so a small launcher gives
+// it the folder a user would choose there and starts the module; everything else is the
+// module's own run. Its listings go to a PDF in the documents folder of the test's own home.
+class PresentationEndToEnd : public PresentationRun {
+protected:
+    void SetUp() override
+    {
+        PresentationRun::SetUp();
+        declaracionValida(nif(3), QStringLiteral("EMPRESA TRES SL"), 0, 2);
+        for (const char *variable : {"HOME", "XDG_CONFIG_HOME"})
+            m_entorno.push_back({variable, qgetenv(variable), qEnvironmentVariableIsSet(variable)});
+        qputenv("HOME", m_dir.filePath(QStringLiteral("casa")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("casa/.config")).toUtf8());
+        const QDir modimp(m_dir.filePath(QStringLiteral("MODIMP")));
+        ASSERT_TRUE(QDir().mkpath(modimp.filePath(QStringLiteral("_WMF"))));
+        ASSERT_TRUE(QDir().mkpath(m_dir.filePath(QStringLiteral("soporte"))));
+        const QDir formas(testsupport::distFile(QStringLiteral("MODIMP/_WMF")));
+        for (const QString &forma : formas.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(formas.filePath(forma), modimp.filePath(QStringLiteral("_WMF/") + forma)));
+        const QString modulo = modimp.filePath(QStringLiteral("ZHM61510.bin"));
+        ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("MODIMP/ZHM61510")), modulo));
+        QFile::setPermissions(modulo, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString lanzador = modimp.filePath(QStringLiteral("ZHM61510"));
+        QFile::remove(lanzador);
+        ASSERT_TRUE(testsupport::writeFile(
+            lanzador, "#!/bin/sh\nsed -i 's|^\\[Parametros\\]|&\\nUnidad=" + m_dir.filePath(QStringLiteral("soporte")).toUtf8() +
+                          "\\r|' \"$1\"\nexec \"$(dirname \"$0\")/ZHM61510.bin\" \"$@\"\n"));
+        QFile::setPermissions(lanzador, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    void TearDown() override
+    {
+        for (const auto &[variable, valor, puesta] : m_entorno) {
+            if (puesta)
+                qputenv(variable, valor);
+            else
+                qunsetenv(variable);
+        }
+        PresentationRun::TearDown();
+    }
+    // Presents the three declarations: the run closes with "098" and stamps all three.
+    void presentarTres(const QString &p_strTipo)
+    {
+        RespuestaVentanas respuesta([](F_IMPRESORA &v) { aceptarOpciones(v); });
+        auto g = gestor();
+        Collection elegidas = seleccion({fila(nif(1)), fila(nif(2)), fila(nif(3))});
+        bool refrescar = false;
+        const bool ok = m_pres.booRealizarPresentacion(elegidas, p_strTipo, refrescar, g.get());
+        g->Cerrar();
+        const QStringList errores = lineas(m_dir.filePath(QStringLiteral("KVOERR.TXT")));
+        EXPECT_TRUE(ok) << cajas().join(u'\n').toStdString() << errores.join(u'\n').toStdString();
+        EXPECT_TRUE(refrescar);
+        ASSERT_FALSE(errores.isEmpty());
+        EXPECT_EQ(errores.last().mid(20, 3), QStringLiteral("098")) << errores.join(u'\n').toStdString();
+        for (const QString &linea : errores)
+            EXPECT_NE(linea.mid(24, 3), QStringLiteral("GRV")) << linea.toStdString();
+        EXPECT_EQ(sellados(), (QStringList{nif(1) + u'|' + p_strTipo, nif(2) + u'|' + p_strTipo,
+                                          nif(3) + u'|' + p_strTipo}));
+    }
+    struct Variable {
+        const char *nombre;
+        QByteArray valor;
+        bool puesta;
+    };
+    std::vector<Variable> m_entorno;
+};
+
+TEST_F(PresentationEndToEnd, ThreeDeclarationsOnPaper)
+{
+    presentarTres(QStringLiteral("P"));
+    // The support file of a collective presentation, and the printed forms as a PDF.
+    EXPECT_EQ(QDir(m_dir.filePath(QStringLiteral("soporte"))).entryList(QDir::Files),
+              QStringList{QStringLiteral("CE2011_T01cE000001")});
+    EXPECT_FALSE(QDir(m_dir.filePath(QStringLiteral("casa/Documents"))).entryList({QStringLiteral("*.pdf")}).isEmpty());
+}
+
+}  // namespace
