@@ -20,6 +20,7 @@
 #include "ui_F_KVO_FTP.h"
 
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
@@ -201,6 +202,8 @@ void F_KVO_FTP::Form_Load()
         m_objListView->booAgregarColumna(QStringLiteral("C2"), 1500, 0, true, 0, QString());
         m_objListView->booAgregarColumna(QStringLiteral("C3"), std::max(ancho - 2300, 1500), 0, true, 0, QString());
         ui->lvDetalles->setHeaderHidden(true);
+        // The window is laid out after its load: the values' column takes the list's width.
+        ui->lvDetalles->header()->setStretchLastSection(true);
         ui->lvDetalles->setRootIsDecorated(false);
     });
     paso([&] { setWindowTitle(strTexto(56, QStringLiteral("Gestión de actualizaciones"))); });
