@@ -17,6 +17,7 @@
 #include "clsMD5.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -51,11 +52,12 @@ protected:
     QString ini() const { return path(QStringLiteral("QORVA_2010.INI")); }
     QString trabajo() const { return path(QStringLiteral("trabajo")); }
     QString guardado() const { return trabajo() + QStringLiteral("/Descargas/p.zip"); }
-    void clave(const QString &p_strClave)
+    void clave(const QString &p_strClave, int p_intSinDatos = 5)
     {
         write(programa() + QStringLiteral("/ACTUALIZACIONES.INI"),
               "[GesAct]\r\nClavePublica=" + p_strClave.toLatin1() +
-                  "\r\nFicheroAutoridad=ca.pem\r\nSegundosConexion=10\r\nSegundosSinDatos=5\r\n");
+                  "\r\nFicheroAutoridad=ca.pem\r\nSegundosConexion=10\r\nSegundosSinDatos=" +
+                  QByteArray::number(p_intSinDatos) + "\r\n");
     }
     // Publishes a package and its index; `p_Cambiar` alters what is served after it was signed.
     struct Publicacion {
@@ -383,6 +385,37 @@ TEST_F(F_KVO_FTPTest, AnUnwritableProgramFolderIsToldAndNothingChangesEvenForRoo
     EXPECT_TRUE(preparados(programa()).isEmpty());
     EXPECT_EQ(actualizacion::strTextoRechazo({actualizacion::Rechazo::NoEscribible, programaDir}, m_mensajes.get()),
               texto(78) + QStringLiteral(":\r\n\r\n'") + programaDir + QStringLiteral("'."));
+}
+
+TEST_F(F_KVO_FTPTest, ATransferCanBeCancelledWhileNothingArrivesButTheWindowCannotBeClosedMeanwhile)
+{
+    publicar({});
+    // The server sends half the index, then nothing for longer than the wait allowed.
+    clave(m_editor.strPublica, 60);
+    write(ini(), "[GesAct]\r\nArchivo=" + m_servidor->url(QStringLiteral("stall/QORVA_2010.IAV")).toLatin1() + "\r\n");
+    auto ventana = asistente();
+    bool cerrada = true;
+    bool siguienteActivo = true;
+    QString salir;
+    QTimer::singleShot(300, ventana.get(), [&] {
+        cerrada = ventana->close();
+        salir = boton(ventana.get(), "cmdSalir")->text();
+        siguienteActivo = boton(ventana.get(), "cmd(1)")->isEnabled();
+        boton(ventana.get(), "cmdSalir")->click();
+    });
+    m_box->queueAnswer(platform::MsgAnswer::Yes);
+    QElapsedTimer reloj;
+    reloj.start();
+    siguiente(*ventana);
+    // Cancelled while the server was silent, not when the wait ran out.
+    EXPECT_LT(reloj.elapsed(), 30000);
+    EXPECT_FALSE(cerrada);
+    EXPECT_EQ(salir, texto(40));
+    EXPECT_FALSE(siguienteActivo);
+    EXPECT_EQ(m_box->texts(), (QStringList{texto(50), texto(51)}));
+    EXPECT_EQ(ventana->intPaso(), 1);
+    EXPECT_EQ(boton(ventana.get(), "cmdSalir")->text(), texto(53));
+    EXPECT_TRUE(ventana->close());
 }
 
 TEST_F(F_KVO_FTPTest, TheBackupButtonAndClosingAtOnceGiveTheirFlags)
