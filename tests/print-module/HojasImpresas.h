@@ -4,10 +4,13 @@
 #include "BarcodeReading.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QProcess>
 #include <QRectF>
 #include <QString>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -70,6 +73,35 @@ inline SimbolosLeidos simbolosDePagina(const QString &pdf, int pagina, const QSt
         leidos.bytes += parte.bytes;
     }
     return leidos;
+}
+
+// How far a printed page is from a form picture: the page rendered at 72 dpi and the picture
+// drawn at the same size, the mean difference of their grey levels (0 to 255).
+inline double distanciaAFormulario(const QString &pdf, int pagina, const QString &svg, const QString &imagen)
+{
+    QProcess proceso;
+    proceso.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-gray"),
+                                               QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-f"),
+                                               QString::number(pagina), QStringLiteral("-l"), QString::number(pagina), pdf,
+                                               imagen});
+    proceso.waitForFinished(120000);
+    const QImage hoja = QImage(imagen + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
+    if (hoja.isNull())
+        return 255;
+    QImage dibujo(hoja.size(), QImage::Format_Grayscale8);
+    dibujo.fill(Qt::white);
+    {
+        QPainter pintor(&dibujo);
+        QSvgRenderer(svg).render(&pintor, QRectF(QPointF(0, 0), QSizeF(hoja.size())));
+    }
+    double suma = 0;
+    for (int y = 0; y < hoja.height(); ++y) {
+        const uchar *a = hoja.constScanLine(y);
+        const uchar *b = dibujo.constScanLine(y);
+        for (int x = 0; x < hoja.width(); ++x)
+            suma += std::abs(int(a[x]) - int(b[x]));
+    }
+    return suma / (double(hoja.width()) * hoja.height());
 }
 
 }  // namespace hojas

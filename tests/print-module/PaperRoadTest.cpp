@@ -593,6 +593,17 @@ TEST_F(PrintedFormsTest, EveryValueLandsInItsBoxAndTheSymbolsReadBackInBothLangu
         EXPECT_TRUE(enSuCaja(etiqueta, base, QStringLiteral("34904"), 512, QStringLiteral("44")));
         EXPECT_TRUE(enSuCaja(etiqueta, base, QStringLiteral("34904"), 510, QStringLiteral("3")));
         EXPECT_TRUE(enSuCaja(etiqueta, base, QStringLiteral("34904"), 511, QStringLiteral("40")));
+        // The forms' pictures of the run's language: each page is nearer its own form than the
+        // other language's.
+        const QString otro = QString::fromLatin1(idioma) == u"C" ? QStringLiteral("E") : QStringLiteral("C");
+        for (const auto &[hoja, forma] : {std::pair{1, "F34911"}, std::pair{2, "F34901"}, std::pair{7, "F34902"}, std::pair{12, "F34904"}}) {
+            auto dibujo = [&](const QString &lengua) {
+                return testsupport::distFile(QStringLiteral("MODIMP/_WMF/%1_%2.SVG").arg(QString::fromLatin1(forma), lengua));
+            };
+            const double propio = distanciaAFormulario(pdf, hoja, dibujo(QString::fromLatin1(idioma)), path("forma"));
+            const double ajeno = distanciaAFormulario(pdf, hoja, dibujo(otro), path("forma"));
+            EXPECT_LT(propio, ajeno) << "page " << hoja << " " << forma;
+        }
         // The period in the run's language, on the form and on the label.
         const QString periodo = m_mensajes.strMensaje(QStringLiteral("288"), QStringLiteral("MEN"), QString::fromLatin1(idioma));
         EXPECT_TRUE(enSuCaja(primero, base, QStringLiteral("34901"), 412, periodo));
@@ -688,6 +699,34 @@ TEST_F(PrintedFormsTest, ADocumentTheEngineLeftIncompleteIsNotPrintedAndFailsThe
     ASSERT_FALSE(errores.isEmpty());
     EXPECT_TRUE(errores.first().contains(QStringLiteral(" 409 GRV "))) << errores.join(u'\n').toStdString();
     EXPECT_TRUE(errores.join(u' ').contains(QStringLiteral("999"))) << errores.join(u'\n').toStdString();
+}
+
+TEST_F(PrintedFormsTest, DataBeyondEightSymbolsPrintsTheFormWithoutItsSymbolPageAndSaysSo)
+{
+    ASSERT_TRUE(m_errores.booAbrirFicErrores());
+    Impresion impresion;
+    impresion.copiasInteresado = "0";
+    auto p = presentacionImpresa(impresion);
+    // The second declaration's data: random bytes that no compression brings under eight symbols.
+    QRandomGenerator generador(11);
+    QByteArray ruido(9000, '\0');
+    for (auto &byte : ruido)
+        byte = char(generador.bounded(256));
+    write(p->colDeclaraciones[1]->strFicheroPDF, ruido);
+    bool impreso = false;
+    const QStringList trabajos = imprimir(*p, impreso);
+    ASSERT_TRUE(impreso) << m_box->texts().join(u'|').toStdString();
+    ASSERT_EQ(trabajos.size(), 1);
+    // Presenter, form and symbols, form alone, form and symbols, label.
+    ASSERT_EQ(paginasPDF(trabajos.first()), 1 + 2 + 1 + 2 + 1);
+    auto &base = readDatabase();
+    EXPECT_TRUE(enSuCaja(palabrasPagina(trabajos.first(), 4), base, QStringLiteral("34901"), 103, QString::fromLatin1(kNifs[1])));
+    EXPECT_TRUE(enSuCaja(palabrasPagina(trabajos.first(), 5), base, QStringLiteral("34901"), 103, QString::fromLatin1(kNifs[2])));
+    const QStringList errores = erroresEscritos();
+    ASSERT_FALSE(errores.isEmpty());
+    EXPECT_TRUE(errores.first().contains(QStringLiteral(" 407 AVI "))) << errores.join(u'\n').toStdString();
+    EXPECT_TRUE(errores.first().contains(QStringLiteral("3490000000002"))) << errores.join(u'\n').toStdString();
+    EXPECT_TRUE(temporales().filter(QStringLiteral("KVO")).isEmpty()) << temporales().join(u' ').toStdString();
 }
 
 }  // namespace
