@@ -156,6 +156,7 @@ void Mdi::ConstruirMenu()
 
     // The file viewer and the documents of outside components.
     const std::pair<const char *, Comando> ordenes[] = {{"mnuVisor", &Mdi::mnuVisor_Click},
+                                                        {"mnuParams", &Mdi::mnuParams_Click},
                                                         {"mnuContestacion", &Mdi::mnuContestacion_Click},
                                                         {"mnuEscrito", &Mdi::mnuEscrito_Click}};
     for (const auto &[nombre, comando] : ordenes) {

@@ -159,6 +159,8 @@ private:
     // Whether the write database holds a presenter; a failing query counts as none.
     bool booExistePresentador();
     void mnuVisor_Click();
+    // The application parameters window over the program's settings file.
+    void mnuParams_Click();
     void mnuContestacion_Click();
     void mnuEscrito_Click();
     // Runs attached-documents component `p_intComponente` (ComponentesAdjuntos.h); failures are

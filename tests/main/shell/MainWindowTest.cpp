@@ -59,10 +59,10 @@ TEST_F(MainWindowTest, captionsFollowTheLanguageWithTheVersionAndUnbuiltCommands
     EXPECT_EQ(ventana.findChild<QMenu *>(QStringLiteral("mnuAyuda(0)"))->title(), "&Laguntza");
     EXPECT_TRUE(ventana.item(QStringLiteral("mnuIdEus"))->isChecked());
     EXPECT_FALSE(ventana.item(QStringLiteral("mnuIdCas"))->isChecked());
-    for (const char *gris : {"mnuImpresos", "mnuImportar", "mnuParams", "MnuAyActu", "mnuPresentador"})
+    for (const char *gris : {"mnuImpresos", "mnuImportar", "MnuAyActu", "mnuPresentador"})
         EXPECT_FALSE(ventana.item(QString::fromLatin1(gris))->isEnabled()) << gris;
     EXPECT_FALSE(ventana.item(QStringLiteral("MnuDec"), 0)->isEnabled());
-    for (const char *activo : {"mnuNTV", "mnuAyCons", "mnuIdCas", "mnuPregFrec", "mnuVisor", "mnuContestacion",
+    for (const char *activo : {"mnuNTV", "mnuAyCons", "mnuIdCas", "mnuPregFrec", "mnuVisor", "mnuContestacion", "mnuParams",
                                "mnuHacerCop", "mnuRecuperarCop"})
         EXPECT_TRUE(ventana.item(QString::fromLatin1(activo))->isEnabled()) << activo;
     EXPECT_TRUE(ventana.item(QStringLiteral("MnuDec"), 3)->isEnabled());

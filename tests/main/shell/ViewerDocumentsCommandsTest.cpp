@@ -1,8 +1,10 @@
-// The main window's viewer command and its documents commands: the viewer shown while the main
-// window waits busy and disabled; an outside component handed the read database and run, or
-// one box when it is not installed.
+// The main window's viewer command, its documents commands and its parameters command: the
+// viewer shown while the main window waits busy and disabled; an outside component handed the
+// read database and run, or one box when it is not installed; the parameters window over the
+// program's own settings file, in the window's language.
 
 #include "B_Utilidades_Comun.h"
+#include "F_APP_PARAM.h"
 #include "F_PANTALLA_VISOR.h"
 #include "Mdi.h"
 #include "QORVA_MAIN.h"
@@ -12,6 +14,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 namespace {
@@ -32,6 +37,7 @@ protected:
 
 class mnuVisorTest : public CommandsTest {};
 class mnuContestacionTest : public CommandsTest {};
+class mnuParamsTest : public CommandsTest {};
 
 F_PANTALLA_VISOR *visorAbierto()
 {
@@ -135,6 +141,47 @@ TEST_F(mnuContestacionTest, theComponentGetsTheReadDatabaseAndRuns)
                   QStringLiteral("strRutaBDLectura|") + ruta(QStringLiteral("QORVAR10.MDB")) + QStringLiteral("\nEjecutar|") +
                       c.idioma + QStringLiteral("|349|") + prueba + u'\n')
             << c.orden.toStdString();
+    }
+}
+
+TEST_F(mnuParamsTest, theWindowWritesTheProgramsSettingsFile)
+{
+    ASSERT_TRUE(testsupport::writeFile(ruta(QStringLiteral("QORVA_2010")), "programa"));
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        SCOPED_TRACE(idioma.toStdString());
+        Mdi &ventana = abrir(idioma);
+        escribirIni(QStringLiteral("Actualizacion"), QStringLiteral("Automatica"), QStringLiteral("S"));
+        QString titulo, cabecera, fichero;
+        bool copia = false;
+        alMostrarModal([&](QWidget *p_Modal) {
+            auto *parametros = qobject_cast<F_APP_PARAM *>(p_Modal);
+            if (!parametros)
+                return;
+            titulo = parametros->windowTitle();
+            cabecera = parametros->findChild<QLabel *>(QStringLiteral("lblAplicacion"))->text();
+            fichero = parametros->findChild<QLabel *>(QStringLiteral("lblArchivoConfiguracion"))->text();
+            copia = parametros->findChild<QLabel *>(QStringLiteral("lblOpcion(2)"))->isEnabled();
+            parametros->findChild<QRadioButton *>(QStringLiteral("optComprobar(2)"))->click();
+            parametros->findChild<QPushButton *>(QStringLiteral("cmd(0)"))->click();
+        });
+        limpiarCajas();
+        reiniciarModales();
+        ASSERT_TRUE(ventana.item(QStringLiteral("mnuParams"))->isEnabled());
+        ventana.item(QStringLiteral("mnuParams"))->trigger();
+        // The start screens of a newly shown main window may come first.
+        EXPECT_EQ(modales().count(QStringLiteral("F_APP_PARAM")), 1) << modales().join(u',').toStdString();
+        EXPECT_EQ(modales().constLast(), QStringLiteral("F_APP_PARAM"));
+        EXPECT_EQ(titulo, idioma == u"E" ? QStringLiteral("Aplikazioaren konfigurazioa")
+                                         : QStringLiteral("Configuración de la aplicación"));
+        EXPECT_TRUE(cabecera.startsWith(QStringLiteral("QORVA_2010\n"))) << cabecera.toStdString();
+        EXPECT_TRUE(cabecera.endsWith(QStringLiteral("     v%1.%2").arg(B_Utilidades_Comun::lngVersionMayor()).arg(B_Utilidades_Comun::lngVersionMenor())))
+            << cabecera.toStdString();
+        EXPECT_EQ(fichero, QORVA_MAIN::strFicheroINI());
+        EXPECT_TRUE(copia);
+        EXPECT_EQ(leerIni(QStringLiteral("Actualizacion"), QStringLiteral("Automatica")), QStringLiteral("N"));
+        EXPECT_EQ(box().shown().size(), 1) << cajas().join(u'\n').toStdString();
+        delete QORVA_MAIN::frmMdi.data();
+        QORVA_MAIN::LiberarGestores();
     }
 }
 
