@@ -439,9 +439,6 @@ TEST_F(F_KVO_FTPTest, TheBackupButtonAndClosingAtOnceGiveTheirFlags)
 TEST_F(F_KVO_FTPTest, TheWindowPassesTheLayoutCheckOnEveryStepInBothLanguages)
 {
     publicar({});
-    // With QORVA_SCREENSHOT set (as scripts/pictures.sh sets it), each step's picture is kept there.
-    const QString carpeta = qEnvironmentVariable("QORVA_SCREENSHOT");
-    const bool guardar = !carpeta.isEmpty();
     for (const char *idioma : {"C", "E"}) {
         auto ventana = asistente(QString::fromLatin1(idioma));
         for (int paso = 1; paso <= 3; ++paso) {
@@ -453,10 +450,6 @@ TEST_F(F_KVO_FTPTest, TheWindowPassesTheLayoutCheckOnEveryStepInBothLanguages)
                                                                        {QStringLiteral("cmdSalir"), -1},
                                                                        {QStringLiteral("lblStatus"), -1}}),
                       QStringList());
-            if (guardar) {
-                QDir().mkpath(carpeta);
-                ventana->grab().save(carpeta + QStringLiteral("/F_KVO_FTP-%1-%2.png").arg(QLatin1String(idioma)).arg(paso));
-            }
             if (paso < 3)
                 siguiente(*ventana);
         }
