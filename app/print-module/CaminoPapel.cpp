@@ -14,6 +14,9 @@ bool CaminoPapel::booObtenerSalidas(clsPresentacion &p_objPresentacion)
     return p_objPresentacion.booObtenerSalidas_Papel();
 }
 
-bool CaminoPapel::booObtenerInternet(clsPresentacion &, bool) { return false; }
+bool CaminoPapel::booObtenerInternet(clsPresentacion &p_objPresentacion, bool p_booExistePresentador)
+{
+    return p_objPresentacion.booObtenerInternet_EnLinea(p_booExistePresentador);
+}
 
 }  // namespace zhm

@@ -1,6 +1,6 @@
 #pragma once
-// CaminoPapel: the paper road of the print module: the support file and its copy, then the
-// printed forms. The online members are not this road's: they answer false.
+// CaminoPapel: the output roads of the print module: on paper the support file and its copy,
+// then the printed forms; online (F_INTERNET given) the online file and its information sheet.
 #include "iCaminoSalida.h"
 
 namespace zhm {

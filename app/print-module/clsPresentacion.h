@@ -153,6 +153,17 @@ public:
     // declarations, then one per declaration with its support records. No line is read once a
     // step has failed; the documents are still added.
     bool booDatosInternet(QString &p_strFicheroCaratulas);
+    // The online road (clsPresentacion_InternetCamino.cpp): the documents to the XML builder,
+    // the cover pages (page 34921, one per document) printed into the cover-page file, the online
+    // file, then the information sheet. Each step runs only when none before it failed; failures
+    // are trapped under "Obtener Internet". The cover-page file is removed when the road ends,
+    // whatever its outcome; a cover-page document the engine reports incomplete is a grave line
+    // "409" and makes neither file nor sheet.
+    bool booObtenerInternet_EnLinea(bool p_booExistePresentador);
+    // The information sheet (page 34903): the online file's path, shortened path, date, size and
+    // the print module's version in the "INTERNET" instance, printed on IMPRESORA. False without
+    // the file, after a cancel (nothing printed) or when the engine reports the sheet incomplete.
+    bool booImprimirHojaInternet(ClsProcesadorImpresion &p_objProcesador);
 
     int32_t lngNumRegDeclaracion() const { return m_lngNumRegDeclaracion; }
     // Adds to the record counter; a sum beyond 32 bits leaves it unchanged (box).
@@ -168,6 +179,9 @@ private:
                                          int32_t p_lngPaso, bool p_booInternet, bool &p_booGrave);
     bool booImprimirEtiquetas(bool p_booColectiva, ClsProcesadorImpresion &p_objDocumento);
     QString strVersionFormulario();
+    // Creates and starts the run's print processor once (document 349, the forms in the print
+    // module's _WMF folder); false when it cannot be started. An existing one is kept.
+    bool booIniciarProcesadorImpresion(const QString &p_strIdioma);
     std::unique_ptr<ClsProcesadorImpresion> objProcesadorImpresion;
     // A postcode as the online data carry it: empty for 0, else at least five digits.
     static QString strCodigoPostalXML(int32_t p_lngCodigo);

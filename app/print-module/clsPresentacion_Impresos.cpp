@@ -153,6 +153,23 @@ bool clsPresentacion::booImprimirCaratulaPresentador(bool p_booAdministracion, C
     return ok;
 }
 
+bool clsPresentacion::booIniciarProcesadorImpresion(const QString &p_strIdioma)
+{
+    if (objProcesadorImpresion)
+        return true;
+    if (!dtbLectura)
+        throw RunError::fromNumber(91);
+    auto procesador = std::make_unique<ClsProcesadorImpresion>();
+    const bool iniciado = procesador->booIniciar(
+        *dtbLectura, p_strIdioma, QStringLiteral("349"), KVG_FIC::strComponerRuta(strCarpetaModulo, QStringLiteral("_WMF")),
+        QStringLiteral("ZHM61510"), QORVA_VERSION_MAJOR, QORVA_VERSION_MINOR, QORVA_VERSION_REVISION,
+        QStringLiteral("MI_DEFIMP_DOCUMENTOS"), QStringLiteral("MI_DEFIMP_PAGINAS"), QStringLiteral("MI_DEFIMP_CAMPOS"),
+        QStringLiteral("MI_DEFIMP_LISTAS"), QStringLiteral("MI_MENSAJES_PROIMP"));
+    // Kept even when not started: its run folders are removed with the presentation.
+    objProcesadorImpresion = std::move(procesador);
+    return iniciado;
+}
+
 QString clsPresentacion::strVersionFormulario()
 {
     QString etiqueta;
@@ -433,21 +450,10 @@ bool clsPresentacion::booObtenerSalidas_Papel()
     paso([&] { avanceInteresado = lngAvance(paginas, copiasInteresado); });
     ActualizarVentanaProgreso(QStringLiteral("402"), 0, QString(), QString());
 
-    if (!objProcesadorImpresion) {
-        paso([&] {
-            if (!dtbLectura)
-                throw RunError::fromNumber(91);
-            auto procesador = std::make_unique<ClsProcesadorImpresion>();
-            const bool iniciado = procesador->booIniciar(
-                *dtbLectura, idioma, QStringLiteral("349"), KVG_FIC::strComponerRuta(strCarpetaModulo, QStringLiteral("_WMF")),
-                QStringLiteral("ZHM61510"), QORVA_VERSION_MAJOR, QORVA_VERSION_MINOR, QORVA_VERSION_REVISION,
-                QStringLiteral("MI_DEFIMP_DOCUMENTOS"), QStringLiteral("MI_DEFIMP_PAGINAS"), QStringLiteral("MI_DEFIMP_CAMPOS"),
-                QStringLiteral("MI_DEFIMP_LISTAS"), QStringLiteral("MI_MENSAJES_PROIMP"));
-            objProcesadorImpresion = std::move(procesador);
-            if (!iniciado)
-                throw RunError(5, QStringLiteral("No se han podido cargar las definiciones del impreso 349."));
-        });
-    }
+    paso([&] {
+        if (!booIniciarProcesadorImpresion(idioma))
+            throw RunError(5, QStringLiteral("No se han podido cargar las definiciones del impreso 349."));
+    });
     // A document the engine could not complete is never printed: a form with a page or a value
     // missing would reach the administration as if it were whole.
     auto finalizar = [&](ClsProcesadorImpresion &documento) {

@@ -1,11 +1,22 @@
 // The online file's volume path against a baseline in the same run: 100 declarations' support
-// work files (50,000 records of 500 characters in all) read line by line and handed to the XML
-// builder with the presenter's document and the cover pages' print file, then the online file
-// written; the baseline reads the same work files raw and writes their bytes once.
+// work files (50,000 records of 500 characters in all) read by the presentation's online data
+// (booDatosInternet: the presenter's and every declaration's document, their print views and
+// records handed to the XML builder), the cover pages' print file in place, then the online
+// file written (booGenerarFicheroInternet); the baseline reads the same work files raw and writes
+// their bytes once.
+#include "ClsGestorErrores.h"
+#include "FuncionesEspecialesObjetos.h"
 #include "MessageBox.h"
 #include "StorageEngine.h"
 #include "Targets.h"
+#include "clsGestorMensajes.h"
+#include "clsGestorParametros.h"
+#include "clsGestorProgreso.h"
 #include "clsGestorXML.h"
+#include "clsLstDescrip.h"
+#include "clsPresentacion.h"
+#include "clsProcesadorFicheros.h"
+#include "clsgestorObjetos.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,32 +69,88 @@ platform::Database &definicion()
     return *database;
 }
 
-QStringList lineas(const QString &file)
-{
-    QFile in(file);
-    in.open(QIODevice::ReadOnly);
-    QStringList result;
-    result.reserve(kRegistros);
-    for (QByteArray bytes = in.readLine(); !bytes.isEmpty(); bytes = in.readLine()) {
-        while (bytes.endsWith('\n') || bytes.endsWith('\r'))
-            bytes.chop(1);
-        result.append(QString::fromLatin1(bytes));
-    }
-    return result;
-}
+// The managers a run loads from the read database, and a presentation of 100 declarations of
+// 2011 "2T" with a presenter whose work files are those above.
+struct Presentacion {
+    clsgestorObjetos objetos;
+    gmi::clsGestorParametros parametros;
+    gmi::clsGestorMensajes mensajes;
+    gmi::ClsGestorErrores errores;
+    clsProcesadorFicheros formatos;
+    gpro::clsGestorProgreso progreso{false};
+    std::unique_ptr<zhm::clsLstDescrip> periodos;
+    std::unique_ptr<zhm::clsGestorXML> xml;
+    std::unique_ptr<zhm::clsPresentacion> presentacion;
+    bool cargada = false;
 
-Collection valores(int d)
-{
-    Collection result;
-    result.add(Variant(QStringLiteral("A4800%1").arg(d, 4, 10, QLatin1Char('0'))), QStringLiteral("K_619"));
-    result.add(Variant(QStringLiteral("Declarante Ñ & <%1>").arg(d)), QStringLiteral("K_620"));
-    result.add(Variant(QStringLiteral("2011")), QStringLiteral("K_611"));
-    result.add(Variant(QStringLiteral("2T")), QStringLiteral("K_108"));
-    result.add(Variant(QStringLiteral("AURKEZLEA / PRESENTADOR")), QStringLiteral("K_616"));
-    result.add(Variant(QStringLiteral("ABCDEFGHIJKLM")), QStringLiteral("K_623"));
-    result.add(Variant(QStringLiteral("($%1$NUM_RECIBO$)").arg(d + 1, 4, 10, QLatin1Char('0'))), QStringLiteral("K_633"));
-    return result;
-}
+    Presentacion()
+    {
+        platform::Database &dtb = definicion();
+        const QString salida = carpeta().filePath(QStringLiteral("CE2011.349"));
+        QFile parametrosIni(carpeta().filePath(QStringLiteral("param.ini")));
+        parametrosIni.open(QIODevice::WriteOnly);
+        parametrosIni.write("[Parametros]\r\nIDIOMA=C\r\nFICHEROINTERNET=" + salida.toUtf8() + "\r\nFICHEROERRORES="
+                            + carpeta().filePath(QStringLiteral("errores.txt")).toUtf8() + "\r\n");
+        parametrosIni.close();
+        bool aceptado = false;
+        periodos = std::make_unique<zhm::clsLstDescrip>(&dtb);
+        errores.strFicheroErrores = carpeta().filePath(QStringLiteral("errores.txt"));
+        if (!objetos.booCargarGestorObjetos(dtb, QStringLiteral("MI_OBJETOS"))
+            || !parametros.booCargarConfiguracion(dtb, QStringLiteral("MI_PARAMETROS"))
+            || !parametros.booCargar_FicParametros(parametrosIni.fileName(), aceptado, false)
+            || !mensajes.booCargarMensajes(dtb, QStringLiteral("MI_MENSAJES"))
+            || !errores.booInicializar(dtb, QStringLiteral("MI_FORMATO_LOG")) || !errores.booAbrirFicErrores()
+            || !periodos->booCargar_Descripciones(QStringLiteral("LISTA_PERIODOS"), QStringLiteral("VALOR"))
+            || !formatos.booFormatos_Cargar(dtb, QStringLiteral("MI_FORMATO_ENTRADA")))
+            return;
+        presentacion = std::make_unique<zhm::clsPresentacion>();
+        zhm::clsPresentacion &p = *presentacion;
+        p.objGestorObjetos = &objetos;
+        p.objGestorParametros = &parametros;
+        p.objGestorErrores = &errores;
+        p.objGestorMensajes = &mensajes;
+        p.objListaPeriodos = periodos.get();
+        p.objProcesadorFicheros = &formatos;
+        p.objGestorProgreso = &progreso;
+        p.strSelloElectronico = QStringLiteral("SELLO12345678");
+        using zhm::FuncionesEspecialesObjetos::booAgregarObjeto;
+        if (!booAgregarObjeto(objetos, QStringLiteral("PRESENTADOR"), p.objPresentador->colValores))
+            return;
+        asignar(p.objPresentador->colValores, QStringLiteral("PRESENTADOR"),
+                {{"EJERCICIO", Variant(int32_t(2011))}, {"NIF_PRESENTADOR", Variant(QStringLiteral("B48000001"))},
+                 {"NOMBRE_PRESENTADOR", Variant(QStringLiteral("ÑANDU & <HIJOS> €"))}, {"PERIODO", Variant(QStringLiteral("2T"))},
+                 {"TOT_DECLARANTES", Variant(int32_t(kDeclaraciones))},
+                 {"TOT_RELACIONES", Variant(int32_t(kDeclaraciones * (kRegistros - 1)))}});
+        p.objPresentador->colRegistros = QStringList{QStringLiteral("0349").leftJustified(500, u' ')};
+        for (int d = 1; d <= kDeclaraciones; ++d) {
+            auto declaracion = std::make_unique<zhm::clsDeclaracion>();
+            declaracion->intNumeroDeclaracion = d;
+            declaracion->objPresentacion = &p;
+            declaracion->objDeclarante = std::make_unique<zhm::clsDeclarante>(nullptr);
+            if (!booAgregarObjeto(objetos, QStringLiteral("DECLARANTE"), declaracion->objDeclarante->colValores))
+                return;
+            asignar(declaracion->objDeclarante->colValores, QStringLiteral("DECLARANTE"),
+                    {{"MODELO", Variant(int32_t(349))}, {"EJERCICIO", Variant(int32_t(2011))},
+                     {"NIF_DECLARANTE", Variant(QStringLiteral("A4800%1").arg(d, 4, 10, QLatin1Char('0')))},
+                     {"NOMBRE_DECLARANTE", Variant(QStringLiteral("Declarante Ñ & <%1>").arg(d))},
+                     {"PERIODO", Variant(QStringLiteral("2T"))}, {"NUM_OPER_INTRA", Variant(int32_t(kRegistros - 1))}});
+            declaracion->strFicheroDisco = ficherosTrabajo().at(d - 1);
+            p.colDeclaraciones.push_back(std::move(declaracion));
+        }
+        cargada = true;
+    }
+    ~Presentacion()
+    {
+        if (presentacion)
+            presentacion->Terminar();
+    }
+    void asignar(Collection &p_datos, const QString &p_strObjeto, std::initializer_list<std::pair<const char *, Variant>> p_valores)
+    {
+        Collection instancia = *p_datos.item(p_strObjeto).toCollection();
+        for (const auto &[propiedad, valor] : p_valores)
+            objetos.AsignarValor(p_strObjeto, QString::fromLatin1(propiedad), valor, instancia);
+    }
+};
 
 void BM_Base_LecturaYEscritura(benchmark::State &state)
 {
@@ -104,31 +171,49 @@ BENCHMARK(BM_Base_LecturaYEscritura)->Unit(benchmark::kMillisecond);
 
 void BM_FicheroInternet(benchmark::State &state)
 {
-    const QStringList &files = ficherosTrabajo();
     platform::ScopedMessageBox box;
-    const QString salida = carpeta().filePath(QStringLiteral("CE2011.349"));
-    Collection claves;
-    claves.add(Variant(int32_t(349)), QStringLiteral("K_24"));
-    claves.add(Variant(int32_t(2011)), QStringLiteral("K_25"));
-    claves.add(Variant(QStringLiteral("T")), QStringLiteral("K_26"));
+    // The cover-page files of the runs go to the benchmark's own folder.
+    qputenv("QORVA_TEMP_DIR", carpeta().filePath(QStringLiteral("temp")).toUtf8());
+    QDir().mkpath(carpeta().filePath(QStringLiteral("temp")));
+    Presentacion entorno;
+    if (!entorno.cargada) {
+        state.SkipWithError("the presentation cannot be set up");
+        return;
+    }
+    zhm::clsPresentacion &p = *entorno.presentacion;
+    QFile caratulasDadas(carpeta().filePath(QStringLiteral("KVI.TMP")));
+    caratulasDadas.open(QIODevice::ReadOnly);
+    const QByteArray caratulas = caratulasDadas.readAll();
     for (auto _ : state) {
-        zhm::clsGestorXML gestor;
-        gestor.strFicheroAuxiliar = carpeta().filePath(QStringLiteral("KVONET.TXT"));
-        gestor.lngValorConfiguracion1 = 101;
-        gestor.lngValorConfiguracion2 = 2000000;
-        if (!gestor.booCargarFormatosXML(definicion(), QStringLiteral("MI_FORMATO_XML"))) {
+        entorno.xml = std::make_unique<zhm::clsGestorXML>();
+        entorno.xml->strFicheroAuxiliar = carpeta().filePath(QStringLiteral("KVONET.TXT"));
+        entorno.xml->lngValorConfiguracion1 = 101;
+        entorno.xml->lngValorConfiguracion2 = 2000000;
+        if (!entorno.xml->booCargarFormatosXML(definicion(), QStringLiteral("MI_FORMATO_XML"))) {
             state.SkipWithError("the formats do not load");
             return;
         }
-        gestor.AgregarDocumento(valores(0), Collection(), {QStringLiteral("0349").leftJustified(500, u' ')}, true,
-                                carpeta().filePath(QStringLiteral("KVI.TMP")), 1);
-        for (int d = 0; d < files.size(); ++d)
-            gestor.AgregarDocumento(valores(d + 1), Collection(), lineas(files[d]), false, QString(), 1);
-        if (!gestor.booGenerarFicheroXML(salida, claves, true, kDeclaraciones + 1, QStringLiteral("1"), QStringLiteral("1"),
-                                         QStringLiteral("0"), true)) {
-            state.SkipWithError(gestor.strMotivoErrorXML().toStdString().c_str());
+        p.objGestorXML = entorno.xml.get();
+        p.colInternet = Collection();
+        p.colOtros = Collection();
+        using zhm::FuncionesEspecialesObjetos::booAgregarObjeto;
+        booAgregarObjeto(entorno.objetos, QStringLiteral("DEC349"), p.colInternet);
+        booAgregarObjeto(entorno.objetos, QStringLiteral("INTERNET"), p.colInternet);
+        QString fichero;
+        if (!p.booDatosInternet(fichero)) {
+            state.SkipWithError("the online data fail");
             return;
         }
+        // The cover pages, as the road prints them into the file the builder was given.
+        QFile kvi(fichero);
+        kvi.open(QIODevice::WriteOnly);
+        kvi.write(caratulas);
+        kvi.close();
+        if (!p.booGenerarFicheroInternet()) {
+            state.SkipWithError(entorno.xml->strMotivoErrorXML().toStdString().c_str());
+            return;
+        }
+        QFile::remove(fichero);
     }
 }
 BENCHMARK(BM_FicheroInternet)->Unit(benchmark::kMillisecond);

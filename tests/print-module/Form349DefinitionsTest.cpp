@@ -24,7 +24,11 @@ const std::map<QString, QStringList> kMezclas = {
     {QStringLiteral("34902"),
      {QStringLiteral("DECLARANTE"), QStringLiteral("DEC349"), QStringLiteral("PRESENTADOR"), QStringLiteral("PDF349")}},
     {QStringLiteral("34904"), {QStringLiteral("ETIQUETA")}},
-    {QStringLiteral("34921"), {QStringLiteral("INTERNET")}},
+    {QStringLiteral("34903"), {QStringLiteral("INTERNET")}},
+    // The online cover page prints a document's values: a declaration's merge the declarant's,
+    // the presenter's its own data under the same counters.
+    {QStringLiteral("34921"),
+     {QStringLiteral("PRESENTADOR"), QStringLiteral("DECLARANTE"), QStringLiteral("INTERNET"), QStringLiteral("DEC349")}},
 };
 
 class Form349DefinitionsTest : public PrintModuleFixture {

@@ -5,56 +5,13 @@
 #include "CodePage.h"
 #include "LectorFicheroInternet.h"
 #include "OnlineFixture.h"
-#include "clsGestorProgreso.h"
-#include "clsProcesadorFicheros.h"
 
 #include <QFileInfo>
 
 namespace {
 
-// Records laid out as the data file's: type at 1, SOPORTE at 58, ORIG_FICH_PRES at 128.
-QString registro(QChar p_tipo, const QString &p_strMarca = QString())
-{
-    QString linea(500, u' ');
-    linea[0] = p_tipo;
-    linea.replace(1, 3, QStringLiteral("349"));
-    if (!p_strMarca.isEmpty())
-        linea.replace(200, p_strMarca.size(), p_strMarca);
-    return linea;
-}
-
 class OnlineDataTest : public OnlineFixture {
 protected:
-    void SetUp() override
-    {
-        OnlineFixture::SetUp();
-        ASSERT_TRUE(m_formatos.booFormatos_Cargar(readDatabase(), QStringLiteral("MI_FORMATO_ENTRADA")));
-    }
-    void preparar(int p_n)
-    {
-        nueva();
-        m_progreso = std::make_unique<gpro::clsGestorProgreso>(false);
-        m_presentacion->objProcesadorFicheros = &m_formatos;
-        m_presentacion->objGestorProgreso = m_progreso.get();
-        asignarPresentador({{"EJERCICIO", Variant(int32_t(2011))}, {"NIF_PRESENTADOR", Variant(QStringLiteral("B48000001"))},
-                            {"NOMBRE_PRESENTADOR", Variant(QStringLiteral("ÑANDU & <HIJOS> €"))},
-                            {"PERIODO", Variant(QStringLiteral("2T"))}, {"TOT_RELACIONES", Variant(int32_t(2 * p_n))}});
-        m_presentacion->objPresentador->colRegistros = QStringList{registro(u'0'), registro(u'6')};
-        for (int d = 1; d <= p_n; ++d) {
-            agregarDeclaracion({{"MODELO", Variant(int32_t(349))},
-                                {"EJERCICIO", Variant(int32_t(2011))},
-                                {"NIF_DECLARANTE", Variant(QStringLiteral("A4800000%1").arg(d))},
-                                {"NOMBRE_DECLARANTE", Variant(QStringLiteral("DECLARANTE %1").arg(d))},
-                                {"PERIODO", Variant(QStringLiteral("2T"))},
-                                {"NUM_OPER_INTRA", Variant(int32_t(1))},
-                                {"NUM_OPER_INTRA_REC", Variant(int32_t(1))}});
-            // The declaration's support work file, as the reading leaves it.
-            const QString disco = path(QStringLiteral("KVD%1.TMP").arg(d));
-            m_presentacion->colDeclaraciones.back()->strFicheroDisco = disco;
-            write(disco, platform::toAnsi(registro(u'1') + QStringLiteral("\r\n   \r\n") + registro(u'2', QStringLiteral("Ñ&<"))
-                                          + QStringLiteral("\r\n") + registro(u'2') + QStringLiteral("\r\n")));
-        }
-    }
     // Fills the cover-page file as the road does, then writes and reads back the online file.
     lectorinternet::Fichero generar(const QString &p_strCaratulas)
     {
@@ -70,8 +27,6 @@ protected:
         return v ? v->toString() : QStringLiteral("<falta>");
     }
 
-    clsProcesadorFicheros m_formatos;
-    std::unique_ptr<gpro::clsGestorProgreso> m_progreso;
     int m_lecturas = 0;
 };
 

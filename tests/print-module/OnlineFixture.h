@@ -8,12 +8,25 @@
 #include "PrintModuleFixture.h"
 #include "clsGestorMensajes.h"
 #include "clsGestorParametros.h"
+#include "clsGestorProgreso.h"
 #include "clsGestorXML.h"
 #include "clsLstDescrip.h"
+#include "clsProcesadorFicheros.h"
 #include "clsPresentacion.h"
 #include "clsgestorObjetos.h"
 
 #include <QDir>
+
+// Records laid out as the data file's: type at 1, SOPORTE at 58, ORIG_FICH_PRES at 128.
+inline QString registro(QChar p_tipo, const QString &p_strMarca = QString())
+{
+    QString linea(500, u' ');
+    linea[0] = p_tipo;
+    linea.replace(1, 3, QStringLiteral("349"));
+    if (!p_strMarca.isEmpty())
+        linea.replace(200, p_strMarca.size(), p_strMarca);
+    return linea;
+}
 
 class OnlineFixture : public PrintModuleFixture {
 protected:
@@ -26,6 +39,7 @@ protected:
         ASSERT_TRUE(m_mensajes.booCargarMensajes(dtb, QStringLiteral("MI_MENSAJES")));
         m_periodos = std::make_unique<zhm::clsLstDescrip>(&dtb);
         ASSERT_TRUE(m_periodos->booCargar_Descripciones(QStringLiteral("LISTA_PERIODOS"), QStringLiteral("VALOR")));
+        ASSERT_TRUE(m_formatos.booFormatos_Cargar(dtb, QStringLiteral("MI_FORMATO_ENTRADA")));
         QDir().mkpath(path(QStringLiteral("salida")));
         m_strInternet = path(QStringLiteral("salida/CE2011.349"));
         cargarParametros("IDIOMA=C\r\nFICHEROINTERNET= " + m_strInternet.toUtf8() + " \r\nFICHEROERRORES=" +
@@ -97,6 +111,30 @@ protected:
             m_objetos.AsignarValor(QStringLiteral("DECLARANTE"), QString::fromLatin1(propiedad), valor, instancia);
         m_presentacion->colDeclaraciones.push_back(std::move(declaracion));
     }
+    // A new presentation of n declarations of 2011 "2T" with a presenter, each declaration with
+    // its support work file as the reading leaves it (a blank line among its records).
+    void preparar(int p_n)
+    {
+        nueva();
+        m_progreso = std::make_unique<gpro::clsGestorProgreso>(false);
+        m_presentacion->objProcesadorFicheros = &m_formatos;
+        m_presentacion->objGestorProgreso = m_progreso.get();
+        asignarPresentador({{"EJERCICIO", Variant(int32_t(2011))}, {"NIF_PRESENTADOR", Variant(QStringLiteral("B48000001"))},
+                            {"NOMBRE_PRESENTADOR", Variant(QStringLiteral("ÑANDU & <HIJOS> €"))},
+                            {"PERIODO", Variant(QStringLiteral("2T"))}, {"TOT_RELACIONES", Variant(int32_t(2 * p_n))}});
+        m_presentacion->objPresentador->colRegistros = QStringList{registro(u'0'), registro(u'6')};
+        for (int d = 1; d <= p_n; ++d) {
+            agregarDeclaracion({{"MODELO", Variant(int32_t(349))},
+                                {"EJERCICIO", Variant(int32_t(2011))},
+                                {"NIF_DECLARANTE", Variant(QStringLiteral("A4800000%1").arg(d))},
+                                {"NOMBRE_DECLARANTE", Variant(QStringLiteral("DECLARANTE %1").arg(d))},
+                                {"PERIODO", Variant(QStringLiteral("2T"))},
+                                {"NUM_OPER_INTRA", Variant(int32_t(1))},
+                                {"NUM_OPER_INTRA_REC", Variant(int32_t(1))}});
+            write(m_presentacion->colDeclaraciones.back()->strFicheroDisco, platform::toAnsi(registro(u'1') + QStringLiteral("\r\n   \r\n") + registro(u'2', QStringLiteral("Ñ&<"))
+                                          + QStringLiteral("\r\n") + registro(u'2') + QStringLiteral("\r\n")));
+        }
+    }
     void asignarPresentador(std::initializer_list<std::pair<const char *, Variant>> p_valores)
     {
         Collection instancia = *m_presentacion->objPresentador->colValores.item(QStringLiteral("PRESENTADOR")).toCollection();
@@ -123,6 +161,8 @@ protected:
     std::unique_ptr<gmi::ClsGestorErrores> m_errores;
     std::unique_ptr<zhm::clsLstDescrip> m_periodos;
     std::unique_ptr<zhm::clsGestorXML> m_xml;
+    clsProcesadorFicheros m_formatos;
+    std::unique_ptr<gpro::clsGestorProgreso> m_progreso;
     QString m_strInternet;
     std::unique_ptr<zhm::clsPresentacion> m_presentacion;
 };

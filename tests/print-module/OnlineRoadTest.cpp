@@ -1,7 +1,11 @@
 // The online road: the online file that the presentation has the builder write, with the keys
 // of its first declaration, and a refusal of the builder as one grave line of the error file.
+#include "../print-engine/PdfReading.h"
+#include "CaminoPapel.h"
 #include "LectorFicheroInternet.h"
 #include "OnlineFixture.h"
+#include "SystemPrinter.h"
+#include "iCaminoSalida.h"
 
 #include <QFileInfo>
 
@@ -32,6 +36,47 @@ protected:
         for (int d = 0; d < total; ++d)
             m_xml->AgregarDocumento(valores, Collection(), {QStringLiteral("1349")}, p_n > 1 && d == 0,
                                    d == 0 ? path(QStringLiteral("KVI.TMP")) : QString(), 1);
+    }
+
+    // The whole road as the run takes it: the registered output roads, the print module's
+    // forms and read database, a fresh "INTERNET" instance, the sheet printed to a PDF file.
+    void camino(int p_n)
+    {
+        preparar(p_n);
+        zhm::clsPresentacion &p = *m_presentacion;
+        p.colInternet = Collection();
+        p.dtbLectura = &readDatabase();
+        p.strCarpetaModulo = testsupport::distFile(QStringLiteral("MODIMP"));
+        cargarParametros("IDIOMA=C\r\nIMPRESORA=\r\nKVO=S\r\nTIPO_ORIGEN=I\r\nFICHEROINTERNET= " + m_strInternet.toUtf8()
+                         + " \r\nFICHEROERRORES=" + path(QStringLiteral("errores.txt")).toUtf8() + "\r\n");
+        ASSERT_TRUE(p.booAsignarValoresPorDefecto());
+        zhm::iCaminoSalida::Registrar(std::make_unique<zhm::CaminoPapel>());
+        helpers::SystemPrinter &impresora = helpers::SystemPrinter::instance();
+        impresora.setPrinterList([] { return QStringList(); });
+        impresora.setOutputFile(hoja());
+    }
+    void TearDown() override
+    {
+        zhm::iCaminoSalida::Registrar(nullptr);
+        helpers::SystemPrinter::instance().setOutputFile(QString());
+        helpers::SystemPrinter::instance().setPrinterList({});
+        OnlineFixture::TearDown();
+    }
+    QString hoja() const { return path(QStringLiteral("hoja.pdf")); }
+    // What a run leaves in the per-user temporary folder once the presentation has ended.
+    QStringList temporales()
+    {
+        terminar();
+        return QDir(path(QStringLiteral("temp"))).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+    // The pages of a print file: the form's page code of each PAG record, in order.
+    static QStringList paginas(const QByteArray &p_impreso)
+    {
+        QStringList codigos;
+        for (const QByteArray &linea : p_impreso.split('\n'))
+            if (linea.startsWith("PAG"))
+                codigos << QString::fromUtf8(linea);
+        return codigos;
     }
 };
 
@@ -110,6 +155,80 @@ TEST_F(OnlineRoadTest, ARefusalIsOneGraveLineUnderTheDeclarationsAndNoFile)
         EXPECT_EQ(read(m_strInternet), QByteArray("older"));
         EXPECT_EQ(QDir(path(QStringLiteral("salida"))).entryList(QDir::Files), QStringList{QFileInfo(m_strInternet).fileName()});
         EXPECT_TRUE(m_box->shown().isEmpty()) << m_box->texts().join(u'|').toStdString();
+    }
+}
+
+TEST_F(OnlineRoadTest, TheRoadWritesTheFileWithOneCoverPagePerDocumentThenTheSheet)
+{
+    struct Caso {
+        int declaraciones;
+        bool presentador;
+    };
+    for (const Caso caso : {Caso{1, false}, Caso{1, true}, Caso{3, true}}) {
+        SCOPED_TRACE(testing::Message() << caso.declaraciones << " presenter " << caso.presentador);
+        camino(caso.declaraciones);
+        QFile::remove(hoja());
+        ASSERT_TRUE(m_presentacion->booObtenerInternet(caso.presentador)) << m_box->texts().join(u'|').toStdString();
+        EXPECT_TRUE(m_box->shown().isEmpty()) << m_box->texts().join(u'|').toStdString();
+        EXPECT_TRUE(lineasError().isEmpty());
+        const QString carpeta = path(QStringLiteral("leido-%1-%2").arg(caso.declaraciones).arg(caso.presentador));
+        QDir().mkpath(carpeta);
+        const lectorinternet::Fichero fichero = lectorinternet::leer(m_strInternet, carpeta);
+        ASSERT_TRUE(fichero.leido) << fichero.error.toStdString();
+        EXPECT_EQ(lectorinternet::strValidarConXmllint(fichero.entrada), QString());
+        const int documentos = caso.declaraciones == 1 ? 1 : caso.declaraciones + 1;
+        ASSERT_EQ(int(fichero.documentos.size()), documentos);
+        ASSERT_TRUE(fichero.documentos[0].tieneImpreso);
+        const QStringList paginasImpresas = paginas(fichero.documentos[0].impreso);
+        ASSERT_EQ(paginasImpresas.size(), documentos) << fichero.documentos[0].impreso.left(2000).toStdString();
+        for (const QString &pagina : paginasImpresas)
+            EXPECT_TRUE(pagina.contains(QStringLiteral("34921"))) << pagina.toStdString();
+        for (int d = 1; d <= caso.declaraciones; ++d)
+            EXPECT_TRUE(fichero.documentos[0].impreso.contains(QStringLiteral("A4800000%1").arg(d).toUtf8())) << d;
+        const QString texto = pdfreading::text(hoja());
+        EXPECT_TRUE(texto.contains(QFileInfo(m_strInternet).fileName())) << texto.toStdString();
+        // The cover-page file, the builder's work file and the engine's folders are gone.
+        EXPECT_EQ(temporales(), QStringList());
+        QFile::remove(m_strInternet);
+    }
+}
+
+TEST_F(OnlineRoadTest, AFailedStepMakesNoLaterOutputAndLeavesNothingBehind)
+{
+    struct Caso {
+        const char *nombre;
+        std::function<void()> preparar;
+        const char *codigo;  // the error line, if any
+        int cajas;
+    };
+    const Caso casos[] = {
+        {"the print processor does not start",
+         [this] { m_presentacion->strCarpetaModulo = path(QStringLiteral("sin-formularios")); }, "", 1},
+        {"the documents fail", [this] { m_presentacion->objPresentador->colValores.remove(QStringLiteral("PRESENTADOR")); },
+         "", -1},
+        {"the builder refuses", [this] { m_xml->lngValorConfiguracion1 = 2; }, "105", 0},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        camino(3);
+        m_box->clear();
+        write(m_strInternet, "older");
+        QFile::remove(hoja());
+        caso.preparar();
+        EXPECT_FALSE(m_presentacion->booObtenerInternet(true));
+        if (caso.cajas >= 0) {
+            EXPECT_EQ(m_box->shown().size(), caso.cajas) << m_box->texts().join(u'|').toStdString();
+        }
+        const QStringList lineas = lineasError();
+        if (*caso.codigo) {
+            ASSERT_EQ(lineas.size(), 1);
+            EXPECT_EQ(lineas[0].mid(20, 3), QString::fromLatin1(caso.codigo));
+        } else {
+            EXPECT_TRUE(lineas.isEmpty()) << lineas.join(u'|').toStdString();
+        }
+        EXPECT_EQ(read(m_strInternet), QByteArray("older"));
+        EXPECT_FALSE(QFileInfo::exists(hoja()));
+        EXPECT_EQ(temporales(), QStringList());
     }
 }
 

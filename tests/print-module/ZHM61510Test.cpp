@@ -3,6 +3,7 @@
 // Nothing waits on a window: the runs are headless and time-limited.
 #include "HojasImpresas.h"
 #include "PrintModuleFixture.h"
+#include "../print-engine/PdfReading.h"
 #include "clsCompresorPkware.h"
 #include "Registros349.h"
 #include "Unprivileged.h"
@@ -90,6 +91,10 @@ protected:
         QProcess proceso;
         QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
         entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // A home of the test's own: a sheet printed without a printer goes to its documents.
+        entorno.insert(QStringLiteral("HOME"), path("home"));
+        entorno.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        entorno.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
         proceso.setProcessEnvironment(entorno);
         proceso.start(path("inst/MODIMP/ZHM61510"), {fichero});
         EXPECT_TRUE(proceso.waitForStarted(10000));
@@ -586,6 +591,86 @@ TEST_F(ZHM61510Test, LargeDeclarationsAreCountedAndSummedWithoutWrapping)
         << run.errores.toStdString();
     EXPECT_EQ(run.salida, 1);
     EXPECT_TRUE(ficherosDeTrabajo().isEmpty());
+}
+
+TEST_F(ZHM61510Test, TheOnlineRoadWritesTheFileAndTheSheetOrRefusesLeavingNothing)
+{
+    // n declarations, with their presenter when several, the last of another period or
+    // exercise when given.
+    auto declaraciones = [](int p_n, const QString &p_strOtroPeriodo = QString(), const QString &p_strOtroEjercicio = QString()) {
+        QString texto = p_n > 1 ? presentador(p_n, p_n) : QString();
+        for (int d = 1; d <= p_n; ++d) {
+            const QString nif = cif(d);
+            QString declaracionD = declaracion(nif, QStringLiteral("REF%1").arg(d, 10, 10, QLatin1Char('0')));
+            if (d == p_n && !p_strOtroPeriodo.isEmpty())
+                declaracionD = declarante(nif, QStringLiteral("REF%1").arg(d, 10, 10, QLatin1Char('0')), 1, 10000, 0, 0,
+                                          {{136, p_strOtroPeriodo}}, {{58, p_strOtroPeriodo}})
+                               + operacion(nif, 10000) + QStringLiteral("\r\n");
+            if (d == p_n && !p_strOtroEjercicio.isEmpty())
+                declaracionD = declarante(nif, QStringLiteral("REF%1").arg(d, 10, 10, QLatin1Char('0')), 1, 10000, 0, 0,
+                                          {{5, p_strOtroEjercicio}}, {{5, p_strOtroEjercicio}})
+                               + operacion(nif, 10000, {{5, p_strOtroEjercicio}}) + QStringLiteral("\r\n");
+            texto += declaracionD;
+        }
+        return texto;
+    };
+    // A presenter and two declarations with that many counted records: the presenter's "0",
+    // the declarants' "1" and the operations.
+    auto registros = [](int p_lngRegistros) {
+        const int operaciones = p_lngRegistros - 4;
+        QString texto = presentador(2, operaciones + 1) + declarante(kNifDeclarante1, QStringLiteral("REF0000000001"),
+                                                                     operaciones, qint64(operaciones) * 10000);
+        const QString linea = operacion(kNifDeclarante1, 10000) + QStringLiteral("\r\n");
+        texto.reserve(texto.size() + linea.size() * (operaciones + 2));
+        for (int i = 0; i < operaciones; ++i)
+            texto += linea;
+        return texto + declaracion(kNifDeclarante2, QStringLiteral("REF0000000002"));
+    };
+    struct Caso {
+        const char *nombre;
+        QString datos;
+        QStringList codigos;
+    };
+    const Caso casos[] = {
+        {"one declaration", declaraciones(1), {"094", "098"}},
+        {"three declarations and their presenter", declaraciones(3), {"094", "098"}},
+        {"50,000 counted records", registros(50000), {"094", "098"}},
+        {"50,001 counted records", registros(50001), {"094", "885", "099"}},
+        {"101 declarations", declaraciones(101), {"094", "105", "099"}},
+        // Several declarations need their presenter, whose own checks see a differing period or
+        // exercise while the file is read, before the online road compares the declarations.
+        {"a later declaration of another period", declaraciones(3, QStringLiteral("2T")), {"094", "854", "099"}},
+        {"a later declaration of another exercise", declaraciones(3, QString(), QStringLiteral("2012")), {"094", "852", "099"}},
+    };
+    instalar(false);
+    ASSERT_TRUE(QDir().mkpath(path("inst/MODIMP/_WMF")));
+    for (const QString &forma : QDir(testsupport::distFile(QStringLiteral("MODIMP/_WMF"))).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("MODIMP/_WMF/")) + forma, path("inst/MODIMP/_WMF/") + forma));
+    ASSERT_TRUE(QDir().mkpath(path("salida")));
+    const QString internet = path("salida/CE2011.349");
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const bool hecho = caso.codigos.last() == QLatin1String("098");
+        write(internet, "older");
+        QDir(path("home")).removeRecursively();
+        write(path("datos.txt"), platform::toAnsi(caso.datos));
+        const Ejecucion run = ejecutar(parametros({{QStringLiteral("FICHEROINTERNET"), internet}}));
+        EXPECT_EQ(run.codigos(), caso.codigos) << run.errores.toStdString();
+        EXPECT_EQ(run.salida, hecho ? 0 : 1);
+        const QStringList hojas = QDir(path("home/Documents")).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        if (hecho) {
+            EXPECT_TRUE(read(internet).startsWith("PK")) << "a zip archive";
+            ASSERT_EQ(hojas.size(), 1);
+            const QString texto = pdfreading::text(path("home/Documents/") + hojas[0]);
+            EXPECT_TRUE(texto.contains(internet)) << texto.toStdString();
+        } else {
+            EXPECT_EQ(read(internet), QByteArray("older"));
+            EXPECT_TRUE(hojas.isEmpty()) << hojas.join(u' ').toStdString();
+        }
+        EXPECT_EQ(QDir(path("salida")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("CE2011.349")});
+        // No cover-page, work, declaration or engine file or folder is left.
+        EXPECT_EQ(QDir(path("temp")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
 }
 
 }  // namespace

@@ -39,6 +39,24 @@ FIRMA_DEC = [
     f(414, 900, 15500, 40, 'Versión del programa', 'Programaren bertsioa'),
 ]
 
+# The declarant's address and contact, where the declaration's cover pages print them.
+DOMICILIO_DEC = [
+    f(212, 900, 4650, 2, 'Siglas', 'Siglak'),
+    f(213, 1500, 4650, 20, 'Vía pública', 'Bide publikoa'),
+    f(214, 3700, 4650, 5, 'Número', 'Zenbakia'),
+    f(215, 4400, 4650, 2, 'Letra', 'Letra'),
+    f(216, 5000, 4650, 2, 'Escalera', 'Eskailera'),
+    f(217, 5800, 4650, 2, 'Piso', 'Solairua'),
+    f(218, 6500, 4650, 2, 'Puerta', 'Atea'),
+]
+LOCALIDAD_DEC = [
+    f(222, 2000, 5350, 20, 'Municipio', 'Udalerria'),
+    f(221, 4300, 5350, 15, 'Provincia', 'Probintzia'),
+    f(220, 6000, 5350, 9, 'Teléfono', 'Telefonoa'),
+    f(106, 900, 6250, 40, 'Persona de contacto', 'Harremanetarako pertsona'),
+    f(105, 5300, 6250, 9, 'Teléfono de contacto', 'Harremanetarako telefonoa'),
+]
+
 PAGINAS = [
     dict(codigo='34911', orden=1, hoja='1',
          titulo_c='Hoja resumen del presentador', titulo_e='Aurkezlearen laburpen-orria',
@@ -82,19 +100,7 @@ PAGINAS = [
              f(415, 6000, 2950, 1, 'Cambio de periodicidad', 'Aldizkakotasun aldaketa', 'C'),
              f(103, 900, 3950, 9, 'NIF del declarante', 'Aitorlearen IFZ'),
              f(104, 2400, 3950, 40, 'Apellidos y nombre o razón social', 'Abizenak eta izena edo sozietatearen izena'),
-             f(212, 900, 4650, 2, 'Siglas', 'Siglak'),
-             f(213, 1500, 4650, 20, 'Vía pública', 'Bide publikoa'),
-             f(214, 3700, 4650, 5, 'Número', 'Zenbakia'),
-             f(215, 4400, 4650, 2, 'Letra', 'Letra'),
-             f(216, 5000, 4650, 2, 'Escalera', 'Eskailera'),
-             f(217, 5800, 4650, 2, 'Piso', 'Solairua'),
-             f(218, 6500, 4650, 2, 'Puerta', 'Atea'),
-             f(131, 900, 5350, 7, 'Código postal', 'Posta-kodea'),
-             f(222, 2000, 5350, 20, 'Municipio', 'Udalerria'),
-             f(221, 4300, 5350, 15, 'Provincia', 'Probintzia'),
-             f(220, 6000, 5350, 9, 'Teléfono', 'Telefonoa'),
-             f(106, 900, 6250, 40, 'Persona de contacto', 'Harremanetarako pertsona'),
-             f(105, 5300, 6250, 9, 'Teléfono de contacto', 'Harremanetarako telefonoa'),
+         ] + DOMICILIO_DEC + [f(131, 900, 5350, 7, 'Código postal', 'Posta-kodea')] + LOCALIDAD_DEC + [
              f(109, 900, 7350, 9, 'Número de operadores', 'Eragileen kopurua', 'D'),
              f(110, 4300, 7350, 18, 'Importe de las operaciones', 'Eragiketen zenbatekoa', 'D'),
              f(111, 900, 8050, 9, 'Número de rectificaciones', 'Zuzenketen kopurua', 'D'),
@@ -132,13 +138,51 @@ PAGINAS = [
          ]),
     dict(codigo='34903', orden=5, hoja='5',
          titulo_c='Hoja informativa de la presentación por internet', titulo_e='Interneteko aurkezpenaren informazio-orria',
-         campos=[]),
+         campos=[
+             f(619, 900, 2550, 9, 'NIF', 'IFZ'),
+             f(620, 2400, 2550, 40, 'Apellidos y nombre o razón social', 'Abizenak eta izena edo sozietatearen izena'),
+             f(611, 900, 3250, 4, 'Ejercicio', 'Ekitaldia'),
+             f(618, 2400, 3250, 30, 'Periodo', 'Aldia'),
+             f(623, 7800, 3250, 13, 'Sello electrónico', 'Zigilu elektronikoa'),
+             f(627, 900, 3950, 9, 'Número total de declarantes', 'Aitorleen guztizko kopurua', 'D'),
+             f(629, 4300, 3950, 9, 'Número total de relaciones', 'Zerrenden guztizko kopurua', 'D'),
+             f(614, 900, 5150, 100, 'Fichero para presentar por internet', 'Internet bidez aurkezteko fitxategia'),
+             f(621, 900, 5850, 60, 'Fichero (nombre abreviado)', 'Fitxategia (izen laburtua)'),
+             f(613, 900, 6550, 10, 'Fecha del fichero', 'Fitxategiaren data'),
+             f(615, 2700, 6550, 15, 'Tamaño en bytes', 'Tamaina bytetan', 'D'),
+             f(630, 5300, 6550, 20, 'Versión del programa', 'Programaren bertsioa'),
+         ]),
     dict(codigo='34921', orden=6, hoja='6',
          titulo_c='Declaración recapitulativa presentada por internet', titulo_e='Internet bidez aurkeztutako laburpen-aitorpena',
-         campos=[]),
+         # Every field is one that the presenter's document and a declaration's both carry: the
+         # presenter's own data sit under the declarant's counters there.
+         campos=[
+             f(616, 900, 2350, 40, 'Documento', 'Agiria'),
+             f(101, 5300, 2350, 3, 'Modelo', 'Eredua'),
+             f(102, 6500, 2350, 4, 'Ejercicio', 'Ekitaldia'),
+             f(108, 7800, 2350, 2, 'Código de periodo', 'Aldiaren kodea'),
+             f(631, 900, 2950, 40, 'Tipo de declaración', 'Aitorpen mota'),
+             f(632, 5300, 2950, 40, 'Clase de declaración', 'Aitorpen klasea'),
+             f(103, 900, 3950, 9, 'NIF', 'IFZ'),
+             f(104, 2400, 3950, 40, 'Apellidos y nombre o razón social', 'Abizenak eta izena edo sozietatearen izena'),
+         ] + DOMICILIO_DEC + [f(605, 900, 5350, 5, 'Código postal', 'Posta-kodea')] + LOCALIDAD_DEC + [
+             f(627, 900, 7150, 9, 'Número total de declarantes', 'Aitorleen guztizko kopurua', 'D'),
+             f(629, 4300, 7150, 9, 'Número total de relaciones', 'Zerrenden guztizko kopurua', 'D'),
+             f(210, 900, 8050, 9, 'NIF del representante', 'Ordezkariaren IFZ'),
+             f(211, 2400, 8050, 40, 'Representante', 'Ordezkaria'),
+             f(404, 900, 9250, 1, 'Individual', 'Banakoa', 'C'),
+             f(405, 2900, 9250, 1, 'Colectivo: presentador', 'Taldekakoa: aurkezlea', 'C'),
+             f(406, 5900, 9250, 1, 'Colectivo: declarante', 'Taldekakoa: aitorlea', 'C'),
+             f(413, 900, 10250, 13, 'Sello electrónico', 'Zigilu elektronikoa'),
+             f(414, 3000, 10250, 40, 'Versión del programa', 'Programaren bertsioa'),
+             # The receipt that the portal fills in.
+             f(633, 900, 15000, 30, 'Número de recibo', 'Ordainagiriaren zenbakia'),
+             f(634, 900, 15400, 30, 'Fecha de recibo', 'Ordainagiriaren data'),
+             f(635, 900, 15800, 30, 'Código de verificación', 'Egiaztapen-kodea'),
+         ]),
 ]
 
-NUMERICOS = {1, 2, 5, 8, 9, 101, 102, 105, 109, 110, 111, 112, 503, 507, 510, 511, 512}
+NUMERICOS = {1, 2, 5, 8, 9, 101, 102, 105, 109, 110, 111, 112, 503, 507, 510, 511, 512, 611, 627, 629}
 
 
 def esc(texto):
