@@ -19,6 +19,7 @@
 #include "clsGesDocKVO.h"
 #include "clsGesMSG.h"
 #include "clsManejadorControles.h"
+#include "VisorPaginas.h"
 #include "ui_F_DOC_KVO.h"
 
 #include <QAction>
@@ -35,8 +36,6 @@
 
 namespace {
 
-const char *const kIconosPaginacion[] = {"primera", "anterior", "siguiente", "ultima", "imprimir", "", "buscar"};
-const char *const kIconosMover[] = {"mover_iz", "mover_ar", "mover_de", "mover_ab", "mover_ce"};
 // Toolbar entries in order; an empty key is a separator.
 const char *const kBotones[] = {"ABRIR", "GUARDAR", "", "BUSCAR", "", "IMPRIMIR", "", "SALIR"};
 const char *const kIconosBotones[] = {"abrir", "guardar", "", "buscar", "", "imprimir", "", "salir"};
@@ -63,66 +62,29 @@ F_DOC_KVO::F_DOC_KVO(QWidget *p_parent) : QWidget(p_parent), ui(std::make_unique
         accion->setObjectName(clave);
         connect(accion, &QAction::triggered, this, [this, clave] { Toolbar1_ButtonClick(clave); });
     }
-    for (int i : {0, 1, 2, 3, 4, 6}) {
-        QToolButton *b = cmdPaginacion(i);
-        b->setObjectName(QStringLiteral("cmdPaginacion(%1)").arg(i));
-        b->setIcon(icono(QLatin1String(kIconosPaginacion[i])));
-        connect(b, &QToolButton::clicked, this, [this, i] { cmdPaginacion_Click(i); });
-    }
-    for (int i = 0; i < 5; ++i) {
-        imgMover(i)->setObjectName(QStringLiteral("imgMover(%1)").arg(i));
-        imgAzul(i)->setObjectName(QStringLiteral("imgAzul(%1)").arg(i));
-        imgMover(i)->setPixmap(icono(QLatin1String(kIconosMover[i]) + QStringLiteral("_gris")).pixmap(18, 18));
-        imgAzul(i)->setPixmap(icono(QLatin1String(kIconosMover[i]) + QStringLiteral("_azul")).pixmap(18, 18));
-        imgMover(i)->setAttribute(Qt::WA_Hover);
-    }
     for (int i = 0; i < 2; ++i)
         connect(cmd(i), &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
-    // The window sees Page Up and Page Down before its controls.
-    installEventFilter(this);
-    for (QWidget *control : findChildren<QWidget *>())
-        control->installEventFilter(this);
     ui->picPagina->setCursor(Qt::PointingHandCursor);
-    connect(ui->picPagina, &PictureBox::pulsado, this, [this](QPoint p_global) {
-        helpers::sinAviso([&] {
-            if (!(QApplication::mouseButtons() & Qt::LeftButton)) {
-                m_arrastrando = false;
-                return;
-            }
-            if (m_arrastrando)
-                return;
-            m_arrastrando = true;
-            m_agarre = ui->picPagina->mapFromGlobal(p_global);
-            QApplication::setOverrideCursor(Qt::OpenHandCursor);
-        });
-    });
-    connect(ui->picPagina, &PictureBox::arrastrado, this, [this](QPoint p_global) {
-        helpers::sinAviso([&] {
-            if (!(QApplication::mouseButtons() & Qt::LeftButton) || !m_arrastrando) {
-                m_arrastrando = false;
-                return;
-            }
-            if (m_moviendo)
-                return;
-            m_moviendo = true;
-            const QPoint nueva = ui->picPagina->mapFromGlobal(p_global) - m_agarre + ui->picPagina->pos();
-            if (nueva != ui->picPagina->pos())
-                ui->picPagina->move(nueva);
-            m_moviendo = false;
-        });
-    });
-    connect(ui->picPagina, &PictureBox::soltado, this, [this](QPoint) {
-        if (m_arrastrando)
-            QApplication::restoreOverrideCursor();
-        m_arrastrando = false;
-    });
+    VisorPaginas::Controles controles;
+    controles.ventana = this;
+    controles.fondo = ui->picFondo;
+    controles.pagina = ui->picPagina;
+    controles.txtPagina = ui->txtPagina;
+    controles.cursorArrastre = Qt::OpenHandCursor;
+    for (int i : {0, 1, 2, 3, 4, 6})
+        controles.paginacion[i] = cmdPaginacion(i);
+    for (int i = 0; i < 5; ++i) {
+        controles.mover[i] = imgMover(i);
+        controles.azul[i] = imgAzul(i);
+    }
+    m_visor = new VisorPaginas(controles, {[this](int i) { cmdPaginacion_Click(i); },
+                                           [this](int32_t n) { CargarPagina(n, false); },
+                                           [this] { return lngNumPaginas(); },
+                                           [this] { ActualizarTextoPagina(); },
+                                           [this](int i) { imgMover_Click(i); }});
 }
 
-F_DOC_KVO::~F_DOC_KVO()
-{
-    if (m_arrastrando)
-        QApplication::restoreOverrideCursor();
-}
+F_DOC_KVO::~F_DOC_KVO() = default;
 
 QToolBar *F_DOC_KVO::Toolbar1() const { return ui->Toolbar1; }
 QAction *F_DOC_KVO::boton(const QString &p_strClave) const { return ui->Toolbar1->findChild<QAction *>(p_strClave); }
@@ -407,18 +369,12 @@ void F_DOC_KVO::CargarPagina(int32_t p_lngPagina, bool p_booCentrar)
     helpers::atrapar(titulo, [&] {
         ui->txtPagina->setEnabled(true);
         if (p_booCentrar)
-            ui->picPagina->move(lngIzquierdaCentrada(), 300 / 15);
+            ui->picPagina->move(m_visor->lngIzquierdaCentrada(), 300 / 15);
         ui->picPagina->setVisible(true);
         cmd(0)->setEnabled(true);
         cmd(1)->setEnabled(true);
     });
     m_cargando = false;
-}
-
-int32_t F_DOC_KVO::lngIzquierdaCentrada() const
-{
-    const double left = std::nearbyint((ui->picFondo->width() - ui->picPagina->width()) / 2.0);
-    return left < 0 ? 0 : int32_t(left);
 }
 
 void F_DOC_KVO::ActualizarTextoPagina()
@@ -496,29 +452,7 @@ void F_DOC_KVO::ImprimirPaginas()
 
 void F_DOC_KVO::imgMover_Click(int p_intIndice)
 {
-    helpers::sinAviso([&] { MoverImagen(helpers::upperTrim(imgMover(p_intIndice)->property("Tag").toString())); });
-}
-
-void F_DOC_KVO::MoverImagen(const QString &p_strTag)
-{
-    const helpers::WaitCursor espera;
-    QApplication::processEvents();
-    constexpr int kPaso = 1500 / 15;  // twips to pixels
-    QPoint posicion = ui->picPagina->pos();
-    if (p_strTag == u"IZ")
-        posicion.rx() += kPaso;
-    else if (p_strTag == u"DE")
-        posicion.rx() -= kPaso;
-    else if (p_strTag == u"AR")
-        posicion.ry() += kPaso;
-    else if (p_strTag == u"AB")
-        posicion.ry() -= kPaso;
-    else if (p_strTag == u"CE")
-        posicion = QPoint(lngIzquierdaCentrada(), 10 / 15);
-    ui->picPagina->move(posicion.x(), ui->picPagina->y());
-    QApplication::processEvents();
-    ui->picPagina->move(posicion);
-    QApplication::processEvents();
+    helpers::sinAviso([&] { m_visor->MoverImagen(helpers::upperTrim(imgMover(p_intIndice)->property("Tag").toString())); });
 }
 
 // ---- saving, closing, toolbar ----
@@ -610,61 +544,7 @@ void F_DOC_KVO::closeEvent(QCloseEvent *p_event)
 
 bool F_DOC_KVO::eventFilter(QObject *p_objeto, QEvent *p_event)
 {
-    switch (p_event->type()) {
-    case QEvent::KeyPress: {
-        auto *tecla = static_cast<QKeyEvent *>(p_event);
-        const bool sinModificadores =
-            (tecla->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::NoModifier;
-        if ((tecla->key() == Qt::Key_PageUp || tecla->key() == Qt::Key_PageDown) && sinModificadores) {
-            const int b = tecla->key() == Qt::Key_PageUp ? 1 : 2;
-            if (cmdPaginacion(b)->isEnabled())
-                cmdPaginacion_Click(b);
-            return true;
-        }
-        if (p_objeto == ui->txtPagina && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
-            helpers::sinAviso([&] {
-                const double numero = roundHalfEven(Val(ui->txtPagina->text()));
-                if (numero >= 1 && numero <= lngNumPaginas())
-                    CargarPagina(int32_t(numero), false);
-            });
-            return true;
-        }
-        break;
-    }
-    case QEvent::FocusIn:
-        if (p_objeto == ui->txtPagina)
-            QTimer::singleShot(0, ui->txtPagina, [this] { ui->txtPagina->selectAll(); });
-        break;
-    case QEvent::FocusOut:
-        if (p_objeto == ui->txtPagina)
-            helpers::sinAviso([&] { ActualizarTextoPagina(); });
-        break;
-    case QEvent::HoverEnter:
-    case QEvent::Enter:
-        for (int i = 0; i < 5; ++i)
-            if (p_objeto == imgMover(i))
-                for (int k = 0; k < 5; ++k)
-                    imgAzul(k)->setVisible(k == i);
-        break;
-    case QEvent::MouseButtonPress:
-        for (int i = 0; i < 5; ++i)
-            if (p_objeto == imgMover(i)) {
-                imgAzul(i)->setGeometry(imgMover(i)->geometry());
-                imgAzul(i)->setVisible(false);
-            }
-        break;
-    case QEvent::MouseButtonRelease:
-        if (m_arrastrando && p_objeto != ui->picPagina) {
-            QApplication::restoreOverrideCursor();
-            m_arrastrando = false;
-        }
-        for (int i = 0; i < 5; ++i)
-            if (p_objeto == imgMover(i) || p_objeto == imgAzul(i)) {
-                imgMover_Click(i);
-                return true;
-            }
-        break;
-    default: break;
-    }
+    if (m_visor && m_visor->filtrar(p_objeto, p_event))
+        return true;
     return QWidget::eventFilter(p_objeto, p_event);
 }

@@ -42,6 +42,7 @@ class QToolButton;
 class clsDocKVO;
 class clsFTP;
 class clsGesDocKVO;
+class VisorPaginas;
 class clsManejadorControles;
 
 class F_DOC_KVO : public QWidget {
@@ -101,8 +102,6 @@ private:
     Collection colPropiedadesPaginas() const;
     void ImprimirPaginas();
     void Guardar();
-    int32_t lngIzquierdaCentrada() const;
-    void MoverImagen(const QString &p_strTag);
     QString mensaje(const QString &p_strCodigo) const;
     QString strCarpeta(const QString &p_strClave) const;
     void strCarpeta(const QString &p_strClave, const QString &p_strCarpeta);
@@ -116,7 +115,5 @@ private:
     bool m_cargando = false;
     bool m_primeraActivacion = false;
     bool m_cargado = false;
-    bool m_arrastrando = false;
-    bool m_moviendo = false;
-    QPoint m_agarre;
+    VisorPaginas *m_visor = nullptr;  // owned by the window
 };

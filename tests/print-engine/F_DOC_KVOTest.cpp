@@ -5,6 +5,10 @@
 #include "B_FUN_IMAGEN.h"
 #include "F_DOC_KVO.h"
 #include "F_OPCIMP.h"
+#include "FtpServer.h"
+#include "KVG_FINI.h"
+#include "ZipMaker.h"
+#include "clsConversorFormatos.h"
 #include "PdfReading.h"
 #include "LayoutCheck.h"
 #include "PictureBox.h"
@@ -252,7 +256,7 @@ TEST_F(F_DOC_KVOTest, savingOverAFileAsksFirstAndShowsWhatWasSaved)
             auto *dialog = qobject_cast<QFileDialog *>(modal);
             ASSERT_TRUE(dialog);
             dialog->selectFile(target);
-            dialog->accept();
+            static_cast<QDialog *>(dialog)->accept();
         });
     };
     clearBoxes();
@@ -319,10 +323,58 @@ TEST_F(F_DOC_KVOTest, thePreviewShowsTheBlankDocumentInsteadOfABrokenOneAndHands
         m_manager.PrevisualizarDocumento(c.document, c.blankDocument);
         EXPECT_TRUE(shown);
         EXPECT_EQ(shownTitle, c.title);
-        if (c.title.isEmpty())
+        if (c.title.isEmpty()) {
             EXPECT_TRUE(texts().contains(QStringLiteral("No se puede cargar la página 1."))) << texts().join('|').toStdString();
+        }
     }
     EXPECT_TRUE(B_FUN_IMAGEN::booLogActivo);
     ASSERT_TRUE(m_manager.booCargar(blank, docs));
     EXPECT_TRUE(logFile(QStringLiteral("KVO-LOAD")).contains(QStringLiteral("[INF]:[booCargar]:Carga KVO")));
+}
+
+TEST_F(F_DOC_KVOTest, anXmlPackageIsConvertedWithWhatTheServerHasAndShown)
+{
+    using namespace conversionfixture;
+    clsConversorFormatos::setClock([] { return QDateTime(QDate(2026, 3, 9), QTime(7, 5, 41)); });
+    write(QStringLiteral("server/M349/V0100/DOCS.TXT"), kDocs);
+    write(QStringLiteral("server/M349/V0100/PAGS.TXT"), kPags);
+    write(QStringLiteral("server/M349/V0100/CPOS.TXT"), kCpos);
+    write(QStringLiteral("server/M349/V0100/FXML.TXT"), kFxml);
+    // The library package on the server brings both form pictures and the definition files.
+    QList<std::pair<QString, QByteArray>> entries;
+    clsB64 coder;
+    for (const auto &[name, plain] : {std::pair(QStringLiteral("PAG1C.SVG"), testsupport::readFile(pictureFile(QStringLiteral("HOJA1.SVG")))),
+                                      std::pair(QStringLiteral("PAG2C.SVG"), testsupport::readFile(pictureFile(QStringLiteral("HOJA2.SVG")))),
+                                      std::pair(QStringLiteral("DOCS.TXT"), kDocs), std::pair(QStringLiteral("PAGS.TXT"), kPags),
+                                      std::pair(QStringLiteral("CPOS.TXT"), kCpos), std::pair(QStringLiteral("FXML.TXT"), kFxml)}) {
+        QByteArray codedBytes;
+        coder.booCodificarBytes(plain, codedBytes, true);
+        entries << std::pair(name, codedBytes);
+    }
+    ASSERT_TRUE(zipmaker::write(path(QStringLiteral("server/M349/M349_V0100.KVL")), entries));
+    FtpServer server(path(QStringLiteral("server")), path(QStringLiteral("commands.log")));
+    ASSERT_TRUE(server.running());
+    KVG_FINI::EscribirINI(m_manager.strArchivoINI, QStringLiteral("Opciones"), QStringLiteral("ServidoresFTP"), server.address());
+    const QString file = zipped(QStringLiteral("form.kvo"),
+                                xmlPackage({QStringLiteral("URL=") + server.address(), QStringLiteral("USUARIO=") + FtpServer::user(),
+                                            QStringLiteral("PASSWORD=") + FtpServer::password(), QStringLiteral("CODIGO=M349"),
+                                            QStringLiteral("VERSION=V0100"), QStringLiteral("MODELO=m349"), QStringLiteral("IDIOMA=C")},
+                                           kXrp));
+    const QByteArray fileBytes = testsupport::readFile(file);
+    const auto window = viewer(file);
+    clsConversorFormatos::setClock({});
+    ASSERT_EQ(window->lngNumPaginas(), 2);
+    EXPECT_EQ(window->lblDescripcionHoja()->text(), QStringLiteral("Hoja uno"));
+    EXPECT_FALSE(window->picPagina()->Picture().isNull());
+    EXPECT_TRUE(server.received(QStringLiteral("RETR M349_V0100.KVL")));
+    EXPECT_EQ(testsupport::readFile(path(QStringLiteral("lib/M349/V0100/PAG2C.SVG"))), testsupport::readFile(pictureFile(QStringLiteral("HOJA2.SVG"))));
+    window->cmdPaginacion(3)->click();
+    EXPECT_EQ(window->lblDescripcionHoja()->text(), QStringLiteral("Hoja dos"));
+    EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
+    const QString logs = logFile(QStringLiteral("KVO-LOAD")).join('\n') + logFile(QStringLiteral("KVO-SAVE")).join('\n');
+    EXPECT_TRUE(logs.contains(QStringLiteral("Compresion")));  // the converted document was saved again on the way
+    EXPECT_FALSE(logs.contains(FtpServer::password()));
+    EXPECT_EQ(testsupport::readFile(file), fileBytes);
+    EXPECT_EQ(temporaryFiles(), QStringList());
+    window->close();
 }
