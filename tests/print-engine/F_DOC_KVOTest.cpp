@@ -120,7 +120,7 @@ TEST_F(F_DOC_KVOTest, pagesButtonsAndThePageBoxFollowTheDocument)
     window->txtPagina()->setText(QStringLiteral("7"));
     QTest::keyClick(window->txtPagina(), Qt::Key_Return);
     EXPECT_EQ(window->lngPaginaActual(), 1);
-    window->picFondo()->setFocus();
+    window->txtPagina()->clearFocus();
     EXPECT_EQ(window->txtPagina()->text(), QStringLiteral("1 / 5"));
     window->txtPagina()->setText(QStringLiteral("4 / 5"));
     QTest::keyClick(window->txtPagina(), Qt::Key_Return);
@@ -304,21 +304,22 @@ TEST_F(F_DOC_KVOTest, thePreviewShowsTheBlankDocumentInsteadOfABrokenOneAndHands
         clearBoxes();
         QString shownTitle = QStringLiteral("-");
         bool shown = false;
-        QTimer::singleShot(0, [&] {
-            until([] {
-                for (QWidget *w : QApplication::topLevelWidgets())
-                    if (qobject_cast<F_DOC_KVO *>(w) && w->isVisible())
-                        return true;
-                return false;
-            });
+        // Polls for the shown viewer and closes it once its page (or the page message) is there;
+        // after ten seconds it closes it anyway, so the preview always returns.
+        QObject scope;
+        QDeadlineTimer limit(10000);
+        auto *closer = new QTimer(&scope);
+        QObject::connect(closer, &QTimer::timeout, [&] {
             for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *window = qobject_cast<F_DOC_KVO *>(w); window && window->isVisible()) {
-                    until([&] { return window->lngPaginaActual() > 0 || !texts().filter(QStringLiteral("página")).isEmpty(); });
+                if (auto *window = qobject_cast<F_DOC_KVO *>(w); window && window->isVisible() && window->booActivo) {
+                    if (window->lngPaginaActual() == 0 && texts().filter(QStringLiteral("página")).isEmpty() && !limit.hasExpired())
+                        continue;
                     shown = true;
                     shownTitle = window->objDocKVO() ? window->windowTitle() : QString();
                     window->close();
                 }
         });
+        closer->start(20);
         m_manager.booLogActivo = true;
         m_manager.PrevisualizarDocumento(c.document, c.blankDocument);
         EXPECT_TRUE(shown);
