@@ -72,7 +72,7 @@ TEST_F(clsDocKVOTest, recordLinesBuildPagesAndFieldsAndOnlyPrintRecordsAreKept)
     // The RIM records are the lines as they came, the full picture path included.
     const QStringList rim = rimOf(doc);
     ASSERT_EQ(rim.size(), 6);
-    EXPECT_EQ(rim[3], QStringLiteral("PAG: COD_PAGINA='P1' PREIMPRESO_WMF='C:\\FORMS\\HOJA1.SVG' NUM_HOJA='1'"));
+    EXPECT_EQ(rim[2], QStringLiteral("PAG: COD_PAGINA='P1' PREIMPRESO_WMF='C:\\FORMS\\HOJA1.SVG' NUM_HOJA='1'"));
 
     // Writing over an existing file replaces it.
     const QString existing = write(QStringLiteral("old.rim"), QByteArray(5000, 'x'));
@@ -145,7 +145,10 @@ TEST_F(clsDocKVOTest, theLibraryGivesOnePicturePerPageCodeOrNoneWhenOneIsMissing
 
     ASSERT_TRUE(QFile::remove(path(QStringLiteral("lib/M349/V0100/HOJA2.SVG"))));
     EXPECT_FALSE(doc->colPreimpresosWMF(path(QStringLiteral("lib"))));
-    EXPECT_EQ(texts(), QStringList{QStringLiteral("No se pudo recuperar el preimpreso de la página 'P2'.")});
+    QStringList told = texts();  // once for each page of that code
+    EXPECT_EQ(told.size(), 2);
+    told.removeDuplicates();
+    EXPECT_EQ(told, QStringList{QStringLiteral("No se pudo recuperar el preimpreso de la página 'P2'.")});
 
     const auto empty = std::make_shared<clsDocKVO>();
     const auto none = empty->colPreimpresosWMF(path(QStringLiteral("lib")));

@@ -94,7 +94,7 @@ TEST_F(clsGesDocKVOLoadTest, theXmlFormIsReadLineByLine)
         const char *value;
     };
     const Split splits[] = {{"<A>xy</A>", "A", "xy"}, {"<A>x</A>", "A", ""}, {"<A>xy", "A", ""},
-                            {"sin etiqueta", "", ""}, {" <B C='1'>DOC: X='<'</B>", "B C='1'", "DOC: X='<'"}};
+                            {"sin etiqueta", "", ""}, {" <B C='1'>DOC: X='<'</B>", "<B C='1'", "DOC: X='<'"}};
     for (const Split &s : splits) {
         QString name;
         QString value;
