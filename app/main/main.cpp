@@ -7,6 +7,9 @@
 #include "EndRequest.h"
 #include "clsImportador.h"
 #include "ClsPresentacion.h"
+#include "Folders.h"
+#include "KVG_FINI.h"
+#include "PaqueteActualizacion.h"
 
 #include <QApplication>
 
@@ -14,6 +17,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QORVA_2010"));
+    // An update swap cut short (the machine stopped) is undone before anything is opened.
+    actualizacion::booRecuperarInterrumpida(platform::programFolder());
     entrada::RegistrarVentanas();
     listas::RegistrarListas();
     Mdi::fabricaImportador = [](const QString &p_strIdioma) {
@@ -31,5 +36,9 @@ int main(int argc, char **argv)
     QORVA_MAIN::TerminarSiPedido();
     const int resultado = app.exec();
     QORVA_MAIN::objGestorRed.reset();
+    // Everything is closed: an update staged by this run goes in place now.
+    actualizacion::ColocarAlTerminar(platform::programFolder(),
+                                     KVG_FINI::strLeerINI(QORVA_MAIN::strFicheroINI(), QStringLiteral("Opciones"),
+                                                          QStringLiteral("Idioma"), QStringLiteral("C")));
     return resultado;
 }

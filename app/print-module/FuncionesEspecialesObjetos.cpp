@@ -36,13 +36,18 @@ bool booMAO_MEM(clsgestorObjetos &p_objGestorObjetos, const Collection &p_colMAO
     Collection propiedades;
     if (!helpers::atrapar(titulo, [&] { p_objGestorObjetos.ObtenerListaPropiedades(p_strObjeto, propiedades); }))
         return false;
+    // The object's texts and its instance, looked up once for all its properties.
+    const Variant *objetoMAO = p_colMAO.find(p_strObjeto);
+    const std::optional<Collection> textos = objetoMAO ? objetoMAO->toCollection() : std::nullopt;
+    if (!textos)
+        return ok;
+    std::optional<Collection> instanciaDatos;
     for (const auto &entry : propiedades) {
         const QString propiedad = entry.value.toString();
-        if (!booExisteValorMAO(p_strObjeto, propiedad, p_colMAO))
+        if (!textos->contains(propiedad))
             continue;
         if (!helpers::atrapar(titulo, [&] {
-                const QString texto =
-                    helpers::coleccionDe(p_colMAO.item(p_strObjeto)).item(propiedad).toString();
+                const QString texto = textos->item(propiedad).toString();
                 const QString tipo = p_objGestorObjetos.strTipoMemoria(p_strObjeto, propiedad);
                 Variant valor;
                 bool convertido = true;
@@ -56,8 +61,9 @@ bool booMAO_MEM(clsgestorObjetos &p_objGestorObjetos, const Collection &p_colMAO
                     valor = strFIC_MEM(texto);
                 if (!convertido)
                     throw RunError::fromNumber(13);
-                Collection instancia = helpers::coleccionDe(p_colDatos.item(p_strObjeto));
-                if (!booAsignar(p_objGestorObjetos, p_strObjeto, propiedad, valor, instancia))
+                if (!instanciaDatos)
+                    instanciaDatos = helpers::coleccionDe(p_colDatos.item(p_strObjeto));
+                if (!booAsignar(p_objGestorObjetos, p_strObjeto, propiedad, valor, *instanciaDatos))
                     throw RunError::fromNumber(13);
             }))
             ok = false;

@@ -147,9 +147,14 @@ bool clsDeclaracion::booGuardarRegistro(QString p_strRegistro, QString p_strTipo
     });
     paso([&] {
         Collection pdf = valores::instancia(presentacion.colPDF, kPDF349);
-        if (!FuncionesEspecialesObjetos::booAsignar(objetos, kPDF349, QStringLiteral("ORIGEN_GRABACION"), QStringLiteral("1"), pdf)
-            || !FuncionesEspecialesObjetos::booAsignar(objetos, kPDF349, QStringLiteral("GRABACION_SALIDA_PDF"),
-                                                        QStringLiteral("P"), pdf))
+        // A value the instance holds already is not written again: the instance stays unchanged.
+        auto asignar = [&](const QString &propiedad, const QString &valor) {
+            const Variant *actual = pdf.find(propiedad);
+            return (actual && actual->sameAs(Variant(valor)))
+                   || FuncionesEspecialesObjetos::booAsignar(objetos, kPDF349, propiedad, valor, pdf);
+        };
+        if (!asignar(QStringLiteral("ORIGEN_GRABACION"), QStringLiteral("1"))
+            || !asignar(QStringLiteral("GRABACION_SALIDA_PDF"), QStringLiteral("P")))
             throw RunError::fromNumber(13);
     });
     paso([&] {
@@ -198,12 +203,46 @@ QString clsDeclaracion::strCalcularRegistroPDF(const QString &p_strTipo, QString
             || !FuncionesEspecialesObjetos::booMAO_MEM(objetos, mao, datos, kOperador))
             return;
         if (!objetos.booObtenerMAC_FIC(valores::instancia(datos, kOperador), kOperador, mac, Variant(false))
-            || !objetos.booObtenerMAC_FIC(pdf, kPDF349, mac, Variant(false))
+            || !booAgregarMacPDF(objetos, pdf, mac)
             || !FuncionesEspecialesObjetos::booImportesEspeciales(objetos, datos, kOperador, mac))
             return;
         linea = presentacion.objProcesadorPDF->strGenerarRegistro(p_strTipo, mac);
     });
     return linea;
+}
+
+bool clsDeclaracion::booAgregarMacPDF(clsgestorObjetos &p_objetos, const Collection &p_colPDF, Collection &p_colMAC)
+{
+    // Every operation line asks the same texts of an instance that does not change: they are
+    // made by the manager once and added again while the instance stays as it was. A key that
+    // p_colMAC holds already is left to the manager, which shows its box.
+    bool libre = m_colMacPDF && m_colInstanciaPDF.sameAs(p_colPDF) && m_cambiosPDF == p_colPDF.changeCounts();
+    if (libre)
+        for (const Collection::Entry &texto : *m_colMacPDF)
+            if (p_colMAC.contains(texto.key)) {
+                libre = false;
+                break;
+            }
+    if (libre) {
+        for (const Collection::Entry &texto : *m_colMacPDF)
+            p_colMAC.add(texto.value, texto.key);
+        return true;
+    }
+    const int antes = p_colMAC.count();
+    const bool hecho = p_objetos.booObtenerMAC_FIC(p_colPDF, kPDF349, p_colMAC, Variant(false));
+    m_colMacPDF.reset();
+    if (hecho) {
+        // The texts are the entries the manager appended.
+        Collection textos;
+        int posicion = 0;
+        for (const Collection::Entry &texto : p_colMAC)
+            if (posicion++ >= antes)
+                textos.add(texto.value, texto.key);
+        m_colMacPDF = textos;
+        m_colInstanciaPDF = p_colPDF;
+        m_cambiosPDF = p_colPDF.changeCounts();
+    }
+    return hecho;
 }
 
 bool clsDeclaracion::booValidarDeclaracion()

@@ -23,6 +23,8 @@
 #include <memory>
 #include <optional>
 
+class clsgestorObjetos;
+
 namespace zhm {
 
 class clsPresentacion;
@@ -153,9 +155,16 @@ private:
     void CrearFicherosTemporales();
     void BorrarFicherosTemporales();
     bool booAgregar(QFile &p_fichero, const QString &p_strRuta, const QByteArray &p_linea);
+    // Adds the file texts of the PDF417 values to p_colMAC, as the object manager's MAC does;
+    // those of an unchanged instance are made once.
+    bool booAgregarMacPDF(clsgestorObjetos &p_objetos, const Collection &p_colPDF, Collection &p_colMAC);
     bool m_booValidada = false;
     QFile m_ficheroDisco;
     QFile m_ficheroPDF;
+    // The PDF417 values' texts and the instance and state they were made from.
+    std::optional<Collection> m_colMacPDF;
+    Collection m_colInstanciaPDF;
+    Collection::ChangeCounts m_cambiosPDF;
 };
 
 // The rules of the form that the print module applies again to the records of the data file.

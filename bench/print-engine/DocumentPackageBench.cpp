@@ -4,6 +4,9 @@
 // baseline, in the same run: the same bytes through one file write, QByteArray's base64 and
 // back, zip and unzip with platform::zip, and a split of every record line at ":" and "'".
 // Target: within 5x. Also reported: the conversion of a 20-page XRP form of 4,000 fields.
+// The document: the same 200 pages as a clsDocKVO over four 250 KB form pictures of the library,
+// saved by booGuardar (package, coder, zip service) and loaded again by the manager's booCargar
+// with the pictures already in the library; its baseline is the same one over those pictures.
 #include "Folders.h"
 #include "MessageBox.h"
 #include "StorageEngine.h"
@@ -11,6 +14,8 @@
 #include "ZipArchive.h"
 #include "clsB64.h"
 #include "clsConversorFormatos.h"
+#include "clsDocKVO.h"
+#include "clsFTP.h"
 #include "clsFicIMP.h"
 #include "clsGesDocKVO.h"
 #include "clsServicioZip.h"
@@ -48,6 +53,9 @@ struct Entorno {
     QList<QByteArray> imagenes;
     Collection wmf;
     Collection variables;
+    // The document over library pictures (SVG text, as the library takes only pictures).
+    QList<QByteArray> imagenesBiblioteca;
+    std::shared_ptr<clsDocKVO> documento;
     bool correcto = false;
 
     Entorno()
@@ -96,6 +104,24 @@ struct Entorno {
             item.add(QString::fromLatin1(valor), QStringLiteral("VALOR"));
             variables.add(item);
         }
+        // Library pictures: an SVG of 250 KB each, most of it a comment of random letters.
+        const QByteArray letras = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        for (int i = 1; i <= kImagenes; ++i) {
+            QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='794' height='1123'><rect width='794' height='1123' "
+                             "fill='#ffffff'/><!-- ";
+            const QByteArray cierre = " --></svg>";
+            while (svg.size() < kTamImagen - cierre.size())
+                svg += letras[aleatorio.bounded(letras.size())];
+            svg += cierre;
+            imagenesBiblioteca << svg;
+            const QString fichero = raiz.filePath(QStringLiteral("lib/M349/V0100/PAG%1.SVG").arg(i));
+            raiz.mkpath(QStringLiteral("lib/M349/V0100"));
+            escribir(fichero, svg);
+        }
+        documento = std::make_shared<clsDocKVO>();
+        for (const QByteArray &linea : rimBytes.split('\n'))
+            if (!linea.trimmed().isEmpty())
+                documento->booAgregarRegistroImpresion(QString::fromUtf8(linea.trimmed()));
         correcto = true;
     }
 };
@@ -159,13 +185,13 @@ void BM_Paquete_GuardarYCargar(benchmark::State &state)
 }
 BENCHMARK(BM_Paquete_GuardarYCargar)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_Base_MismosBytes(benchmark::State &state)
+void base(benchmark::State &state, const QList<QByteArray> &imagenes)
 {
     Entorno &e = entorno();
     const QDir raiz(e.carpeta.path());
     for (auto _ : state) {
         QByteArray todo;
-        for (const QByteArray &imagen : e.imagenes)
+        for (const QByteArray &imagen : imagenes)
             todo += imagen;
         todo += e.rimBytes;
         const QString plano = raiz.filePath(QStringLiteral("base.bin"));
@@ -194,7 +220,37 @@ void BM_Base_MismosBytes(benchmark::State &state)
         benchmark::DoNotOptimize(partes);
     }
 }
+
+void BM_Base_MismosBytes(benchmark::State &state) { base(state, entorno().imagenes); }
 BENCHMARK(BM_Base_MismosBytes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Documento_GuardarYCargar(benchmark::State &state)
+{
+    Entorno &e = entorno();
+    if (!e.correcto) {
+        state.SkipWithError("no test database");
+        return;
+    }
+    clsGesDocKVO gestor;
+    gestor.objInterfaz = std::make_shared<clsServicioZip>();
+    gestor.objDTB = e.base.get();
+    gestor.objFTP = std::make_shared<clsFTP>();  // nothing is missing: never connects
+    gestor.strBiblioteca = QDir(e.carpeta.path()).filePath(QStringLiteral("lib"));
+    const QString fichero = QDir(e.carpeta.path()).filePath(QStringLiteral("documento.kvo"));
+    for (auto _ : state) {
+        Collection documentos;
+        if (!e.documento->booGuardar(fichero, &gestor) || !gestor.booCargar(fichero, documentos) || documentos.count() != 1
+            || clsDocKVO::deVariant(documentos.item(1))->lngNumRegsRIM() != registros(e.rimBytes)) {
+            state.SkipWithError("document save or load failed");
+            return;
+        }
+        QFile::remove(fichero);
+    }
+}
+BENCHMARK(BM_Documento_GuardarYCargar)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Base_Documento(benchmark::State &state) { base(state, entorno().imagenesBiblioteca); }
+BENCHMARK(BM_Base_Documento)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A 20-page form of 200 fields a page.
 void BM_Conversion_XRP(benchmark::State &state)
@@ -249,7 +305,10 @@ int main(int argc, char **argv)
         const bool met = benchtargets::within("package of 20,000 records and 4 pictures, saved and loaded, within 5x the same bytes",
                                               runs.milliseconds("BM_Paquete_GuardarYCargar/iterations:1"),
                                               runs.milliseconds("BM_Base_MismosBytes/iterations:1"), 5.0);
+        const bool documento = benchtargets::within("document of 200 pages and 4 library pictures, saved and loaded, within 5x the same bytes",
+                                                    runs.milliseconds("BM_Documento_GuardarYCargar/iterations:1"),
+                                                    runs.milliseconds("BM_Base_Documento/iterations:1"), 5.0);
         std::printf("Conversion of a 20-page XRP form of 4,000 fields: %.1f ms\n", runs.milliseconds("BM_Conversion_XRP/iterations:1"));
-        return met;
+        return met && documento;
     });
 }

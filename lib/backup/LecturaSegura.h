@@ -21,8 +21,9 @@ bool booEsFicheroJet(const QString &p_strRuta);
 // True when the file starts with the header of a database of ours.
 bool booEsBaseDatosPropia(const QString &p_strRuta);
 
-// Opens the file as abrirSoloLectura does and runs the engine's integrity check; false with
-// `p_strError` set when it does not open or the check finds a fault.
+// Opens the file as abrirSoloLectura does and runs the engine's integrity check, in parts side
+// by side; false with `p_strError` set when it does not open or the check finds a fault. The
+// file is read through memory mapping: it must be a private copy that nothing else changes.
 bool booBaseDatosIntegra(const QString &p_strRuta, QString &p_strError);
 
 }  // namespace backup

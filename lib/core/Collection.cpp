@@ -171,6 +171,8 @@ size_t CollectionData::slotOfPosition(int position) const
 {
     if (position < 1 || position > m_alive)
         return npos;
+    if (position == 1)
+        return m_front;
     if (m_tree.empty()) {
         if (size_t(m_alive) == m_slots.size())
             return size_t(position - 1);  // no slot is dead
@@ -262,6 +264,8 @@ void CollectionData::appendSlot(const Variant &item, const QString &key, size_t 
         if (m_slots.size() == m_slots.capacity())
             m_slots.reserve(std::max(kFirstSlots, m_slots.size() * 2));
         m_slots.push_back(std::move(fresh));
+        if (compact)
+            m_front = 0;
     } else {
         // Room at the end and nothing moves: made in place.
         m_slots.emplace_back(key, item);
@@ -316,6 +320,8 @@ void CollectionData::removeSlot(size_t slot)
         s.alive = false;
         s.signature = 0;
         s.entry.value = Variant();
+        if (slot == m_front)
+            m_front = firstAliveFrom(slot + 1);
         --m_alive;
         ++m_counts.changes;
         ++m_counts.removals;
@@ -337,16 +343,49 @@ void CollectionData::removeSlot(size_t slot)
     --m_alive;
     ++m_counts.changes;
     ++m_counts.removals;
+    if (slot == m_front)
+        m_front = firstAliveFrom(slot + 1);
     const size_t dead = m_slots.size() - size_t(m_alive);
     if (dead > 64 && dead > size_t(m_alive)) {
-        std::vector<Slot> kept;
-        kept.reserve(m_alive);
-        for (auto &each : m_slots)
-            if (each.alive)
-                kept.push_back(std::move(each));
-        m_slots = std::move(kept);
+        // In place: a fresh buffer at every halving of a long list costs its pages each time.
+        m_slots.erase(std::remove_if(m_slots.begin(), m_slots.end(), [](const Slot &each) { return !each.alive; }),
+                      m_slots.end());
+        if (m_slots.capacity() / 4 > m_slots.size())
+            m_slots.shrink_to_fit();  // a drained list gives its memory back
         rebuild();
     }
+}
+
+void CollectionData::moveSlotToEnd(size_t slot, const Variant &item, const QString &key)
+{
+    // Copied first: the item and the key may be held by this very collection.
+    Variant value = item;
+    QString text = key;
+    if (m_slots.size() > kScanSlots) {
+        const size_t hash = text.isEmpty() ? 0 : indexHash(text);
+        removeSlot(slot);
+        appendSlot(value, text, hash);
+        return;
+    }
+    // Small: the old slot is left dead and the item appended in spare room, so that nothing
+    // moves; the dead slots are given back together once the room runs out.
+    Slot &old = m_slots[slot];
+    old.alive = false;
+    old.signature = 0;
+    old.entry.value = Variant();
+    if (m_slots.size() == m_slots.capacity() || m_slots.size() == kScanSlots) {
+        m_slots.erase(std::remove_if(m_slots.begin(), m_slots.end(), [](const Slot &each) { return !each.alive; }),
+                      m_slots.end());
+        // Room for half as many again: a record whose values are set over and over compacts
+        // now and then, not at every change.
+        const size_t alive = m_slots.size() + 1;
+        m_slots.reserve(std::min(kScanSlots, alive + alive / 2));
+    }
+    m_slots.emplace_back(text, value);
+    m_front = firstAliveFrom(0);
+    m_counts.changes += 2;
+    ++m_counts.removals;
+    ++m_counts.appends;
 }
 
 void CollectionData::clear()
@@ -355,6 +394,7 @@ void CollectionData::clear()
     m_tree.clear();
     std::vector<KeyBucket>().swap(m_index);
     m_indexed = 0;
+    m_front = 0;
     m_alive = 0;
     ++m_counts.changes;
 }
@@ -378,6 +418,7 @@ void CollectionData::rebuild()
         m_tree.assign(m_slots.size(), 0);
     std::fill(m_index.begin(), m_index.end(), KeyBucket{kFreeBucket, 0});
     m_indexed = 0;
+    m_front = firstAliveFrom(0);
     const bool indexed = m_slots.size() > kScanSlots;
     for (size_t slot = 0; slot < m_slots.size(); ++slot) {
         if (!m_slots[slot].alive)
@@ -527,6 +568,15 @@ bool Collection::remove(const QString &key)
     return true;
 }
 
+bool Collection::moveToEnd(const QString &key, const Variant &item)
+{
+    const size_t slot = m_data->slotOfKey(key);
+    if (slot == CollectionData::npos)
+        return false;
+    m_data->moveSlotToEnd(slot, item, key);
+    return true;
+}
+
 bool Collection::removeAt(int index)
 {
     const size_t slot = m_data->slotOfPosition(index);
@@ -565,6 +615,6 @@ Collection::const_iterator &Collection::const_iterator::operator++()
     return *this;
 }
 
-Collection::const_iterator Collection::begin() const { return const_iterator(m_data.get(), m_data->firstAliveFrom(0)); }
+Collection::const_iterator Collection::begin() const { return const_iterator(m_data.get(), m_data->firstAlive()); }
 
 Collection::const_iterator Collection::end() const { return const_iterator(m_data.get(), m_data->slotCount()); }

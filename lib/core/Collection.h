@@ -64,6 +64,9 @@ public:
     bool replaceAt(int index, const Variant &item);
 
     bool remove(const QString &key);  // false when absent
+    // What remove(key) then add(item, key) do, in one look-up: the item goes to the end under
+    // the key as given here; false (nothing changed) when the key is absent.
+    bool moveToEnd(const QString &key, const Variant &item);
     bool removeAt(int index);         // false when out of range
     void clear();
 
@@ -158,6 +161,8 @@ public:
     size_t slotCount() const { return m_slots.size(); }
     const Slot &slot(size_t index) const { return m_slots[index]; }
     size_t firstAliveFrom(size_t slot) const;
+    // The slot of the first live item, or slotCount() when none.
+    size_t firstAlive() const { return m_front; }
 
     // Slot of the 1-based position, or npos.
     size_t slotOfPosition(int position) const;
@@ -175,6 +180,7 @@ public:
         ++m_counts.changes;
     }
     void removeSlot(size_t slot);
+    void moveSlotToEnd(size_t slot, const Variant &item, const QString &key);
     void clear();
     void reserve(size_t count);
 
@@ -211,6 +217,9 @@ private:
     std::vector<int> m_tree;  // Fenwick tree, 1-based over slots
     std::vector<KeyBucket> m_index;  // a power of two of buckets, or none
     size_t m_indexed = 0;
+    // The first live slot (slotCount() when none): a list drained from the front finds it
+    // without descending the tree.
+    size_t m_front = 0;
     int m_alive = 0;
     Collection::ChangeCounts m_counts;
 };

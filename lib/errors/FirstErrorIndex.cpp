@@ -32,6 +32,7 @@ void FirstErrorIndex::clear()
     m_unorderedByType.clear();
     m_missingDefinitions = 0;
     m_live = 0;
+    m_asked = -1;
 }
 
 void FirstErrorIndex::insert(const std::shared_ptr<clsRegError> &error, const FirstErrorOrder::Keys &keys)
@@ -147,6 +148,17 @@ bool FirstErrorIndex::followRemovals(const Collection &errores, int remaining)
     const int removed = m_live - remaining;
     if (removed <= 0)
         return removed == 0;
+    if (removed == 1 && m_asked >= 0 && size_t(m_asked) < m_entries.size() && m_entries[size_t(m_asked)].error) {
+        // Only one item went and the order is kept: it was the one last asked for, at P, exactly
+        // when P - 1 still holds the live error before it and P the one after it.
+        const int asked = livePosition(m_asked);
+        const bool before = asked == 1 || rankAt(errores, asked - 1) == rankAtLivePosition(asked - 1);
+        const bool after = asked > remaining || rankAt(errores, asked) == rankAtLivePosition(asked + 1);
+        if (before && after) {
+            erase(m_asked);
+            return true;
+        }
+    }
     // What remains keeps its order, so for the item at position p the live errors taken out
     // before it number livePosition(its rank) - p, which never falls as p rises: the runs of
     // removed errors are found by halving, each at the cost of a few lookups.
@@ -332,5 +344,8 @@ int FirstErrorIndex::countNormalised(const QString &normalisedTipo) const
 int FirstErrorIndex::position(const ObjectBase *error) const
 {
     const auto target = m_rankOf.find(error);
-    return target == m_rankOf.end() ? 0 : livePosition(target->second);
+    if (target == m_rankOf.end())
+        return 0;
+    m_asked = target->second;
+    return livePosition(target->second);
 }

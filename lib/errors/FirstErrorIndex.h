@@ -114,6 +114,9 @@ private:
     quint64 m_generation = 0;
     Collection::ChangeCounts m_seen;  // the collection's counts when the index last matched it
     int m_live = 0;
+    // The rank whose position was last handed out: the error a caller is likely to take out
+    // next, checked first when one item has gone.
+    mutable int64_t m_asked = -1;
 
     QHash<QString, NameId> m_names;
     QStringList m_typeNames;                                   // by id, for type words only

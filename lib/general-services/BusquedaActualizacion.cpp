@@ -45,6 +45,58 @@ QString BusquedaActualizacion::strCarpetaDescargas() const
     return carpeta;
 }
 
+QString BusquedaActualizacion::strIndiceGuardado() const
+{
+    QString nombre = strArchivoActualizaciones.trimmed();
+    nombre.replace(u'\\', u'/');
+    nombre = nombre.mid(nombre.lastIndexOf(u'/') + 1);
+    if (nombre.isEmpty() || nombre == u"." || nombre == u"..")
+        return {};
+    return KVG_FIC::strComponerRuta(strCarpetaDescargas(), nombre);
+}
+
+std::unique_ptr<clsKVO_FTP> BusquedaActualizacion::nuevaDescarga() const
+{
+    auto descarga = std::make_unique<clsKVO_FTP>();
+    descarga->objGesMensajes = objGesMsg;
+    descarga->booPruebas = booPruebas;
+    return descarga;
+}
+
+bool BusquedaActualizacion::booDescargarIndice(clsKVO_FTP &p_Descarga, const QString &p_strDestino,
+                                               ReceptorProgreso *p_objProgreso, QString &p_strError)
+{
+    long estado = 0;
+    if (!p_strDestino.isEmpty() &&
+        p_Descarga.booDescargarFicheroFTP(strArchivoActualizaciones, p_strDestino, p_strError, p_objProgreso, estado))
+        return true;
+    if (p_strDestino.isEmpty())
+        estado = 5;
+    EscribirLog(QStringLiteral("Error en Descarga del archivo de Actualizaciones"));
+    EscribirLog(p_strError + QStringLiteral(" en estado ") + QString::number(estado));
+    return false;
+}
+
+void BusquedaActualizacion::GuardarIndiceYFecha(const QString &p_strIndice, bool p_booDescargado)
+{
+    if (p_booDescargado)
+        if (const QString guardado = strIndiceGuardado(); !guardado.isEmpty())
+            KVG_FIC::booCopiarFichero(p_strIndice, guardado);
+    if (objGesActualiz) {
+        const QDateTime ahora = QDateTime::currentDateTime();
+        objGesActualiz->strUltimaF = ahora.toString(QStringLiteral("dd/MM/yyyy"));
+        objGesActualiz->strUltimaH = ahora.toString(QStringLiteral("HH:mm:ss"));
+        objGesActualiz->GuardarParametrosINI(strArchivoINI);
+    }
+}
+
+QString BusquedaActualizacion::strMensajeNuevaVersion(const clsActualizacion &p_Indice) const
+{
+    return strTexto(58, QStringLiteral("Versión")) + QStringLiteral(": ") + p_Indice.strDescripcionVersion_Numero() +
+           QStringLiteral("\r\n\r\n") + strTexto(59, QStringLiteral("Fecha de publicación")) + QStringLiteral(": ") +
+           p_Indice.strDate;
+}
+
 void BusquedaActualizacion::ProcesoBusquedaSilenciosa(bool &p_booHayNuevaVersion, QString &p_strMensaje)
 {
     p_booHayNuevaVersion = false;
@@ -60,33 +112,16 @@ void BusquedaActualizacion::ProcesoBusquedaSilenciosa(bool &p_booHayNuevaVersion
         }
     } borrar{temporal};
     QString error;
-    long estado = 0;
-    clsKVO_FTP ftp;
-    ftp.objGesMensajes = objGesMsg;
-    ftp.booPruebas = booPruebas;
-    if (temporal.isEmpty() || !ftp.booDescargarFicheroFTP(strArchivoActualizaciones, temporal, error, nullptr, estado)) {
-        EscribirLog(QStringLiteral("Error en Descarga del archivo de Actualizaciones"));
-        EscribirLog(error + QStringLiteral(" en estado ") + QString::number(estado));
+    const std::unique_ptr<clsKVO_FTP> descarga = nuevaDescarga();
+    if (!booDescargarIndice(*descarga, temporal, nullptr, error))
         return;
-    }
     auto indice = std::make_unique<clsActualizacion>();
     if (!indice->booCargarArchivoIAV(temporal))
         return;
-    QString nombre = strArchivoActualizaciones.trimmed();
-    nombre = nombre.mid(nombre.lastIndexOf(u'/') + 1);
-    if (!nombre.isEmpty() && nombre != u"." && nombre != u"..")
-        KVG_FIC::booCopiarFichero(temporal, KVG_FIC::strComponerRuta(strCarpetaDescargas(), nombre));
-    if (objGesActualiz) {
-        const QDateTime ahora = QDateTime::currentDateTime();
-        objGesActualiz->strUltimaF = ahora.toString(QStringLiteral("dd/MM/yyyy"));
-        objGesActualiz->strUltimaH = ahora.toString(QStringLiteral("HH:mm:ss"));
-        objGesActualiz->GuardarParametrosINI(strArchivoINI);
-    }
+    GuardarIndiceYFecha(temporal, true);
     if (compararVersiones(indice->version(), {lngAppMajor, lngAppMinor, lngAppRevision}) > 0) {
         p_booHayNuevaVersion = true;
-        p_strMensaje = strTexto(58, QStringLiteral("Versión")) + QStringLiteral(": ") + indice->strDescripcionVersion_Numero() +
-                       QStringLiteral("\r\n\r\n") + strTexto(59, QStringLiteral("Fecha de publicación")) + QStringLiteral(": ") +
-                       indice->strDate;
+        p_strMensaje = strMensajeNuevaVersion(*indice);
     }
     objActualizacion = std::move(indice);
 }

@@ -11,6 +11,8 @@
 
 class clsGesActualiz;
 class clsGesMsgDll;
+class clsKVO_FTP;
+class ReceptorProgreso;
 
 class BusquedaActualizacion {
 public:
@@ -40,6 +42,18 @@ public:
 
     std::unique_ptr<clsActualizacion> objActualizacion;
 
-private:
+    // The steps both searches share.
+    // The index kept in the download folder (named after the address's last part); empty when
+    // the address names no file.
+    QString strIndiceGuardado() const;
+    // A downloader set up with this search's messages and test mode.
+    std::unique_ptr<clsKVO_FTP> nuevaDescarga() const;
+    // Fetches the index into `p_strDestino`; a failure writes its two log lines.
+    bool booDescargarIndice(clsKVO_FTP &p_Descarga, const QString &p_strDestino, ReceptorProgreso *p_objProgreso,
+                            QString &p_strError);
+    // Keeps a downloaded index and saves the date of the search.
+    void GuardarIndiceYFecha(const QString &p_strIndice, bool p_booDescargado);
+    // Messages 58 and 59 with the index's version and date.
+    QString strMensajeNuevaVersion(const clsActualizacion &p_Indice) const;
     QString strTexto(long p_lngCodigo, const QString &p_strDefecto) const;
 };

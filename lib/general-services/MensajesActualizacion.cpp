@@ -158,6 +158,22 @@ const Mensaje kPropios[] = {
     {"La descarga se interrumpió antes de completarse", "Deskarga osatu baino lehen eten da"},
     {"El servidor respondió con el estado HTTP %1", "Zerbitzariak HTTP %1 egoerarekin erantzun du"},
     {"El servidor dejó de enviar datos", "Zerbitzariak datuak bidaltzeari utzi dio"},
+    {"No hay ninguna clave pública del editor instalada: no se puede comprobar ni instalar ninguna actualización",
+     "Ez dago argitaratzailearen gako publikorik instalatuta: ezin da eguneratzerik egiaztatu ez instalatu"},
+    {"El archivo de actualización no lleva una firma válida del editor",
+     "Eguneratze-fitxategiak ez du argitaratzailearen baliozko sinadurarik"},
+    {"La versión del archivo de actualización no es la anunciada o no es superior a la instalada",
+     "Eguneratze-fitxategiaren bertsioa ez da iragarritakoa, edo ez da instalatutakoa baino handiagoa"},
+    {"El archivo de actualización contiene un archivo que no se puede instalar",
+     "Eguneratze-fitxategiak instalatu ezin den fitxategi bat dauka"},
+    {"No se puede escribir en la carpeta del programa; la aplicación no se ha modificado",
+     "Ezin da programaren karpetan idatzi; aplikazioa ez da aldatu"},
+    {"No se pudo preparar la actualización; la aplicación no se ha modificado",
+     "Ezin izan da eguneratzea prestatu; aplikazioa ez da aldatu"},
+    {"No se pudo instalar la actualización; la aplicación sigue en su versión anterior",
+     "Ezin izan da eguneratzea instalatu; aplikazioak aurreko bertsioan jarraitzen du"},
+    {"La actualización se instalará al cerrar la aplicación.",
+     "Eguneratzea aplikazioa ixtean instalatuko da."},
 };
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include "clsGesActualiz.h"
 
+#include "Atrapar.h"
 #include "BusquedaActualizacion.h"
 #include "KVG_FINI.h"
 #include "MensajesActualizacion.h"
 #include "Variant.h"
 #include "clsGesMsgDll.h"
+#include "F_KVO_FTP.h"
+#include "KVG_FIC.h"
 #include "frmAviso.h"
 
 #include <QDateTime>
@@ -105,4 +108,36 @@ void clsGesActualiz::ComprobarActualizaciones(bool p_booPruebas, const QString &
                           QStringLiteral("\r\n\r\n") + resultado + QStringLiteral("\r\n\r\n") +
                           mensajes->strMensaje(63, QStringLiteral("¿Desea acceder al módulo de búsqueda y descarga de actualizaciones?"));
     KVG_FINI::EscribirINI(p_strArchivoINI, seccion, QStringLiteral("CheckAuto"), QStringLiteral("S"));
+}
+
+void clsGesActualiz::GestionarActualizaciones(bool p_booPruebas, const QString &p_strIdioma, const QString &p_strArchivoINI,
+                                              int32_t p_lngAppMajor, int32_t p_lngAppMinor, int32_t p_lngAppRevision,
+                                              const QString &p_strCarpetaTrabajo, bool &p_booTerminarAplicacion,
+                                              bool &p_booLanzarCopiaSeguridad)
+{
+    auto paso = [](const std::function<void()> &p_Paso) { helpers::atrapar(QStringLiteral("GestionarActualizaciones"), p_Paso); };
+    p_booTerminarAplicacion = false;
+    std::shared_ptr<clsGesMsgDll> mensajes;
+    std::unique_ptr<F_KVO_FTP> asistente;
+    paso([&] {
+        mensajes = CrearMensajes(p_strIdioma);
+        CargarParametrosINI(p_strArchivoINI);
+        asistente = std::make_unique<F_KVO_FTP>();
+        asistente->strArchivoINI = p_strArchivoINI;
+        asistente->lngAppMajor = p_lngAppMajor;
+        asistente->lngAppMinor = p_lngAppMinor;
+        asistente->lngAppRevision = p_lngAppRevision;
+        asistente->strCarpetaTrabajo = p_strCarpetaTrabajo;
+        asistente->strArchivoActualizaciones =
+            KVG_FINI::strLeerINI(p_strArchivoINI, QStringLiteral("GesAct"), QStringLiteral("Archivo"), QString());
+        asistente->booLogActivado = true;
+        asistente->booPruebas = p_booPruebas;
+        asistente->objGesMsg = mensajes;
+        asistente->objGesActualiz = this;
+    });
+    if (!asistente)
+        return;
+    paso([&] { asistente->exec(); });
+    p_booTerminarAplicacion = asistente->booTerminarAplicacion();
+    p_booLanzarCopiaSeguridad = asistente->booLanzarCopiaSeguridad();
 }

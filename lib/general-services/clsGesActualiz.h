@@ -4,6 +4,7 @@
 // CheckAuto is the watchdog of the silent search: "N" while one runs). ComprobarActualizaciones
 // runs the silent search at start-up when it is on and due, and composes the question to ask;
 // a search that never ended shows frmAviso first, whose option 1 switches the search off.
+// GestionarActualizaciones runs the update wizard (F_KVO_FTP).
 
 #include <QDate>
 #include <QString>
@@ -27,6 +28,13 @@ public:
                                   int32_t p_lngAppMajor, int32_t p_lngAppMinor, int32_t p_lngAppRevision,
                                   const QString &p_strCarpetaTrabajo, bool &p_booHayNuevaVersion,
                                   QString &p_strMensajeVersion);
+
+    // The update wizard, shown modally; answers whether the program must end (an update is staged)
+    // and whether the user asked for a backup copy first.
+    void GestionarActualizaciones(bool p_booPruebas, const QString &p_strIdioma, const QString &p_strArchivoINI,
+                                  int32_t p_lngAppMajor, int32_t p_lngAppMinor, int32_t p_lngAppRevision,
+                                  const QString &p_strCarpetaTrabajo, bool &p_booTerminarAplicacion,
+                                  bool &p_booLanzarCopiaSeguridad);
 
     // Due unless the last date is a date fewer than `p_lngPeriodo` days away from `p_Hoy`.
     static bool booBusquedaDebida(const QString &p_strUltimaF, int32_t p_lngPeriodo, const QDate &p_Hoy);

@@ -159,12 +159,13 @@ bool clsDefinicionObjeto::booCargarPropiedad(const Collection &p_Fila)
 
 void clsDefinicionObjeto::ObtenerListaPropiedades(Collection &p_Lista)
 {
+    buscar(QString());  // brings the index up to date
     p_Lista.clear();
-    for (const Collection::Entry &entrada : m_Propiedades) {
-        QString campo;
-        if (std::optional<Collection> fila = entrada.value.toCollection(); fila && leerColumna(*fila, "CAMPO", campo))
-            p_Lista.add(Variant(campo));
-    }
+    // The index holds each row's CAMPO as read.
+    const QString columna = QStringLiteral("CAMPO");
+    for (const Propiedad &propiedad : m_lista)
+        if (propiedad.fila.contains(columna))
+            p_Lista.add(Variant(propiedad.campo));
 }
 
 // --- Attribute getters -------------------------------------------------------------------
@@ -687,9 +688,10 @@ bool clsDefinicionObjeto::obtenerMAC(Vista p_vista, const Collection &p_Valores,
 {
     const QString titulo = p_vista == Vista::PAN ? QStringLiteral("Obtener MAC") : QStringLiteral("Obtener MAC FIC");
     bool correcto = true;
-    const int numero = numeroPropiedades();
-    for (int i = 1; i <= numero; ++i) {
-        const QString nombre = strPropiedad(int16_t(i));
+    buscar(QString());  // brings the index up to date
+    const size_t numero = m_lista.size();
+    for (size_t i = 0; i < numero && i < m_lista.size(); ++i) {
+        const QString nombre = m_lista[i].nombre;
         const int32_t contador = p_booAlternativo ? lngContadorAlternativo(nombre) : lngContador(nombre);
         if (contador == 0)
             continue;
@@ -699,7 +701,7 @@ bool clsDefinicionObjeto::obtenerMAC(Vista p_vista, const Collection &p_Valores,
         // The file must not carry a value that stands in for one that could not be read.
         if (p_vista == Vista::FIC && !valorCorrecto)
             correcto = false;
-        if (!p_MAC.tryAdd(Variant(texto), QStringLiteral("K_%1").arg(contador))) {
+        if (!p_MAC.tryAdd(Variant(texto), QStringLiteral("K_") + QString::number(contador))) {
             gobj::avisarError(titulo, kErrDuplicateKey);
             correcto = false;
         }

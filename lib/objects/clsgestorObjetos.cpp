@@ -401,8 +401,7 @@ bool clsgestorObjetos::AsignarValor(const QString &p_strObjeto, const QString &p
         return false;
     }
     // The new value goes to the end under the same key; every access is by key.
-    p_Objeto.remove(p_strPropiedad);
-    p_Objeto.add(p_valor, p_strPropiedad);
+    p_Objeto.moveToEnd(p_strPropiedad, p_valor);
     return false;
 }
 

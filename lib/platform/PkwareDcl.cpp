@@ -642,8 +642,18 @@ Status explode(QByteArrayView input, QByteArray &output, qsizetype limit)
     if (const Status status = decodeItems<false>(items, ascii, dictionaryBits, nullptr, size, size_t(std::max<qsizetype>(limit, 0)));
         status != kOk)
         return status;
-    QByteArray expanded(qsizetype(size + kCopySlack), Qt::Uninitialized);
+    const qsizetype room = qsizetype(size + kCopySlack);
     size_t written = 0;
+    if (output.isDetached() && output.capacity() >= room) {
+        // The stream is known good: written straight into the caller's own buffer, which
+        // holds enough already (an expansion done again), so no fresh pages are touched.
+        output.resize(room);
+        const Status status =
+            decodeItems<true>(items, ascii, dictionaryBits, reinterpret_cast<uint8_t *>(output.data()), written);
+        output.resize(qsizetype(written));
+        return status == kOk && written == size ? kOk : kBadData;  // cannot fail: the same bits decode the same way
+    }
+    QByteArray expanded(room, Qt::Uninitialized);
     if (decodeItems<true>(items, ascii, dictionaryBits, reinterpret_cast<uint8_t *>(expanded.data()), written) != kOk ||
         written != size)
         return kBadData;  // cannot happen: the same bits decode the same way

@@ -17,6 +17,7 @@
 #include "WaitCursor.h"
 #include "clsGesMSG.h"
 #include "clsManejadorControles.h"
+#include "VisorPaginas.h"
 #include "ui_F_PREVIEW.h"
 
 #include <QApplication>
@@ -26,92 +27,38 @@
 #include <QTimer>
 #include <cmath>
 
-namespace {
-
-const char *const kIconosPaginacion[] = {"primera", "anterior", "siguiente", "ultima", "imprimir", "", "buscar"};
-const char *const kIconosMover[] = {"mover_iz", "mover_ar", "mover_de", "mover_ab", "mover_ce"};
-
-QPixmap icono(const QString &p_strNombre)
-{
-    return QIcon(QStringLiteral(":/print-engine/iconos/%1.svg").arg(p_strNombre)).pixmap(18, 18);
-}
-
-}  // namespace
-
 F_PREVIEW::F_PREVIEW(QWidget *p_parent) : QWidget(p_parent), ui(std::make_unique<Ui::F_PREVIEW>())
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     ui->cmd_0->setObjectName(QStringLiteral("cmd(0)"));
     ui->cmd_1->setObjectName(QStringLiteral("cmd(1)"));
-    for (int i : {0, 1, 2, 3, 4, 6}) {
-        QToolButton *boton = cmdPaginacion(i);
-        boton->setObjectName(QStringLiteral("cmdPaginacion(%1)").arg(i));
-        boton->setIcon(QIcon(QStringLiteral(":/print-engine/iconos/%1.svg").arg(QLatin1String(kIconosPaginacion[i]))));
-        connect(boton, &QToolButton::clicked, this, [this, i] { cmdPaginacion_Click(i); });
-    }
-    for (int i = 0; i < 5; ++i) {
-        imgMover(i)->setObjectName(QStringLiteral("imgMover(%1)").arg(i));
-        imgAzul(i)->setObjectName(QStringLiteral("imgAzul(%1)").arg(i));
-        imgMover(i)->setPixmap(icono(QLatin1String(kIconosMover[i]) + QStringLiteral("_gris")));
-        imgAzul(i)->setPixmap(icono(QLatin1String(kIconosMover[i]) + QStringLiteral("_azul")));
-        imgMover(i)->installEventFilter(this);
-        imgAzul(i)->installEventFilter(this);
-        imgMover(i)->setAttribute(Qt::WA_Hover);
-    }
     for (int i = 0; i < 2; ++i)
         connect(cmd(i), &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
-    ui->txtPagina->installEventFilter(this);
-    // The window sees Page Up and Page Down before its controls.
-    installEventFilter(this);
-    for (QWidget *control : findChildren<QWidget *>())
-        control->installEventFilter(this);
     ui->picPagina->setCursor(Qt::OpenHandCursor);
-    connect(ui->picPagina, &PictureBox::pulsado, this, [this](QPoint p_global) {
-        helpers::sinAviso([&] {
-            if (!(QApplication::mouseButtons() & Qt::LeftButton)) {
-                m_arrastrando = false;
-                return;
-            }
-            if (m_arrastrando)
-                return;
-            m_arrastrando = true;
-            m_agarre = ui->picPagina->mapFromGlobal(p_global);
-            m_posicionImagen = ui->picPagina->pos();
-            QApplication::setOverrideCursor(Qt::ClosedHandCursor);
-        });
-    });
-    connect(ui->picPagina, &PictureBox::arrastrado, this, [this](QPoint p_global) {
-        helpers::sinAviso([&] {
-            if (!(QApplication::mouseButtons() & Qt::LeftButton) || !m_arrastrando) {
-                m_arrastrando = false;
-                return;
-            }
-            if (m_moviendo)
-                return;
-            const QPoint dentro = ui->picPagina->mapFromGlobal(p_global);
-            const QPoint nueva = dentro - m_agarre + ui->picPagina->pos();
-            m_moviendo = true;
-            if (nueva != ui->picPagina->pos()) {
-                ui->picPagina->move(nueva);
-                m_posicionImagen = nueva;
-            }
-            m_moviendo = false;
-        });
-    });
-    connect(ui->picPagina, &PictureBox::soltado, this, [this](QPoint) {
-        if (m_arrastrando)
-            QApplication::restoreOverrideCursor();
-        m_arrastrando = false;
-    });
+    VisorPaginas::Controles controles;
+    controles.ventana = this;
+    controles.fondo = ui->picFondo;
+    controles.pagina = ui->picPagina;
+    controles.txtPagina = ui->txtPagina;
+    for (int i : {0, 1, 2, 3, 4, 6})
+        controles.paginacion[i] = cmdPaginacion(i);
+    for (int i = 0; i < 5; ++i) {
+        controles.mover[i] = imgMover(i);
+        controles.azul[i] = imgAzul(i);
+    }
+    m_visor = new VisorPaginas(controles, {[this](int i) { cmdPaginacion_Click(i); },
+                                           [this](int32_t n) { CargarPagina(n, false); },
+                                           [this] { return lngNumPaginas(); },
+                                           [this] {
+                                               if (m_paginaActual > 0)
+                                                   MostrarNumeroPagina();
+                                           },
+                                           [this](int i) { imgMover_Click(i); }});
     helpers::sinAviso([&] { Form_Load(); });
 }
 
-F_PREVIEW::~F_PREVIEW()
-{
-    if (m_arrastrando)
-        QApplication::restoreOverrideCursor();
-}
+F_PREVIEW::~F_PREVIEW() = default;
 
 QPushButton *F_PREVIEW::cmd(int p_intIndice) const { return p_intIndice == 0 ? ui->cmd_0 : ui->cmd_1; }
 
@@ -258,17 +205,11 @@ void F_PREVIEW::CargarPagina(int32_t p_lngPagina, bool p_booCentrar)
         ui->txtPagina->setEnabled(true);
     }
     if (p_booCentrar)
-        ui->picPagina->move(lngIzquierdaCentrada(), 300 / 15);
+        ui->picPagina->move(m_visor->lngIzquierdaCentrada(), 300 / 15);
     ui->picPagina->setVisible(true);
     cmd(0)->setEnabled(true);
     cmd(1)->setEnabled(true);
     m_cargando = false;
-}
-
-int32_t F_PREVIEW::lngIzquierdaCentrada() const
-{
-    const double left = std::nearbyint((ui->picFondo->width() - ui->picPagina->width()) / 2.0);
-    return left < 0 ? 0 : int32_t(left);
 }
 
 void F_PREVIEW::MostrarNumeroPagina()
@@ -372,30 +313,7 @@ void F_PREVIEW::ImprimirBorradores()
 
 void F_PREVIEW::imgMover_Click(int p_intIndice)
 {
-    helpers::sinAviso([&] { MoverImagen(helpers::upperTrim(imgMover(p_intIndice)->property("Tag").toString())); });
-}
-
-void F_PREVIEW::MoverImagen(const QString &p_strTag)
-{
-    const helpers::WaitCursor espera;
-    QApplication::processEvents();
-    // 1500 twips a step: 100 pixels.
-    constexpr int kPaso = 1500 / 15;
-    QPoint posicion = ui->picPagina->pos();
-    if (p_strTag == u"IZ")
-        posicion.rx() += kPaso;
-    else if (p_strTag == u"DE")
-        posicion.rx() -= kPaso;
-    else if (p_strTag == u"AR")
-        posicion.ry() += kPaso;
-    else if (p_strTag == u"AB")
-        posicion.ry() -= kPaso;
-    else if (p_strTag == u"CE")
-        posicion = QPoint(lngIzquierdaCentrada(), 10 / 15);
-    ui->picPagina->move(posicion.x(), ui->picPagina->y());
-    QApplication::processEvents();
-    ui->picPagina->move(posicion);
-    QApplication::processEvents();
+    helpers::sinAviso([&] { m_visor->MoverImagen(helpers::upperTrim(imgMover(p_intIndice)->property("Tag").toString())); });
 }
 
 void F_PREVIEW::cmd_Click(int p_intIndice)
@@ -434,57 +352,7 @@ void F_PREVIEW::closeEvent(QCloseEvent *p_event)
 
 bool F_PREVIEW::eventFilter(QObject *p_objeto, QEvent *p_event)
 {
-    switch (p_event->type()) {
-    case QEvent::KeyPress: {
-        auto *tecla = static_cast<QKeyEvent *>(p_event);
-        const bool sinModificadores =
-            (tecla->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::NoModifier;
-        if ((tecla->key() == Qt::Key_PageUp || tecla->key() == Qt::Key_PageDown) && sinModificadores) {
-            const int boton = tecla->key() == Qt::Key_PageUp ? 1 : 2;
-            if (cmdPaginacion(boton)->isEnabled())
-                cmdPaginacion_Click(boton);
-            return true;
-        }
-        if (p_objeto == ui->txtPagina && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
-            helpers::sinAviso([&] {
-                const double numero = roundHalfEven(Val(ui->txtPagina->text()));
-                if (m_indice && numero >= 1 && numero <= m_indice->count())
-                    CargarPagina(int32_t(numero), false);
-            });
-            return true;
-        }
-        break;
-    }
-    case QEvent::FocusIn:
-        if (p_objeto == ui->txtPagina)
-            QTimer::singleShot(0, ui->txtPagina, [this] { ui->txtPagina->selectAll(); });
-        break;
-    case QEvent::FocusOut:
-        if (p_objeto == ui->txtPagina && m_paginaActual > 0)
-            helpers::sinAviso([&] { MostrarNumeroPagina(); });
-        break;
-    case QEvent::HoverEnter:
-    case QEvent::Enter:
-        for (int i = 0; i < 5; ++i)
-            if (p_objeto == imgMover(i))
-                for (int k = 0; k < 5; ++k)
-                    imgAzul(k)->setVisible(k == i);
-        break;
-    case QEvent::MouseButtonPress:
-        for (int i = 0; i < 5; ++i)
-            if (p_objeto == imgMover(i)) {
-                imgAzul(i)->setGeometry(imgMover(i)->geometry());
-                imgAzul(i)->setVisible(false);
-            }
-        break;
-    case QEvent::MouseButtonRelease:
-        for (int i = 0; i < 5; ++i)
-            if (p_objeto == imgMover(i) || p_objeto == imgAzul(i)) {
-                imgMover_Click(i);
-                return true;
-            }
-        break;
-    default: break;
-    }
+    if (m_visor && m_visor->filtrar(p_objeto, p_event))
+        return true;
     return QWidget::eventFilter(p_objeto, p_event);
 }

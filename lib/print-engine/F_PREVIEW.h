@@ -33,6 +33,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class VisorPaginas;
 class clsManejadorControles;
 
 class F_PREVIEW : public QWidget {
@@ -79,8 +80,6 @@ private:
     void MostrarNumeroPagina();
     void ImprimirBorradores();
     void ListaPaginas();
-    int32_t lngIzquierdaCentrada() const;
-    void MoverImagen(const QString &p_strTag);
     QString mensaje(const QString &p_strCodigo) const;
 
     std::unique_ptr<Ui::F_PREVIEW> ui;
@@ -92,8 +91,5 @@ private:
     bool m_cargando = false;
     bool m_primeraActivacion = false;
     bool m_cargado = false;
-    bool m_arrastrando = false;
-    bool m_moviendo = false;
-    QPoint m_agarre;
-    QPoint m_posicionImagen;
+    VisorPaginas *m_visor = nullptr;  // owned by the window
 };

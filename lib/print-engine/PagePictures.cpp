@@ -21,13 +21,6 @@ namespace B_FUN_IMAGEN {
 
 namespace {
 
-// The name of a stored path written here or on Windows.
-QString nombreFichero(const QString &p_strRuta)
-{
-    const qsizetype slash = std::max(p_strRuta.lastIndexOf(u'/'), p_strRuta.lastIndexOf(u'\\'));
-    return p_strRuta.mid(slash + 1);
-}
-
 // The entry of `folder` named `name` without regard to case ("" when none).
 QString entradaSinMayusculas(const QString &folder, const QString &name, QDir::Filters filters)
 {
@@ -66,6 +59,12 @@ QString strImagenLegible(const QString &p_strRuta)
     return booImagenLegible(file) ? file : QString();
 }
 
+QString strNombreFicheroImagen(const QString &p_strRuta)
+{
+    const qsizetype slash = std::max(p_strRuta.lastIndexOf(u'/'), p_strRuta.lastIndexOf(u'\\'));
+    return p_strRuta.mid(slash + 1);
+}
+
 QString strSubRutaFicheroImagen(const Collection &p_colValoresDOC, const Collection &p_colPagina)
 {
     QString result;
@@ -73,7 +72,7 @@ QString strSubRutaFicheroImagen(const Collection &p_colValoresDOC, const Collect
         const QString codigo = helpers::upperTrim(strPropiedadObjeto(p_colValoresDOC, QStringLiteral("CODIGO_APLICACION")));
         const QString version = helpers::upperTrim(strPropiedadObjeto(p_colValoresDOC, QStringLiteral("VERSION_APLICACION")));
         const QString nombre =
-            helpers::upperTrim(nombreFichero(helpers::trimBlanks(strPropiedadPagina(p_colPagina, QStringLiteral("PREIMPRESO_WMF")))));
+            helpers::upperTrim(strNombreFicheroImagen(helpers::trimBlanks(strPropiedadPagina(p_colPagina, QStringLiteral("PREIMPRESO_WMF")))));
         result = KVG_FIC::strComponerRuta(KVG_FIC::strComponerRuta(codigo, version), nombre);
     });
     return result;

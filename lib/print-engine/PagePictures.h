@@ -32,6 +32,8 @@ bool booImagenLegible(const QString &p_strRuta);
 // B_PRINTER::strResolverFichero), when it is a readable picture; "" otherwise.
 QString strImagenLegible(const QString &p_strRuta);
 
+// The name part of a stored path written here or on Windows (after the last "/" or "\\").
+QString strNombreFicheroImagen(const QString &p_strRuta);
 QString strSubRutaFicheroImagen(const Collection &p_colValoresDOC, const Collection &p_colPagina);
 // The picture of the page: unless `p_booSoloBusqueda`, the stored PREIMPRESO_WMF when it is a
 // picture; otherwise the folder joined with the sub-path (every component matched without

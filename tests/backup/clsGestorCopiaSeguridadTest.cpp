@@ -8,6 +8,8 @@
 
 #include <QProcess>
 #include <QRandomGenerator>
+#include <functional>
+#include <sqlite3.h>
 
 using namespace copiatest;
 
@@ -488,6 +490,67 @@ TEST_F(CopiaTest, UnsoundBackupsAreRefusedBeforeAnythingIsWritten)
     EXPECT_FALSE(restaurar(copias() + QStringLiteral("/mala.KVO"), cancelado, true, g.get()));
     ASSERT_EQ(cajas().size(), 1);
     EXPECT_TRUE(cajas().first().contains(QStringLiteral("ez da segurtasun kopia baliozkoa"))) << cajas().first().toStdString();
+}
+
+// The database inside is checked whole: the file's structure, and each index against the rows
+// of its table (the checks run table by table, side by side).
+TEST_F(CopiaTest, DamagedDatabaseInsideIsRefused)
+{
+    const QString noValida = QStringLiteral("no es una copia de seguridad válida o está dañado");
+    auto sql = [](const QString &p_strBD, const char *p_Sentencias) {
+        sqlite3 *conexion = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(p_strBD).constData(), &conexion, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        sqlite3_db_config(conexion, SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
+        char *fallo = nullptr;
+        EXPECT_EQ(sqlite3_exec(conexion, p_Sentencias, nullptr, nullptr, &fallo), SQLITE_OK) << (fallo ? fallo : "");
+        sqlite3_free(fallo);
+        sqlite3_close(conexion);
+    };
+    // The page type byte of the operations table's first page.
+    auto danarPagina = [](const QString &p_strBD) {
+        platform::EngineError error;
+        int raiz = 0;
+        {
+            auto base = platform::Database::open(p_strBD, false, true, error);
+            ASSERT_TRUE(base);
+            raiz = base->scalar(QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = 'OPERACIONES'")).toLong().value_or(0);
+        }
+        QByteArray bytes = testsupport::readFile(p_strBD);
+        const int pagina = (uchar(bytes[16]) << 8 | uchar(bytes[17])) == 1 ? 65536 : (uchar(bytes[16]) << 8 | uchar(bytes[17]));
+        ASSERT_GT(raiz, 1);
+        bytes[qsizetype(raiz - 1) * pagina] = char(0x01);
+        ASSERT_TRUE(testsupport::writeFile(p_strBD, bytes));
+    };
+    const QByteArray original = testsupport::readFile(bd());
+    struct Caso {
+        const char *nombre;
+        std::function<void()> danar;
+    } casos[] = {
+        // Rows and index disagree: the index now claims to hold another column.
+        {"index against its rows",
+         [&] {
+             sql(bd(), "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = replace(sql, 'COD_PAIS, NOMBRE)', "
+                       "'COD_PAIS, CLAVE)') WHERE name = 'OPERACIONES_OPERADOR'");
+         }},
+        {"page of a table", [&] { danarPagina(bd()); }},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        ASSERT_TRUE(testsupport::writeFile(bd(), original));
+        caso.danar();
+        QFile::remove(copias() + QStringLiteral("/copia.KVO"));
+        const QString copia = salvar();
+        ASSERT_TRUE(testsupport::writeFile(bd(), original));
+        m_box->clear();
+        m_ventanas->intInformes = 0;
+        bool cancelado = false;
+        EXPECT_FALSE(restaurar(copia, cancelado));
+        ASSERT_FALSE(cajas().isEmpty());
+        EXPECT_TRUE(cajas().last().contains(noValida)) << cajas().join(u'\n').toStdString();
+        EXPECT_EQ(m_ventanas->intInformes, 0);
+        EXPECT_EQ(testsupport::readFile(bd()), original);
+        EXPECT_TRUE(restos().isEmpty()) << restos().join(u',').toStdString();
+    }
 }
 
 TEST_F(CopiaTest, DatabaseOfAnotherExerciseOrDesignIsNotRestored)

@@ -171,6 +171,39 @@ TEST(Collection, DrainingFromTheFrontStaysConsistent)
     EXPECT_EQ(c.begin(), c.end());
 }
 
+// Moving an item to the end is taking it out and adding it again: the same order, values,
+// key letters and change counts, small or large, many times over (the small collection runs
+// out of spare room again and again), and with a value held by the collection itself.
+TEST(Collection, MovingToTheEndIsRemovingAndAddingAgain)
+{
+    for (const int size : {1, 5, 14, 32, 40}) {
+        SCOPED_TRACE(size);
+        Collection removedAndAdded;
+        Collection moved;
+        for (int i = 0; i < size; ++i) {
+            removedAndAdded.add(i, QStringLiteral("Clave_%1").arg(i));
+            moved.add(i, QStringLiteral("Clave_%1").arg(i));
+        }
+        for (int step = 0; step < 200; ++step) {
+            const QString key = QString::fromLatin1(step % 2 ? "CLAVE_%1" : "clave_%1").arg((step * 7) % size);
+            // Every third step the value is the collection's own first item.
+            const Variant value = step % 3 ? Variant(int32_t(1000 + step)) : removedAndAdded.item(1);
+            ASSERT_TRUE(removedAndAdded.remove(key));
+            removedAndAdded.add(value, key);
+            ASSERT_TRUE(step % 3 ? moved.moveToEnd(key, Variant(int32_t(1000 + step))) : moved.moveToEnd(key, moved.item(1)));
+            ASSERT_EQ(moved.keys(), removedAndAdded.keys()) << step;
+            ASSERT_EQ(values(moved), values(removedAndAdded)) << step;
+            ASSERT_EQ(moved.indexOf(key), size);
+            ASSERT_EQ(moved.item(1).toLong(), removedAndAdded.item(1).toLong());
+        }
+        EXPECT_EQ(moved.changeCounts(), removedAndAdded.changeCounts());
+        const auto before = moved.changeCounts();
+        EXPECT_FALSE(moved.moveToEnd(QStringLiteral("Ausente"), 1));
+        EXPECT_EQ(moved.changeCounts(), before);
+        EXPECT_EQ(moved.count(), size);
+    }
+}
+
 // Small collections find keys by a scan and larger ones by an index built when they grow:
 // random changes that move a collection back and forth across that size, and far past it,
 // must agree with a plain list at every step (keys in any letter case, positions, removal,
@@ -231,10 +264,17 @@ TEST(Collection, SmallAndLargeCollectionsAgreeWithAPlainList)
             } else if (op < 9) {
                 const size_t at = next(uint32_t(model.size()));
                 model[at].value = -serial++;
-                if (!model[at].key.isEmpty())
+                if (!model[at].key.isEmpty() && next(3) == 0) {
+                    // Taken out and added again under the key as given now: it goes last.
+                    Model moved{next(2) ? model[at].key.toLower() : model[at].key, model[at].value};
+                    ASSERT_TRUE(c.moveToEnd(moved.key, moved.value));
+                    model.erase(model.begin() + ptrdiff_t(at));
+                    model.push_back(moved);
+                } else if (!model[at].key.isEmpty()) {
                     ASSERT_TRUE(c.replace(model[at].key.toUpper(), model[at].value));
-                else
+                } else {
                     ASSERT_TRUE(c.replaceAt(int(at) + 1, model[at].value));
+                }
             } else {
                 // Drain to nothing now and then, so the scan serves again after an index.
                 if (next(20) == 0 && reserved) {
@@ -248,6 +288,10 @@ TEST(Collection, SmallAndLargeCollectionsAgreeWithAPlainList)
                 }
             }
             ASSERT_EQ(c.count(), int(model.size()));
+            QStringList keys;
+            for (const Model &m : model)
+                keys << m.key;
+            ASSERT_EQ(c.keys(), keys) << "step " << step;
             for (size_t i = 0; i < model.size(); ++i) {
                 const int position = int(i) + 1;
                 ASSERT_EQ(c.item(position).toLong(), model[i].value) << "step " << step;

@@ -2,35 +2,14 @@
 // byte, a cut file or a malformed key or signature is refused.
 
 #include "FirmaPaquete.h"
+#include "PaquetePrueba.h"
 #include "ServicesFixture.h"
 
 #include <sodium.h>
 
 namespace {
 
-struct ParClaves {
-    QString strPublica;
-    QByteArray secreta;
-    ParClaves()
-    {
-        EXPECT_GE(sodium_init(), 0);
-        unsigned char publica[crypto_sign_PUBLICKEYBYTES];
-        secreta.resize(crypto_sign_SECRETKEYBYTES);
-        crypto_sign_keypair(publica, reinterpret_cast<unsigned char *>(secreta.data()));
-        strPublica = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(publica), sizeof publica).toHex());
-    }
-    // The Ed25519ph signature of the bytes, as the publisher makes it.
-    QString strFirmar(const QByteArray &p_Datos) const
-    {
-        crypto_sign_state estado;
-        crypto_sign_init(&estado);
-        crypto_sign_update(&estado, reinterpret_cast<const unsigned char *>(p_Datos.constData()), p_Datos.size());
-        unsigned char firma[crypto_sign_BYTES];
-        crypto_sign_final_create(&estado, firma, nullptr, reinterpret_cast<const unsigned char *>(secreta.constData()));
-        return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(firma), sizeof firma).toHex());
-    }
-};
-
+using paqueteprueba::ParClaves;
 using platform::ResultadoFirma;
 
 class FirmaPaqueteTest : public ServicesFixture {};

@@ -223,6 +223,31 @@ TEST(Explode, aStreamThatExpandsPastTheLimitIsRefusedBeforeAnythingIsAllocated)
     EXPECT_TRUE(output == runs);
 }
 
+// An output that already holds a buffer (an expansion done again) is written in place: it
+// ends up holding exactly the expanded bytes, and a copy of it made before keeps its own.
+TEST(Explode, anOutputThatHoldsABufferAlreadyGetsExactlyTheExpandedBytes)
+{
+    const QByteArray text = realText();
+    const QByteArray small = text.left(700);
+    const QByteArray stream = ours(small);
+    QByteArray output(text.size() * 2, 'x');
+    const void *buffer = output.constData();
+    ASSERT_EQ(dcl::explode(stream, output), dcl::kOk);
+    EXPECT_EQ(output, small);
+    EXPECT_EQ(output.constData(), buffer);  // no new buffer
+
+    QByteArray shared(text.size() * 2, 'y');
+    output = shared;
+    ASSERT_EQ(dcl::explode(stream, output), dcl::kOk);
+    EXPECT_EQ(output, small);
+    EXPECT_EQ(shared, QByteArray(text.size() * 2, 'y'));
+
+    // A bad stream leaves a held buffer as it was.
+    output = QByteArray(text.size() * 2, 'z');
+    EXPECT_NE(dcl::explode(stream.left(stream.size() - 1), output), dcl::kOk);
+    EXPECT_EQ(output, QByteArray(text.size() * 2, 'z'));
+}
+
 TEST(CompressionCalls, aFileThatExpandsPastWhatTheCallCanReportIsRefusedAndNothingIsWritten)
 {
     QTemporaryDir folder;

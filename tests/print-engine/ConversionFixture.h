@@ -4,6 +4,7 @@
 // named by language and a counter written with a leading zero.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace conversionfixture {
@@ -53,6 +54,16 @@ inline QString cam(const QString &x, const QString &y, const QString &value, con
     return QStringLiteral("CAM: PX='%1' PY='%2' VALOR='%3' TIPO='%4' PARTIDA_CONTADOR='' PARTIDA_NUMERO='' PARTIDA_SECUENCIA='' "
                           "PARTIDA_TIPO='' LISTA_MARCA='' LISTA_ID='' LISTA_TIPO='' LISTA_FTO_COMUN=''")
         .arg(x, y, value, type);
+}
+
+// An XML package of the given variables (NAME=value) and field data, without a mark.
+inline QByteArray xmlPackage(const QList<QString> &variables, const QByteArray &xrp)
+{
+    QByteArray out = "DEFXMLXML:RP    \r\n";
+    out += "CF2" + QByteArray::number(xrp.size()).rightJustified(12, '0') + QByteArray::number(variables.size()).rightJustified(12, '0') + "\r\n";
+    for (const QString &v : variables)
+        out += "VR:" + v.toLatin1().leftJustified(250, ' ') + "\r\n";
+    return out + xrp;
 }
 
 }  // namespace conversionfixture

@@ -12,6 +12,7 @@
 #include "PictureBox.h"
 #include "PrintEngineFixture.h"
 #include "SystemPrinter.h"
+#include "WindowDriving.h"
 #include "clsGesMSG.h"
 
 #include <QApplication>
@@ -29,33 +30,8 @@
 
 namespace {
 
-// Lets window events run until `done` holds (at most five seconds).
-bool until(const std::function<bool()> &done)
-{
-    QDeadlineTimer deadline(5000);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
-// Runs `act` on the next modal window as soon as it is shown.
-void onModal(const std::function<void(QWidget *)> &act)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    auto started = std::make_shared<QDeadlineTimer>(5000);
-    QObject::connect(timer, &QTimer::timeout, [timer, act, started] {
-        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            act(modal);
-        } else if (started->hasExpired()) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start();
-}
+using windowdriving::onModal;
+using windowdriving::until;
 
 class PreviewWindowsTest : public PrintEngineFixture {
 protected:

@@ -320,16 +320,6 @@ TEST_F(clsFicIMPTest, aSaveRefusesWhatWouldMakeABrokenPackageAndKeepsThePassword
 
 namespace {
 
-// An XML package of the given variables and field data, marked.
-QByteArray xmlPackage(const QList<QString> &variables, const QByteArray &xrp)
-{
-    QByteArray out = "DEFXMLXML:RP    \r\n";
-    out += "CF2" + QByteArray::number(xrp.size()).rightJustified(12, '0') + QByteArray::number(variables.size()).rightJustified(12, '0') + "\r\n";
-    for (const QString &v : variables)
-        out += "VR:" + v.toLatin1().leftJustified(250, ' ') + "\r\n";
-    return out + xrp;
-}
-
 class clsFicIMPXmlTest : public clsFicIMPTest {
 protected:
     void SetUp() override
@@ -368,7 +358,7 @@ protected:
     QString xmlFile()
     {
         return write(QStringLiteral("doc.kvo"),
-                     xmlPackage({QStringLiteral("URL=") + m_server->address(), QStringLiteral("USUARIO=") + FtpServer::user(),
+                     conversionfixture::xmlPackage({QStringLiteral("URL=") + m_server->address(), QStringLiteral("USUARIO=") + FtpServer::user(),
                                  QStringLiteral("PASSWORD=") + FtpServer::password(), QStringLiteral("CODIGO=M349"),
                                  QStringLiteral("VERSION=V0100"), QStringLiteral("MODELO=m349"), QStringLiteral("IDIOMA=C")},
                                 conversionfixture::kXrp));
@@ -422,7 +412,7 @@ TEST_F(clsFicIMPXmlTest, aServerOutsideTheAllowListIsNeverContacted)
     m_manager.objFTP->strURL = m_server->address();
     m_manager.objFTP->strUsuario = FtpServer::user();
     m_manager.objFTP->strPassword = FtpServer::password();
-    write(QStringLiteral("evil.kvo"), xmlPackage({QStringLiteral("CODIGO=../../M349"), QStringLiteral("MODELO=m349")}, conversionfixture::kXrp));
+    write(QStringLiteral("evil.kvo"), conversionfixture::xmlPackage({QStringLiteral("CODIGO=../../M349"), QStringLiteral("MODELO=m349")}, conversionfixture::kXrp));
     m_log.reset();
     EXPECT_FALSE(reader->booCargar(path(QStringLiteral("evil.kvo")), &m_manager, resave, m_log));
     EXPECT_TRUE(m_server->commands().isEmpty());

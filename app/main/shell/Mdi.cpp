@@ -74,7 +74,7 @@ const Mdi::Elemento Mdi::kMenu[] = {
     {"-mnuV023", -1, "-", true, nullptr},
     {"mnuAyCons", 0, "Atención a consultas_", true, &Mdi::mnuAyCons_Click},
     {"-MnuSeparador", 0, "-", true, nullptr},
-    {"MnuAyActu", 0, "Buscar Actualizacion_", true, nullptr},
+    {"MnuAyActu", 0, "Buscar Actualizacion_", true, &Mdi::MnuAyActu_Click},
     {"mnuParams", 0, "Configuracion_", true, nullptr},
     {"<", 0, "", true, nullptr},
 };
@@ -264,10 +264,9 @@ void Mdi::Form_Activate()
         if (!m_booNuevaActualizacion)
             return;
         QCoreApplication::processEvents();
-        // The update search is not part of this program yet: the offer is made, and Yes runs
-        // it once it is there.
-        platform::messageBox().show(windowTitle(), m_strMensajeActualizacion, platform::MsgIcon::Question,
-                                    platform::MsgButtons::YesNo);
+        if (platform::messageBox().show(windowTitle(), m_strMensajeActualizacion, platform::MsgIcon::Question,
+                                        platform::MsgButtons::YesNo) == platform::MsgAnswer::Yes)
+            MnuAyActu_Click();
     });
 }
 

@@ -103,6 +103,11 @@ public:
     // Backup and restore of the write database (the update search runs the backup too).
     void mnuHacerCop_Click();
     void mnuRecuperarCop_Click();
+    // The update search: the wizard, then the backup when the user asked for one, then the end
+    // of the program when an update is staged (it goes in place as the program ends).
+    void MnuAyActu_Click();
+    // The wizard's run (language; answers end, backup); the real wizard when unset.
+    static std::function<void(const QString &p_strIdioma, bool &p_booTerminar, bool &p_booCopia)> gestionarActualizaciones;
 
     // Puts a window in the MDI area as a child window and shows it. A child window that is not
     // maximised is kept wholly inside the area with its title bar visible: placed, moved back and

@@ -309,4 +309,13 @@ TEST_F(PresentationEndToEnd, ThreeDeclarationsOnPaper)
     EXPECT_FALSE(QDir(m_dir.filePath(QStringLiteral("casa/Documents"))).entryList({QStringLiteral("*.pdf")}).isEmpty());
 }
 
+TEST_F(PresentationEndToEnd, ThreeDeclarationsOnline)
+{
+    presentarTres(QStringLiteral("I"));
+    // The online file, named for a collective presentation, in the portal folder.
+    const QDir portal(m_dir.filePath(QStringLiteral("Telvora")));
+    ASSERT_EQ(portal.entryList(QDir::Files), QStringList{QStringLiteral("2011T01cE000001.349")});
+    EXPECT_GT(QFileInfo(portal.filePath(QStringLiteral("2011T01cE000001.349"))).size(), 0);
+}
+
 }  // namespace

@@ -59,11 +59,11 @@ TEST_F(MainWindowTest, captionsFollowTheLanguageWithTheVersionAndUnbuiltCommands
     EXPECT_EQ(ventana.findChild<QMenu *>(QStringLiteral("mnuAyuda(0)"))->title(), "&Laguntza");
     EXPECT_TRUE(ventana.item(QStringLiteral("mnuIdEus"))->isChecked());
     EXPECT_FALSE(ventana.item(QStringLiteral("mnuIdCas"))->isChecked());
-    for (const char *gris : {"mnuImpresos", "mnuImportar", "MnuAyActu", "mnuPresentador"})
+    for (const char *gris : {"mnuImpresos", "mnuImportar", "mnuPresentador"})
         EXPECT_FALSE(ventana.item(QString::fromLatin1(gris))->isEnabled()) << gris;
     EXPECT_FALSE(ventana.item(QStringLiteral("MnuDec"), 0)->isEnabled());
     for (const char *activo : {"mnuNTV", "mnuAyCons", "mnuIdCas", "mnuPregFrec", "mnuVisor", "mnuContestacion", "mnuParams",
-                               "mnuHacerCop", "mnuRecuperarCop"})
+                               "MnuAyActu", "mnuHacerCop", "mnuRecuperarCop"})
         EXPECT_TRUE(ventana.item(QString::fromLatin1(activo))->isEnabled()) << activo;
     EXPECT_TRUE(ventana.item(QStringLiteral("MnuDec"), 3)->isEnabled());
     EXPECT_FALSE(ventana.item(QStringLiteral("mnuNF"))->isVisible());
@@ -114,12 +114,15 @@ TEST_F(MainWindowTest, theFirstActivationHonoursMostrarAndAsksOnlyForANewVersion
         bool nueva;
         QStringList modales;
         int preguntas;
+        platform::MsgAnswer respuesta = platform::MsgAnswer::No;
     };
     const QList<Caso> casos = {
         {nullptr, false, {QStringLiteral("F_ESCUDO"), QStringLiteral("F_INFOR")}, 0},
         {" s", false, {QStringLiteral("F_ESCUDO"), QStringLiteral("F_INFOR")}, 0},
         {"N", false, {QStringLiteral("F_ESCUDO")}, 0},
         {"N", true, {QStringLiteral("F_ESCUDO")}, 1},
+        // Yes runs the update search: its wizard opens.
+        {"N", true, {QStringLiteral("F_ESCUDO"), QStringLiteral("F_KVO_FTP")}, 1, platform::MsgAnswer::Yes},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.mostrar ? caso.mostrar : "(none)");
@@ -128,6 +131,8 @@ TEST_F(MainWindowTest, theFirstActivationHonoursMostrarAndAsksOnlyForANewVersion
             contenido += QByteArray("[Instalacion]\r\nMostrar=") + caso.mostrar + "\r\n";
         ASSERT_TRUE(testsupport::writeFile(ini(), contenido));
         limpiarCajas();
+        if (caso.preguntas)
+            box().queueAnswer(caso.respuesta);
         Mdi &ventana = abrir(QStringLiteral("C"), caso.nueva, QStringLiteral("Hay una versión nueva"));
         activar();
         EXPECT_EQ(modales(), caso.modales);

@@ -213,3 +213,30 @@ TEST_F(mnuCopiaSeguridad, BothAreRefusedWhileAnotherUserWorksAndLeaveTheDatabase
 }
 
 }  // namespace
+
+TEST_F(mnuCopiaSeguridad, TheUpdateSearchMakesTheAskedBackupFirstAndThenEndsTheProgram)
+{
+    persona(QStringLiteral("B12345674"), QStringLiteral("LANTEGIA S.A."));
+    QDir().mkpath(m_dir.filePath(QStringLiteral("copias")));
+    const QString copia = m_dir.filePath(QStringLiteral("copias/Antes de actualizar.KVO"));
+    m_ventanas->strRuta = copia;
+    m_box->setDefaultAnswer(platform::MsgAnswer::Yes);
+    struct Restaurar {
+        ~Restaurar() { Mdi::gestionarActualizaciones = nullptr; }
+    } restaurar;
+    QString idioma;
+    // The wizard answered "neither": nothing happens.
+    Mdi::gestionarActualizaciones = [&](const QString &p_strIdioma, bool &, bool &) { idioma = p_strIdioma; };
+    m_ventana->MnuAyActu_Click();
+    EXPECT_EQ(idioma, m_ventana->strIdioma());
+    EXPECT_FALSE(QFileInfo::exists(copia));
+    EXPECT_TRUE(abierta());
+    // Both: the backup needs the open database, so it ran before the end released everything.
+    Mdi::gestionarActualizaciones = [](const QString &, bool &p_booTerminar, bool &p_booCopia) {
+        p_booTerminar = true;
+        p_booCopia = true;
+    };
+    m_ventana->MnuAyActu_Click();
+    EXPECT_TRUE(QFileInfo(copia).isFile());
+    EXPECT_FALSE(QORVA_MAIN::objBDEscritura);
+}
