@@ -6,6 +6,7 @@
 #include "ClsGestorErrores.h"
 #include "Pdf417Encoder.h"
 #include "clsCompresorPkware.h"
+#include "../platform-codecs/ReferenceDcl.h"
 #include "clsPDF.h"
 #include "FuncionesEspecialesObjetos.h"
 #include "HojasImpresas.h"
@@ -323,6 +324,8 @@ TEST_F(PaperRoadTest, SymbolsOfADeclarationAreNamedInTheHolderAndReadBackWhole)
     write(path("simbolos.bin"), unidos);
     ASSERT_TRUE(clsCompresorPkware().bPKWExtract(path("simbolos.bin"), path("expandido.bin")));
     const QByteArray expandido = read(path("expandido.bin"));
+    // An independent decoder reads the same stream to the same bytes.
+    EXPECT_EQ(reference::expand(read(path("simbolos.bin"))), std::optional<QByteArray>(expandido));
     EXPECT_TRUE(expandido.startsWith("KVOTARSEN"));
     EXPECT_EQ(expandido.mid(100), datos);
     // The copy of the data file, its user's alone.
@@ -585,6 +588,7 @@ TEST_F(PrintedFormsTest, EveryValueLandsInItsBoxAndTheSymbolsReadBackInBothLangu
             write(path("simbolos.bin"), leidos.bytes);
             ASSERT_TRUE(clsCompresorPkware().bPKWExtract(path("simbolos.bin"), path("expandido.bin")));
             const QByteArray expandido = read(path("expandido.bin"));
+            EXPECT_EQ(reference::expand(leidos.bytes), std::optional<QByteArray>(expandido)) << "declaration " << i + 1;
             EXPECT_TRUE(expandido.startsWith("KVOTARSEN"));
             EXPECT_EQ(expandido.mid(100), lineasDeclaracion(i)) << "declaration " << i + 1;
         }
