@@ -20,12 +20,14 @@ inline bool until(const std::function<bool()> &done)
     return done();
 }
 
-// Runs `act` on the next modal window as soon as it is shown.
+// Runs `act` on the next modal window as soon as it is shown. It waits long for the window:
+// under a full parallel test run a file dialog can take seconds to appear, and one that
+// appears after the watcher gave up would never be answered.
 inline void onModal(const std::function<void(QWidget *)> &act)
 {
     auto *timer = new QTimer;
     timer->setInterval(10);
-    auto started = std::make_shared<QDeadlineTimer>(5000);
+    auto started = std::make_shared<QDeadlineTimer>(120000);
     QObject::connect(timer, &QTimer::timeout, [timer, act, started] {
         if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
             timer->stop();
