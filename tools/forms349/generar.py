@@ -15,170 +15,206 @@ ANCHO, ALTO = 11906, 16838
 CARACTER = 96          # twips of one character of the 8-point fixed-pitch font
 ALTO_CAJA = 280
 
-# One field: counter, left, top, characters, alignment ("I" left, "D" right, "C" centre),
-# type ("TXT", or "BMP" for a symbol picture), Castilian label, Basque label.
-def f(contador, x, y, num, etiqueta_c, etiqueta_e, alin='I', tipo='TXT'):
-    return dict(contador=contador, x=x, y=y, num=num, alin=alin, tipo=tipo, c=etiqueta_c, e=etiqueta_e)
+# The labels of the boxes, Castilian and Basque, each written once.
+ETIQUETAS = dict(
+    interesado=('Ejemplar para el interesado', 'Interesdunarentzako alea'),
+    administracion=('Ejemplar para la Administración', 'Administrazioarentzako alea'),
+    individual=('Individual', 'Banakoa'),
+    col_presentador=('Colectivo: presentador', 'Taldekakoa: aurkezlea'),
+    col_declarante=('Colectivo: declarante', 'Taldekakoa: aitorlea'),
+    disco=('Disco', 'Diskoa'),
+    cinta=('Cinta', 'Zinta'),
+    impreso=('Impreso', 'Inprimakia'),
+    lugar_fecha=('Lugar y fecha', 'Lekua eta data'),
+    firma=('Firma: nombre', 'Sinadura: izena'),
+    sello=('Sello electrónico', 'Zigilu elektronikoa'),
+    version=('Versión del programa', 'Programaren bertsioa'),
+    siglas=('Siglas', 'Siglak'),
+    via=('Vía pública', 'Bide publikoa'),
+    numero=('Número', 'Zenbakia'),
+    letra=('Letra', 'Letra'),
+    escalera=('Escalera', 'Eskailera'),
+    piso=('Piso', 'Solairua'),
+    puerta=('Puerta', 'Atea'),
+    cod_postal=('Código postal', 'Posta-kodea'),
+    municipio=('Municipio', 'Udalerria'),
+    provincia=('Provincia', 'Probintzia'),
+    telefono=('Teléfono', 'Telefonoa'),
+    contacto=('Persona de contacto', 'Harremanetarako pertsona'),
+    tel_contacto=('Teléfono de contacto', 'Harremanetarako telefonoa'),
+    modelo=('Modelo', 'Eredua'),
+    ejercicio=('Ejercicio', 'Ekitaldia'),
+    periodo=('Periodo', 'Aldia'),
+    cod_periodo=('Código de periodo', 'Aldiaren kodea'),
+    referencia=('Referencia', 'Erreferentzia'),
+    sustitutiva=('Declaración sustitutiva', 'Ordezko aitorpena'),
+    cambio=('Cambio de periodicidad', 'Aldizkakotasun aldaketa'),
+    nif=('NIF', 'IFZ'),
+    nif_presentador=('NIF del presentador', 'Aurkezlearen IFZ'),
+    nif_declarante=('NIF del declarante', 'Aitorlearen IFZ'),
+    nif_representante=('NIF del representante', 'Ordezkariaren IFZ'),
+    nombre=('Apellidos y nombre o razón social', 'Abizenak eta izena edo sozietatearen izena'),
+    representante=('Representante', 'Ordezkaria'),
+    cargo=('Cargo', 'Kargua'),
+    cargo_empleo=('Cargo o empleo', 'Kargua edo enplegua'),
+    tot_declarantes=('Número total de declarantes', 'Aitorleen guztizko kopurua'),
+    tot_relaciones=('Número total de relaciones', 'Zerrenden guztizko kopurua'),
+    num_operadores=('Número de operadores', 'Eragileen kopurua'),
+    imp_operaciones=('Importe de las operaciones', 'Eragiketen zenbatekoa'),
+    num_rectificaciones=('Número de rectificaciones', 'Zuzenketen kopurua'),
+    imp_rectificaciones=('Importe de las rectificaciones', 'Zuzenketen zenbatekoa'),
+    tipo_declaracion=('Tipo de declaración', 'Aitorpen mota'),
+    clase=('Clase', 'Mota'),
+    clase_declaracion=('Clase de declaración', 'Aitorpen klasea'),
+    declarantes=('Declarantes', 'Aitorleak'),
+    oper_rect=('Operaciones y rectificaciones', 'Eragiketak eta zuzenketak'),
+    registros=('Registros', 'Erregistroak'),
+    fichero=('Fichero para presentar por internet', 'Internet bidez aurkezteko fitxategia'),
+    fichero_abreviado=('Fichero (nombre abreviado)', 'Fitxategia (izen laburtua)'),
+    fecha_fichero=('Fecha del fichero', 'Fitxategiaren data'),
+    tamano=('Tamaño en bytes', 'Tamaina bytetan'),
+    documento=('Documento', 'Agiria'),
+    num_recibo=('Número de recibo', 'Ordainagiriaren zenbakia'),
+    fecha_recibo=('Fecha de recibo', 'Ordainagiriaren data'),
+    verificacion=('Código de verificación', 'Egiaztapen-kodea'),
+)
 
-MARCAS_DEC = [
-    f(403, 8900, 2350, 1, 'Ejemplar para el interesado', 'Interesdunarentzako alea', 'C'),
-    f(402, 8900, 2750, 1, 'Ejemplar para la Administración', 'Administrazioarentzako alea', 'C'),
-]
-SOPORTE_DEC = [
-    f(404, 900, 12700, 1, 'Individual', 'Banakoa', 'C'),
-    f(405, 2900, 12700, 1, 'Colectivo: presentador', 'Taldekakoa: aurkezlea', 'C'),
-    f(406, 5900, 12700, 1, 'Colectivo: declarante', 'Taldekakoa: aitorlea', 'C'),
-    f(408, 8900, 12700, 1, 'Disco', 'Diskoa', 'C'),
-    f(407, 900, 13250, 1, 'Cinta', 'Zinta', 'C'),
-    f(409, 2900, 13250, 1, 'Impreso', 'Inprimakia', 'C'),
-]
+
+# One field: counter, left, top, characters, label (a key of ETIQUETAS), alignment ("I" left,
+# "D" right, "C" centre), type ("TXT", or "BMP" for a symbol picture).
+def f(contador, x, y, num, etiqueta, alin='I', tipo='TXT'):
+    c, e = ETIQUETAS[etiqueta]
+    return dict(contador=contador, x=x, y=y, num=num, alin=alin, tipo=tipo, c=c, e=e)
+
+
+# A block of boxes that several pages print alike, each page under its own counters: the cells
+# are (left, top, characters, label, alignment), given the counters in the same order.
+def bloque(celdas, contadores):
+    assert len(celdas) == len(contadores)
+    return [f(contador, *celda) for contador, celda in zip(contadores, celdas)]
+
+
+def soporte(y):
+    return bloque([(900, y, 1, 'individual', 'C'), (2900, y, 1, 'col_presentador', 'C'), (5900, y, 1, 'col_declarante', 'C')],
+                  [404, 405, 406])
+
+
+# A person: tax number and name on one line.
+def persona(nif, nombre, y, etiqueta_nif, etiqueta_nombre='nombre'):
+    return bloque([(900, y, 9, etiqueta_nif), (2400, y, 40, etiqueta_nombre)], [nif, nombre])
+
+
+def totales(declarantes, relaciones, y):
+    return bloque([(900, y, 9, 'tot_declarantes', 'D'), (4300, y, 9, 'tot_relaciones', 'D')], [declarantes, relaciones])
+
+
+def cargos(cargo, empleo, y):
+    return bloque([(900, y, 40, 'cargo'), (5600, y, 40, 'cargo_empleo')], [cargo, empleo])
+
+
+# The top of a cover page: model, year and period, the page's own reference box, then the
+# substitutive and change-of-period marks.
+def cabecera(modelo, ejercicio, referencia):
+    return bloque([(900, 2350, 3, 'modelo'), (2300, 2350, 4, 'ejercicio'), (4000, 2350, 30, 'periodo')],
+                  [modelo, ejercicio, 412]) + [referencia] + bloque(
+        [(4000, 2950, 1, 'sustitutiva', 'C'), (6000, 2950, 1, 'cambio', 'C')], [401, 415])
+
+
+def domicilio(contadores):
+    return bloque([(900, 4650, 2, 'siglas'), (1500, 4650, 20, 'via'), (3700, 4650, 5, 'numero'), (4400, 4650, 2, 'letra'),
+                   (5000, 4650, 2, 'escalera'), (5800, 4650, 2, 'piso'), (6500, 4650, 2, 'puerta')], contadores)
+
+
+def localidad(contadores):
+    return bloque([(2000, 5350, 20, 'municipio'), (4300, 5350, 15, 'provincia'), (6000, 5350, 9, 'telefono'),
+                   (900, 6250, 40, 'contacto'), (5300, 6250, 9, 'tel_contacto')], contadores)
+
+
+MARCAS_DEC = [f(403, 8900, 2350, 1, 'interesado', 'C'), f(402, 8900, 2750, 1, 'administracion', 'C')]
+SOPORTE_DEC = soporte(12700) + [f(408, 8900, 12700, 1, 'disco', 'C'), f(407, 900, 13250, 1, 'cinta', 'C'),
+                                f(409, 2900, 13250, 1, 'impreso', 'C')]
 FIRMA_DEC = [
-    f(411, 900, 14150, 60, 'Lugar y fecha', 'Lekua eta data'),
-    f(410, 900, 14750, 40, 'Firma: nombre', 'Sinadura: izena'),
-    f(413, 7800, 14750, 13, 'Sello electrónico', 'Zigilu elektronikoa'),
-    f(414, 900, 15500, 40, 'Versión del programa', 'Programaren bertsioa'),
+    f(411, 900, 14150, 60, 'lugar_fecha'),
+    f(410, 900, 14750, 40, 'firma'),
+    f(413, 7800, 14750, 13, 'sello'),
+    f(414, 900, 15500, 40, 'version'),
 ]
-
 # The declarant's address and contact, where the declaration's cover pages print them.
-DOMICILIO_DEC = [
-    f(212, 900, 4650, 2, 'Siglas', 'Siglak'),
-    f(213, 1500, 4650, 20, 'Vía pública', 'Bide publikoa'),
-    f(214, 3700, 4650, 5, 'Número', 'Zenbakia'),
-    f(215, 4400, 4650, 2, 'Letra', 'Letra'),
-    f(216, 5000, 4650, 2, 'Escalera', 'Eskailera'),
-    f(217, 5800, 4650, 2, 'Piso', 'Solairua'),
-    f(218, 6500, 4650, 2, 'Puerta', 'Atea'),
-]
-LOCALIDAD_DEC = [
-    f(222, 2000, 5350, 20, 'Municipio', 'Udalerria'),
-    f(221, 4300, 5350, 15, 'Provincia', 'Probintzia'),
-    f(220, 6000, 5350, 9, 'Teléfono', 'Telefonoa'),
-    f(106, 900, 6250, 40, 'Persona de contacto', 'Harremanetarako pertsona'),
-    f(105, 5300, 6250, 9, 'Teléfono de contacto', 'Harremanetarako telefonoa'),
-]
+DOMICILIO_DEC = domicilio(range(212, 219))
+LOCALIDAD_DEC = localidad([222, 221, 220, 106, 105])
 
 PAGINAS = [
     dict(codigo='34911', orden=1, hoja='1',
          titulo_c='Hoja resumen del presentador', titulo_e='Aurkezlearen laburpen-orria',
-         campos=MARCAS_DEC + [
-             f(1, 900, 2350, 3, 'Modelo', 'Eredua'),
-             f(2, 2300, 2350, 4, 'Ejercicio', 'Ekitaldia'),
-             f(412, 4000, 2350, 30, 'Periodo', 'Aldia'),
-             f(10, 900, 2950, 13, 'Referencia', 'Erreferentzia'),
-             f(401, 4000, 2950, 1, 'Declaración sustitutiva', 'Ordezko aitorpena', 'C'),
-             f(415, 6000, 2950, 1, 'Cambio de periodicidad', 'Aldizkakotasun aldaketa', 'C'),
-             f(3, 900, 3950, 9, 'NIF del presentador', 'Aurkezlearen IFZ'),
-             f(4, 2400, 3950, 40, 'Apellidos y nombre o razón social', 'Abizenak eta izena edo sozietatearen izena'),
-             f(16, 900, 4650, 2, 'Siglas', 'Siglak'),
-             f(17, 1500, 4650, 20, 'Vía pública', 'Bide publikoa'),
-             f(18, 3700, 4650, 5, 'Número', 'Zenbakia'),
-             f(19, 4400, 4650, 2, 'Letra', 'Letra'),
-             f(20, 5000, 4650, 2, 'Escalera', 'Eskailera'),
-             f(21, 5800, 4650, 2, 'Piso', 'Solairua'),
-             f(22, 6500, 4650, 2, 'Puerta', 'Atea'),
-             f(33, 900, 5350, 7, 'Código postal', 'Posta-kodea'),
-             f(26, 2000, 5350, 20, 'Municipio', 'Udalerria'),
-             f(25, 4300, 5350, 15, 'Provincia', 'Probintzia'),
-             f(24, 6000, 5350, 9, 'Teléfono', 'Telefonoa'),
-             f(6, 900, 6250, 40, 'Persona de contacto', 'Harremanetarako pertsona'),
-             f(5, 5300, 6250, 9, 'Teléfono de contacto', 'Harremanetarako telefonoa'),
-             f(8, 900, 7150, 9, 'Número total de declarantes', 'Aitorleen guztizko kopurua', 'D'),
-             f(9, 4300, 7150, 9, 'Número total de relaciones', 'Zerrenden guztizko kopurua', 'D'),
-             f(14, 900, 8050, 9, 'NIF del representante', 'Ordezkariaren IFZ'),
-             f(15, 2400, 8050, 40, 'Representante', 'Ordezkaria'),
-             f(27, 900, 8750, 40, 'Cargo', 'Kargua'),
-             f(28, 5600, 8750, 40, 'Cargo o empleo', 'Kargua edo enplegua'),
-         ] + SOPORTE_DEC + FIRMA_DEC),
+         campos=MARCAS_DEC + cabecera(1, 2, f(10, 900, 2950, 13, 'referencia')) + persona(3, 4, 3950, 'nif_presentador')
+         + domicilio(range(16, 23)) + [f(33, 900, 5350, 7, 'cod_postal')] + localidad([26, 25, 24, 6, 5])
+         + totales(8, 9, 7150) + persona(14, 15, 8050, 'nif_representante', 'representante') + cargos(27, 28, 8750)
+         + SOPORTE_DEC + FIRMA_DEC),
     dict(codigo='34901', orden=2, hoja='2',
          titulo_c='Declaración recapitulativa: declarante', titulo_e='Laburpen-aitorpena: aitorlea',
-         campos=MARCAS_DEC + [
-             f(101, 900, 2350, 3, 'Modelo', 'Eredua'),
-             f(102, 2300, 2350, 4, 'Ejercicio', 'Ekitaldia'),
-             f(412, 4000, 2350, 30, 'Periodo', 'Aldia'),
-             f(108, 900, 2950, 2, 'Código de periodo', 'Aldiaren kodea'),
-             f(401, 4000, 2950, 1, 'Declaración sustitutiva', 'Ordezko aitorpena', 'C'),
-             f(415, 6000, 2950, 1, 'Cambio de periodicidad', 'Aldizkakotasun aldaketa', 'C'),
-             f(103, 900, 3950, 9, 'NIF del declarante', 'Aitorlearen IFZ'),
-             f(104, 2400, 3950, 40, 'Apellidos y nombre o razón social', 'Abizenak eta izena edo sozietatearen izena'),
-         ] + DOMICILIO_DEC + [f(131, 900, 5350, 7, 'Código postal', 'Posta-kodea')] + LOCALIDAD_DEC + [
-             f(109, 900, 7350, 9, 'Número de operadores', 'Eragileen kopurua', 'D'),
-             f(110, 4300, 7350, 18, 'Importe de las operaciones', 'Eragiketen zenbatekoa', 'D'),
-             f(111, 900, 8050, 9, 'Número de rectificaciones', 'Zuzenketen kopurua', 'D'),
-             f(112, 4300, 8050, 18, 'Importe de las rectificaciones', 'Zuzenketen zenbatekoa', 'D'),
-             f(210, 900, 9050, 9, 'NIF del representante', 'Ordezkariaren IFZ'),
-             f(211, 2400, 9050, 40, 'Representante', 'Ordezkaria'),
-             f(121, 900, 9750, 40, 'Cargo', 'Kargua'),
-             f(122, 5600, 9750, 40, 'Cargo o empleo', 'Kargua edo enplegua'),
-         ] + SOPORTE_DEC + FIRMA_DEC),
+         campos=MARCAS_DEC + cabecera(101, 102, f(108, 900, 2950, 2, 'cod_periodo')) + persona(103, 104, 3950, 'nif_declarante')
+         + DOMICILIO_DEC + [f(131, 900, 5350, 7, 'cod_postal')] + LOCALIDAD_DEC + [
+             f(109, 900, 7350, 9, 'num_operadores', 'D'),
+             f(110, 4300, 7350, 18, 'imp_operaciones', 'D'),
+             f(111, 900, 8050, 9, 'num_rectificaciones', 'D'),
+             f(112, 4300, 8050, 18, 'imp_rectificaciones', 'D'),
+         ] + persona(210, 211, 9050, 'nif_representante', 'representante') + cargos(121, 122, 9750)
+         + SOPORTE_DEC + FIRMA_DEC),
     dict(codigo='34902', orden=3, hoja='3',
          titulo_c='Datos de la declaración en símbolos PDF417', titulo_e='Aitorpenaren datuak PDF417 ikurretan',
-         campos=[
-             f(103, 900, 2350, 9, 'NIF del declarante', 'Aitorlearen IFZ'),
-             f(104, 2400, 2350, 40, 'Apellidos y nombre o razón social', 'Abizenak eta izena edo sozietatearen izena'),
-             f(102, 900, 2950, 4, 'Ejercicio', 'Ekitaldia'),
-             f(412, 2300, 2950, 30, 'Periodo', 'Aldia'),
-             f(413, 7800, 2950, 13, 'Sello electrónico', 'Zigilu elektronikoa'),
-         ] + [f(230 + i, 700 + 5400 * ((i - 1) % 2), 3800 + 3000 * ((i - 1) // 2), 1,
-                'Símbolo %d' % i, '%d. ikurra' % i, 'I', 'BMP') for i in range(1, 9)]),
+         campos=persona(103, 104, 2350, 'nif_declarante') + [
+             f(102, 900, 2950, 4, 'ejercicio'),
+             f(412, 2300, 2950, 30, 'periodo'),
+             f(413, 7800, 2950, 13, 'sello'),
+         ] + [dict(contador=230 + i, x=700 + 5400 * ((i - 1) % 2), y=3800 + 3000 * ((i - 1) // 2), num=1, alin='I', tipo='BMP',
+                   c='Símbolo %d' % i, e='%d. ikurra' % i) for i in range(1, 9)]),
     dict(codigo='34904', orden=4, hoja='4',
          titulo_c='Etiqueta de la presentación', titulo_e='Aurkezpenaren etiketa',
          campos=[
-             f(508, 900, 2550, 25, 'Tipo de declaración', 'Aitorpen mota'),
-             f(509, 4000, 2550, 25, 'Clase', 'Mota'),
-             f(503, 7200, 2550, 4, 'Ejercicio', 'Ekitaldia'),
-             f(502, 8000, 2550, 30, 'Periodo', 'Aldia'),
-             f(504, 900, 3250, 9, 'NIF', 'IFZ'),
-             f(505, 2400, 3250, 40, 'Apellidos y nombre o razón social', 'Abizenak eta izena edo sozietatearen izena'),
-             f(506, 900, 3950, 40, 'Persona de contacto', 'Harremanetarako pertsona'),
-             f(507, 5300, 3950, 9, 'Teléfono', 'Telefonoa'),
-             f(510, 900, 4650, 9, 'Declarantes', 'Aitorleak', 'D'),
-             f(511, 2900, 4650, 9, 'Operaciones y rectificaciones', 'Eragiketak eta zuzenketak', 'D'),
-             f(512, 6300, 4650, 9, 'Registros', 'Erregistroak', 'D'),
-             f(501, 8000, 4650, 13, 'Sello electrónico', 'Zigilu elektronikoa'),
+             f(508, 900, 2550, 25, 'tipo_declaracion'),
+             f(509, 4000, 2550, 25, 'clase'),
+             f(503, 7200, 2550, 4, 'ejercicio'),
+             f(502, 8000, 2550, 30, 'periodo'),
+         ] + persona(504, 505, 3250, 'nif') + [
+             f(506, 900, 3950, 40, 'contacto'),
+             f(507, 5300, 3950, 9, 'telefono'),
+             f(510, 900, 4650, 9, 'declarantes', 'D'),
+             f(511, 2900, 4650, 9, 'oper_rect', 'D'),
+             f(512, 6300, 4650, 9, 'registros', 'D'),
+             f(501, 8000, 4650, 13, 'sello'),
          ]),
     dict(codigo='34903', orden=5, hoja='5',
          titulo_c='Hoja informativa de la presentación por internet', titulo_e='Interneteko aurkezpenaren informazio-orria',
-         campos=[
-             f(619, 900, 2550, 9, 'NIF', 'IFZ'),
-             f(620, 2400, 2550, 40, 'Apellidos y nombre o razón social', 'Abizenak eta izena edo sozietatearen izena'),
-             f(611, 900, 3250, 4, 'Ejercicio', 'Ekitaldia'),
-             f(618, 2400, 3250, 30, 'Periodo', 'Aldia'),
-             f(623, 7800, 3250, 13, 'Sello electrónico', 'Zigilu elektronikoa'),
-             f(627, 900, 3950, 9, 'Número total de declarantes', 'Aitorleen guztizko kopurua', 'D'),
-             f(629, 4300, 3950, 9, 'Número total de relaciones', 'Zerrenden guztizko kopurua', 'D'),
-             f(614, 900, 5150, 100, 'Fichero para presentar por internet', 'Internet bidez aurkezteko fitxategia'),
-             f(621, 900, 5850, 60, 'Fichero (nombre abreviado)', 'Fitxategia (izen laburtua)'),
-             f(613, 900, 6550, 10, 'Fecha del fichero', 'Fitxategiaren data'),
-             f(615, 2700, 6550, 15, 'Tamaño en bytes', 'Tamaina bytetan', 'D'),
-             f(630, 5300, 6550, 20, 'Versión del programa', 'Programaren bertsioa'),
+         campos=persona(619, 620, 2550, 'nif') + [
+             f(611, 900, 3250, 4, 'ejercicio'),
+             f(618, 2400, 3250, 30, 'periodo'),
+             f(623, 7800, 3250, 13, 'sello'),
+         ] + totales(627, 629, 3950) + [
+             f(614, 900, 5150, 100, 'fichero'),
+             f(621, 900, 5850, 60, 'fichero_abreviado'),
+             f(613, 900, 6550, 10, 'fecha_fichero'),
+             f(615, 2700, 6550, 15, 'tamano', 'D'),
+             f(630, 5300, 6550, 20, 'version'),
          ]),
     dict(codigo='34921', orden=6, hoja='6',
          titulo_c='Declaración recapitulativa presentada por internet', titulo_e='Internet bidez aurkeztutako laburpen-aitorpena',
          # Every field is one that the presenter's document and a declaration's both carry: the
          # presenter's own data sit under the declarant's counters there.
          campos=[
-             f(616, 900, 2350, 40, 'Documento', 'Agiria'),
-             f(101, 5300, 2350, 3, 'Modelo', 'Eredua'),
-             f(102, 6500, 2350, 4, 'Ejercicio', 'Ekitaldia'),
-             f(108, 7800, 2350, 2, 'Código de periodo', 'Aldiaren kodea'),
-             f(631, 900, 2950, 40, 'Tipo de declaración', 'Aitorpen mota'),
-             f(632, 5300, 2950, 40, 'Clase de declaración', 'Aitorpen klasea'),
-             f(103, 900, 3950, 9, 'NIF', 'IFZ'),
-             f(104, 2400, 3950, 40, 'Apellidos y nombre o razón social', 'Abizenak eta izena edo sozietatearen izena'),
-         ] + DOMICILIO_DEC + [f(605, 900, 5350, 5, 'Código postal', 'Posta-kodea')] + LOCALIDAD_DEC + [
-             f(627, 900, 7150, 9, 'Número total de declarantes', 'Aitorleen guztizko kopurua', 'D'),
-             f(629, 4300, 7150, 9, 'Número total de relaciones', 'Zerrenden guztizko kopurua', 'D'),
-             f(210, 900, 8050, 9, 'NIF del representante', 'Ordezkariaren IFZ'),
-             f(211, 2400, 8050, 40, 'Representante', 'Ordezkaria'),
-             f(404, 900, 9250, 1, 'Individual', 'Banakoa', 'C'),
-             f(405, 2900, 9250, 1, 'Colectivo: presentador', 'Taldekakoa: aurkezlea', 'C'),
-             f(406, 5900, 9250, 1, 'Colectivo: declarante', 'Taldekakoa: aitorlea', 'C'),
-             f(413, 900, 10250, 13, 'Sello electrónico', 'Zigilu elektronikoa'),
-             f(414, 3000, 10250, 40, 'Versión del programa', 'Programaren bertsioa'),
+             f(616, 900, 2350, 40, 'documento'),
+             f(101, 5300, 2350, 3, 'modelo'),
+             f(102, 6500, 2350, 4, 'ejercicio'),
+             f(108, 7800, 2350, 2, 'cod_periodo'),
+             f(631, 900, 2950, 40, 'tipo_declaracion'),
+             f(632, 5300, 2950, 40, 'clase_declaracion'),
+         ] + persona(103, 104, 3950, 'nif') + DOMICILIO_DEC + [f(605, 900, 5350, 5, 'cod_postal')] + LOCALIDAD_DEC
+         + totales(627, 629, 7150) + persona(210, 211, 8050, 'nif_representante', 'representante') + soporte(9250) + [
+             f(413, 900, 10250, 13, 'sello'),
+             f(414, 3000, 10250, 40, 'version'),
              # The receipt that the portal fills in.
-             f(633, 900, 15000, 30, 'Número de recibo', 'Ordainagiriaren zenbakia'),
-             f(634, 900, 15400, 30, 'Fecha de recibo', 'Ordainagiriaren data'),
-             f(635, 900, 15800, 30, 'Código de verificación', 'Egiaztapen-kodea'),
+             f(633, 900, 15000, 30, 'num_recibo'),
+             f(634, 900, 15400, 30, 'fecha_recibo'),
+             f(635, 900, 15800, 30, 'verificacion'),
          ]),
 ]
 
