@@ -11,6 +11,7 @@
 #include "PdfReading.h"
 #include "PictureBox.h"
 #include "PrintEngineFixture.h"
+#include "SharedSetUp.h"
 #include "SystemPrinter.h"
 #include "WindowDriving.h"
 #include "clsGesMSG.h"
@@ -38,15 +39,11 @@ protected:
     void SetUp() override
     {
         PrintEngineFixture::SetUp();
-        helpers::SystemPrinter::instance().setPrinterList([] { return QStringList(); });
-        helpers::SystemPrinter::instance().setOutputFile(path(QStringLiteral("out.pdf")));
+        sharedsetup::printIntoFile(path(QStringLiteral("out.pdf")));
     }
     void TearDown() override
     {
-        helpers::SystemPrinter &printer = helpers::SystemPrinter::instance();
-        printer.killDoc();
-        printer.setOutputFile(QString());
-        printer.setPrinterList({});
+        sharedsetup::resetPrinter();
         PrintEngineFixture::TearDown();
     }
 

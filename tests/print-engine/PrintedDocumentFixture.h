@@ -7,6 +7,7 @@
 
 #include "ConversionFixture.h"
 #include "DocumentFixture.h"
+#include "SharedSetUp.h"
 #include "StorageEngine.h"
 #include "clsB64.h"
 #include "clsDocKVO.h"
@@ -24,11 +25,8 @@ protected:
     {
         DocumentFixture::SetUp();
         m_dbPath = path(QStringLiteral("QORVAR10.MDB"));
-        ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAR10.MDB")), m_dbPath));
-        QFile::setPermissions(m_dbPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        platform::EngineError error;
-        m_db = platform::Database::open(m_dbPath, false, false, error);
-        ASSERT_TRUE(m_db) << error.description.toStdString();
+        m_db = sharedsetup::readDatabaseCopy(m_dbPath);
+        ASSERT_TRUE(m_db);
         m_manager.objInterfaz = std::make_shared<clsServicioZip>();
         m_manager.objDTB = m_db.get();
         // A server nobody listens on: a load that needs nothing never connects.

@@ -6,6 +6,7 @@
 #include "B_Impresion.h"
 #include "PdfReading.h"
 #include "PrintEngineFixture.h"
+#include "SharedSetUp.h"
 #include "SystemPrinter.h"
 
 #include <csignal>
@@ -18,16 +19,11 @@ protected:
     void SetUp() override
     {
         PrintEngineFixture::SetUp();
-        helpers::SystemPrinter::instance().setPrinterList([] { return QStringList(); });
-        helpers::SystemPrinter::instance().setOutputFile(path(QStringLiteral("out.pdf")));
+        sharedsetup::printIntoFile(path(QStringLiteral("out.pdf")));
     }
     void TearDown() override
     {
-        helpers::SystemPrinter &printer = helpers::SystemPrinter::instance();
-        printer.killDoc();
-        printer.setOutputFile(QString());
-        printer.setPrinterList({});
-        printer.setLandscape(false);
+        sharedsetup::resetPrinter();
         PrintEngineFixture::TearDown();
     }
 

@@ -5,6 +5,7 @@
 #include "DocumentFixture.h"
 #include "FtpServer.h"
 #include "KVG_FINI.h"
+#include "SharedSetUp.h"
 #include "StorageEngine.h"
 #include "ZipMaker.h"
 #include "clsB64.h"
@@ -34,11 +35,8 @@ protected:
     {
         DocumentFixture::SetUp();
         m_dbPath = path(QStringLiteral("QORVAR10.MDB"));
-        ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAR10.MDB")), m_dbPath));
-        QFile::setPermissions(m_dbPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        platform::EngineError error;
-        m_db = platform::Database::open(m_dbPath, false, false, error);
-        ASSERT_TRUE(m_db) << error.description.toStdString();
+        m_db = sharedsetup::readDatabaseCopy(m_dbPath);
+        ASSERT_TRUE(m_db);
     }
     void TearDown() override
     {
