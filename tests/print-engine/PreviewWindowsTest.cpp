@@ -11,7 +11,6 @@
 #include "PdfReading.h"
 #include "PictureBox.h"
 #include "PrintEngineFixture.h"
-#include "SharedSetUp.h"
 #include "SystemPrinter.h"
 #include "WindowDriving.h"
 #include "clsGesMSG.h"
@@ -34,19 +33,8 @@ namespace {
 using windowdriving::onModal;
 using windowdriving::until;
 
-class PreviewWindowsTest : public PrintEngineFixture {
+class PreviewWindowsTest : public PrintIntoFileFixture {
 protected:
-    void SetUp() override
-    {
-        PrintEngineFixture::SetUp();
-        sharedsetup::printIntoFile(path(QStringLiteral("out.pdf")));
-    }
-    void TearDown() override
-    {
-        sharedsetup::resetPrinter();
-        PrintEngineFixture::TearDown();
-    }
-
     // A finished copy of `pages` PRB01 pages (field 1 "P<n>", field 4 the reference "REF-9").
     std::unique_ptr<ClsProcesadorImpresion> copyOf(ClsProcesadorImpresion &processor, int pages)
     {

@@ -147,3 +147,19 @@ protected:
     QString m_dbPath;
     std::unique_ptr<platform::Database> m_db;
 };
+
+// The engine fixture with no printers installed and what is printed going into "out.pdf" of the
+// test's folder; the process's printer put back afterwards.
+class PrintIntoFileFixture : public PrintEngineFixture {
+protected:
+    void SetUp() override
+    {
+        PrintEngineFixture::SetUp();
+        sharedsetup::printIntoFile(path(QStringLiteral("out.pdf")));
+    }
+    void TearDown() override
+    {
+        sharedsetup::resetPrinter();
+        PrintEngineFixture::TearDown();
+    }
+};

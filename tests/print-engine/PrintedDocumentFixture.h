@@ -7,7 +7,6 @@
 
 #include "ConversionFixture.h"
 #include "DocumentFixture.h"
-#include "SharedSetUp.h"
 #include "StorageEngine.h"
 #include "clsB64.h"
 #include "clsDocKVO.h"
@@ -19,14 +18,11 @@
 
 #include <QFile>
 
-class PrintedDocumentFixture : public DocumentFixture {
+class PrintedDocumentFixture : public DocumentDatabaseFixture {
 protected:
     void SetUp() override
     {
-        DocumentFixture::SetUp();
-        m_dbPath = path(QStringLiteral("QORVAR10.MDB"));
-        m_db = sharedsetup::readDatabaseCopy(m_dbPath);
-        ASSERT_TRUE(m_db);
+        ASSERT_NO_FATAL_FAILURE(DocumentDatabaseFixture::SetUp());
         m_manager.objInterfaz = std::make_shared<clsServicioZip>();
         m_manager.objDTB = m_db.get();
         // A server nobody listens on: a load that needs nothing never connects.
@@ -39,8 +35,7 @@ protected:
     void TearDown() override
     {
         m_manager.objDTB = nullptr;
-        m_db.reset();
-        DocumentFixture::TearDown();
+        DocumentDatabaseFixture::TearDown();
     }
 
     // A print processor (messages, printer) on the engine's test document, in that language.
@@ -168,8 +163,6 @@ protected:
                              {QStringLiteral("P2"), pictureFile(QStringLiteral("HOJA2.SVG"))}});
     }
 
-    QString m_dbPath;
-    std::unique_ptr<platform::Database> m_db;
     clsGesDocKVO m_manager;
     bool m_prbLoaded = false;
 };

@@ -6,7 +6,6 @@
 #include "B_Impresion.h"
 #include "PdfReading.h"
 #include "PrintEngineFixture.h"
-#include "SharedSetUp.h"
 #include "SystemPrinter.h"
 
 #include <csignal>
@@ -14,19 +13,8 @@
 
 namespace {
 
-class StoredPagesTest : public PrintEngineFixture {
+class StoredPagesTest : public PrintIntoFileFixture {
 protected:
-    void SetUp() override
-    {
-        PrintEngineFixture::SetUp();
-        sharedsetup::printIntoFile(path(QStringLiteral("out.pdf")));
-    }
-    void TearDown() override
-    {
-        sharedsetup::resetPrinter();
-        PrintEngineFixture::TearDown();
-    }
-
     // A finished file-mode copy whose pages are the codes given, in order ("PRB01" with the
     // fixture's values and `marker` in field 1, "PRB02" with a list, "PRB04" not printable).
     std::unique_ptr<ClsProcesadorImpresion> printFile(ClsProcesadorImpresion &processor, const QStringList &pages,

@@ -5,7 +5,6 @@
 #include "DocumentFixture.h"
 #include "FtpServer.h"
 #include "KVG_FINI.h"
-#include "SharedSetUp.h"
 #include "StorageEngine.h"
 #include "ZipMaker.h"
 #include "clsB64.h"
@@ -29,20 +28,8 @@ QByteArray randomBytes(int n, quint32 seed)
     return out;
 }
 
-class clsFicIMPTest : public DocumentFixture {
+class clsFicIMPTest : public DocumentDatabaseFixture {
 protected:
-    void SetUp() override
-    {
-        DocumentFixture::SetUp();
-        m_dbPath = path(QStringLiteral("QORVAR10.MDB"));
-        m_db = sharedsetup::readDatabaseCopy(m_dbPath);
-        ASSERT_TRUE(m_db);
-    }
-    void TearDown() override
-    {
-        m_db.reset();
-        DocumentFixture::TearDown();
-    }
     std::unique_ptr<clsFicIMP> package(const QString &table = QStringLiteral("FORMATO_KVO"))
     {
         auto file = std::make_unique<clsFicIMP>();
@@ -102,8 +89,6 @@ protected:
         return bytes.left(bytes.size() - 35);
     }
 
-    QString m_dbPath;
-    std::unique_ptr<platform::Database> m_db;
     std::optional<Collection> m_log;
 };
 
