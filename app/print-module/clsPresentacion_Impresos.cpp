@@ -47,6 +47,21 @@ QString strLugarFecha(const QString &p_strLugar, int32_t p_lngDia, const QString
            + QStringLiteral(" de ") + QString::number(p_lngAno);
 }
 
+// The place and date of the signature that an instance of the presenter or a declarant holds.
+QString strLugarFechaFirma(clsgestorObjetos &p_objGestorObjetos, const QString &p_strObjeto,
+                           const Collection &p_colInstancia)
+{
+    QString lugar;
+    QString mes;
+    int32_t dia = 0;
+    int32_t ano = 0;
+    p_objGestorObjetos.RecuperarValor(p_strObjeto, QStringLiteral("FIRMA_LOCALIDAD_ADIC"), lugar, p_colInstancia);
+    p_objGestorObjetos.RecuperarValor(p_strObjeto, QStringLiteral("FIRMA_FECHA_DIA_ADIC"), dia, p_colInstancia);
+    p_objGestorObjetos.RecuperarValor(p_strObjeto, QStringLiteral("FIRMA_FECHA_MES_ADIC"), mes, p_colInstancia);
+    p_objGestorObjetos.RecuperarValor(p_strObjeto, QStringLiteral("FIRMA_FECHA_ANO_ADIC"), ano, p_colInstancia);
+    return strLugarFecha(lugar, dia, mes, ano);
+}
+
 // 100 / (pages × copies), halves to even.
 int32_t lngAvance(int32_t p_lngPaginas, int32_t p_lngCopias)
 {
@@ -111,15 +126,7 @@ bool clsPresentacion::booImprimirCaratulaPresentador(bool p_booAdministracion, C
         asignarDec("FIRMA_PERSONA", representante);
     });
     paso([&] {
-        QString lugar;
-        QString mes;
-        int32_t dia = 0;
-        int32_t ano = 0;
-        objGestorObjetos->RecuperarValor(kPresentador, QStringLiteral("FIRMA_LOCALIDAD_ADIC"), lugar, presentador);
-        objGestorObjetos->RecuperarValor(kPresentador, QStringLiteral("FIRMA_FECHA_DIA_ADIC"), dia, presentador);
-        objGestorObjetos->RecuperarValor(kPresentador, QStringLiteral("FIRMA_FECHA_MES_ADIC"), mes, presentador);
-        objGestorObjetos->RecuperarValor(kPresentador, QStringLiteral("FIRMA_FECHA_ANO_ADIC"), ano, presentador);
-        asignarDec("FECHA_IMPRESION", strLugarFecha(lugar, dia, mes, ano));
+        asignarDec("FECHA_IMPRESION", strLugarFechaFirma(*objGestorObjetos, kPresentador, presentador));
     });
     paso([&] {
         int32_t codigo = 0;
@@ -249,15 +256,7 @@ bool clsPresentacion::booImprimirCaratulasDeclarantes(bool p_booAdministracion, 
             asignarDec("SOPORTE_DISCO", QStringLiteral("X"));
         });
         paso([&] {
-            QString lugar;
-            QString mes;
-            int32_t dia = 0;
-            int32_t ano = 0;
-            objGestorObjetos->RecuperarValor(kDeclarante, QStringLiteral("FIRMA_LOCALIDAD_ADIC"), lugar, d);
-            objGestorObjetos->RecuperarValor(kDeclarante, QStringLiteral("FIRMA_FECHA_DIA_ADIC"), dia, d);
-            objGestorObjetos->RecuperarValor(kDeclarante, QStringLiteral("FIRMA_FECHA_MES_ADIC"), mes, d);
-            objGestorObjetos->RecuperarValor(kDeclarante, QStringLiteral("FIRMA_FECHA_ANO_ADIC"), ano, d);
-            asignarDec("FECHA_IMPRESION", strLugarFecha(lugar, dia, mes, ano));
+            asignarDec("FECHA_IMPRESION", strLugarFechaFirma(*objGestorObjetos, kDeclarante, d));
         });
         if (p_lngPaso != 0 || !p_booInternet)
             ActualizarVentanaProgreso(p_booAdministracion ? QStringLiteral("406") : QStringLiteral("402"), p_lngPaso,

@@ -1,5 +1,6 @@
 #include "clsFPFichero.h"
 
+#include "CargaNumerada.h"
 #include "ClsFormato.h"
 #include "FileSupport.h"
 #include "HelperSupport.h"
@@ -31,17 +32,9 @@ bool clsFPFichero::booCargar(const QString &p_strFichero)
         strDescripcionEUS = KVG_FINI::strLeerINI(p_strFichero, QStringLiteral("General"), QStringLiteral("DES_EUS"), {}).left(255);
         const int32_t formats = files::wholeNumber(
             KVG_FINI::strLeerINI(p_strFichero, QStringLiteral("General"), QStringLiteral("NUM_FORMATOS"), {}));
-        for (int32_t number = 1; number <= formats; ++number) {
-            auto format = std::make_shared<clsFPFormato>();
-            if (!format->booCargar(p_strFichero, number)) {
-                passed = false;
-                continue;
-            }
-            if (!colFormatos.tryAdd(Variant(std::shared_ptr<ObjectBase>(format)), format->strNombre)) {
-                reportFailure(title, RunError::standardDescription(kErrDuplicateKey));
-                passed = false;
-            }
-        }
+        passed = files::booCargarNumerados<clsFPFormato>(colFormatos, formats, title, [&](clsFPFormato &formato, int32_t numero) {
+            return formato.booCargar(p_strFichero, numero);
+        });
     } catch (const std::exception &error) {
         reportFailure(title, error);
         passed = false;

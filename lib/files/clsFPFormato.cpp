@@ -1,5 +1,6 @@
 #include "clsFPFormato.h"
 
+#include "CargaNumerada.h"
 #include "FileSupport.h"
 #include "KVG_FINI.h"
 #include "RunError.h"
@@ -65,17 +66,9 @@ bool clsFPFormato::booCargar(const QString &p_strFichero, int32_t p_lngNumero)
         strDescripcionCAS = read("DES_CAS", "");
         strDescripcionEUS = read("DES_EUS", "@");
         const int32_t fields = files::wholeNumber(read("NUM_CAMPOS", "0"));
-        for (int32_t number = 1; number <= fields; ++number) {
-            auto field = std::make_shared<clsFPCampo>();
-            if (!field->booCargar(p_strFichero, section, number)) {
-                passed = false;
-                continue;
-            }
-            if (!colCampos.tryAdd(Variant(std::shared_ptr<ObjectBase>(field)), field->strNombre)) {
-                reportFailure(title, RunError::standardDescription(kErrDuplicateKey));
-                passed = false;
-            }
-        }
+        passed = files::booCargarNumerados<clsFPCampo>(colCampos, fields, title, [&](clsFPCampo &campo, int32_t numero) {
+            return campo.booCargar(p_strFichero, section, numero);
+        });
     } catch (const std::exception &error) {
         reportFailure(title, error);
         passed = false;

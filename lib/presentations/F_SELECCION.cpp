@@ -51,6 +51,17 @@ QIcon iconoDe(const char *svg)
     return QIcon(pixmap);
 }
 
+// One step of a window routine on the presentation manager: without a manager it fails as
+// error 91; a failure is shown under the routine's title. False when it failed.
+bool booPaso(const QString &p_strTitulo, const clsGesPresentacion *p_gestor, const std::function<void()> &p_accion)
+{
+    return helpers::atrapar(p_strTitulo, [&] {
+        if (!p_gestor)
+            throw RunError::fromNumber(91);
+        p_accion();
+    });
+}
+
 }  // namespace
 
 F_SELECCION::F_SELECCION(clsGesPresentacion *p_objGesPresentacion, QWidget *parent)
@@ -143,13 +154,7 @@ void F_SELECCION::InicializarPantalla()
 {
     const QString titulo = QStringLiteral("Inicializar Pantalla");
     clsGesPresentacion *gestor = objGesPresentacion;
-    auto paso = [&](const std::function<void()> &accion) {
-        helpers::atrapar(titulo, [&] {
-            if (!gestor)
-                throw RunError::fromNumber(91);
-            accion();
-        });
-    };
+    auto paso = [&](const std::function<void()> &accion) { booPaso(titulo, gestor, accion); };
     paso([&] { setWindowTitle(gestor->strCaption); });
     paso([&] { gestor->objGestorMensajes->CargarMensajes(this, QString()); });
     paso([&] {
@@ -236,13 +241,7 @@ void F_SELECCION::CargarLista()
     {
         helpers::WaitCursor espera;
         clsGesPresentacion *gestor = objGesPresentacion;
-        auto paso = [&](const std::function<void()> &accion) {
-            helpers::atrapar(titulo, [&] {
-                if (!gestor)
-                    throw RunError::fromNumber(91);
-                accion();
-            });
-        };
+        auto paso = [&](const std::function<void()> &accion) { booPaso(titulo, gestor, accion); };
         paso([&] { m_objListView.Clear(); });
         paso([&] { gestor->booCargarDeclaraciones(); });
         paso([&] {
@@ -314,11 +313,7 @@ void F_SELECCION::cmd_Click(int p_intIndice)
     clsGesPresentacion *gestor = objGesPresentacion;
     bool error = false;
     auto paso = [&](const std::function<void()> &accion) {
-        if (!helpers::atrapar(titulo, [&] {
-                if (!gestor)
-                    throw RunError::fromNumber(91);
-                accion();
-            }))
+        if (!booPaso(titulo, gestor, accion))
             error = true;
     };
     m_colSeleccionados.clear();

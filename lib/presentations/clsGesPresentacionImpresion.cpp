@@ -20,38 +20,37 @@ namespace {
 const QString kTitulo = QStringLiteral("Imprimir Lista");
 const QString kMargen = QStringLiteral("     ");
 
-}  // namespace
-
-QString clsGesPresentacion::strLineaCabecera()
+// The visible columns' texts, each formatted by its column and preceded by a blank; empty when a
+// column is not a query field (its failure shown).
+template <class Texto>
+QString strLineaColumnas(const Collection &p_colCampos, Texto p_texto)
 {
     QString linea;
     if (!helpers::atrapar(QString(), [&] {
-            for (const Collection::Entry &entrada : colCampos) {
+            for (const Collection::Entry &entrada : p_colCampos) {
                 auto columna = entrada.value.objectAs<clsCampoConsulta>();
                 if (!columna)
                     throw RunError::fromNumber(424);
                 if (columna->booVisible)
-                    linea += u' ' + columna->strValorFormateado(columna->strTitulo);
+                    linea += u' ' + columna->strValorFormateado(p_texto(*columna));
             }
         }))
         return QString();
     return linea;
 }
 
+}  // namespace
+
+QString clsGesPresentacion::strLineaCabecera()
+{
+    return strLineaColumnas(colCampos, [](const clsCampoConsulta &p_columna) { return p_columna.strTitulo; });
+}
+
 QString clsGesPresentacion::strLineaFila(const Collection &p_colFila)
 {
-    QString linea;
-    if (!helpers::atrapar(QString(), [&] {
-            for (const Collection::Entry &entrada : colCampos) {
-                auto columna = entrada.value.objectAs<clsCampoConsulta>();
-                if (!columna)
-                    throw RunError::fromNumber(424);
-                if (columna->booVisible)
-                    linea += u' ' + columna->strValorFormateado(p_colFila.item(columna->strCampoTabla()).toString());
-            }
-        }))
-        return QString();
-    return linea;
+    return strLineaColumnas(colCampos, [&](const clsCampoConsulta &p_columna) {
+        return p_colFila.item(p_columna.strCampoTabla()).toString();
+    });
 }
 
 Collection clsGesPresentacion::colLeerRegistros(platform::Recordset *p_rst, int32_t p_lngMaximo)

@@ -78,7 +78,9 @@ bool ClsProcesadorImpresion::booIniciarObjeto(const QString &p_strIdioma, const 
                    QStringLiteral("booIniciar"));
             return false;
         };
-        if (!p_colPaginas) {
+        // Where the definitions come from: set before loading them, which reads these, and again
+        // once everything is in place.
+        const auto fijarOrigen = [&] {
             m_database = &p_Dtb;
             m_idioma = p_strIdioma;
             m_documento = p_strDocumento;
@@ -86,6 +88,9 @@ bool ClsProcesadorImpresion::booIniciarObjeto(const QString &p_strIdioma, const 
             m_tablaPaginas = p_strPaginas;
             m_tablaCampos = p_strCampos;
             m_tablaListas = p_strListas;
+        };
+        if (!p_colPaginas) {
+            fijarOrigen();
             if (!isTable(p_strDocs) || !isTable(p_strPaginas) || !isTable(p_strCampos) || !isTable(p_strListas) ||
                 !isTable(QStringLiteral("PARTIDAS MAESTRO")) || !booCargarDefinicionImpresos()) {
                 inform(QStringLiteral("Error en la carga de la definición de los impresos de '%1'.").arg(p_Dtb.path()));
@@ -116,14 +121,8 @@ bool ClsProcesadorImpresion::booIniciarObjeto(const QString &p_strIdioma, const 
         m_major = p_lngMajor;
         m_minor = p_lngMinor;
         m_revision = p_lngRevision;
-        m_database = &p_Dtb;
-        m_tablaDocumentos = p_strDocs;
-        m_tablaPaginas = p_strPaginas;
-        m_tablaCampos = p_strCampos;
-        m_tablaListas = p_strListas;
+        fijarOrigen();
         m_tablaMensajes = p_strMensajes;
-        m_idioma = p_strIdioma;
-        m_documento = p_strDocumento;
         result = true;
     });
     return result;

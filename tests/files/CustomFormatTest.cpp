@@ -3,6 +3,8 @@
 
 #include "FilesFixture.h"
 #include "FileSupport.h"
+#include "KVG_FINI.h"
+#include "RunError.h"
 #include "clsFPFichero.h"
 
 #include <QRegularExpression>
@@ -98,6 +100,35 @@ TEST_F(CustomFormats, aSavedFileLoadsAndSavesAgainWithTheSameKeys)
     EXPECT_EQ(missing.strFichero(), "");
     ASSERT_EQ(box->shown().size(), 1);
     EXPECT_EQ(box->shown().first().title, "Cargar Formato");
+}
+
+// A name taken twice, by two formats of the file or two fields of a format, fails the load with
+// the collection's duplicate-key box under the loading routine's title.
+TEST_F(CustomFormats, aRepeatedNameFailsTheLoadWithItsBox)
+{
+    struct Caso {
+        const char *seccion;
+        const char *nombre;
+        const char *titulo;
+    };
+    const Caso casos[] = {
+        {"Formato02", "CAB", "Cargar Formato"},
+        {"Formato01_Campo03", "NIF", "Cargar Formato Personalizado"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.seccion);
+        const QString ini = path(QStringLiteral("repetido.ini"));
+        QFile::remove(ini);
+        ASSERT_TRUE(file.booGuardar(ini));
+        KVG_FINI::EscribirINI(ini, QString::fromLatin1(caso.seccion), QStringLiteral("NOMBRE"), QString::fromLatin1(caso.nombre));
+        box->clear();
+        clsFPFichero loaded;
+        EXPECT_FALSE(loaded.booCargar(ini));
+        EXPECT_EQ(loaded.strFichero(), "");
+        ASSERT_EQ(box->shown().size(), 1) << box->texts().join(" | ").toStdString();
+        EXPECT_EQ(box->shown().first().title, QString::fromLatin1(caso.titulo));
+        EXPECT_EQ(box->texts().first(), RunError::standardDescription(kErrDuplicateKey));
+    }
 }
 
 TEST_F(CustomFormats, recordsAreIdentifiedByTheKeyFormOfTheirKeyFields)

@@ -1,10 +1,11 @@
 #pragma once
 // What the printed-form document tests share: their own folder with the per-user folders and the
 // program folder moved into it (the file-mark key setting written there), a scripted message box,
-// the run log switched on, and small file helpers.
+// the run log switched on, and small file helpers; and the same with a copy of the read database.
 
 #include "MessageBox.h"
 #include "RunLog.h"
+#include "SharedSetUp.h"
 #include "TestSupport.h"
 #include "UserFolders.h"
 
@@ -66,4 +67,24 @@ protected:
     std::optional<testsupport::UserFolders> m_folders;
     platform::ScopedMessageBox m_box;
     bool m_logWas = false;
+};
+
+// The document fixture with a writable copy of the read database in the test's folder.
+class DocumentDatabaseFixture : public DocumentFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        m_dbPath = path(QStringLiteral("QORVAR10.MDB"));
+        m_db = sharedsetup::readDatabaseCopy(m_dbPath);
+        ASSERT_TRUE(m_db);
+    }
+    void TearDown() override
+    {
+        m_db.reset();
+        DocumentFixture::TearDown();
+    }
+
+    QString m_dbPath;
+    std::unique_ptr<platform::Database> m_db;
 };

@@ -8,7 +8,7 @@
 #include "F_OPCIMP.h"
 #include "FtpServer.h"
 #include "KVG_FINI.h"
-#include "ZipMaker.h"
+#include "ServerLibrary.h"
 #include "clsConversorFormatos.h"
 #include "PdfReading.h"
 #include "LayoutCheck.h"
@@ -348,22 +348,10 @@ TEST_F(F_DOC_KVOTest, anXmlPackageIsConvertedWithWhatTheServerHasAndShown)
 {
     using namespace conversionfixture;
     clsConversorFormatos::setClock([] { return QDateTime(QDate(2026, 3, 9), QTime(7, 5, 41)); });
-    write(QStringLiteral("server/M349/V0100/DOCS.TXT"), kDocs);
-    write(QStringLiteral("server/M349/V0100/PAGS.TXT"), kPags);
-    write(QStringLiteral("server/M349/V0100/CPOS.TXT"), kCpos);
-    write(QStringLiteral("server/M349/V0100/FXML.TXT"), kFxml);
     // The library package on the server brings both form pictures and the definition files.
-    QList<std::pair<QString, QByteArray>> entries;
-    clsB64 coder;
-    for (const auto &[name, plain] : {std::pair(QStringLiteral("PAG1C.SVG"), testsupport::readFile(pictureFile(QStringLiteral("HOJA1.SVG")))),
-                                      std::pair(QStringLiteral("PAG2C.SVG"), testsupport::readFile(pictureFile(QStringLiteral("HOJA2.SVG")))),
-                                      std::pair(QStringLiteral("DOCS.TXT"), kDocs), std::pair(QStringLiteral("PAGS.TXT"), kPags),
-                                      std::pair(QStringLiteral("CPOS.TXT"), kCpos), std::pair(QStringLiteral("FXML.TXT"), kFxml)}) {
-        QByteArray codedBytes;
-        coder.booCodificarBytes(plain, codedBytes, true);
-        entries << std::pair(name, codedBytes);
-    }
-    ASSERT_TRUE(zipmaker::write(path(QStringLiteral("server/M349/M349_V0100.KVL")), entries));
+    ASSERT_TRUE(serverlibrary::write(path(QStringLiteral("server")),
+                                     {{QStringLiteral("PAG1C.SVG"), testsupport::readFile(pictureFile(QStringLiteral("HOJA1.SVG")))},
+                                      {QStringLiteral("PAG2C.SVG"), testsupport::readFile(pictureFile(QStringLiteral("HOJA2.SVG")))}}));
     FtpServer server(path(QStringLiteral("server")), path(QStringLiteral("commands.log")));
     ASSERT_TRUE(server.running());
     KVG_FINI::EscribirINI(m_manager.strArchivoINI, QStringLiteral("Opciones"), QStringLiteral("ServidoresFTP"), server.address());

@@ -3,6 +3,7 @@
 
 #include "B_PRINTER.h"
 #include "PrintEngineFixture.h"
+#include "SharedSetUp.h"
 #include "SystemPrinter.h"
 
 #include <csignal>
@@ -14,9 +15,7 @@ class FaultsTest : public PrintEngineFixture {
 protected:
     void TearDown() override
     {
-        helpers::SystemPrinter::instance().killDoc();
-        helpers::SystemPrinter::instance().setOutputFile(QString());
-        helpers::SystemPrinter::instance().setPrinterList({});
+        sharedsetup::resetPrinter();
         PrintEngineFixture::TearDown();
     }
 };

@@ -33,23 +33,8 @@ namespace {
 using windowdriving::onModal;
 using windowdriving::until;
 
-class PreviewWindowsTest : public PrintEngineFixture {
+class PreviewWindowsTest : public PrintIntoFileFixture {
 protected:
-    void SetUp() override
-    {
-        PrintEngineFixture::SetUp();
-        helpers::SystemPrinter::instance().setPrinterList([] { return QStringList(); });
-        helpers::SystemPrinter::instance().setOutputFile(path(QStringLiteral("out.pdf")));
-    }
-    void TearDown() override
-    {
-        helpers::SystemPrinter &printer = helpers::SystemPrinter::instance();
-        printer.killDoc();
-        printer.setOutputFile(QString());
-        printer.setPrinterList({});
-        PrintEngineFixture::TearDown();
-    }
-
     // A finished copy of `pages` PRB01 pages (field 1 "P<n>", field 4 the reference "REF-9").
     std::unique_ptr<ClsProcesadorImpresion> copyOf(ClsProcesadorImpresion &processor, int pages)
     {

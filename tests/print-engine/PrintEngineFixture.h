@@ -7,6 +7,7 @@
 #include "Collection.h"
 #include "F_PROCESADOR_DOC.h"
 #include "MessageBox.h"
+#include "SharedSetUp.h"
 #include "StorageEngine.h"
 #include "TestSupport.h"
 #include "UserFolders.h"
@@ -27,11 +28,8 @@ protected:
         m_folders.emplace(m_root.path());
         F_PROCESADOR_DOC::setClock([] { return QDateTime(QDate(2026, 3, 9), QTime(7, 5, 41)); });
         m_dbPath = m_root.filePath(QStringLiteral("QORVAR10.MDB"));
-        ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAR10.MDB")), m_dbPath));
-        QFile::setPermissions(m_dbPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        platform::EngineError error;
-        m_db = platform::Database::open(m_dbPath, false, false, error);
-        ASSERT_TRUE(m_db) << error.description.toStdString();
+        m_db = sharedsetup::readDatabaseCopy(m_dbPath);
+        ASSERT_TRUE(m_db);
         m_db->executeScript(QString::fromUtf8(testsupport::readFile(dataFile(QStringLiteral("PRB.sql")))));
         QImage logo(40, 20, QImage::Format_RGB32);
         logo.fill(Qt::black);
@@ -148,4 +146,20 @@ protected:
     mutable platform::ScopedMessageBox m_box;
     QString m_dbPath;
     std::unique_ptr<platform::Database> m_db;
+};
+
+// The engine fixture with no printers installed and what is printed going into "out.pdf" of the
+// test's folder; the process's printer put back afterwards.
+class PrintIntoFileFixture : public PrintEngineFixture {
+protected:
+    void SetUp() override
+    {
+        PrintEngineFixture::SetUp();
+        sharedsetup::printIntoFile(path(QStringLiteral("out.pdf")));
+    }
+    void TearDown() override
+    {
+        sharedsetup::resetPrinter();
+        PrintEngineFixture::TearDown();
+    }
 };

@@ -18,17 +18,11 @@
 
 #include <QFile>
 
-class PrintedDocumentFixture : public DocumentFixture {
+class PrintedDocumentFixture : public DocumentDatabaseFixture {
 protected:
     void SetUp() override
     {
-        DocumentFixture::SetUp();
-        m_dbPath = path(QStringLiteral("QORVAR10.MDB"));
-        ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAR10.MDB")), m_dbPath));
-        QFile::setPermissions(m_dbPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        platform::EngineError error;
-        m_db = platform::Database::open(m_dbPath, false, false, error);
-        ASSERT_TRUE(m_db) << error.description.toStdString();
+        ASSERT_NO_FATAL_FAILURE(DocumentDatabaseFixture::SetUp());
         m_manager.objInterfaz = std::make_shared<clsServicioZip>();
         m_manager.objDTB = m_db.get();
         // A server nobody listens on: a load that needs nothing never connects.
@@ -41,8 +35,7 @@ protected:
     void TearDown() override
     {
         m_manager.objDTB = nullptr;
-        m_db.reset();
-        DocumentFixture::TearDown();
+        DocumentDatabaseFixture::TearDown();
     }
 
     // A print processor (messages, printer) on the engine's test document, in that language.
@@ -170,8 +163,6 @@ protected:
                              {QStringLiteral("P2"), pictureFile(QStringLiteral("HOJA2.SVG"))}});
     }
 
-    QString m_dbPath;
-    std::unique_ptr<platform::Database> m_db;
     clsGesDocKVO m_manager;
     bool m_prbLoaded = false;
 };

@@ -4,6 +4,7 @@
 #include "B_PRINTER.h"
 #include "HelperSupport.h"
 #include "PrintEngineFixture.h"
+#include "SharedSetUp.h"
 #include "SystemPrinter.h"
 #include "clsCampoImpresion.h"
 #include "clsPaginaImpresion.h"
@@ -24,12 +25,7 @@ class PrinterOutputTest : public PrintEngineFixture {
 protected:
     void TearDown() override
     {
-        helpers::SystemPrinter &printer = helpers::SystemPrinter::instance();
-        printer.killDoc();
-        printer.setOutputFile(QString());
-        printer.setPrinterList({});
-        printer.setPrinterName(QString());
-        printer.setLandscape(false);
+        sharedsetup::resetPrinter();
         PrintEngineFixture::TearDown();
     }
 

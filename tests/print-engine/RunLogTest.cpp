@@ -3,6 +3,7 @@
 
 #include "RunLog.h"
 #include "UserFolders.h"
+#include "SharedSetUp.h"
 #include "clsB64.h"
 
 #include <QDir>
@@ -28,11 +29,7 @@ QByteArray decodificarPropio(QByteArray p_texto)
     return QByteArray::fromBase64(p_texto, QByteArray::AbortOnBase64DecodingErrors);
 }
 
-QByteArray leer(const QString &p_ruta)
-{
-    QFile f(p_ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using sharedsetup::bytesOrMissing;
 
 class RunLogTest : public testing::Test {
 protected:
@@ -103,7 +100,7 @@ TEST_F(RunLogTest, theLogFileDecodesBackToItsLinesAndASecondSaveReplacesIt)
         B_FUN_IMAGEN::AgregarInformacionLog(QStringLiteral("Paso %1 ñ").arg(i), QStringLiteral("Carga"), log);
     B_FUN_IMAGEN::GuardarLog(log, QStringLiteral("KVO-LOAD"));
     const QString path = programFile(QStringLiteral("KVO-LOAD.LOG"));
-    const QByteArray coded = leer(path);
+    const QByteArray coded = bytesOrMissing(path);
     QByteArray plain;
     for (const auto &entry : *log)
         plain += entry.value.toString().toUtf8() + "\r\n";
@@ -120,7 +117,7 @@ TEST_F(RunLogTest, theLogFileDecodesBackToItsLinesAndASecondSaveReplacesIt)
     std::optional<Collection> second;
     B_FUN_IMAGEN::AgregarErrorLog(QStringLiteral("Otro"), QStringLiteral("Carga"), second, false);
     B_FUN_IMAGEN::GuardarLog(second, QStringLiteral("KVO-LOAD"));
-    EXPECT_EQ(decodificarPropio(leer(path)), QByteArray("[ERR]:[Carga]:Otro\r\n"));
+    EXPECT_EQ(decodificarPropio(bytesOrMissing(path)), QByteArray("[ERR]:[Carga]:Otro\r\n"));
     EXPECT_FALSE(QFile::exists(programFile(QStringLiteral("KVO-SAVE.LOG"))));
 }
 
@@ -142,7 +139,7 @@ TEST(OwnAlphabetCoding, filesOfEverySizeCodeAndReadBack)
             in.close();
             clsB64 coder;
             ASSERT_TRUE(coder.booCodificarFichero(source, target, breaks)) << size;
-            const QByteArray coded = leer(target);
+            const QByteArray coded = bytesOrMissing(target);
             EXPECT_EQ(decodificarPropio(coded), bytes) << size << breaks;
             const qsizetype chars = (size + 2) / 3 * 4;
             const qsizetype expectedLength = breaks && chars > 0 ? chars + (chars - 1) / 76 * 2 : chars;

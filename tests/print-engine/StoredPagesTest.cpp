@@ -13,24 +13,8 @@
 
 namespace {
 
-class StoredPagesTest : public PrintEngineFixture {
+class StoredPagesTest : public PrintIntoFileFixture {
 protected:
-    void SetUp() override
-    {
-        PrintEngineFixture::SetUp();
-        helpers::SystemPrinter::instance().setPrinterList([] { return QStringList(); });
-        helpers::SystemPrinter::instance().setOutputFile(path(QStringLiteral("out.pdf")));
-    }
-    void TearDown() override
-    {
-        helpers::SystemPrinter &printer = helpers::SystemPrinter::instance();
-        printer.killDoc();
-        printer.setOutputFile(QString());
-        printer.setPrinterList({});
-        printer.setLandscape(false);
-        PrintEngineFixture::TearDown();
-    }
-
     // A finished file-mode copy whose pages are the codes given, in order ("PRB01" with the
     // fixture's values and `marker` in field 1, "PRB02" with a list, "PRB04" not printable).
     std::unique_ptr<ClsProcesadorImpresion> printFile(ClsProcesadorImpresion &processor, const QStringList &pages,

@@ -1,6 +1,7 @@
 // The base64 coder: the standard alphabet against RFC 4648, line breaks, files of every block
 // boundary with the own order, refused tables and foreign characters.
 
+#include "SharedSetUp.h"
 #include "clsB64.h"
 
 #include <QByteArray>
@@ -35,11 +36,7 @@ bool escribir(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-QByteArray leer(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using sharedsetup::bytesOrMissing;
 
 }  // namespace
 
@@ -138,9 +135,9 @@ TEST(clsB64Test, filesOfEveryBlockBoundaryRoundTripWithTheOwnOrder)
             // The file has exactly the layout of the text coder.
             QByteArray expected;
             coder.booCodificarBytes(data, expected, breaks);
-            EXPECT_EQ(leer(coded), expected);
+            EXPECT_EQ(bytesOrMissing(coded), expected);
             ASSERT_TRUE(coder.booDecodificarFichero(coded, back)) << errores(coder).join('|').toStdString();
-            EXPECT_EQ(leer(back), data);
+            EXPECT_EQ(bytesOrMissing(back), data);
         }
     }
 }
@@ -162,7 +159,7 @@ TEST(clsB64Test, lineFeedLineEndsDecodeRightAndForeignCharactersFailWithTheirPos
     const QString out = dir.filePath(QStringLiteral("out.bin"));
     ASSERT_TRUE(escribir(lf, unixEnds + "\n"));
     ASSERT_TRUE(coder.booDecodificarFichero(lf, out));
-    EXPECT_EQ(leer(out), data);
+    EXPECT_EQ(bytesOrMissing(out), data);
 
     struct Bad {
         QByteArray text;

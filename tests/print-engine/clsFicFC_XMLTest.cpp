@@ -5,6 +5,7 @@
 
 #include "ObjetoPropiedadFixture.h"
 #include "PrintEngineFixture.h"
+#include "SharedSetUp.h"
 #include "clsFicFC_XML.h"
 
 #include <QXmlStreamReader>
@@ -12,6 +13,8 @@
 #include <sys/resource.h>
 
 namespace {
+
+using sharedsetup::bytesOrMissing;
 
 struct Partida {
     QString codigo;
@@ -27,17 +30,11 @@ struct Pagina {
 
 class clsFicFC_XMLTest : public PrintEngineFixture {
 protected:
-    static QByteArray leer(const QString &fichero)
-    {
-        QFile f(fichero);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-
     // The page groups of a common-format file read as XML; the reader must find no fault.
     static QList<Pagina> paginas(const QString &fichero, QString *nomd = nullptr)
     {
         QList<Pagina> out;
-        QXmlStreamReader xml(leer(fichero));
+        QXmlStreamReader xml(bytesOrMissing(fichero));
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement)
                 continue;
@@ -158,7 +155,7 @@ TEST_F(clsFicFC_XMLTest, aFileModeRunWithAnXmlFileNameLeavesTheCompletedCommonFo
     EXPECT_EQ(p[3].num, QStringLiteral("250"));
     EXPECT_EQ(codigos(p[3]), QStringList{"105"});
 
-    const QByteArray bytes = leer(xml);
+    const QByteArray bytes = bytesOrMissing(xml);
     EXPECT_FALSE(bytes.contains("LIST-BOOKMARK"));
     EXPECT_TRUE(bytes.contains("<VALOR>A&amp;B &#8364;</VALOR>"));
     EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<ENVIO>\r\n"));
@@ -243,7 +240,7 @@ TEST_F(clsFicFC_XMLTest, laterTfiPagesGoAndReinvestmentPartidasFollowTheirSource
     ASSERT_TRUE(writer->booEscribirColeccion(lineas(escritas)));
     EXPECT_FALSE(writer->booCerrar());
     EXPECT_FALSE(writer->booAbierto());
-    const QByteArray despuesTFI = leer(fichero);
+    const QByteArray despuesTFI = bytesOrMissing(fichero);
     EXPECT_FALSE(despuesTFI.contains("<ENVIO>"));
     EXPECT_FALSE(despuesTFI.contains("<CODIGO>1821</CODIGO>"));
     EXPECT_TRUE(despuesTFI.contains("<CODIGO>1814</CODIGO>"));
@@ -261,7 +258,7 @@ TEST_F(clsFicFC_XMLTest, aListWithoutItsBookmarkFailsTheFirstPassAndLeavesTheFil
     ASSERT_TRUE(writer.booEscribirColeccion(lineas(l)));
     writer.objInfoListasXML()->booAgregarDatosLista(QStringLiteral("L9"), lineas(partida(6, 1, QStringLiteral("b"))));
     EXPECT_FALSE(writer.booCerrar());
-    EXPECT_EQ(leer(fichero), (l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    EXPECT_EQ(bytesOrMissing(fichero), (l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
     EXPECT_TRUE(texts().join(u'|').contains(QStringLiteral("'L9'")));
     EXPECT_EQ(ficheros().filter(QStringLiteral("p.xml")), QStringList{"p.xml"});
 }
@@ -290,8 +287,8 @@ TEST_F(clsFicFC_XMLTest, callsOutOfOrderAreRefusedAndTheClosedFileCanBeCopied)
     EXPECT_TRUE(writer.booCerrar());
     EXPECT_TRUE(writer.booCerrar());
     ASSERT_TRUE(writer.booCopiar(copia));
-    EXPECT_EQ(leer(copia), leer(fichero));
-    EXPECT_TRUE(leer(copia).contains("               <PAGINA NUM='3'>\r\n"));
+    EXPECT_EQ(bytesOrMissing(copia), bytesOrMissing(fichero));
+    EXPECT_TRUE(bytesOrMissing(copia).contains("               <PAGINA NUM='3'>\r\n"));
 
     clearBoxes();
     EXPECT_FALSE(writer.booCrear(path(QStringLiteral("falta/p.xml")), valoresObjetoPropiedad()));
@@ -320,7 +317,7 @@ TEST_F(clsFicFC_XMLTest, linesThatFailOnlyWhenFlushedFailTheClose)
     EXPECT_FALSE(cerrado);
     EXPECT_EQ(titles(), QStringList{"booCerrar"});  // no pass ran on the cut file
     EXPECT_FALSE(writer.booAbierto());
-    EXPECT_FALSE(leer(fichero).contains("<ENVIO>"));
+    EXPECT_FALSE(bytesOrMissing(fichero).contains("<ENVIO>"));
 }
 
 TEST_F(clsFicFC_XMLTest, anUnnamedFileIsATemporaryFileDeletedWithTheWriter)
@@ -335,7 +332,7 @@ TEST_F(clsFicFC_XMLTest, anUnnamedFileIsATemporaryFileDeletedWithTheWriter)
         EXPECT_TRUE(writer.booEscribirRegistro(QStringLiteral("   <PAGINA NUM='1'>")));
         EXPECT_TRUE(writer.booEscribirRegistro(QStringLiteral("   </PAGINA>")));
         EXPECT_TRUE(writer.booCerrar());
-        EXPECT_TRUE(leer(temporal).contains("<ENVIO>"));
+        EXPECT_TRUE(bytesOrMissing(temporal).contains("<ENVIO>"));
     }
     EXPECT_FALSE(QFileInfo::exists(temporal));
 }

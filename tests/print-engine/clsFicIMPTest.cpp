@@ -5,8 +5,8 @@
 #include "DocumentFixture.h"
 #include "FtpServer.h"
 #include "KVG_FINI.h"
+#include "ServerLibrary.h"
 #include "StorageEngine.h"
-#include "ZipMaker.h"
 #include "clsB64.h"
 #include "clsConversorFormatos.h"
 #include "clsFTP.h"
@@ -28,23 +28,8 @@ QByteArray randomBytes(int n, quint32 seed)
     return out;
 }
 
-class clsFicIMPTest : public DocumentFixture {
+class clsFicIMPTest : public DocumentDatabaseFixture {
 protected:
-    void SetUp() override
-    {
-        DocumentFixture::SetUp();
-        m_dbPath = path(QStringLiteral("QORVAR10.MDB"));
-        ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAR10.MDB")), m_dbPath));
-        QFile::setPermissions(m_dbPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        platform::EngineError error;
-        m_db = platform::Database::open(m_dbPath, false, false, error);
-        ASSERT_TRUE(m_db) << error.description.toStdString();
-    }
-    void TearDown() override
-    {
-        m_db.reset();
-        DocumentFixture::TearDown();
-    }
     std::unique_ptr<clsFicIMP> package(const QString &table = QStringLiteral("FORMATO_KVO"))
     {
         auto file = std::make_unique<clsFicIMP>();
@@ -104,8 +89,6 @@ protected:
         return bytes.left(bytes.size() - 35);
     }
 
-    QString m_dbPath;
-    std::unique_ptr<platform::Database> m_db;
     std::optional<Collection> m_log;
 };
 
@@ -325,23 +308,9 @@ protected:
     void SetUp() override
     {
         clsFicIMPTest::SetUp();
-        using namespace conversionfixture;
         clsConversorFormatos::setClock([] { return QDateTime(QDate(2026, 3, 9), QTime(7, 5, 41)); });
-        write(QStringLiteral("server/M349/V0100/DOCS.TXT"), kDocs);
-        write(QStringLiteral("server/M349/V0100/PAGS.TXT"), kPags);
-        write(QStringLiteral("server/M349/V0100/CPOS.TXT"), kCpos);
-        write(QStringLiteral("server/M349/V0100/FXML.TXT"), kFxml);
-        // The library package brings the pictures and the definition files, all coded.
-        clsB64 coder;
-        QList<std::pair<QString, QByteArray>> entries;
-        for (const auto &[name, plain] : {std::pair(QStringLiteral("PAG1C.SVG"), QByteArray("<svg xmlns='http://www.w3.org/2000/svg'/>")),
-                                          std::pair(QStringLiteral("DOCS.TXT"), kDocs), std::pair(QStringLiteral("PAGS.TXT"), kPags),
-                                          std::pair(QStringLiteral("CPOS.TXT"), kCpos), std::pair(QStringLiteral("FXML.TXT"), kFxml)}) {
-            QByteArray codedBytes;
-            coder.booCodificarBytes(plain, codedBytes, true);
-            entries << std::pair(name, codedBytes);
-        }
-        ASSERT_TRUE(zipmaker::write(path(QStringLiteral("server/M349/M349_V0100.KVL")), entries));
+        ASSERT_TRUE(serverlibrary::write(path(QStringLiteral("server")),
+                                         {{QStringLiteral("PAG1C.SVG"), QByteArray("<svg xmlns='http://www.w3.org/2000/svg'/>")}}));
         m_server.emplace(path(QStringLiteral("server")), path(QStringLiteral("commands.log")));
         ASSERT_TRUE(m_server->running());
         m_manager.objInterfaz = std::make_shared<clsServicioZip>();

@@ -2,15 +2,14 @@
 // from the object/property collection (escaped, ISO-8859-1 with character references), and every
 // failed generation leaving the data file exactly as it was.
 
-#include "MessageBox.h"
 #include "ObjetoPropiedadFixture.h"
+#include "SharedSetUp.h"
 #include "clsGeneradorFtoComun.h"
 
 #include <QDate>
 #include <QDir>
 #include <QRegularExpression>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -22,27 +21,8 @@ public:
     using clsGeneradorFtoComun::booAgregarCampo;
 };
 
-class clsGeneradorFtoComunTest : public testing::Test {
+class clsGeneradorFtoComunTest : public sharedsetup::PartidasFileFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        datos = dir.filePath(QStringLiteral("partidas.xml"));
-    }
-
-    void escribir(const QByteArray &texto)
-    {
-        QFile f(datos);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(texto);
-    }
-
-    QByteArray leer() const
-    {
-        QFile f(datos);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-
     QStringList lineas() const
     {
         QStringList out = QString::fromLatin1(leer()).split(QStringLiteral("\r\n"));
@@ -52,10 +32,6 @@ protected:
     }
 
     QStringList ficheros() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
-
-    QTemporaryDir dir;
-    QString datos;
-    platform::ScopedMessageBox cajas;
 };
 
 TEST_F(clsGeneradorFtoComunTest, wrapsTheDataFileInTheEnvelopeWithItsHeadersFromTheCollection)
@@ -67,7 +43,7 @@ TEST_F(clsGeneradorFtoComunTest, wrapsTheDataFileInTheEnvelopeWithItsHeadersFrom
                                           QStringLiteral("ignorado")));
     generador.setColValoresObjetoPropiedad(valoresObjetoPropiedad());
     const QDate antes = QDate::currentDate();
-    ASSERT_TRUE(generador.booGenerarFichero(datos)) << cajas.box().texts().join(u'|').toStdString();
+    ASSERT_TRUE(generador.booGenerarFichero(fichero)) << cajas.box().texts().join(u'|').toStdString();
     const QDate despues = QDate::currentDate();
     EXPECT_TRUE(cajas.box().shown().isEmpty());
     EXPECT_EQ(ficheros(), QStringList{QStringLiteral("partidas.xml")});
@@ -115,7 +91,7 @@ TEST_F(clsGeneradorFtoComunTest, anEmptyDataFileGivesAnEmptyDataElement)
     escribir(QByteArray());
     clsGeneradorFtoComun generador;
     generador.setColValoresObjetoPropiedad(valoresObjetoPropiedad());
-    ASSERT_TRUE(generador.booGenerarFichero(datos));
+    ASSERT_TRUE(generador.booGenerarFichero(fichero));
     const QStringList l = lineas();
     ASSERT_EQ(l.size(), 72);
     EXPECT_EQ(l.mid(65, 3), (QStringList{"         <D_DATOS>", "", "         </D_DATOS>"}));
@@ -165,18 +141,18 @@ TEST_F(clsGeneradorFtoComunTest, aFailedGenerationLeavesTheDataFileAsItWas)
         cajas.box().clear();
         GeneradorConCampos generador;
         c.preparar(generador);
-        EXPECT_FALSE(generador.booGenerarFichero(datos));
+        EXPECT_FALSE(generador.booGenerarFichero(fichero));
         EXPECT_EQ(leer(), original);
         EXPECT_EQ(ficheros(), QStringList{QStringLiteral("partidas.xml")});
         EXPECT_EQ(cajas.box().texts(), QStringList{QString::fromUtf8(c.mensaje)});
     }
 
     // A missing data file: nothing is created at its path.
-    QFile::remove(datos);
+    QFile::remove(fichero);
     cajas.box().clear();
     clsGeneradorFtoComun generador;
     generador.setColValoresObjetoPropiedad(valoresObjetoPropiedad());
-    EXPECT_FALSE(generador.booGenerarFichero(datos));
+    EXPECT_FALSE(generador.booGenerarFichero(fichero));
     EXPECT_TRUE(ficheros().isEmpty());
     ASSERT_EQ(cajas.box().shown().size(), 1);
     EXPECT_EQ(cajas.box().shown().first().title, QStringLiteral("booIncorporarFichero"));
@@ -200,7 +176,7 @@ TEST_F(clsGeneradorFtoComunTest, definitionSectionsAndConversions)
     EXPECT_TRUE(generador.colSecciones().contains(QStringLiteral("NUEVA")));
     escribir(QByteArray());
     generador.setColValoresObjetoPropiedad(valoresObjetoPropiedad());
-    ASSERT_TRUE(generador.booGenerarFichero(datos));
+    ASSERT_TRUE(generador.booGenerarFichero(fichero));
     EXPECT_FALSE(leer().contains("NUEVA"));
 
     // Both conversions are the owned converter's.

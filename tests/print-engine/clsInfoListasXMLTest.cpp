@@ -2,13 +2,12 @@
 // renumbered by runs (codes of MI_TOTALES_ANEXOS1_2 keeping theirs), the TFI list grouped, and
 // every failed pass leaving the file as it was.
 
-#include "MessageBox.h"
+#include "SharedSetUp.h"
 #include "StorageEngine.h"
 #include "clsInfoListasXML.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,31 +26,17 @@ Collection fila(int codigo, const QString &secuencia, const QString &valor)
     return c;
 }
 
-class clsInfoListasXMLTest : public testing::Test {
+class clsInfoListasXMLTest : public sharedsetup::PartidasFileFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
+        PartidasFileFixture::SetUp();
         bd = dir.filePath(QStringLiteral("impresos.db"));
         platform::EngineError error;
         auto db = platform::Database::create(bd, error);
         ASSERT_TRUE(db);
         db->executeScript(QStringLiteral("CREATE TABLE MI_TOTALES_ANEXOS1_2 (NUM_PARTIDA INTEGER PRIMARY KEY);"
                                          "INSERT INTO MI_TOTALES_ANEXOS1_2 VALUES (2500);"));
-        fichero = dir.filePath(QStringLiteral("partidas.xml"));
-    }
-
-    void escribir(const QByteArray &texto)
-    {
-        QFile f(fichero);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(texto);
-    }
-
-    QByteArray leer() const
-    {
-        QFile f(fichero);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
 
     // The SECUENCIA values of the file, in order.
@@ -81,10 +66,7 @@ protected:
         return out;
     }
 
-    QTemporaryDir dir;
     QString bd;
-    QString fichero;
-    platform::ScopedMessageBox cajas;
 };
 
 }  // namespace

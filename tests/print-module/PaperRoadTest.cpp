@@ -510,8 +510,13 @@ protected:
                 asignar(dec, "DECLARANTE", "NUM_OPER_INTRA_REC", Variant(int32_t(2)));
             if (i == 1)
                 asignar(dec, "DECLARANTE", "DECL_SUSTITUTIVA", QStringLiteral(" s"));
-            if (i == 2)
+            if (i == 2) {
                 asignar(dec, "DECLARANTE", "NOMBRE_REPRESENTANTE_ADIC", QStringLiteral("GARATE LEKUE MIREN"));
+                asignar(dec, "DECLARANTE", "FIRMA_LOCALIDAD_ADIC", QStringLiteral("Zortzibide"));
+                asignar(dec, "DECLARANTE", "FIRMA_FECHA_DIA_ADIC", Variant(int32_t(28)));
+                asignar(dec, "DECLARANTE", "FIRMA_FECHA_MES_ADIC", QStringLiteral("febrero"));
+                asignar(dec, "DECLARANTE", "FIRMA_FECHA_ANO_ADIC", Variant(int32_t(2011)));
+            }
         }
         return p;
     }
@@ -574,6 +579,8 @@ TEST_F(PrintedFormsTest, EveryValueLandsInItsBoxAndTheSymbolsReadBackInBothLangu
         EXPECT_TRUE(enSuCaja(segundo, base, QStringLiteral("34901"), 401, QStringLiteral("X")));
         const QList<Palabra> tercero = palabrasPagina(pdf, 4);
         EXPECT_TRUE(enSuCaja(tercero, base, QStringLiteral("34901"), 410, QStringLiteral("GARATE LEKUE MIREN")));
+        // Each declarant signs with its own place and date, not the presenter's.
+        EXPECT_TRUE(enSuCaja(tercero, base, QStringLiteral("34901"), 411, QStringLiteral("Zortzibide, 28 de febrero de 2011")));
         EXPECT_FALSE(enSuCaja(tercero, base, QStringLiteral("34901"), 401, QStringLiteral("X")));
         // The administration's copy: its mark, each form followed by its symbols.
         EXPECT_TRUE(enSuCaja(palabrasPagina(pdf, 5), base, QStringLiteral("34911"), 402, QStringLiteral("X")));
