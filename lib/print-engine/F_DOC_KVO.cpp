@@ -4,7 +4,6 @@
 #include "B_FUN_IMAGEN.h"
 #include "B_Impresion.h"
 #include "ClsProcesadorImpresion.h"
-#include "F_LISTA_PAGINAS.h"
 #include "F_OPCIMP.h"
 #include "HelperSupport.h"
 #include "KVG_FIC.h"
@@ -65,18 +64,8 @@ F_DOC_KVO::F_DOC_KVO(QWidget *p_parent) : QWidget(p_parent), ui(std::make_unique
     for (int i = 0; i < 2; ++i)
         connect(cmd(i), &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     ui->picPagina->setCursor(Qt::PointingHandCursor);
-    VisorPaginas::Controles controles;
-    controles.ventana = this;
-    controles.fondo = ui->picFondo;
-    controles.pagina = ui->picPagina;
-    controles.txtPagina = ui->txtPagina;
+    VisorPaginas::Controles controles = VisorPaginas::controlesDe(this, *ui);
     controles.cursorArrastre = Qt::OpenHandCursor;
-    for (int i : {0, 1, 2, 3, 4, 6})
-        controles.paginacion[i] = cmdPaginacion(i);
-    for (int i = 0; i < 5; ++i) {
-        controles.mover[i] = imgMover(i);
-        controles.azul[i] = imgAzul(i);
-    }
     elegirFicheroGuardar = [this](const QString &p_strCarpeta) {
         QFileDialog dialogo(this);
         dialogo.setOption(QFileDialog::DontUseNativeDialog);
@@ -101,17 +90,7 @@ QToolBar *F_DOC_KVO::Toolbar1() const { return ui->Toolbar1; }
 QAction *F_DOC_KVO::boton(const QString &p_strClave) const { return ui->Toolbar1->findChild<QAction *>(p_strClave); }
 QPushButton *F_DOC_KVO::cmd(int p_intIndice) const { return p_intIndice == 0 ? ui->cmd_0 : ui->cmd_1; }
 
-QToolButton *F_DOC_KVO::cmdPaginacion(int p_intIndice) const
-{
-    switch (p_intIndice) {
-    case 0: return ui->cmdPaginacion_0;
-    case 1: return ui->cmdPaginacion_1;
-    case 2: return ui->cmdPaginacion_2;
-    case 3: return ui->cmdPaginacion_3;
-    case 4: return ui->cmdPaginacion_4;
-    default: return ui->cmdPaginacion_6;
-    }
-}
+QToolButton *F_DOC_KVO::cmdPaginacion(int p_intIndice) const { return m_visor->cmdPaginacion(p_intIndice); }
 
 QLineEdit *F_DOC_KVO::txtPagina() const { return ui->txtPagina; }
 PictureBox *F_DOC_KVO::picPagina() const { return ui->picPagina; }
@@ -119,17 +98,8 @@ QWidget *F_DOC_KVO::picFondo() const { return ui->picFondo; }
 QLabel *F_DOC_KVO::lblNumHoja() const { return ui->lblNumHoja; }
 QLabel *F_DOC_KVO::lblDescripcionHoja() const { return ui->lblDescripcionHoja; }
 
-QLabel *F_DOC_KVO::imgMover(int p_intIndice) const
-{
-    QLabel *const labels[] = {ui->imgMover_0, ui->imgMover_1, ui->imgMover_2, ui->imgMover_3, ui->imgMover_4};
-    return labels[std::clamp(p_intIndice, 0, 4)];
-}
-
-QLabel *F_DOC_KVO::imgAzul(int p_intIndice) const
-{
-    QLabel *const labels[] = {ui->imgAzul_0, ui->imgAzul_1, ui->imgAzul_2, ui->imgAzul_3, ui->imgAzul_4};
-    return labels[std::clamp(p_intIndice, 0, 4)];
-}
+QLabel *F_DOC_KVO::imgMover(int p_intIndice) const { return m_visor->imgMover(p_intIndice); }
+QLabel *F_DOC_KVO::imgAzul(int p_intIndice) const { return m_visor->imgAzul(p_intIndice); }
 
 // ---- what comes through the manager ----
 
@@ -340,13 +310,8 @@ void F_DOC_KVO::CargarPagina(int32_t p_lngPagina, bool p_booCentrar)
         const auto documento = objDocKVO();
         if (documento)
             setWindowTitle(documento->strArchivo);
-        for (int i : {0, 1, 2, 3, 4})
-            cmdPaginacion(i)->setEnabled(false);
-        cmdPaginacion(6)->setEnabled(true);
+        m_visor->IniciarCarga();
         m_paginaActual_col.reset();
-        cmd(0)->setEnabled(false);
-        cmd(1)->setEnabled(false);
-        ui->txtPagina->setEnabled(false);
         const int32_t paginas = lngNumPaginas();
         if (p_lngPagina >= 1 && p_lngPagina <= paginas) {
             m_paginaActual = p_lngPagina;
@@ -364,26 +329,14 @@ void F_DOC_KVO::CargarPagina(int32_t p_lngPagina, bool p_booCentrar)
             }
             if (cargada)
                 m_paginaActual_col = pagina;
-            if (paginas > 1) {
-                const bool primera = m_paginaActual == 1;
-                const bool ultima = m_paginaActual == paginas;
-                cmdPaginacion(0)->setEnabled(!primera);
-                cmdPaginacion(1)->setEnabled(!primera);
-                cmdPaginacion(2)->setEnabled(!ultima);
-                cmdPaginacion(3)->setEnabled(!ultima);
-            }
-            cmdPaginacion(4)->setEnabled(true);
+            m_visor->HabilitarPaginacion(m_paginaActual, paginas);
         } else {
             platform::msgBox(QStringLiteral("No se puede cargar la página %1.").arg(p_lngPagina), platform::MsgIcon::Information);
         }
     });
     helpers::atrapar(titulo, [&] {
         ui->txtPagina->setEnabled(true);
-        if (p_booCentrar)
-            ui->picPagina->move(m_visor->lngIzquierdaCentrada(), 300 / 15);
-        ui->picPagina->setVisible(true);
-        cmd(0)->setEnabled(true);
-        cmd(1)->setEnabled(true);
+        m_visor->TerminarCarga(p_booCentrar);
     });
     m_cargando = false;
 }
@@ -398,27 +351,17 @@ void F_DOC_KVO::cmdPaginacion_Click(int p_intIndice)
     helpers::atrapar(QString(), [&] {
         switch (p_intIndice) {
         case 6: {
-            F_LISTA_PAGINAS lista(this);
-            lista.objGesMensajes = objPI() ? objPI()->objGesMensajes() : nullptr;
-            lista.lngPaginaSeleccionada = m_paginaActual;
-            lista.colPaginas = colPropiedadesPaginas();
-            lista.strTituloAlternativo = mensaje(QStringLiteral("SELECCIONAR_PAG"));
-            lista.exec();
-            if (lista.booAceptar)
-                CargarPagina(lista.lngPaginaSeleccionada, false);
+            const std::optional<int32_t> pagina = m_visor->lngElegirPagina(objPI() ? objPI()->objGesMensajes() : nullptr, m_paginaActual,
+                                                                           colPropiedadesPaginas(), mensaje(QStringLiteral("SELECCIONAR_PAG")));
+            if (pagina)
+                CargarPagina(*pagina, false);
             return;
         }
         case 4: return ImprimirPaginas();
         case 0:
         case 1:
         case 2:
-        case 3: {
-            const int32_t paginas = lngNumPaginas();
-            int32_t pagina = p_intIndice == 0 ? 1 : p_intIndice == 1 ? m_paginaActual - 1 : p_intIndice == 2 ? m_paginaActual + 1 : paginas;
-            pagina = std::max(1, std::min(pagina, paginas));
-            CargarPagina(pagina, false);
-            return;
-        }
+        case 3: return CargarPagina(VisorPaginas::lngPaginaDestino(p_intIndice, m_paginaActual, lngNumPaginas()), false);
         default: return;
         }
     });
@@ -430,32 +373,20 @@ void F_DOC_KVO::ImprimirPaginas()
     if (!documento)
         return;
     F_OPCIMP opciones(this);
-    opciones.objGestorMensajes = objPI() ? objPI()->objGesMensajes() : nullptr;
-    opciones.lngPaginaMin = 1;
-    opciones.lngPaginaMax = lngNumPaginas();
-    opciones.strImpresora = objPI() ? objPI()->strImpresora() : QString();
-    opciones.lngPaginaActual = m_paginaActual;
-    opciones.strImpresora = strImpresora;
-    opciones.colPaginasDocumento = colPropiedadesPaginas();
-    opciones.exec();
-    if (!opciones.booAceptar)
+    if (!VisorPaginas::booOpcionesImpresion(opciones, objPI() ? objPI()->objGesMensajes() : nullptr, lngNumPaginas(), m_paginaActual,
+                                            strImpresora, colPropiedadesPaginas()))
         return;
     const helpers::WaitCursor espera;
     m_manejador->GuardarEstadoControles(this);
     m_manejador->DeshabilitarControles(this);
     const Collection valoresDOC = documento->colPropiedades.value_or(Collection());
     QString biblioteca = strBiblioteca();
-    bool seguir = true;
-    for (int32_t copia = 1; copia <= opciones.lngCopias && seguir; ++copia) {
-        for (const auto &entrada : opciones.colPaginas) {
-            seguir = helpers::atrapar(QString(), [&] {
-                const Collection pagina = helpers::coleccionDe(documento->colPaginas.item(entrada.value.toString().toInt()));
-                B_Impresion::ImprimirPaginaIndependiente(objPI(), valoresDOC, pagina, opciones.strImpresora, false, biblioteca);
-            });
-            if (!seguir)
-                break;
-        }
-    }
+    VisorPaginas::RecorrerCopias(opciones, [&](int32_t p_lngPagina) {
+        return helpers::atrapar(QString(), [&] {
+            const Collection pagina = helpers::coleccionDe(documento->colPaginas.item(p_lngPagina));
+            B_Impresion::ImprimirPaginaIndependiente(objPI(), valoresDOC, pagina, opciones.strImpresora, false, biblioteca);
+        });
+    });
     m_manejador->RecuperarEstadoControles(this);
 }
 

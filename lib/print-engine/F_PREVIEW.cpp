@@ -5,7 +5,6 @@
 #include "B_Impresion.h"
 #include "B_PRINTER.h"
 #include "ClsProcesadorImpresion.h"
-#include "F_LISTA_PAGINAS.h"
 #include "F_OPCIMP.h"
 #include "HelperSupport.h"
 #include "MessageBox.h"
@@ -36,18 +35,7 @@ F_PREVIEW::F_PREVIEW(QWidget *p_parent) : QWidget(p_parent), ui(std::make_unique
     for (int i = 0; i < 2; ++i)
         connect(cmd(i), &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     ui->picPagina->setCursor(Qt::OpenHandCursor);
-    VisorPaginas::Controles controles;
-    controles.ventana = this;
-    controles.fondo = ui->picFondo;
-    controles.pagina = ui->picPagina;
-    controles.txtPagina = ui->txtPagina;
-    for (int i : {0, 1, 2, 3, 4, 6})
-        controles.paginacion[i] = cmdPaginacion(i);
-    for (int i = 0; i < 5; ++i) {
-        controles.mover[i] = imgMover(i);
-        controles.azul[i] = imgAzul(i);
-    }
-    m_visor = new VisorPaginas(controles, {[this](int i) { cmdPaginacion_Click(i); },
+    m_visor = new VisorPaginas(VisorPaginas::controlesDe(this, *ui), {[this](int i) { cmdPaginacion_Click(i); },
                                            [this](int32_t n) { CargarPagina(n, false); },
                                            [this] { return lngNumPaginas(); },
                                            [this] {
@@ -62,32 +50,13 @@ F_PREVIEW::~F_PREVIEW() = default;
 
 QPushButton *F_PREVIEW::cmd(int p_intIndice) const { return p_intIndice == 0 ? ui->cmd_0 : ui->cmd_1; }
 
-QToolButton *F_PREVIEW::cmdPaginacion(int p_intIndice) const
-{
-    switch (p_intIndice) {
-    case 0: return ui->cmdPaginacion_0;
-    case 1: return ui->cmdPaginacion_1;
-    case 2: return ui->cmdPaginacion_2;
-    case 3: return ui->cmdPaginacion_3;
-    case 4: return ui->cmdPaginacion_4;
-    default: return ui->cmdPaginacion_6;
-    }
-}
+QToolButton *F_PREVIEW::cmdPaginacion(int p_intIndice) const { return m_visor->cmdPaginacion(p_intIndice); }
 
 QLineEdit *F_PREVIEW::txtPagina() const { return ui->txtPagina; }
 PictureBox *F_PREVIEW::picPagina() const { return ui->picPagina; }
 
-QLabel *F_PREVIEW::imgMover(int p_intIndice) const
-{
-    QLabel *const labels[] = {ui->imgMover_0, ui->imgMover_1, ui->imgMover_2, ui->imgMover_3, ui->imgMover_4};
-    return labels[std::clamp(p_intIndice, 0, 4)];
-}
-
-QLabel *F_PREVIEW::imgAzul(int p_intIndice) const
-{
-    QLabel *const labels[] = {ui->imgAzul_0, ui->imgAzul_1, ui->imgAzul_2, ui->imgAzul_3, ui->imgAzul_4};
-    return labels[std::clamp(p_intIndice, 0, 4)];
-}
+QLabel *F_PREVIEW::imgMover(int p_intIndice) const { return m_visor->imgMover(p_intIndice); }
+QLabel *F_PREVIEW::imgAzul(int p_intIndice) const { return m_visor->imgAzul(p_intIndice); }
 
 QString F_PREVIEW::mensaje(const QString &p_strCodigo) const
 {
@@ -165,13 +134,8 @@ void F_PREVIEW::CargarPagina(int32_t p_lngPagina, bool p_booCentrar)
         return;
     m_cargando = true;
     const QString title = QStringLiteral("CargarPagina");
-    for (int i : {0, 1, 2, 3, 4})
-        cmdPaginacion(i)->setEnabled(false);
-    cmdPaginacion(6)->setEnabled(true);
+    m_visor->IniciarCarga();
     m_pagina.reset();
-    cmd(0)->setEnabled(false);
-    cmd(1)->setEnabled(false);
-    ui->txtPagina->setEnabled(false);
     if (m_indice) {
         const int32_t paginas = m_indice->count();
         if (p_lngPagina > paginas || p_lngPagina < 1) {
@@ -192,23 +156,11 @@ void F_PREVIEW::CargarPagina(int32_t p_lngPagina, bool p_booCentrar)
                                                                pagina, QString(), QString(), false))
                     m_pagina = pagina;
             });
-            if (paginas > 1) {
-                const bool primera = m_paginaActual == 1;
-                const bool ultima = m_paginaActual == paginas;
-                cmdPaginacion(0)->setEnabled(!primera);
-                cmdPaginacion(1)->setEnabled(!primera);
-                cmdPaginacion(2)->setEnabled(!ultima);
-                cmdPaginacion(3)->setEnabled(!ultima);
-            }
-            cmdPaginacion(4)->setEnabled(true);
+            m_visor->HabilitarPaginacion(m_paginaActual, paginas);
         }
         ui->txtPagina->setEnabled(true);
     }
-    if (p_booCentrar)
-        ui->picPagina->move(m_visor->lngIzquierdaCentrada(), 300 / 15);
-    ui->picPagina->setVisible(true);
-    cmd(0)->setEnabled(true);
-    cmd(1)->setEnabled(true);
+    m_visor->TerminarCarga(p_booCentrar);
     m_cargando = false;
 }
 
@@ -224,19 +176,9 @@ void F_PREVIEW::cmdPaginacion_Click(int p_intIndice)
             return ListaPaginas();
         if (p_intIndice == 4)
             return ImprimirBorradores();
-        if (!m_indice)
+        if (!m_indice || p_intIndice < 0 || p_intIndice > 3)
             return;
-        const int32_t paginas = m_indice->count();
-        int32_t pagina = m_paginaActual;
-        switch (p_intIndice) {
-        case 0: pagina = 1; break;
-        case 1: pagina = m_paginaActual - 1; break;
-        case 2: pagina = m_paginaActual + 1; break;
-        case 3: pagina = paginas; break;
-        default: return;
-        }
-        pagina = std::max(1, std::min(pagina, paginas));
-        CargarPagina(pagina, false);
+        CargarPagina(VisorPaginas::lngPaginaDestino(p_intIndice, m_paginaActual, m_indice->count()), false);
     });
 }
 
@@ -244,13 +186,8 @@ void F_PREVIEW::ListaPaginas()
 {
     if (!m_indice)
         return;
-    F_LISTA_PAGINAS lista(this);
-    lista.objGesMensajes = objPI ? objPI->objGesMensajes() : nullptr;
-    lista.lngPaginaSeleccionada = m_paginaActual;
-    lista.colPaginas = m_indice;
-    lista.exec();
-    if (lista.booAceptar)
-        CargarPagina(lista.lngPaginaSeleccionada, false);
+    if (const std::optional<int32_t> pagina = m_visor->lngElegirPagina(objPI ? objPI->objGesMensajes() : nullptr, m_paginaActual, *m_indice))
+        CargarPagina(*pagina, false);
 }
 
 void F_PREVIEW::ImprimirBorradores()
@@ -258,14 +195,8 @@ void F_PREVIEW::ImprimirBorradores()
     if (!m_indice || !m_pagina || m_indice->count() == 0)
         return;
     F_OPCIMP opciones(this);
-    opciones.objGestorMensajes = objPI ? objPI->objGesMensajes() : nullptr;
-    opciones.lngPaginaMin = 1;
-    opciones.lngPaginaMax = m_indice->count();
-    opciones.lngPaginaActual = m_paginaActual;
-    opciones.strImpresora = strImpresora;
-    opciones.colPaginasDocumento = m_indice;
-    opciones.exec();
-    if (!opciones.booAceptar)
+    if (!VisorPaginas::booOpcionesImpresion(opciones, objPI ? objPI->objGesMensajes() : nullptr, m_indice->count(), m_paginaActual,
+                                            strImpresora, *m_indice))
         return;
     const helpers::WaitCursor espera;
     m_manejador->GuardarEstadoControles(this);
@@ -275,37 +206,32 @@ void F_PREVIEW::ImprimirBorradores()
     const bool unFichero = opciones.strImpresora.isEmpty()
                            && (!impresora.outputFile().isEmpty() || impresora.installedPrinters().isEmpty());
     const QString borrador = mensaje(QStringLiteral("BORRADOR"));
-    bool seguir = true;
-    for (int32_t copia = 1; copia <= opciones.lngCopias && seguir; ++copia) {
-        for (const auto &entry : opciones.colPaginas) {
-            seguir = helpers::atrapar(QString(), [&] {
-                const int32_t numero = entry.value.toString().toInt();
-                auto pagina = B_FUN_IMAGEN::colCargarPagina_PorIndice(strFichero, helpers::coleccionDe(m_indice->item(numero)));
-                if (!pagina) {
-                    seguir = false;
-                    return;
+    VisorPaginas::RecorrerCopias(opciones, [&](int32_t numero) {
+        bool seguir = true;
+        return helpers::atrapar(QString(), [&] {
+            auto pagina = B_FUN_IMAGEN::colCargarPagina_PorIndice(strFichero, helpers::coleccionDe(m_indice->item(numero)));
+            if (!pagina) {
+                seguir = false;
+                return;
+            }
+            if (!strReferencia.isEmpty())
+                for (const auto &campo : helpers::coleccionDe(pagina->item(QStringLiteral("CAMPOS")))) {
+                    Collection catalogo = helpers::coleccionDe(campo.value);
+                    if (helpers::upperTrim(B_FUN_IMAGEN::strPropiedadObjeto(catalogo, QStringLiteral("VALOR"))) == strReferencia)
+                        B_FUN_IMAGEN::strPropiedadObjeto(catalogo, QStringLiteral("VALOR"), borrador);
                 }
-                if (!strReferencia.isEmpty())
-                    for (const auto &campo : helpers::coleccionDe(pagina->item(QStringLiteral("CAMPOS")))) {
-                        Collection catalogo = helpers::coleccionDe(campo.value);
-                        if (helpers::upperTrim(B_FUN_IMAGEN::strPropiedadObjeto(catalogo, QStringLiteral("VALOR"))) == strReferencia)
-                            B_FUN_IMAGEN::strPropiedadObjeto(catalogo, QStringLiteral("VALOR"), borrador);
-                    }
-                QString carpeta;
-                if (unFichero) {
-                    B_Impresion::ImprimirPaginaMemorizada(objPI, m_valoresDOC.value_or(Collection()), *pagina, false,
-                                                          booMostrarEjemplarNoValido, opciones.strImpresora, carpeta);
-                    bool fallo = false;
-                    B_PRINTER::Impresora_NuevaPagina(fallo);
-                } else {
-                    B_Impresion::ImprimirPaginaIndependiente(objPI, m_valoresDOC.value_or(Collection()), *pagina,
-                                                             opciones.strImpresora, booMostrarEjemplarNoValido, carpeta);
-                }
-            }) && seguir;
-            if (!seguir)
-                break;
-        }
-    }
+            QString carpeta;
+            if (unFichero) {
+                B_Impresion::ImprimirPaginaMemorizada(objPI, m_valoresDOC.value_or(Collection()), *pagina, false,
+                                                      booMostrarEjemplarNoValido, opciones.strImpresora, carpeta);
+                bool fallo = false;
+                B_PRINTER::Impresora_NuevaPagina(fallo);
+            } else {
+                B_Impresion::ImprimirPaginaIndependiente(objPI, m_valoresDOC.value_or(Collection()), *pagina,
+                                                         opciones.strImpresora, booMostrarEjemplarNoValido, carpeta);
+            }
+        }) && seguir;
+    });
     if (unFichero)
         B_PRINTER::Impresora_FinDocumento();
     m_manejador->RecuperarEstadoControles(this);

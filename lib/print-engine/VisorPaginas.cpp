@@ -1,6 +1,8 @@
 #include "VisorPaginas.h"
 
 #include "Atrapar.h"
+#include "F_LISTA_PAGINAS.h"
+#include "F_OPCIMP.h"
 #include "HelperSupport.h"
 #include "PictureBox.h"
 #include "Variant.h"
@@ -11,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
@@ -117,6 +120,79 @@ void VisorPaginas::MoverImagen(const QString &p_strTag)
     QApplication::processEvents();
     m_c.pagina->move(posicion);
     QApplication::processEvents();
+}
+
+void VisorPaginas::IniciarCarga()
+{
+    for (int i : {0, 1, 2, 3, 4})
+        m_c.paginacion[i]->setEnabled(false);
+    m_c.paginacion[6]->setEnabled(true);
+    m_c.cmd[0]->setEnabled(false);
+    m_c.cmd[1]->setEnabled(false);
+    m_c.txtPagina->setEnabled(false);
+}
+
+void VisorPaginas::HabilitarPaginacion(int32_t p_lngPagina, int32_t p_lngPaginas)
+{
+    if (p_lngPaginas > 1) {
+        const bool primera = p_lngPagina == 1;
+        const bool ultima = p_lngPagina == p_lngPaginas;
+        m_c.paginacion[0]->setEnabled(!primera);
+        m_c.paginacion[1]->setEnabled(!primera);
+        m_c.paginacion[2]->setEnabled(!ultima);
+        m_c.paginacion[3]->setEnabled(!ultima);
+    }
+    m_c.paginacion[4]->setEnabled(true);
+}
+
+void VisorPaginas::TerminarCarga(bool p_booCentrar)
+{
+    if (p_booCentrar)
+        m_c.pagina->move(lngIzquierdaCentrada(), 300 / 15);
+    m_c.pagina->setVisible(true);
+    m_c.cmd[0]->setEnabled(true);
+    m_c.cmd[1]->setEnabled(true);
+}
+
+int32_t VisorPaginas::lngPaginaDestino(int p_intBoton, int32_t p_lngActual, int32_t p_lngPaginas)
+{
+    const int32_t pagina = p_intBoton == 0 ? 1 : p_intBoton == 1 ? p_lngActual - 1 : p_intBoton == 2 ? p_lngActual + 1 : p_lngPaginas;
+    return std::max(1, std::min(pagina, p_lngPaginas));
+}
+
+std::optional<int32_t> VisorPaginas::lngElegirPagina(const clsGesMSG *p_objGesMensajes, int32_t p_lngActual,
+                                                     const Collection &p_colPaginas, const QString &p_strTitulo) const
+{
+    F_LISTA_PAGINAS lista(m_c.ventana);
+    lista.objGesMensajes = p_objGesMensajes;
+    lista.lngPaginaSeleccionada = p_lngActual;
+    lista.colPaginas = p_colPaginas;
+    lista.strTituloAlternativo = p_strTitulo;
+    lista.exec();
+    if (!lista.booAceptar)
+        return std::nullopt;
+    return lista.lngPaginaSeleccionada;
+}
+
+bool VisorPaginas::booOpcionesImpresion(F_OPCIMP &p_opciones, const clsGesMSG *p_objGesMensajes, int32_t p_lngPaginas,
+                                        int32_t p_lngActual, const QString &p_strImpresora, const Collection &p_colPaginas)
+{
+    p_opciones.objGestorMensajes = p_objGesMensajes;
+    p_opciones.lngPaginaMin = 1;
+    p_opciones.lngPaginaMax = p_lngPaginas;
+    p_opciones.lngPaginaActual = p_lngActual;
+    p_opciones.strImpresora = p_strImpresora;
+    p_opciones.colPaginasDocumento = p_colPaginas;
+    p_opciones.exec();
+    return p_opciones.booAceptar;
+}
+
+void VisorPaginas::RecorrerCopias(const F_OPCIMP &p_opciones, const std::function<bool(int32_t)> &p_imprimir)
+{
+    for (int32_t copia = 1; copia <= p_opciones.lngCopias; ++copia)
+        for (const auto &entrada : p_opciones.colPaginas)
+            if (!p_imprimir(entrada.value.toString().toInt()))
+                return;
 }
 
 bool VisorPaginas::filtrar(QObject *p_objeto, QEvent *p_event)

@@ -5,6 +5,7 @@
 
 #include "B_FUN_IMAGEN.h"
 #include "F_DOC_KVO.h"
+#include "F_LISTA_PAGINAS.h"
 #include "F_OPCIMP.h"
 #include "FtpServer.h"
 #include "KVG_FINI.h"
@@ -27,6 +28,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 
 using windowdriving::onModal;
 using windowdriving::until;
@@ -165,6 +167,37 @@ TEST_F(F_DOC_KVOTest, pagesButtonsAndThePageBoxFollowTheDocument)
         << testsupport::defectosDisposicion(basque.get()).join(u'|').toStdString();
     screenshot(*basque, QStringLiteral("F_DOC_KVO_E"));
     basque->close();
+}
+
+TEST_F(F_DOC_KVOTest, thePageListOpensOnTheCurrentPageUnderItsOwnTitle)
+{
+    const auto window = viewer(testDocument(QStringLiteral("five.kvo"), 5));
+    window->cmdPaginacion(2)->click();
+    struct Case {
+        bool accept;
+        int32_t page;  // shown afterwards
+    };
+    for (const Case c : {Case{false, 2}, Case{true, 5}}) {
+        SCOPED_TRACE(c.accept);
+        QString seen;
+        onModal([&](QWidget *modal) {
+            auto *list = qobject_cast<F_LISTA_PAGINAS *>(modal);
+            if (!list) {
+                modal->close();
+                return;
+            }
+            seen = QStringLiteral("%1|%2|%3").arg(list->windowTitle()).arg(list->lvPaginas()->topLevelItemCount())
+                       .arg(list->lvPaginas()->topLevelItem(1)->isSelected());
+            list->lvPaginas()->clearSelection();
+            list->lvPaginas()->topLevelItem(4)->setSelected(true);
+            list->cmd(c.accept ? 0 : 1)->click();
+        });
+        window->boton(QStringLiteral("BUSCAR"))->trigger();
+        EXPECT_EQ(seen, QStringLiteral("Seleccionar página|5|1"));
+        EXPECT_EQ(window->lngPaginaActual(), c.page);
+    }
+    EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
+    window->close();
 }
 
 TEST_F(F_DOC_KVOTest, aFileOfThreeDocumentsAsksWhichOne)
