@@ -77,6 +77,17 @@ F_DOC_KVO::F_DOC_KVO(QWidget *p_parent) : QWidget(p_parent), ui(std::make_unique
         controles.mover[i] = imgMover(i);
         controles.azul[i] = imgAzul(i);
     }
+    elegirFicheroGuardar = [this](const QString &p_strCarpeta) {
+        QFileDialog dialogo(this);
+        dialogo.setOption(QFileDialog::DontUseNativeDialog);
+        dialogo.setOption(QFileDialog::DontConfirmOverwrite);  // asked by Guardar, in the user's language
+        dialogo.setAcceptMode(QFileDialog::AcceptSave);
+        dialogo.setDirectory(p_strCarpeta);
+        dialogo.setNameFilters({QStringLiteral("Archivos de impresos (*.kvo)"), QStringLiteral("Todos los archivos (*)")});
+        if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+            return QString();
+        return dialogo.selectedFiles().constFirst();
+    };
     m_visor = new VisorPaginas(controles, {[this](int i) { cmdPaginacion_Click(i); },
                                            [this](int32_t n) { CargarPagina(n, false); },
                                            [this] { return lngNumPaginas(); },
@@ -460,18 +471,9 @@ void F_DOC_KVO::imgMover_Click(int p_intIndice)
 void F_DOC_KVO::Guardar()
 {
     const auto documento = objDocKVO();
-    QString archivo;
-    {
-        QFileDialog dialogo(this);
-        dialogo.setOption(QFileDialog::DontUseNativeDialog);
-        dialogo.setOption(QFileDialog::DontConfirmOverwrite);  // asked below, in the user's language
-        dialogo.setAcceptMode(QFileDialog::AcceptSave);
-        dialogo.setDirectory(strCarpetaGuardar());
-        dialogo.setNameFilters({QStringLiteral("Archivos de impresos (*.kvo)"), QStringLiteral("Todos los archivos (*)")});
-        if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
-            return;
-        archivo = dialogo.selectedFiles().constFirst();
-    }
+    const QString archivo = elegirFicheroGuardar ? elegirFicheroGuardar(strCarpetaGuardar()) : QString();
+    if (archivo.isEmpty())
+        return;
     if (KVG_FIC::booExisteFichero(archivo)
         && platform::msgBox(mensaje(QStringLiteral("ARCHIVO_EXISTENTE")), platform::MsgIcon::Question, platform::MsgButtons::YesNo)
                != platform::MsgAnswer::Yes)

@@ -22,6 +22,7 @@
 
 #include <QPoint>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -54,6 +55,9 @@ public:
     clsGesDocKVO *objGesDoc = nullptr;  // not owned; set first
     QString strImpresora;
     bool booActivo = false;
+    // How the file to save into is asked, starting in the given folder → the chosen file, empty
+    // when cancelled. The save dialog unless replaced (tests answer without a window).
+    std::function<QString(const QString &p_strCarpeta)> elegirFicheroGuardar;
 
     QString strCarpetaGuardar() const;
     void strCarpetaGuardar(const QString &p_strCarpeta);

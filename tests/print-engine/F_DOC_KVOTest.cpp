@@ -1,6 +1,7 @@
 // The document viewer as a real window on the offscreen platform (or under Xvfb), over document
-// files made by the real writer; dialogs, the number question and the boxes are answered from
-// timers, never waited on. With QORVA_SCREENSHOT_DIR set, the window is saved in both languages.
+// files made by the real writer; its dialogs and the number question are answered from timers,
+// the save choice through the window's own hook and the boxes by the scripted message box, never
+// waited on. With QORVA_SCREENSHOT_DIR set, the window is saved in both languages.
 
 #include "B_FUN_IMAGEN.h"
 #include "F_DOC_KVO.h"
@@ -18,7 +19,6 @@
 #include "clsDocKVO.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -247,30 +247,28 @@ TEST_F(F_DOC_KVOTest, chosenPagesPrintEachAsAJobOfItsOwnForEveryCopy)
     window->close();
 }
 
-// Disabled: on a fresh checkout its save dialog is sometimes never answered by the modal
-// watcher, and the test then waits on the window until ctest kills it.
-TEST_F(F_DOC_KVOTest, DISABLED_savingOverAFileAsksFirstAndShowsWhatWasSaved)
+TEST_F(F_DOC_KVOTest, savingOverAFileAsksFirstAndShowsWhatWasSaved)
 {
     const auto window = viewer(testDocument(QStringLiteral("doc.kvo"), 2));
     const QString target = write(QStringLiteral("out/old.kvo"), "old bytes");
-    auto answerSave = [&] {
-        onModal([&](QWidget *modal) {
-            auto *dialog = qobject_cast<QFileDialog *>(modal);
-            ASSERT_TRUE(dialog);
-            dialog->selectFile(target);
-            static_cast<QDialog *>(dialog)->accept();
-        });
+    // The file choice answers at once with a file of this test's folder and notes the folder it
+    // was started in.
+    QString chosen = target;
+    QStringList startedIn;
+    window->elegirFicheroGuardar = [&](const QString &folder) {
+        startedIn << folder;
+        return chosen;
     };
     clearBoxes();
     m_box->queueAnswer(platform::MsgAnswer::No);
-    answerSave();
     window->boton(QStringLiteral("GUARDAR"))->trigger();
     EXPECT_EQ(texts(), QStringList{QStringLiteral("El archivo ya existe. ¿Desea reemplazarlo?")});
     EXPECT_EQ(testsupport::readFile(target), "old bytes");
     EXPECT_EQ(window->windowTitle(), path(QStringLiteral("doc.kvo")));
+    EXPECT_EQ(window->strCarpetaGuardar(), QDir::homePath());  // a refused file keeps no folder
 
+    // Replacing it: the saved file is opened again in the window, with its two pages.
     m_box->queueAnswer(platform::MsgAnswer::Yes);
-    answerSave();
     window->cmd_Click(0);
     EXPECT_NE(testsupport::readFile(target), "old bytes");
     EXPECT_EQ(window->windowTitle(), target);
@@ -278,9 +276,20 @@ TEST_F(F_DOC_KVOTest, DISABLED_savingOverAFileAsksFirstAndShowsWhatWasSaved)
     EXPECT_EQ(window->strCarpetaGuardar(), path(QStringLiteral("out")));
     EXPECT_EQ(temporaryFiles(), QStringList());
 
-    // Cancelling the dialog changes nothing; a stored folder that is gone reads as home.
-    onModal([](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); });
+    // A new file is written without a question; a cancelled choice changes nothing.
+    clearBoxes();
+    chosen = path(QStringLiteral("out/new.kvo"));
     window->cmd_Click(0);
+    EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
+    EXPECT_EQ(window->windowTitle(), chosen);
+    EXPECT_EQ(window->lngNumPaginas(), 2);
+    chosen.clear();
+    window->cmd_Click(0);
+    EXPECT_TRUE(texts().isEmpty());
+    EXPECT_EQ(window->windowTitle(), path(QStringLiteral("out/new.kvo")));
+    EXPECT_EQ(startedIn, (QStringList{QDir::homePath(), QDir::homePath(), path(QStringLiteral("out")), path(QStringLiteral("out"))}));
+
+    // A stored folder that is gone reads as home.
     ASSERT_TRUE(QDir(path(QStringLiteral("out"))).removeRecursively());
     EXPECT_EQ(window->strCarpetaGuardar(), QDir::homePath());
     window->close();

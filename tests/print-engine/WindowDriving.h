@@ -21,8 +21,8 @@ inline bool until(const std::function<bool()> &done)
 }
 
 // Runs `act` on the next modal window as soon as it is shown. It waits long for the window:
-// under a full parallel test run a file dialog can take seconds to appear, and one that
-// appears after the watcher gave up would never be answered.
+// under a full parallel test run a dialog can take seconds to appear, and one that appears
+// after the watcher gave up would never be answered.
 inline void onModal(const std::function<void(QWidget *)> &act)
 {
     auto *timer = new QTimer;
