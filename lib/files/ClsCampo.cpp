@@ -269,38 +269,26 @@ QString ClsCampo::strValorDefecto() const
 
 QString ClsCampo::rejectionMessage(Kind kind, const QString &value) const
 {
-    const QString &name = m_nombre;
+    // The value and the field's name between the kind's own words.
+    const auto mensaje = [&](const QString &inicio, const QString &medio, const QString &fin) {
+        return inicio + value + medio + m_nombre + fin;
+    };
+    const QString incorrecto = QStringLiteral("Valor incorrecto '");
+    const QString cierre = QStringLiteral("'");
     switch (kind) {
     case Kind::Txt:
-        return QStringLiteral("Intenta asignar un valor erróneo '") + value + QStringLiteral("' en un campo de texto '")
-               + name + QStringLiteral("'.");
-    case Kind::Num:
-        return QStringLiteral("Valor incorrecto '") + value + QStringLiteral("' para el campo numérico sin signo '")
-               + name + QStringLiteral("'");
-    case Kind::NumSigned:
-        return QStringLiteral("Valor incorrecto '") + value + QStringLiteral("' para campo numérico con signo '")
-               + name + QStringLiteral("'");
-    case Kind::NumN:
-        return QStringLiteral("Valor incorreco '") + value + QStringLiteral("' para campo tipo NUMN '") + name
-               + QStringLiteral("'");
-    case Kind::Dec3Signed:
-        return QStringLiteral("Valor incorrecto '") + value
-               + QStringLiteral("' para campo con 3 decimales y signo '") + name + QStringLiteral("'");
+        return mensaje(QStringLiteral("Intenta asignar un valor erróneo '"), QStringLiteral("' en un campo de texto '"),
+                       QStringLiteral("'."));
+    case Kind::Num: return mensaje(incorrecto, QStringLiteral("' para el campo numérico sin signo '"), cierre);
+    case Kind::NumSigned: return mensaje(incorrecto, QStringLiteral("' para campo numérico con signo '"), cierre);
+    case Kind::NumN: return mensaje(QStringLiteral("Valor incorreco '"), QStringLiteral("' para campo tipo NUMN '"), cierre);
+    case Kind::Dec3Signed: return mensaje(incorrecto, QStringLiteral("' para campo con 3 decimales y signo '"), cierre);
     case Kind::Dec3Unsigned:
-        return QStringLiteral("Valor incorrecto  '") + value
-               + QStringLiteral("' para campo con 3 decimales sin signo '") + name + QStringLiteral("'");
-    case Kind::Cent:
-        return QStringLiteral("Valor incorrecto '") + value
-               + QStringLiteral("' para campo en centieuros sin signo '") + name + QStringLiteral("'");
-    case Kind::CentSigned:
-        return QStringLiteral("Valor incorrecto '") + value
-               + QStringLiteral("' para campo en centieuros con signo '") + name + QStringLiteral("'");
-    case Kind::Cent3:
-        return QStringLiteral("Valor incorrecto '") + value
-               + QStringLiteral("' para campo en milieuros sin signo '") + name + QStringLiteral("'");
-    case Kind::Cent3Signed:
-        return QStringLiteral("Valor incorrecto '") + value
-               + QStringLiteral("' para campo en milieuros con signo '") + name + QStringLiteral("'");
+        return mensaje(QStringLiteral("Valor incorrecto  '"), QStringLiteral("' para campo con 3 decimales sin signo '"), cierre);
+    case Kind::Cent: return mensaje(incorrecto, QStringLiteral("' para campo en centieuros sin signo '"), cierre);
+    case Kind::CentSigned: return mensaje(incorrecto, QStringLiteral("' para campo en centieuros con signo '"), cierre);
+    case Kind::Cent3: return mensaje(incorrecto, QStringLiteral("' para campo en milieuros sin signo '"), cierre);
+    case Kind::Cent3Signed: return mensaje(incorrecto, QStringLiteral("' para campo en milieuros con signo '"), cierre);
     }
     return QString();
 }
