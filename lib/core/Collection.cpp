@@ -1,6 +1,103 @@
 #include "Collection.h"
 
 #include <algorithm>
+#include <array>
+#include <new>
+
+// ---- slot storage ----
+
+namespace {
+
+// Smaller blocks come and go through malloc's own lists; a thread keeps at most this many
+// larger ones, this much in all, the oldest given up first.
+constexpr size_t kPooledBytes = 64 * 1024;
+constexpr size_t kPoolBlocks = 16;
+constexpr size_t kPoolBytes = 16 * 1024 * 1024;
+
+class SlotPool {
+public:
+    ~SlotPool()
+    {
+        for (size_t i = 0; i < m_count; ++i)
+            ::operator delete(m_blocks[i].data);
+        m_count = 0;
+        closed() = true;
+    }
+    // Set once the thread's pool is gone: a collection destroyed later frees its own block.
+    static bool &closed()
+    {
+        thread_local bool gone = false;
+        return gone;
+    }
+
+    void *take(size_t bytes)
+    {
+        for (size_t i = m_count; i-- > 0;) {
+            if (m_blocks[i].bytes != bytes)
+                continue;
+            void *data = m_blocks[i].data;
+            std::move(m_blocks.begin() + std::ptrdiff_t(i) + 1, m_blocks.begin() + std::ptrdiff_t(m_count),
+                      m_blocks.begin() + std::ptrdiff_t(i));
+            --m_count;
+            m_held -= bytes;
+            return data;
+        }
+        return nullptr;
+    }
+
+    void keep(void *data, size_t bytes)
+    {
+        while (m_count > 0 && (m_count == kPoolBlocks || m_held + bytes > kPoolBytes)) {
+            ::operator delete(m_blocks[0].data);
+            m_held -= m_blocks[0].bytes;
+            std::move(m_blocks.begin() + 1, m_blocks.begin() + std::ptrdiff_t(m_count), m_blocks.begin());
+            --m_count;
+        }
+        m_blocks[m_count++] = Block{data, bytes};
+        m_held += bytes;
+    }
+
+private:
+    struct Block {
+        void *data;
+        size_t bytes;
+    };
+    std::array<Block, kPoolBlocks> m_blocks{};
+    size_t m_count = 0;
+    size_t m_held = 0;
+};
+
+SlotPool *slotPool()
+{
+    if (SlotPool::closed())
+        return nullptr;
+    thread_local SlotPool pool;
+    return &pool;
+}
+
+}  // namespace
+
+void *collectiondetail::allocateSlots(size_t bytes)
+{
+    if (bytes >= kPooledBytes && bytes <= kPoolBytes) {
+        if (SlotPool *pool = slotPool()) {
+            if (void *data = pool->take(bytes))
+                return data;
+        }
+    }
+    return ::operator new(bytes);
+}
+
+void collectiondetail::releaseSlots(void *block, size_t bytes) noexcept
+{
+    if (block && bytes >= kPooledBytes && bytes <= kPoolBytes) {
+        if (SlotPool *pool = slotPool()) {
+            pool->keep(block, bytes);
+            return;
+        }
+    }
+    ::operator delete(block);
+}
 
 // ---- CollectionData ----
 
@@ -153,6 +250,18 @@ size_t CollectionData::firstAliveFrom(size_t slot) const
     return slot;
 }
 
+void CollectionData::buildTree()
+{
+    // Each node counts the live slots of (i - lowbit(i), i]: its own, then passed on to its parent.
+    m_tree.assign(m_slots.size(), 0);
+    for (size_t i = 1; i <= m_tree.size(); ++i) {
+        m_tree[i - 1] += m_slots[i - 1].alive ? 1 : 0;
+        const size_t parent = i + (i & (~i + 1));
+        if (parent <= m_tree.size())
+            m_tree[parent - 1] += m_tree[i - 1];
+    }
+}
+
 void CollectionData::fenwickAdd(size_t slot, int delta)
 {
     for (size_t i = slot + 1; i <= m_tree.size(); i += i & (~i + 1))
@@ -174,8 +283,8 @@ size_t CollectionData::slotOfPosition(int position) const
     if (position == 1)
         return m_front;
     if (m_tree.empty()) {
-        if (size_t(m_alive) == m_slots.size())
-            return size_t(position - 1);  // no slot is dead
+        if (onlyFrontRemoved())
+            return m_front + size_t(position - 1);
         // Small, with removed slots not yet reused: count.
         int live = 0;
         for (size_t slot = 0; slot < m_slots.size(); ++slot)
@@ -203,8 +312,8 @@ int CollectionData::positionOfSlot(size_t slot) const
 {
     if (!m_tree.empty())
         return prefixCount(slot);
-    if (size_t(m_alive) == m_slots.size())
-        return int(slot) + 1;
+    if (onlyFrontRemoved())
+        return int(slot - m_front) + 1;
     return int(std::count_if(m_slots.begin(), m_slots.begin() + std::ptrdiff_t(slot) + 1,
                              [](const Slot &each) { return each.alive; }));
 }
@@ -296,7 +405,7 @@ void CollectionData::insertAt(int position, const Variant &item, const QString &
         return;
     }
     // Rare: rebuild the order around the new item.
-    std::vector<Slot> reordered;
+    std::vector<Slot, collectiondetail::SlotAllocator<Slot>> reordered;
     reordered.reserve(m_alive + 1);
     int live = 0;
     for (auto &slot : m_slots) {
@@ -329,17 +438,16 @@ void CollectionData::removeSlot(size_t slot)
     }
     if (!s.entry.key.isEmpty())
         indexRemove(slot);
-    if (m_tree.empty()) {
-        // The first dead slot: from now on positions need the tree. With every slot alive
-        // each node counts the lowbit of its index.
-        m_tree.resize(m_slots.size());
-        for (size_t i = 1; i <= m_tree.size(); ++i)
-            m_tree[i - 1] = int(i & (~i + 1));
-    }
+    // The front item taken out while only items before it were: positions still count from
+    // the front, without a tree. Any other removal needs the tree from then on.
+    const bool fromFront = m_tree.empty() && slot == m_front && onlyFrontRemoved();
+    if (m_tree.empty() && !fromFront)
+        buildTree();
     s.alive = false;
     s.signature = 0;
     s.entry.value = Variant();
-    fenwickAdd(slot, -1);
+    if (!fromFront)
+        fenwickAdd(slot, -1);
     --m_alive;
     ++m_counts.changes;
     ++m_counts.removals;
@@ -408,23 +516,21 @@ void CollectionData::reserve(size_t count)
 
 void CollectionData::rebuild()
 {
-    // The Fenwick tree exists exactly while some slot is dead; the key index holds every live
-    // key exactly when there are more slots than a scan serves.
+    // The Fenwick tree exists exactly while a live slot follows a dead one; the key index holds
+    // every live key exactly when there are more slots than a scan serves.
     const bool anyDead = size_t(std::count_if(m_slots.begin(), m_slots.end(), [](const Slot &each) {
                              return each.alive;
                          })) != m_slots.size();
-    m_tree.clear();
-    if (anyDead)
-        m_tree.assign(m_slots.size(), 0);
     std::fill(m_index.begin(), m_index.end(), KeyBucket{kFreeBucket, 0});
     m_indexed = 0;
     m_front = firstAliveFrom(0);
+    m_tree.clear();
+    if (anyDead && !onlyFrontRemoved())
+        buildTree();
     const bool indexed = m_slots.size() > kScanSlots;
     for (size_t slot = 0; slot < m_slots.size(); ++slot) {
         if (!m_slots[slot].alive)
             continue;
-        if (anyDead)
-            fenwickAdd(slot, 1);
         if (indexed && !m_slots[slot].entry.key.isEmpty())
             indexInsert(slot, indexHash(m_slots[slot].entry.key));
     }

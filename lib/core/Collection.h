@@ -27,6 +27,34 @@
 
 class CollectionData;
 
+namespace collectiondetail {
+
+// Room for the slots of a collection. A thread keeps the larger blocks it gives back, up to a
+// bound, and hands them out again for the same size while their pages are still mapped: a long
+// list filled and emptied over and over then neither faults its pages in again each time nor
+// has them cleared.
+void *allocateSlots(size_t bytes);
+void releaseSlots(void *block, size_t bytes) noexcept;
+
+template <class T>
+struct SlotAllocator {
+    using value_type = T;
+    SlotAllocator() = default;
+    template <class U>
+    SlotAllocator(const SlotAllocator<U> &) noexcept
+    {
+    }
+    T *allocate(size_t n) { return static_cast<T *>(allocateSlots(n * sizeof(T))); }
+    void deallocate(T *block, size_t n) noexcept { releaseSlots(block, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const SlotAllocator<U> &) const noexcept
+    {
+        return true;
+    }
+};
+
+}  // namespace collectiondetail
+
 class Collection {
 public:
     Collection();  // a new, empty collection
@@ -197,6 +225,9 @@ public:
     static FoldedKey fold(const QString &key) { return FoldedKey{key}; }
 
 private:
+    // Whether the only removed slots are those before m_front.
+    bool onlyFrontRemoved() const { return size_t(m_alive) == m_slots.size() - m_front; }
+    void buildTree();
     void fenwickAdd(size_t slot, int delta);
     int prefixCount(size_t slotInclusive) const;
     void rebuild();
@@ -213,8 +244,10 @@ private:
     void indexRemove(size_t slot);
     void indexReserve(size_t keys);
 
-    std::vector<Slot> m_slots;
-    std::vector<int> m_tree;  // Fenwick tree, 1-based over slots
+    std::vector<Slot, collectiondetail::SlotAllocator<Slot>> m_slots;
+    // Fenwick tree, 1-based over slots. A large collection has none while every removed slot
+    // lies before m_front (a list drained from the front): a position is counted from m_front.
+    std::vector<int> m_tree;
     std::vector<KeyBucket> m_index;  // a power of two of buckets, or none
     size_t m_indexed = 0;
     // The first live slot (slotCount() when none): a list drained from the front finds it

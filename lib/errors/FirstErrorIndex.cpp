@@ -5,6 +5,7 @@
 #include "clsRegError.h"
 
 #include <algorithm>
+#include <functional>
 
 using helpers::upperTrim;
 
@@ -56,14 +57,14 @@ void FirstErrorIndex::insert(const std::shared_ptr<clsRegError> &error, const Fi
         entry.campo = intern(keys.campo);
         ++m_countByType[entry.tipo];
         if (entry.ordered) {
-            m_objectsByType[entry.tipo].emplace(entry.objectOrder, rank);
-            m_fieldsByObject[fieldKey(entry)].emplace(entry.fieldOrder, rank);
-            m_errorsByField[errorKey(entry)].emplace(entry.errorOrder, rank);
+            push(m_objectsByType[entry.tipo], entry.objectOrder, rank);
+            push(m_fieldsByObject[fieldKey(entry)], entry.fieldOrder, rank);
+            push(m_errorsByField[errorKey(entry)], entry.errorOrder, rank);
         } else {
             ++m_unorderedByType[entry.tipo];
         }
     }
-    m_rankOf.emplace(error.get(), rank);
+    m_rankOf.insert(error.get(), rank);
     m_entries.push_back(std::move(entry));
     // Grow the tree by one node: it covers (i - lowbit(i), i], the new rank counted once.
     const int node = int(m_entries.size());
@@ -76,13 +77,16 @@ void FirstErrorIndex::erase(int64_t rank)
     Entry &entry = m_entries[size_t(rank)];
     if (!entry.error)
         return;
-    auto dropFrom = [rank](auto &sets, auto key, int64_t order) {
-        const auto set = sets.find(key);
-        if (set == sets.end())
+    m_rankOf.remove(entry.error.get());
+    entry.error.reset();
+    // Dead now: dropped from the top of its heaps, with any other dead pairs it uncovers.
+    auto dropFrom = [this](auto &heaps, auto key) {
+        const auto heap = heaps.find(key);
+        if (heap == heaps.end())
             return;
-        set->second.erase({order, rank});
-        if (set->second.empty())
-            sets.erase(set);
+        pruneTop(heap->second);
+        if (heap->second.empty())
+            heaps.erase(heap);
     };
     if (!entry.hasDefinition) {
         --m_missingDefinitions;
@@ -90,17 +94,29 @@ void FirstErrorIndex::erase(int64_t rank)
         if (--m_countByType[entry.tipo] == 0)
             m_countByType.erase(entry.tipo);
         if (entry.ordered) {
-            dropFrom(m_objectsByType, entry.tipo, entry.objectOrder);
-            dropFrom(m_fieldsByObject, fieldKey(entry), entry.fieldOrder);
-            dropFrom(m_errorsByField, errorKey(entry), entry.errorOrder);
+            dropFrom(m_objectsByType, entry.tipo);
+            dropFrom(m_fieldsByObject, fieldKey(entry));
+            dropFrom(m_errorsByField, errorKey(entry));
         } else if (--m_unorderedByType[entry.tipo] == 0) {
             m_unorderedByType.erase(entry.tipo);
         }
     }
-    m_rankOf.erase(entry.error.get());
-    entry.error.reset();
     countLive(rank, -1);
     --m_live;
+}
+
+void FirstErrorIndex::push(OrderHeap &heap, int64_t order, int64_t rank)
+{
+    heap.emplace_back(order, rank);
+    std::push_heap(heap.begin(), heap.end(), std::greater<>());
+}
+
+void FirstErrorIndex::pruneTop(OrderHeap &heap) const
+{
+    while (!heap.empty() && !m_entries[size_t(heap.front().second)].error) {
+        std::pop_heap(heap.begin(), heap.end(), std::greater<>());
+        heap.pop_back();
+    }
 }
 
 int FirstErrorIndex::livePosition(int64_t rank) const
@@ -139,8 +155,14 @@ int64_t FirstErrorIndex::rankAt(const Collection &errores, int position) const
 {
     const Variant *item = errores.at(position);
     const auto *object = item ? item->peek<std::shared_ptr<ObjectBase>>() : nullptr;
-    const auto rank = object ? m_rankOf.find(object->get()) : m_rankOf.end();
-    return rank == m_rankOf.end() ? -1 : rank->second;
+    return object ? m_rankOf.value(object->get(), -1) : -1;
+}
+
+bool FirstErrorIndex::holdsAt(const Collection &errores, int position, int64_t rank) const
+{
+    const Variant *item = errores.at(position);
+    const auto *object = item ? item->peek<std::shared_ptr<ObjectBase>>() : nullptr;
+    return object && object->get() == m_entries[size_t(rank)].error.get();
 }
 
 bool FirstErrorIndex::followRemovals(const Collection &errores, int remaining)
@@ -152,8 +174,8 @@ bool FirstErrorIndex::followRemovals(const Collection &errores, int remaining)
         // Only one item went and the order is kept: it was the one last asked for, at P, exactly
         // when P - 1 still holds the live error before it and P the one after it.
         const int asked = livePosition(m_asked);
-        const bool before = asked == 1 || rankAt(errores, asked - 1) == rankAtLivePosition(asked - 1);
-        const bool after = asked > remaining || rankAt(errores, asked) == rankAtLivePosition(asked + 1);
+        const bool before = asked == 1 || holdsAt(errores, asked - 1, rankAtLivePosition(asked - 1));
+        const bool after = asked > remaining || holdsAt(errores, asked, rankAtLivePosition(asked + 1));
         if (before && after) {
             erase(m_asked);
             return true;
@@ -216,8 +238,8 @@ bool FirstErrorIndex::follow(const Collection &errores, int appended, const clsG
     }
     const int kept = count - tail;
     for (const auto &error : added) {
-        const auto rank = m_rankOf.find(error.get());
-        if (rank == m_rankOf.end())
+        const auto rank = m_rankOf.constFind(error.get());
+        if (rank == m_rankOf.cend())
             continue;
         // Still among the kept ones as well: the same error twice, which the index cannot follow.
         int low = 1;
@@ -225,19 +247,19 @@ bool FirstErrorIndex::follow(const Collection &errores, int appended, const clsG
         while (low <= high) {
             const int middle = low + (high - low) / 2;
             const int64_t found = rankAt(errores, middle);
-            if (found < 0 || found == rank->second)
+            if (found < 0 || found == *rank)
                 return false;
-            if (found < rank->second)
+            if (found < *rank)
                 low = middle + 1;
             else
                 high = middle - 1;
         }
-        erase(rank->second);
+        erase(*rank);
     }
     if (!followRemovals(errores, kept))
         return false;
     for (const auto &error : added) {
-        if (m_rankOf.count(error.get()) != 0)
+        if (m_rankOf.contains(error.get()))
             return false;  // the same error twice
         insert(error, FirstErrorOrder::keysOf(*error, manager));
     }
@@ -256,7 +278,7 @@ void FirstErrorIndex::rebuild(const Collection &errores, const std::shared_ptr<c
         return;
     for (const auto &item : errores) {
         auto error = item.value.objectAs<clsRegError>();
-        if (!error || m_rankOf.count(error.get()) != 0) {
+        if (!error || m_rankOf.contains(error.get())) {
             clear();
             return;
         }
@@ -292,7 +314,7 @@ void FirstErrorIndex::noteAppended(const std::shared_ptr<clsRegError> &error, co
 {
     const Collection::ChangeCounts now = errores.changeCounts();
     if (!m_valid || !errores.sameAs(m_collection) || manager != m_manager || errores.count() != m_live + 1
-        || now.changes != m_seen.changes + 1 || now.appends != m_seen.appends + 1 || m_rankOf.count(error.get()) != 0) {
+        || now.changes != m_seen.changes + 1 || now.appends != m_seen.appends + 1 || m_rankOf.contains(error.get())) {
         m_valid = false;
         return;
     }
@@ -316,10 +338,11 @@ std::shared_ptr<clsRegError> FirstErrorIndex::first(const QString &tipo) const
     const auto objects = m_objectsByType.find(*id);
     if (objects == m_objectsByType.end() || objects->second.empty())
         return nullptr;
-    // Every ordered entry is in all three sets, so the two lookups below always find one.
-    const Entry &byObject = m_entries[size_t(objects->second.begin()->second)];
-    const Entry &byField = m_entries[size_t(m_fieldsByObject.at(fieldKey(byObject)).begin()->second)];
-    return m_entries[size_t(m_errorsByField.at(errorKey(byField)).begin()->second)].error;
+    // Every live ordered entry is in all three heaps and every top is live, so the two lookups
+    // below always find one.
+    const Entry &byObject = m_entries[size_t(objects->second.front().second)];
+    const Entry &byField = m_entries[size_t(m_fieldsByObject.at(fieldKey(byObject)).front().second)];
+    return m_entries[size_t(m_errorsByField.at(errorKey(byField)).front().second)].error;
 }
 
 int FirstErrorIndex::count(const QString &tipo) const
@@ -343,9 +366,9 @@ int FirstErrorIndex::countNormalised(const QString &normalisedTipo) const
 
 int FirstErrorIndex::position(const ObjectBase *error) const
 {
-    const auto target = m_rankOf.find(error);
-    if (target == m_rankOf.end())
+    const auto target = m_rankOf.constFind(error);
+    if (target == m_rankOf.cend())
         return 0;
-    m_asked = target->second;
-    return livePosition(target->second);
+    m_asked = *target;
+    return livePosition(*target);
 }

@@ -19,6 +19,9 @@
 //  - colErrores replaced, or a manager replaced or loaded again (its generation changes),
 //    rebuilds it too.
 //
+// The three orders are kept as heaps of plain pairs: registering tens of thousands of errors
+// then costs a few moves within a vector each, not a tree node apiece.
+//
 // Positions come from a Fenwick tree over the registration order, so that handing out a
 // position and following a removal cost O(log² n) at most.
 //
@@ -32,7 +35,6 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -80,7 +82,11 @@ private:
         bool hasDefinition = false;
         bool ordered = false;  // object and field orders found
     };
-    using OrderSet = std::set<std::pair<int64_t, int64_t>>;  // (order, rank)
+    // (order, rank) of the errors of one group, as a binary heap whose top is the least pair.
+    // An error taken out stays in its heaps until it reaches the top, where it is dropped at
+    // once: every top is a live error. Ranks are never reused, so a dead pair is never taken
+    // for a live one.
+    using OrderHeap = std::vector<std::pair<int64_t, int64_t>>;
 
     void rebuild(const Collection &errores, const std::shared_ptr<clsGestorErrores> &manager);
     // Live errors registered before `rank`, plus one: its position while colErrores holds
@@ -98,9 +104,14 @@ private:
     bool follow(const Collection &errores, int appended, const clsGestorErrores &manager);
     // The rank of the error at a position of the collection, -1 when it is none known here.
     int64_t rankAt(const Collection &errores, int position) const;
+    // Whether the collection holds the live error of `rank` at a position.
+    bool holdsAt(const Collection &errores, int position, int64_t rank) const;
     void clear();
     void insert(const std::shared_ptr<clsRegError> &error, const FirstErrorOrder::Keys &keys);
     void erase(int64_t rank);
+    static void push(OrderHeap &heap, int64_t order, int64_t rank);
+    // Drops the dead pairs at the top of a heap.
+    void pruneTop(OrderHeap &heap) const;
     NameId intern(const QString &name);
     static uint64_t fieldKey(const Entry &entry) { return (uint64_t(entry.tipo) << 32) | entry.objeto; }
     static uint64_t errorKey(const Entry &entry)
@@ -122,10 +133,10 @@ private:
     QStringList m_typeNames;                                   // by id, for type words only
     std::vector<Entry> m_entries;                              // by rank (registration order)
     std::vector<int> m_liveTree = std::vector<int>(1, 0);     // Fenwick tree of live ranks, 1-based
-    std::unordered_map<const ObjectBase *, int64_t> m_rankOf;  // live errors by identity
-    std::unordered_map<NameId, OrderSet> m_objectsByType;      // (object order, rank)
-    std::unordered_map<uint64_t, OrderSet> m_fieldsByObject;   // (field order, rank)
-    std::unordered_map<uint64_t, OrderSet> m_errorsByField;    // (error order, rank)
+    QHash<const ObjectBase *, int64_t> m_rankOf;               // live errors by identity
+    std::unordered_map<NameId, OrderHeap> m_objectsByType;      // (object order, rank)
+    std::unordered_map<uint64_t, OrderHeap> m_fieldsByObject;   // (field order, rank)
+    std::unordered_map<uint64_t, OrderHeap> m_errorsByField;    // (error order, rank)
     std::unordered_map<NameId, int> m_countByType;
     std::unordered_map<NameId, int> m_unorderedByType;
     int m_missingDefinitions = 0;

@@ -306,3 +306,57 @@ TEST(Collection, SmallAndLargeCollectionsAgreeWithAPlainList)
         }
     }
 }
+
+// A large list taken from the front keeps counting positions from its first item; any other
+// change after that must agree with a plain list: a removal inside, an insertion, a move to the
+// end, a key lookup. Every round fills the list again, two at a time, so storage given back by
+// one round serves the next without either list seeing the other's items.
+TEST(Collection, ALargeListTakenFromTheFrontThenChangedElsewhereAgreesWithAPlainList)
+{
+    const int n = 3000;
+    for (const int taken : {1, 40, 1400, 1600, 2999}) {
+        SCOPED_TRACE(taken);
+        for (int round = 0; round < 2; ++round) {
+            Collection lists[2];
+            std::vector<std::pair<QString, int>> models[2];
+            for (int i = 0; i < n; ++i) {
+                for (int which = 0; which < 2; ++which) {
+                    const int value = which * 100000 + round * 10000 + i;
+                    const QString key = QStringLiteral("k%1").arg(value);
+                    lists[which].add(value, key);
+                    models[which].push_back({key, value});
+                }
+            }
+            Collection &c = lists[round];
+            auto &model = models[round];
+            for (int i = 0; i < taken; ++i) {
+                ASSERT_TRUE(c.removeAt(1));
+                model.erase(model.begin());
+            }
+            const auto agree = [&](const char *after) {
+                ASSERT_EQ(c.count(), int(model.size())) << after;
+                for (size_t i = 0; i < model.size(); ++i) {
+                    ASSERT_EQ(c.item(int(i) + 1).toLong(), model[i].second) << after << " at " << i + 1;
+                    ASSERT_EQ(c.indexOf(model[i].first), int(i) + 1) << after;
+                }
+            };
+            agree("taken from the front");
+            const int middle = 1 + int(model.size()) / 2;
+            ASSERT_TRUE(c.removeAt(middle));
+            model.erase(model.begin() + middle - 1);
+            agree("a removal inside");
+            if (!model.empty()) {
+                c.addBefore(-1, QStringLiteral("nuevo"), 1);
+                model.insert(model.begin(), {QStringLiteral("nuevo"), -1});
+                ASSERT_TRUE(c.moveToEnd(model[1].first, -2));
+                model.push_back({model[1].first, -2});
+                model.erase(model.begin() + 1);
+                agree("an insertion and a move");
+            }
+            const auto &other = models[1 - round];
+            ASSERT_EQ(lists[1 - round].count(), n);
+            for (int i = 0; i < n; i += 97)
+                ASSERT_EQ(lists[1 - round].item(i + 1).toLong(), other[size_t(i)].second);
+        }
+    }
+}

@@ -622,3 +622,33 @@ TEST_F(ErrorListTest, AnswersFollowEveryChangeACallerMakesToTheCollection)
     }
     EXPECT_TRUE(m_boxes->shown().isEmpty()) << m_boxes->texts().join(u'|').toStdString();
 }
+
+// Equal orders at every step of the rule (two objects, two fields, two error definitions):
+// each tie goes to the earlier registration, after every removal.
+TEST_F(ErrorListTest, TiedOrdersGoToTheEarlierRegistrationAtEveryStep)
+{
+    const auto tied = manager(database(QString::fromUtf8(kEmptyTables) + QStringLiteral(R"(
+INSERT INTO LISTA_ERRORES VALUES (40, 'Primero', 'Lehena', 'GRAVE', 5);
+INSERT INTO LISTA_ERRORES VALUES (41, 'Segundo', 'Bigarrena', 'GRAVE', 5);
+INSERT INTO LISTA_ERRORES VALUES (42, 'Tercero', 'Hirugarrena', 'GRAVE', 3);
+INSERT INTO LISTA_ERRORES VALUES (9999, 'Error no definido', 'Definitu gabeko akatsa', 'GRAVE', 0);
+INSERT INTO MAESTRO_OBJETOS VALUES ('ALFA', 'Alfa', 'Alfa', 1);
+INSERT INTO MAESTRO_OBJETOS VALUES ('BETA', 'Beta', 'Beta', 1);
+INSERT INTO OBJETOS VALUES ('ALFA', 'X', 2, 'STR', 'Equis', 'Ixa');
+INSERT INTO OBJETOS VALUES ('ALFA', 'Y', 1, 'STR', 'Ye', 'Ye');
+INSERT INTO OBJETOS VALUES ('BETA', 'X', 1, 'STR', 'Equis', 'Ixa');
+)"), QStringLiteral("empates.mdb")));
+    const auto own = tied->objCrearListaErrores();
+    registerAll(*own, {{40, "BETA", "X"}, {41, "ALFA", "X"}, {42, "ALFA", "X"}, {40, "ALFA", "Y"},
+                       {41, "ALFA", "Y"}, {42, "BETA", "X"}, {41, "BETA", "X"}});
+    m_boxes->clear();
+    const QStringList expected{"42 BETA.X", "40 BETA.X", "40 ALFA.Y", "41 ALFA.Y", "42 ALFA.X", "41 ALFA.X", "41 BETA.X"};
+    QStringList drained;
+    Collection errores = own->colErrores();
+    while (const auto first = own->objPrimerError()) {
+        ASSERT_EQ(first, naiveFirst(errores, *tied, QStringLiteral("GRAVE")));
+        drained << describe(first);
+        errores.removeAt(own->lngPosicionRegistro(first));
+    }
+    EXPECT_EQ(drained, expected);
+}
