@@ -304,6 +304,17 @@ bool clsB64::booDecodificarFichero(const QString &p_strFicB64, const QString &p_
         return false;
     QByteArray arrastre;  // 0 to 3 characters carried to the next block
     qint64 posicionBloque = 0;  // 0-based position of the block in the file
+    // Decodes whole characters checked already and writes their bytes.
+    const auto escribirDecodificado = [&](const QByteArray &p_texto) {
+        QByteArray bytes;
+        qint64 mala = -1;
+        decodificar(p_texto, bytes, mala);
+        if (destino.write(bytes) != bytes.size()) {
+            anotarError(operacion, destino.errorString());
+            return false;
+        }
+        return true;
+    };
     while (true) {
         const QByteArray bloque = origen.read(kBloqueDecodificar);
         if (bloque.isEmpty()) {
@@ -328,23 +339,11 @@ bool clsB64::booDecodificarFichero(const QString &p_strFicB64, const QString &p_
         const qsizetype entero = texto.size() / 4 * 4;
         arrastre = texto.mid(entero);
         texto.truncate(entero);
-        QByteArray bytes;
-        qint64 mala = -1;
-        decodificar(texto, bytes, mala);
-        if (destino.write(bytes) != bytes.size()) {
-            anotarError(operacion, destino.errorString());
+        if (!escribirDecodificado(texto))
             return false;
-        }
     }
-    if (!arrastre.isEmpty()) {
-        QByteArray bytes;
-        qint64 mala = -1;
-        decodificar(arrastre, bytes, mala);
-        if (destino.write(bytes) != bytes.size()) {
-            anotarError(operacion, destino.errorString());
-            return false;
-        }
-    }
+    if (!arrastre.isEmpty() && !escribirDecodificado(arrastre))
+        return false;
     if (!destino.flush()) {
         anotarError(operacion, destino.errorString());
         return false;

@@ -49,6 +49,19 @@ protected:
                 out << entry.value.toString();
         return out;
     }
+    // A package's list of pairs (pictures: CODIGO, FICHERO; variables: NOMBRE, VALOR), one item
+    // with the two keys a pair.
+    static Collection items(const QList<std::pair<QString, QString>> &pairs, const QString &first, const QString &second)
+    {
+        Collection out;
+        for (const auto &[a, b] : pairs) {
+            Collection item;
+            item.add(a, first);
+            item.add(b, second);
+            out.add(item);
+        }
+        return out;
+    }
     static QStringList errorLines(const std::optional<Collection> &log)
     {
         return lines(log).filter(QRegularExpression(QStringLiteral("^\\[ERR\\]")));

@@ -96,20 +96,8 @@ protected:
                          const QList<std::pair<QString, QString>> &variables = {})
     {
         const QString rimFile = write(QStringLiteral("in/%1.rim").arg(name), (rim.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
-        Collection wmf;
-        for (const auto &[code, file] : pictures) {
-            Collection item;
-            item.add(code, QStringLiteral("CODIGO"));
-            item.add(file, QStringLiteral("FICHERO"));
-            wmf.add(item);
-        }
-        Collection vars;
-        for (const auto &[nombre, valor] : variables) {
-            Collection item;
-            item.add(nombre, QStringLiteral("NOMBRE"));
-            item.add(valor, QStringLiteral("VALOR"));
-            vars.add(item);
-        }
+        const Collection wmf = items(pictures, QStringLiteral("CODIGO"), QStringLiteral("FICHERO"));
+        const Collection vars = items(variables, QStringLiteral("NOMBRE"), QStringLiteral("VALOR"));
         clsFicIMP writer;
         std::optional<Collection> log;
         QString packageFile = path(QStringLiteral("in/%1.pkg").arg(name));

@@ -36,17 +36,6 @@ protected:
         EXPECT_TRUE(file->booCargarFormato(*m_db, m_log, table)) << lines(m_log).join('\n').toStdString();
         return file;
     }
-    static Collection items(const QList<std::pair<QString, QString>> &pairs, const QString &first, const QString &second)
-    {
-        Collection out;
-        for (const auto &[a, b] : pairs) {
-            Collection item;
-            item.add(a, first);
-            item.add(b, second);
-            out.add(item);
-        }
-        return out;
-    }
     // Saves a package of the pictures (code, bytes) and variables; answers its path.
     QString save(const QList<std::pair<QString, QByteArray>> &pictures, const QList<std::pair<QString, QString>> &variables,
                  const QByteArray &rim, int rimCount, bool withVariables = true)

@@ -217,24 +217,34 @@ QString descripcionPais(const QString &p_strCodigo, const QString &p_strIdioma)
     return descripcion.toUpper();
 }
 
-QString descripcionClave(const QString &p_strCodigo, const QString &p_strIdioma)
+namespace {
+
+using BusquedaCodigo = bool (clsGestorValidar349::*)(const Collection &, QString &, bool &, const QString &, QString &,
+                                                     bool);
+
+// The description of a code in one of the read lists, upper-cased; empty when the list lacks it.
+QString descripcionEncontrada(BusquedaCodigo p_buscar, const QString &p_strLista, const QString &p_strCodigo,
+                              const QString &p_strIdioma)
 {
     QString descripcion;
     QString codigo = p_strCodigo;
     bool encontrado = false;
-    validador().booRecuperarCodClaveOperacion(lista(QStringLiteral("CLAVES")), descripcion, encontrado, p_strIdioma,
-                                              codigo, true);
+    (validador().*p_buscar)(lista(p_strLista), descripcion, encontrado, p_strIdioma, codigo, true);
     return encontrado ? descripcion.toUpper() : QString();
+}
+
+}  // namespace
+
+QString descripcionClave(const QString &p_strCodigo, const QString &p_strIdioma)
+{
+    return descripcionEncontrada(&clsGestorValidar349::booRecuperarCodClaveOperacion, QStringLiteral("CLAVES"), p_strCodigo,
+                                 p_strIdioma);
 }
 
 QString descripcionPeriodo(const QString &p_strCodigo, const QString &p_strIdioma)
 {
-    QString descripcion;
-    QString codigo = p_strCodigo;
-    bool encontrado = false;
-    validador().booRecuperarCodPeriodo(lista(QStringLiteral("PERIODOS")), descripcion, encontrado, p_strIdioma,
-                                       codigo, true);
-    return encontrado ? descripcion.toUpper() : QString();
+    return descripcionEncontrada(&clsGestorValidar349::booRecuperarCodPeriodo, QStringLiteral("PERIODOS"), p_strCodigo,
+                                 p_strIdioma);
 }
 
 namespace {
