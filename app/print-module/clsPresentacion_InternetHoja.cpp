@@ -59,17 +59,18 @@ bool clsPresentacion::booImprimirHojaInternet(ClsProcesadorImpresion &p_objProce
     QString impresora, ruta, ajustada, version;
     paso([&] {
         impresora = objGestorParametros->strParametro(QStringLiteral("IMPRESORA"));
-        ruta = objGestorParametros->strParametro(QStringLiteral("F_INTERNET"));
+        // The path of the file the builder wrote: without its surrounding blanks, which would
+        // otherwise take places of the shortened path's width.
+        ruta = objGestorParametros->strParametro(QStringLiteral("F_INTERNET")).trimmed();
     });
     paso([&] {
         ajustada = strAcortarRuta(ruta, objGestorObjetos->lngNumero(kInternet, QStringLiteral("XML_NOM_FIC_AJUSTADO")));
     });
     paso([&] { version = strVersionFormulario(); });
-    // The file the builder wrote: the path as given, without its surrounding blanks.
-    const QFileInfo fichero(ruta.trimmed());
+    const QFileInfo fichero(ruta);
     auto exigirFichero = [&] {
         if (!fichero.isFile())
-            throw RunError(53, QStringLiteral("No se encuentra el fichero ") + ruta.trimmed());
+            throw RunError(53, QStringLiteral("No se encuentra el fichero ") + ruta);
     };
     paso([&] { asignar(QStringLiteral("XML_FIC_NOM"), ruta); });
     paso([&] { asignar(QStringLiteral("XML_NOM_FIC_AJUSTADO"), ajustada); });

@@ -1,15 +1,22 @@
 #pragma once
-// Printed sheets read back as their reader would: the pages of a PDF file, and the PDF417
-// symbols of a page 34902 rendered at 300 dpi and read with an independent reader.
+// Printed sheets read back as their reader would: the pages of a PDF file, the words of a page
+// in the boxes of their fields, and the PDF417 symbols of a page 34902 rendered at 300 dpi and
+// read with an independent reader.
 #include "BarcodeReading.h"
+#include "StorageEngine.h"
+
+#include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QList>
 #include <QProcess>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QString>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -102,6 +109,79 @@ inline double distanciaAFormulario(const QString &pdf, int pagina, const QString
             suma += std::abs(int(a[x]) - int(b[x]));
     }
     return suma / (double(hoja.width()) * hoja.height());
+}
+
+// A word of a PDF page as a reader finds it, its box in twips from the sheet's corner.
+struct Palabra {
+    QString texto;
+    QRectF caja;
+};
+
+inline QList<Palabra> palabrasPagina(const QString &pdf, int pagina)
+{
+    QProcess proceso;
+    proceso.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(pagina),
+                                                QStringLiteral("-l"), QString::number(pagina), pdf, QStringLiteral("-")});
+    proceso.waitForFinished(60000);
+    const QString html = QString::fromUtf8(proceso.readAllStandardOutput());
+    static const QRegularExpression palabra(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QList<Palabra> resultado;
+    for (auto it = palabra.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        QString texto = m.captured(5);
+        texto.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+        texto.replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        resultado.append({texto, QRectF(QPointF(m.captured(1).toDouble() * 20, m.captured(2).toDouble() * 20),
+                                        QPointF(m.captured(3).toDouble() * 20, m.captured(4).toDouble() * 20))});
+    }
+    return resultado;
+}
+
+// One character of the forms' fixed-pitch 8-point font, in twips.
+constexpr double kCaracter = 96;
+
+// Whether `valor` is printed in the box of field `contador` of page `pagina` as the read
+// database defines it: its words in a row, starting (left-aligned), ending (right-aligned) or
+// centred within a character of where the field's width puts it, on the field's line.
+inline testing::AssertionResult enSuCaja(const QList<Palabra> &palabras, platform::Database &base, const QString &pagina,
+                                  int contador, const QString &valor)
+{
+    platform::RowReader fila = base.read(QStringLiteral("SELECT PX, PY, NUM, ALINEACION FROM MI_DEFIMP_CAMPOS WHERE "
+                                                        "ID_DOCUMENTO = 349 AND ID_PAGINA = %1 AND CONTADORPARTIDA = %2")
+                                             .arg(pagina)
+                                             .arg(contador));
+    if (!fila.next())
+        return testing::AssertionFailure() << "no field " << contador << " on page " << pagina.toStdString();
+    const double x = fila.text(0).toDouble(), y = fila.text(1).toDouble(), ancho = fila.text(2).toDouble() * kCaracter;
+    const QString alineacion = fila.text(3).trimmed().toUpper();
+    const QStringList partes = valor.split(u' ', Qt::SkipEmptyParts);
+    QStringList encontrados;  // where the value is, when not in its box
+    for (qsizetype i = 0; i + partes.size() <= palabras.size(); ++i) {
+        bool iguales = true;
+        QRectF caja;
+        for (qsizetype j = 0; j < partes.size() && iguales; ++j) {
+            iguales = palabras[i + j].texto == partes[j];
+            caja = j == 0 ? palabras[i].caja : caja.united(palabras[i + j].caja);
+        }
+        if (!iguales)
+            continue;
+        const double donde = alineacion == u"D" ? caja.right() - (x + ancho)
+                             : alineacion == u"C" ? caja.center().x() - (x + ancho / 2)
+                                                 : caja.left() - x;
+        if (std::abs(donde) <= kCaracter && caja.top() >= y - kCaracter && caja.bottom() <= y + 2 * kCaracter + 100)
+            return testing::AssertionSuccess();
+        encontrados << QStringLiteral("(%1, %2)-(%3, %4)").arg(caja.left()).arg(caja.top()).arg(caja.right()).arg(caja.bottom());
+    }
+    if (!encontrados.isEmpty())
+        return testing::AssertionFailure() << valor.toStdString() << " of field " << contador << " (" << x << ", " << y
+                                           << ", " << alineacion.toStdString() << ") found only at "
+                                           << encontrados.join(u' ').toStdString();
+    QStringList textos;
+    for (const Palabra &p : palabras)
+        textos << p.texto;
+    return testing::AssertionFailure() << valor.toStdString() << " is not on page " << pagina.toStdString() << ": "
+                                       << textos.join(u' ').toStdString();
 }
 
 }  // namespace hojas
