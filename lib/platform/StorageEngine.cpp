@@ -39,6 +39,7 @@ namespace {
 const bool kSqliteConfigured = [] {
     sqlite3_config(SQLITE_CONFIG_MULTITHREAD);
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    installStorageMemory();
     return true;
 }();
 

@@ -11,6 +11,10 @@
 
 namespace platform {
 
+// Gives SQLite its memory from per-size free lists (StorageMemory.cpp); false when SQLite was
+// already in use, and then keeps its own.
+bool installStorageMemory();
+
 [[noreturn]] void throwEngineError(int number, const QString &argument = QString(), const QString &detail = QString());
 
 // One value of a row, as SQLite stored it.
