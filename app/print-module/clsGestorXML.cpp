@@ -17,6 +17,10 @@
 #include <cstring>
 #include <sys/stat.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zhm {
 
 namespace {
@@ -34,13 +38,18 @@ bool booTextoValido(QStringView p_strTexto)
     const char16_t *c = p_strTexto.utf16();
     const qsizetype n = p_strTexto.size();
     qsizetype i = 0;
-    for (; i + 32 <= n; i += 32) {
-        bool fuera = false;
-        for (int k = 0; k < 32; ++k)
-            fuera |= char16_t(c[i + k] - 0x20) >= char16_t(0xD800 - 0x20);
-        if (fuera)
+#if defined(__SSE2__)
+    // Eight at a time: c - 0x20 below 0xD800 - 0x20, compared unsigned by flipping the sign bit.
+    const __m128i blanco = _mm_set1_epi16(0x20);
+    const __m128i signo = _mm_set1_epi16(short(0x8000));
+    const __m128i tope = _mm_set1_epi16(short((0xD800 - 0x20) ^ 0x8000));
+    for (; i + 8 <= n; i += 8) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(c + i));
+        v = _mm_xor_si128(_mm_sub_epi16(v, blanco), signo);
+        if (_mm_movemask_epi8(_mm_cmplt_epi16(v, tope)) != 0xFFFF)
             break;
     }
+#endif
     for (; i < n; ++i) {
         const char16_t u = c[i];
         if (u >= 0x20 && u < 0xD800)

@@ -369,6 +369,14 @@ TEST_F(clsGestorXMLTest, RefusalsLeaveNothingNewAndAnOlderFileAsItWas)
              return anterior;
          },
          1},
+        {"lone surrogate deep in a long record", "E1",
+         [&](clsGestorXML &gestor) {
+             gestor.AgregarDocumento(valores({{1, QStringLiteral("A48000002")}}), Collection(),
+                                     {QStringLiteral("2349").leftJustified(300, u' ') + QChar(0xDC00) + QStringLiteral("x")},
+                                     false, m_caratulas, 1);
+             return anterior;
+         },
+         1},
         {"empty header key", "E1",
          [&](clsGestorXML &gestor) {
              agregarTres(gestor);
