@@ -10,10 +10,16 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
-#include <QXmlStreamWriter>
+#include <QStringEncoder>
 
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zhm {
 
@@ -25,24 +31,57 @@ const QString kOtro = QStringLiteral("E9");
 const QString kFormato = QStringLiteral("101");
 const QStringList kClavesCabecera = {QStringLiteral("K_24"), QStringLiteral("K_25"), QStringLiteral("K_26")};
 
-// XML 1.0 characters, less the line breaks: every value and record is one line.
-bool booTextoValido(const QString &p_strTexto)
+// XML 1.0 characters, less the line breaks: every value and record is one line. Blocks of
+// plain characters (blank to the surrogates) are passed over whole; the rest one by one.
+bool booTextoValido(QStringView p_strTexto)
 {
+    const char16_t *c = p_strTexto.utf16();
     const qsizetype n = p_strTexto.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = p_strTexto.at(i).unicode();
-        if (c < 0x20 && c != u'\t')
-            return false;
-        if (c >= 0xD800 && c <= 0xDBFF) {
-            if (i + 1 >= n || !p_strTexto.at(i + 1).isLowSurrogate())
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight at a time: c - 0x20 below 0xD800 - 0x20, compared unsigned by flipping the sign bit.
+    const __m128i blanco = _mm_set1_epi16(0x20);
+    const __m128i signo = _mm_set1_epi16(short(0x8000));
+    const __m128i tope = _mm_set1_epi16(short((0xD800 - 0x20) ^ 0x8000));
+    for (; i + 8 <= n; i += 8) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(c + i));
+        v = _mm_xor_si128(_mm_sub_epi16(v, blanco), signo);
+        if (_mm_movemask_epi8(_mm_cmplt_epi16(v, tope)) != 0xFFFF)
+            break;
+    }
+#endif
+    for (; i < n; ++i) {
+        const char16_t u = c[i];
+        if (u >= 0x20 && u < 0xD800)
+            continue;
+        if (u < 0x20) {
+            if (u != u'\t')
+                return false;
+            continue;
+        }
+        if (u <= 0xDBFF) {
+            if (i + 1 >= n || c[i + 1] < 0xDC00 || c[i + 1] > 0xDFFF)
                 return false;
             ++i;
             continue;
         }
-        if ((c >= 0xDC00 && c <= 0xDFFF) || c == 0xFFFE || c == 0xFFFF)
+        if (u <= 0xDFFF || u == 0xFFFE || u == 0xFFFF)
             return false;
     }
     return true;
+}
+
+// Appends p_strTexto in UTF-8 and a line feed, growing p_destino by doubling.
+void AgregarLinea(QByteArray &p_destino, QStringView p_strTexto, QStringEncoder &p_utf8)
+{
+    const qsizetype antes = p_destino.size();
+    const qsizetype maximo = antes + p_utf8.requiredSpace(p_strTexto.size()) + 1;
+    if (maximo > p_destino.capacity())
+        p_destino.reserve(std::max(maximo, 2 * p_destino.capacity()));
+    p_destino.resize(maximo);
+    char *fin = p_utf8.appendToBuffer(p_destino.data() + antes, p_strTexto);
+    *fin++ = '\n';
+    p_destino.resize(fin - p_destino.constData());
 }
 
 bool booNombreXML(const QString &p_strNombre)
@@ -76,6 +115,150 @@ struct Rechazo {
     QString codigo;
     QString motivo;
 };
+
+// The entry's text, escaped as an XML writer escapes it (&lt; &gt; &amp; &quot; always; a tab,
+// line feed or carriage return as a character reference inside an attribute), gathered in one
+// block and written to the file a block at a time.
+class EscritorXML {
+public:
+    explicit EscritorXML(QFile &p_fichero) : m_fichero(p_fichero), m_bloque(kBloque, Qt::Uninitialized) {}
+
+    bool booError() const { return m_error; }
+
+    void literal(QByteArrayView p_texto)
+    {
+        char *destino = reservar(p_texto.size());
+        std::memcpy(destino, p_texto.data(), size_t(p_texto.size()));
+        m_usado += p_texto.size();
+    }
+    void numero(qint64 p_numero)
+    {
+        char *destino = reservar(24);
+        m_usado = std::to_chars(destino, destino + 24, p_numero).ptr - m_bloque.data();
+    }
+    // UTF-16 text, as element content or as an attribute's value.
+    void texto(QStringView p_texto, bool p_booAtributo)
+    {
+        const char16_t *tramo = p_texto.utf16();
+        const char16_t *fin = tramo + p_texto.size();
+        for (const char16_t *c = tramo; c < fin; ++c) {
+            if (*c >= 0x80)
+                continue;
+            const QByteArrayView sustituto = sustitucion(char(*c), p_booAtributo);
+            if (sustituto.isNull())
+                continue;
+            codificar(QStringView(tramo, c));
+            literal(sustituto);
+            tramo = c + 1;
+        }
+        codificar(QStringView(tramo, fin));
+    }
+    // UTF-8 text already checked, as element content.
+    void textoUtf8(QByteArrayView p_texto)
+    {
+        const char *tramo = p_texto.data();
+        const char *fin = tramo + p_texto.size();
+        for (const char *c = tramo; c < fin; ++c) {
+            // Eight bytes at a time while none of them needs escaping.
+            while (fin - c >= 8 && !booHayEspecial(c))
+                c += 8;
+            if (c == fin)
+                break;
+            if (!especial(*c))
+                continue;
+            literal(QByteArrayView(tramo, c));
+            literal(sustitucion(*c, false));
+            tramo = c + 1;
+        }
+        literal(QByteArrayView(tramo, fin));
+    }
+    // An attribute ` name="value"`.
+    void atributo(QByteArrayView p_nombre, QStringView p_valor)
+    {
+        literal(" ");
+        literal(p_nombre);
+        literal("=\"");
+        texto(p_valor, true);
+        literal("\"");
+    }
+    bool booVaciar()
+    {
+        if (m_usado > 0 && m_fichero.write(m_bloque.constData(), m_usado) != m_usado)
+            m_error = true;
+        m_usado = 0;
+        return !m_error;
+    }
+
+private:
+    static constexpr qsizetype kBloque = 1 << 20;
+
+    static bool especial(char p_c) { return p_c == '<' || p_c == '>' || p_c == '&' || p_c == '"'; }
+    // Whether one of the eight bytes at p_c is one that needs escaping (a byte equal to one
+    // of the four makes a zero byte in its XOR, which the usual bit trick finds).
+    static bool booHayEspecial(const char *p_c)
+    {
+        constexpr quint64 kUnos = 0x0101010101010101ULL;
+        constexpr quint64 kAltos = 0x8080808080808080ULL;
+        quint64 v;
+        std::memcpy(&v, p_c, 8);
+        auto cero = [&](quint64 x) { return (x - kUnos) & ~x & kAltos; };
+        return (cero(v ^ (kUnos * '<')) | cero(v ^ (kUnos * '>')) | cero(v ^ (kUnos * '&')) | cero(v ^ (kUnos * '"'))) != 0;
+    }
+    static QByteArrayView sustitucion(char p_c, bool p_booAtributo)
+    {
+        switch (p_c) {
+        case '<': return "&lt;";
+        case '>': return "&gt;";
+        case '&': return "&amp;";
+        case '"': return "&quot;";
+        case '\t': return p_booAtributo ? QByteArrayView("&#9;") : QByteArrayView();
+        case '\n': return p_booAtributo ? QByteArrayView("&#10;") : QByteArrayView();
+        case '\r': return p_booAtributo ? QByteArrayView("&#13;") : QByteArrayView();
+        default: return QByteArrayView();
+        }
+    }
+    void codificar(QStringView p_tramo)
+    {
+        if (p_tramo.isEmpty())
+            return;
+        char *destino = reservar(m_utf8.requiredSpace(p_tramo.size()));
+        m_usado = m_utf8.appendToBuffer(destino, p_tramo) - m_bloque.data();
+    }
+    // Room for p_n more bytes; the block grows only for a text longer than itself.
+    char *reservar(qsizetype p_n)
+    {
+        if (m_usado + p_n > m_bloque.size()) {
+            booVaciar();
+            if (p_n > m_bloque.size())
+                m_bloque.resize(p_n);
+        }
+        return m_bloque.data() + m_usado;
+    }
+
+    QFile &m_fichero;
+    QByteArray m_bloque;
+    qsizetype m_usado = 0;
+    QStringEncoder m_utf8{QStringEncoder::Utf8};
+    bool m_error = false;
+};
+
+// The SUBREG lines of p_lineas (UTF-8 records, each ending in a line feed).
+void EscribirRegistros(EscritorXML &p_xml, QByteArrayView p_lineas, qint64 &p_orden)
+{
+    const char *linea = p_lineas.data();
+    const char *fin = linea + p_lineas.size();
+    while (linea < fin) {
+        const char *salto = static_cast<const char *>(std::memchr(linea, '\n', size_t(fin - linea)));
+        if (!salto)
+            salto = fin;
+        p_xml.literal("<SUBREG ORDEN=\"");
+        p_xml.numero(++p_orden);
+        p_xml.literal("\">");
+        p_xml.textoUtf8(QByteArrayView(linea, salto));
+        p_xml.literal("</SUBREG>\n");
+        linea = salto + 1;
+    }
+}
 
 }  // namespace
 
@@ -180,6 +363,14 @@ void clsGestorXML::AgregarDocumento(const Collection &p_colValores, const Collec
     documento.valores = p_colValores.clone();
     documento.presentador = p_booPresentador;
     documento.fichero = p_strFichero.trimmed();
+    // Records spilled by this call are written to the work file in blocks.
+    QByteArray aTrabajo;
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    auto guardar = [&] {
+        const bool ok = booGuardarEnTrabajo(aTrabajo, documento);
+        aTrabajo.clear();
+        return ok;
+    };
     for (qsizetype i = 0; i < p_colRegistros.size(); ++i) {
         const QString &registro = p_colRegistros.at(i);
         if (!booTextoValido(registro)) {
@@ -190,18 +381,23 @@ void clsGestorXML::AgregarDocumento(const Collection &p_colValores, const Collec
         }
         // Once the work file holds records, every later record goes there too, so that each
         // document's records are its memory part and then one run of the work file.
-        if (!m_trabajo && m_caracteresEnMemoria + registro.size() <= qint64(lngValorConfiguracion2)) {
+        if (!m_trabajo && aTrabajo.isEmpty() && m_caracteresEnMemoria + registro.size() <= qint64(lngValorConfiguracion2)) {
             m_caracteresEnMemoria += registro.size();
-            documento.registros.append(registro);
-        } else if (!booGuardarEnTrabajo(registro, documento)) {
-            Rechazar(kFichero, QStringLiteral("no se puede escribir el fichero de trabajo"));
-            break;
+            AgregarLinea(documento.registros, registro, utf8);
+        } else {
+            AgregarLinea(aTrabajo, registro, utf8);
+            if (aTrabajo.size() >= (1 << 20) && !guardar()) {
+                Rechazar(kFichero, QStringLiteral("no se puede escribir el fichero de trabajo"));
+                break;
+            }
         }
     }
+    if (!aTrabajo.isEmpty() && !guardar())
+        Rechazar(kFichero, QStringLiteral("no se puede escribir el fichero de trabajo"));
     m_documentos.push_back(std::move(documento));
 }
 
-bool clsGestorXML::booGuardarEnTrabajo(const QString &p_strRegistro, Documento &p_documento)
+bool clsGestorXML::booGuardarEnTrabajo(const QByteArray &p_lineas, Documento &p_documento)
 {
     if (!m_trabajo) {
         const QString prefijo = QFileInfo(strFicheroAuxiliar).fileName().left(3);
@@ -209,7 +405,7 @@ bool clsGestorXML::booGuardarEnTrabajo(const QString &p_strRegistro, Documento &
         if (ruta.isEmpty())
             return false;
         auto fichero = std::make_unique<QFile>(ruta);
-        if (!fichero->open(QIODevice::ReadWrite | QIODevice::Truncate)) {
+        if (!fichero->open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered)) {
             QFile::remove(ruta);
             return false;
         }
@@ -219,11 +415,9 @@ bool clsGestorXML::booGuardarEnTrabajo(const QString &p_strRegistro, Documento &
     const qint64 fin = m_finTrabajo;
     if (p_documento.finTrabajo == p_documento.inicioTrabajo)
         p_documento.inicioTrabajo = p_documento.finTrabajo = fin;
-    QByteArray linea = p_strRegistro.toUtf8();
-    linea.append('\n');
-    if (m_trabajo->write(linea) != linea.size())
+    if (m_trabajo->write(p_lineas) != p_lineas.size())
         return false;
-    m_finTrabajo = fin + linea.size();
+    m_finTrabajo = fin + p_lineas.size();
     p_documento.finTrabajo = m_finTrabajo;
     return true;
 }
@@ -269,85 +463,76 @@ bool clsGestorXML::booEscribirXML(QFile &p_fichero, const Collection &p_colClave
         if (!booTextoValido(version) || version.size() > 10)
             fallar(kLimite, QStringLiteral("versión no válida"));
 
-    QXmlStreamWriter xml(&p_fichero);
-    xml.setAutoFormatting(false);
-    auto linea = [&] { xml.writeCharacters(QStringLiteral("\n")); };
-    xml.writeStartDocument(QStringLiteral("1.0"));
-    linea();
-    xml.writeStartElement(QStringLiteral("PRESENTACION"));
-    xml.writeAttribute(QStringLiteral("FORMATO"), kFormato);
+    EscritorXML xml(p_fichero);
+    xml.literal("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PRESENTACION");
+    xml.atributo("FORMATO", kFormato);
     for (int i = 0; i < kClavesCabecera.size(); ++i)
-        xml.writeAttribute(kClavesCabecera.at(i), claves.at(i));
-    xml.writeAttribute(QStringLiteral("VERSION_MAYOR"), p_strMajor);
-    xml.writeAttribute(QStringLiteral("VERSION_MENOR"), p_strMinor);
-    xml.writeAttribute(QStringLiteral("VERSION_REVISION"), p_strRevision);
-    xml.writeAttribute(QStringLiteral("DOCUMENTOS"), QString::number(m_documentos.size()));
-    linea();
+        xml.atributo(kClavesCabecera.at(i).toLatin1(), claves.at(i));
+    xml.atributo("VERSION_MAYOR", p_strMajor);
+    xml.atributo("VERSION_MENOR", p_strMinor);
+    xml.atributo("VERSION_REVISION", p_strRevision);
+    xml.literal(" DOCUMENTOS=\"");
+    xml.numero(qint64(m_documentos.size()));
+    xml.literal("\">\n");
 
     bool impreso = false;
-    for (size_t d = 0; d < m_documentos.size(); ++d) {
-        const Documento &documento = m_documentos[d];
-        const QString numero = QString::number(d + 1);
-        xml.writeStartElement(QStringLiteral("DOCUMENTO"));
-        xml.writeAttribute(QStringLiteral("NUMERO"), numero);
-        xml.writeAttribute(QStringLiteral("PRESENTADOR"), documento.presentador ? QStringLiteral("S") : QStringLiteral("N"));
-        linea();
-
-        xml.writeStartElement(QStringLiteral("VALORES"));
-        linea();
+    qint64 numero = 0;
+    for (const Documento &documento : m_documentos) {
+        ++numero;
+        xml.literal("<DOCUMENTO NUMERO=\"");
+        xml.numero(numero);
+        xml.literal(documento.presentador ? "\" PRESENTADOR=\"S\">\n<VALORES>\n" : "\" PRESENTADOR=\"N\">\n<VALORES>\n");
         for (const Formato &formato : m_formatos[documento.presentador ? 0 : 1]) {
             const QString valor =
                 formato.cabecera ? strTexto(p_colClaves.find(formato.clave)) : strTexto(documento.valores.find(formato.clave));
-            const QString donde = QStringLiteral(" (%1, documento %2)").arg(formato.elemento, numero);
+            auto donde = [&] { return QStringLiteral(" (%1, documento %2)").arg(formato.elemento).arg(numero); };
+            const QByteArray elemento = formato.elemento.toUtf8();
+            xml.literal("<");
+            xml.literal(elemento);
             QString variableDocumento, variable;
-            xml.writeStartElement(formato.elemento);
-            if (booVariableXML(valor, variableDocumento, variable)) {
-                xml.writeEmptyElement(QStringLiteral("VARIABLE"));
-                xml.writeAttribute(QStringLiteral("NOMBRE"), variable);
-                xml.writeAttribute(QStringLiteral("DOCUMENTO"), variableDocumento);
+            if (valor.startsWith(QLatin1String("($")) && booVariableXML(valor, variableDocumento, variable)) {
+                xml.literal("><VARIABLE");
+                xml.atributo("NOMBRE", variable);
+                xml.atributo("DOCUMENTO", variableDocumento);
+                xml.literal("/>");
             } else {
                 if (!booTextoValido(valor))
-                    fallar(kLimite, QStringLiteral("carácter no admitido") + donde);
+                    fallar(kLimite, QStringLiteral("carácter no admitido") + donde());
                 if (valor.size() > formato.longitud)
-                    fallar(kLimite, QStringLiteral("valor demasiado largo") + donde);
+                    fallar(kLimite, QStringLiteral("valor demasiado largo") + donde());
                 if (formato.obligatorio && valor.trimmed().isEmpty())
-                    fallar(kLimite, QStringLiteral("valor obligatorio vacío") + donde);
-                xml.writeCharacters(valor);
+                    fallar(kLimite, QStringLiteral("valor obligatorio vacío") + donde());
+                xml.literal(">");
+                xml.texto(valor, false);
             }
-            xml.writeEndElement();
-            linea();
+            xml.literal("</");
+            xml.literal(elemento);
+            xml.literal(">\n");
         }
-        xml.writeEndElement();
-        linea();
+        xml.literal("</VALORES>\n<REGISTROS>\n");
 
-        xml.writeStartElement(QStringLiteral("REGISTROS"));
-        linea();
-        int orden = 0;
-        auto registro = [&](const QString &texto) {
-            xml.writeStartElement(QStringLiteral("SUBREG"));
-            xml.writeAttribute(QStringLiteral("ORDEN"), QString::number(++orden));
-            xml.writeCharacters(texto);
-            xml.writeEndElement();
-            linea();
-        };
-        for (const QString &texto : documento.registros)
-            registro(texto);
+        qint64 orden = 0;
+        EscribirRegistros(xml, documento.registros, orden);
         if (documento.finTrabajo > documento.inicioTrabajo) {
-            if (!m_trabajo || !m_trabajo->flush() || !m_trabajo->seek(documento.inicioTrabajo))
+            if (!m_trabajo || !m_trabajo->seek(documento.inicioTrabajo))
                 fallar(kFichero, QStringLiteral("no se puede leer el fichero de trabajo"));
+            // Read a block at a time; a record cut at the block's end waits for the next one.
+            constexpr qint64 kBloque = 1 << 20;
             qint64 pendiente = documento.finTrabajo - documento.inicioTrabajo;
+            QByteArray bloque;
             while (pendiente > 0) {
-                QByteArray bytes = m_trabajo->readLine(pendiente + 1);
-                if (bytes.isEmpty())
+                const qsizetype resto = bloque.size();
+                const qint64 pedido = std::min(pendiente, kBloque);
+                bloque.resize(resto + pedido);
+                if (m_trabajo->read(bloque.data() + resto, pedido) != pedido)
                     fallar(kFichero, QStringLiteral("no se puede leer el fichero de trabajo"));
-                pendiente -= bytes.size();
-                if (bytes.endsWith('\n'))
-                    bytes.chop(1);
-                registro(QString::fromUtf8(bytes));
+                pendiente -= pedido;
+                const qsizetype entero = pendiente > 0 ? bloque.lastIndexOf('\n') + 1 : bloque.size();
+                EscribirRegistros(xml, QByteArrayView(bloque.constData(), entero), orden);
+                bloque.remove(0, entero);
             }
         }
-        xml.writeEndElement();
-        linea();
+        xml.literal("</REGISTROS>\n");
 
         if (!documento.fichero.isEmpty()) {
             QFile caratulas(documento.fichero);
@@ -356,19 +541,18 @@ bool clsGestorXML::booEscribirXML(QFile &p_fichero, const Collection &p_colClave
             const QByteArray contenido = caratulas.readAll();
             if (contenido.isEmpty())
                 fallar(kFichero, QStringLiteral("el fichero de carátulas está vacío: ") + documento.fichero);
-            xml.writeTextElement(QStringLiteral("IMPRESO"), QString::fromLatin1(contenido.toBase64()));
-            linea();
+            xml.literal("<IMPRESO>");
+            xml.literal(contenido.toBase64());
+            xml.literal("</IMPRESO>\n");
             impreso = true;
         }
-        xml.writeEndElement();
-        linea();
+        xml.literal("</DOCUMENTO>\n");
     }
-    xml.writeEndElement();
-    linea();
-    xml.writeEndDocument();
+    // The document ends with a line feed of its own after the root.
+    xml.literal("</PRESENTACION>\n\n");
     if (!impreso)
         fallar(kFichero, QStringLiteral("ningún documento lleva las carátulas impresas"));
-    if (xml.hasError() || !p_fichero.flush())
+    if (!xml.booVaciar() || !p_fichero.flush())
         fallar(kFichero, QStringLiteral("no se puede escribir el XML"));
     return true;
 }

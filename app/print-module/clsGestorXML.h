@@ -109,13 +109,13 @@ private:
         Collection valores;
         bool presentador = false;
         QString fichero;
-        QStringList registros;          // the records kept in memory, first
+        QByteArray registros;           // the records kept in memory, first: UTF-8, one a line
         qint64 inicioTrabajo = 0;       // then these bytes of the work file, one record a line
         qint64 finTrabajo = 0;
     };
 
     void Rechazar(const QString &p_strCodigo, const QString &p_strMotivo);
-    bool booGuardarEnTrabajo(const QString &p_strRegistro, Documento &p_documento);
+    bool booGuardarEnTrabajo(const QByteArray &p_lineas, Documento &p_documento);
     void CerrarTrabajo();
     bool booEscribirXML(QFile &p_fichero, const Collection &p_colClaves, const QString &p_strMajor,
                         const QString &p_strMinor, const QString &p_strRevision);

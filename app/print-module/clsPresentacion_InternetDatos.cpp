@@ -18,6 +18,7 @@
 #include <QFile>
 
 #include <cmath>
+#include <cstring>
 
 namespace zhm {
 
@@ -27,6 +28,7 @@ const QString kInternet = QStringLiteral("INTERNET");
 const QString kDec349 = QStringLiteral("DEC349");
 const QString kPresentador = QStringLiteral("PRESENTADOR");
 const QString kDeclarante = QStringLiteral("DECLARANTE");
+const QString kTipoRegistro = QStringLiteral("TIPO_REG");
 
 // The single rule for a data file's marks: trimmed and upper-cased.
 QString strMarca(const QString &p_strMarca) { return helpers::upperTrim(p_strMarca); }
@@ -229,14 +231,21 @@ bool clsPresentacion::booDatosInternet(QString &p_strFicheroCaratulas)
                 QFile soporte(declaracion->strFicheroDisco);
                 if (!soporte.open(QIODevice::ReadOnly))
                     throw RunError::fromNumber(53);
-                while (!fallo && !soporte.atEnd()) {
-                    QByteArray bytes = soporte.readLine();
-                    while (bytes.endsWith('\n') || bytes.endsWith('\r'))
-                        bytes.chop(1);
-                    QString registro = platform::fromAnsi(bytes);
+                // The work file is read whole and cut into lines here: one read, no copy a line.
+                const QByteArray contenido = soporte.readAll();
+                const char *linea = contenido.constData();
+                const char *finFichero = linea + contenido.size();
+                while (!fallo && linea < finFichero) {
+                    const char *salto = static_cast<const char *>(std::memchr(linea, '\n', size_t(finFichero - linea)));
+                    const char *siguiente = salto ? salto + 1 : finFichero;
+                    const char *finLinea = salto ? salto : finFichero;
+                    while (finLinea > linea && (finLinea[-1] == '\n' || finLinea[-1] == '\r'))
+                        --finLinea;
+                    QString registro = platform::fromAnsi(QByteArrayView(linea, finLinea));
+                    linea = siguiente;
                     if (registro.trimmed().isEmpty())
                         continue;
-                    if (objProcesadorFicheros->strFTO_ExtraerCampo(registro, QStringLiteral("TIPO_REG"), QString(), 0)
+                    if (objProcesadorFicheros->strFTO_ExtraerCampo(registro, kTipoRegistro, QString(), 0)
                         == QLatin1String("1")) {
                         QString mensaje;
                         if (!objProcesadorFicheros->booFTO_AsignarValor(registro, QStringLiteral("I"), QStringLiteral("SOPORTE"),

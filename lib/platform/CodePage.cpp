@@ -3,6 +3,10 @@
 #include <array>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -46,6 +50,7 @@ public:
             m_toUnicode[byte] = char16_t(byte);
         for (int i = 0; i < highCount; ++i)
             m_toUnicode[firstHigh + i] = high[i];
+        m_asciiSame = firstHigh >= 0x80;
         m_fromUnicode.fill(-1);
         for (int byte = 0; byte < 256; ++byte)
             m_fromUnicode[m_toUnicode[byte]] = int16_t(byte);
@@ -54,9 +59,29 @@ public:
     QString decode(QByteArrayView bytes) const
     {
         QString text(bytes.size(), Qt::Uninitialized);
-        QChar *out = text.data();
-        for (qsizetype i = 0; i < bytes.size(); ++i)
-            out[i] = QChar(m_toUnicode[uint8_t(bytes[i])]);
+        char16_t *out = reinterpret_cast<char16_t *>(text.data());
+        const char *in = bytes.data();
+        const qsizetype size = bytes.size();
+        qsizetype i = 0;
+#if defined(__SSE2__)
+        // Whole files go through here: sixteen ASCII bytes, which stand for themselves, are
+        // widened at once; a block with a high byte goes through the table.
+        if (m_asciiSame) {
+            const __m128i zero = _mm_setzero_si128();
+            for (; i + 16 <= size; i += 16) {
+                const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
+                if (_mm_movemask_epi8(block) != 0) {
+                    for (qsizetype k = i; k < i + 16; ++k)
+                        out[k] = m_toUnicode[uint8_t(in[k])];
+                    continue;
+                }
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(block, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 8), _mm_unpackhi_epi8(block, zero));
+            }
+        }
+#endif
+        for (; i < size; ++i)
+            out[i] = m_toUnicode[uint8_t(in[i])];
         return text;
     }
 
@@ -88,6 +113,7 @@ public:
 private:
     std::array<char16_t, 256> m_toUnicode;
     std::array<int16_t, 65536> m_fromUnicode;
+    bool m_asciiSame = false;  // bytes 0x00..0x7F stand for themselves
 };
 
 const CodePageTable &ansiTable()

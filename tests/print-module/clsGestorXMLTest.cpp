@@ -274,6 +274,56 @@ TEST_F(clsGestorXMLTest, SpillsRecordsToItsWorkFileAndWritesTheSameFile)
     EXPECT_EQ(lectorinternet::strValidarConXmllint(derramado.entrada), QString());
 }
 
+// The entry's bytes are fixed: every value, record and key that needs escaping, empty
+// elements, a variable, characters of one to four UTF-8 bytes and the cover pages, written
+// with everything in memory, with a spill in the middle of a document and with all records
+// spilled, give the same bytes as the file kept beside the tests.
+TEST_F(clsGestorXMLTest, WritesTheEntryByteForByteAsTheFixture)
+{
+    const QString raro = QStringLiteral("\t<&>\"'Ñ€") + QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QByteArray esperado = read(testsupport::sourceDir() + QStringLiteral("/tests/print-module/esperado/EntradaXML.xml"));
+    ASSERT_FALSE(esperado.isEmpty());
+    for (const int32_t enMemoria : {2000000, 700, 0}) {
+        SCOPED_TRACE(enMemoria);
+        clsGestorXML gestor;
+        gestor.strFicheroAuxiliar = path(QStringLiteral("KVONET.TXT"));
+        gestor.lngValorConfiguracion1 = 101;
+        gestor.lngValorConfiguracion2 = enMemoria;
+        ASSERT_TRUE(gestor.booCargarFormatosXML(*m_definicion, QStringLiteral("MI_FORMATO_XML")));
+        QByteArray caratulas;
+        for (int i = 0; i < 3000; ++i)
+            caratulas.append(char(i * 7 % 256));
+        write(m_caratulas, caratulas);
+        gestor.AgregarDocumento(valores({{1, QStringLiteral("B48000001")}, {2, raro}}), Collection(),
+                                {QStringLiteral("0349 ") + raro, QString()}, true, m_caratulas, 1);
+        for (int d = 1; d <= 3; ++d) {
+            QStringList registros;
+            for (int r = 1; r <= 4 * d; ++r)
+                registros.append(QStringLiteral("%1349%2 ").arg(r == 1 ? 1 : 2).arg(r, 4, 10, QLatin1Char('0')) + raro.repeated(r % 3)
+                                 + QString(r * 13, u' ') + QStringLiteral("|"));
+            registros.append(QString());
+            gestor.AgregarDocumento(valores({{1, QStringLiteral("A4800000%1").arg(d)},
+                                             {2, d == 2 ? QString() : raro.left(3 + d)},
+                                             {7, d == 1 ? QStringLiteral("($0002$NUM_RECIBO$)") : QStringLiteral("\"'")}}),
+                                    Collection(), registros, false, QString(), 1);
+        }
+        Collection llaves;
+        llaves.add(Variant(QStringLiteral("3&9")), QStringLiteral("K_24"));
+        llaves.add(Variant(QStringLiteral("20\"1")), QStringLiteral("K_25"));
+        llaves.add(Variant(QStringLiteral("T\t<'")), QStringLiteral("K_26"));
+        const QString ruta = path(QStringLiteral("esperado-%1.349").arg(enMemoria));
+        ASSERT_TRUE(gestor.booGenerarFicheroXML(ruta, llaves, true, 4, QStringLiteral("1"), QStringLiteral("<2>"),
+                                                QStringLiteral("\t3&\""), true))
+            << gestor.strMotivoErrorXML().toStdString();
+        const lectorinternet::Fichero fichero = leer(ruta);
+        ASSERT_TRUE(fichero.leido) << fichero.error.toStdString();
+        if (fichero.xml != esperado) {
+            write(path(QStringLiteral("obtenido.xml")), fichero.xml);
+            ADD_FAILURE() << "the entry differs; written to " << path(QStringLiteral("obtenido.xml")).toStdString();
+        }
+    }
+}
+
 TEST_F(clsGestorXMLTest, RefusalsLeaveNothingNewAndAnOlderFileAsItWas)
 {
     struct Caso {
@@ -315,6 +365,14 @@ TEST_F(clsGestorXMLTest, RefusalsLeaveNothingNewAndAnOlderFileAsItWas)
         {"control character in a record", "E1",
          [&](clsGestorXML &gestor) {
              gestor.AgregarDocumento(valores({{1, QStringLiteral("A48000002")}}), Collection(), {QStringLiteral("1349\x0b")},
+                                     false, m_caratulas, 1);
+             return anterior;
+         },
+         1},
+        {"lone surrogate deep in a long record", "E1",
+         [&](clsGestorXML &gestor) {
+             gestor.AgregarDocumento(valores({{1, QStringLiteral("A48000002")}}), Collection(),
+                                     {QStringLiteral("2349").leftJustified(300, u' ') + QChar(0xDC00) + QStringLiteral("x")},
                                      false, m_caratulas, 1);
              return anterior;
          },
