@@ -2,6 +2,7 @@
 
 #include "Atrapar.h"
 #include "CodePage.h"
+#include "FCC.h"
 #include "FuncionesBasicas.h"
 #include "FuncionesEspecialesObjetos.h"
 #include "RunError.h"
@@ -195,6 +196,21 @@ QString clsDeclaracion::strCalcularRegistroPDF(const QString &p_strTipo, QString
             return;
         if (p_strTipo == QLatin1String("9") && !p_strRegistro.isEmpty())
             p_strRegistro[0] = u'9';
+        // Operation lines are many: after the first of each kind made both ways agrees, the
+        // line is made straight from the split texts.
+        const size_t clase = p_strTipo == QLatin1String("9") ? 1 : 0;
+        QString directa;
+        if (m_directo[clase] >= 0) {
+            Collection partido;
+            QString formatoPartido = p_strTipo;
+            if (!presentacion.objProcesadorFicheros->booFTO_MAO(p_strRegistro, partido, formatoPartido))
+                return;
+            directa = strRegistroPDFDirecto(p_strTipo, partido);
+            if (m_directo[clase] == 1 && !directa.isEmpty()) {
+                linea = directa;
+                return;
+            }
+        }
         Collection datos;
         Collection mao;
         QString formato = p_strTipo;
@@ -207,8 +223,134 @@ QString clsDeclaracion::strCalcularRegistroPDF(const QString &p_strTipo, QString
             || !FuncionesEspecialesObjetos::booImportesEspeciales(objetos, datos, kOperador, mac))
             return;
         linea = presentacion.objProcesadorPDF->strGenerarRegistro(p_strTipo, mac);
+        if (m_directo[clase] == 0 && !directa.isEmpty())
+            m_directo[clase] = directa == linea ? 1 : -1;
     });
     return linea;
+}
+
+void clsDeclaracion::ResolverPlanOperador(clsgestorObjetos &p_objetos)
+{
+    PlanOperador plan;
+    const bool hecho = helpers::sinAviso([&] {
+        Collection propiedades;
+        p_objetos.ObtenerListaPropiedades(kOperador, propiedades);
+        Collection nueva;
+        if (!FuncionesEspecialesObjetos::booAgregarObjeto(p_objetos, kOperador, nueva)
+            || !p_objetos.booObtenerMAC_FIC(valores::instancia(nueva, kOperador), kOperador, plan.colTextosDefecto,
+                                            Variant(false))
+            || !FuncionesEspecialesObjetos::booImportesEspeciales(p_objetos, nueva, kOperador, plan.colTextosDefecto))
+            return;
+        for (const Collection::Entry &entrada : propiedades) {
+            PropiedadOperador propiedad;
+            propiedad.nombre = entrada.value.toString();
+            const int32_t contador = p_objetos.lngContador(kOperador, propiedad.nombre);
+            const int32_t partida = p_objetos.lngPartida(kOperador, propiedad.nombre);
+            if (contador != 0)
+                propiedad.strClave = QStringLiteral("K_") + QString::number(contador);
+            if (partida > 0)
+                propiedad.strClavePartida = QStringLiteral("K_") + QString::number(partida);
+            const QString memoria = p_objetos.strTipoMemoria(kOperador, propiedad.nombre);
+            const QString dato = p_objetos.strTipoDato(kOperador, propiedad.nombre);
+            const bool claves = contador != 0 || partida > 0;
+            using Tipo = PropiedadOperador::Tipo;
+            if (memoria == QLatin1String("STR") && dato == QLatin1String("TEXTO") && partida <= 0)
+                propiedad.tipo = Tipo::Texto;
+            else if (memoria == QLatin1String("LNG") && dato == QLatin1String("ENTERO") && partida <= 0)
+                propiedad.tipo = Tipo::Entero;
+            else if (memoria == QLatin1String("CUR") && (dato == QLatin1String("IMPORTE") || contador == 0))
+                propiedad.tipo = Tipo::Importe;
+            else if (!claves && (memoria == QLatin1String("STR") || memoria == QLatin1String("BOO")
+                                 || memoria == QLatin1String("LNG")))
+                propiedad.tipo = Tipo::Comprobar, propiedad.booEntero = memoria == QLatin1String("LNG");
+            else
+                return;  // a kind the straight path does not make
+            plan.propiedades.push_back(propiedad);
+        }
+        plan.booValido = true;
+    });
+    if (!hecho)
+        plan.booValido = false;
+    m_planOperador = std::move(plan);
+}
+
+QString clsDeclaracion::strRegistroPDFDirecto(const QString &p_strTipo, const Collection &p_colMAO)
+{
+    clsPresentacion &presentacion = *objPresentacion;
+    if (!m_planOperador)
+        ResolverPlanOperador(*presentacion.objGestorObjetos);
+    const PlanOperador &plan = *m_planOperador;
+    if (!plan.booValido)
+        return QString();
+    const Variant *objeto = p_colMAO.find(kOperador);
+    const std::optional<Collection> textos = objeto ? objeto->toCollection() : std::nullopt;
+    if (!textos)
+        return QString();
+    // A whole number as the manager reads a field's text, when it is plain digits; anything else
+    // takes the manager's own conversion.
+    auto entero = [](const QString &p_strTexto, int32_t &p_lngValor) {
+        const QString texto = p_strTexto.trimmed();
+        if (texto.size() > 9)
+            return false;
+        p_lngValor = 0;
+        for (const QChar c : texto) {
+            if (c < u'0' || c > u'9')
+                return false;
+            p_lngValor = p_lngValor * 10 + (c.unicode() - u'0');
+        }
+        return true;
+    };
+    Collection mac;
+    auto agregar = [&](const QString &p_strClave, const QString &p_strTexto) {
+        return p_strClave.isEmpty() || mac.tryAdd(Variant(p_strTexto), p_strClave);
+    };
+    using Tipo = PropiedadOperador::Tipo;
+    for (const PropiedadOperador &propiedad : plan.propiedades) {
+        const Variant *texto = textos->find(propiedad.nombre);
+        if (!texto) {
+            for (const QString *clave : {&propiedad.strClave, &propiedad.strClavePartida})
+                if (!clave->isEmpty()) {
+                    const Variant *defecto = plan.colTextosDefecto.find(*clave);
+                    if (!defecto || !mac.tryAdd(*defecto, *clave))
+                        return QString();
+                }
+            continue;
+        }
+        const QString valor = texto->toString();
+        switch (propiedad.tipo) {
+        case Tipo::Texto:
+            if (!agregar(propiedad.strClave, valor.trimmed()))
+                return QString();
+            break;
+        case Tipo::Entero: {
+            int32_t numero = 0;
+            if (!entero(valor, numero) || !agregar(propiedad.strClave, QString::number(numero)))
+                return QString();
+            break;
+        }
+        case Tipo::Importe: {
+            bool correcto = true;
+            const Currency importe = curFIC_MEM(valor, 2, &correcto);
+            if (!correcto)
+                return QString();
+            if (!propiedad.strClave.isEmpty()) {
+                const QString fichero = strCurrencyMEM_FIC(importe, 2, &correcto);
+                if (!correcto || !agregar(propiedad.strClave, fichero.isEmpty() ? QStringLiteral("0") : fichero))
+                    return QString();
+            }
+            if (!agregar(propiedad.strClavePartida, strCurrencyMEM_FIC(importe, 0)))
+                return QString();
+            break;
+        }
+        case Tipo::Comprobar: {
+            int32_t numero = 0;
+            if (propiedad.booEntero && !entero(valor, numero))
+                return QString();
+            break;
+        }
+        }
+    }
+    return presentacion.objProcesadorPDF->strGenerarRegistro(p_strTipo, mac);
 }
 
 bool clsDeclaracion::booAgregarMacPDF(clsgestorObjetos &p_objetos, const Collection &p_colPDF, Collection &p_colMAC)

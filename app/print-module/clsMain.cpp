@@ -38,6 +38,24 @@ QByteArrayView sinFinDeLinea(QByteArrayView line)
     return line;
 }
 
+// Reads the next line (with its line end) into p_linea, whose memory is kept from line to line.
+void leerLinea(QIODevice &p_fichero, QByteArray &p_linea)
+{
+    constexpr qsizetype kTramo = 1024;
+    qsizetype usado = 0;
+    for (;;) {
+        if (p_linea.size() < usado + kTramo)
+            p_linea.resize(usado + kTramo);
+        const qint64 leido = p_fichero.readLine(p_linea.data() + usado, p_linea.size() - usado);
+        if (leido <= 0)
+            break;
+        usado += qsizetype(leido);
+        if (p_linea[usado - 1] == '\n' || p_fichero.atEnd())
+            break;
+    }
+    p_linea.truncate(usado);
+}
+
 }  // namespace
 
 clsMain::clsMain()
@@ -455,7 +473,7 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
         gravesAntes = objGestorErrores->lngErroresGraves();
         QString tipo;
         try {
-            buffer = file.readLine();
+            leerLinea(file, buffer);
             const QByteArrayView bytes = sinFinDeLinea(buffer);
             QString registro = oem ? platform::fromOem(bytes) : platform::fromAnsi(bytes);
             if (!KVG_STR::booConvertir_Cadena_HOST(registro, true, true, true, true))

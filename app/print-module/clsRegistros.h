@@ -19,9 +19,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class clsgestorObjetos;
 
@@ -158,6 +161,31 @@ private:
     // Adds the file texts of the PDF417 values to p_colMAC, as the object manager's MAC does;
     // those of an unchanged instance are made once.
     bool booAgregarMacPDF(clsgestorObjetos &p_objetos, const Collection &p_colPDF, Collection &p_colMAC);
+    // The operation object's properties as the PDF417 lines of operations and rectifications
+    // need them, resolved once per declaration: how the object manager would convert each split
+    // text and under which keys it would show it.
+    struct PropiedadOperador {
+        enum class Tipo { Texto, Entero, Importe, Comprobar };
+        QString nombre;
+        Tipo tipo = Tipo::Texto;
+        bool booEntero = false;   // a whole number (LNG), only checked when Tipo::Comprobar
+        QString strClave;         // "K_" + counter of the file view; empty without one
+        QString strClavePartida;  // "K_" + box; empty without one
+    };
+    struct PlanOperador {
+        bool booValido = false;
+        std::vector<PropiedadOperador> propiedades;
+        // The keys' texts of a new instance: what a property missing from the split line shows.
+        Collection colTextosDefecto;
+    };
+    void ResolverPlanOperador(clsgestorObjetos &p_objetos);
+    // The PDF417 line of an operation or rectification straight from its split texts; empty when
+    // a text needs the object manager's own conversion (and its boxes).
+    QString strRegistroPDFDirecto(const QString &p_strTipo, const Collection &p_colMAO);
+    std::optional<PlanOperador> m_planOperador;
+    // Per kind ("2", "9"): 0 until the first line was made both ways, then 1 when the direct line
+    // was the same and -1 when it was not (the general path makes every line then).
+    std::array<int, 2> m_directo{0, 0};
     bool m_booValidada = false;
     QFile m_ficheroDisco;
     QFile m_ficheroPDF;
@@ -204,6 +232,16 @@ public:
     static std::optional<Currency> curTope(int32_t p_lngDigitos);
 
 private:
+    struct TopeImporte {
+        QString strPropiedad;
+        QString strDescripcion;
+        std::optional<Currency> curTope;
+    };
+    // The amount properties checked by booValidarTopesImportes, by object, kind and language.
+    std::map<QString, std::vector<TopeImporte>> m_topes;
+    // The last tax number booValidarNif accepted, and as what.
+    QString m_strNifAceptado;
+    QString m_strTipoNifAceptado;
     bool booValidarPaisIntracomunitario(const QString &p_strPais);
     void Error(const QString &p_strCodigo, const QString &p_strTexto = QString(), bool p_booAviso = false);
     QString strIdioma() const;

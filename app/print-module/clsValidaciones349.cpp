@@ -133,6 +133,9 @@ bool clsValidaciones349::booValidarModeloEjercicio(const Collection &p_colDatos,
 
 bool clsValidaciones349::booValidarNif(const QString &p_strNif, const QString &p_strTipoNif)
 {
+    // The lines of a declaration repeat its declarant's number: one accepted is not analysed again.
+    if (!m_strNifAceptado.isEmpty() && p_strNif == m_strNifAceptado && p_strTipoNif == m_strTipoNifAceptado)
+        return true;
     bool ok = false;
     const bool ran = helpers::atrapar(QStringLiteral("Validar NIF"), [&] {
         clsValNIF analizador;
@@ -140,8 +143,11 @@ bool clsValidaciones349::booValidarNif(const QString &p_strNif, const QString &p
             analizador.intAppRevision(int16_t(QORVA_VERSION_REVISION));
         analizador.strValor(p_strNif);
         ok = analizador.booVal_Correcto() && (analizador.booPF() || analizador.booPJ());
-        if (ok)
+        if (ok) {
+            m_strNifAceptado = p_strNif;
+            m_strTipoNifAceptado = p_strTipoNif;
             return;
+        }
         static const std::pair<const char *, const char *> codigos[] = {
             {"0", "811"}, {"1", "802"}, {"2", "810"}, {"3", "812"}};
         QString codigo = QStringLiteral("808");
@@ -188,16 +194,31 @@ bool clsValidaciones349::booValidarTopesImportes(const QString &p_strObjeto, con
     const bool ran = helpers::atrapar(QStringLiteral("Validar Topes Importes"), [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
         const QString idioma = strIdioma();
-        Collection propiedades;
-        objetos.ObtenerListaPropiedades(p_strObjeto, propiedades);
-        for (const auto &entry : propiedades) {
-            const QString propiedad = entry.value.toString();
-            const QString tipoDato = objetos.strTipoDato(p_strObjeto, propiedad);
-            if (!FuncionesEspecialesObjetos::booExisteValorMAO(p_strObjeto, propiedad, p_colMAO)
-                || tipoDato != QLatin1String("IMPORTE") || objetos.strTag(p_strObjeto, propiedad) != p_TipoRegistro)
+        // The amount properties of the object and kind, with their limits, are the same for every
+        // record of the run: they are looked up once.
+        const QString clave = p_strObjeto + u'\x1f' + p_TipoRegistro + u'\x1f' + idioma;
+        auto encontrados = m_topes.find(clave);
+        if (encontrados == m_topes.end()) {
+            std::vector<TopeImporte> topes;
+            Collection propiedades;
+            objetos.ObtenerListaPropiedades(p_strObjeto, propiedades);
+            for (const auto &entry : propiedades) {
+                const QString propiedad = entry.value.toString();
+                if (objetos.strTipoDato(p_strObjeto, propiedad) != QLatin1String("IMPORTE")
+                    || objetos.strTag(p_strObjeto, propiedad) != p_TipoRegistro)
+                    continue;
+                topes.push_back({propiedad, objetos.strDescripcion(p_strObjeto, propiedad, idioma).trimmed(),
+                                 curTope(objetos.lngNumero(p_strObjeto, propiedad))});
+            }
+            encontrados = m_topes.emplace(clave, std::move(topes)).first;
+        }
+        const QString tipoDato = QStringLiteral("IMPORTE");
+        for (const TopeImporte &importeTope : encontrados->second) {
+            const QString &propiedad = importeTope.strPropiedad;
+            if (!FuncionesEspecialesObjetos::booExisteValorMAO(p_strObjeto, propiedad, p_colMAO))
                 continue;
-            const QString descripcion = objetos.strDescripcion(p_strObjeto, propiedad, idioma).trimmed();
-            const auto tope = curTope(objetos.lngNumero(p_strObjeto, propiedad));
+            const QString &descripcion = importeTope.strDescripcion;
+            const std::optional<Currency> &tope = importeTope.curTope;
             if (!tope) {
                 ok = false;
                 platform::messageBox().show(QStringLiteral("Validar Topes Importes"),

@@ -1,11 +1,13 @@
 // The print module with an output road of the tests' own: it writes what the presentation holds
 // (declarations, mark H, seal) to the file named by key Salida of section Prueba of the
 // parameter file, and succeeds, cancels the unit choice or fails as key Camino says
-// ("cancelar", "fallar"; anything else succeeds).
+// ("cancelar", "fallar"; anything else succeeds). With key CopiaTrabajo it also copies each
+// declaration's two work files into that folder (KVD1, KVP1, KVD2 ...) before the run deletes them.
 #include "Principal.h"
 #include "ProfileFile.h"
 #include "clsGestorParametros.h"
 #include "clsPresentacion.h"
+#include "clsRegistros.h"
 #include "clsgestorObjetos.h"
 #include "iCaminoSalida.h"
 
@@ -50,6 +52,13 @@ private:
             lineas << QStringLiteral("NOMBRE=") + nombre;
         }
         file.write(lineas.join(u'\n').toUtf8() + '\n');
+        if (const QString copia = ajuste(p, QStringLiteral("CopiaTrabajo")); !copia.isEmpty())
+            for (const auto &declaracion : p.colDeclaraciones) {
+                const QString numero = QString::number(declaracion->intNumeroDeclaracion);
+                if (!QFile::copy(declaracion->strFicheroDisco, copia + QStringLiteral("/KVD") + numero)
+                    || !QFile::copy(declaracion->strFicheroPDF, copia + QStringLiteral("/KVP") + numero))
+                    return false;
+            }
         return ajuste(p, QStringLiteral("Camino")) != QLatin1String("fallar");
     }
 };
