@@ -36,11 +36,22 @@ TEST_F(HelpersFixture, TheOpenFolderStaysInViewOnceTheTreeHasReadItsFolders)
     while (reloj.elapsed() < 10000 && modelo->rowCount(arbol) < 81)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     ASSERT_EQ(modelo->rowCount(arbol), 81);
-    reloj.restart();
-    while (reloj.elapsed() < 500)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    // The sort comes from a timer of the model's, late on a loaded machine: the folder must be in
+    // view and stay there for half a second running (bounded).
     const QModelIndex destino = modelo->index(path("arbol/zz/destino"));
+    const auto enVista = [&] {
+        return carpetas->viewport()->rect().intersects(carpetas->visualRect(destino));
+    };
+    QElapsedTimer estable;
+    reloj.restart();
+    while (reloj.elapsed() < 10000 && !(estable.isValid() && estable.elapsed() >= 500)) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (!enVista())
+            estable.invalidate();
+        else if (!estable.isValid())
+            estable.start();
+    }
     EXPECT_EQ(carpetas->currentIndex(), destino);
-    EXPECT_TRUE(carpetas->viewport()->rect().intersects(carpetas->visualRect(destino)))
+    EXPECT_TRUE(enVista())
         << carpetas->visualRect(destino).y() << " outside " << carpetas->viewport()->height();
 }
