@@ -139,6 +139,13 @@ bool ClsConversionBD::booCopiarEntero(const QString &p_strOrigen, const QString 
             return false;
         }
     }
+    if (booMoverOrigen && backup::booMismoSistemaArchivos(p_strOrigen, p_strDestino)) {
+        const bool movido = (!antesDeSustituir || antesDeSustituir(p_strDestino, fallo)) &&
+                            backup::booSustituir(p_strOrigen, p_strDestino, fallo);
+        if (!movido)
+            aviso(fallo, kTituloTranspasar);
+        return movido;
+    }
     const QString temporal = backup::strTemporalJunto(p_strDestino, fallo);
     bool hecho = !temporal.isEmpty() && backup::booCopiarBytes(p_strOrigen, temporal, fallo) &&
                  (!antesDeSustituir || antesDeSustituir(p_strDestino, fallo)) &&

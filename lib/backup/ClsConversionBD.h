@@ -43,6 +43,9 @@ public:
     // over it (the restore keeps the database as it was from here); false, with the reason
     // set, fails the transfer and leaves the destination as it was.
     std::function<bool(const QString &p_strDestino, QString &p_strError)> antesDeSustituir;
+    // True when the source is a private file that nothing reads afterwards: with equal versions
+    // and on the destination's file system it is renamed into place instead of copied.
+    bool booMoverOrigen = false;
 
     // Registers a table (name trimmed and upper-cased); `p_booTraspasarDatos` true: its rows are
     // user data and are carried over. A name registered before is refused ("Nombre de Tabla

@@ -21,9 +21,11 @@ bool booEsFicheroJet(const QString &p_strRuta);
 // True when the file starts with the header of a database of ours.
 bool booEsBaseDatosPropia(const QString &p_strRuta);
 
-// Opens the file as abrirSoloLectura does and runs the engine's integrity check, in parts side
-// by side; false with `p_strError` set when it does not open or the check finds a fault. The
-// file is read through memory mapping: it must be a private copy that nothing else changes.
+// Opens the file as abrirSoloLectura does and checks it as the engine's integrity check does:
+// the engine's check of the whole file plus, for every index, that it holds exactly its
+// table's rows and, when unique, no key twice, in parts side by side; false with `p_strError`
+// set when it does not open or a fault is found. The file is read through memory mapping: it
+// must be a private copy that nothing else changes.
 bool booBaseDatosIntegra(const QString &p_strRuta, QString &p_strError);
 
 }  // namespace backup

@@ -215,6 +215,15 @@ bool booCopiarBytes(const QString &p_strOrigen, const QString &p_strDestino, QSt
     return true;
 }
 
+bool booMismoSistemaArchivos(const QString &p_strFichero, const QString &p_strDestino)
+{
+    struct stat fichero = {};
+    struct stat carpeta = {};
+    return ::stat(QFile::encodeName(p_strFichero).constData(), &fichero) == 0 &&
+           ::stat(QFile::encodeName(QFileInfo(p_strDestino).absolutePath()).constData(), &carpeta) == 0 &&
+           fichero.st_dev == carpeta.st_dev;
+}
+
 bool booSustituir(const QString &p_strNuevo, const QString &p_strDestino, QString &p_strError)
 {
     const QByteArray nuevo = QFile::encodeName(p_strNuevo);

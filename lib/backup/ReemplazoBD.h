@@ -43,6 +43,10 @@ int borrarTemporalesAbandonados(const QString &p_strCarpeta);
 // Copies the bytes of `p_strOrigen` over `p_strDestino` (both existing) and syncs them.
 bool booCopiarBytes(const QString &p_strOrigen, const QString &p_strDestino, QString &p_strError);
 
+// True when `p_strFichero` and the folder of `p_strDestino` are on one file system, so that the
+// file can be renamed to the destination.
+bool booMismoSistemaArchivos(const QString &p_strFichero, const QString &p_strDestino);
+
 // Syncs `p_strNuevo`, gives it the permissions of `p_strDestino` (when that exists) and renames
 // it over `p_strDestino`; the folder is synced afterwards. On failure `p_strNuevo` is left.
 bool booSustituir(const QString &p_strNuevo, const QString &p_strDestino, QString &p_strError);

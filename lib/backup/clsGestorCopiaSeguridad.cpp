@@ -27,7 +27,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -516,6 +519,14 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool &p_booCancelado, bool p_booUtili
     }
     if (!hecho)
         return false;
+    // The expanded file goes to disk while it is checked and shown, not after.
+    const std::jthread escritura([ruta = QFile::encodeName(restaurado)] {
+        const int descriptor = ::open(ruta.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (descriptor >= 0) {
+            ::fdatasync(descriptor);
+            ::close(descriptor);
+        }
+    });
     if (!booAceptarContenido(copia, restaurado, p_booCancelado))
         return false;
     if (p_booCancelado)
@@ -670,9 +681,12 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const QString &p_strActual,
             helpers::reportFailure(titulo, RunError::fromNumber(91).description());
             return false;
         }
+        // The expanded file is ours alone: put in place as it is, not copied again.
         objConversorBD->antesDeSustituir = conservar;
+        objConversorBD->booMoverOrigen = true;
         const bool hecho = objConversorBD->booTranspasarDatos(p_strNuevo, p_strActual);
         objConversorBD->antesDeSustituir = nullptr;
+        objConversorBD->booMoverOrigen = false;
         if (!hecho)
             quitarCopia();
         return hecho;
@@ -683,14 +697,14 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const QString &p_strActual,
         helpers::reportFailure(titulo, fallo);
         return false;
     }
-    const QString temporal = backup::strTemporalJunto(p_strActual, fallo);
-    bool hecho = !temporal.isEmpty() && backup::booCopiarBytes(p_strNuevo, temporal, fallo) &&
-                 conservar(p_strActual, fallo) && backup::booSustituir(temporal, p_strActual, fallo);
+    const bool mover = backup::booMismoSistemaArchivos(p_strNuevo, p_strActual);
+    const QString temporal = mover ? QString() : backup::strTemporalJunto(p_strActual, fallo);
+    bool hecho = (mover || (!temporal.isEmpty() && backup::booCopiarBytes(p_strNuevo, temporal, fallo))) &&
+                 conservar(p_strActual, fallo) && backup::booSustituir(mover ? p_strNuevo : temporal, p_strActual, fallo);
     if (!hecho) {
         helpers::reportFailure(titulo, fallo);
         quitarCopia();
-        if (!temporal.isEmpty())
-            QFile::remove(temporal);
+        backup::borrarTemporal(temporal);
     }
     return hecho;
 }

@@ -1,0 +1,116 @@
+// The integrity check of a database that came from outside, on small files of a design of
+// its own: sound files of every kind of index pass, and files whose indexes do not hold what
+// their tables hold are refused.
+
+#include "LecturaSegura.h"
+#include "StorageEngine.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+// Indexes of every kind the check reads differently: unique under the desktop engine's
+// collation and under NOCASE, on a real column holding whole numbers, partial, on an
+// expression, on a table without row id, and a unique one holding several NULL keys.
+const char *const kDiseno =
+    "CREATE TABLE T (ID INTEGER PRIMARY KEY, NOMBRE TEXT COLLATE JET, CODIGO TEXT COLLATE NOCASE, IMPORTE REAL,"
+    " NOTA TEXT);"
+    "CREATE UNIQUE INDEX T_NOMBRE ON T (NOMBRE);"
+    "CREATE UNIQUE INDEX T_CODIGO ON T (CODIGO);"
+    "CREATE INDEX T_IMPORTE ON T (IMPORTE, CODIGO);"
+    "CREATE INDEX T_PARCIAL ON T (NOTA) WHERE NOTA IS NOT NULL;"
+    "CREATE INDEX T_EXPRESION ON T (upper(CODIGO));"
+    "CREATE TABLE W (K TEXT PRIMARY KEY, V INTEGER) WITHOUT ROWID;"
+    "CREATE INDEX W_V ON W (V);"
+    "CREATE TABLE U (A TEXT UNIQUE, B INTEGER);"
+    "CREATE TABLE D (A TEXT COLLATE JET, B INTEGER);"
+    "CREATE INDEX D_A ON D (A);"
+    "INSERT INTO D VALUES ('abc', 1), ('ABC', 2);";
+
+class BaseDatosIntegraTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_strBD = m_dir.filePath(QStringLiteral("DATOS.MDB"));
+        platform::EngineError error;
+        auto bd = platform::Database::create(m_strBD, error);
+        ASSERT_TRUE(bd) << error.description.toStdString();
+        bd->executeScript(QString::fromLatin1(kDiseno));
+        platform::Transaction transaccion(*bd);
+        for (int i = 0; i < 300; ++i) {
+            bd->execute(QStringLiteral("INSERT INTO T (NOMBRE, CODIGO, IMPORTE, NOTA) VALUES (?, ?, ?, ?)"),
+                        {QStringLiteral("Nombre %1").arg(i), QStringLiteral("c%1").arg(i), double(i / 3),
+                         i % 4 ? Variant(QStringLiteral("nota %1").arg(i % 7)) : Variant::null()});
+            bd->execute(QStringLiteral("INSERT INTO W VALUES (?, ?)"), {QStringLiteral("k%1").arg(i), i % 10});
+            bd->execute(QStringLiteral("INSERT INTO U VALUES (?, ?)"),
+                        {i % 3 ? Variant(QStringLiteral("a%1").arg(i)) : Variant::null(), i});
+        }
+        transaccion.commit();
+    }
+
+    // Changes the stored design the way a damaged or crafted file would have it.
+    void disenar(const char *p_Sentencias) const
+    {
+        sqlite3 *conexion = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(m_strBD).constData(), &conexion, SQLITE_OPEN_READWRITE, nullptr),
+                  SQLITE_OK);
+        sqlite3_db_config(conexion, SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
+        char *fallo = nullptr;
+        EXPECT_EQ(sqlite3_exec(conexion, p_Sentencias, nullptr, nullptr, &fallo), SQLITE_OK) << (fallo ? fallo : "");
+        sqlite3_free(fallo);
+        sqlite3_close(conexion);
+    }
+
+    QTemporaryDir m_dir;
+    QString m_strBD;
+};
+
+TEST_F(BaseDatosIntegraTest, SoundFileWithEveryKindOfIndexPasses)
+{
+    QString fallo;
+    EXPECT_TRUE(backup::booBaseDatosIntegra(m_strBD, fallo)) << fallo.toStdString();
+}
+
+TEST_F(BaseDatosIntegraTest, IndexesThatDoNotHoldTheirTablesRowsAreRefused)
+{
+    const struct Caso {
+        const char *nombre;
+        const char *cambio;
+        const char *hallazgo;
+    } casos[] = {
+        {"index read as another column", "UPDATE sqlite_schema SET sql = replace(sql, 'IMPORTE, CODIGO', 'IMPORTE, NOTA') "
+                                         "WHERE name = 'T_IMPORTE'",
+         "T_IMPORTE"},
+        {"unique index holding one key twice under its collation",
+         "UPDATE sqlite_schema SET sql = replace(sql, 'CREATE INDEX', 'CREATE UNIQUE INDEX') WHERE name = 'D_A'", "D_A"},
+        {"partial index under another condition",
+         "UPDATE sqlite_schema SET sql = replace(sql, 'NOTA IS NOT NULL', 'NOTA IS NULL') WHERE name = 'T_PARCIAL'",
+         "T_PARCIAL"},
+        {"index of a table without row id read as another column",
+         "UPDATE sqlite_schema SET sql = replace(sql, '(V)', '(K)') WHERE name = 'W_V'", nullptr},
+    };
+    const QByteArray original = [&] {
+        QFile fichero(m_strBD);
+        return fichero.open(QIODevice::ReadOnly) ? fichero.readAll() : QByteArray();
+    }();
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        {
+            QFile fichero(m_strBD);
+            ASSERT_TRUE(fichero.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(fichero.write(original), original.size());
+        }
+        disenar((std::string("PRAGMA writable_schema = ON; ") + caso.cambio).c_str());
+        QString fallo;
+        EXPECT_FALSE(backup::booBaseDatosIntegra(m_strBD, fallo));
+        if (caso.hallazgo)
+            EXPECT_TRUE(fallo.contains(QLatin1String(caso.hallazgo))) << fallo.toStdString();
+    }
+}
+
+}  // namespace
