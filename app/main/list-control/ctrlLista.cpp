@@ -650,11 +650,11 @@ void ctrlLista::buildSelect()
     m_strSQLSelect = select + fields.join(u',') + QStringLiteral(" from ") + tableList;
 }
 
-QString ctrlLista::composeOrder(const std::optional<Collection> &order) const
+std::vector<ctrlLista::OrderTerm> ctrlLista::composeOrder(const std::optional<Collection> &order) const
 {
     // Only a column of the list's definition and ASC or DESC reach the query: a stored
     // order is outside input.
-    QStringList terms;
+    std::vector<OrderTerm> terms;
     QStringList used;
     auto definitionField = [this](const QString &name) -> QString {
         if (!m_colDefinicion)
@@ -678,7 +678,7 @@ QString ctrlLista::composeOrder(const std::optional<Collection> &order) const
             if (used.contains(field, Qt::CaseInsensitive))
                 continue;
             used << field;
-            terms << u'"' + field + QStringLiteral("\" ") + direction;
+            terms.push_back({field, direction == QLatin1String("DESC")});
         }
     }
     for (const auto &key : m_colClaves) {
@@ -686,9 +686,9 @@ QString ctrlLista::composeOrder(const std::optional<Collection> &order) const
         if (field.isEmpty() || used.contains(field, Qt::CaseInsensitive))
             continue;
         used << field;
-        terms << u'"' + field + QStringLiteral("\" ASC");
+        terms.push_back({field, false});
     }
-    return terms.join(u',');
+    return terms;
 }
 
 QString ctrlLista::strConsulta() const
@@ -779,7 +779,11 @@ void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarCo
         result.baseSql = m_strSQLSelect;
         if (!blank(m_strSQLWhere))
             result.baseSql += QStringLiteral(" where ") + m_strSQLWhere;
-        result.orderSql = composeOrder(order);
+        result.orderTerms = composeOrder(order);
+        QStringList orderList;
+        for (const OrderTerm &term : result.orderTerms)
+            orderList << u'"' + term.field + (term.descending ? QStringLiteral("\" DESC") : QStringLiteral("\" ASC"));
+        result.orderSql = orderList.join(u',');
         try {
             if (!m_dbEscritura)
                 throw RunError(91, QStringLiteral("Variable de objeto o bloque With no establecido"));
@@ -1016,16 +1020,25 @@ void ctrlLista::RellenarElemento(int32_t m)
     emit ItemSelChange();
 }
 
+int ctrlLista::filasPorPaginaMostradas() const
+{
+    const int r = lngFilasPorPagina();
+    return (!m_rsDatos || m_rsDatos->count > r + 2) ? r : r + 2;
+}
+
+int32_t ctrlLista::paginaDeFila(int32_t p_lngNum) const
+{
+    const int size = filasPorPaginaMostradas();
+    return p_lngNum / size + (p_lngNum % size != 0 ? 1 : 0);
+}
+
 void ctrlLista::SeleccionarFilaLista(QTreeWidget *p_objLista, int32_t p_lngNum)
 {
     Q_UNUSED(p_objLista);
     try {
-        const int r = lngFilasPorPagina();
-        const int size = (!m_rsDatos || m_rsDatos->count > r + 2) ? r : r + 2;
-        int32_t page = p_lngNum / size;
+        const int size = filasPorPaginaMostradas();
+        const int32_t page = paginaDeFila(p_lngNum);
         const int32_t remainder = p_lngNum % size;
-        if (remainder != 0)
-            ++page;
         if (page != m_lngPaginaActual) {
             ActualizarContadorPaginas(page);
             CargarElementos();
@@ -1176,13 +1189,11 @@ void ctrlLista::Posicionar(const std::optional<Collection> &p_colValores)
             }
         }
         if (!conditions.isEmpty()) {
-            // The row number as the list orders it, the values compared as the database compares them.
-            const QString sql = QStringLiteral("SELECT rn FROM (SELECT ROW_NUMBER() OVER (%1) AS rn, * FROM (%2)) WHERE %3 ORDER BY rn LIMIT 1")
-                                    .arg(m_rsDatos->orderSql.isEmpty() ? QString() : QStringLiteral("ORDER BY ") + m_rsDatos->orderSql,
-                                         m_rsDatos->baseSql, conditions.join(QStringLiteral(" AND ")));
-            const Variant found = m_dbEscritura->scalar(sql, bindings);
+            const Variant found = positionOf(conditions, bindings);
             if (!found.isNull()) {
                 m_lngPosicionActual = found.asLong();
+                // Straight to the row's page: the page on show would only be read to be replaced.
+                ActualizarContadorPaginas(paginaDeFila(m_lngPosicionActual));
                 CargarElementos();
             }
         }
@@ -1191,6 +1202,43 @@ void ctrlLista::Posicionar(const std::optional<Collection> &p_colValores)
     }
     SeleccionarFilaLista(m_lsvLista, m_lngPosicionActual);
     RellenarElemento(m_lngPosicionActual);
+}
+
+Variant ctrlLista::positionOf(const QStringList &conditions, const platform::Bindings &bindings) const
+{
+    const QString where = conditions.join(QStringLiteral(" AND "));
+    if (m_rsDatos->orderTerms.empty()) {
+        // No order: the row number is the query's own.
+        return m_dbEscritura->scalar(
+            QStringLiteral("SELECT rn FROM (SELECT ROW_NUMBER() OVER () AS rn, * FROM (%1)) WHERE %2 ORDER BY rn LIMIT 1")
+                .arg(m_rsDatos->baseSql, where),
+            bindings);
+    }
+    // Without sorting the list: the first matching row in the list's order (only the matching
+    // rows are sorted), then one plus the rows that come before it. The rows equal to it in
+    // every term of the order come after, as the first of them is the row a sort would number
+    // first. Column against column, so that each comparison uses the column's own collation
+    // and affinity, as the sort does; NULL comes first ascending and last descending.
+    QStringList targetColumns;
+    QStringList before;
+    QStringList equalSoFar;
+    for (const OrderTerm &term : m_rsDatos->orderTerms) {
+        const QString column = u'"' + term.field + u'"';
+        const QString row = QStringLiteral("r.") + column;
+        const QString target = QStringLiteral("t.") + column;
+        targetColumns << column;
+        const QString earlier =
+            term.descending
+                ? QStringLiteral("(%1 IS NOT NULL AND (%2 IS NULL OR %1 > %2))").arg(row, target)
+                : QStringLiteral("(%2 IS NOT NULL AND (%1 IS NULL OR %1 < %2))").arg(row, target);
+        before << (equalSoFar.isEmpty() ? earlier : u'(' + equalSoFar.join(QStringLiteral(" AND ")) + QStringLiteral(" AND ") + earlier + u')');
+        equalSoFar << row + QStringLiteral(" IS ") + target;
+    }
+    const QString sql =
+        QStringLiteral("SELECT 1 + (SELECT COUNT(*) FROM (%1) AS r WHERE %2) FROM (SELECT %3 FROM (%1) WHERE %4 ORDER BY %5 LIMIT 1) AS t")
+            .arg(m_rsDatos->baseSql, before.join(QStringLiteral(" OR ")), targetColumns.join(u','), where,
+                 m_rsDatos->orderSql);
+    return m_dbEscritura->scalar(sql, bindings);
 }
 
 int32_t ctrlLista::lngBuscarClave(int32_t n) const

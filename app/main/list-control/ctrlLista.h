@@ -234,9 +234,14 @@ protected:
 
 private:
     friend class ctrlListaPrinter;
+    struct OrderTerm {
+        QString field;
+        bool descending = false;
+    };
     struct Result {
         QString baseSql;   // SELECT ... FROM ... [where ...]
         QString orderSql;  // the ORDER BY list, empty for none
+        std::vector<OrderTerm> orderTerms;  // the same list, term by term
         int count = 0;
     };
 
@@ -257,13 +262,19 @@ private:
     void placeButton(QToolButton *button, const QString &slot);
 
     void buildSelect();
-    QString composeOrder(const std::optional<Collection> &order) const;
+    std::vector<OrderTerm> composeOrder(const std::optional<Collection> &order) const;
+    // The 1-based row number, in the list's order, of the first row meeting `conditions`; null
+    // when none does.
+    Variant positionOf(const QStringList &conditions, const platform::Bindings &bindings) const;
     std::vector<Collection> readRows(const Result &result, int offset, int limit) const;
     Collection colDatos(const Collection &row) const;
     void CargarElementos();
     void RellenarLista(int offset);
     void ActualizarContadorPaginas(int32_t p);
     void RellenarElemento(int32_t m);
+    // Rows on a page as shown (two more when the list fits on one), and the page of a row.
+    int filasPorPaginaMostradas() const;
+    int32_t paginaDeFila(int32_t p_lngNum) const;
     void InicializarColecciones();
     void DeshabilitarControlLista();
     void HabilitarControlLista();

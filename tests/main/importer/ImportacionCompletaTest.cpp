@@ -12,6 +12,7 @@
 #include "clsInterfazAlmacDAO36.h"
 
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -174,6 +175,10 @@ TEST_F(ImportacionCompleta, AGeneratedFileIsStoredAsItIsAndReimportedWithoutDoub
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM OPERACIONES WHERE NOMBRE = 'PEÑA ARGIÑANO SL'")).value(0).toInt() > 0,
               true);
     const QStringList guardado = volcado();
+    // Every value of every stored row, as a digest: work on how the run stores must not change
+    // what it stores. A deliberate change of the stored rows gives a new digest (the failure prints it).
+    EXPECT_EQ(QCryptographicHash::hash(guardado.join(u'\n').toUtf8(), QCryptographicHash::Sha256).toHex().toStdString(),
+              "43bedd6c0e19513f643123c06e397a380cff8ae09ccd5f1502b840921beeb097");
 
     // Again, adding: the declarants, operations and rectifications are said, the list capped.
     nueva();

@@ -5,6 +5,9 @@
 
 #include <QTreeWidget>
 
+#include <iterator>
+#include <vector>
+
 namespace {
 
 Collection claves(std::initializer_list<std::pair<const char *, QString>> values)
@@ -94,4 +97,69 @@ TEST_F(ListaTest, positioningWithoutValuesFallsBackToTheCurrentThenTheNextThenTh
     EXPECT_FALSE(lista.colElementoSeleccionado());
     lista.Posicionar();
     EXPECT_EQ(lista.colElementoSeleccionado()->item(QStringLiteral("ID")).asLong(), 29);
+}
+
+// The row a key takes the list to, in every kind of order: ties, accents and Ñ, empty texts and
+// NULLs ascending and descending, and a key held by two rows (the first of them in the order).
+// Each answer must be the row number a numbering of the whole ordered list gives.
+TEST_F(ListaTest, positioningAnswersTheRowNumberOfTheWholeOrderedListInEveryOrder)
+{
+    ejecutar(QStringLiteral("CREATE TABLE SOCIOS (NIF TEXT(9) COLLATE JET, EJERCICIO LONG, NOMBRE TEXT(50) COLLATE JET, CUOTA DOUBLE)"));
+    definir(QStringLiteral("LSOCIOS"),
+            {{QStringLiteral("NIF"), QStringLiteral("STR"), 1200, QStringLiteral("I"), QStringLiteral("X"), {}, {}, 0, QStringLiteral("SOCIOS")},
+             {QStringLiteral("EJERCICIO"), QStringLiteral("NE"), 800, QStringLiteral("D"), QStringLiteral("X"), {}, {}, 0, QStringLiteral("SOCIOS")},
+             {QStringLiteral("NOMBRE"), QStringLiteral("STR"), 2000, QStringLiteral("I"), {}, {}, {}, 0, QStringLiteral("SOCIOS")},
+             {QStringLiteral("CUOTA"), QStringLiteral("NE"), 800, QStringLiteral("D"), {}, {}, {}, 0, QStringLiteral("SOCIOS")}});
+    const char *nombres[] = {"Ñandú", "nandu", "Olmo", "", nullptr, "Álamo", "alamo", "Zarza", "Olmo"};
+    {
+        platform::Transaction transaction(*m_db);
+        for (int i = 0; i < 45; ++i) {
+            const char *nombre = nombres[i % std::size(nombres)];
+            m_db->execute(QStringLiteral("INSERT INTO SOCIOS VALUES (?, ?, ?, ?)"),
+                          platform::Bindings{QStringLiteral("S%1").arg(i % 20, 2, 10, QLatin1Char('0')), int32_t(2010 + i / 20),
+                                             nombre ? Variant(QString::fromUtf8(nombre)) : Variant::null(),
+                                             i % 7 == 0 ? Variant::null() : Variant(double(i % 4) / 2)});
+        }
+        // The same key twice: the list goes to whichever of them comes first.
+        m_db->execute(QStringLiteral("INSERT INTO SOCIOS VALUES ('S03', 2010, 'Abeto', 9)"));
+        transaction.commit();
+    }
+    ctrlLista &lista = nuevoControl();
+    lista.ConfigurarLista(QStringLiteral("LSOCIOS"), QStringLiteral("DEFPRUEBA"));
+    lista.booEstablecerOrden(QStringLiteral("NOMBRE"));
+    lista.setBooOrdenModificado(true);
+    const std::vector<std::vector<std::pair<const char *, const char *>>> orders{
+        {}, {{"NOMBRE", "ASC"}}, {{"NOMBRE", "DESC"}}, {{"CUOTA", "DESC"}, {"NOMBRE", "ASC"}}, {{"CUOTA", "ASC"}, {"NOMBRE", "DESC"}}};
+    for (const auto &order : orders) {
+        Collection orden;
+        QString described;
+        for (const auto &[campo, sentido] : order) {
+            Collection entrada;
+            entrada.add(QString::fromLatin1(campo), QStringLiteral("CAMPO"));
+            entrada.add(QString::fromLatin1(sentido), QStringLiteral("TIPO_ORDEN"));
+            orden.add(entrada);
+            described += QString::fromLatin1(campo) + u' ' + QString::fromLatin1(sentido) + u' ';
+        }
+        SCOPED_TRACE(described.toStdString());
+        lista.setOrden(orden);
+        lista.CargarDatos(true, true);
+        ASSERT_EQ(lista.lngNumRegistros(), 46);
+        const QStringList consulta = lista.strConsulta().split(QStringLiteral(" order by "));
+        ASSERT_EQ(consulta.size(), 2);
+        for (int i = 0; i < 20; ++i) {
+            const QString nif = QStringLiteral("s%1").arg(i, 2, 10, QLatin1Char('0'));  // the database's comparison
+            for (const int ejercicio : {2010, 2011, 2012}) {
+                const Variant numbered = m_db->scalar(
+                    QStringLiteral("SELECT rn FROM (SELECT ROW_NUMBER() OVER (ORDER BY %1) AS rn, * FROM (%2)) "
+                                   "WHERE \"NIF\" = ? AND \"EJERCICIO\" = ? ORDER BY rn LIMIT 1")
+                        .arg(consulta[1], consulta[0]),
+                    platform::Bindings{nif, int32_t(ejercicio)});
+                lista.Posicionar(claves({{"NIF", QStringLiteral("S00")}, {"EJERCICIO", QStringLiteral("2010")}}));
+                const int before = lista.lngPosicionActual();
+                lista.Posicionar(claves({{"NIF", nif}, {"EJERCICIO", QString::number(ejercicio)}}));
+                EXPECT_EQ(lista.lngPosicionActual(), numbered.isNull() ? before : int(numbered.asLong()))
+                    << nif.toStdString() << ' ' << ejercicio;
+            }
+        }
+    }
 }
