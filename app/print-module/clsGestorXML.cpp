@@ -6,7 +6,6 @@
 #include "StorageEngine.h"
 #include "ZipArchive.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
@@ -117,13 +116,11 @@ struct Rechazo {
 };
 
 // The entry's text, escaped as an XML writer escapes it (&lt; &gt; &amp; &quot; always; a tab,
-// line feed or carriage return as a character reference inside an attribute), gathered in one
-// block and written to the file a block at a time.
+// line feed or carriage return as a character reference inside an attribute), gathered in
+// blocks that go to the archive's entry whole, to be deflated while the next one is written.
 class EscritorXML {
 public:
-    explicit EscritorXML(QFile &p_fichero) : m_fichero(p_fichero), m_bloque(kBloque, Qt::Uninitialized) {}
-
-    bool booError() const { return m_error; }
+    explicit EscritorXML(platform::zip::DeflatedEntry &p_entrada) : m_entrada(p_entrada), m_bloque(p_entrada.block(kBloque)) {}
 
     void literal(QByteArrayView p_texto)
     {
@@ -181,12 +178,17 @@ public:
         texto(p_valor, true);
         literal("\"");
     }
-    bool booVaciar()
+    // Hands the block written to the entry and starts one of at least p_tamano bytes.
+    void Vaciar(qsizetype p_tamano = kBloque)
     {
-        if (m_usado > 0 && m_fichero.write(m_bloque.constData(), m_usado) != m_usado)
-            m_error = true;
+        if (m_usado > 0) {
+            m_bloque.resize(m_usado);
+            m_entrada.append(std::move(m_bloque));
+            m_bloque = m_entrada.block(std::max(p_tamano, kBloque));
+        } else if (p_tamano > m_bloque.size()) {
+            m_bloque.resize(p_tamano);
+        }
         m_usado = 0;
-        return !m_error;
     }
 
 private:
@@ -227,19 +229,15 @@ private:
     // Room for p_n more bytes; the block grows only for a text longer than itself.
     char *reservar(qsizetype p_n)
     {
-        if (m_usado + p_n > m_bloque.size()) {
-            booVaciar();
-            if (p_n > m_bloque.size())
-                m_bloque.resize(p_n);
-        }
+        if (m_usado + p_n > m_bloque.size())
+            Vaciar(p_n);
         return m_bloque.data() + m_usado;
     }
 
-    QFile &m_fichero;
+    platform::zip::DeflatedEntry &m_entrada;
     QByteArray m_bloque;
     qsizetype m_usado = 0;
     QStringEncoder m_utf8{QStringEncoder::Utf8};
-    bool m_error = false;
 };
 
 // The SUBREG lines of p_lineas (UTF-8 records, each ending in a line feed).
@@ -444,7 +442,7 @@ Collection clsGestorXML::colValoresDocumento(bool p_booPresentador, int32_t p_ln
     return Collection();
 }
 
-bool clsGestorXML::booEscribirXML(QFile &p_fichero, const Collection &p_colClaves, const QString &p_strMajor,
+bool clsGestorXML::booEscribirXML(platform::zip::DeflatedEntry &p_entrada, const Collection &p_colClaves, const QString &p_strMajor,
                                   const QString &p_strMinor, const QString &p_strRevision)
 {
     auto fallar = [&](const QString &codigo, const QString &motivo) {
@@ -463,7 +461,7 @@ bool clsGestorXML::booEscribirXML(QFile &p_fichero, const Collection &p_colClave
         if (!booTextoValido(version) || version.size() > 10)
             fallar(kLimite, QStringLiteral("versión no válida"));
 
-    EscritorXML xml(p_fichero);
+    EscritorXML xml(p_entrada);
     xml.literal("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PRESENTACION");
     xml.atributo("FORMATO", kFormato);
     for (int i = 0; i < kClavesCabecera.size(); ++i)
@@ -552,7 +550,8 @@ bool clsGestorXML::booEscribirXML(QFile &p_fichero, const Collection &p_colClave
     xml.literal("</PRESENTACION>\n\n");
     if (!impreso)
         fallar(kFichero, QStringLiteral("ningún documento lleva las carátulas impresas"));
-    if (!xml.booVaciar() || !p_fichero.flush())
+    xml.Vaciar();
+    if (!p_entrada.finish())
         fallar(kFichero, QStringLiteral("no se puede escribir el XML"));
     return true;
 }
@@ -565,7 +564,6 @@ bool clsGestorXML::booGenerarFicheroXML(const QString &p_strRuta, const Collecti
     Q_UNUSED(p_booBorrarAuxiliar);
     m_strCodigoError.clear();
     m_strMotivoError.clear();
-    QString carpetaXML;
     QString temporal;
     try {
         if (!m_strRechazo.isEmpty())
@@ -581,20 +579,15 @@ bool clsGestorXML::booGenerarFicheroXML(const QString &p_strRuta, const Collecti
         if (booEsEnlace(ruta) || destino.isDir())
             throw Rechazo{kFichero, QStringLiteral("no se escribe a través de un enlace ni sobre una carpeta: ") + ruta};
 
-        carpetaXML = platform::createTempFolder(QStringLiteral("KVX"));
-        if (carpetaXML.isEmpty())
-            throw Rechazo{kFichero, QStringLiteral("no se puede crear la carpeta temporal")};
-        QFile xml(QDir(carpetaXML).filePath(strNombreEntrada()));
-        if (!xml.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw Rechazo{kFichero, QStringLiteral("no se puede escribir el XML")};
-        booEscribirXML(xml, p_colClaves, p_strMajor, p_strMinor, p_strRevision);
-        xml.close();
+        // Deflated at the fastest level while it is written: no copy of the text goes to disk.
+        platform::zip::DeflatedEntry entrada(1);
+        booEscribirXML(entrada, p_colClaves, p_strMajor, p_strMinor, p_strRevision);
 
         temporal = platform::createTempFile(QStringLiteral("349"), destino.absolutePath());
         if (temporal.isEmpty())
             throw Rechazo{kFichero, QStringLiteral("no se puede escribir en la carpeta de ") + ruta};
         const platform::zip::ZipFailure zip =
-            platform::zip::writeArchive(temporal, {xml.fileName()}, gdll::strClaveInternet(strFicheroClave), 1);
+            platform::zip::writeArchive(temporal, strNombreEntrada(), entrada, gdll::strClaveInternet(strFicheroClave));
         if (zip)
             throw Rechazo{kFichero, QStringLiteral("no se puede escribir el archivo: ") + zip.subject};
         if (booEsEnlace(ruta) || std::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(ruta).constData()) != 0)
@@ -609,8 +602,6 @@ bool clsGestorXML::booGenerarFicheroXML(const QString &p_strRuta, const Collecti
     }
     if (!temporal.isEmpty())
         QFile::remove(temporal);
-    if (!carpetaXML.isEmpty())
-        QDir(carpetaXML).removeRecursively();
     CerrarTrabajo();
     return m_strCodigoError.isEmpty();
 }

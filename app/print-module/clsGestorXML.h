@@ -38,6 +38,9 @@
 
 namespace platform {
 class Database;
+namespace zip {
+class DeflatedEntry;
+}
 }
 
 namespace zhm {
@@ -117,7 +120,7 @@ private:
     void Rechazar(const QString &p_strCodigo, const QString &p_strMotivo);
     bool booGuardarEnTrabajo(const QByteArray &p_lineas, Documento &p_documento);
     void CerrarTrabajo();
-    bool booEscribirXML(QFile &p_fichero, const Collection &p_colClaves, const QString &p_strMajor,
+    bool booEscribirXML(platform::zip::DeflatedEntry &p_entrada, const Collection &p_colClaves, const QString &p_strMajor,
                         const QString &p_strMinor, const QString &p_strRevision);
 
     std::vector<Formato> m_formatos[2];  // 0 presenter, 1 declaration
