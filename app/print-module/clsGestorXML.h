@@ -112,8 +112,8 @@ private:
         Collection valores;
         bool presentador = false;
         QString fichero;
-        QByteArray registros;           // the records kept in memory, first: UTF-8, one a line
-        qint64 inicioTrabajo = 0;       // then these bytes of the work file, one record a line
+        QByteArray registros;           // the records kept in memory, first, as the entry's lines
+        qint64 inicioTrabajo = 0;       // then these bytes of the work file, in the same form
         qint64 finTrabajo = 0;
     };
 
@@ -128,6 +128,8 @@ private:
     qint64 m_caracteresEnMemoria = 0;
     std::unique_ptr<QFile> m_trabajo;
     qint64 m_finTrabajo = 0;
+    QByteArray m_aTrabajo;       // lines on their way to the work file
+    QByteArray m_auxiliar;       // a record's tail while it is escaped
     QString m_strRechazo;        // a refusal met while adding, given by the next generation
     QString m_strMotivoRechazo;
     QString m_strCodigoError;

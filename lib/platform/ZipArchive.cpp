@@ -260,7 +260,9 @@ struct DeflatedEntry::Impl {
         size += job->input.size();
         deflatedSize += job->output.size();
         pieces.push_back(std::move(job->output));
-        spare.push_back(std::move(job->input));
+        // A block the caller still shares is its own; a few of the others serve again.
+        if (job->input.isDetached() && spare.size() < 4)
+            spare.push_back(std::move(job->input));
     }
 
     // Joins the blocks already deflated, so that their memory serves the next ones.
