@@ -1,8 +1,10 @@
 #include "clsRegistros.h"
 
 #include "Atrapar.h"
+#include "ClsFormato.h"
 #include "CodePage.h"
 #include "FCC.h"
+#include "FileSupport.h"
 #include "FuncionesBasicas.h"
 #include "FuncionesEspecialesObjetos.h"
 #include "RunError.h"
@@ -12,6 +14,8 @@
 #include "clsPresentacion.h"
 #include "clsProcesadorFicheros.h"
 #include "clsgestorObjetos.h"
+
+#include <QSet>
 
 namespace zhm {
 
@@ -201,11 +205,7 @@ QString clsDeclaracion::strCalcularRegistroPDF(const QString &p_strTipo, QString
         const size_t clase = p_strTipo == QLatin1String("9") ? 1 : 0;
         QString directa;
         if (m_directo[clase] >= 0) {
-            Collection partido;
-            QString formatoPartido = p_strTipo;
-            if (!presentacion.objProcesadorFicheros->booFTO_MAO(p_strRegistro, partido, formatoPartido))
-                return;
-            directa = strRegistroPDFDirecto(p_strTipo, partido);
+            directa = strRegistroPDFDirecto(p_strTipo, p_strRegistro);
             if (m_directo[clase] == 1 && !directa.isEmpty()) {
                 linea = directa;
                 return;
@@ -231,28 +231,42 @@ QString clsDeclaracion::strCalcularRegistroPDF(const QString &p_strTipo, QString
 
 void clsDeclaracion::ResolverPlanOperador(clsgestorObjetos &p_objetos)
 {
-    PlanOperador plan;
-    const bool hecho = helpers::sinAviso([&] {
+    std::array<PlanLinea, 2> planes;
+    helpers::sinAviso([&] {
+        clsPresentacion &presentacion = *objPresentacion;
         Collection propiedades;
         p_objetos.ObtenerListaPropiedades(kOperador, propiedades);
         Collection nueva;
+        Collection textosDefecto;
         if (!FuncionesEspecialesObjetos::booAgregarObjeto(p_objetos, kOperador, nueva)
-            || !p_objetos.booObtenerMAC_FIC(valores::instancia(nueva, kOperador), kOperador, plan.colTextosDefecto,
-                                            Variant(false))
-            || !FuncionesEspecialesObjetos::booImportesEspeciales(p_objetos, nueva, kOperador, plan.colTextosDefecto))
+            || !p_objetos.booObtenerMAC_FIC(valores::instancia(nueva, kOperador), kOperador, textosDefecto, Variant(false))
+            || !FuncionesEspecialesObjetos::booImportesEspeciales(p_objetos, nueva, kOperador, textosDefecto))
             return;
+        // Every key the manager would make for both objects: one made twice is left to the manager.
+        QSet<QString> claves;
+        auto nuevaClave = [&](int32_t p_lngNumero) {
+            const QString clave = QStringLiteral("K_") + QString::number(p_lngNumero);
+            return claves.contains(clave) ? false : (claves.insert(clave), true);
+        };
+        Collection propiedadesPDF;
+        p_objetos.ObtenerListaPropiedades(kPDF349, propiedadesPDF);
+        for (const Collection::Entry &entrada : propiedadesPDF) {
+            const int32_t contador = p_objetos.lngContador(kPDF349, entrada.value.toString());
+            if (contador != 0 && !nuevaClave(contador))
+                return;
+        }
+        std::vector<PropiedadOperador> base;
+        std::vector<std::pair<int32_t, int32_t>> numeros;  // counter and box of each property
         for (const Collection::Entry &entrada : propiedades) {
             PropiedadOperador propiedad;
             propiedad.nombre = entrada.value.toString();
             const int32_t contador = p_objetos.lngContador(kOperador, propiedad.nombre);
             const int32_t partida = p_objetos.lngPartida(kOperador, propiedad.nombre);
-            if (contador != 0)
-                propiedad.strClave = QStringLiteral("K_") + QString::number(contador);
-            if (partida > 0)
-                propiedad.strClavePartida = QStringLiteral("K_") + QString::number(partida);
+            if ((contador != 0 && !nuevaClave(contador)) || (partida > 0 && !nuevaClave(partida)))
+                return;
             const QString memoria = p_objetos.strTipoMemoria(kOperador, propiedad.nombre);
             const QString dato = p_objetos.strTipoDato(kOperador, propiedad.nombre);
-            const bool claves = contador != 0 || partida > 0;
+            const bool conClaves = contador != 0 || partida > 0;
             using Tipo = PropiedadOperador::Tipo;
             if (memoria == QLatin1String("STR") && dato == QLatin1String("TEXTO") && partida <= 0)
                 propiedad.tipo = Tipo::Texto;
@@ -260,94 +274,173 @@ void clsDeclaracion::ResolverPlanOperador(clsgestorObjetos &p_objetos)
                 propiedad.tipo = Tipo::Entero;
             else if (memoria == QLatin1String("CUR") && (dato == QLatin1String("IMPORTE") || contador == 0))
                 propiedad.tipo = Tipo::Importe;
-            else if (!claves && (memoria == QLatin1String("STR") || memoria == QLatin1String("BOO")
-                                 || memoria == QLatin1String("LNG")))
+            else if (!conClaves && (memoria == QLatin1String("STR") || memoria == QLatin1String("BOO")
+                                    || memoria == QLatin1String("LNG")))
                 propiedad.tipo = Tipo::Comprobar, propiedad.booEntero = memoria == QLatin1String("LNG");
             else
                 return;  // a kind the straight path does not make
-            plan.propiedades.push_back(propiedad);
+            base.push_back(propiedad);
+            numeros.emplace_back(contador, partida);
         }
-        plan.booValido = true;
+        for (size_t clase = 0; clase < planes.size(); ++clase) {
+            const QString tipo = clase == 0 ? QStringLiteral("2") : QStringLiteral("9");
+            const Variant *formatoPDF = presentacion.objProcesadorPDF->colFormatos().find(tipo);
+            const Variant *formatoEntrada = presentacion.objProcesadorFicheros->colFormatos().find(tipo);
+            const ClsFormato *pdf = formatoPDF ? files::itemAs<ClsFormato>(*formatoPDF) : nullptr;
+            const ClsFormato *entrada = formatoEntrada ? files::itemAs<ClsFormato>(*formatoEntrada) : nullptr;
+            if (!pdf || !entrada)
+                continue;
+            // The counters the PDF417 layout reads: only their texts are made.
+            QSet<int32_t> leidos;
+            bool valido = true;
+            for (const Collection::Entry &elemento : pdf->colCampos()) {
+                const ClsCampo *campo = files::itemAs<ClsCampo>(elemento.value);
+                if (!campo || campo->enTabla()) {
+                    valido = false;
+                    break;
+                }
+                if (campo->lngContador() != 0)
+                    leidos.insert(campo->lngContador());
+            }
+            PlanLinea plan;
+            plan.propiedades = base;
+            for (size_t i = 0; valido && i < plan.propiedades.size(); ++i) {
+                PropiedadOperador &propiedad = plan.propiedades[i];
+                const auto [contador, partida] = numeros[i];
+                if (contador != 0 && leidos.remove(contador))
+                    propiedad.strClave = QStringLiteral("K_") + QString::number(contador);
+                if (partida > 0 && leidos.remove(partida))
+                    propiedad.strClavePartida = QStringLiteral("K_") + QString::number(partida);
+            }
+            // A counter of another object (or of none) is left to the manager.
+            if (!valido || !leidos.isEmpty())
+                continue;
+            // The record's fields as its split would name them: each object and property once.
+            QSet<QString> nombres;
+            for (const Collection::Entry &elemento : entrada->colCampos()) {
+                const ClsCampo *campo = files::itemAs<ClsCampo>(elemento.value);
+                if (!campo || campo->enTabla()) {
+                    valido = false;
+                    break;
+                }
+                if (campo->strObjeto().isEmpty() || campo->strPropiedad().isEmpty())
+                    continue;
+                const QString nombre = (campo->strObjeto() + u'\n' + campo->strPropiedad()).toCaseFolded();
+                if (nombres.contains(nombre)) {
+                    valido = false;
+                    break;
+                }
+                nombres.insert(nombre);
+                if (campo->strObjeto().compare(kOperador, Qt::CaseInsensitive) != 0)
+                    continue;
+                for (PropiedadOperador &propiedad : plan.propiedades)
+                    if (propiedad.nombre.compare(campo->strPropiedad(), Qt::CaseInsensitive) == 0)
+                        propiedad.campo = campo;
+            }
+            for (PropiedadOperador &propiedad : plan.propiedades) {
+                if (!valido || propiedad.campo)
+                    continue;
+                for (const auto &[clave, texto] : {std::pair{&propiedad.strClave, &propiedad.strTextoClave},
+                                                   std::pair{&propiedad.strClavePartida, &propiedad.strTextoPartida}}) {
+                    if (clave->isEmpty())
+                        continue;
+                    const Variant *defecto = textosDefecto.find(*clave);
+                    if (!defecto || defecto->isObject())
+                        valido = false;
+                    else
+                        *texto = defecto->toString();
+                }
+            }
+            plan.booValido = valido;
+            planes[clase] = std::move(plan);
+        }
     });
-    if (!hecho)
-        plan.booValido = false;
-    m_planOperador = std::move(plan);
+    m_planOperador = std::move(planes);
 }
 
-QString clsDeclaracion::strRegistroPDFDirecto(const QString &p_strTipo, const Collection &p_colMAO)
+namespace {
+
+// A field's text as a whole number of at most p_intDigitos digits, blanks around it allowed:
+// what the manager reads the same way; anything else takes the manager's own conversion.
+bool booDigitos(const QString &p_strTexto, int p_intDigitos, int64_t &p_valor)
+{
+    const QStringView texto = QStringView(p_strTexto).trimmed();
+    if (texto.size() > p_intDigitos)
+        return false;
+    p_valor = 0;
+    for (const QChar c : texto) {
+        if (c < u'0' || c > u'9')
+            return false;
+        p_valor = p_valor * 10 + (c.unicode() - u'0');
+    }
+    return true;
+}
+
+}  // namespace
+
+QString strPartidaDeTexto(const QString &p_strTexto, bool &p_booCorrecto)
+{
+    // Thirteen digits and one more: the units times the currency's scale stay far inside its range.
+    int64_t unidades = 0;
+    if (booDigitos(p_strTexto, 14, unidades)) {
+        p_booCorrecto = true;
+        return unidades == 0 ? QString() : QString::number(unidades);
+    }
+    p_booCorrecto = true;
+    const Currency importe = curFIC_MEM(p_strTexto, 2, &p_booCorrecto);
+    return p_booCorrecto ? strCurrencyMEM_FIC(importe, 0, &p_booCorrecto) : QString();
+}
+
+QString clsDeclaracion::strRegistroPDFDirecto(const QString &p_strTipo, const QString &p_strRegistro)
 {
     clsPresentacion &presentacion = *objPresentacion;
     if (!m_planOperador)
         ResolverPlanOperador(*presentacion.objGestorObjetos);
-    const PlanOperador &plan = *m_planOperador;
+    const PlanLinea &plan = (*m_planOperador)[p_strTipo == QLatin1String("9") ? 1 : 0];
     if (!plan.booValido)
         return QString();
-    const Variant *objeto = p_colMAO.find(kOperador);
-    const std::optional<Collection> textos = objeto ? objeto->toCollection() : std::nullopt;
-    if (!textos)
-        return QString();
-    // A whole number as the manager reads a field's text, when it is plain digits; anything else
-    // takes the manager's own conversion.
-    auto entero = [](const QString &p_strTexto, int32_t &p_lngValor) {
-        const QString texto = p_strTexto.trimmed();
-        if (texto.size() > 9)
-            return false;
-        p_lngValor = 0;
-        for (const QChar c : texto) {
-            if (c < u'0' || c > u'9')
-                return false;
-            p_lngValor = p_lngValor * 10 + (c.unicode() - u'0');
-        }
-        return true;
-    };
     Collection mac;
     auto agregar = [&](const QString &p_strClave, const QString &p_strTexto) {
         return p_strClave.isEmpty() || mac.tryAdd(Variant(p_strTexto), p_strClave);
     };
     using Tipo = PropiedadOperador::Tipo;
     for (const PropiedadOperador &propiedad : plan.propiedades) {
-        const Variant *texto = textos->find(propiedad.nombre);
-        if (!texto) {
-            for (const QString *clave : {&propiedad.strClave, &propiedad.strClavePartida})
-                if (!clave->isEmpty()) {
-                    const Variant *defecto = plan.colTextosDefecto.find(*clave);
-                    if (!defecto || !mac.tryAdd(*defecto, *clave))
-                        return QString();
-                }
+        if (!propiedad.campo) {
+            if (!agregar(propiedad.strClave, propiedad.strTextoClave)
+                || !agregar(propiedad.strClavePartida, propiedad.strTextoPartida))
+                return QString();
             continue;
         }
-        const QString valor = texto->toString();
+        // Every text is converted as the manager would (a refusal takes its path); only the
+        // keys the layout reads are kept.
+        const QString valor = propiedad.campo->strExtraerValor(p_strRegistro, 0);
+        int64_t numero = 0;
         switch (propiedad.tipo) {
         case Tipo::Texto:
             if (!agregar(propiedad.strClave, valor.trimmed()))
                 return QString();
             break;
-        case Tipo::Entero: {
-            int32_t numero = 0;
-            if (!entero(valor, numero) || !agregar(propiedad.strClave, QString::number(numero)))
+        case Tipo::Entero:
+            if (!booDigitos(valor, 9, numero) || !agregar(propiedad.strClave, QString::number(numero)))
                 return QString();
             break;
-        }
         case Tipo::Importe: {
             bool correcto = true;
-            const Currency importe = curFIC_MEM(valor, 2, &correcto);
-            if (!correcto)
-                return QString();
             if (!propiedad.strClave.isEmpty()) {
-                const QString fichero = strCurrencyMEM_FIC(importe, 2, &correcto);
+                const Currency importe = curFIC_MEM(valor, 2, &correcto);
+                const QString fichero = correcto ? strCurrencyMEM_FIC(importe, 2, &correcto) : QString();
                 if (!correcto || !agregar(propiedad.strClave, fichero.isEmpty() ? QStringLiteral("0") : fichero))
                     return QString();
             }
-            if (!agregar(propiedad.strClavePartida, strCurrencyMEM_FIC(importe, 0)))
+            const QString partida = strPartidaDeTexto(valor, correcto);
+            if (!correcto || !agregar(propiedad.strClavePartida, partida))
                 return QString();
             break;
         }
-        case Tipo::Comprobar: {
-            int32_t numero = 0;
-            if (propiedad.booEntero && !entero(valor, numero))
+        case Tipo::Comprobar:
+            if (propiedad.booEntero && !booDigitos(valor, 9, numero))
                 return QString();
             break;
-        }
         }
     }
     return presentacion.objProcesadorPDF->strGenerarRegistro(p_strTipo, mac);

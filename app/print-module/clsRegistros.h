@@ -28,6 +28,7 @@
 #include <vector>
 
 class clsgestorObjetos;
+class ClsCampo;
 
 namespace zhm {
 
@@ -41,6 +42,10 @@ bool booDeclaranteMarcado(clsPresentacion &p_objPresentacion, const Collection &
 // The amount that a field's cents stand for: the cents divided by 100 in Currency, exact for
 // whole cents (anything finer is rounded half to even).
 Currency curDeCentimos(Currency p_curCentimos);
+
+// The box text of an amount field's text as the object manager makes it: the file's cents as
+// whole units without decimals, empty for 0; p_booCorrecto false when the text is no amount.
+QString strPartidaDeTexto(const QString &p_strTexto, bool &p_booCorrecto);
 
 // The presenter's two records, kept for the support file and merged into one "PRESENTADOR"
 // instance (created in colValores by the run controller before the reading).
@@ -162,28 +167,31 @@ private:
     // Adds the file texts of the PDF417 values to p_colMAC, as the object manager's MAC does;
     // those of an unchanged instance are made once.
     bool booAgregarMacPDF(clsgestorObjetos &p_objetos, const Collection &p_colPDF, Collection &p_colMAC);
-    // The operation object's properties as the PDF417 lines of operations and rectifications
-    // need them, resolved once per declaration: how the object manager would convert each split
-    // text and under which keys it would show it.
+    // How the PDF417 line of an operation or rectification is made straight from the record,
+    // resolved once per declaration: for each property of the operation object, the field of the
+    // record's layout that holds it, how the object manager would convert its text, and the keys
+    // of the PDF417 layout that show it (only those that layout reads).
     struct PropiedadOperador {
         enum class Tipo { Texto, Entero, Importe, Comprobar };
         QString nombre;
         Tipo tipo = Tipo::Texto;
-        bool booEntero = false;   // a whole number (LNG), only checked when Tipo::Comprobar
-        QString strClave;         // "K_" + counter of the file view; empty without one
-        QString strClavePartida;  // "K_" + box; empty without one
+        bool booEntero = false;            // a whole number (LNG), only checked when Tipo::Comprobar
+        const ClsCampo *campo = nullptr;   // null: the record's layout lacks the property
+        QString strClave;                  // "K_" + counter, when the PDF417 layout reads it
+        QString strClavePartida;           // "K_" + box, when the PDF417 layout reads it
+        // The key texts of a new instance: what a property the record lacks shows.
+        QString strTextoClave;
+        QString strTextoPartida;
     };
-    struct PlanOperador {
+    struct PlanLinea {
         bool booValido = false;
         std::vector<PropiedadOperador> propiedades;
-        // The keys' texts of a new instance: what a property missing from the split line shows.
-        Collection colTextosDefecto;
     };
     void ResolverPlanOperador(clsgestorObjetos &p_objetos);
-    // The PDF417 line of an operation or rectification straight from its split texts; empty when
-    // a text needs the object manager's own conversion (and its boxes).
-    QString strRegistroPDFDirecto(const QString &p_strTipo, const Collection &p_colMAO);
-    std::optional<PlanOperador> m_planOperador;
+    // The PDF417 line of an operation ("2") or rectification ("9", the record starting with "9")
+    // straight from the record; empty when a text needs the object manager's own conversion.
+    QString strRegistroPDFDirecto(const QString &p_strTipo, const QString &p_strRegistro);
+    std::optional<std::array<PlanLinea, 2>> m_planOperador;
     // Per kind ("2", "9"): 0 until the first line was made both ways, then 1 when the direct line
     // was the same and -1 when it was not (the general path makes every line then).
     std::array<int, 2> m_directo{0, 0};
