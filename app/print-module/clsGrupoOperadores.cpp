@@ -4,7 +4,7 @@
 #include "FuncionesEspecialesObjetos.h"
 #include "KVG_STR.h"
 #include "RunError.h"
-#include "ValoresObjeto.h"
+#include "MemoriaLecturas.h"
 #include "clsGestorParametros.h"
 #include "clsPresentacion.h"
 #include "clsProcesadorFicheros.h"
@@ -26,6 +26,11 @@ void grave(clsPresentacion &p, const QString &codigo)
                                                  p.objValidador->strReferencia,
                                                  p.objGestorParametros->strParametro(QStringLiteral("IDIOMA")), QString(),
                                                  false, false);
+}
+
+valores::Memoria &lecturasDe(const clsDeclaracion &p_objDeclaracion)
+{
+    return p_objDeclaracion.objPresentacion->objValidador->objLecturas;
 }
 
 }  // namespace
@@ -87,7 +92,7 @@ bool clsGrupoOperadores::booAcumularDatosOperador(const Collection &p_colValores
 {
     return helpers::atrapar(QStringLiteral("Acumular Datos del Operador"), [&] {
         clsgestorObjetos &objetos = *objDeclaracion->objPresentacion->objGestorObjetos;
-        const QString tipo = valores::leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("TIPO_REG"));
+        const QString tipo = lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("TIPO_REG"));
         // Counts are 32-bit (a paper support has no limit) and a sum that would leave the
         // currency range marks the sums as not standing for the lines instead of wrapping.
         auto sumar = [](int32_t &total, Currency &suma, bool &desbordado, Currency importe) {
@@ -101,10 +106,10 @@ bool clsGrupoOperadores::booAcumularDatosOperador(const Collection &p_colValores
         };
         if (tipo == QLatin1String("9"))
             sumar(intTotal_Rect, curImp_Rect, booImp_Rect_Desbordado,
-                  valores::leer<Currency>(objetos, p_colValores, kOperador, QStringLiteral("RECT_BASE_IMPONIBLE")));
+                  lecturasDe(*objDeclaracion).leer<Currency>(objetos, p_colValores, kOperador, QStringLiteral("RECT_BASE_IMPONIBLE")));
         else
             sumar(intTotal_Intra, curImp_Intra, booImp_Intra_Desbordado,
-                  valores::leer<Currency>(objetos, p_colValores, kOperador, QStringLiteral("BASE_IMPONIBLE")));
+                  lecturasDe(*objDeclaracion).leer<Currency>(objetos, p_colValores, kOperador, QStringLiteral("BASE_IMPONIBLE")));
     });
 }
 
@@ -128,7 +133,7 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores)
     clsValidaciones349 &validador = *presentacion.objValidador;
     clsDeclarante &declarante = *objDeclaracion->objDeclarante;
     auto texto = [&](const char *propiedad) {
-        return valores::leer<QString>(objetos, p_colValores, kOperador, QString::fromLatin1(propiedad));
+        return lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QString::fromLatin1(propiedad));
     };
     paso([&] { validador.strReferencia = objDeclaracion->strReferencia; });
     paso([&] {
@@ -139,7 +144,7 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores)
         const QString nif = texto("NIF_DECLARANTE");
         if (!nif.trimmed().isEmpty() && !validador.booValidarNif(nif, QStringLiteral("2")))
             fallo = true;
-        if (nif != valores::leer<QString>(objetos, declarante.colValores, kDeclarante, QStringLiteral("NIF_DECLARANTE"))) {
+        if (nif != lecturasDe(*objDeclaracion).leer<QString>(objetos, declarante.colValores, kDeclarante, QStringLiteral("NIF_DECLARANTE"))) {
             fallo = true;
             grave(presentacion, QStringLiteral("839"));
         }
@@ -158,7 +163,7 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores)
     });
     if (texto("TIPO_REG").trimmed() == QLatin1String("9")) {
         const QString periodo = texto("RECT_PERIODO").trimmed();
-        const auto ejercicio = valores::leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("RECT_EJERCICIO"));
+        const auto ejercicio = lecturasDe(*objDeclaracion).leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("RECT_EJERCICIO"));
         if (!booValidarEjerPeriodoDecl(p_colValores))
             fallo = true;
         paso([&] {
@@ -168,8 +173,8 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores)
         if (!booValidarClaveEjercicioPeriodo(p_colValores))
             fallo = true;
         paso([&] {
-            const auto r = valores::leer<Currency>(objetos, p_colValores, kOperador, QStringLiteral("RECT_BASE_IMPONIBLE"));
-            const auto d = valores::leer<Currency>(objetos, p_colValores, kOperador, QStringLiteral("RECT_BASE_IMPONIBLE_DECL"));
+            const auto r = lecturasDe(*objDeclaracion).leer<Currency>(objetos, p_colValores, kOperador, QStringLiteral("RECT_BASE_IMPONIBLE"));
+            const auto d = lecturasDe(*objDeclaracion).leer<Currency>(objetos, p_colValores, kOperador, QStringLiteral("RECT_BASE_IMPONIBLE_DECL"));
             const QString pais = texto("NIF_OPERADOR_PAIS").trimmed();
             const QString numero = texto("NIF_OPERADOR_NUM").trimmed();
             const QString nombre = texto("NOMBRE_OPERADOR").trimmed();
@@ -228,8 +233,8 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores)
         });
         paso([&] {
             if (!validador.booValidarCodPaisEjercPeriodo(
-                    valores::leer<int32_t>(objetos, declarante.colValores, kDeclarante, QStringLiteral("EJERCICIO")),
-                    valores::leer<QString>(objetos, declarante.colValores, kDeclarante, QStringLiteral("PERIODO")),
+                    lecturasDe(*objDeclaracion).leer<int32_t>(objetos, declarante.colValores, kDeclarante, QStringLiteral("EJERCICIO")),
+                    lecturasDe(*objDeclaracion).leer<QString>(objetos, declarante.colValores, kDeclarante, QStringLiteral("PERIODO")),
                     p_colValores))
                 fallo = true;
         });
@@ -246,11 +251,11 @@ bool clsGrupoOperadores::booValidarEjerPeriodoDecl(Collection &p_colValores)
         clsPresentacion &presentacion = *objDeclaracion->objPresentacion;
         clsgestorObjetos &objetos = *presentacion.objGestorObjetos;
         clsValidaciones349 &validador = *presentacion.objValidador;
-        const QString rp = valores::leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("RECT_PERIODO"));
-        const auto re = valores::leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("RECT_EJERCICIO"));
-        const auto e = valores::leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("EJERCICIO"));
+        const QString rp = lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("RECT_PERIODO"));
+        const auto re = lecturasDe(*objDeclaracion).leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("RECT_EJERCICIO"));
+        const auto e = lecturasDe(*objDeclaracion).leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("EJERCICIO"));
         const QString dp =
-            valores::leer<QString>(objetos, objDeclaracion->objDeclarante->colValores, kDeclarante, QStringLiteral("PERIODO"));
+            lecturasDe(*objDeclaracion).leer<QString>(objetos, objDeclaracion->objDeclarante->colValores, kDeclarante, QStringLiteral("PERIODO"));
         auto hallazgo = [&](const QString &codigo) {
             fallo = true;
             grave(presentacion, codigo);
@@ -299,20 +304,20 @@ bool clsGrupoOperadores::booValidarClaveEjercicioPeriodo(Collection &p_colValore
     const bool ran = helpers::atrapar(QStringLiteral("booVaidarClave Ejercicio Periodo Decla"), [&] {
         clsPresentacion &presentacion = *objDeclaracion->objPresentacion;
         clsgestorObjetos &objetos = *presentacion.objGestorObjetos;
-        const QString clave = valores::leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("CLAVE_OP"));
+        const QString clave = lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("CLAVE_OP"));
         int32_t ejercicio = 0;
         QString periodo;
-        if (valores::leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("TIPO_REG")).trimmed() == QLatin1String("9")) {
-            ejercicio = valores::leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("RECT_EJERCICIO"));
-            periodo = valores::leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("RECT_PERIODO"));
+        if (lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("TIPO_REG")).trimmed() == QLatin1String("9")) {
+            ejercicio = lecturasDe(*objDeclaracion).leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("RECT_EJERCICIO"));
+            periodo = lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("RECT_PERIODO"));
             if (ejercicio < 2010 && (clave == QLatin1String("I") || clave == QLatin1String("S"))) {
                 fallo = true;
                 grave(presentacion, QStringLiteral("891"));
             }
         } else {
             const Collection &declarante = objDeclaracion->objDeclarante->colValores;
-            ejercicio = valores::leer<int32_t>(objetos, declarante, kDeclarante, QStringLiteral("EJERCICIO"));
-            periodo = valores::leer<QString>(objetos, declarante, kDeclarante, QStringLiteral("PERIODO"));
+            ejercicio = lecturasDe(*objDeclaracion).leer<int32_t>(objetos, declarante, kDeclarante, QStringLiteral("EJERCICIO"));
+            periodo = lecturasDe(*objDeclaracion).leer<QString>(objetos, declarante, kDeclarante, QStringLiteral("PERIODO"));
         }
         if ((ejercicio < 2011 || (ejercicio == 2011 && !booSegundoSemestre(periodo)))
             && (clave == QLatin1String("H") || clave == QLatin1String("M"))) {

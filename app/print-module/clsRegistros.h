@@ -14,6 +14,7 @@
 // Currency, so every cent is kept and sums are compared exactly.
 #include "Collection.h"
 #include "Currency.h"
+#include "MemoriaLecturas.h"
 
 #include <QFile>
 #include <QString>
@@ -223,6 +224,8 @@ public:
     clsPresentacion *objPresentacion = nullptr;
     int32_t intNumeroDeclaracionProceso = 0;
     QString strReferencia;
+    // The records' reads, remembered while their instances are unchanged.
+    valores::Memoria objLecturas;
 
     // Data of one record.
     bool booValidarDatosObligatorios(const Collection &p_colObjeto, const QString &p_strObjeto);
@@ -259,6 +262,8 @@ private:
     };
     // The amount properties checked by booValidarTopesImportes, by object, kind and language.
     std::map<QString, std::vector<TopeImporte>> m_topes;
+    // The property names of each object checked by booValidarDatosObligatorios, in order.
+    std::map<QString, QStringList> m_propiedades;
     // The last tax number booValidarNif accepted, and as what.
     QString m_strNifAceptado;
     QString m_strTipoNifAceptado;

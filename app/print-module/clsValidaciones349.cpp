@@ -7,7 +7,7 @@
 #include "KVG_STR.h"
 #include "MessageBox.h"
 #include "RunError.h"
-#include "ValoresObjeto.h"
+#include "MemoriaLecturas.h"
 #include "clsGestorParametros.h"
 #include "clsLstDescrip.h"
 #include "clsPresentacion.h"
@@ -76,10 +76,17 @@ bool clsValidaciones349::booValidarDatosObligatorios(const Collection &p_colObje
     const bool ran = helpers::atrapar(QStringLiteral("Validar Datos Obligatorios"), [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
         const QString idioma = strIdioma();
-        Collection propiedades;
-        objetos.ObtenerListaPropiedades(p_strObjeto, propiedades);
-        for (const auto &entry : propiedades) {
-            const QString propiedad = entry.value.toString();
+        // The properties of an object are the same for every record of the run.
+        auto lista = m_propiedades.find(p_strObjeto);
+        if (lista == m_propiedades.end()) {
+            Collection propiedades;
+            objetos.ObtenerListaPropiedades(p_strObjeto, propiedades);
+            QStringList nombres;
+            for (const auto &entry : propiedades)
+                nombres << entry.value.toString();
+            lista = m_propiedades.emplace(p_strObjeto, std::move(nombres)).first;
+        }
+        for (const QString &propiedad : lista->second) {
             if (objetos.booErrorDatoObligatorio(p_strObjeto, propiedad, p_colObjeto)) {
                 ok = false;
                 Error(QStringLiteral("095"), objetos.strDescripcion(p_strObjeto, propiedad, idioma).trimmed());
@@ -107,12 +114,12 @@ bool clsValidaciones349::booValidarModeloEjercicio(const Collection &p_colDatos,
     bool ok = true;
     const bool ran = helpers::atrapar(QStringLiteral("Validar Modelo y Ejercicio"), [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
-        const auto modelo = valores::leer<int32_t>(objetos, p_colDatos, p_strObjeto, QStringLiteral("MODELO"));
-        const auto ejercicio = valores::leer<int32_t>(objetos, p_colDatos, p_strObjeto, QStringLiteral("EJERCICIO"));
+        const auto modelo = objLecturas.leer<int32_t>(objetos, p_colDatos, p_strObjeto, QStringLiteral("MODELO"));
+        const auto ejercicio = objLecturas.leer<int32_t>(objetos, p_colDatos, p_strObjeto, QStringLiteral("EJERCICIO"));
         int32_t ejercicioDeclarante = 0;
         const auto posicion = size_t(intNumeroDeclaracionProceso);
         if (posicion >= 1 && posicion <= objPresentacion->colDeclaraciones.size())
-            ejercicioDeclarante = valores::leer<int32_t>(
+            ejercicioDeclarante = objLecturas.leer<int32_t>(
                 objetos, objPresentacion->colDeclaraciones[posicion - 1]->objDeclarante->colValores, kDeclarante,
                 QStringLiteral("EJERCICIO"));
         if (modelo != 349) {
@@ -164,11 +171,11 @@ bool clsValidaciones349::booFormatearImportes(Collection &p_colDeclaracion)
     return helpers::atrapar(QStringLiteral("Validar Importes del Operador"), [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
         const QString propiedad =
-            valores::leer<QString>(objetos, p_colDeclaracion, kOperador, QStringLiteral("TIPO_REG")) == QLatin1String("2")
+            objLecturas.leer<QString>(objetos, p_colDeclaracion, kOperador, QStringLiteral("TIPO_REG")) == QLatin1String("2")
                 ? QStringLiteral("BASE_IMPONIBLE")
                 : QStringLiteral("RECT_BASE_IMPONIBLE");
         // The cents of the field become the amount exactly.
-        const auto cents = valores::leer<Currency>(objetos, p_colDeclaracion, kOperador, propiedad);
+        const auto cents = objLecturas.leer<Currency>(objetos, p_colDeclaracion, kOperador, propiedad);
         valores::escribir(objetos, p_colDeclaracion, kOperador, propiedad, curDeCentimos(cents));
     });
 }
@@ -177,7 +184,7 @@ bool clsValidaciones349::booValidarClave(const Collection &p_Valores)
 {
     bool ok = true;
     const bool ran = helpers::atrapar(QStringLiteral("Validar clave Operación/Rectificación"), [&] {
-        const QString clave = valores::leer<QString>(*objPresentacion->objGestorObjetos, p_Valores, kOperador,
+        const QString clave = objLecturas.leer<QString>(*objPresentacion->objGestorObjetos, p_Valores, kOperador,
                                                      QStringLiteral("CLAVE_OP"));
         if (!enLista(objPresentacion->objListaClavesOp, clave.trimmed())) {
             ok = false;
@@ -245,7 +252,7 @@ bool clsValidaciones349::booValidarCodPaisEjercPeriodo(int32_t p_lngEjercicio, c
 {
     bool ok = true;
     const bool ran = helpers::atrapar(QStringLiteral("booValidarCodPaisEjercPeriodo"), [&] {
-        const QString pais = valores::leer<QString>(*objPresentacion->objGestorObjetos, p_colValores, kOperador,
+        const QString pais = objLecturas.leer<QString>(*objPresentacion->objGestorObjetos, p_colValores, kOperador,
                                                     QStringLiteral("NIF_OPERADOR_PAIS"));
         static const QStringList de2004{QStringLiteral("CY"), QStringLiteral("SI"), QStringLiteral("EE"), QStringLiteral("HU"),
                                         QStringLiteral("LV"), QStringLiteral("LT"), QStringLiteral("MT"), QStringLiteral("PL"),
@@ -276,8 +283,8 @@ bool clsValidaciones349::booValidarNifIntracomunitario(const Collection &p_colVa
     bool ok = true;
     const bool ran = helpers::atrapar(QStringLiteral("Validar nif intracomunitario"), [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
-        const QString pais = valores::leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("NIF_OPERADOR_PAIS"));
-        QString numero = valores::leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("NIF_OPERADOR_NUM"));
+        const QString pais = objLecturas.leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("NIF_OPERADOR_PAIS"));
+        QString numero = objLecturas.leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("NIF_OPERADOR_NUM"));
         if (!booValidarPaisIntracomunitario(pais)) {
             ok = false;
             Error(QStringLiteral("858"));
@@ -347,11 +354,11 @@ bool clsValidaciones349::booValidarPresentador(const Collection &p_colValores)
         return false;
     const bool ran = helpers::atrapar(QStringLiteral("Validar Presentador"), [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
-        if (valores::leer<int32_t>(objetos, p_colValores, kPresentador, QStringLiteral("TOT_DECLARANTES")) < 1) {
+        if (objLecturas.leer<int32_t>(objetos, p_colValores, kPresentador, QStringLiteral("TOT_DECLARANTES")) < 1) {
             fallo = true;
             Error(QStringLiteral("800"));
         }
-        if (valores::leer<int32_t>(objetos, p_colValores, kPresentador, QStringLiteral("TOT_RELACIONES")) < 1) {
+        if (objLecturas.leer<int32_t>(objetos, p_colValores, kPresentador, QStringLiteral("TOT_RELACIONES")) < 1) {
             fallo = true;
             Error(QStringLiteral("801"));
         }
@@ -380,14 +387,14 @@ bool clsValidaciones349::booValidarDeclarante(const Collection &p_colValores)
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
         const Currency cero;
         const bool sinImporte =
-            valores::leer<Currency>(objetos, p_colValores, kDeclarante, QStringLiteral("IMPORTE_OPER_INTRA")) == cero;
-        const bool sinNumero = valores::leer<int32_t>(objetos, p_colValores, kDeclarante, QStringLiteral("NUM_OPER_INTRA")) == 0;
+            objLecturas.leer<Currency>(objetos, p_colValores, kDeclarante, QStringLiteral("IMPORTE_OPER_INTRA")) == cero;
+        const bool sinNumero = objLecturas.leer<int32_t>(objetos, p_colValores, kDeclarante, QStringLiteral("NUM_OPER_INTRA")) == 0;
         if (sinImporte != sinNumero) {
             fallo = true;
             Error(QStringLiteral("855"));
         }
-        if (valores::leer<Currency>(objetos, p_colValores, kDeclarante, QStringLiteral("IMPORTE_RECTIFICACIONES")) != cero
-            && valores::leer<int32_t>(objetos, p_colValores, kDeclarante, QStringLiteral("NUM_OPER_INTRA_REC")) == 0) {
+        if (objLecturas.leer<Currency>(objetos, p_colValores, kDeclarante, QStringLiteral("IMPORTE_RECTIFICACIONES")) != cero
+            && objLecturas.leer<int32_t>(objetos, p_colValores, kDeclarante, QStringLiteral("NUM_OPER_INTRA_REC")) == 0) {
             fallo = true;
             Error(QStringLiteral("855"));
         }
@@ -402,13 +409,13 @@ bool clsValidaciones349::booValidarCompararModelosEjercicios(const QString &p_st
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
         const bool declarante = p_strObjeto == kDeclarante;
         auto numero = [&](const char *propiedad) {
-            return valores::leer<int32_t>(objetos, p_colValores, p_strObjeto, QString::fromLatin1(propiedad));
+            return objLecturas.leer<int32_t>(objetos, p_colValores, p_strObjeto, QString::fromLatin1(propiedad));
         };
         const int32_t modelo = numero("MODELO");
         const int32_t modeloAdic = numero("MODELO_ADIC");
         const int32_t ejercicio = numero("EJERCICIO");
         const QString ejercicioAdicTexto =
-            declarante ? valores::leer<QString>(objetos, p_colValores, p_strObjeto, QStringLiteral("EJERCICIO_ADIC")) : QString();
+            declarante ? objLecturas.leer<QString>(objetos, p_colValores, p_strObjeto, QStringLiteral("EJERCICIO_ADIC")) : QString();
         const int64_t ejercicioAdic = declarante ? valorNumerico(ejercicioAdicTexto) : numero("EJERCICIO_ADIC");
         if (modelo != 349 || modeloAdic != 349) {
             ok = false;
@@ -427,7 +434,7 @@ bool clsValidaciones349::booValidarCompararModelosEjercicios(const QString &p_st
         const clsPresentador *presentador = objPresentacion->objPresentador.get();
         if (declarante && presentador && !presentador->colRegistros.isEmpty()) {
             const auto ejercicioPresentador =
-                valores::leer<int32_t>(objetos, presentador->colValores, kPresentador, QStringLiteral("EJERCICIO"));
+                objLecturas.leer<int32_t>(objetos, presentador->colValores, kPresentador, QStringLiteral("EJERCICIO"));
             if (lngFIC_MEM(ejercicioAdicTexto) != ejercicioPresentador || ejercicio != ejercicioPresentador) {
                 ok = false;
                 Error(QStringLiteral("852"));
@@ -444,7 +451,7 @@ bool clsValidaciones349::booValidarCompararNifyNombre(const QString &p_strObjeto
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
         const bool declarante = p_strObjeto == kDeclarante;
         auto texto = [&](const QString &propiedad) {
-            return valores::leer<QString>(objetos, p_colValores, p_strObjeto, propiedad);
+            return objLecturas.leer<QString>(objetos, p_colValores, p_strObjeto, propiedad);
         };
         const QString nifAdic =
             texto(declarante ? QStringLiteral("NIF_DECLARANTE_ADIC") : QStringLiteral("NIF_PRESENTADOR_ADIC")).trimmed();
@@ -513,7 +520,7 @@ bool clsValidaciones349::booValidarPeriodo(const QString &p_strObjeto, const Col
     const bool ran = helpers::atrapar(QStringLiteral("Validar Periodo correcto"), [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
         auto texto = [&](const char *propiedad) {
-            return valores::leer<QString>(objetos, p_colValores, p_strObjeto, QString::fromLatin1(propiedad));
+            return objLecturas.leer<QString>(objetos, p_colValores, p_strObjeto, QString::fromLatin1(propiedad));
         };
         auto hallazgo = [&](const char *codigo) {
             ok = false;
@@ -539,7 +546,7 @@ bool clsValidaciones349::booValidarPeriodo(const QString &p_strObjeto, const Col
         const clsPresentador *presentador = objPresentacion->objPresentador.get();
         if (presentador && !presentador->colRegistros.isEmpty()) {
             const QString periodoPresentador =
-                valores::leer<QString>(objetos, presentador->colValores, kPresentador, QStringLiteral("PERIODO"));
+                objLecturas.leer<QString>(objetos, presentador->colValores, kPresentador, QStringLiteral("PERIODO"));
             if (periodo != periodoPresentador || periodoAdic != periodoPresentador)
                 hallazgo("854");
         } else if (periodo != periodoAdic) {
@@ -554,8 +561,8 @@ bool clsValidaciones349::booValidarMarcas(const Collection &p_colValores)
     bool ok = true;
     const bool ran = helpers::atrapar(QStringLiteral("Validar declaracion complementaria o sustitutiva"), [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
-        const QString sustitutiva = valores::leer<QString>(objetos, p_colValores, kDeclarante, QStringLiteral("DECL_SUSTITUTIVA"));
-        const QString cambio = valores::leer<QString>(objetos, p_colValores, kDeclarante, QStringLiteral("CAMBIO_PERIODO"));
+        const QString sustitutiva = objLecturas.leer<QString>(objetos, p_colValores, kDeclarante, QStringLiteral("DECL_SUSTITUTIVA"));
+        const QString cambio = objLecturas.leer<QString>(objetos, p_colValores, kDeclarante, QStringLiteral("CAMBIO_PERIODO"));
         if (!sustitutiva.trimmed().isEmpty() && sustitutiva.trimmed().toUpper() != QLatin1String("S")) {
             ok = false;
             Error(QStringLiteral("837"));
@@ -572,7 +579,7 @@ bool clsValidaciones349::booValidarTelefono(const QString &p_strObjeto, const Co
 {
     return helpers::atrapar(QStringLiteral("Validar Telefono Numerico"), [&] {
         const auto telefono =
-            valores::leer<int32_t>(*objPresentacion->objGestorObjetos, p_colValores, p_strObjeto, QStringLiteral("TELF_RELACION"));
+            objLecturas.leer<int32_t>(*objPresentacion->objGestorObjetos, p_colValores, p_strObjeto, QStringLiteral("TELF_RELACION"));
         if (!KVG_STR::booTodoDigitos(QString::number(telefono)))
             Error(QStringLiteral("849"), QString(), true);
     });
@@ -584,7 +591,7 @@ bool clsValidaciones349::booValidarCargos(const QString &p_strObjeto, const Coll
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
         const bool declarante = p_strObjeto == kDeclarante;
         auto texto = [&](const QString &propiedad) {
-            return valores::leer<QString>(objetos, p_colValores, p_strObjeto, propiedad);
+            return objLecturas.leer<QString>(objetos, p_colValores, p_strObjeto, propiedad);
         };
         const QString representante =
             texto(declarante ? QStringLiteral("NIF_REPRESENTANTE_ADIC") : QStringLiteral("NIF_REPRESENTANTE"));

@@ -79,6 +79,20 @@ qsizetype decimalPrefixLength(QStringView text)
 
 double parseDecimal(QStringView text)
 {
+    // Plain whole numbers of up to 15 digits (the codes, years and counts of every record) are
+    // exact in a double: read them directly instead of through the locale-aware conversion.
+    if (!text.isEmpty() && text.size() <= 15) {
+        int64_t whole = 0;
+        qsizetype i = 0;
+        for (; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                break;
+            whole = whole * 10 + (c - u'0');
+        }
+        if (i == text.size())
+            return double(whole);
+    }
     QString normalized = text.toString();
     normalized.replace(u'd', u'e').replace(u'D', u'e');
     return normalized.toDouble();

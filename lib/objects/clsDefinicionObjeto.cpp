@@ -396,6 +396,20 @@ std::optional<bool> clsDefinicionObjeto::errorObligatorioSinAviso(const QString 
     const Variant *item = p_Objeto.find(p_strPropiedad);
     if (!item)
         return std::nullopt;
+    // A record split into texts: a number of a few plain digits reads without fail, and is
+    // zero exactly when every digit is.
+    if (propiedad->tipo == TipoMemoria::CUR || propiedad->tipo == TipoMemoria::LNG) {
+        if (const QString *texto = item->peek<QString>(); texto && !texto->isEmpty() && texto->size() <= 9) {
+            bool digitos = true;
+            bool cero = true;
+            for (const QChar c : *texto) {
+                digitos = digitos && c >= u'0' && c <= u'9';
+                cero = cero && c == u'0';
+            }
+            if (digitos)
+                return cero;
+        }
+    }
     switch (propiedad->tipo) {
     case TipoMemoria::CUR:
         if (const Currency *valor = item->peek<Currency>())

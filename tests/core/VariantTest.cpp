@@ -46,6 +46,21 @@ TEST(VariantConversion, WholeNumbersRoundHalfEvenAndOverflow)
     EXPECT_EQ(Variant(QStringLiteral("&H1F")).toLong(), 31);
 }
 
+TEST(VariantConversion, WholeNumberTextsReadExactlyAtEveryLength)
+{
+    // Short whole numbers take a quicker road than the general reading: both must agree.
+    const char *texts[] = {"0", "0000", "2011", " 349 ", "000000000012345", "999999999999999", "1000000000000001",
+                           "9007199254740993", "12345678901234567890", "0012.50", "-2011"};
+    for (const char *text : texts) {
+        const QString t = QString::fromLatin1(text);
+        EXPECT_EQ(Variant(t).toDouble(), t.trimmed().toDouble()) << text;
+    }
+    EXPECT_EQ(Variant(QStringLiteral("2147483647")).toLong(), 2147483647);
+    int error = 0;
+    EXPECT_FALSE(Variant(QStringLiteral("2147483648")).toLong(&error));
+    EXPECT_EQ(error, kErrOverflow);
+}
+
 TEST(VariantConversion, TextForms)
 {
     EXPECT_EQ(Variant(12.0).toString(), "12");

@@ -243,6 +243,14 @@ TEST(DatoObligatorio, answersAsTheMarkAndTheEmptinessTestTogether)
                                        Variant(QStringLiteral(" x ")),
                                        Variant(QString::fromUtf8("ñ")),
                                        Variant(QStringLiteral("0")),
+                                       Variant(QStringLiteral("000000000")),
+                                       Variant(QStringLiteral("000000001")),
+                                       Variant(QStringLiteral("2011")),
+                                       Variant(QStringLiteral("0000000000")),
+                                       Variant(QStringLiteral("99999999999")),
+                                       Variant(QStringLiteral(" 00")),
+                                       Variant(QStringLiteral("0.00")),
+                                       Variant(QString::fromUtf8("\u0660\u0661")),
                                        Variant(),
                                        Variant::null()};
     const QStringList propiedades{"IMPORTE", "cuenta", "MARCA", "Texto", "OTRO", "LIBRE", "NINGUNA"};

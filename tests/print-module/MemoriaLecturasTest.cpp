@@ -1,0 +1,61 @@
+// Remembered reads give what a plain read gives, follow every change of the instance read and
+// never hide a box: a read that fails shows its box every time, as a plain read does.
+#include "MemoriaLecturas.h"
+#include "RegistrosFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace registros349;
+
+namespace {
+
+const QString kOperador = QStringLiteral("OPERADOR");
+
+}  // namespace
+
+class MemoriaLecturas : public RegistrosFixture {};
+
+TEST_F(MemoriaLecturas, GivesWhatAPlainReadGivesAndFollowsChanges)
+{
+    zhm::valores::Memoria memoria;
+    Collection primera = mao(operacion(kNifDeclarante1, 345), QStringLiteral("2"));
+    Collection segunda = mao(operacion(kNifDeclarante1, 678, {{5, QStringLiteral("2012")}, {76, QStringLiteral("DE")}}),
+                             QStringLiteral("2"));
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        for (const Collection *datos : {&primera, &segunda}) {
+            SCOPED_TRACE(vuelta);
+            for (const char *propiedad : {"TIPO_REG", "NIF_DECLARANTE", "NIF_OPERADOR_PAIS", "CLAVE_OP"}) {
+                const QString nombre = QString::fromLatin1(propiedad);
+                EXPECT_EQ(memoria.leer<QString>(m_objetos, *datos, kOperador, nombre),
+                          zhm::valores::leer<QString>(m_objetos, *datos, kOperador, nombre))
+                    << propiedad;
+            }
+            for (const char *propiedad : {"MODELO", "EJERCICIO"})
+                EXPECT_EQ(memoria.leer<int32_t>(m_objetos, *datos, kOperador, QString::fromLatin1(propiedad)),
+                          zhm::valores::leer<int32_t>(m_objetos, *datos, kOperador, QString::fromLatin1(propiedad)));
+        }
+    }
+    EXPECT_EQ(memoria.leer<int32_t>(m_objetos, segunda, kOperador, QStringLiteral("EJERCICIO")), 2012);
+    EXPECT_EQ(memoria.leer<QString>(m_objetos, primera, kOperador, QStringLiteral("NIF_OPERADOR_PAIS")), u"FR");
+
+    const QString base = QStringLiteral("BASE_IMPONIBLE");
+    EXPECT_EQ(memoria.leer<Currency>(m_objetos, primera, kOperador, base), Currency::fromUnits(345));
+    zhm::valores::escribir(m_objetos, primera, kOperador, base, Currency::fromRaw(345 * Currency::kScale / 100));
+    EXPECT_EQ(memoria.leer<Currency>(m_objetos, primera, kOperador, base), Currency::fromRaw(345 * Currency::kScale / 100));
+    EXPECT_TRUE(m_box->shown().isEmpty()) << m_box->texts().join(u'|').toStdString();
+}
+
+TEST_F(MemoriaLecturas, AReadThatFailsShowsItsBoxEveryTime)
+{
+    Collection datos = mao(operacion(kNifDeclarante1, 345, {{5, QStringLiteral("20X1")}}), QStringLiteral("2"));
+    const QString ejercicio = QStringLiteral("EJERCICIO");
+    EXPECT_EQ(zhm::valores::leer<int32_t>(m_objetos, datos, kOperador, ejercicio), 0);
+    const QStringList unaLectura = m_box->texts();
+    ASSERT_FALSE(unaLectura.isEmpty());
+    m_box->clear();
+
+    zhm::valores::Memoria memoria;
+    for (int vez = 0; vez < 3; ++vez)
+        EXPECT_EQ(memoria.leer<int32_t>(m_objetos, datos, kOperador, ejercicio), 0);
+    EXPECT_EQ(m_box->texts(), unaLectura + unaLectura + unaLectura);
+}
