@@ -241,7 +241,13 @@ private:
         std::optional<Currency> curTope;
     };
     // The amount properties checked by booValidarTopesImportes, by object, kind and language.
-    std::map<QString, std::vector<TopeImporte>> m_topes;
+    struct TopesDe {
+        QString strObjeto;
+        QString strTipo;
+        QString strIdioma;
+        std::vector<TopeImporte> topes;
+    };
+    std::vector<TopesDe> m_topes;
     // The property names of each object checked by booValidarDatosObligatorios, in order.
     std::map<QString, QStringList> m_propiedades;
     // The last tax number booValidarNif accepted, and as what.

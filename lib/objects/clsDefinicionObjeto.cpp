@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -105,6 +106,7 @@ void clsDefinicionObjeto::indexar()
     m_lista.clear();
     m_indice.clear();
     m_exacto.clear();
+    m_porDireccion.fill(PorDireccion{});
     m_prototipo.reset();
     m_lista.reserve(size_t(m_Propiedades.count()));
     for (const Collection::Entry &entrada : m_Propiedades) {
@@ -131,9 +133,19 @@ clsDefinicionObjeto::Propiedad *clsDefinicionObjeto::buscar(const QString &p_str
     // Rows added or removed behind the definition's back are picked up here.
     if (m_indexado != m_Propiedades.data().get() || m_lista.size() != size_t(m_Propiedades.count()))
         indexar();
+    // Most names are asked with the same text every time (a caller's constant): its address
+    // finds the last answer, and the letters, compared with a copy of their own, confirm it.
+    const qsizetype largo = p_strPropiedad.size();
+    PorDireccion &porDireccion =
+        m_porDireccion[(reinterpret_cast<uintptr_t>(p_strPropiedad.constData()) >> 3) % m_porDireccion.size()];
+    if (porDireccion.direccion == p_strPropiedad.constData() && porDireccion.nombre.size() == largo
+        && std::memcmp(porDireccion.nombre.constData(), p_strPropiedad.constData(), size_t(largo) * sizeof(QChar)) == 0)
+        return &m_lista[size_t(porDireccion.posicion)];
     // Names are nearly always asked as they are written: an exact hash is cheaper than folding.
-    if (const auto exacta = m_exacto.constFind(p_strPropiedad); exacta != m_exacto.constEnd())
+    if (const auto exacta = m_exacto.constFind(p_strPropiedad); exacta != m_exacto.constEnd()) {
+        porDireccion = {p_strPropiedad.constData(), QString(p_strPropiedad.constData(), largo), *exacta};
         return &m_lista[size_t(*exacta)];
+    }
     const auto it = m_indice.constFind(CollectionData::fold(p_strPropiedad));
     if (it == m_indice.constEnd())
         return nullptr;
