@@ -90,18 +90,24 @@ bool clsValidaciones349::booValidarDatosObligatorios(const Collection &p_colObje
     bool ok = true;
     const bool ran = helpers::atrapar(QStringLiteral("Validar Datos Obligatorios"), [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
-        // The properties of an object are the same for every record of the run.
+        // The properties of an object are the same for every record of the run, and one whose
+        // mark says it is not mandatory has nothing to check on any of them.
         auto lista = m_propiedades.find(p_strObjeto);
         if (lista == m_propiedades.end()) {
             Collection propiedades;
             objetos.ObtenerListaPropiedades(p_strObjeto, propiedades);
-            QStringList nombres;
+            std::vector<PropiedadObligatoria> nombres;
             for (const auto &entry : propiedades)
-                nombres << entry.value.toString();
+                nombres.push_back({entry.value.toString(), false});
             lista = m_propiedades.emplace(p_strObjeto, std::move(nombres)).first;
         }
-        for (const QString &propiedad : lista->second) {
-            if (objetos.booErrorDatoObligatorio(p_strObjeto, propiedad, p_colObjeto)) {
+        for (PropiedadObligatoria &obligatoria : lista->second) {
+            if (obligatoria.booLibre)
+                continue;
+            const QString &propiedad = obligatoria.strPropiedad;
+            const bool vacia = objetos.booErrorDatoObligatorio(p_strObjeto, propiedad, p_colObjeto);
+            obligatoria.booLibre = objetos.obligatorioConocido(p_strObjeto, propiedad) == false;
+            if (vacia) {
                 ok = false;
                 Error(QStringLiteral("095"), objetos.strDescripcion(p_strObjeto, propiedad, strIdioma()).trimmed());
             }

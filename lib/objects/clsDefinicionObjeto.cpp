@@ -136,8 +136,8 @@ clsDefinicionObjeto::Propiedad *clsDefinicionObjeto::buscar(const QString &p_str
     // Most names are asked with the same text every time (a caller's constant): its address
     // finds the last answer, and the letters, compared with a copy of their own, confirm it.
     const qsizetype largo = p_strPropiedad.size();
-    PorDireccion &porDireccion =
-        m_porDireccion[(reinterpret_cast<uintptr_t>(p_strPropiedad.constData()) >> 3) % m_porDireccion.size()];
+    const uint64_t direccion = reinterpret_cast<uintptr_t>(p_strPropiedad.constData());
+    PorDireccion &porDireccion = m_porDireccion[((direccion >> 3) * 0x9E3779B97F4A7C15ull) >> 56];
     if (porDireccion.direccion == p_strPropiedad.constData() && porDireccion.nombre.size() == largo
         && std::memcmp(porDireccion.nombre.constData(), p_strPropiedad.constData(), size_t(largo) * sizeof(QChar)) == 0)
         return &m_lista[size_t(porDireccion.posicion)];
@@ -440,6 +440,12 @@ std::optional<bool> clsDefinicionObjeto::errorObligatorioSinAviso(const QString 
         break;
     }
     return std::nullopt;
+}
+
+std::optional<bool> clsDefinicionObjeto::obligatorioConocido(const QString &p_strPropiedad)
+{
+    const Propiedad *propiedad = buscar(p_strPropiedad);
+    return propiedad ? propiedad->obligatorio : std::nullopt;
 }
 
 bool clsDefinicionObjeto::booAdmiteNegativo(const QString &p_strPropiedad)
