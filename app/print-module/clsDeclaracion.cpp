@@ -17,6 +17,9 @@
 
 #include <QSet>
 
+#include <map>
+#include <tuple>
+
 namespace zhm {
 
 namespace {
@@ -290,8 +293,12 @@ void clsDeclaracion::ResolverPlanOperador(clsgestorObjetos &p_objetos)
             const ClsFormato *entrada = formatoEntrada ? files::itemAs<ClsFormato>(*formatoEntrada) : nullptr;
             if (!pdf || !entrada)
                 continue;
-            // The counters the PDF417 layout reads: only their texts are made.
-            QSet<int32_t> leidos;
+            // The fields of the PDF417 layout: those with a counter take its text, the others
+            // their default, formatted once here.
+            PlanLinea plan;
+            plan.propiedades = base;
+            plan.lngLongitud = pdf->lnglongitud();
+            std::map<int32_t, int> textos;  // counter read by the layout -> its text
             bool valido = true;
             for (const Collection::Entry &elemento : pdf->colCampos()) {
                 const ClsCampo *campo = files::itemAs<ClsCampo>(elemento.value);
@@ -299,21 +306,32 @@ void clsDeclaracion::ResolverPlanOperador(clsgestorObjetos &p_objetos)
                     valido = false;
                     break;
                 }
-                if (campo->lngContador() != 0)
-                    leidos.insert(campo->lngContador());
+                CampoPDF campoPDF;
+                campoPDF.campo = campo;
+                if (campo->lngContador() != 0) {
+                    campoPDF.intTexto = textos.emplace(campo->lngContador(), int(textos.size())).first->second;
+                } else {
+                    QString mensaje;
+                    campoPDF.strFijo = campo->strFormatearValorFichero(campo->strValorDefecto(), false, mensaje);
+                    valido = valido && mensaje.isEmpty();
+                }
+                plan.campos.push_back(campoPDF);
             }
-            PlanLinea plan;
-            plan.propiedades = base;
+            plan.intTextos = int(textos.size());
             for (size_t i = 0; valido && i < plan.propiedades.size(); ++i) {
                 PropiedadOperador &propiedad = plan.propiedades[i];
                 const auto [contador, partida] = numeros[i];
-                if (contador != 0 && leidos.remove(contador))
-                    propiedad.strClave = QStringLiteral("K_") + QString::number(contador);
-                if (partida > 0 && leidos.remove(partida))
-                    propiedad.strClavePartida = QStringLiteral("K_") + QString::number(partida);
+                if (const auto texto = textos.find(contador); contador != 0 && texto != textos.end()) {
+                    propiedad.intTexto = texto->second;
+                    textos.erase(texto);
+                }
+                if (const auto texto = textos.find(partida); partida > 0 && texto != textos.end()) {
+                    propiedad.intTextoPartida = texto->second;
+                    textos.erase(texto);
+                }
             }
             // A counter of another object (or of none) is left to the manager.
-            if (!valido || !leidos.isEmpty())
+            if (!valido || !textos.empty())
                 continue;
             // The record's fields as its split would name them: each object and property once.
             QSet<QString> nombres;
@@ -333,18 +351,25 @@ void clsDeclaracion::ResolverPlanOperador(clsgestorObjetos &p_objetos)
                 nombres.insert(nombre);
                 if (campo->strObjeto().compare(kOperador, Qt::CaseInsensitive) != 0)
                     continue;
-                for (PropiedadOperador &propiedad : plan.propiedades)
-                    if (propiedad.nombre.compare(campo->strPropiedad(), Qt::CaseInsensitive) == 0)
-                        propiedad.campo = campo;
-            }
-            for (PropiedadOperador &propiedad : plan.propiedades) {
-                if (!valido || propiedad.campo)
-                    continue;
-                for (const auto &[clave, texto] : {std::pair{&propiedad.strClave, &propiedad.strTextoClave},
-                                                   std::pair{&propiedad.strClavePartida, &propiedad.strTextoPartida}}) {
-                    if (clave->isEmpty())
+                for (PropiedadOperador &propiedad : plan.propiedades) {
+                    if (propiedad.nombre.compare(campo->strPropiedad(), Qt::CaseInsensitive) != 0)
                         continue;
-                    const Variant *defecto = textosDefecto.find(*clave);
+                    propiedad.booEnRegistro = true;
+                    propiedad.lngInicio = campo->lngPosicionInicial(0) - 1;
+                    propiedad.lngLongitud = campo->lngLongRealCampo();
+                }
+            }
+            for (size_t i = 0; valido && i < plan.propiedades.size(); ++i) {
+                PropiedadOperador &propiedad = plan.propiedades[i];
+                if (propiedad.booEnRegistro)
+                    continue;
+                const auto [contador, partida] = numeros[i];
+                for (const auto &[numero, indice, texto] :
+                     {std::tuple{contador, propiedad.intTexto, &propiedad.strTextoDefecto},
+                      std::tuple{partida, propiedad.intTextoPartida, &propiedad.strTextoPartidaDefecto}}) {
+                    if (indice < 0)
+                        continue;
+                    const Variant *defecto = textosDefecto.find(QStringLiteral("K_") + QString::number(numero));
                     if (!defecto || defecto->isObject())
                         valido = false;
                     else
@@ -362,9 +387,9 @@ namespace {
 
 // A field's text as a whole number of at most p_intDigitos digits, blanks around it allowed:
 // what the manager reads the same way; anything else takes the manager's own conversion.
-bool booDigitos(const QString &p_strTexto, int p_intDigitos, int64_t &p_valor)
+bool booDigitos(QStringView p_strTexto, int p_intDigitos, int64_t &p_valor)
 {
-    const QStringView texto = QStringView(p_strTexto).trimmed();
+    const QStringView texto = p_strTexto.trimmed();
     if (texto.size() > p_intDigitos)
         return false;
     p_valor = 0;
@@ -378,7 +403,7 @@ bool booDigitos(const QString &p_strTexto, int p_intDigitos, int64_t &p_valor)
 
 }  // namespace
 
-QString strPartidaDeTexto(const QString &p_strTexto, bool &p_booCorrecto)
+QString strPartidaDeTexto(QStringView p_strTexto, bool &p_booCorrecto)
 {
     // Thirteen digits and one more: the units times the currency's scale stay far inside its range.
     int64_t unidades = 0;
@@ -387,7 +412,7 @@ QString strPartidaDeTexto(const QString &p_strTexto, bool &p_booCorrecto)
         return unidades == 0 ? QString() : QString::number(unidades);
     }
     p_booCorrecto = true;
-    const Currency importe = curFIC_MEM(p_strTexto, 2, &p_booCorrecto);
+    const Currency importe = curFIC_MEM(p_strTexto.toString(), 2, &p_booCorrecto);
     return p_booCorrecto ? strCurrencyMEM_FIC(importe, 0, &p_booCorrecto) : QString();
 }
 
@@ -399,42 +424,48 @@ QString clsDeclaracion::strRegistroPDFDirecto(const QString &p_strTipo, const QS
     const PlanLinea &plan = (*m_planOperador)[p_strTipo == QLatin1String("9") ? 1 : 0];
     if (!plan.booValido)
         return QString();
-    Collection mac;
-    auto agregar = [&](const QString &p_strClave, const QString &p_strTexto) {
-        return p_strClave.isEmpty() || mac.tryAdd(Variant(p_strTexto), p_strClave);
+    m_textosPDF.resize(size_t(plan.intTextos));
+    auto poner = [&](int p_intTexto, const QString &p_strTexto) {
+        if (p_intTexto >= 0)
+            m_textosPDF[size_t(p_intTexto)] = p_strTexto;
     };
     using Tipo = PropiedadOperador::Tipo;
     for (const PropiedadOperador &propiedad : plan.propiedades) {
-        if (!propiedad.campo) {
-            if (!agregar(propiedad.strClave, propiedad.strTextoClave)
-                || !agregar(propiedad.strClavePartida, propiedad.strTextoPartida))
-                return QString();
+        if (!propiedad.booEnRegistro) {
+            poner(propiedad.intTexto, propiedad.strTextoDefecto);
+            poner(propiedad.intTextoPartida, propiedad.strTextoPartidaDefecto);
             continue;
         }
         // Every text is converted as the manager would (a refusal takes its path); only the
-        // keys the layout reads are kept.
-        const QString valor = propiedad.campo->strExtraerValor(p_strRegistro, 0);
+        // texts the layout reads are kept.
+        const QStringView valor = propiedad.lngInicio >= 0 && propiedad.lngInicio < p_strRegistro.size()
+                                      ? QStringView(p_strRegistro).mid(propiedad.lngInicio, propiedad.lngLongitud)
+                                      : QStringView();
         int64_t numero = 0;
         switch (propiedad.tipo) {
         case Tipo::Texto:
-            if (!agregar(propiedad.strClave, valor.trimmed()))
-                return QString();
+            if (propiedad.intTexto >= 0)
+                poner(propiedad.intTexto, valor.trimmed().toString());
             break;
         case Tipo::Entero:
-            if (!booDigitos(valor, 9, numero) || !agregar(propiedad.strClave, QString::number(numero)))
+            if (!booDigitos(valor, 9, numero))
                 return QString();
+            if (propiedad.intTexto >= 0)
+                poner(propiedad.intTexto, QString::number(numero));
             break;
         case Tipo::Importe: {
             bool correcto = true;
-            if (!propiedad.strClave.isEmpty()) {
-                const Currency importe = curFIC_MEM(valor, 2, &correcto);
+            if (propiedad.intTexto >= 0) {
+                const Currency importe = curFIC_MEM(valor.toString(), 2, &correcto);
                 const QString fichero = correcto ? strCurrencyMEM_FIC(importe, 2, &correcto) : QString();
-                if (!correcto || !agregar(propiedad.strClave, fichero.isEmpty() ? QStringLiteral("0") : fichero))
+                if (!correcto)
                     return QString();
+                poner(propiedad.intTexto, fichero.isEmpty() ? QStringLiteral("0") : fichero);
             }
             const QString partida = strPartidaDeTexto(valor, correcto);
-            if (!correcto || !agregar(propiedad.strClavePartida, partida))
+            if (!correcto)
                 return QString();
+            poner(propiedad.intTextoPartida, partida);
             break;
         }
         case Tipo::Comprobar:
@@ -443,7 +474,24 @@ QString clsDeclaracion::strRegistroPDFDirecto(const QString &p_strTipo, const QS
             break;
         }
     }
-    return presentacion.objProcesadorPDF->strGenerarRegistro(p_strTipo, mac);
+    // As the layout's composition: a mandatory field without its value or a value its field
+    // refuses makes no line here (the manager's path then shows why).
+    QString linea;
+    linea.reserve(plan.lngLongitud);
+    for (const CampoPDF &campo : plan.campos) {
+        if (campo.intTexto < 0) {
+            linea += campo.strFijo;
+            continue;
+        }
+        const QString &valor = m_textosPDF[size_t(campo.intTexto)];
+        QString mensaje;
+        if (!campo.campo->booCumpleObligatorio(valor))
+            return QString();
+        linea += campo.campo->strFormatearValorFichero(valor, false, mensaje);
+        if (!mensaje.isEmpty())
+            return QString();
+    }
+    return linea.size() == plan.lngLongitud ? linea : QString();
 }
 
 bool clsDeclaracion::booAgregarMacPDF(clsgestorObjetos &p_objetos, const Collection &p_colPDF, Collection &p_colMAC)

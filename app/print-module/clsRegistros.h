@@ -45,7 +45,7 @@ Currency curDeCentimos(Currency p_curCentimos);
 
 // The box text of an amount field's text as the object manager makes it: the file's cents as
 // whole units without decimals, empty for 0; p_booCorrecto false when the text is no amount.
-QString strPartidaDeTexto(const QString &p_strTexto, bool &p_booCorrecto);
+QString strPartidaDeTexto(QStringView p_strTexto, bool &p_booCorrecto);
 
 // The presenter's two records, kept for the support file and merged into one "PRESENTADOR"
 // instance (created in colValores by the run controller before the reading).
@@ -168,30 +168,42 @@ private:
     // those of an unchanged instance are made once.
     bool booAgregarMacPDF(clsgestorObjetos &p_objetos, const Collection &p_colPDF, Collection &p_colMAC);
     // How the PDF417 line of an operation or rectification is made straight from the record,
-    // resolved once per declaration: for each property of the operation object, the field of the
-    // record's layout that holds it, how the object manager would convert its text, and the keys
-    // of the PDF417 layout that show it (only those that layout reads).
+    // resolved once per declaration: for each property of the operation object, the place of
+    // the record that holds it, how the object manager would convert its text, and which texts
+    // of the PDF417 layout it gives (only those that layout reads); then that layout's fields.
     struct PropiedadOperador {
         enum class Tipo { Texto, Entero, Importe, Comprobar };
         QString nombre;
         Tipo tipo = Tipo::Texto;
-        bool booEntero = false;            // a whole number (LNG), only checked when Tipo::Comprobar
-        const ClsCampo *campo = nullptr;   // null: the record's layout lacks the property
-        QString strClave;                  // "K_" + counter, when the PDF417 layout reads it
-        QString strClavePartida;           // "K_" + box, when the PDF417 layout reads it
+        bool booEntero = false;  // a whole number (LNG), only checked when Tipo::Comprobar
+        bool booEnRegistro = false;  // false: the record's layout lacks the property
+        qsizetype lngInicio = 0;     // 0-based place and width in the record
+        qsizetype lngLongitud = 0;
+        int intTexto = -1;           // the counter's text, when the layout reads it
+        int intTextoPartida = -1;    // the box's text, when the layout reads it
         // The key texts of a new instance: what a property the record lacks shows.
-        QString strTextoClave;
-        QString strTextoPartida;
+        QString strTextoDefecto;
+        QString strTextoPartidaDefecto;
+    };
+    struct CampoPDF {
+        const ClsCampo *campo = nullptr;
+        int intTexto = -1;  // -1: the field holds its default, formatted once in strFijo
+        QString strFijo;
     };
     struct PlanLinea {
         bool booValido = false;
         std::vector<PropiedadOperador> propiedades;
+        std::vector<CampoPDF> campos;
+        int intTextos = 0;
+        qsizetype lngLongitud = 0;
     };
     void ResolverPlanOperador(clsgestorObjetos &p_objetos);
     // The PDF417 line of an operation ("2") or rectification ("9", the record starting with "9")
-    // straight from the record; empty when a text needs the object manager's own conversion.
+    // straight from the record, each field formatted as the layout's composition does; empty
+    // when a text needs the object manager's own conversion or a field refuses its value.
     QString strRegistroPDFDirecto(const QString &p_strTipo, const QString &p_strRegistro);
     std::optional<std::array<PlanLinea, 2>> m_planOperador;
+    std::vector<QString> m_textosPDF;
     // Per kind ("2", "9"): 0 until the first line was made both ways, then 1 when the direct line
     // was the same and -1 when it was not (the general path makes every line then).
     std::array<int, 2> m_directo{0, 0};
