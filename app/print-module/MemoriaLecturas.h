@@ -7,7 +7,6 @@
 #include "Avisos.h"
 #include "ValoresObjeto.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace zhm::valores {
@@ -19,21 +18,18 @@ public:
     T leer(clsgestorObjetos &p_objGestorObjetos, const Collection &p_colDatos, const QString &p_strObjeto,
            const QString &p_strPropiedad)
     {
-        const Collection objeto = instancia(p_colDatos, p_strObjeto);
-        std::vector<Leido> &leidos = leidosDe(objeto, p_strObjeto);
+        Instancia &conocida = instanciaDe(p_colDatos, p_strObjeto);
         const VarType tipo = Variant(T{}).type();
-        for (const Leido &leido : leidos)
+        for (const Leido &leido : conocida.leidos)
             if (leido.valor.type() == tipo && leido.propiedad == p_strPropiedad)
                 return *leido.valor.template peek<T>();
         T valor{};
         const quint64 avisos = gobj::numeroAvisos();
-        p_objGestorObjetos.RecuperarValor(p_strObjeto, p_strPropiedad, valor, objeto);
+        p_objGestorObjetos.RecuperarValor(p_strObjeto, p_strPropiedad, valor, conocida.objeto);
         if (gobj::numeroAvisos() == avisos)
-            leidos.push_back({p_strPropiedad, Variant(valor)});
+            conocida.leidos.push_back({p_strPropiedad, Variant(valor)});
         return valor;
     }
-
-    void olvidar() { m_instancias.clear(); }
 
 private:
     struct Leido {
@@ -41,34 +37,64 @@ private:
         Variant valor;
     };
     struct Instancia {
-        Collection objeto;  // held, so that no other instance can take its place in memory
+        // Both held, so that no other set or instance can take their place in memory.
+        Collection datos;
+        Collection::ChangeCounts cambiosDatos;
+        Collection objeto;
         QString nombre;
         Collection::ChangeCounts cambios;
         std::vector<Leido> leidos;
+        quint64 uso = 0;
     };
 
-    std::vector<Leido> &leidosDe(const Collection &p_objeto, const QString &p_strObjeto)
+    // The instance of the set under the name (throws as instancia does when the set lacks it),
+    // with what was read of it while it has not changed.
+    Instancia &instanciaDe(const Collection &p_colDatos, const QString &p_strObjeto)
     {
-        // The last used at the back: a record's line and its declaration's people fit.
-        for (auto it = m_instancias.begin(); it != m_instancias.end(); ++it) {
-            if (!it->objeto.sameAs(p_objeto) || it->nombre != p_strObjeto)
-                continue;
-            std::rotate(it, it + 1, m_instancias.end());
-            Instancia &conocida = m_instancias.back();
-            if (conocida.cambios != p_objeto.changeCounts()) {
-                conocida.leidos.clear();
-                conocida.cambios = p_objeto.changeCounts();
+        // The checks of a record ask the same sets for the same instances many times over.
+        for (Instancia &conocida : m_instancias)
+            if (conocida.datos.sameAs(p_colDatos) && conocida.nombre == p_strObjeto
+                && conocida.cambiosDatos == p_colDatos.changeCounts())
+                return vigente(conocida);
+        const Collection objeto = instancia(p_colDatos, p_strObjeto);
+        Instancia *elegida = nullptr;
+        for (Instancia &conocida : m_instancias)
+            if (conocida.objeto.sameAs(objeto) && conocida.nombre == p_strObjeto)
+                elegida = &conocida;
+        if (!elegida) {
+            // A record's line and its declaration's people: a few instances are enough; the
+            // one used longest ago leaves.
+            if (m_instancias.size() < kInstancias) {
+                elegida = &m_instancias.emplace_back();
+            } else {
+                elegida = &m_instancias.front();
+                for (Instancia &conocida : m_instancias)
+                    if (conocida.uso < elegida->uso)
+                        elegida = &conocida;
             }
-            return conocida.leidos;
+            elegida->objeto = objeto;
+            elegida->nombre = p_strObjeto;
+            elegida->cambios = objeto.changeCounts();
+            elegida->leidos.clear();
         }
-        if (m_instancias.size() >= kInstancias)
-            m_instancias.erase(m_instancias.begin());
-        m_instancias.push_back({p_objeto, p_strObjeto, p_objeto.changeCounts(), {}});
-        return m_instancias.back().leidos;
+        elegida->datos = p_colDatos;
+        elegida->cambiosDatos = p_colDatos.changeCounts();
+        return vigente(*elegida);
+    }
+
+    Instancia &vigente(Instancia &p_instancia)
+    {
+        p_instancia.uso = ++m_reloj;
+        if (p_instancia.cambios != p_instancia.objeto.changeCounts()) {
+            p_instancia.leidos.clear();
+            p_instancia.cambios = p_instancia.objeto.changeCounts();
+        }
+        return p_instancia;
     }
 
     static constexpr size_t kInstancias = 4;
     std::vector<Instancia> m_instancias;
+    quint64 m_reloj = 0;
 };
 
 }  // namespace zhm::valores

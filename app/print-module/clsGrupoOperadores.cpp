@@ -132,8 +132,8 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores)
     clsgestorObjetos &objetos = *presentacion.objGestorObjetos;
     clsValidaciones349 &validador = *presentacion.objValidador;
     clsDeclarante &declarante = *objDeclaracion->objDeclarante;
-    auto texto = [&](const char *propiedad) {
-        return lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QString::fromLatin1(propiedad));
+    auto texto = [&](const QString &propiedad) {
+        return lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, propiedad);
     };
     paso([&] { validador.strReferencia = objDeclaracion->strReferencia; });
     paso([&] {
@@ -141,7 +141,7 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores)
             fallo = true;
     });
     paso([&] {
-        const QString nif = texto("NIF_DECLARANTE");
+        const QString nif = texto(QStringLiteral("NIF_DECLARANTE"));
         if (!nif.trimmed().isEmpty() && !validador.booValidarNif(nif, QStringLiteral("2")))
             fallo = true;
         if (nif != lecturasDe(*objDeclaracion).leer<QString>(objetos, declarante.colValores, kDeclarante, QStringLiteral("NIF_DECLARANTE"))) {
@@ -161,8 +161,8 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores)
         if (!validador.booValidarClave(p_colValores))
             fallo = true;
     });
-    if (texto("TIPO_REG").trimmed() == QLatin1String("9")) {
-        const QString periodo = texto("RECT_PERIODO").trimmed();
+    if (texto(QStringLiteral("TIPO_REG")).trimmed() == QLatin1String("9")) {
+        const QString periodo = texto(QStringLiteral("RECT_PERIODO")).trimmed();
         const auto ejercicio = lecturasDe(*objDeclaracion).leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("RECT_EJERCICIO"));
         if (!booValidarEjerPeriodoDecl(p_colValores))
             fallo = true;
@@ -175,10 +175,10 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores)
         paso([&] {
             const auto r = lecturasDe(*objDeclaracion).leer<Currency>(objetos, p_colValores, kOperador, QStringLiteral("RECT_BASE_IMPONIBLE"));
             const auto d = lecturasDe(*objDeclaracion).leer<Currency>(objetos, p_colValores, kOperador, QStringLiteral("RECT_BASE_IMPONIBLE_DECL"));
-            const QString pais = texto("NIF_OPERADOR_PAIS").trimmed();
-            const QString numero = texto("NIF_OPERADOR_NUM").trimmed();
-            const QString nombre = texto("NOMBRE_OPERADOR").trimmed();
-            const QString clave = texto("CLAVE_OP").trimmed();
+            const QString pais = texto(QStringLiteral("NIF_OPERADOR_PAIS")).trimmed();
+            const QString numero = texto(QStringLiteral("NIF_OPERADOR_NUM")).trimmed();
+            const QString nombre = texto(QStringLiteral("NOMBRE_OPERADOR")).trimmed();
+            const QString clave = texto(QStringLiteral("CLAVE_OP")).trimmed();
             const Currency cero;
             bool &abierto = declarante.booOp_Rect_VariosRegistros;
             // A line that carries the amount declared before is never a closing line.

@@ -264,9 +264,20 @@ private:
         std::optional<Currency> curTope;
     };
     // The amount properties checked by booValidarTopesImportes, by object, kind and language.
-    std::map<QString, std::vector<TopeImporte>> m_topes;
-    // The property names of each object checked by booValidarDatosObligatorios, in order.
-    std::map<QString, QStringList> m_propiedades;
+    struct TopesDe {
+        QString strObjeto;
+        QString strTipo;
+        QString strIdioma;
+        std::vector<TopeImporte> topes;
+    };
+    std::vector<TopesDe> m_topes;
+    // The properties of each object checked by booValidarDatosObligatorios, in order; those
+    // known not to be mandatory are passed over.
+    struct PropiedadObligatoria {
+        QString strPropiedad;
+        bool booLibre = false;
+    };
+    std::map<QString, std::vector<PropiedadObligatoria>> m_propiedades;
     // The last tax number booValidarNif accepted, and as what.
     QString m_strNifAceptado;
     QString m_strTipoNifAceptado;

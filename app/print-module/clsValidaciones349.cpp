@@ -25,6 +25,21 @@ const QString kPresentador = QStringLiteral("PRESENTADOR");
 // The number of the text as the form's rules read it: the digits at its start, blanks left out.
 int64_t valorNumerico(const QString &texto) { return int64_t(Val(texto)); }
 
+// The cents of an amount field of plain digits, as the field's text read with two decimals gives
+// them; nothing for any other text, which takes the general reading and its boxes.
+std::optional<int64_t> centimosDeDigitos(const QString &p_strTexto)
+{
+    if (p_strTexto.size() < 2 || p_strTexto.size() > 15)
+        return std::nullopt;
+    int64_t centimos = 0;
+    for (const QChar c : p_strTexto) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        centimos = centimos * 10 + (c.unicode() - u'0');
+    }
+    return centimos;
+}
+
 bool enLista(const clsLstDescrip *lista, const QString &clave)
 {
     QString descripcion;
@@ -75,21 +90,26 @@ bool clsValidaciones349::booValidarDatosObligatorios(const Collection &p_colObje
     bool ok = true;
     const bool ran = helpers::atrapar(QStringLiteral("Validar Datos Obligatorios"), [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
-        const QString idioma = strIdioma();
-        // The properties of an object are the same for every record of the run.
+        // The properties of an object are the same for every record of the run, and one whose
+        // mark says it is not mandatory has nothing to check on any of them.
         auto lista = m_propiedades.find(p_strObjeto);
         if (lista == m_propiedades.end()) {
             Collection propiedades;
             objetos.ObtenerListaPropiedades(p_strObjeto, propiedades);
-            QStringList nombres;
+            std::vector<PropiedadObligatoria> nombres;
             for (const auto &entry : propiedades)
-                nombres << entry.value.toString();
+                nombres.push_back({entry.value.toString(), false});
             lista = m_propiedades.emplace(p_strObjeto, std::move(nombres)).first;
         }
-        for (const QString &propiedad : lista->second) {
-            if (objetos.booErrorDatoObligatorio(p_strObjeto, propiedad, p_colObjeto)) {
+        for (PropiedadObligatoria &obligatoria : lista->second) {
+            if (obligatoria.booLibre)
+                continue;
+            const QString &propiedad = obligatoria.strPropiedad;
+            const bool vacia = objetos.booErrorDatoObligatorio(p_strObjeto, propiedad, p_colObjeto);
+            obligatoria.booLibre = objetos.obligatorioConocido(p_strObjeto, propiedad) == false;
+            if (vacia) {
                 ok = false;
-                Error(QStringLiteral("095"), objetos.strDescripcion(p_strObjeto, propiedad, idioma).trimmed());
+                Error(QStringLiteral("095"), objetos.strDescripcion(p_strObjeto, propiedad, strIdioma()).trimmed());
             }
         }
         const bool declarante = p_strObjeto.compare(kDeclarante, Qt::CaseInsensitive) == 0;
@@ -203,8 +223,9 @@ bool clsValidaciones349::booValidarTopesImportes(const QString &p_strObjeto, con
         const QString idioma = strIdioma();
         // The amount properties of the object and kind, with their limits, are the same for every
         // record of the run: they are looked up once.
-        const QString clave = p_strObjeto + u'\x1f' + p_TipoRegistro + u'\x1f' + idioma;
-        auto encontrados = m_topes.find(clave);
+        auto encontrados = std::find_if(m_topes.begin(), m_topes.end(), [&](const TopesDe &topes) {
+            return topes.strObjeto == p_strObjeto && topes.strTipo == p_TipoRegistro && topes.strIdioma == idioma;
+        });
         if (encontrados == m_topes.end()) {
             std::vector<TopeImporte> topes;
             Collection propiedades;
@@ -217,10 +238,11 @@ bool clsValidaciones349::booValidarTopesImportes(const QString &p_strObjeto, con
                 topes.push_back({propiedad, objetos.strDescripcion(p_strObjeto, propiedad, idioma).trimmed(),
                                  curTope(objetos.lngNumero(p_strObjeto, propiedad))});
             }
-            encontrados = m_topes.emplace(clave, std::move(topes)).first;
+            m_topes.push_back({p_strObjeto, p_TipoRegistro, idioma, std::move(topes)});
+            encontrados = m_topes.end() - 1;
         }
         const QString tipoDato = QStringLiteral("IMPORTE");
-        for (const TopeImporte &importeTope : encontrados->second) {
+        for (const TopeImporte &importeTope : encontrados->topes) {
             const QString &propiedad = importeTope.strPropiedad;
             if (!FuncionesEspecialesObjetos::booExisteValorMAO(p_strObjeto, propiedad, p_colMAO))
                 continue;
@@ -235,7 +257,11 @@ bool clsValidaciones349::booValidarTopesImportes(const QString &p_strObjeto, con
             }
             const QString texto = valores::instancia(p_colMAO, p_strObjeto).item(propiedad).toString();
             bool correcto = true;
-            Currency importe = curFIC_MEM(FuncionesEspecialesObjetos::strConvertirValorFIC(tipoDato, texto), 2, &correcto);
+            Currency importe;
+            if (const std::optional<int64_t> centimos = centimosDeDigitos(texto))
+                importe = Currency::fromRaw(*centimos * (Currency::kScale / 100));
+            else
+                importe = curFIC_MEM(FuncionesEspecialesObjetos::strConvertirValorFIC(tipoDato, texto), 2, &correcto);
             if (importe < Currency())
                 importe = importe.negated();
             if (!correcto || importe > *tope) {

@@ -198,10 +198,9 @@ struct Valor {
     int longitud = 0;
 };
 
-Valor leer(sqlite3_stmt *p_Sentencia, int p_intColumna, bool p_booUtf8)
+Valor leer(sqlite3_value *dato, bool p_booUtf8)
 {
     Valor valor;
-    sqlite3_value *dato = sqlite3_column_value(p_Sentencia, p_intColumna);
     switch (sqlite3_value_type(dato)) {
     case SQLITE_INTEGER:
         valor.tipo = 'i';
@@ -235,16 +234,47 @@ Valor leer(sqlite3_stmt *p_Sentencia, int p_intColumna, bool p_booUtf8)
     return valor;
 }
 
-void anadir(std::string &p_Bufer, const Valor &p_Valor)
+// Bytes written one after another into room kept from row to row.
+class Bytes {
+public:
+    void vaciar() { m_lngLongitud = 0; }
+    size_t longitud() const { return m_lngLongitud; }
+    const char *datos() const { return m_Datos.data(); }
+    char *reservar(size_t p_lngBytes)
+    {
+        if (m_lngLongitud + p_lngBytes > m_Datos.size())
+            m_Datos.resize(std::max(m_Datos.size() * 2, m_lngLongitud + p_lngBytes));
+        char *sitio = m_Datos.data() + m_lngLongitud;
+        m_lngLongitud += p_lngBytes;
+        return sitio;
+    }
+    void anadir(const char *p_Datos, size_t p_lngBytes)
+    {
+        if (p_lngBytes > 0)
+            std::memcpy(reservar(p_lngBytes), p_Datos, p_lngBytes);
+    }
+
+private:
+    std::vector<char> m_Datos;
+    size_t m_lngLongitud = 0;
+};
+
+// A value as an entry's bytes: its type, then its length and bytes or its number.
+void anadir(Bytes &p_Bufer, const Valor &p_Valor)
 {
-    p_Bufer.push_back(p_Valor.tipo);
     if (p_Valor.tipo == 't' || p_Valor.tipo == 'b') {
         const qint32 longitud = p_Valor.longitud;
-        p_Bufer.append(reinterpret_cast<const char *>(&longitud), sizeof longitud);
+        char *sitio = p_Bufer.reservar(1 + sizeof longitud + size_t(std::max(longitud, 0)));
+        sitio[0] = p_Valor.tipo;
+        std::memcpy(sitio + 1, &longitud, sizeof longitud);
         if (longitud > 0)
-            p_Bufer.append(p_Valor.datos, size_t(longitud));
+            std::memcpy(sitio + 1 + sizeof longitud, p_Valor.datos, size_t(longitud));
     } else if (p_Valor.tipo != 'n') {
-        p_Bufer.append(reinterpret_cast<const char *>(&p_Valor.numero), sizeof p_Valor.numero);
+        char *sitio = p_Bufer.reservar(1 + sizeof p_Valor.numero);
+        sitio[0] = p_Valor.tipo;
+        std::memcpy(sitio + 1, &p_Valor.numero, sizeof p_Valor.numero);
+    } else {
+        *p_Bufer.reservar(1) = p_Valor.tipo;
     }
 }
 
@@ -299,63 +329,213 @@ QString citar(const QString &p_strNombre)
     return u'"' + QString(p_strNombre).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
-// One fingerprint taken by a pass: the statement's columns that make an entry.
+// One fingerprint taken by a pass: the positions of the values that make an entry.
 struct Toma {
     Huella *huella;
     std::vector<int> columnas;
 };
 
-// Steps `p_strSql`, whose last column is the row id, adding every row to the fingerprints
-// of `p_colTomas`. With `p_Unico`, the rows come in that index's order and no two neighbours
-// may share their key. Empty when the statement ran through.
-QString recorrer(sqlite3 *p_BD, const QString &p_strSql, const Lectura &p_Lectura, const std::vector<Toma> &p_colTomas,
+// The aggregate the passes read through, so that the engine hands over each row's values
+// without a step per row: huella_filas(plan, claves, values..., row id). The plan names each
+// entry's values by position ("0,1;2,0": two entries); for every row each entry is hashed
+// with the check's key (the function's data) and the hashes summed per entry. `claves`, one
+// letter per key value (B, N, R, J: the collation), asks also whether two neighbouring rows
+// share their key. The result: the count of rows, each entry's sum, and 1 when a key came
+// twice, as 8-byte words; NULL when no row came.
+struct Acumulador {
+    std::vector<std::vector<int>> entradas;
+    std::vector<Intercalacion> claves;
+    std::vector<quint64> sumas;
+    qint64 filas = 0;
+    bool repetido = false;
+    std::vector<Valor> fila;
+    Guardada anterior;
+    // The row's values encoded once, where each begins (and the end); an entry of other
+    // values than the row's own in order is put together in `entrada`.
+    Bytes codificada;
+    std::vector<size_t> desde;
+    Bytes entrada;
+    bool booFilaEntera = false;
+};
+
+constexpr char kHuellaFilas[] = "huella_filas";
+
+// Null when the plan does not fit the values given.
+std::unique_ptr<Acumulador> acumulador(int p_intArgumentos, sqlite3_value **p_Argumentos)
+{
+    auto acumulado = std::make_unique<Acumulador>();
+    const int valores = p_intArgumentos - 2;
+    const QByteArray plan(reinterpret_cast<const char *>(sqlite3_value_text(p_Argumentos[0])),
+                          sqlite3_value_bytes(p_Argumentos[0]));
+    for (const QByteArray &entrada : plan.split(';')) {
+        std::vector<int> posiciones;
+        for (const QByteArray &posicion : entrada.split(',')) {
+            bool numero = false;
+            const int columna = posicion.toInt(&numero);
+            if (!numero || columna < 0 || columna >= valores - 1)
+                return nullptr;
+            posiciones.push_back(columna);
+        }
+        acumulado->entradas.push_back(std::move(posiciones));
+    }
+    const QByteArray claves(reinterpret_cast<const char *>(sqlite3_value_text(p_Argumentos[1])),
+                            sqlite3_value_bytes(p_Argumentos[1]));
+    if (claves.size() >= valores)
+        return nullptr;
+    for (char letra : claves)
+        acumulado->claves.push_back(letra == 'N'   ? Intercalacion::SinMayusculas
+                                    : letra == 'R' ? Intercalacion::SinBlancosFinales
+                                    : letra == 'J' ? Intercalacion::Jet
+                                                   : Intercalacion::Binaria);
+    acumulado->sumas.assign(acumulado->entradas.size(), 0);
+    acumulado->fila.resize(size_t(valores));
+    acumulado->desde.resize(size_t(valores) + 1);
+    std::vector<int> enOrden(size_t(valores - 1));
+    std::iota(enOrden.begin(), enOrden.end(), 0);
+    acumulado->booFilaEntera = acumulado->entradas.size() == 1 && acumulado->entradas.front() == enOrden;
+    return acumulado;
+}
+
+void pasoHuella(sqlite3_context *p_Contexto, int p_intArgumentos, sqlite3_value **p_Argumentos)
+{
+    auto **ranura = static_cast<Acumulador **>(sqlite3_aggregate_context(p_Contexto, sizeof(Acumulador *)));
+    if (!ranura) {
+        sqlite3_result_error_nomem(p_Contexto);
+        return;
+    }
+    try {
+        if (!*ranura) {
+            if (p_intArgumentos < 4) {
+                sqlite3_result_error(p_Contexto, "huella_filas: too few values", -1);
+                return;
+            }
+            std::unique_ptr<Acumulador> nuevo = acumulador(p_intArgumentos, p_Argumentos);
+            if (!nuevo) {
+                sqlite3_result_error(p_Contexto, "huella_filas: a plan that does not fit its values", -1);
+                return;
+            }
+            *ranura = nuevo.release();
+        }
+        Acumulador &acumulado = **ranura;
+        const auto *lectura = static_cast<const Lectura *>(sqlite3_user_data(p_Contexto));
+        Bytes &codificada = acumulado.codificada;
+        codificada.vaciar();
+        for (size_t c = 0; c < acumulado.fila.size(); ++c) {
+            acumulado.fila[c] = leer(p_Argumentos[c + 2], lectura->booUtf8);
+            acumulado.desde[c] = codificada.longitud();
+            anadir(codificada, acumulado.fila[c]);
+        }
+        acumulado.desde.back() = codificada.longitud();
+        const size_t rowid = acumulado.fila.size() - 1;
+        for (size_t e = 0; e < acumulado.entradas.size(); ++e) {
+            const Bytes *bytes = &codificada;
+            if (!acumulado.booFilaEntera) {
+                Bytes &entrada = acumulado.entrada;
+                entrada.vaciar();
+                auto copiar = [&](size_t p_lngValor) {
+                    entrada.anadir(codificada.datos() + acumulado.desde[p_lngValor],
+                                   acumulado.desde[p_lngValor + 1] - acumulado.desde[p_lngValor]);
+                };
+                for (int columna : acumulado.entradas[e])
+                    copiar(size_t(columna));
+                copiar(rowid);
+                bytes = &entrada;
+            }
+            quint64 parte = 0;
+            crypto_shorthash(reinterpret_cast<unsigned char *>(&parte), reinterpret_cast<const unsigned char *>(bytes->datos()),
+                             bytes->longitud(), lectura->clave.data());
+            acumulado.sumas[e] += parte;
+        }
+        ++acumulado.filas;
+        if (!acumulado.claves.empty() && !acumulado.repetido) {
+            bool repetido = !acumulado.anterior.valores.empty();
+            for (size_t c = 0; repetido && c < acumulado.claves.size(); ++c)
+                repetido = iguales(acumulado.fila[c], acumulado.anterior.valores[c], acumulado.claves[c]);
+            acumulado.repetido = repetido;
+            acumulado.anterior.guardar(acumulado.fila);
+        }
+    } catch (const std::bad_alloc &) {
+        sqlite3_result_error_nomem(p_Contexto);
+    }
+}
+
+// Also called when a statement ends early, so that nothing is left behind.
+void finHuella(sqlite3_context *p_Contexto)
+{
+    auto **ranura = static_cast<Acumulador **>(sqlite3_aggregate_context(p_Contexto, 0));
+    if (!ranura || !*ranura) {
+        sqlite3_result_null(p_Contexto);
+        return;
+    }
+    const std::unique_ptr<Acumulador> acumulado(std::exchange(*ranura, nullptr));
+    std::vector<quint64> palabras;
+    palabras.push_back(quint64(acumulado->filas));
+    palabras.insert(palabras.end(), acumulado->sumas.begin(), acumulado->sumas.end());
+    palabras.push_back(acumulado->repetido ? 1 : 0);
+    sqlite3_result_blob(p_Contexto, palabras.data(), int(palabras.size() * sizeof(quint64)), SQLITE_TRANSIENT);
+}
+
+bool registrarHuella(sqlite3 *p_BD, const Lectura &p_Lectura)
+{
+    return sqlite3_create_function_v2(p_BD, kHuellaFilas, -1, SQLITE_UTF8, const_cast<Lectura *>(&p_Lectura), nullptr,
+                                      pasoHuella, finHuella, nullptr) == SQLITE_OK;
+}
+
+char letra(Intercalacion p_Intercalacion)
+{
+    switch (p_Intercalacion) {
+    case Intercalacion::SinMayusculas:
+        return 'N';
+    case Intercalacion::SinBlancosFinales:
+        return 'R';
+    case Intercalacion::Jet:
+        return 'J';
+    default:
+        return 'B';
+    }
+}
+
+// Reads `p_strColumnas` (the last one the row id) `p_strDesde`, adding every row to the
+// fingerprints of `p_colTomas`. With `p_Unico`, the rows come in that index's order and no
+// two neighbours may share their key. Empty when the statement ran through.
+QString recorrer(sqlite3 *p_BD, const QString &p_strColumnas, const QString &p_strDesde, const std::vector<Toma> &p_colTomas,
                  Indice *p_Unico = nullptr)
 {
+    QStringList entradas;
+    for (const Toma &toma : p_colTomas) {
+        QStringList posiciones;
+        for (int columna : toma.columnas)
+            posiciones << QString::number(columna);
+        entradas << posiciones.join(u',');
+    }
+    QByteArray claves;
+    if (p_Unico)
+        for (Intercalacion intercalada : p_Unico->colComparaciones)
+            claves += letra(intercalada);
+    const QByteArray plan = entradas.join(u';').toLatin1();
+    const QByteArray sql =
+        (QStringLiteral("SELECT %1(?, ?, %2) ").arg(QLatin1String(kHuellaFilas), p_strColumnas) + p_strDesde).toUtf8();
     sqlite3_stmt *sentencia = nullptr;
-    const QByteArray sql = p_strSql.toUtf8();
     if (sqlite3_prepare_v2(p_BD, sql.constData(), int(sql.size()), &sentencia, nullptr) != SQLITE_OK)
         return errorDe(p_BD);
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> liberar(sentencia, sqlite3_finalize);
-    const int columnas = sqlite3_column_count(sentencia);
-    std::vector<Valor> fila(static_cast<size_t>(columnas));
-    std::vector<quint64> sumas(p_colTomas.size(), 0);
-    qint64 filas = 0;
-    Guardada anterior;
-    const size_t claves = p_Unico ? p_Unico->colComparaciones.size() : 0;
-    bool repetido = false;
-    std::string bufer;
-    bufer.reserve(256);
-    int paso;
-    while ((paso = sqlite3_step(sentencia)) == SQLITE_ROW) {
-        ++filas;
-        for (int c = 0; c < columnas; ++c)
-            fila[size_t(c)] = leer(sentencia, c, p_Lectura.booUtf8);
-        for (size_t t = 0; t < p_colTomas.size(); ++t) {
-            bufer.clear();
-            for (int columna : p_colTomas[t].columnas)
-                anadir(bufer, fila[size_t(columna)]);
-            anadir(bufer, fila.back());
-            quint64 parte = 0;
-            crypto_shorthash(reinterpret_cast<unsigned char *>(&parte), reinterpret_cast<const unsigned char *>(bufer.data()),
-                             bufer.size(), p_Lectura.clave.data());
-            sumas[t] += parte;
-        }
-        if (p_Unico && !repetido) {
-            repetido = !anterior.valores.empty();
-            for (size_t c = 0; repetido && c < claves; ++c)
-                repetido = iguales(fila[c], anterior.valores[c], p_Unico->colComparaciones[c]);
-            anterior.guardar(fila);
-        }
-    }
-    if (paso != SQLITE_DONE)
+    sqlite3_bind_text(sentencia, 1, plan.constData(), int(plan.size()), SQLITE_STATIC);
+    sqlite3_bind_text(sentencia, 2, claves.constData(), int(claves.size()), SQLITE_STATIC);
+    if (sqlite3_step(sentencia) != SQLITE_ROW)
         return errorDe(p_BD);
-    // A table read in parts adds each part to the same fingerprints.
-    for (size_t t = 0; t < p_colTomas.size(); ++t) {
-        p_colTomas[t].huella->suma += sumas[t];
-        p_colTomas[t].huella->filas += filas;
+    // No row: nothing to add. A table read in parts adds each part to the same fingerprints.
+    const auto *palabras = static_cast<const quint64 *>(sqlite3_column_blob(sentencia, 0));
+    const size_t cuenta = size_t(sqlite3_column_bytes(sentencia, 0)) / sizeof(quint64);
+    if (palabras && cuenta == p_colTomas.size() + 2) {
+        for (size_t t = 0; t < p_colTomas.size(); ++t) {
+            p_colTomas[t].huella->suma += palabras[t + 1];
+            p_colTomas[t].huella->filas += qint64(palabras[0]);
+        }
+        if (p_Unico && palabras[cuenta - 1] != 0)
+            p_Unico->booRepetido = true;
+    } else if (palabras) {
+        return QStringLiteral("%1: unexpected result").arg(QLatin1String(kHuellaFilas));
     }
-    if (repetido)
-        p_Unico->booRepetido = true;
     return {};
 }
 
@@ -466,7 +646,7 @@ QStringList rangos(const QString &p_strRowid, qint64 p_lngMenor, qint64 p_lngMay
 
 // Reads the design through the pragma table functions (never the file's stored SQL) and
 // plans the passes.
-std::vector<Tarea> planificar(sqlite3 *p_BD, const Lectura &p_Lectura, int p_intHilos,
+std::vector<Tarea> planificar(sqlite3 *p_BD, int p_intHilos,
                               std::vector<std::unique_ptr<Indice>> &p_colIndices)
 {
     std::vector<Tarea> tareas;
@@ -540,11 +720,12 @@ std::vector<Tarea> planificar(sqlite3 *p_BD, const Lectura &p_Lectura, int p_int
             deTabla.push_back({&indice->deTabla, posiciones});
         }
         const int partes = int(std::clamp<double>(std::ceil(filas / double(kFilasPorParte)), 1, p_intHilos));
-        const QString lectura = QStringLiteral("SELECT %1, %2 FROM %3 NOT INDEXED").arg(todas.join(u','), rowid, citar(tabla));
+        const QString columnas = todas.join(u',') + u',' + rowid;
+        const QString desde = QStringLiteral("FROM %1 NOT INDEXED").arg(citar(tabla));
         for (const QString &condicion : rangos(rowid, menor, mayor, partes))
             tareas.push_back({filas / partes * double(todas.size() + propios.size()),
-                              [sql = lectura + condicion, &p_Lectura, deTabla](sqlite3 *p_Con) {
-                                  return recorrer(p_Con, sql, p_Lectura, deTabla);
+                              [columnas, desde = desde + condicion, deTabla](sqlite3 *p_Con) {
+                                  return recorrer(p_Con, columnas, desde, deTabla);
                               }});
         // Each index's side, read from the index alone, in its order.
         for (const std::unique_ptr<Indice> &propio : propios) {
@@ -554,10 +735,10 @@ std::vector<Tarea> planificar(sqlite3 *p_BD, const Lectura &p_Lectura, int p_int
             const bool comparable = std::find(indice->colComparaciones.begin(), indice->colComparaciones.end(),
                                               Intercalacion::Otra) == indice->colComparaciones.end();
             tareas.push_back({filas * double(indice->colColumnas.size() + 1),
-                              [sql = QStringLiteral("SELECT %1, %2 FROM %3 INDEXED BY %4")
-                                         .arg(indice->colColumnas.join(u','), rowid, citar(tabla), citar(indice->strNombre)),
-                               &p_Lectura, indice, posiciones, unico = indice->booUnico && comparable](sqlite3 *p_Con) {
-                                  return recorrer(p_Con, sql, p_Lectura, {{&indice->propia, posiciones}},
+                              [columnas = indice->colColumnas.join(u',') + u',' + rowid,
+                               desde = QStringLiteral("FROM %1 INDEXED BY %2").arg(citar(tabla), citar(indice->strNombre)),
+                               indice, posiciones, unico = indice->booUnico && comparable](sqlite3 *p_Con) {
+                                  return recorrer(p_Con, columnas, desde, {{&indice->propia, posiciones}},
                                                   unico ? indice : nullptr);
                               }});
             if (!indice->booUnico || comparable)
@@ -650,6 +831,15 @@ bool booImagenIntegra(const QByteArray &p_Imagen, QString &p_strError)
     randombytes_buf(lectura.clave.data(), lectura.clave.size());
     const int hilos = std::clamp(int(std::thread::hardware_concurrency()), 1, 4);
 
+    auto abrirLectora = [&](QString &p_strFallo) {
+        Conexion conexion = abrirImagen(imagen, p_strFallo);
+        if (conexion && !registrarHuella(conexion.get(), lectura)) {
+            p_strFallo = errorDe(conexion.get());
+            conexion.reset();
+        }
+        return conexion;
+    };
+
     // The whole file's check starts at once on a thread of its own while the rest is planned.
     std::vector<std::unique_ptr<Indice>> indices;
     Cola cola;
@@ -662,19 +852,19 @@ bool booImagenIntegra(const QByteArray &p_Imagen, QString &p_strError)
     } cerrar{cola};
     for (int h = 1; h < hilos; ++h)
         otros.emplace_back([&, h] {
-            const Conexion conexion = abrirImagen(imagen, fallosApertura[size_t(h)]);
+            const Conexion conexion = abrirLectora(fallosApertura[size_t(h)]);
             if (!conexion)
                 return;
             sqlite3_set_authorizer(conexion.get(), autorizarLectura, nullptr);
             cola.trabajar(conexion.get());
         });
 
-    const Conexion conexion = abrirImagen(imagen, p_strError);
+    const Conexion conexion = abrirLectora(p_strError);
     if (conexion) {
         try {
             const std::vector<QStringList> codificacion = filasDe(conexion.get(), QStringLiteral("PRAGMA encoding"));
             lectura.booUtf8 = !codificacion.empty() && codificacion.front().at(0) == u"UTF-8";
-            cola.agregar(planificar(conexion.get(), lectura, hilos, indices));
+            cola.agregar(planificar(conexion.get(), hilos, indices));
         } catch (const std::exception &fallo) {
             p_strError = QString::fromUtf8(fallo.what());
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <new>
 
 // ---- slot storage ----
@@ -121,6 +122,9 @@ bool sameKey(const QString &a, const QString &b)
     const QChar *y = b.constData();
     if (x == y)
         return true;  // one text shared, as a key copied from where it was added
+    // Keys are nearly always asked as they were written: one block comparison settles it.
+    if (std::memcmp(x, y, size_t(length) * sizeof(QChar)) == 0)
+        return true;
     for (qsizetype i = 0; i < length; ++i) {
         const char16_t p = x[i].unicode();
         const char16_t q = y[i].unicode();

@@ -47,6 +47,19 @@ std::optional<Currency> Currency::fromText(const QString &text, QChar decimalSep
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
+    // The amount fields of a record are plain whole numbers: read them without the general steps.
+    if (trimmed.size() <= 15) {
+        int64_t units = 0;
+        qsizetype i = 0;
+        for (; i < trimmed.size(); ++i) {
+            const char16_t c = trimmed[i].unicode();
+            if (c < u'0' || c > u'9')
+                break;
+            units = units * 10 + (c - u'0');
+        }
+        if (i == trimmed.size())
+            return fromUnits(units);
+    }
     int pos = 0;
     bool negative = false;
     if (trimmed[0] == u'-' || trimmed[0] == u'+') {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -105,6 +106,7 @@ void clsDefinicionObjeto::indexar()
     m_lista.clear();
     m_indice.clear();
     m_exacto.clear();
+    m_porDireccion.fill(PorDireccion{});
     m_prototipo.reset();
     m_lista.reserve(size_t(m_Propiedades.count()));
     for (const Collection::Entry &entrada : m_Propiedades) {
@@ -131,9 +133,19 @@ clsDefinicionObjeto::Propiedad *clsDefinicionObjeto::buscar(const QString &p_str
     // Rows added or removed behind the definition's back are picked up here.
     if (m_indexado != m_Propiedades.data().get() || m_lista.size() != size_t(m_Propiedades.count()))
         indexar();
+    // Most names are asked with the same text every time (a caller's constant): its address
+    // finds the last answer, and the letters, compared with a copy of their own, confirm it.
+    const qsizetype largo = p_strPropiedad.size();
+    const uint64_t direccion = reinterpret_cast<uintptr_t>(p_strPropiedad.constData());
+    PorDireccion &porDireccion = m_porDireccion[((direccion >> 3) * 0x9E3779B97F4A7C15ull) >> 56];
+    if (porDireccion.direccion == p_strPropiedad.constData() && porDireccion.nombre.size() == largo
+        && std::memcmp(porDireccion.nombre.constData(), p_strPropiedad.constData(), size_t(largo) * sizeof(QChar)) == 0)
+        return &m_lista[size_t(porDireccion.posicion)];
     // Names are nearly always asked as they are written: an exact hash is cheaper than folding.
-    if (const auto exacta = m_exacto.constFind(p_strPropiedad); exacta != m_exacto.constEnd())
+    if (const auto exacta = m_exacto.constFind(p_strPropiedad); exacta != m_exacto.constEnd()) {
+        porDireccion = {p_strPropiedad.constData(), QString(p_strPropiedad.constData(), largo), *exacta};
         return &m_lista[size_t(*exacta)];
+    }
     const auto it = m_indice.constFind(CollectionData::fold(p_strPropiedad));
     if (it == m_indice.constEnd())
         return nullptr;
@@ -428,6 +440,12 @@ std::optional<bool> clsDefinicionObjeto::errorObligatorioSinAviso(const QString 
         break;
     }
     return std::nullopt;
+}
+
+std::optional<bool> clsDefinicionObjeto::obligatorioConocido(const QString &p_strPropiedad)
+{
+    const Propiedad *propiedad = buscar(p_strPropiedad);
+    return propiedad ? propiedad->obligatorio : std::nullopt;
 }
 
 bool clsDefinicionObjeto::booAdmiteNegativo(const QString &p_strPropiedad)

@@ -22,6 +22,7 @@
 
 #include <QHash>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -103,6 +104,9 @@ public:
     // type are kept and the instance holds an item of that type, so that no box can be due;
     // nullopt otherwise, and the caller asks step by step.
     std::optional<bool> errorObligatorioSinAviso(const QString &p_strPropiedad, const Collection &p_Objeto);
+    // The property's mandatory mark when it was read before without failure; nothing otherwise.
+    // Silent.
+    std::optional<bool> obligatorioConocido(const QString &p_strPropiedad);
     int numeroPropiedades() const { return m_Propiedades.count(); }
 
 private:
@@ -142,6 +146,14 @@ private:
     std::vector<Propiedad> m_lista;  // in the order of m_Propiedades
     QHash<CollectionData::FoldedKey, int> m_indice;  // CAMPO without regard to case -> position in m_lista
     QHash<QString, int> m_exacto;  // the names asked as they were written -> position in m_lista
+    // The last names found through m_exacto, by the address of their text, each with a copy
+    // of its letters.
+    struct PorDireccion {
+        const QChar *direccion = nullptr;
+        QString nombre;
+        int posicion = -1;
+    };
+    std::array<PorDireccion, 256> m_porDireccion;  // indexed by the top 8 bits of a hash
     const void *m_indexado = nullptr;  // the rows m_lista was built from
     // The items of a new instance, kept once one was created without a box: every later one is
     // a copy of them. Dropped with the index.

@@ -459,6 +459,12 @@ bool clsgestorObjetos::booErrorDatoObligatorio(const QString &p_strObjeto, const
     return encontrada->booObligatorio(p_strPropiedad) && booVacio(p_strObjeto, p_strPropiedad, p_Objeto);
 }
 
+std::optional<bool> clsgestorObjetos::obligatorioConocido(const QString &p_strObjeto, const QString &p_strPropiedad)
+{
+    clsDefinicionObjeto *encontrada = definicion(p_strObjeto);
+    return encontrada ? encontrada->obligatorioConocido(p_strPropiedad) : std::nullopt;
+}
+
 bool clsgestorObjetos::booCopiarObjeto(const QString &p_strObjeto, const Collection &p_ObjOrigen,
                                        Collection &p_objDestino)
 {

@@ -92,6 +92,9 @@ public:
     // True when the property is mandatory and its value is empty.
     bool booErrorDatoObligatorio(const QString &p_strObjeto, const QString &p_strPropiedad,
                                  const Collection &p_Objeto);
+    // The mandatory mark of a property when it is known without a box (read before without
+    // failure); nothing otherwise. Silent.
+    std::optional<bool> obligatorioConocido(const QString &p_strObjeto, const QString &p_strPropiedad);
 
     // --- Attributes of a property (0, false or the empty text after a failure) -----------
 

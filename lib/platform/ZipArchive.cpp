@@ -183,38 +183,65 @@ struct DeflatedEntry::Impl {
         return workers;
     }
 
+    // A worker's deflater and output room, kept from one block to the next: a new deflater
+    // for each block would map and clear its tables again.
+    struct Deflater {
+        z_stream stream{};
+        int level = 0;  // 0: none yet
+        QByteArray room;
+
+        ~Deflater()
+        {
+            if (level != 0)
+                deflateEnd(&stream);
+        }
+        z_stream *ready(int wanted)
+        {
+            if (level == wanted)
+                return deflateReset(&stream) == Z_OK ? &stream : nullptr;
+            if (level != 0)
+                deflateEnd(&stream);
+            stream = z_stream{};
+            level = deflateInit2(&stream, wanted, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) == Z_OK ? wanted : 0;
+            return level != 0 ? &stream : nullptr;
+        }
+    };
+
     static void run(Job &job, int level)
     {
-        z_stream stream{};
-        if (deflateInit2(&stream, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+        thread_local Deflater deflater;
+        z_stream *stream = deflater.ready(level);
+        if (!stream) {
             job.failed = true;
             return;
         }
         bool ok = job.dictionary.isEmpty() ||
-                  deflateSetDictionary(&stream, reinterpret_cast<const Bytef *>(job.dictionary.constData()),
+                  deflateSetDictionary(stream, reinterpret_cast<const Bytef *>(job.dictionary.constData()),
                                        uInt(job.dictionary.size())) == Z_OK;
         const auto length = uLong(job.input.size());
         // Room for the worst case and the empty stored block of a flush.
-        job.output.resize(qsizetype(deflateBound(&stream, length)) + 16);
-        stream.next_in = const_cast<Bytef *>(reinterpret_cast<const Bytef *>(job.input.constData()));
-        stream.avail_in = uInt(length);
-        stream.next_out = reinterpret_cast<Bytef *>(job.output.data());
-        stream.avail_out = uInt(job.output.size());
+        const qsizetype bound = qsizetype(deflateBound(stream, length)) + 16;
+        if (deflater.room.size() < bound)
+            deflater.room.resize(bound);
+        QByteArray &room = deflater.room;
+        stream->next_in = const_cast<Bytef *>(reinterpret_cast<const Bytef *>(job.input.constData()));
+        stream->avail_in = uInt(length);
+        stream->next_out = reinterpret_cast<Bytef *>(room.data());
+        stream->avail_out = uInt(room.size());
         // A block but the last ends on a byte boundary so that the next one's bits follow it.
         const int flush = job.last ? Z_FINISH : Z_SYNC_FLUSH;
         int result = Z_OK;
         while (ok) {
-            result = deflate(&stream, flush);
-            if (stream.avail_out > 0 || result != Z_OK)
+            result = deflate(stream, flush);
+            if (stream->avail_out > 0 || result != Z_OK)
                 break;
-            const qsizetype written = qsizetype(stream.total_out);
-            job.output.resize(2 * job.output.size());
-            stream.next_out = reinterpret_cast<Bytef *>(job.output.data() + written);
-            stream.avail_out = uInt(job.output.size() - written);
+            const qsizetype written = qsizetype(stream->total_out);
+            room.resize(2 * room.size());
+            stream->next_out = reinterpret_cast<Bytef *>(room.data() + written);
+            stream->avail_out = uInt(room.size() - written);
         }
-        ok = ok && (job.last ? result == Z_STREAM_END : result == Z_OK && stream.avail_in == 0);
-        job.output.resize(qsizetype(stream.total_out));
-        deflateEnd(&stream);
+        ok = ok && (job.last ? result == Z_STREAM_END : result == Z_OK && stream->avail_in == 0);
+        job.output = QByteArray(room.constData(), qsizetype(stream->total_out));
         job.crc = uint32_t(crc32_z(0, reinterpret_cast<const Bytef *>(job.input.constData()), length));
         job.failed = !ok;
     }

@@ -19,6 +19,12 @@ TEST(Currency, ReadsAndWritesTextExactly)
         {"12a", u'.', QChar(), false, 0},
         {"0.12345", u'.', QChar(), true, 1234},
         {"0.12355", u'.', QChar(), true, 1236},
+        {"0000000012345", u'.', QChar(), true, 123450000},
+        {" 000 ", u'.', QChar(), true, 0},
+        {"999999999999999", u'.', QChar(), false, 0},
+        {"9999999999999999", u'.', QChar(), false, 0},
+        {"922337203685477", u'.', QChar(), true, 9223372036854770000},
+        {"922337203685478", u'.', QChar(), false, 0},
     };
     for (const auto &c : cases) {
         auto value = Currency::fromText(QString::fromUtf8(c.text), c.decimal, c.group);

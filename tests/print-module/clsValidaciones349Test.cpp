@@ -93,6 +93,12 @@ TEST_F(clsValidaciones349Test, MandatoryDataAndTheRepresentativesPostcode)
     r = medir([&] { return validador().booValidarDatosObligatorios(instancia, QStringLiteral("DECLARANTE")); });
     EXPECT_TRUE(r.ok);
     EXPECT_TRUE(r.lineas.isEmpty());
+    // Later records of the run: a mandatory field emptied again is still found.
+    poner("PERIODO", QString());
+    r = medir([&] { return validador().booValidarDatosObligatorios(instancia, QStringLiteral("DECLARANTE")); });
+    EXPECT_FALSE(r.ok);
+    ASSERT_EQ(r.codigos(), QStringList{QStringLiteral("095")});
+    EXPECT_TRUE(r.lineas[0].texto.endsWith(QStringLiteral("Periodo")));
 }
 
 TEST_F(clsValidaciones349Test, RulesOfOneOperatorRecord)
