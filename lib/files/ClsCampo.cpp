@@ -335,17 +335,12 @@ bool ClsCampo::booFormatearValorTexto(const QString &value, QString &output) con
 {
     // Every record of a file formats its text fields: one text made, blanks trimmed in place.
     const qsizetype width = qMax<int>(0, m_longitud);
-    qsizetype first = 0;
-    qsizetype last = value.size();
-    while (first < last && value.at(first) == u' ')
-        ++first;
-    while (last > first && value.at(last - 1) == u' ')
-        --last;
-    if (last - first >= width) {
-        output = value.mid(first, width);
+    const QStringView trimmed = trimBlanks(QStringView(value));
+    if (trimmed.size() >= width) {
+        output = trimmed.size() == value.size() && width == value.size() ? value : trimmed.left(width).toString();
     } else {
         output = QString(width, u' ');
-        std::copy(value.constData() + first, value.constData() + last, output.data());
+        std::copy(trimmed.begin(), trimmed.end(), output.data());
     }
     return true;
 }
@@ -353,17 +348,21 @@ bool ClsCampo::booFormatearValorTexto(const QString &value, QString &output) con
 bool ClsCampo::booFormatearValorNumerico(const QString &value, bool withSign, QString &output) const
 {
     const int width = qMax<int>(0, m_longitud);
-    output = withSign ? QStringLiteral("+") + zeros(width - 1) : zeros(width);
-    QString text = trimBlanks(value);
     if (!withSign) {
+        // Every amount of a file comes this way: the digits are placed into one text of zeros.
+        QStringView text = trimBlanks(QStringView(value));
+        output = zeros(width);
         if (!booEsNumerico(text))
             return false;
-        text = strQuitarCerosIzquierda(text);
+        while (text.size() > 1 && text.front() == u'0')
+            text = text.mid(1);
         if (text.size() > width)
             return false;
-        output = zeros(width - text.size()) + text;
+        std::copy(text.begin(), text.end(), output.data() + (width - text.size()));
         return true;
     }
+    output = QStringLiteral("+") + zeros(width - 1);
+    QString text = trimBlanks(value);
     if (text.isEmpty())
         text = QStringLiteral("+0");
     else if (text[0] != u'+' && text[0] != u'-')

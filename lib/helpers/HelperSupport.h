@@ -10,6 +10,8 @@ namespace helpers {
 // Removes leading and trailing blanks (U+0020) only; tabs and line ends stay, as the
 // original Trim did.
 QString trimBlanks(const QString &text);
+// The same, as a view into the text: nothing is copied.
+QStringView trimBlanks(QStringView text);
 QString trimLeftBlanks(const QString &text);
 // trimBlanks and upper-case: how names and keys are normalised.
 QString upperTrim(const QString &text);
