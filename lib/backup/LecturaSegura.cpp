@@ -792,8 +792,12 @@ std::unique_ptr<platform::Database> abrirSoloLectura(const QString &p_strRuta, Q
 
 bool booEsFicheroJet(const QString &p_strRuta)
 {
-    const QByteArray cabecera = inicio(p_strRuta, 20);
-    return cabecera.size() == 20 && (cabecera.mid(4, 15) == "Standard Jet DB" || cabecera.mid(4, 15) == "Standard ACE DB");
+    return booEsCabeceraJet(inicio(p_strRuta, 20));
+}
+
+bool booEsCabeceraJet(const QByteArray &p_Inicio)
+{
+    return p_Inicio.size() >= 20 && (p_Inicio.mid(4, 15) == "Standard Jet DB" || p_Inicio.mid(4, 15) == "Standard ACE DB");
 }
 
 bool booEsBaseDatosPropia(const QString &p_strRuta)
