@@ -2,6 +2,7 @@
 
 #include "Atrapar.h"
 #include "ClsValNifIntra.h"
+#include "DigitosSimples.h"
 #include "FCC.h"
 #include "FuncionesEspecialesObjetos.h"
 #include "KVG_STR.h"
@@ -29,15 +30,9 @@ int64_t valorNumerico(const QString &texto) { return int64_t(Val(texto)); }
 // them; nothing for any other text, which takes the general reading and its boxes.
 std::optional<int64_t> centimosDeDigitos(const QString &p_strTexto)
 {
-    if (p_strTexto.size() < 2 || p_strTexto.size() > 15)
+    if (p_strTexto.size() < 2)
         return std::nullopt;
-    int64_t centimos = 0;
-    for (const QChar c : p_strTexto) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        centimos = centimos * 10 + (c.unicode() - u'0');
-    }
-    return centimos;
+    return digitosSimples(p_strTexto);
 }
 
 bool enLista(const clsLstDescrip *lista, const QString &clave)
