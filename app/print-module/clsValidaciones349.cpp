@@ -191,7 +191,7 @@ bool clsValidaciones349::booFormatearImportes(Collection &p_colDeclaracion)
                 : QStringLiteral("RECT_BASE_IMPONIBLE");
         // The cents of the field become the amount exactly.
         const auto cents = objLecturas.leer<Currency>(objetos, p_colDeclaracion, kOperador, propiedad);
-        valores::escribir(objetos, p_colDeclaracion, kOperador, propiedad, curDeCentimos(cents));
+        objLecturas.escribir(objetos, p_colDeclaracion, kOperador, propiedad, curDeCentimos(cents));
     });
 }
 
@@ -317,8 +317,10 @@ bool clsValidaciones349::booValidarNifIntracomunitario(const Collection &p_colVa
             return;
         }
         // The field's filling blanks are no part of the number.
-        while (numero.endsWith(u' '))
-            numero.chop(1);
+        qsizetype largo = numero.size();
+        while (largo > 0 && numero[largo - 1] == u' ')
+            --largo;
+        numero.truncate(largo);
         ClsValNifIntra analizador;
         analizador.strCodPais(pais);
         analizador.strNifIntraComunitario(numero);

@@ -123,6 +123,8 @@ std::optional<double> textToNumber(const QString &text)
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
+    if (const std::optional<int64_t> entero = digitosSimples(trimmed))
+        return double(*entero);
     if (trimmed.startsWith(QLatin1String("&H"), Qt::CaseInsensitive))
         return readRadixLiteral(QStringView(trimmed).mid(2), 16);
     if (trimmed.startsWith(QLatin1String("&O"), Qt::CaseInsensitive))
