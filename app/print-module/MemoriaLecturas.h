@@ -42,10 +42,12 @@ public:
         if (gobj::numeroAvisos() != avisos) {
             conocida.leidos.clear();
         } else {
-            // Names match without regard to case, as the instance's keys do.
+            // Names match without regard to case, as the instance's keys do. The item now holds
+            // the value as given, which is what reading it in its own kind gives.
             std::erase_if(conocida.leidos, [&](const Leido &leido) {
                 return leido.propiedad.compare(p_strPropiedad, Qt::CaseInsensitive) == 0;
             });
+            conocida.leidos.push_back({p_strPropiedad, Variant(p_valor)});
         }
         conocida.cambios = conocida.objeto.changeCounts();
     }

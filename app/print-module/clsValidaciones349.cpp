@@ -141,7 +141,8 @@ bool clsValidaciones349::booValidarModeloEjercicio(const Collection &p_colDatos,
             ok = false;
             Error(QStringLiteral("005"));
         }
-        if (ejercicio < 2011 || !KVG_STR::booTodoDigitos(QString::number(ejercicio))) {
+        // A year from 2011 on is written in digits alone.
+        if (ejercicio < 2011) {
             ok = false;
             Error(QStringLiteral("004"));
         }
