@@ -1,8 +1,10 @@
 #include "clsRegistros.h"
 
 #include "Atrapar.h"
+#include "ClsFormato.h"
 #include "CodePage.h"
 #include "FCC.h"
+#include "FileSupport.h"
 #include "FuncionesBasicas.h"
 #include "FuncionesEspecialesObjetos.h"
 #include "RunError.h"
@@ -12,6 +14,11 @@
 #include "clsPresentacion.h"
 #include "clsProcesadorFicheros.h"
 #include "clsgestorObjetos.h"
+
+#include <QSet>
+
+#include <map>
+#include <tuple>
 
 namespace zhm {
 
@@ -201,11 +208,7 @@ QString clsDeclaracion::strCalcularRegistroPDF(const QString &p_strTipo, QString
         const size_t clase = p_strTipo == QLatin1String("9") ? 1 : 0;
         QString directa;
         if (m_directo[clase] >= 0) {
-            Collection partido;
-            QString formatoPartido = p_strTipo;
-            if (!presentacion.objProcesadorFicheros->booFTO_MAO(p_strRegistro, partido, formatoPartido))
-                return;
-            directa = strRegistroPDFDirecto(p_strTipo, partido);
+            directa = strRegistroPDFDirecto(p_strTipo, p_strRegistro);
             if (m_directo[clase] == 1 && !directa.isEmpty()) {
                 linea = directa;
                 return;
@@ -231,28 +234,42 @@ QString clsDeclaracion::strCalcularRegistroPDF(const QString &p_strTipo, QString
 
 void clsDeclaracion::ResolverPlanOperador(clsgestorObjetos &p_objetos)
 {
-    PlanOperador plan;
-    const bool hecho = helpers::sinAviso([&] {
+    std::array<PlanLinea, 2> planes;
+    helpers::sinAviso([&] {
+        clsPresentacion &presentacion = *objPresentacion;
         Collection propiedades;
         p_objetos.ObtenerListaPropiedades(kOperador, propiedades);
         Collection nueva;
+        Collection textosDefecto;
         if (!FuncionesEspecialesObjetos::booAgregarObjeto(p_objetos, kOperador, nueva)
-            || !p_objetos.booObtenerMAC_FIC(valores::instancia(nueva, kOperador), kOperador, plan.colTextosDefecto,
-                                            Variant(false))
-            || !FuncionesEspecialesObjetos::booImportesEspeciales(p_objetos, nueva, kOperador, plan.colTextosDefecto))
+            || !p_objetos.booObtenerMAC_FIC(valores::instancia(nueva, kOperador), kOperador, textosDefecto, Variant(false))
+            || !FuncionesEspecialesObjetos::booImportesEspeciales(p_objetos, nueva, kOperador, textosDefecto))
             return;
+        // Every key the manager would make for both objects: one made twice is left to the manager.
+        QSet<QString> claves;
+        auto nuevaClave = [&](int32_t p_lngNumero) {
+            const QString clave = QStringLiteral("K_") + QString::number(p_lngNumero);
+            return claves.contains(clave) ? false : (claves.insert(clave), true);
+        };
+        Collection propiedadesPDF;
+        p_objetos.ObtenerListaPropiedades(kPDF349, propiedadesPDF);
+        for (const Collection::Entry &entrada : propiedadesPDF) {
+            const int32_t contador = p_objetos.lngContador(kPDF349, entrada.value.toString());
+            if (contador != 0 && !nuevaClave(contador))
+                return;
+        }
+        std::vector<PropiedadOperador> base;
+        std::vector<std::pair<int32_t, int32_t>> numeros;  // counter and box of each property
         for (const Collection::Entry &entrada : propiedades) {
             PropiedadOperador propiedad;
             propiedad.nombre = entrada.value.toString();
             const int32_t contador = p_objetos.lngContador(kOperador, propiedad.nombre);
             const int32_t partida = p_objetos.lngPartida(kOperador, propiedad.nombre);
-            if (contador != 0)
-                propiedad.strClave = QStringLiteral("K_") + QString::number(contador);
-            if (partida > 0)
-                propiedad.strClavePartida = QStringLiteral("K_") + QString::number(partida);
+            if ((contador != 0 && !nuevaClave(contador)) || (partida > 0 && !nuevaClave(partida)))
+                return;
             const QString memoria = p_objetos.strTipoMemoria(kOperador, propiedad.nombre);
             const QString dato = p_objetos.strTipoDato(kOperador, propiedad.nombre);
-            const bool claves = contador != 0 || partida > 0;
+            const bool conClaves = contador != 0 || partida > 0;
             using Tipo = PropiedadOperador::Tipo;
             if (memoria == QLatin1String("STR") && dato == QLatin1String("TEXTO") && partida <= 0)
                 propiedad.tipo = Tipo::Texto;
@@ -260,97 +277,221 @@ void clsDeclaracion::ResolverPlanOperador(clsgestorObjetos &p_objetos)
                 propiedad.tipo = Tipo::Entero;
             else if (memoria == QLatin1String("CUR") && (dato == QLatin1String("IMPORTE") || contador == 0))
                 propiedad.tipo = Tipo::Importe;
-            else if (!claves && (memoria == QLatin1String("STR") || memoria == QLatin1String("BOO")
-                                 || memoria == QLatin1String("LNG")))
+            else if (!conClaves && (memoria == QLatin1String("STR") || memoria == QLatin1String("BOO")
+                                    || memoria == QLatin1String("LNG")))
                 propiedad.tipo = Tipo::Comprobar, propiedad.booEntero = memoria == QLatin1String("LNG");
             else
                 return;  // a kind the straight path does not make
-            plan.propiedades.push_back(propiedad);
+            base.push_back(propiedad);
+            numeros.emplace_back(contador, partida);
         }
-        plan.booValido = true;
+        for (size_t clase = 0; clase < planes.size(); ++clase) {
+            const QString tipo = clase == 0 ? QStringLiteral("2") : QStringLiteral("9");
+            const Variant *formatoPDF = presentacion.objProcesadorPDF->colFormatos().find(tipo);
+            const Variant *formatoEntrada = presentacion.objProcesadorFicheros->colFormatos().find(tipo);
+            const ClsFormato *pdf = formatoPDF ? files::itemAs<ClsFormato>(*formatoPDF) : nullptr;
+            const ClsFormato *entrada = formatoEntrada ? files::itemAs<ClsFormato>(*formatoEntrada) : nullptr;
+            if (!pdf || !entrada)
+                continue;
+            // The fields of the PDF417 layout: those with a counter take its text, the others
+            // their default, formatted once here.
+            PlanLinea plan;
+            plan.propiedades = base;
+            plan.lngLongitud = pdf->lnglongitud();
+            std::map<int32_t, int> textos;  // counter read by the layout -> its text
+            bool valido = true;
+            for (const Collection::Entry &elemento : pdf->colCampos()) {
+                const ClsCampo *campo = files::itemAs<ClsCampo>(elemento.value);
+                if (!campo || campo->enTabla()) {
+                    valido = false;
+                    break;
+                }
+                CampoPDF campoPDF;
+                campoPDF.campo = campo;
+                if (campo->lngContador() != 0) {
+                    campoPDF.intTexto = textos.emplace(campo->lngContador(), int(textos.size())).first->second;
+                } else {
+                    QString mensaje;
+                    campoPDF.strFijo = campo->strFormatearValorFichero(campo->strValorDefecto(), false, mensaje);
+                    valido = valido && mensaje.isEmpty();
+                }
+                plan.campos.push_back(campoPDF);
+            }
+            plan.intTextos = int(textos.size());
+            for (size_t i = 0; valido && i < plan.propiedades.size(); ++i) {
+                PropiedadOperador &propiedad = plan.propiedades[i];
+                const auto [contador, partida] = numeros[i];
+                if (const auto texto = textos.find(contador); contador != 0 && texto != textos.end()) {
+                    propiedad.intTexto = texto->second;
+                    textos.erase(texto);
+                }
+                if (const auto texto = textos.find(partida); partida > 0 && texto != textos.end()) {
+                    propiedad.intTextoPartida = texto->second;
+                    textos.erase(texto);
+                }
+            }
+            // A counter of another object (or of none) is left to the manager.
+            if (!valido || !textos.empty())
+                continue;
+            // The record's fields as its split would name them: each object and property once.
+            QSet<QString> nombres;
+            for (const Collection::Entry &elemento : entrada->colCampos()) {
+                const ClsCampo *campo = files::itemAs<ClsCampo>(elemento.value);
+                if (!campo || campo->enTabla()) {
+                    valido = false;
+                    break;
+                }
+                if (campo->strObjeto().isEmpty() || campo->strPropiedad().isEmpty())
+                    continue;
+                const QString nombre = (campo->strObjeto() + u'\n' + campo->strPropiedad()).toCaseFolded();
+                if (nombres.contains(nombre)) {
+                    valido = false;
+                    break;
+                }
+                nombres.insert(nombre);
+                if (campo->strObjeto().compare(kOperador, Qt::CaseInsensitive) != 0)
+                    continue;
+                for (PropiedadOperador &propiedad : plan.propiedades) {
+                    if (propiedad.nombre.compare(campo->strPropiedad(), Qt::CaseInsensitive) != 0)
+                        continue;
+                    propiedad.booEnRegistro = true;
+                    propiedad.lngInicio = campo->lngPosicionInicial(0) - 1;
+                    propiedad.lngLongitud = campo->lngLongRealCampo();
+                }
+            }
+            for (size_t i = 0; valido && i < plan.propiedades.size(); ++i) {
+                PropiedadOperador &propiedad = plan.propiedades[i];
+                if (propiedad.booEnRegistro)
+                    continue;
+                const auto [contador, partida] = numeros[i];
+                for (const auto &[numero, indice, texto] :
+                     {std::tuple{contador, propiedad.intTexto, &propiedad.strTextoDefecto},
+                      std::tuple{partida, propiedad.intTextoPartida, &propiedad.strTextoPartidaDefecto}}) {
+                    if (indice < 0)
+                        continue;
+                    const Variant *defecto = textosDefecto.find(QStringLiteral("K_") + QString::number(numero));
+                    if (!defecto || defecto->isObject())
+                        valido = false;
+                    else
+                        *texto = defecto->toString();
+                }
+            }
+            plan.booValido = valido;
+            planes[clase] = std::move(plan);
+        }
     });
-    if (!hecho)
-        plan.booValido = false;
-    m_planOperador = std::move(plan);
+    m_planOperador = std::move(planes);
 }
 
-QString clsDeclaracion::strRegistroPDFDirecto(const QString &p_strTipo, const Collection &p_colMAO)
+namespace {
+
+// A field's text as a whole number of at most p_intDigitos digits, blanks around it allowed:
+// what the manager reads the same way; anything else takes the manager's own conversion.
+bool booDigitos(QStringView p_strTexto, int p_intDigitos, int64_t &p_valor)
+{
+    const QStringView texto = p_strTexto.trimmed();
+    if (texto.size() > p_intDigitos)
+        return false;
+    p_valor = 0;
+    for (const QChar c : texto) {
+        if (c < u'0' || c > u'9')
+            return false;
+        p_valor = p_valor * 10 + (c.unicode() - u'0');
+    }
+    return true;
+}
+
+}  // namespace
+
+QString strPartidaDeTexto(QStringView p_strTexto, bool &p_booCorrecto)
+{
+    // Thirteen digits and one more: the units times the currency's scale stay far inside its range.
+    int64_t unidades = 0;
+    if (booDigitos(p_strTexto, 14, unidades)) {
+        p_booCorrecto = true;
+        return unidades == 0 ? QString() : QString::number(unidades);
+    }
+    p_booCorrecto = true;
+    const Currency importe = curFIC_MEM(p_strTexto.toString(), 2, &p_booCorrecto);
+    return p_booCorrecto ? strCurrencyMEM_FIC(importe, 0, &p_booCorrecto) : QString();
+}
+
+QString clsDeclaracion::strRegistroPDFDirecto(const QString &p_strTipo, const QString &p_strRegistro)
 {
     clsPresentacion &presentacion = *objPresentacion;
     if (!m_planOperador)
         ResolverPlanOperador(*presentacion.objGestorObjetos);
-    const PlanOperador &plan = *m_planOperador;
+    const PlanLinea &plan = (*m_planOperador)[p_strTipo == QLatin1String("9") ? 1 : 0];
     if (!plan.booValido)
         return QString();
-    const Variant *objeto = p_colMAO.find(kOperador);
-    const std::optional<Collection> textos = objeto ? objeto->toCollection() : std::nullopt;
-    if (!textos)
-        return QString();
-    // A whole number as the manager reads a field's text, when it is plain digits; anything else
-    // takes the manager's own conversion.
-    auto entero = [](const QString &p_strTexto, int32_t &p_lngValor) {
-        const QString texto = p_strTexto.trimmed();
-        if (texto.size() > 9)
-            return false;
-        p_lngValor = 0;
-        for (const QChar c : texto) {
-            if (c < u'0' || c > u'9')
-                return false;
-            p_lngValor = p_lngValor * 10 + (c.unicode() - u'0');
-        }
-        return true;
-    };
-    Collection mac;
-    auto agregar = [&](const QString &p_strClave, const QString &p_strTexto) {
-        return p_strClave.isEmpty() || mac.tryAdd(Variant(p_strTexto), p_strClave);
+    m_textosPDF.resize(size_t(plan.intTextos));
+    auto poner = [&](int p_intTexto, const QString &p_strTexto) {
+        if (p_intTexto >= 0)
+            m_textosPDF[size_t(p_intTexto)] = p_strTexto;
     };
     using Tipo = PropiedadOperador::Tipo;
     for (const PropiedadOperador &propiedad : plan.propiedades) {
-        const Variant *texto = textos->find(propiedad.nombre);
-        if (!texto) {
-            for (const QString *clave : {&propiedad.strClave, &propiedad.strClavePartida})
-                if (!clave->isEmpty()) {
-                    const Variant *defecto = plan.colTextosDefecto.find(*clave);
-                    if (!defecto || !mac.tryAdd(*defecto, *clave))
-                        return QString();
-                }
+        if (!propiedad.booEnRegistro) {
+            poner(propiedad.intTexto, propiedad.strTextoDefecto);
+            poner(propiedad.intTextoPartida, propiedad.strTextoPartidaDefecto);
             continue;
         }
-        const QString valor = texto->toString();
+        // Every text is converted as the manager would (a refusal takes its path); only the
+        // texts the layout reads are kept.
+        const QStringView valor = propiedad.lngInicio >= 0 && propiedad.lngInicio < p_strRegistro.size()
+                                      ? QStringView(p_strRegistro).mid(propiedad.lngInicio, propiedad.lngLongitud)
+                                      : QStringView();
+        int64_t numero = 0;
         switch (propiedad.tipo) {
         case Tipo::Texto:
-            if (!agregar(propiedad.strClave, valor.trimmed()))
-                return QString();
+            if (propiedad.intTexto >= 0)
+                poner(propiedad.intTexto, valor.trimmed().toString());
             break;
-        case Tipo::Entero: {
-            int32_t numero = 0;
-            if (!entero(valor, numero) || !agregar(propiedad.strClave, QString::number(numero)))
+        case Tipo::Entero:
+            if (!booDigitos(valor, 9, numero))
                 return QString();
+            if (propiedad.intTexto >= 0)
+                poner(propiedad.intTexto, QString::number(numero));
             break;
-        }
         case Tipo::Importe: {
             bool correcto = true;
-            const Currency importe = curFIC_MEM(valor, 2, &correcto);
+            if (propiedad.intTexto >= 0) {
+                const Currency importe = curFIC_MEM(valor.toString(), 2, &correcto);
+                const QString fichero = correcto ? strCurrencyMEM_FIC(importe, 2, &correcto) : QString();
+                if (!correcto)
+                    return QString();
+                poner(propiedad.intTexto, fichero.isEmpty() ? QStringLiteral("0") : fichero);
+            }
+            const QString partida = strPartidaDeTexto(valor, correcto);
             if (!correcto)
                 return QString();
-            if (!propiedad.strClave.isEmpty()) {
-                const QString fichero = strCurrencyMEM_FIC(importe, 2, &correcto);
-                if (!correcto || !agregar(propiedad.strClave, fichero.isEmpty() ? QStringLiteral("0") : fichero))
-                    return QString();
-            }
-            if (!agregar(propiedad.strClavePartida, strCurrencyMEM_FIC(importe, 0)))
-                return QString();
+            poner(propiedad.intTextoPartida, partida);
             break;
         }
-        case Tipo::Comprobar: {
-            int32_t numero = 0;
-            if (propiedad.booEntero && !entero(valor, numero))
+        case Tipo::Comprobar:
+            if (propiedad.booEntero && !booDigitos(valor, 9, numero))
                 return QString();
             break;
-        }
         }
     }
-    return presentacion.objProcesadorPDF->strGenerarRegistro(p_strTipo, mac);
+    // As the layout's composition: a mandatory field without its value or a value its field
+    // refuses makes no line here (the manager's path then shows why).
+    QString linea;
+    linea.reserve(plan.lngLongitud);
+    for (const CampoPDF &campo : plan.campos) {
+        if (campo.intTexto < 0) {
+            linea += campo.strFijo;
+            continue;
+        }
+        const QString &valor = m_textosPDF[size_t(campo.intTexto)];
+        QString mensaje;
+        if (!campo.campo->booCumpleObligatorio(valor))
+            return QString();
+        linea += campo.campo->strFormatearValorFichero(valor, false, mensaje);
+        if (!mensaje.isEmpty())
+            return QString();
+    }
+    return linea.size() == plan.lngLongitud ? linea : QString();
 }
 
 bool clsDeclaracion::booAgregarMacPDF(clsgestorObjetos &p_objetos, const Collection &p_colPDF, Collection &p_colMAC)

@@ -6,7 +6,6 @@
 #include "StorageEngine.h"
 #include "ZipArchive.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
@@ -15,6 +14,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <sys/stat.h>
 
 #if defined(__SSE2__)
@@ -71,17 +71,79 @@ bool booTextoValido(QStringView p_strTexto)
     return true;
 }
 
-// Appends p_strTexto in UTF-8 and a line feed, growing p_destino by doubling.
-void AgregarLinea(QByteArray &p_destino, QStringView p_strTexto, QStringEncoder &p_utf8)
+// The bytes that element content escapes, and what stands for each.
+bool booEspecial(char p_c) { return p_c == '<' || p_c == '>' || p_c == '&' || p_c == '"'; }
+
+QByteArrayView strSustituto(char p_c)
 {
+    switch (p_c) {
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '&': return "&amp;";
+    case '"': return "&quot;";
+    default: return QByteArrayView();
+    }
+}
+
+// The first byte of [p_c, p_fin) that needs escaping, or p_fin. Eight bytes at a time while none
+// of them does (a byte equal to one of the four makes a zero byte in its XOR, which the usual
+// bit trick finds).
+const char *primerEspecial(const char *p_c, const char *p_fin)
+{
+    constexpr quint64 kUnos = 0x0101010101010101ULL;
+    constexpr quint64 kAltos = 0x8080808080808080ULL;
+    auto cero = [](quint64 x) { return (x - kUnos) & ~x & kAltos; };
+    for (; p_fin - p_c >= 8; p_c += 8) {
+        quint64 v;
+        std::memcpy(&v, p_c, 8);
+        if ((cero(v ^ (kUnos * '<')) | cero(v ^ (kUnos * '>')) | cero(v ^ (kUnos * '&')) | cero(v ^ (kUnos * '"'))) != 0)
+            break;
+    }
+    for (; p_c < p_fin; ++p_c)
+        if (booEspecial(*p_c))
+            return p_c;
+    return p_fin;
+}
+
+// Appends record p_lngOrden as the entry holds it, <SUBREG ORDEN="n">text</SUBREG> and a line
+// feed, the text in UTF-8 escaped as element content; p_destino grows by doubling. Records are
+// kept (and spilled) in this form so that writing the entry copies no record again.
+void AgregarSubregistro(QByteArray &p_destino, qint64 p_lngOrden, QStringView p_strRegistro, QStringEncoder &p_utf8,
+                        QByteArray &p_auxiliar)
+{
+    constexpr QByteArrayView kInicio("<SUBREG ORDEN=\"");
+    constexpr QByteArrayView kFin("</SUBREG>\n");
     const qsizetype antes = p_destino.size();
-    const qsizetype maximo = antes + p_utf8.requiredSpace(p_strTexto.size()) + 1;
+    // Escaped, a UTF-16 unit takes at most six bytes ("&quot;").
+    const qsizetype maximo = antes + kInicio.size() + 24 + 6 * p_strRegistro.size() + kFin.size();
     if (maximo > p_destino.capacity())
         p_destino.reserve(std::max(maximo, 2 * p_destino.capacity()));
     p_destino.resize(maximo);
-    char *fin = p_utf8.appendToBuffer(p_destino.data() + antes, p_strTexto);
-    *fin++ = '\n';
-    p_destino.resize(fin - p_destino.constData());
+    char *c = p_destino.data() + antes;
+    std::memcpy(c, kInicio.data(), size_t(kInicio.size()));
+    c = std::to_chars(c + kInicio.size(), c + kInicio.size() + 20, p_lngOrden).ptr;
+    *c++ = '"';
+    *c++ = '>';
+    char *texto = c;
+    c = p_utf8.appendToBuffer(texto, p_strRegistro);
+    // Escaping moves what follows the first byte that needs it.
+    if (const char *especial = primerEspecial(texto, c); especial != c) {
+        p_auxiliar.resize(c - especial);
+        std::memcpy(p_auxiliar.data(), especial, size_t(c - especial));
+        c = const_cast<char *>(especial);
+        for (const char byte : std::as_const(p_auxiliar)) {
+            const QByteArrayView sustituto = strSustituto(byte);
+            if (sustituto.isNull()) {
+                *c++ = byte;
+            } else {
+                std::memcpy(c, sustituto.data(), size_t(sustituto.size()));
+                c += sustituto.size();
+            }
+        }
+    }
+    std::memcpy(c, kFin.data(), size_t(kFin.size()));
+    c += kFin.size();
+    p_destino.resize(c - p_destino.constData());
 }
 
 bool booNombreXML(const QString &p_strNombre)
@@ -117,13 +179,11 @@ struct Rechazo {
 };
 
 // The entry's text, escaped as an XML writer escapes it (&lt; &gt; &amp; &quot; always; a tab,
-// line feed or carriage return as a character reference inside an attribute), gathered in one
-// block and written to the file a block at a time.
+// line feed or carriage return as a character reference inside an attribute), gathered in
+// blocks that go to the archive's entry whole, to be deflated while the next one is written.
 class EscritorXML {
 public:
-    explicit EscritorXML(QFile &p_fichero) : m_fichero(p_fichero), m_bloque(kBloque, Qt::Uninitialized) {}
-
-    bool booError() const { return m_error; }
+    explicit EscritorXML(platform::zip::DeflatedEntry &p_entrada) : m_entrada(p_entrada), m_bloque(p_entrada.block(kBloque)) {}
 
     void literal(QByteArrayView p_texto)
     {
@@ -153,24 +213,29 @@ public:
         }
         codificar(QStringView(tramo, fin));
     }
-    // UTF-8 text already checked, as element content.
-    void textoUtf8(QByteArrayView p_texto)
+    // Record lines as AgregarSubregistro made them: a long run goes to the entry as it is.
+    void registros(const QByteArray &p_lineas)
     {
-        const char *tramo = p_texto.data();
-        const char *fin = tramo + p_texto.size();
-        for (const char *c = tramo; c < fin; ++c) {
-            // Eight bytes at a time while none of them needs escaping.
-            while (fin - c >= 8 && !booHayEspecial(c))
-                c += 8;
-            if (c == fin)
-                break;
-            if (!especial(*c))
-                continue;
-            literal(QByteArrayView(tramo, c));
-            literal(sustitucion(*c, false));
-            tramo = c + 1;
+        if (p_lineas.size() < kBloque / 4) {
+            literal(p_lineas);
+            return;
         }
-        literal(QByteArrayView(tramo, fin));
+        Vaciar();
+        m_entrada.append(p_lineas);
+    }
+    // p_n bytes of p_fichero from where it stands, read straight into the blocks.
+    bool booCopiar(QFile &p_fichero, qint64 p_n)
+    {
+        while (p_n > 0) {
+            if (m_usado == m_bloque.size())
+                Vaciar();
+            const qint64 pedido = std::min<qint64>(p_n, m_bloque.size() - m_usado);
+            if (p_fichero.read(m_bloque.data() + m_usado, pedido) != pedido)
+                return false;
+            m_usado += qsizetype(pedido);
+            p_n -= pedido;
+        }
+        return true;
     }
     // An attribute ` name="value"`.
     void atributo(QByteArrayView p_nombre, QStringView p_valor)
@@ -181,40 +246,31 @@ public:
         texto(p_valor, true);
         literal("\"");
     }
-    bool booVaciar()
+    // Hands the block written to the entry and starts one of at least p_tamano bytes.
+    void Vaciar(qsizetype p_tamano = kBloque)
     {
-        if (m_usado > 0 && m_fichero.write(m_bloque.constData(), m_usado) != m_usado)
-            m_error = true;
+        if (m_usado > 0) {
+            m_bloque.resize(m_usado);
+            m_entrada.append(std::move(m_bloque));
+            m_bloque = m_entrada.block(std::max(p_tamano, kBloque));
+        } else if (p_tamano > m_bloque.size()) {
+            m_bloque.resize(p_tamano);
+        }
         m_usado = 0;
-        return !m_error;
     }
 
 private:
     static constexpr qsizetype kBloque = 1 << 20;
 
-    static bool especial(char p_c) { return p_c == '<' || p_c == '>' || p_c == '&' || p_c == '"'; }
-    // Whether one of the eight bytes at p_c is one that needs escaping (a byte equal to one
-    // of the four makes a zero byte in its XOR, which the usual bit trick finds).
-    static bool booHayEspecial(const char *p_c)
-    {
-        constexpr quint64 kUnos = 0x0101010101010101ULL;
-        constexpr quint64 kAltos = 0x8080808080808080ULL;
-        quint64 v;
-        std::memcpy(&v, p_c, 8);
-        auto cero = [&](quint64 x) { return (x - kUnos) & ~x & kAltos; };
-        return (cero(v ^ (kUnos * '<')) | cero(v ^ (kUnos * '>')) | cero(v ^ (kUnos * '&')) | cero(v ^ (kUnos * '"'))) != 0;
-    }
     static QByteArrayView sustitucion(char p_c, bool p_booAtributo)
     {
+        if (!p_booAtributo)
+            return strSustituto(p_c);
         switch (p_c) {
-        case '<': return "&lt;";
-        case '>': return "&gt;";
-        case '&': return "&amp;";
-        case '"': return "&quot;";
-        case '\t': return p_booAtributo ? QByteArrayView("&#9;") : QByteArrayView();
-        case '\n': return p_booAtributo ? QByteArrayView("&#10;") : QByteArrayView();
-        case '\r': return p_booAtributo ? QByteArrayView("&#13;") : QByteArrayView();
-        default: return QByteArrayView();
+        case '\t': return "&#9;";
+        case '\n': return "&#10;";
+        case '\r': return "&#13;";
+        default: return strSustituto(p_c);
         }
     }
     void codificar(QStringView p_tramo)
@@ -227,38 +283,16 @@ private:
     // Room for p_n more bytes; the block grows only for a text longer than itself.
     char *reservar(qsizetype p_n)
     {
-        if (m_usado + p_n > m_bloque.size()) {
-            booVaciar();
-            if (p_n > m_bloque.size())
-                m_bloque.resize(p_n);
-        }
+        if (m_usado + p_n > m_bloque.size())
+            Vaciar(p_n);
         return m_bloque.data() + m_usado;
     }
 
-    QFile &m_fichero;
+    platform::zip::DeflatedEntry &m_entrada;
     QByteArray m_bloque;
     qsizetype m_usado = 0;
     QStringEncoder m_utf8{QStringEncoder::Utf8};
-    bool m_error = false;
 };
-
-// The SUBREG lines of p_lineas (UTF-8 records, each ending in a line feed).
-void EscribirRegistros(EscritorXML &p_xml, QByteArrayView p_lineas, qint64 &p_orden)
-{
-    const char *linea = p_lineas.data();
-    const char *fin = linea + p_lineas.size();
-    while (linea < fin) {
-        const char *salto = static_cast<const char *>(std::memchr(linea, '\n', size_t(fin - linea)));
-        if (!salto)
-            salto = fin;
-        p_xml.literal("<SUBREG ORDEN=\"");
-        p_xml.numero(++p_orden);
-        p_xml.literal("\">");
-        p_xml.textoUtf8(QByteArrayView(linea, salto));
-        p_xml.literal("</SUBREG>\n");
-        linea = salto + 1;
-    }
-}
 
 }  // namespace
 
@@ -364,11 +398,12 @@ void clsGestorXML::AgregarDocumento(const Collection &p_colValores, const Collec
     documento.presentador = p_booPresentador;
     documento.fichero = p_strFichero.trimmed();
     // Records spilled by this call are written to the work file in blocks.
-    QByteArray aTrabajo;
+    QByteArray &aTrabajo = m_aTrabajo;
+    aTrabajo.truncate(0);
     QStringEncoder utf8(QStringEncoder::Utf8);
     auto guardar = [&] {
         const bool ok = booGuardarEnTrabajo(aTrabajo, documento);
-        aTrabajo.clear();
+        aTrabajo.truncate(0);  // its memory serves the next lines
         return ok;
     };
     for (qsizetype i = 0; i < p_colRegistros.size(); ++i) {
@@ -383,9 +418,9 @@ void clsGestorXML::AgregarDocumento(const Collection &p_colValores, const Collec
         // document's records are its memory part and then one run of the work file.
         if (!m_trabajo && aTrabajo.isEmpty() && m_caracteresEnMemoria + registro.size() <= qint64(lngValorConfiguracion2)) {
             m_caracteresEnMemoria += registro.size();
-            AgregarLinea(documento.registros, registro, utf8);
+            AgregarSubregistro(documento.registros, i + 1, registro, utf8, m_auxiliar);
         } else {
-            AgregarLinea(aTrabajo, registro, utf8);
+            AgregarSubregistro(aTrabajo, i + 1, registro, utf8, m_auxiliar);
             if (aTrabajo.size() >= (1 << 20) && !guardar()) {
                 Rechazar(kFichero, QStringLiteral("no se puede escribir el fichero de trabajo"));
                 break;
@@ -444,7 +479,7 @@ Collection clsGestorXML::colValoresDocumento(bool p_booPresentador, int32_t p_ln
     return Collection();
 }
 
-bool clsGestorXML::booEscribirXML(QFile &p_fichero, const Collection &p_colClaves, const QString &p_strMajor,
+bool clsGestorXML::booEscribirXML(platform::zip::DeflatedEntry &p_entrada, const Collection &p_colClaves, const QString &p_strMajor,
                                   const QString &p_strMinor, const QString &p_strRevision)
 {
     auto fallar = [&](const QString &codigo, const QString &motivo) {
@@ -463,7 +498,7 @@ bool clsGestorXML::booEscribirXML(QFile &p_fichero, const Collection &p_colClave
         if (!booTextoValido(version) || version.size() > 10)
             fallar(kLimite, QStringLiteral("versión no válida"));
 
-    EscritorXML xml(p_fichero);
+    EscritorXML xml(p_entrada);
     xml.literal("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PRESENTACION");
     xml.atributo("FORMATO", kFormato);
     for (int i = 0; i < kClavesCabecera.size(); ++i)
@@ -511,27 +546,11 @@ bool clsGestorXML::booEscribirXML(QFile &p_fichero, const Collection &p_colClave
         }
         xml.literal("</VALORES>\n<REGISTROS>\n");
 
-        qint64 orden = 0;
-        EscribirRegistros(xml, documento.registros, orden);
-        if (documento.finTrabajo > documento.inicioTrabajo) {
-            if (!m_trabajo || !m_trabajo->seek(documento.inicioTrabajo))
-                fallar(kFichero, QStringLiteral("no se puede leer el fichero de trabajo"));
-            // Read a block at a time; a record cut at the block's end waits for the next one.
-            constexpr qint64 kBloque = 1 << 20;
-            qint64 pendiente = documento.finTrabajo - documento.inicioTrabajo;
-            QByteArray bloque;
-            while (pendiente > 0) {
-                const qsizetype resto = bloque.size();
-                const qint64 pedido = std::min(pendiente, kBloque);
-                bloque.resize(resto + pedido);
-                if (m_trabajo->read(bloque.data() + resto, pedido) != pedido)
-                    fallar(kFichero, QStringLiteral("no se puede leer el fichero de trabajo"));
-                pendiente -= pedido;
-                const qsizetype entero = pendiente > 0 ? bloque.lastIndexOf('\n') + 1 : bloque.size();
-                EscribirRegistros(xml, QByteArrayView(bloque.constData(), entero), orden);
-                bloque.remove(0, entero);
-            }
-        }
+        xml.registros(documento.registros);
+        if (documento.finTrabajo > documento.inicioTrabajo &&
+            (!m_trabajo || !m_trabajo->seek(documento.inicioTrabajo) ||
+             !xml.booCopiar(*m_trabajo, documento.finTrabajo - documento.inicioTrabajo)))
+            fallar(kFichero, QStringLiteral("no se puede leer el fichero de trabajo"));
         xml.literal("</REGISTROS>\n");
 
         if (!documento.fichero.isEmpty()) {
@@ -552,7 +571,8 @@ bool clsGestorXML::booEscribirXML(QFile &p_fichero, const Collection &p_colClave
     xml.literal("</PRESENTACION>\n\n");
     if (!impreso)
         fallar(kFichero, QStringLiteral("ningún documento lleva las carátulas impresas"));
-    if (!xml.booVaciar() || !p_fichero.flush())
+    xml.Vaciar();
+    if (!p_entrada.finish())
         fallar(kFichero, QStringLiteral("no se puede escribir el XML"));
     return true;
 }
@@ -565,7 +585,6 @@ bool clsGestorXML::booGenerarFicheroXML(const QString &p_strRuta, const Collecti
     Q_UNUSED(p_booBorrarAuxiliar);
     m_strCodigoError.clear();
     m_strMotivoError.clear();
-    QString carpetaXML;
     QString temporal;
     try {
         if (!m_strRechazo.isEmpty())
@@ -581,20 +600,15 @@ bool clsGestorXML::booGenerarFicheroXML(const QString &p_strRuta, const Collecti
         if (booEsEnlace(ruta) || destino.isDir())
             throw Rechazo{kFichero, QStringLiteral("no se escribe a través de un enlace ni sobre una carpeta: ") + ruta};
 
-        carpetaXML = platform::createTempFolder(QStringLiteral("KVX"));
-        if (carpetaXML.isEmpty())
-            throw Rechazo{kFichero, QStringLiteral("no se puede crear la carpeta temporal")};
-        QFile xml(QDir(carpetaXML).filePath(strNombreEntrada()));
-        if (!xml.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw Rechazo{kFichero, QStringLiteral("no se puede escribir el XML")};
-        booEscribirXML(xml, p_colClaves, p_strMajor, p_strMinor, p_strRevision);
-        xml.close();
+        // Deflated at the fastest level while it is written: no copy of the text goes to disk.
+        platform::zip::DeflatedEntry entrada(1);
+        booEscribirXML(entrada, p_colClaves, p_strMajor, p_strMinor, p_strRevision);
 
         temporal = platform::createTempFile(QStringLiteral("349"), destino.absolutePath());
         if (temporal.isEmpty())
             throw Rechazo{kFichero, QStringLiteral("no se puede escribir en la carpeta de ") + ruta};
         const platform::zip::ZipFailure zip =
-            platform::zip::writeArchive(temporal, {xml.fileName()}, gdll::strClaveInternet(strFicheroClave), 1);
+            platform::zip::writeArchive(temporal, strNombreEntrada(), entrada, gdll::strClaveInternet(strFicheroClave));
         if (zip)
             throw Rechazo{kFichero, QStringLiteral("no se puede escribir el archivo: ") + zip.subject};
         if (booEsEnlace(ruta) || std::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(ruta).constData()) != 0)
@@ -609,8 +623,6 @@ bool clsGestorXML::booGenerarFicheroXML(const QString &p_strRuta, const Collecti
     }
     if (!temporal.isEmpty())
         QFile::remove(temporal);
-    if (!carpetaXML.isEmpty())
-        QDir(carpetaXML).removeRecursively();
     CerrarTrabajo();
     return m_strCodigoError.isEmpty();
 }

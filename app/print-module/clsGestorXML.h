@@ -38,6 +38,9 @@
 
 namespace platform {
 class Database;
+namespace zip {
+class DeflatedEntry;
+}
 }
 
 namespace zhm {
@@ -109,15 +112,15 @@ private:
         Collection valores;
         bool presentador = false;
         QString fichero;
-        QByteArray registros;           // the records kept in memory, first: UTF-8, one a line
-        qint64 inicioTrabajo = 0;       // then these bytes of the work file, one record a line
+        QByteArray registros;           // the records kept in memory, first, as the entry's lines
+        qint64 inicioTrabajo = 0;       // then these bytes of the work file, in the same form
         qint64 finTrabajo = 0;
     };
 
     void Rechazar(const QString &p_strCodigo, const QString &p_strMotivo);
     bool booGuardarEnTrabajo(const QByteArray &p_lineas, Documento &p_documento);
     void CerrarTrabajo();
-    bool booEscribirXML(QFile &p_fichero, const Collection &p_colClaves, const QString &p_strMajor,
+    bool booEscribirXML(platform::zip::DeflatedEntry &p_entrada, const Collection &p_colClaves, const QString &p_strMajor,
                         const QString &p_strMinor, const QString &p_strRevision);
 
     std::vector<Formato> m_formatos[2];  // 0 presenter, 1 declaration
@@ -125,6 +128,8 @@ private:
     qint64 m_caracteresEnMemoria = 0;
     std::unique_ptr<QFile> m_trabajo;
     qint64 m_finTrabajo = 0;
+    QByteArray m_aTrabajo;       // lines on their way to the work file
+    QByteArray m_auxiliar;       // a record's tail while it is escaped
     QString m_strRechazo;        // a refusal met while adding, given by the next generation
     QString m_strMotivoRechazo;
     QString m_strCodigoError;

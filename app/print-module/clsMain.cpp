@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <map>
+
 namespace zhm {
 
 namespace {
@@ -381,12 +383,12 @@ QString clsMain::strTipoRegistroEspecial(QString &p_strRegistro)
     return tipo;
 }
 
-bool clsMain::booValidarLongitudRegistro(const QString &p_strRegistro, int32_t p_lngLongitud, Currency &p_curLeido,
-                                         clsPresentacion &p_objPresentacion)
+bool clsMain::booValidarLongitudRegistro(const QString &p_strRegistro, const QString &p_strTipo, int32_t p_lngLongitud,
+                                         Currency &p_curLeido, clsPresentacion &p_objPresentacion)
 {
     bool ok = true;
     helpers::atrapar(QStringLiteral("booValidarLongitudRegistro"), [&] {
-        const QString tipo = objProcesadorFicheros->strFTO_ExtraerCampo(p_strRegistro, QStringLiteral("TIPO_REG"), QString(), 0);
+        const QString &tipo = p_strTipo;
         struct Regla {
             const char *tipo;
             int longitud;
@@ -442,8 +444,13 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
         const double porcentaje = longitud == 0 ? 0.0 : curLeido.toDouble() / double(longitud) * 100.0;
         p_objGestorProgreso.setCurProgreso(Currency::fromRaw(int64_t(std::nearbyint(porcentaje)) * Currency::kScale));
     };
+    // The messages of the progress lines, looked up once: the operation lines change them often.
+    std::map<QString, QString> mensajesProgreso;
     auto textoProgreso = [&](const QString &codigo, const QString &detalle) {
-        return strMensaje(codigo, QStringLiteral("MEN")) + u' ' + detalle;
+        auto mensaje = mensajesProgreso.find(codigo);
+        if (mensaje == mensajesProgreso.end())
+            mensaje = mensajesProgreso.emplace(codigo, strMensaje(codigo, QStringLiteral("MEN"))).first;
+        return mensaje->second + u' ' + detalle;
     };
     // A reading that stops with no grave line of its own gets one that says where.
     int32_t gravesAntes = objGestorErrores->lngErroresGraves();
@@ -481,11 +488,21 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
             if (!fallo && registro.trimmed().isEmpty())
                 continue;
             if (!fallo) {
-                tipo = objProcesadorFicheros->strFTO_ExtraerCampo(registro, QStringLiteral("TIPO_REG"), QString(), 0);
-                if (tipo == QLatin1String("2"))
+                // The record's format is identified once and named to every step after.
+                QString formato = objProcesadorFicheros->strFormato(registro);
+                if (!formato.isEmpty())
+                    tipo = objProcesadorFicheros->strFTO_ExtraerCampo(registro, QStringLiteral("TIPO_REG"), QString(), 0,
+                                                                      formato);
+                if (tipo == QLatin1String("2")) {
                     tipo = strTipoRegistroEspecial(registro);
+                    if (tipo != QLatin1String("2"))
+                        formato = objProcesadorFicheros->strFormato(registro);
+                }
                 Collection errores;
-                if (!objProcesadorFicheros->booFTO_Validar(registro, errores, true)) {
+                const bool valido = formato.isEmpty()
+                                        ? objProcesadorFicheros->booFTO_Validar(registro, errores, true)
+                                        : objProcesadorFicheros->booVerificarRegistro_Extendida(registro, errores, formato);
+                if (!valido) {
                     for (const auto &entry : errores)
                         Error(objPresentacion, QStringLiteral("050"), 0, QString(), QStringLiteral(": ") + entry.value.toString());
                     fallo = true;
@@ -495,7 +512,7 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
             if (fallo) {
                 // the loop ends at its next check
             } else if (tipo == QLatin1String("0") || tipo == QLatin1String("6")) {
-                if (!booValidarLongitudRegistro(registro, largo, curLeido, objPresentacion))
+                if (!booValidarLongitudRegistro(registro, tipo, largo, curLeido, objPresentacion))
                     fallo = true;
                 (tipo == QLatin1String("0") ? booReg0 : booReg6) = true;
                 if (booReg6 && !booReg0) {
@@ -541,7 +558,7 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
                     booReg1 = false;
                     booReg8 = false;
                 }
-                if (!booValidarLongitudRegistro(registro, largo, curLeido, objPresentacion))
+                if (!booValidarLongitudRegistro(registro, tipo, largo, curLeido, objPresentacion))
                     fallo = true;
                 if (!fallo) {
                     auto nueva = std::make_unique<clsDeclaracion>();
@@ -566,7 +583,7 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
                 }
             } else if (tipo == QLatin1String("8")) {
                 booReg8 = true;
-                if (!booValidarLongitudRegistro(registro, largo, curLeido, objPresentacion))
+                if (!booValidarLongitudRegistro(registro, tipo, largo, curLeido, objPresentacion))
                     fallo = true;
                 if (objPresentacion.colDeclaraciones.empty()) {
                     fallo = true;
@@ -600,7 +617,7 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
                         Error(objPresentacion, QStringLiteral("803"), intContador, QString());
                     } else {
                         clsDeclaracion &actual = *objPresentacion.colDeclaraciones.back();
-                        if (!booValidarLongitudRegistro(registro, largo, curLeido, objPresentacion))
+                        if (!booValidarLongitudRegistro(registro, tipo, largo, curLeido, objPresentacion))
                             fallo = true;
                         booRegOperador = true;
                         if (actual.objDeclarante->colRegistros.size() == 2) {

@@ -66,8 +66,9 @@ private:
                                   bool p_booErrorDeclaracion, bool p_booErrorLectura, bool p_booExistePresentador,
                                   const QString &p_strUltimaReferencia);
     bool booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso);
-    bool booValidarLongitudRegistro(const QString &p_strRegistro, int32_t p_lngLongitud, Currency &p_curLeido,
-                                    clsPresentacion &p_objPresentacion);
+    // p_strTipo: the kind the read loop found for the record ("9" for a rectification).
+    bool booValidarLongitudRegistro(const QString &p_strRegistro, const QString &p_strTipo, int32_t p_lngLongitud,
+                                    Currency &p_curLeido, clsPresentacion &p_objPresentacion);
     QString strTipoRegistroEspecial(QString &p_strRegistro);
 
     // A line of the error file through ColeccionarError in the run's language.

@@ -138,7 +138,7 @@ bool clsPresentacion::booAsignarValoresPorDefecto()
             throw RunError::fromNumber(13);
     };
     paso([&] {
-        const bool kvo = objGestorParametros->BooKvo();
+        const bool kvo = booKvo();
         asignar(QStringLiteral("ORIGEN_GRABACION_PDF"), kvo ? QStringLiteral("1") : QStringLiteral("2"));
         asignar(QStringLiteral("ETIQUETA"), kvo ? objGestorParametros->strParametro(QStringLiteral("TIPO_ORIGEN"))
                                                 : QStringLiteral("O"));

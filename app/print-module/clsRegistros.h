@@ -28,6 +28,7 @@
 #include <vector>
 
 class clsgestorObjetos;
+class ClsCampo;
 
 namespace zhm {
 
@@ -41,6 +42,10 @@ bool booDeclaranteMarcado(clsPresentacion &p_objPresentacion, const Collection &
 // The amount that a field's cents stand for: the cents divided by 100 in Currency, exact for
 // whole cents (anything finer is rounded half to even).
 Currency curDeCentimos(Currency p_curCentimos);
+
+// The box text of an amount field's text as the object manager makes it: the file's cents as
+// whole units without decimals, empty for 0; p_booCorrecto false when the text is no amount.
+QString strPartidaDeTexto(QStringView p_strTexto, bool &p_booCorrecto);
 
 // The presenter's two records, kept for the support file and merged into one "PRESENTADOR"
 // instance (created in colValores by the run controller before the reading).
@@ -162,28 +167,43 @@ private:
     // Adds the file texts of the PDF417 values to p_colMAC, as the object manager's MAC does;
     // those of an unchanged instance are made once.
     bool booAgregarMacPDF(clsgestorObjetos &p_objetos, const Collection &p_colPDF, Collection &p_colMAC);
-    // The operation object's properties as the PDF417 lines of operations and rectifications
-    // need them, resolved once per declaration: how the object manager would convert each split
-    // text and under which keys it would show it.
+    // How the PDF417 line of an operation or rectification is made straight from the record,
+    // resolved once per declaration: for each property of the operation object, the place of
+    // the record that holds it, how the object manager would convert its text, and which texts
+    // of the PDF417 layout it gives (only those that layout reads); then that layout's fields.
     struct PropiedadOperador {
         enum class Tipo { Texto, Entero, Importe, Comprobar };
         QString nombre;
         Tipo tipo = Tipo::Texto;
-        bool booEntero = false;   // a whole number (LNG), only checked when Tipo::Comprobar
-        QString strClave;         // "K_" + counter of the file view; empty without one
-        QString strClavePartida;  // "K_" + box; empty without one
+        bool booEntero = false;  // a whole number (LNG), only checked when Tipo::Comprobar
+        bool booEnRegistro = false;  // false: the record's layout lacks the property
+        qsizetype lngInicio = 0;     // 0-based place and width in the record
+        qsizetype lngLongitud = 0;
+        int intTexto = -1;           // the counter's text, when the layout reads it
+        int intTextoPartida = -1;    // the box's text, when the layout reads it
+        // The key texts of a new instance: what a property the record lacks shows.
+        QString strTextoDefecto;
+        QString strTextoPartidaDefecto;
     };
-    struct PlanOperador {
+    struct CampoPDF {
+        const ClsCampo *campo = nullptr;
+        int intTexto = -1;  // -1: the field holds its default, formatted once in strFijo
+        QString strFijo;
+    };
+    struct PlanLinea {
         bool booValido = false;
         std::vector<PropiedadOperador> propiedades;
-        // The keys' texts of a new instance: what a property missing from the split line shows.
-        Collection colTextosDefecto;
+        std::vector<CampoPDF> campos;
+        int intTextos = 0;
+        qsizetype lngLongitud = 0;
     };
     void ResolverPlanOperador(clsgestorObjetos &p_objetos);
-    // The PDF417 line of an operation or rectification straight from its split texts; empty when
-    // a text needs the object manager's own conversion (and its boxes).
-    QString strRegistroPDFDirecto(const QString &p_strTipo, const Collection &p_colMAO);
-    std::optional<PlanOperador> m_planOperador;
+    // The PDF417 line of an operation ("2") or rectification ("9", the record starting with "9")
+    // straight from the record, each field formatted as the layout's composition does; empty
+    // when a text needs the object manager's own conversion or a field refuses its value.
+    QString strRegistroPDFDirecto(const QString &p_strTipo, const QString &p_strRegistro);
+    std::optional<std::array<PlanLinea, 2>> m_planOperador;
+    std::vector<QString> m_textosPDF;
     // Per kind ("2", "9"): 0 until the first line was made both ways, then 1 when the direct line
     // was the same and -1 when it was not (the general path makes every line then).
     std::array<int, 2> m_directo{0, 0};

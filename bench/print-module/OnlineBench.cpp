@@ -174,7 +174,7 @@ void BM_Base_LecturaYEscritura(benchmark::State &state)
         out.close();
     }
 }
-BENCHMARK(BM_Base_LecturaYEscritura)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Base_LecturaYEscritura)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_FicheroInternet(benchmark::State &state)
 {
@@ -223,14 +223,15 @@ void BM_FicheroInternet(benchmark::State &state)
         QFile::remove(fichero);
     }
 }
-BENCHMARK(BM_FicheroInternet)->Unit(benchmark::kMillisecond);
+// The entry is deflated on worker threads: their processor time counts too.
+BENCHMARK(BM_FicheroInternet)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
 
 int main(int argc, char **argv)
 {
     return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
-        return benchtargets::withinBoth(runs, "online file of 100 declarations, 50,000 records", "BM_FicheroInternet",
-                                        "BM_Base_LecturaYEscritura", 5.0);
+        return benchtargets::withinBoth(runs, "online file of 100 declarations, 50,000 records",
+                                        "BM_FicheroInternet/process_time", "BM_Base_LecturaYEscritura/process_time", 5.0);
     });
 }

@@ -4,6 +4,7 @@
 // no schema change), so that a view stored in the file can read the file and do nothing more.
 // Also tells a database of the other systems' desktop engine and runs the engine's integrity check.
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
 
@@ -21,11 +22,13 @@ bool booEsFicheroJet(const QString &p_strRuta);
 // True when the file starts with the header of a database of ours.
 bool booEsBaseDatosPropia(const QString &p_strRuta);
 
-// Opens the file as abrirSoloLectura does and checks it as the engine's integrity check does:
-// the engine's check of the whole file plus, for every index, that it holds exactly its
-// table's rows and, when unique, no key twice, in parts side by side; false with `p_strError`
-// set when it does not open or a fault is found. The file is read through memory mapping: it
-// must be a private copy that nothing else changes.
+// Reads the file and checks it as the engine's integrity check does: the engine's check of the
+// whole file plus, for every index, that it holds exactly its table's rows and, when unique, no
+// key twice, in parts side by side, reading only; false with `p_strError` set when it does not
+// open or a fault is found.
 bool booBaseDatosIntegra(const QString &p_strRuta, QString &p_strError);
+// The same check of a database's bytes held in memory (as a backup's body expands): they are
+// read where they are, neither written nor copied.
+bool booImagenIntegra(const QByteArray &p_Imagen, QString &p_strError);
 
 }  // namespace backup

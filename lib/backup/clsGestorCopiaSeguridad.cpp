@@ -400,6 +400,8 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const QString &p_strRuta, bo
 {
     const QString titulo = QStringLiteral("Recomponer ficheros");
     p_strUltimo.clear();
+    m_strUltimoExpandido.clear();
+    m_UltimoExpandido.clear();
     QFile fichero(p_strRuta);
     if (!fichero.open(QIODevice::ReadOnly) || !fichero.seek(m_lngLongitudCabecera)) {
         helpers::reportFailure(titulo, p_strRuta + QStringLiteral(": ") + fichero.errorString());
@@ -467,6 +469,10 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const QString &p_strRuta, bo
             }
         }
         p_strUltimo = destino;
+        if (!p_booVerificar) {
+            m_strUltimoExpandido = destino;
+            m_UltimoExpandido = datos;
+        }
     }
     return true;
 }
@@ -561,7 +567,12 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const QString &p_strRuta, cons
         return false;
     }
     QString fallo;
-    if (!backup::booBaseDatosIntegra(p_strBD, fallo)) {
+    // The file was written from the bytes still in memory: they are checked where they are.
+    const bool integra = p_strBD == m_strUltimoExpandido ? backup::booImagenIntegra(m_UltimoExpandido, fallo)
+                                                : backup::booBaseDatosIntegra(p_strBD, fallo);
+    m_strUltimoExpandido.clear();
+    m_UltimoExpandido.clear();
+    if (!integra) {
         avisoNoValida(p_strRuta);
         return false;
     }

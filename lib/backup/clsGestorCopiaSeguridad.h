@@ -36,6 +36,7 @@
 
 #include "Collection.h"
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -141,4 +142,7 @@ private:
     std::vector<Registrado> m_colFicheros;
     std::vector<Entrada> m_colCabeceras;
     qint64 m_lngLongitudCabecera = 0;
+    // The last body a restore expanded, and where it was written: checked in memory.
+    QString m_strUltimoExpandido;
+    QByteArray m_UltimoExpandido;
 };

@@ -7,6 +7,7 @@
 #include "ModFunction.h"
 #include "clsInformeErrores.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -332,13 +333,20 @@ QString ClsCampo::strFormatearValorFichero(const QString &p_strValor, bool p_boo
 
 bool ClsCampo::booFormatearValorTexto(const QString &value, QString &output) const
 {
-    const int width = qMax<int>(0, m_longitud);
-    output = QString(width, u' ');
-    const QString trimmed = trimBlanks(value);
-    if (trimmed.size() >= width)
-        output = trimmed.left(width);
-    else
-        output = trimmed + QString(width - trimmed.size(), u' ');
+    // Every record of a file formats its text fields: one text made, blanks trimmed in place.
+    const qsizetype width = qMax<int>(0, m_longitud);
+    qsizetype first = 0;
+    qsizetype last = value.size();
+    while (first < last && value.at(first) == u' ')
+        ++first;
+    while (last > first && value.at(last - 1) == u' ')
+        --last;
+    if (last - first >= width) {
+        output = value.mid(first, width);
+    } else {
+        output = QString(width, u' ');
+        std::copy(value.constData() + first, value.constData() + last, output.data());
+    }
     return true;
 }
 

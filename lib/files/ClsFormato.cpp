@@ -7,6 +7,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 
 using files::itemAs;
 using files::reportFailure;
@@ -308,8 +309,34 @@ bool ClsFormato::booCargar_Maestro(const QString &p_strRegistro, Collection &p_M
 {
     try {
         const ClsCampo::Vista vista = ClsCampo::vistaDe(p_strMa);
+        // Every record of a file is split this way: the fields of one object follow each
+        // other, so its collection is found once for them.
+        const QString *objetoActual = nullptr;
+        std::optional<Collection> propiedades;
         for (const Elemento &elemento : elementos()) {
             if (const ClsCampo *field = elemento.campo) {
+                if (vista == ClsCampo::Vista::MAO && !field->enTabla()) {
+                    if (field->strObjeto().isEmpty() || field->strPropiedad().isEmpty())
+                        continue;
+                    try {
+                        if (!propiedades || field->strObjeto() != *objetoActual) {
+                            const Variant *object = p_Maestro.find(field->strObjeto());
+                            if (!object) {
+                                p_Maestro.add(Variant(Collection()), field->strObjeto());
+                                object = p_Maestro.find(field->strObjeto());
+                            }
+                            propiedades = object->toCollection();
+                            if (!propiedades)
+                                throw RunError::fromNumber(kErrTypeMismatch);
+                            objetoActual = &field->strObjeto();
+                        }
+                        propiedades->add(Variant(field->strExtraerValor(p_strRegistro, 0)), field->strPropiedad());
+                    } catch (const std::exception &error) {
+                        reportFailure(QStringLiteral("Carga Maestro"), error);
+                        return false;
+                    }
+                    continue;
+                }
                 if (!field->booCargar_Maestro(p_strRegistro, 0, p_Maestro, vista))
                     return false;
             } else if (const clsTabla *table = elemento.tabla) {

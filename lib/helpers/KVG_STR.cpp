@@ -7,6 +7,12 @@
 #include "KVG_COL.h"
 #include "RunError.h"
 
+#include <array>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using helpers::trimBlanks;
 
 namespace KVG_STR {
@@ -154,66 +160,114 @@ QString strQuitarComillas(const QString &text)
     return result;
 }
 
+namespace {
+
+// The host character for a character of code `codigo` in Windows-1252 (0: none there).
+QChar caracterHost(int codigo, QChar caracter, bool p_booAsteriscoABlanco, bool p_booAngulosAParentesis,
+                   bool p_booAlmohadillaABlanco, bool p_booMayusculas)
+{
+    QChar nuevo = u' ';
+    if (codigo < 32 || codigo == 34 || codigo == 39 || codigo == 91 || codigo == 93 || codigo == 94
+        || codigo == 96 || (codigo >= 123 && codigo <= 127)) {
+        nuevo = u' ';
+    } else if (codigo == 35) {
+        nuevo = p_booAlmohadillaABlanco ? u' ' : u'#';
+    } else if (codigo == 42) {
+        nuevo = p_booAsteriscoABlanco ? u' ' : u'*';
+    } else if (codigo == 60 || codigo == 62) {
+        nuevo = p_booAngulosAParentesis ? (codigo == 60 ? u'(' : u')') : caracter;
+    } else if (codigo >= 97 && codigo <= 122) {
+        nuevo = p_booMayusculas ? QChar(codigo - 32) : caracter;
+    } else if (codigo < 128) {
+        nuevo = caracter;
+    } else {
+        switch (codigo) {
+        case 128: nuevo = u'E'; break;
+        case 165: case 208: case 209: case 241: nuevo = QChar(209); break;
+        case 162: case 169: case 199: case 231: nuevo = u'C'; break;
+        case 163: nuevo = u'L'; break;
+        case 221: case 253: case 255: nuevo = u'Y'; break;
+        case 174: nuevo = u'R'; break;
+        case 215: nuevo = u'X'; break;
+        case 216: case 248: nuevo = u'0'; break;
+        case 222: case 254: nuevo = u'P'; break;
+        case 223: nuevo = u'B'; break;
+        case 240: nuevo = u'O'; break;
+        case 247: nuevo = u'/'; break;
+        default:
+            if ((codigo >= 192 && codigo <= 198) || (codigo >= 224 && codigo <= 230))
+                nuevo = u'A';
+            else if ((codigo >= 200 && codigo <= 203) || (codigo >= 232 && codigo <= 235))
+                nuevo = u'E';
+            else if ((codigo >= 204 && codigo <= 207) || (codigo >= 236 && codigo <= 239))
+                nuevo = u'I';
+            else if ((codigo >= 210 && codigo <= 214) || (codigo >= 242 && codigo <= 246))
+                nuevo = u'O';
+            else if ((codigo >= 217 && codigo <= 220) || (codigo >= 249 && codigo <= 252))
+                nuevo = u'U';
+            else
+                nuevo = u' ';
+        }
+    }
+    return nuevo;
+}
+
+}  // namespace
+
 bool booConvertir_Cadena_HOST(QString &p_strTexto, bool p_booAsteriscoABlanco, bool p_booAngulosAParentesis,
                               bool p_booAlmohadillaABlanco, bool p_booMayusculas)
 {
     const qsizetype longitud = p_strTexto.size();
     // Rewritten in place, one character for each (this runs once per imported line): no
     // copy unless the text is shared. One byte per character; a character the code page
-    // lacks comes back as "?": it cannot travel either. Below 128 the byte is the character.
+    // lacks comes back as "?": it cannot travel either. Below 128 the byte is the character,
+    // and its host character is taken from a table made once for each set of options.
+    static std::array<std::array<char16_t, 128>, 16> tablas = [] {
+        std::array<std::array<char16_t, 128>, 16> resultado{};
+        for (int opciones = 0; opciones < 16; ++opciones)
+            for (int codigo = 0; codigo < 128; ++codigo)
+                resultado[size_t(opciones)][size_t(codigo)] =
+                    caracterHost(codigo, QChar(codigo), opciones & 1, opciones & 2, opciones & 4, opciones & 8).unicode();
+        return resultado;
+    }();
+    const auto &tabla = tablas[size_t((p_booAsteriscoABlanco ? 1 : 0) | (p_booAngulosAParentesis ? 2 : 0)
+                                      | (p_booAlmohadillaABlanco ? 4 : 0) | (p_booMayusculas ? 8 : 0))];
     QChar *texto = p_strTexto.data();
     for (qsizetype i = 0; i < longitud; ++i) {
-        const QChar caracter = texto[i];
-        char byte = char(caracter.unicode());
-        if (caracter.unicode() >= 128) {
-            const QByteArray uno = platform::toAnsi(QStringView(&caracter, 1));
-            byte = uno.size() == 1 ? uno[0] : '?';
-        }
-        const int codigo = (byte != '?' || caracter == u'?') ? uchar(byte) : 0;
-        QChar nuevo = u' ';
-        if (codigo < 32 || codigo == 34 || codigo == 39 || codigo == 91 || codigo == 93 || codigo == 94
-            || codigo == 96 || (codigo >= 123 && codigo <= 127)) {
-            nuevo = u' ';
-        } else if (codigo == 35) {
-            nuevo = p_booAlmohadillaABlanco ? u' ' : u'#';
-        } else if (codigo == 42) {
-            nuevo = p_booAsteriscoABlanco ? u' ' : u'*';
-        } else if (codigo == 60 || codigo == 62) {
-            nuevo = p_booAngulosAParentesis ? (codigo == 60 ? u'(' : u')') : caracter;
-        } else if (codigo >= 97 && codigo <= 122) {
-            nuevo = p_booMayusculas ? QChar(codigo - 32) : caracter;
-        } else if (codigo < 128) {
-            nuevo = caracter;
-        } else {
-            switch (codigo) {
-            case 128: nuevo = u'E'; break;
-            case 165: case 208: case 209: case 241: nuevo = QChar(209); break;
-            case 162: case 169: case 199: case 231: nuevo = u'C'; break;
-            case 163: nuevo = u'L'; break;
-            case 221: case 253: case 255: nuevo = u'Y'; break;
-            case 174: nuevo = u'R'; break;
-            case 215: nuevo = u'X'; break;
-            case 216: case 248: nuevo = u'0'; break;
-            case 222: case 254: nuevo = u'P'; break;
-            case 223: nuevo = u'B'; break;
-            case 240: nuevo = u'O'; break;
-            case 247: nuevo = u'/'; break;
-            default:
-                if ((codigo >= 192 && codigo <= 198) || (codigo >= 224 && codigo <= 230))
-                    nuevo = u'A';
-                else if ((codigo >= 200 && codigo <= 203) || (codigo >= 232 && codigo <= 235))
-                    nuevo = u'E';
-                else if ((codigo >= 204 && codigo <= 207) || (codigo >= 236 && codigo <= 239))
-                    nuevo = u'I';
-                else if ((codigo >= 210 && codigo <= 214) || (codigo >= 242 && codigo <= 246))
-                    nuevo = u'O';
-                else if ((codigo >= 217 && codigo <= 220) || (codigo >= 249 && codigo <= 252))
-                    nuevo = u'U';
-                else
-                    nuevo = u' ';
+#if defined(__SSE2__)
+        // Blanks, digits, capitals and ",-./" stand for themselves whatever the options: eight
+        // of them at a time are left as they are.
+        {
+            const __m128i blanco = _mm_set1_epi16(0x20);
+            const __m128i antesCifras = _mm_set1_epi16(0x2B);
+            const __m128i trasCifras = _mm_set1_epi16(0x3A);
+            const __m128i antesMayusculas = _mm_set1_epi16(0x40);
+            const __m128i trasMayusculas = _mm_set1_epi16(0x5B);
+            while (i + 8 <= longitud) {
+                const __m128i bloque = _mm_loadu_si128(reinterpret_cast<const __m128i *>(texto + i));
+                const __m128i iguales = _mm_or_si128(
+                    _mm_cmpeq_epi16(bloque, blanco),
+                    _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi16(bloque, antesCifras), _mm_cmplt_epi16(bloque, trasCifras)),
+                                 _mm_and_si128(_mm_cmpgt_epi16(bloque, antesMayusculas),
+                                               _mm_cmplt_epi16(bloque, trasMayusculas))));
+                if (_mm_movemask_epi8(iguales) != 0xFFFF)
+                    break;
+                i += 8;
             }
+            if (i >= longitud)
+                break;
         }
-        texto[i] = nuevo;
+#endif
+        const QChar caracter = texto[i];
+        if (caracter.unicode() < 128) {
+            texto[i] = QChar(tabla[caracter.unicode()]);
+            continue;
+        }
+        const QByteArray uno = platform::toAnsi(QStringView(&caracter, 1));
+        const char byte = uno.size() == 1 ? uno[0] : '?';
+        const int codigo = byte != '?' ? uchar(byte) : 0;
+        texto[i] = caracterHost(codigo, caracter, p_booAsteriscoABlanco, p_booAngulosAParentesis, p_booAlmohadillaABlanco,
+                                p_booMayusculas);
     }
     return p_strTexto.size() == longitud;
 }

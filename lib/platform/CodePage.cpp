@@ -92,6 +92,26 @@ public:
         char *out = bytes.data();
         qsizetype written = 0;
         for (qsizetype i = 0; i < text.size(); ++i) {
+#if defined(__SSE2__)
+            // Sixteen ASCII characters, which are their own bytes, are narrowed at once.
+            if (m_asciiSame) {
+                const __m128i ascii = _mm_setzero_si128();
+                const __m128i high = _mm_set1_epi16(short(0xFF80));
+                const char16_t *in = reinterpret_cast<const char16_t *>(text.data());
+                while (i + 16 <= text.size()) {
+                    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
+                    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i + 8));
+                    const __m128i fuera = _mm_and_si128(_mm_or_si128(a, b), high);
+                    if (_mm_movemask_epi8(_mm_cmpeq_epi16(fuera, ascii)) != 0xFFFF)
+                        break;
+                    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + written), _mm_packus_epi16(a, b));
+                    i += 16;
+                    written += 16;
+                }
+                if (i >= text.size())
+                    break;
+            }
+#endif
             const char16_t unit = text[i].unicode();
             // A character outside the BMP is one character: one "?", not two.
             if (QChar::isHighSurrogate(unit) && i + 1 < text.size()

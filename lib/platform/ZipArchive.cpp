@@ -7,16 +7,22 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
+#include <cstring>
+#include <deque>
 #include <fcntl.h>
 #include <memory>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
 #include <zip.h>
+#include <zlib.h>
 
 namespace platform::zip {
 namespace {
@@ -75,6 +81,55 @@ bool safeEntryName(const QString &name)
     return true;
 }
 
+namespace {
+
+// The general-purpose bits 1 and 2 that a deflater of `level` marks in the entry's header.
+zip_uint16_t deflateLevelBits(int level)
+{
+    if (level >= 1 && level <= 2)
+        return 2 << 1;  // super fast
+    if (level >= 8)
+        return 1 << 1;  // maximum
+    return 0;
+}
+
+// Adds `source` under `name` with the level and password asked; the source is freed either way.
+ZipFailure addEntry(zip_t *archive, const QString &archivePath, const QString &name, zip_source_t *source,
+                    int deflateLevel, const QByteArray &secret)
+{
+    const zip_int64_t index = zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        zip_source_free(source);
+        return {ZipFailure::CannotWrite, archivePath};
+    }
+    if (deflateLevel >= 1 && deflateLevel <= 9 &&
+        zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, zip_uint32_t(deflateLevel)) != 0)
+        return {ZipFailure::Unsupported, archivePath};
+    if (!secret.isEmpty() &&
+        zip_file_set_encryption(archive, zip_uint64_t(index), ZIP_EM_AES_256, secret.constData()) != 0)
+        return {ZipFailure::Unsupported, archivePath};
+    return {};
+}
+
+ZipFailure closeArchive(Archive archive, const QString &archivePath)
+{
+    zip_t *closing = archive.release();
+    if (zip_close(closing) != 0) {
+        zip_discard(closing);
+        return {ZipFailure::CannotWrite, archivePath};
+    }
+    return {};
+}
+
+// libzip writes a file beside the target and renames it over the target on close.
+Archive createArchive(const QString &archivePath)
+{
+    int error = 0;
+    return Archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error));
+}
+
+}  // namespace
+
 ZipFailure writeArchive(const QString &archivePath, const QStringList &files, const QString &password, int deflateLevel)
 {
     // With no entry the library would remove the archive already there and write nothing.
@@ -93,9 +148,7 @@ ZipFailure writeArchive(const QString &archivePath, const QStringList &files, co
     if (!password.isEmpty() && !zip_encryption_method_supported(ZIP_EM_AES_256, 1))
         return {ZipFailure::Unsupported, archivePath};
 
-    // libzip writes a file beside the target and renames it over the target on close.
-    int error = 0;
-    Archive archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error));
+    Archive archive = createArchive(archivePath);
     if (!archive)
         return {ZipFailure::CannotWrite, archivePath};
     const QByteArray secret = password.toUtf8();
@@ -103,25 +156,318 @@ ZipFailure writeArchive(const QString &archivePath, const QStringList &files, co
         zip_source_t *source = zip_source_file(archive.get(), QFile::encodeName(file).constData(), 0, -1);
         if (!source)
             return {ZipFailure::MissingFile, file};
-        const zip_int64_t index = zip_file_add(archive.get(), QFileInfo(file).fileName().toUtf8().constData(),
-                                               source, ZIP_FL_ENC_UTF_8);
-        if (index < 0) {
-            zip_source_free(source);
-            return {ZipFailure::CannotWrite, archivePath};
-        }
-        if (deflateLevel >= 1 && deflateLevel <= 9 &&
-            zip_set_file_compression(archive.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, zip_uint32_t(deflateLevel)) != 0)
-            return {ZipFailure::Unsupported, archivePath};
-        if (!password.isEmpty() &&
-            zip_file_set_encryption(archive.get(), zip_uint64_t(index), ZIP_EM_AES_256, secret.constData()) != 0)
-            return {ZipFailure::Unsupported, archivePath};
+        if (const ZipFailure failure = addEntry(archive.get(), archivePath, QFileInfo(file).fileName(), source, deflateLevel, secret))
+            return failure;
     }
-    zip_t *closing = archive.release();
-    if (zip_close(closing) != 0) {
-        zip_discard(closing);
+    return closeArchive(std::move(archive), archivePath);
+}
+
+struct DeflatedEntry::Impl {
+    static constexpr qsizetype kWindow = 32 * 1024;
+
+    struct Job {
+        QByteArray input;
+        QByteArray dictionary;  // the 32 KiB of the entry before `input`
+        bool last = false;
+        QByteArray output;
+        uint32_t crc = 0;
+        bool done = false;
+        bool failed = false;
+    };
+
+    explicit Impl(int deflateLevel) : level(std::clamp(deflateLevel, 1, 9)) {}
+
+    static QThreadPool &pool()
+    {
+        static QThreadPool workers;
+        return workers;
+    }
+
+    // A worker's deflater and output room, kept from one block to the next: a new deflater
+    // for each block would map and clear its tables again.
+    struct Deflater {
+        z_stream stream{};
+        int level = 0;  // 0: none yet
+        QByteArray room;
+
+        ~Deflater()
+        {
+            if (level != 0)
+                deflateEnd(&stream);
+        }
+        z_stream *ready(int wanted)
+        {
+            if (level == wanted)
+                return deflateReset(&stream) == Z_OK ? &stream : nullptr;
+            if (level != 0)
+                deflateEnd(&stream);
+            stream = z_stream{};
+            level = deflateInit2(&stream, wanted, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) == Z_OK ? wanted : 0;
+            return level != 0 ? &stream : nullptr;
+        }
+    };
+
+    static void run(Job &job, int level)
+    {
+        thread_local Deflater deflater;
+        z_stream *stream = deflater.ready(level);
+        if (!stream) {
+            job.failed = true;
+            return;
+        }
+        bool ok = job.dictionary.isEmpty() ||
+                  deflateSetDictionary(stream, reinterpret_cast<const Bytef *>(job.dictionary.constData()),
+                                       uInt(job.dictionary.size())) == Z_OK;
+        const auto length = uLong(job.input.size());
+        // Room for the worst case and the empty stored block of a flush.
+        const qsizetype bound = qsizetype(deflateBound(stream, length)) + 16;
+        if (deflater.room.size() < bound)
+            deflater.room.resize(bound);
+        QByteArray &room = deflater.room;
+        stream->next_in = const_cast<Bytef *>(reinterpret_cast<const Bytef *>(job.input.constData()));
+        stream->avail_in = uInt(length);
+        stream->next_out = reinterpret_cast<Bytef *>(room.data());
+        stream->avail_out = uInt(room.size());
+        // A block but the last ends on a byte boundary so that the next one's bits follow it.
+        const int flush = job.last ? Z_FINISH : Z_SYNC_FLUSH;
+        int result = Z_OK;
+        while (ok) {
+            result = deflate(stream, flush);
+            if (stream->avail_out > 0 || result != Z_OK)
+                break;
+            const qsizetype written = qsizetype(stream->total_out);
+            room.resize(2 * room.size());
+            stream->next_out = reinterpret_cast<Bytef *>(room.data() + written);
+            stream->avail_out = uInt(room.size() - written);
+        }
+        ok = ok && (job.last ? result == Z_STREAM_END : result == Z_OK && stream->avail_in == 0);
+        job.output = QByteArray(room.constData(), qsizetype(stream->total_out));
+        job.crc = uint32_t(crc32_z(0, reinterpret_cast<const Bytef *>(job.input.constData()), length));
+        job.failed = !ok;
+    }
+
+    void start(QByteArray input, bool last)
+    {
+        auto job = std::make_unique<Job>();
+        job->dictionary = window;
+        job->last = last;
+        // The window after this block: its own last 32 KiB, or the end of the one before and it.
+        if (input.size() >= kWindow)
+            window = input.right(kWindow);
+        else
+            window = (window + input).right(kWindow);
+        job->input = std::move(input);
+        while (int(running.size()) >= 2 * std::max(1, pool().maxThreadCount()))
+            collect();
+        Job *started = job.get();
+        running.push_back(std::move(job));
+        pool().start([this, started] {
+            try {
+                run(*started, level);
+            } catch (const std::bad_alloc &) {
+                started->failed = true;
+            }
+            const std::lock_guard<std::mutex> lock(mutex);
+            started->done = true;
+            changed.notify_all();
+        });
+    }
+
+    // Waits for the oldest block and joins it to the entry.
+    void collect()
+    {
+        std::unique_ptr<Job> job = std::move(running.front());
+        running.pop_front();
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            changed.wait(lock, [&] { return job->done; });
+        }
+        failed = failed || job->failed;
+        crc = uint32_t(crc32_combine(crc, job->crc, z_off_t(job->input.size())));
+        size += job->input.size();
+        deflatedSize += job->output.size();
+        pieces.push_back(std::move(job->output));
+        // A block the caller still shares is its own; a few of the others serve again.
+        if (job->input.isDetached() && spare.size() < 4)
+            spare.push_back(std::move(job->input));
+    }
+
+    // Joins the blocks already deflated, so that their memory serves the next ones.
+    void collectDone()
+    {
+        while (!running.empty()) {
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                if (!running.front()->done)
+                    return;
+            }
+            collect();
+        }
+    }
+
+    const int level;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::unique_ptr<Job>> running;  // in the entry's order
+    QByteArray pending;  // the newest block, held until it is known whether it is the last
+    QByteArray window;
+    std::vector<QByteArray> spare;
+    std::vector<QByteArray> pieces;
+    uint32_t crc = 0;
+    int64_t size = 0;
+    int64_t deflatedSize = 0;
+    bool failed = false;
+    bool finished = false;
+};
+
+DeflatedEntry::DeflatedEntry(int level) : d(std::make_unique<Impl>(level)) {}
+
+DeflatedEntry::~DeflatedEntry()
+{
+    // The workers write into the jobs: none may outlive them.
+    while (!d->running.empty())
+        d->collect();
+}
+
+QByteArray DeflatedEntry::block(qsizetype capacity)
+{
+    QByteArray bytes;
+    d->collectDone();
+    if (!d->spare.empty()) {
+        bytes = std::move(d->spare.back());
+        d->spare.pop_back();
+    }
+    bytes.resize(capacity);
+    return bytes;
+}
+
+void DeflatedEntry::append(QByteArray bytes)
+{
+    if (bytes.isEmpty() || d->finished)
+        return;
+    if (!d->pending.isEmpty())
+        d->start(std::move(d->pending), false);
+    d->pending = std::move(bytes);
+}
+
+bool DeflatedEntry::finish()
+{
+    if (!d->finished) {
+        d->finished = true;
+        // An empty entry still needs its one final (empty) block.
+        d->start(std::move(d->pending), true);
+        while (!d->running.empty())
+            d->collect();
+        d->spare.clear();
+        d->window.clear();
+    }
+    return !d->failed;
+}
+
+int64_t DeflatedEntry::size() const { return d->size; }
+uint32_t DeflatedEntry::crc() const { return d->crc; }
+int64_t DeflatedEntry::deflatedSize() const { return d->deflatedSize; }
+const std::vector<QByteArray> &DeflatedEntry::deflated() const { return d->pieces; }
+int DeflatedEntry::level() const { return d->level; }
+
+namespace {
+
+// A libzip source that gives the pieces of a deflated entry as they are, with what libzip needs
+// up front (sizes, CRC, method) so that it neither deflates them again nor adds Zip64 fields.
+struct DeflatedSource {
+    const DeflatedEntry *entry = nullptr;
+    int level = 0;
+    size_t piece = 0;
+    qsizetype offset = 0;
+    zip_error_t error{};
+};
+
+zip_int64_t readDeflated(void *state, void *data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    auto *source = static_cast<DeflatedSource *>(state);
+    switch (command) {
+    case ZIP_SOURCE_OPEN:
+        source->piece = 0;
+        source->offset = 0;
+        return 0;
+    case ZIP_SOURCE_READ: {
+        const std::vector<QByteArray> &pieces = source->entry->deflated();
+        auto *out = static_cast<char *>(data);
+        zip_uint64_t given = 0;
+        while (given < length && source->piece < pieces.size()) {
+            const QByteArray &piece = pieces[source->piece];
+            const auto n = std::min<zip_uint64_t>(length - given, zip_uint64_t(piece.size() - source->offset));
+            std::memcpy(out + given, piece.constData() + source->offset, size_t(n));
+            given += n;
+            source->offset += qsizetype(n);
+            if (source->offset == piece.size()) {
+                ++source->piece;
+                source->offset = 0;
+            }
+        }
+        return zip_int64_t(given);
+    }
+    case ZIP_SOURCE_CLOSE:
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        auto *stat = static_cast<zip_stat_t *>(data);
+        zip_stat_init(stat);
+        stat->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD;
+        stat->size = zip_uint64_t(source->entry->size());
+        stat->comp_size = zip_uint64_t(source->entry->deflatedSize());
+        stat->crc = source->entry->crc();
+        stat->comp_method = ZIP_CM_DEFLATE;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_GET_FILE_ATTRIBUTES: {
+        // What the file source and the deflater mark: a plain file, and the level used.
+        auto *attributes = static_cast<zip_file_attributes_t *>(data);
+        attributes->valid |= ZIP_FILE_ATTRIBUTES_HOST_SYSTEM | ZIP_FILE_ATTRIBUTES_EXTERNAL_FILE_ATTRIBUTES |
+                             ZIP_FILE_ATTRIBUTES_GENERAL_PURPOSE_BIT_FLAGS;
+        attributes->host_system = ZIP_OPSYS_UNIX;
+        attributes->external_file_attributes = zip_uint32_t(S_IFREG | 0644) << 16;
+        attributes->general_purpose_bit_flags = deflateLevelBits(source->level);
+        attributes->general_purpose_bit_mask = 0x0006;
+        return 0;
+    }
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&source->error, data, length);
+    case ZIP_SOURCE_FREE:
+        zip_error_fini(&source->error);
+        delete source;
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, ZIP_SOURCE_GET_FILE_ATTRIBUTES, -1);
+    default:
+        zip_error_set(&source->error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
+}  // namespace
+
+ZipFailure writeArchive(const QString &archivePath, const QString &entryName, const DeflatedEntry &entry,
+                        const QString &password)
+{
+    if (!password.isEmpty() && !zip_encryption_method_supported(ZIP_EM_AES_256, 1))
+        return {ZipFailure::Unsupported, archivePath};
+    Archive archive = createArchive(archivePath);
+    if (!archive)
+        return {ZipFailure::CannotWrite, archivePath};
+    auto *state = new DeflatedSource;
+    state->entry = &entry;
+    state->level = entry.level();
+    zip_error_init(&state->error);
+    zip_source_t *source = zip_source_function(archive.get(), readDeflated, state);
+    if (!source) {
+        zip_error_fini(&state->error);
+        delete state;
         return {ZipFailure::CannotWrite, archivePath};
     }
-    return {};
+    if (const ZipFailure failure = addEntry(archive.get(), archivePath, entryName, source, 0, password.toUtf8()))
+        return failure;
+    return closeArchive(std::move(archive), archivePath);
 }
 
 ArchiveReader::ArchiveReader(const QString &archivePath) : m_path(archivePath)

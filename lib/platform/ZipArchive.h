@@ -19,8 +19,13 @@
 // Failures come back as a ZipFailure (what went wrong and the entry or file concerned); the
 // caller words the message. Nothing is shown here. Reentrant.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 struct zip;  // libzip's archive
 
@@ -49,6 +54,44 @@ struct ZipFailure {
 // from 1 (fastest) to 9 (smallest) replaces the library's default when given.
 ZipFailure writeArchive(const QString &archivePath, const QStringList &files, const QString &password,
                         int deflateLevel = 0);
+
+// One entry deflated while it is being written, for writeArchive below. The bytes come in
+// blocks; worker threads deflate each block at once, primed with the 32 KiB before it, and end
+// every block but the last on a byte boundary, so the pieces join into one ordinary deflate
+// stream and the archive is the same as one deflated in one go. At most a few blocks wait at a
+// time; the deflated bytes are kept in memory. Used from one thread: append, then finish.
+class DeflatedEntry {
+public:
+    // A deflate level from 1 (fastest) to 9 (smallest).
+    explicit DeflatedEntry(int level);
+    ~DeflatedEntry();
+    DeflatedEntry(const DeflatedEntry &) = delete;
+    DeflatedEntry &operator=(const DeflatedEntry &) = delete;
+
+    // An empty block to fill, of at least `capacity` bytes (one given back earlier when there
+    // is one, so that its memory is used again).
+    QByteArray block(qsizetype capacity);
+    // Adds the bytes of `bytes` (taken, not copied) after those already added.
+    void append(QByteArray bytes);
+    // Waits for the workers: true when every block was deflated (false: out of memory).
+    bool finish();
+
+    // After finish: the entry's length, its CRC-32, and the deflated stream in pieces.
+    int64_t size() const;
+    uint32_t crc() const;
+    int64_t deflatedSize() const;
+    const std::vector<QByteArray> &deflated() const;
+    int level() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// Writes a new archive at `archivePath` with the one entry `entry` (finished) under
+// `entryName`, with AES-256 when a password is given. The entry is stored as it was deflated.
+ZipFailure writeArchive(const QString &archivePath, const QString &entryName, const DeflatedEntry &entry,
+                        const QString &password);
 
 // An archive opened for reading, once, for as many questions as the caller has.
 class ArchiveReader {

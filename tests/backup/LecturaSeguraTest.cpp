@@ -4,6 +4,7 @@
 
 #include "LecturaSegura.h"
 #include "StorageEngine.h"
+#include "StorageFunctions.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,7 +16,8 @@ namespace {
 
 // Indexes of every kind the check reads differently: unique under the desktop engine's
 // collation and under NOCASE, on a real column holding whole numbers, partial, on an
-// expression, on a table without row id, and a unique one holding several NULL keys.
+// expression, on a table without row id, and a unique one holding several NULL keys; and a
+// table whose row ids reach both ends of their range, read in parts.
 const char *const kDiseno =
     "CREATE TABLE T (ID INTEGER PRIMARY KEY, NOMBRE TEXT COLLATE JET, CODIGO TEXT COLLATE NOCASE, IMPORTE REAL,"
     " NOTA TEXT);"
@@ -27,6 +29,9 @@ const char *const kDiseno =
     "CREATE TABLE W (K TEXT PRIMARY KEY, V INTEGER) WITHOUT ROWID;"
     "CREATE INDEX W_V ON W (V);"
     "CREATE TABLE U (A TEXT UNIQUE, B INTEGER);"
+    "CREATE TABLE R (ID INTEGER PRIMARY KEY, A TEXT COLLATE JET, B INTEGER);"
+    "CREATE INDEX R_A ON R (A);"
+    "CREATE UNIQUE INDEX R_B ON R (B);"
     "CREATE TABLE D (A TEXT COLLATE JET, B INTEGER);"
     "CREATE INDEX D_A ON D (A);"
     "INSERT INTO D VALUES ('abc', 1), ('ABC', 2);";
@@ -50,6 +55,10 @@ protected:
             bd->execute(QStringLiteral("INSERT INTO U VALUES (?, ?)"),
                         {i % 3 ? Variant(QStringLiteral("a%1").arg(i)) : Variant::null(), i});
         }
+        for (int i = 0; i < 300; ++i)
+            bd->execute(QStringLiteral("INSERT INTO R VALUES (?, ?, ?)"), {i, QStringLiteral("a%1").arg(i % 20), i});
+        bd->execute(QStringLiteral("INSERT INTO R VALUES (-9223372036854775808, 'primera', -1), "
+                                   "(9223372036854775807, 'última', 1000)"));
         transaccion.commit();
     }
 
@@ -59,6 +68,7 @@ protected:
         sqlite3 *conexion = nullptr;
         ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(m_strBD).constData(), &conexion, SQLITE_OPEN_READWRITE, nullptr),
                   SQLITE_OK);
+        ASSERT_TRUE(platform::registerStorageFunctions(conexion));
         sqlite3_db_config(conexion, SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
         char *fallo = nullptr;
         EXPECT_EQ(sqlite3_exec(conexion, p_Sentencias, nullptr, nullptr, &fallo), SQLITE_OK) << (fallo ? fallo : "");
@@ -72,6 +82,17 @@ protected:
 
 TEST_F(BaseDatosIntegraTest, SoundFileWithEveryKindOfIndexPasses)
 {
+    QString fallo;
+    EXPECT_TRUE(backup::booBaseDatosIntegra(m_strBD, fallo)) << fallo.toStdString();
+}
+
+// The engine takes a database's bytes in memory only in the rollback journal's mode.
+TEST_F(BaseDatosIntegraTest, FileLeftInWalModePasses)
+{
+    disenar("PRAGMA journal_mode = WAL");
+    QFile fichero(m_strBD);
+    ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
+    ASSERT_EQ(fichero.read(20).at(18), 2);
     QString fallo;
     EXPECT_TRUE(backup::booBaseDatosIntegra(m_strBD, fallo)) << fallo.toStdString();
 }
@@ -91,6 +112,14 @@ TEST_F(BaseDatosIntegraTest, IndexesThatDoNotHoldTheirTablesRowsAreRefused)
         {"partial index under another condition",
          "UPDATE sqlite_schema SET sql = replace(sql, 'NOTA IS NOT NULL', 'NOTA IS NULL') WHERE name = 'T_PARCIAL'",
          "T_PARCIAL"},
+        {"index missing the row of the lowest row id",
+         "DROP INDEX R_A; CREATE INDEX R_A ON R (A) WHERE ID > -9223372036854775808; "
+         "UPDATE sqlite_schema SET sql = 'CREATE INDEX R_A ON R (A)' WHERE name = 'R_A'",
+         "R_A"},
+        {"index missing the row of the highest row id",
+         "DROP INDEX R_A; CREATE INDEX R_A ON R (A) WHERE ID < 9223372036854775807; "
+         "UPDATE sqlite_schema SET sql = 'CREATE INDEX R_A ON R (A)' WHERE name = 'R_A'",
+         "R_A"},
         {"index of a table without row id read as another column",
          "UPDATE sqlite_schema SET sql = replace(sql, '(V)', '(K)') WHERE name = 'W_V'", nullptr},
     };

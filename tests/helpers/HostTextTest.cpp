@@ -75,6 +75,27 @@ TEST(HostText, everyAnsiCodeWithEveryOption)
     }
 }
 
+TEST(HostText, everyCodeInsideALongLineIsReducedAsAlone)
+{
+    // Lines are long runs of blanks, digits and capitals; each code placed at every position
+    // of a block of eight among them comes out as it does alone.
+    const QString run = QStringLiteral("0123 ABCXYZ ,-./9 ");
+    for (int options : {0, 15}) {
+        const bool on = options != 0;
+        for (int code = 0; code < 256; ++code) {
+            const char byte = char(code);
+            QString alone = platform::fromAnsi(QByteArrayView(&byte, 1));
+            KVG_STR::booConvertir_Cadena_HOST(alone, on, on, on, on);
+            for (int at = 0; at < 9; ++at) {
+                const QString before = run.left(at) + run;
+                QString line = before + platform::fromAnsi(QByteArrayView(&byte, 1)) + run + run.left(at);
+                EXPECT_TRUE(KVG_STR::booConvertir_Cadena_HOST(line, on, on, on, on));
+                ASSERT_EQ(line, before + alone + run + run.left(at)) << "code " << code << " at " << at;
+            }
+        }
+    }
+}
+
 TEST(HostText, aNameComesOutInCapitalsOfTheSameLength)
 {
     QString name = QStringLiteral("Muñoz Ibáñez & Cía., S.L.-\tÑandú");

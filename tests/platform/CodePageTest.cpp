@@ -79,3 +79,18 @@ TEST(CodePageTest, convertsBytesBetweenOemAndAnsi)
 }
 
 }  // namespace
+
+TEST(CodePageTest, longTextsKeepEachCharactersByteAroundTheirAsciiRuns)
+{
+    // A character outside ASCII, a pair of surrogates and a line end placed across every
+    // position of a block of sixteen.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    for (int desde = 0; desde < 34; ++desde) {
+        SCOPED_TRACE(desde);
+        const QString texto = QString(desde, u'a') + QStringLiteral("\u00d1") + QString(15, u'b') + emoji
+                              + QString(desde % 17, u'c') + QStringLiteral("\u20ac\r\n") + QString(40, u'd');
+        const QByteArray cola = QByteArray(15, 'b') + '?' + QByteArray(desde % 17, 'c');
+        EXPECT_EQ(toAnsi(texto), QByteArray(desde, 'a') + "\xd1" + cola + "\x80\r\n" + QByteArray(40, 'd'));
+        EXPECT_EQ(toOem(texto), QByteArray(desde, 'a') + "\xa5" + cola + "?\r\n" + QByteArray(40, 'd'));
+    }
+}

@@ -1,6 +1,7 @@
 // A declaration's work files (support-file lines and PDF417 data lines) and its check of the
 // declared totals against its operation group.
 #include "CodePage.h"
+#include "FCC.h"
 #include "RegistrosFixture.h"
 #include "clsGestorMarImpMI.h"
 
@@ -186,3 +187,69 @@ TEST_F(clsDeclaracionTest, ASumBeyondTheCurrencyRangeIsAMismatchNotAWrappedTotal
 }
 
 }  // namespace
+
+TEST_F(clsDeclaracionTest, BoxTextOfAnAmountFieldIsTheObjectManagersText)
+{
+    // Plain digits are read without the manager; anything else goes through it. Both agree.
+    for (const char *texto : {"0000000012345", "0000000000000", "             ", "9999999999999", "0000000000001",
+                              "  12345      ", "-000000012345", "00000000123.4", "12A4567890123", "99999999999999",
+                              "1000000000000"}) {
+        SCOPED_TRACE(texto);
+        bool correcto = false;
+        const QString directo = strPartidaDeTexto(QString::fromLatin1(texto), correcto);
+        bool esperadoCorrecto = true;
+        const Currency importe = curFIC_MEM(QString::fromLatin1(texto), 2, &esperadoCorrecto);
+        ASSERT_EQ(correcto, esperadoCorrecto);
+        if (correcto) {
+            EXPECT_EQ(directo, strCurrencyMEM_FIC(importe, 0));
+        }
+    }
+}
+
+TEST_F(clsDeclaracionTest, PdfLinesMadeStraightFromTheRecordEqualThoseOfTheObjectManager)
+{
+    // The first line of each kind of a declaration is made by the object manager; the next ones
+    // straight from the record. Each record below is made both ways and must give one line.
+    presentacion();
+    auto nueve = [](const QString &ejercicio, const QString &periodo, qint64 centimos, qint64 declarados,
+                    std::initializer_list<Campo> extra = {}) {
+        QString linea = rectificacion(kNifDeclarante1, ejercicio, periodo, centimos, declarados, extra);
+        linea[0] = u'9';
+        return linea;
+    };
+    struct Caso {
+        const char *nombre;
+        const char *tipo;
+        QString registro;
+    };
+    const Caso casos[] = {
+        {"operation", "2", operacion(kNifDeclarante1, 12345)},
+        {"zero amount", "2", operacion(kNifDeclarante1, 0)},
+        {"thirteen nines", "2", operacion(kNifDeclarante1, 9999999999999)},
+        {"one cent, other counterparty", "2",
+         operacion(kNifDeclarante1, 1, {{76, QStringLiteral("DE")}, {78, QStringLiteral("123456789      ")},
+                                        {93, QStringLiteral("COMPA\u00d1IA <NORTE> & CO")}, {133, QStringLiteral("A")}})},
+        {"amount with leading blanks", "2", operacion(kNifDeclarante1, 0, {{134, QStringLiteral("      1234567")}})},
+        {"rectification", "9", nueve(QStringLiteral("2010"), QStringLiteral("4T"), 2050, 1999)},
+        {"rectification to zero", "9", nueve(QStringLiteral("2010"), QStringLiteral("01"), 0, 0)},
+        {"opening line of two", "9", nueve(QStringLiteral("2009"), QStringLiteral("0A"), 0, 9999999999999)},
+        {"blank period and exercise", "9",
+         nueve(QStringLiteral("2010"), QStringLiteral("4T"), 1, 2, {{147, QStringLiteral("      ")}})},
+    };
+    // A declaration whose first line of each kind was another record.
+    clsDeclaracion &caliente = declaracion();
+    QString primera = operacion(kNifDeclarante1, 777, {{76, QStringLiteral("IT")}});
+    QString primeraNueve = nueve(QStringLiteral("2011"), QStringLiteral("2T"), 3, 4);
+    ASSERT_FALSE(caliente.strCalcularRegistroPDF(QStringLiteral("2"), primera).isEmpty());
+    ASSERT_FALSE(caliente.strCalcularRegistroPDF(QStringLiteral("9"), primeraNueve).isEmpty());
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const QString tipo = QString::fromLatin1(caso.tipo);
+        QString registro = caso.registro;
+        const QString porElGestor = declaracion().strCalcularRegistroPDF(tipo, registro);
+        ASSERT_FALSE(porElGestor.isEmpty());
+        registro = caso.registro;
+        EXPECT_EQ(caliente.strCalcularRegistroPDF(tipo, registro), porElGestor);
+    }
+    EXPECT_TRUE(m_box->shown().isEmpty()) << m_box->texts().join(u'|').toStdString();
+}

@@ -1,0 +1,197 @@
+// Archives of an entry deflated on worker threads: read back by libzip, 7-Zip and Python's
+// zipfile, laid out as an entry the library deflates itself, and never passing damage silently.
+#include "ZipArchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+using namespace platform::zip;
+
+namespace {
+
+struct ProcessRun {
+    int exitCode;
+    QByteArray output;
+};
+
+ProcessRun run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000))
+        return {-1, {}};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput() + process.readAllStandardError()};
+}
+
+QByteArray read(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Record-like lines that repeat within and across blocks, so that back references reach
+// over the blocks' edges, with enough variation to keep the deflater busy.
+QByteArray lines(qsizetype size)
+{
+    QRandomGenerator random(349);
+    QByteArray text;
+    text.reserve(size + 600);
+    while (text.size() < size) {
+        text += "<SUBREG ORDEN=\"" + QByteArray::number(text.size()) + "\">2349";
+        text += QByteArray(int(random.bounded(1, 400)), ' ');
+        text += QByteArray::number(random.bounded(100000)) + "Ñ&amp;</SUBREG>\n";
+    }
+    text.truncate(size);
+    return text;
+}
+
+// `content` handed to an entry in blocks of the given sizes, the last size repeated.
+void fill(DeflatedEntry &entry, const QByteArray &content, const std::vector<qsizetype> &sizes)
+{
+    qsizetype at = 0;
+    for (size_t i = 0; at < content.size(); ++i) {
+        const qsizetype n = std::min(sizes[std::min(i, sizes.size() - 1)], content.size() - at);
+        QByteArray block = entry.block(n);
+        std::memcpy(block.data(), content.constData() + at, size_t(n));
+        entry.append(std::move(block));
+        at += n;
+    }
+}
+
+// What Python's zipfile reads of the one entry: method, flags, system, versions, attributes,
+// extra fields, CRC, sizes; then whether the CRC is the extracted bytes' own.
+QString layout(const QString &archive, const QString &extracted)
+{
+    const QString script = QStringLiteral(
+        "import sys, zipfile, zlib\n"
+        "z = zipfile.ZipFile(sys.argv[1]); i = z.infolist()[0]\n"
+        "print(len(z.infolist()), i.filename, i.compress_type, hex(i.flag_bits), i.create_system,\n"
+        "      i.extract_version, hex(i.external_attr), i.extra.hex(), i.file_size)\n"
+        "data = open(sys.argv[2], 'rb').read()\n"
+        "crc = 'ok' if zlib.crc32(data) == i.CRC else 'absent' if i.CRC == 0 else 'wrong'\n"
+        "print('crc', crc, 'size', len(data) == i.file_size)\n");
+    const ProcessRun python = run(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, archive, extracted});
+    return QString::fromUtf8(python.output).trimmed();
+}
+
+class DeflatedEntryTest : public ::testing::Test {
+protected:
+    QString path(const QString &name) const { return m_folder.filePath(name); }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(DeflatedEntryTest, ExtractsToTheEntrysBytesAndIsLaidOutAsAnEntryTheLibraryDeflates)
+{
+    ASSERT_TRUE(m_folder.isValid());
+    struct Case {
+        const char *name;
+        QByteArray content;
+        std::vector<qsizetype> blocks;
+    };
+    const Case cases[] = {
+        {"empty", QByteArray(), {1 << 20}},
+        {"tiny", QByteArray("<A>1</A>\n"), {1 << 20}},
+        {"many blocks", lines(6 * (1 << 20) + 12345), {1 << 20}},
+        // Blocks below the 32 KiB window: a block's dictionary is made of several blocks.
+        {"small blocks", lines(300000), {5000, 70000, 3, 20000}},
+        {"one block larger than the others", lines(3 * (1 << 20)), {1000, 2500000, 1 << 20}},
+    };
+    for (const Case &c : cases) {
+        for (const QString &password : {QStringLiteral("clave Ñ 349"), QString()}) {
+            SCOPED_TRACE(std::string(c.name) + (password.isEmpty() ? " plain" : " AES"));
+            const QString folder = path(QString::fromLatin1(c.name).replace(u' ', u'_') + (password.isEmpty() ? "_p" : "_a"));
+            ASSERT_TRUE(QDir().mkpath(folder + "/libzip") && QDir().mkpath(folder + "/7z"));
+            const QString source = folder + "/MODELO349.XML";
+            QFile original(source);
+            ASSERT_TRUE(original.open(QIODevice::WriteOnly));
+            original.write(c.content);
+            original.close();
+            // The file's mode goes into the reference archive: the same whatever the umask.
+            original.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+
+            DeflatedEntry entry(1);
+            fill(entry, c.content, c.blocks);
+            ASSERT_TRUE(entry.finish());
+            EXPECT_EQ(entry.size(), c.content.size());
+            const QString archive = folder + "/nuevo.zip";
+            ASSERT_FALSE(writeArchive(archive, QStringLiteral("MODELO349.XML"), entry, password));
+
+            EXPECT_FALSE(extractAll(archive, folder + "/libzip", password));
+            EXPECT_EQ(read(folder + "/libzip/MODELO349.XML"), c.content);
+            const QStringList secret = password.isEmpty() ? QStringList() : QStringList{"-p" + password};
+            const ProcessRun sevenZip = run("7zz", QStringList{"x", "-y", "-o" + folder + "/7z"} + secret + QStringList{archive});
+            EXPECT_EQ(sevenZip.exitCode, 0) << sevenZip.output.toStdString();
+            EXPECT_EQ(read(folder + "/7z/MODELO349.XML"), c.content);
+
+            // The same bytes deflated by the library from a file, at the same level: the same
+            // method, flags, versions, attributes and extra fields (so no Zip64 field either).
+            const QString reference = folder + "/referencia.zip";
+            ASSERT_FALSE(writeArchive(reference, {source}, password, 1));
+            const QString written = layout(archive, folder + "/libzip/MODELO349.XML");
+            EXPECT_EQ(written, layout(reference, source));
+            // An encrypted entry under 20 bytes carries no CRC; its authentication code stands in.
+            const bool sinCrc = !password.isEmpty() && !c.content.isEmpty() && c.content.size() < 20;
+            EXPECT_TRUE(written.endsWith(sinCrc ? QLatin1String("crc absent size True") : QLatin1String("crc ok size True")))
+                << written.toStdString();
+        }
+    }
+}
+
+TEST_F(DeflatedEntryTest, DamageInAnyBlockIsRefusedOnExtraction)
+{
+    ASSERT_TRUE(m_folder.isValid());
+    const QByteArray content = lines(4 * (1 << 20));
+    for (const QString &password : {QStringLiteral("clave"), QString()}) {
+        SCOPED_TRACE(password.isEmpty() ? "plain" : "AES");
+        DeflatedEntry entry(1);
+        fill(entry, content, {1 << 20});
+        ASSERT_TRUE(entry.finish());
+        ASSERT_GT(entry.deflated().size(), 3u);
+        const QString archive = path(password.isEmpty() ? "plain.zip" : "aes.zip");
+        ASSERT_FALSE(writeArchive(archive, QStringLiteral("MODELO349.XML"), entry, password));
+        const QByteArray whole = read(archive);
+        // One byte changed in the middle of the third block's deflated bytes.
+        const qsizetype third = entry.deflated()[0].size() + entry.deflated()[1].size() + entry.deflated()[2].size() / 2;
+        const qsizetype at = whole.indexOf("MODELO349.XML") + 13 + third;
+        QByteArray damaged = whole;
+        damaged[at] = char(damaged[at] ^ 0x10);
+        const QString broken = path(password.isEmpty() ? "plain-broken.zip" : "aes-broken.zip");
+        QFile out(broken);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(damaged);
+        out.close();
+
+        const QString into = path(password.isEmpty() ? "plain-out" : "aes-out");
+        ASSERT_TRUE(QDir().mkpath(into));
+        EXPECT_EQ(extractAll(broken, into, password).kind, ZipFailure::DamagedEntry);
+        EXPECT_FALSE(QFile::exists(into + "/MODELO349.XML"));
+        const QStringList secret = password.isEmpty() ? QStringList() : QStringList{"-p" + password};
+        EXPECT_NE(run("7zz", QStringList{"t"} + secret + QStringList{broken}).exitCode, 0);
+        EXPECT_EQ(run("7zz", QStringList{"t"} + secret + QStringList{archive}).exitCode, 0);
+    }
+}
+
+TEST_F(DeflatedEntryTest, AnEntryLeftUnfinishedWaitsForItsWorkers)
+{
+    // The writer's refusals leave an entry mid-way: its blocks are still being deflated.
+    const QByteArray content = lines(8 * (1 << 20));
+    auto entry = std::make_unique<DeflatedEntry>(1);
+    fill(*entry, content, {1 << 20});
+    entry.reset();
+    DeflatedEntry again(1);
+    fill(again, content, {1 << 20});
+    ASSERT_TRUE(again.finish());
+    EXPECT_EQ(again.size(), content.size());
+}
+
+}  // namespace
