@@ -246,7 +246,7 @@ bool clsPresentacion::booDatosInternet(QString &p_strFicheroCaratulas)
                         --finLinea;
                     QString registro = QString::fromRawData(texto.constData() + (linea - contenido.constData()), finLinea - linea);
                     linea = siguiente;
-                    if (registro.trimmed().isEmpty())
+                    if (QStringView(registro).trimmed().isEmpty())  // no copy of a padded record
                         continue;
                     if (objProcesadorFicheros->strFTO_ExtraerCampo(registro, kTipoRegistro, QString(), 0)
                         == QLatin1String("1")) {
