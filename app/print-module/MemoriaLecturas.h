@@ -31,6 +31,27 @@ public:
         return valor;
     }
 
+    // What valores::escribir does; what was read of the instance's other properties stays.
+    template <class T>
+    void escribir(clsgestorObjetos &p_objGestorObjetos, Collection &p_colDatos, const QString &p_strObjeto,
+                  const QString &p_strPropiedad, const T &p_valor)
+    {
+        Instancia &conocida = instanciaDe(p_colDatos, p_strObjeto);
+        const quint64 avisos = gobj::numeroAvisos();
+        valores::escribir(p_objGestorObjetos, p_colDatos, p_strObjeto, p_strPropiedad, p_valor);
+        if (gobj::numeroAvisos() != avisos) {
+            conocida.leidos.clear();
+        } else {
+            // Names match without regard to case, as the instance's keys do. The item now holds
+            // the value as given, which is what reading it in its own kind gives.
+            std::erase_if(conocida.leidos, [&](const Leido &leido) {
+                return leido.propiedad.compare(p_strPropiedad, Qt::CaseInsensitive) == 0;
+            });
+            conocida.leidos.push_back({p_strPropiedad, Variant(p_valor)});
+        }
+        conocida.cambios = conocida.objeto.changeCounts();
+    }
+
 private:
     struct Leido {
         QString propiedad;

@@ -2,6 +2,7 @@
 
 #include "Atrapar.h"
 #include "ClsValNifIntra.h"
+#include "DigitosSimples.h"
 #include "FCC.h"
 #include "FuncionesEspecialesObjetos.h"
 #include "KVG_STR.h"
@@ -29,15 +30,9 @@ int64_t valorNumerico(const QString &texto) { return int64_t(Val(texto)); }
 // them; nothing for any other text, which takes the general reading and its boxes.
 std::optional<int64_t> centimosDeDigitos(const QString &p_strTexto)
 {
-    if (p_strTexto.size() < 2 || p_strTexto.size() > 15)
+    if (p_strTexto.size() < 2)
         return std::nullopt;
-    int64_t centimos = 0;
-    for (const QChar c : p_strTexto) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        centimos = centimos * 10 + (c.unicode() - u'0');
-    }
-    return centimos;
+    return digitosSimples(p_strTexto);
 }
 
 bool enLista(const clsLstDescrip *lista, const QString &clave)
@@ -146,7 +141,8 @@ bool clsValidaciones349::booValidarModeloEjercicio(const Collection &p_colDatos,
             ok = false;
             Error(QStringLiteral("005"));
         }
-        if (ejercicio < 2011 || !KVG_STR::booTodoDigitos(QString::number(ejercicio))) {
+        // A year from 2011 on is written in digits alone.
+        if (ejercicio < 2011) {
             ok = false;
             Error(QStringLiteral("004"));
         }
@@ -196,7 +192,7 @@ bool clsValidaciones349::booFormatearImportes(Collection &p_colDeclaracion)
                 : QStringLiteral("RECT_BASE_IMPONIBLE");
         // The cents of the field become the amount exactly.
         const auto cents = objLecturas.leer<Currency>(objetos, p_colDeclaracion, kOperador, propiedad);
-        valores::escribir(objetos, p_colDeclaracion, kOperador, propiedad, curDeCentimos(cents));
+        objLecturas.escribir(objetos, p_colDeclaracion, kOperador, propiedad, curDeCentimos(cents));
     });
 }
 
@@ -322,8 +318,10 @@ bool clsValidaciones349::booValidarNifIntracomunitario(const Collection &p_colVa
             return;
         }
         // The field's filling blanks are no part of the number.
-        while (numero.endsWith(u' '))
-            numero.chop(1);
+        qsizetype largo = numero.size();
+        while (largo > 0 && numero[largo - 1] == u' ')
+            --largo;
+        numero.truncate(largo);
         ClsValNifIntra analizador;
         analizador.strCodPais(pais);
         analizador.strNifIntraComunitario(numero);

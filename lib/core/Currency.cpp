@@ -1,5 +1,6 @@
 #include "Currency.h"
 
+#include "DigitosSimples.h"
 #include "Variant.h"
 
 #include <QRegularExpression>
@@ -48,18 +49,8 @@ std::optional<Currency> Currency::fromText(const QString &text, QChar decimalSep
     if (trimmed.isEmpty())
         return std::nullopt;
     // The amount fields of a record are plain whole numbers: read them without the general steps.
-    if (trimmed.size() <= 15) {
-        int64_t units = 0;
-        qsizetype i = 0;
-        for (; i < trimmed.size(); ++i) {
-            const char16_t c = trimmed[i].unicode();
-            if (c < u'0' || c > u'9')
-                break;
-            units = units * 10 + (c - u'0');
-        }
-        if (i == trimmed.size())
-            return fromUnits(units);
-    }
+    if (const std::optional<int64_t> unidades = digitosSimples(trimmed))
+        return fromUnits(*unidades);
     int pos = 0;
     bool negative = false;
     if (trimmed[0] == u'-' || trimmed[0] == u'+') {

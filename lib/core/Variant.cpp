@@ -1,6 +1,7 @@
 #include "Variant.h"
 
 #include "Collection.h"
+#include "DigitosSimples.h"
 #include "RunError.h"
 
 #include <QRegularExpression>
@@ -79,20 +80,10 @@ qsizetype decimalPrefixLength(QStringView text)
 
 double parseDecimal(QStringView text)
 {
-    // Plain whole numbers of up to 15 digits (the codes, years and counts of every record) are
-    // exact in a double: read them directly instead of through the locale-aware conversion.
-    if (!text.isEmpty() && text.size() <= 15) {
-        int64_t whole = 0;
-        qsizetype i = 0;
-        for (; i < text.size(); ++i) {
-            const char16_t c = text[i].unicode();
-            if (c < u'0' || c > u'9')
-                break;
-            whole = whole * 10 + (c - u'0');
-        }
-        if (i == text.size())
-            return double(whole);
-    }
+    // Plain whole numbers (the codes, years and counts of every record) are exact in a double:
+    // no need for the locale-aware conversion.
+    if (const std::optional<int64_t> entero = digitosSimples(text))
+        return double(*entero);
     QString normalized = text.toString();
     normalized.replace(u'd', u'e').replace(u'D', u'e');
     return normalized.toDouble();
@@ -132,6 +123,8 @@ std::optional<double> textToNumber(const QString &text)
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
+    if (const std::optional<int64_t> entero = digitosSimples(trimmed))
+        return double(*entero);
     if (trimmed.startsWith(QLatin1String("&H"), Qt::CaseInsensitive))
         return readRadixLiteral(QStringView(trimmed).mid(2), 16);
     if (trimmed.startsWith(QLatin1String("&O"), Qt::CaseInsensitive))

@@ -1,6 +1,7 @@
 #include "clsDefinicionObjeto.h"
 
 #include "Avisos.h"
+#include "DigitosSimples.h"
 #include "FCC.h"
 
 #include <algorithm>
@@ -411,16 +412,9 @@ std::optional<bool> clsDefinicionObjeto::errorObligatorioSinAviso(const QString 
     // A record split into texts: a number of a few plain digits reads without fail, and is
     // zero exactly when every digit is.
     if (propiedad->tipo == TipoMemoria::CUR || propiedad->tipo == TipoMemoria::LNG) {
-        if (const QString *texto = item->peek<QString>(); texto && !texto->isEmpty() && texto->size() <= 9) {
-            bool digitos = true;
-            bool cero = true;
-            for (const QChar c : *texto) {
-                digitos = digitos && c >= u'0' && c <= u'9';
-                cero = cero && c == u'0';
-            }
-            if (digitos)
-                return cero;
-        }
+        if (const QString *texto = item->peek<QString>(); texto && texto->size() <= 9)
+            if (const std::optional<int64_t> valor = digitosSimples(*texto))
+                return *valor == 0;
     }
     switch (propiedad->tipo) {
     case TipoMemoria::CUR:

@@ -38,10 +38,15 @@ TEST_F(MemoriaLecturas, GivesWhatAPlainReadGivesAndFollowsChanges)
     EXPECT_EQ(memoria.leer<int32_t>(m_objetos, segunda, kOperador, QStringLiteral("EJERCICIO")), 2012);
     EXPECT_EQ(memoria.leer<QString>(m_objetos, primera, kOperador, QStringLiteral("NIF_OPERADOR_PAIS")), u"FR");
 
+    // Written behind its back or through it, under any letter case: the new value is read.
     const QString base = QStringLiteral("BASE_IMPONIBLE");
+    const Currency centimos = Currency::fromRaw(345 * Currency::kScale / 100);
     EXPECT_EQ(memoria.leer<Currency>(m_objetos, primera, kOperador, base), Currency::fromUnits(345));
-    zhm::valores::escribir(m_objetos, primera, kOperador, base, Currency::fromRaw(345 * Currency::kScale / 100));
-    EXPECT_EQ(memoria.leer<Currency>(m_objetos, primera, kOperador, base), Currency::fromRaw(345 * Currency::kScale / 100));
+    zhm::valores::escribir(m_objetos, primera, kOperador, base, centimos);
+    EXPECT_EQ(memoria.leer<Currency>(m_objetos, primera, kOperador, base), centimos);
+    memoria.escribir(m_objetos, primera, kOperador, QStringLiteral("base_imponible"), Currency::fromUnits(7).value());
+    EXPECT_EQ(memoria.leer<Currency>(m_objetos, primera, kOperador, base), Currency::fromUnits(7));
+    EXPECT_EQ(memoria.leer<QString>(m_objetos, primera, kOperador, QStringLiteral("CLAVE_OP")), u"E");
     EXPECT_TRUE(m_box->shown().isEmpty()) << m_box->texts().join(u'|').toStdString();
 }
 
