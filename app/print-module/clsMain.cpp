@@ -2,7 +2,9 @@
 
 #include "Atrapar.h"
 #include "ClaveInternet.h"
+#include "ClsFormato.h"
 #include "CodePage.h"
+#include "FileSupport.h"
 #include "Folders.h"
 #include "FuncionesEspecialesObjetos.h"
 #include "KVG_FIC.h"
@@ -366,15 +368,42 @@ QString clsMain::strTipoRegistroEspecial(QString &p_strRegistro)
 {
     QString tipo;
     helpers::atrapar(QStringLiteral("strTipoRegistroEspecial"), [&] {
-        const QString base = objProcesadorFicheros->strFTO_ExtraerCampo(p_strRegistro, QStringLiteral("BASE_IMP"), QString(), 0,
-                                                                      QStringLiteral("2"));
-        if (KVG_STR::booTodoDigitos(base)) {
+        if (!m_camposEspeciales) {
+            // Every operation line asks: its fields are found once.
+            std::vector<const ClsCampo *> campos;
+            const std::pair<const char *, const char *> nombres[] = {
+                {"2", "BASE_IMP"}, {"9", "BASE_IMP_RECT"}, {"9", "BASE_IMP_DECL"}, {"9", "EJERCICIO_RECT"}};
+            for (const auto &[formato, nombre] : nombres) {
+                const Variant *encontrado = objProcesadorFicheros->colFormatos().find(QString::fromLatin1(formato));
+                const ClsFormato *definicion = encontrado ? files::itemAs<ClsFormato>(*encontrado) : nullptr;
+                const Variant *item = definicion ? definicion->colCampos().find(QString::fromLatin1(nombre)) : nullptr;
+                const ClsCampo *campo = item ? files::itemAs<ClsCampo>(*item) : nullptr;
+                if (!campo || campo->enTabla()) {
+                    campos.clear();
+                    break;
+                }
+                campos.push_back(campo);
+            }
+            m_camposEspeciales = campos;
+        }
+        // A field's text as strFTO_ExtraerCampo reads it: nothing when the record ends before it.
+        auto texto = [&](size_t indice, const char *nombre, const char *formato) -> QString {
+            if (m_camposEspeciales->empty())
+                return objProcesadorFicheros->strFTO_ExtraerCampo(p_strRegistro, QString::fromLatin1(nombre), QString(), 0,
+                                                                  QString::fromLatin1(formato));
+            const ClsCampo &campo = *(*m_camposEspeciales)[indice];
+            if (p_strRegistro.size() < campo.lngPosicionFinal(0) - 1)
+                return QString();
+            return campo.strExtraerValor(p_strRegistro, 0);
+        };
+        if (KVG_STR::booTodoDigitos(texto(0, "BASE_IMP", "2"))) {
             tipo = QStringLiteral("2");
             return;
         }
-        for (const char *campo : {"BASE_IMP_RECT", "BASE_IMP_DECL", "EJERCICIO_RECT"}) {
-            if (!KVG_STR::booTodoDigitos(objProcesadorFicheros->strFTO_ExtraerCampo(
-                    p_strRegistro, QString::fromLatin1(campo), QString(), 0, QStringLiteral("9"))))
+        const std::pair<size_t, const char *> rectificacion[] = {
+            {1, "BASE_IMP_RECT"}, {2, "BASE_IMP_DECL"}, {3, "EJERCICIO_RECT"}};
+        for (const auto &[indice, campo] : rectificacion) {
+            if (!KVG_STR::booTodoDigitos(texto(indice, campo, "9")))
                 return;
         }
         p_strRegistro[0] = u'9';

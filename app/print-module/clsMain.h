@@ -26,6 +26,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class clsGestorMarImpMI;
 
@@ -35,6 +37,8 @@ class Database;
 namespace gpro {
 class clsGestorProgreso;
 }
+
+class ClsCampo;
 
 namespace zhm {
 
@@ -70,6 +74,10 @@ private:
     bool booValidarLongitudRegistro(const QString &p_strRegistro, const QString &p_strTipo, int32_t p_lngLongitud,
                                     Currency &p_curLeido, clsPresentacion &p_objPresentacion);
     QString strTipoRegistroEspecial(QString &p_strRegistro);
+    // The fields that tell an operation from a rectification, found once in the loaded
+    // formats: BASE_IMP of "2", then BASE_IMP_RECT, BASE_IMP_DECL and EJERCICIO_RECT of "9"
+    // (empty when one is missing: the fields are then read by name).
+    std::optional<std::vector<const ClsCampo *>> m_camposEspeciales;
 
     // A line of the error file through ColeccionarError in the run's language.
     void Error(clsPresentacion &p_objPresentacion, const QString &p_strCodigo, int32_t p_lngNumero,
