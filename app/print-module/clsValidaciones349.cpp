@@ -38,7 +38,7 @@ std::optional<int64_t> centimosDeDigitos(const QString &p_strTexto)
 bool enLista(const clsLstDescrip *lista, const QString &clave)
 {
     QString descripcion;
-    return lista && lista->booObtenerDescripcion(clave, descripcion) && !descripcion.trimmed().isEmpty();
+    return lista && lista->booObtenerDescripcion(clave, descripcion) && !QStringView(descripcion).trimmed().isEmpty();
 }
 
 }  // namespace
