@@ -155,15 +155,21 @@ bool clsDeclaracion::booGuardarRegistro(QString p_strRegistro, QString p_strTipo
     });
     paso([&] {
         Collection pdf = valores::instancia(presentacion.colPDF, kPDF349);
+        // Once both values are in an instance that has not changed since, there is nothing to write.
+        if (m_cambiosAsignados && m_colPDFAsignado.sameAs(pdf) && *m_cambiosAsignados == pdf.changeCounts())
+            return;
         // A value the instance holds already is not written again: the instance stays unchanged.
         auto asignar = [&](const QString &propiedad, const QString &valor) {
             const Variant *actual = pdf.find(propiedad);
             return (actual && actual->sameAs(Variant(valor)))
                    || FuncionesEspecialesObjetos::booAsignar(objetos, kPDF349, propiedad, valor, pdf);
         };
+        m_cambiosAsignados.reset();
         if (!asignar(QStringLiteral("ORIGEN_GRABACION"), QStringLiteral("1"))
             || !asignar(QStringLiteral("GRABACION_SALIDA_PDF"), QStringLiteral("P")))
             throw RunError::fromNumber(13);
+        m_colPDFAsignado = pdf;
+        m_cambiosAsignados = pdf.changeCounts();
     });
     paso([&] {
         QString linea = strCalcularRegistroPDF(p_strTipo, p_strRegistro);
@@ -187,8 +193,8 @@ QString clsDeclaracion::strCalcularRegistroPDF(const QString &p_strTipo, QString
         clsPresentacion &presentacion = *objPresentacion;
         clsgestorObjetos &objetos = *presentacion.objGestorObjetos;
         const Collection pdf = valores::instancia(presentacion.colPDF, kPDF349);
-        Collection mac;
         if (p_strTipo == QLatin1String("1")) {
+            Collection mac;
             Collection &datos = objDeclarante->colValores;
             valores::escribir(objetos, datos, kDeclarante, QStringLiteral("M_IMPORTADO"),
                               booDeclaranteMarcado(presentacion, datos) ? QStringLiteral("X") : QString());
@@ -216,6 +222,7 @@ QString clsDeclaracion::strCalcularRegistroPDF(const QString &p_strTipo, QString
         }
         Collection datos;
         Collection mao;
+        Collection mac;
         QString formato = p_strTipo;
         if (!FuncionesEspecialesObjetos::booAgregarObjeto(objetos, kOperador, datos)
             || !presentacion.objProcesadorFicheros->booFTO_MAO(p_strRegistro, mao, formato)

@@ -446,6 +446,8 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
     };
     // The messages of the progress lines, looked up once: the operation lines change them often.
     std::map<QString, QString> mensajesProgreso;
+    QString textoOperaciones;
+    int32_t contadorProgreso = -1;
     auto textoProgreso = [&](const QString &codigo, const QString &detalle) {
         auto mensaje = mensajesProgreso.find(codigo);
         if (mensaje == mensajesProgreso.end())
@@ -485,7 +487,7 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
             QString registro = oem ? platform::fromOem(bytes) : platform::fromAnsi(bytes);
             if (!KVG_STR::booConvertir_Cadena_HOST(registro, true, true, true, true))
                 fallo = true;
-            if (!fallo && registro.trimmed().isEmpty())
+            if (!fallo && QStringView(registro).trimmed().isEmpty())
                 continue;
             if (!fallo) {
                 // The record's format is identified once and named to every step after.
@@ -637,7 +639,12 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
                     }
                 }
                 progreso(longitud);
-                p_objGestorProgreso.setStrProcesoEnCurso(textoProgreso(QStringLiteral("149"), QString::number(intContador)));
+                // The same text for every line of a declaration: made once for it.
+                if (contadorProgreso != intContador) {
+                    contadorProgreso = intContador;
+                    textoOperaciones = textoProgreso(QStringLiteral("149"), QString::number(intContador));
+                }
+                p_objGestorProgreso.setStrProcesoEnCurso(textoOperaciones);
                 p_objGestorProgreso.ProcesarEventos();
             } else {
                 fallo = true;

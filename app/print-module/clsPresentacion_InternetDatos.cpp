@@ -225,14 +225,17 @@ bool clsPresentacion::booDatosInternet(QString &p_strFicheroCaratulas)
         });
 
         // No line is read once a step has failed: the document goes without records.
+        // The work file is read and decoded whole, and each record is a view of that text (no
+        // copy a line): the text outlives the list, which the builder takes in before both go.
+        QString texto;
         QStringList registros;
         if (!fallo)
             paso([&] {
                 QFile soporte(declaracion->strFicheroDisco);
                 if (!soporte.open(QIODevice::ReadOnly))
                     throw RunError::fromNumber(53);
-                // The work file is read whole and cut into lines here: one read, no copy a line.
                 const QByteArray contenido = soporte.readAll();
+                texto = platform::fromAnsi(contenido);  // one character a byte
                 const char *linea = contenido.constData();
                 const char *finFichero = linea + contenido.size();
                 while (!fallo && linea < finFichero) {
@@ -241,7 +244,7 @@ bool clsPresentacion::booDatosInternet(QString &p_strFicheroCaratulas)
                     const char *finLinea = salto ? salto : finFichero;
                     while (finLinea > linea && (finLinea[-1] == '\n' || finLinea[-1] == '\r'))
                         --finLinea;
-                    QString registro = platform::fromAnsi(QByteArrayView(linea, finLinea));
+                    QString registro = QString::fromRawData(texto.constData() + (linea - contenido.constData()), finLinea - linea);
                     linea = siguiente;
                     if (registro.trimmed().isEmpty())
                         continue;

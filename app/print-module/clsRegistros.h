@@ -214,6 +214,9 @@ private:
     std::optional<Collection> m_colMacPDF;
     Collection m_colInstanciaPDF;
     Collection::ChangeCounts m_cambiosPDF;
+    // The PDF417 instance booGuardarRegistro last completed and its state then.
+    Collection m_colPDFAsignado;
+    std::optional<Collection::ChangeCounts> m_cambiosAsignados;
 };
 
 // The rules of the form that the print module applies again to the records of the data file.

@@ -260,6 +260,7 @@ private:
 };
 
 // A value as an entry's bytes: its type, then its length and bytes or its number.
+// (valorEn reads it back.)
 void anadir(Bytes &p_Bufer, const Valor &p_Valor)
 {
     if (p_Valor.tipo == 't' || p_Valor.tipo == 'b') {
@@ -276,6 +277,23 @@ void anadir(Bytes &p_Bufer, const Valor &p_Valor)
     } else {
         *p_Bufer.reservar(1) = p_Valor.tipo;
     }
+}
+
+// The value encoded at `p_lngDesde`; its text or blob stays in `p_Bufer`.
+Valor valorEn(const Bytes &p_Bufer, size_t p_lngDesde)
+{
+    Valor valor;
+    const char *sitio = p_Bufer.datos() + p_lngDesde;
+    valor.tipo = sitio[0];
+    if (valor.tipo == 't' || valor.tipo == 'b') {
+        qint32 longitud = 0;
+        std::memcpy(&longitud, sitio + 1, sizeof longitud);
+        valor.longitud = longitud;
+        valor.datos = sitio + 1 + sizeof longitud;
+    } else if (valor.tipo != 'n') {
+        std::memcpy(&valor.numero, sitio + 1, sizeof valor.numero);
+    }
+    return valor;
 }
 
 // Whether two key values are one key for the index: NULL never is, numbers by value, text
@@ -309,21 +327,6 @@ bool iguales(const Valor &p_A, const Valor &p_B, Intercalacion p_Intercalacion)
     return la == lb && (la == 0 || std::memcmp(a, b, size_t(la)) == 0);
 }
 
-// A row's values kept past the next step.
-struct Guardada {
-    std::vector<Valor> valores;
-    std::vector<std::string> bytes;
-    void guardar(const std::vector<Valor> &p_Valores)
-    {
-        valores = p_Valores;
-        bytes.resize(valores.size());
-        for (size_t i = 0; i < valores.size(); ++i) {
-            bytes[i].assign(valores[i].datos ? valores[i].datos : "", size_t(valores[i].longitud));
-            valores[i].datos = bytes[i].data();
-        }
-    }
-};
-
 QString citar(const QString &p_strNombre)
 {
     return u'"' + QString(p_strNombre).replace(u'"', QStringLiteral("\"\"")) + u'"';
@@ -349,11 +352,13 @@ struct Acumulador {
     qint64 filas = 0;
     bool repetido = false;
     std::vector<Valor> fila;
-    Guardada anterior;
     // The row's values encoded once, where each begins (and the end); an entry of other
-    // values than the row's own in order is put together in `entrada`.
+    // values than the row's own in order is put together in `entrada`. The row before
+    // stays encoded for the neighbours' comparison.
     Bytes codificada;
     std::vector<size_t> desde;
+    Bytes anterior;
+    std::vector<size_t> desdeAnterior;
     Bytes entrada;
     bool booFilaEntera = false;
 };
@@ -390,6 +395,7 @@ std::unique_ptr<Acumulador> acumulador(int p_intArgumentos, sqlite3_value **p_Ar
     acumulado->sumas.assign(acumulado->entradas.size(), 0);
     acumulado->fila.resize(size_t(valores));
     acumulado->desde.resize(size_t(valores) + 1);
+    acumulado->desdeAnterior.resize(size_t(valores) + 1);
     std::vector<int> enOrden(size_t(valores - 1));
     std::iota(enOrden.begin(), enOrden.end(), 0);
     acumulado->booFilaEntera = acumulado->entradas.size() == 1 && acumulado->entradas.front() == enOrden;
@@ -446,14 +452,16 @@ void pasoHuella(sqlite3_context *p_Contexto, int p_intArgumentos, sqlite3_value 
                              bytes->longitud(), lectura->clave.data());
             acumulado.sumas[e] += parte;
         }
-        ++acumulado.filas;
         if (!acumulado.claves.empty() && !acumulado.repetido) {
-            bool repetido = !acumulado.anterior.valores.empty();
+            bool repetido = acumulado.filas > 0;
             for (size_t c = 0; repetido && c < acumulado.claves.size(); ++c)
-                repetido = iguales(acumulado.fila[c], acumulado.anterior.valores[c], acumulado.claves[c]);
+                repetido = iguales(acumulado.fila[c], valorEn(acumulado.anterior, acumulado.desdeAnterior[c]),
+                                   acumulado.claves[c]);
             acumulado.repetido = repetido;
-            acumulado.anterior.guardar(acumulado.fila);
+            std::swap(acumulado.codificada, acumulado.anterior);
+            std::swap(acumulado.desde, acumulado.desdeAnterior);
         }
+        ++acumulado.filas;
     } catch (const std::bad_alloc &) {
         sqlite3_result_error_nomem(p_Contexto);
     }
@@ -784,8 +792,12 @@ std::unique_ptr<platform::Database> abrirSoloLectura(const QString &p_strRuta, Q
 
 bool booEsFicheroJet(const QString &p_strRuta)
 {
-    const QByteArray cabecera = inicio(p_strRuta, 20);
-    return cabecera.size() == 20 && (cabecera.mid(4, 15) == "Standard Jet DB" || cabecera.mid(4, 15) == "Standard ACE DB");
+    return booEsCabeceraJet(inicio(p_strRuta, 20));
+}
+
+bool booEsCabeceraJet(const QByteArray &p_Inicio)
+{
+    return p_Inicio.size() >= 20 && (p_Inicio.mid(4, 15) == "Standard Jet DB" || p_Inicio.mid(4, 15) == "Standard ACE DB");
 }
 
 bool booEsBaseDatosPropia(const QString &p_strRuta)

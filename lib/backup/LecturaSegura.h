@@ -19,6 +19,8 @@ std::unique_ptr<platform::Database> abrirSoloLectura(const QString &p_strRuta, Q
 
 // True when the file starts as a database of the other systems' desktop engine (Jet or ACE).
 bool booEsFicheroJet(const QString &p_strRuta);
+// The same of a file's first bytes (20 at least).
+bool booEsCabeceraJet(const QByteArray &p_Inicio);
 // True when the file starts with the header of a database of ours.
 bool booEsBaseDatosPropia(const QString &p_strRuta);
 

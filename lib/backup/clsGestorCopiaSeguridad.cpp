@@ -27,7 +27,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -400,6 +399,7 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const QString &p_strRuta, bo
 {
     const QString titulo = QStringLiteral("Recomponer ficheros");
     p_strUltimo.clear();
+    terminarEscritura();
     m_strUltimoExpandido.clear();
     m_UltimoExpandido.clear();
     QFile fichero(p_strRuta);
@@ -451,30 +451,64 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const QString &p_strRuta, bo
                 return false;
             }
             // New files only: two entries of one name make no sound backup.
-            QFile salida(destino);
-            if (!salida.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-                if (salida.error() == QFileDevice::OpenError && QFileInfo::exists(destino))
+            auto salida = std::make_unique<QFile>(destino);
+            if (!salida->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                if (salida->error() == QFileDevice::OpenError && QFileInfo::exists(destino))
                     avisoNoValida(p_strRuta);
                 else
                     helpers::reportFailure(QStringLiteral("Descomprimir fichero"),
-                                           destino + QStringLiteral(": ") + salida.errorString());
+                                           destino + QStringLiteral(": ") + salida->errorString());
                 return false;
             }
-            if (salida.write(datos) != datos.size() || !salida.flush()) {
-                platform::messageBox().show(QStringLiteral("KVO"),
-                                            strIdioma == u"C" ? QStringLiteral("No se ha podido descomprimir el fichero")
-                                                              : QStringLiteral("Fitxategia ezin izan da deskonprimatu"),
-                                            platform::MsgIcon::Information, platform::MsgButtons::Ok);
-                return false;
+            if (&entrada != &m_colCabeceras.back()) {
+                if (salida->write(datos) != datos.size() || !salida->flush()) {
+                    avisoNoDescomprimido();
+                    return false;
+                }
+            } else {
+                // The body the restore checks (in memory) is written and synced meanwhile.
+                std::promise<bool> escrito;
+                m_Escrito = escrito.get_future();
+                m_FicheroPendiente = std::move(salida);
+                m_Escritura = std::jthread([fichero = m_FicheroPendiente.get(), datos, escrito = std::move(escrito)]() mutable {
+                    const bool hecho = fichero->write(datos) == datos.size() && fichero->flush();
+                    escrito.set_value(hecho);
+                    if (hecho)
+                        ::fdatasync(fichero->handle());
+                });
+                m_strUltimoExpandido = destino;
+                m_UltimoExpandido = datos;
             }
         }
         p_strUltimo = destino;
-        if (!p_booVerificar) {
-            m_strUltimoExpandido = destino;
-            m_UltimoExpandido = datos;
-        }
     }
     return true;
+}
+
+bool clsGestorCopiaSeguridad::booEscrito()
+{
+    if (!m_Escrito.valid())
+        return true;
+    if (m_Escrito.get())
+        return true;
+    avisoNoDescomprimido();
+    return false;
+}
+
+void clsGestorCopiaSeguridad::terminarEscritura()
+{
+    if (m_Escritura.joinable())
+        m_Escritura.join();
+    m_Escrito = {};
+    m_FicheroPendiente.reset();
+}
+
+void clsGestorCopiaSeguridad::avisoNoDescomprimido() const
+{
+    platform::messageBox().show(QStringLiteral("KVO"),
+                                strIdioma == u"C" ? QStringLiteral("No se ha podido descomprimir el fichero")
+                                                  : QStringLiteral("Fitxategia ezin izan da deskonprimatu"),
+                                platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -516,6 +550,11 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool &p_booCancelado, bool p_booUtili
         QString carpeta;
         ~Eliminar() { KVG_FIC::booEliminarCarpeta(carpeta, true); }
     } eliminar{carpeta};
+    // Whatever happens, the last body's writing ends before its folder goes.
+    struct Terminar {
+        clsGestorCopiaSeguridad &gestor;
+        ~Terminar() { gestor.terminarEscritura(); }
+    } terminar{*this};
 
     bool hecho = false;
     QString restaurado;
@@ -525,14 +564,6 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool &p_booCancelado, bool p_booUtili
     }
     if (!hecho)
         return false;
-    // The expanded file goes to disk while it is checked and shown, not after.
-    const std::jthread escritura([ruta = QFile::encodeName(restaurado)] {
-        const int descriptor = ::open(ruta.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (descriptor >= 0) {
-            ::fdatasync(descriptor);
-            ::close(descriptor);
-        }
-    });
     if (!booAceptarContenido(copia, restaurado, p_booCancelado))
         return false;
     if (p_booCancelado)
@@ -555,7 +586,11 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool &p_booCancelado, bool p_booUtili
 bool clsGestorCopiaSeguridad::booAceptarContenido(const QString &p_strRuta, const QString &p_strBD, bool &p_booCancelado)
 {
     const QString titulo = QStringLiteral("Aceptar Contenido");
-    if (backup::booEsFicheroJet(p_strBD)) {
+    // The body still in memory is checked there; the file is read once it is written.
+    const bool enMemoria = p_strBD == m_strUltimoExpandido;
+    if (!enMemoria && !booEscrito())
+        return false;
+    if (enMemoria ? backup::booEsCabeceraJet(m_UltimoExpandido) : backup::booEsFicheroJet(p_strBD)) {
         platform::messageBox().show(
             strTexto(QStringLiteral("Restaurar copia de seguridad"), QStringLiteral("Segurtasun kopia berreskuratu")),
             strTexto(QStringLiteral("La copia de seguridad '%1' guarda una base de datos de un formato que este "
@@ -567,15 +602,16 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const QString &p_strRuta, cons
         return false;
     }
     QString fallo;
-    // The file was written from the bytes still in memory: they are checked where they are.
-    const bool integra = p_strBD == m_strUltimoExpandido ? backup::booImagenIntegra(m_UltimoExpandido, fallo)
-                                                : backup::booBaseDatosIntegra(p_strBD, fallo);
+    const bool integra =
+        enMemoria ? backup::booImagenIntegra(m_UltimoExpandido, fallo) : backup::booBaseDatosIntegra(p_strBD, fallo);
     m_strUltimoExpandido.clear();
     m_UltimoExpandido.clear();
     if (!integra) {
         avisoNoValida(p_strRuta);
         return false;
     }
+    if (!booEscrito())
+        return false;
     if (m_colCabeceras.size() != 1 || colConsultas.isEmpty())
         return true;
     bool tieneResumen = false;

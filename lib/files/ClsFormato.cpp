@@ -322,7 +322,9 @@ bool ClsFormato::booCargar_Maestro(const QString &p_strRegistro, Collection &p_M
                         if (!propiedades || field->strObjeto() != *objetoActual) {
                             const Variant *object = p_Maestro.find(field->strObjeto());
                             if (!object) {
-                                p_Maestro.add(Variant(Collection()), field->strObjeto());
+                                Collection nueva;
+                                nueva.reserve(int(elementos().size()));
+                                p_Maestro.add(Variant(nueva), field->strObjeto());
                                 object = p_Maestro.find(field->strObjeto());
                             }
                             propiedades = object->toCollection();

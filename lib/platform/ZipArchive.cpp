@@ -164,6 +164,9 @@ ZipFailure writeArchive(const QString &archivePath, const QStringList &files, co
 
 struct DeflatedEntry::Impl {
     static constexpr qsizetype kWindow = 32 * 1024;
+    // Blocks deflated at a time: enough to keep up with the writer, few enough that the same
+    // blocks serve again instead of new memory being mapped for each one.
+    static constexpr int kRunning = 4;
 
     struct Job {
         QByteArray input;
@@ -257,7 +260,7 @@ struct DeflatedEntry::Impl {
         else
             window = (window + input).right(kWindow);
         job->input = std::move(input);
-        while (int(running.size()) >= 2 * std::max(1, pool().maxThreadCount()))
+        while (int(running.size()) >= kRunning)
             collect();
         Job *started = job.get();
         running.push_back(std::move(job));
@@ -288,7 +291,7 @@ struct DeflatedEntry::Impl {
         deflatedSize += job->output.size();
         pieces.push_back(std::move(job->output));
         // A block the caller still shares is its own; a few of the others serve again.
-        if (job->input.isDetached() && spare.size() < 4)
+        if (job->input.isDetached() && spare.size() < size_t(kRunning))
             spare.push_back(std::move(job->input));
     }
 

@@ -34,7 +34,7 @@ const char *const kDiseno =
     "CREATE UNIQUE INDEX R_B ON R (B);"
     "CREATE TABLE D (A TEXT COLLATE JET, B INTEGER);"
     "CREATE INDEX D_A ON D (A);"
-    "INSERT INTO D VALUES ('abc', 1), ('ABC', 2);";
+    "INSERT INTO D VALUES ('aaa', 0), ('abc', 1), ('ABC', 2), ('zzz', 3);";
 
 class BaseDatosIntegraTest : public ::testing::Test {
 protected:

@@ -7,6 +7,8 @@
 #include "PkwareDcl.h"
 
 #include <QProcess>
+#include <csignal>
+#include <sys/resource.h>
 #include <QRandomGenerator>
 #include <functional>
 #include <sqlite3.h>
@@ -551,6 +553,42 @@ TEST_F(CopiaTest, DamagedDatabaseInsideIsRefused)
         EXPECT_EQ(testsupport::readFile(bd()), original);
         EXPECT_TRUE(restos().isEmpty()) << restos().join(u',').toStdString();
     }
+}
+
+// The expanded database is checked in memory while it goes to disk: a disk that refuses it
+// (here the process's file size limit) still ends the restore with the message, before the
+// report, nothing changed and nothing left behind.
+TEST_F(CopiaTest, BodyTheDiskRefusesEndsTheRestoreAndChangesNothing)
+{
+    const QString copia = salvar();
+    cambiar();
+    const QByteArray antes = testsupport::readFile(bd());
+    m_box->clear();
+    bool cancelado = false;
+    bool hecho = true;
+    {
+        struct rlimit anterior = {};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &anterior), 0);
+        struct Devolver {
+            rlimit limite;
+            void (*senal)(int);
+            ~Devolver()
+            {
+                setrlimit(RLIMIT_FSIZE, &limite);
+                std::signal(SIGXFSZ, senal);
+            }
+        } devolver{anterior, std::signal(SIGXFSZ, SIG_IGN)};
+        struct rlimit limite = anterior;
+        limite.rlim_cur = rlim_t(antes.size() / 4);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+        hecho = restaurar(copia, cancelado);
+    }
+    EXPECT_FALSE(hecho);
+    EXPECT_TRUE(cajas().join(u'\n').contains(QStringLiteral("No se ha podido descomprimir el fichero")))
+        << cajas().join(u'\n').toStdString();
+    EXPECT_EQ(m_ventanas->intInformes, 0);
+    EXPECT_EQ(testsupport::readFile(bd()), antes);
+    EXPECT_TRUE(restos().isEmpty()) << restos().join(u',').toStdString();
 }
 
 TEST_F(CopiaTest, DatabaseOfAnotherExerciseOrDesignIsNotRestored)
