@@ -73,7 +73,8 @@ public:
     // Adds a document: its print values ("K_" + counter), an extra collection (not used), its
     // records in order, the presenter flag, the cover-page file it carries (empty for none)
     // and a number (not used: documents are numbered in the order added). No answer: a refusal
-    // is kept and given by the next booGenerarFicheroXML.
+    // is kept and given by the next booGenerarFicheroXML. The records are taken in before it
+    // returns and none of the strings is kept (the online road hands views of a work file's text).
     void AgregarDocumento(const Collection &p_colValores, const Collection &p_colExtra,
                           const QStringList &p_colRegistros, bool p_booPresentador, const QString &p_strFichero,
                           int32_t p_lngNumero);

@@ -275,7 +275,7 @@ private:
     // known not to be mandatory are passed over.
     struct PropiedadObligatoria {
         QString strPropiedad;
-        bool booLibre = false;
+        std::optional<bool> booObligatoria;  // the mark, once known without a box
     };
     std::map<QString, std::vector<PropiedadObligatoria>> m_propiedades;
     // The last tax number booValidarNif accepted, and as what.

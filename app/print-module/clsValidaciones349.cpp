@@ -38,7 +38,7 @@ std::optional<int64_t> centimosDeDigitos(const QString &p_strTexto)
 bool enLista(const clsLstDescrip *lista, const QString &clave)
 {
     QString descripcion;
-    return lista && lista->booObtenerDescripcion(clave, descripcion) && !descripcion.trimmed().isEmpty();
+    return lista && lista->booObtenerDescripcion(clave, descripcion) && !QStringView(descripcion).trimmed().isEmpty();
 }
 
 }  // namespace
@@ -93,15 +93,16 @@ bool clsValidaciones349::booValidarDatosObligatorios(const Collection &p_colObje
             objetos.ObtenerListaPropiedades(p_strObjeto, propiedades);
             std::vector<PropiedadObligatoria> nombres;
             for (const auto &entry : propiedades)
-                nombres.push_back({entry.value.toString(), false});
+                nombres.push_back({entry.value.toString(), std::nullopt});
             lista = m_propiedades.emplace(p_strObjeto, std::move(nombres)).first;
         }
         for (PropiedadObligatoria &obligatoria : lista->second) {
-            if (obligatoria.booLibre)
+            if (obligatoria.booObligatoria == false)
                 continue;
             const QString &propiedad = obligatoria.strPropiedad;
             const bool vacia = objetos.booErrorDatoObligatorio(p_strObjeto, propiedad, p_colObjeto);
-            obligatoria.booLibre = objetos.obligatorioConocido(p_strObjeto, propiedad) == false;
+            if (!obligatoria.booObligatoria)
+                obligatoria.booObligatoria = objetos.obligatorioConocido(p_strObjeto, propiedad);
             if (vacia) {
                 ok = false;
                 Error(QStringLiteral("095"), objetos.strDescripcion(p_strObjeto, propiedad, strIdioma()).trimmed());

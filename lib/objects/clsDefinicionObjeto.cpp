@@ -427,7 +427,7 @@ std::optional<bool> clsDefinicionObjeto::errorObligatorioSinAviso(const QString 
         break;
     case TipoMemoria::STR:
         if (const QString *valor = item->peek<QString>())
-            return valor->trimmed().isEmpty();
+            return QStringView(*valor).trimmed().isEmpty();  // no copy of a padded field
         break;
     case TipoMemoria::BOO:
     case TipoMemoria::Otro:
