@@ -192,8 +192,8 @@ QString clsDeclaracion::strCalcularRegistroPDF(const QString &p_strTipo, QString
     helpers::atrapar(QStringLiteral("Calcular registro PDF"), [&] {
         clsPresentacion &presentacion = *objPresentacion;
         clsgestorObjetos &objetos = *presentacion.objGestorObjetos;
-        const Collection pdf = valores::instancia(presentacion.colPDF, kPDF349);
         if (p_strTipo == QLatin1String("1")) {
+            const Collection pdf = valores::instancia(presentacion.colPDF, kPDF349);
             Collection mac;
             Collection &datos = objDeclarante->colValores;
             valores::escribir(objetos, datos, kDeclarante, QStringLiteral("M_IMPORTADO"),
@@ -220,6 +220,7 @@ QString clsDeclaracion::strCalcularRegistroPDF(const QString &p_strTipo, QString
                 return;
             }
         }
+        const Collection pdf = valores::instancia(presentacion.colPDF, kPDF349);
         Collection datos;
         Collection mao;
         Collection mac;
