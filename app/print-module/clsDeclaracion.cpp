@@ -5,6 +5,7 @@
 #include "CodePage.h"
 #include "FCC.h"
 #include "FileSupport.h"
+#include "HelperSupport.h"
 #include "FuncionesBasicas.h"
 #include "FuncionesEspecialesObjetos.h"
 #include "RunError.h"
@@ -17,6 +18,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -318,6 +320,14 @@ void clsDeclaracion::ResolverPlanOperador(clsgestorObjetos &p_objetos)
                 campoPDF.campo = campo;
                 if (campo->lngContador() != 0) {
                     campoPDF.intTexto = textos.emplace(campo->lngContador(), int(textos.size())).first->second;
+                    const bool simple = campo->booTipoConocido() && campo->strPrefijoCampo().isEmpty()
+                                        && campo->strSufijoCampo().isEmpty()
+                                        && campo->lngLongRealCampo() == campo->intLongCampo();
+                    campoPDF.lngAncho = qMax<int>(0, campo->intLongCampo());
+                    if (simple && campo->kind() == ClsCampo::Kind::Txt)
+                        campoPDF.escritura = CampoPDF::Escritura::Texto;
+                    else if (simple && campo->kind() == ClsCampo::Kind::Num)
+                        campoPDF.escritura = CampoPDF::Escritura::Cifras;
                 } else {
                     QString mensaje;
                     campoPDF.strFijo = campo->strFormatearValorFichero(campo->strValorDefecto(), false, mensaje);
@@ -492,9 +502,33 @@ QString clsDeclaracion::strRegistroPDFDirecto(const QString &p_strTipo, const QS
             continue;
         }
         const QString &valor = m_textosPDF[size_t(campo.intTexto)];
-        QString mensaje;
         if (!campo.campo->booCumpleObligatorio(valor))
             return QString();
+        // What the field's formatting makes, written straight into the line: a text without
+        // tabs or line ends, blanks trimmed, cut or filled with blanks to the width; digits
+        // without their leading zeros, filled with zeros. Anything else goes through the field.
+        const QStringView recortado = helpers::trimBlanks(QStringView(valor));
+        if (campo.escritura == CampoPDF::Escritura::Texto
+            && std::none_of(recortado.begin(), recortado.end(),
+                            [](QChar c) { return c == u'\t' || c == u'\n' || c == u'\r'; })) {
+            const QStringView parte = recortado.left(campo.lngAncho);
+            linea += parte;
+            linea.resize(linea.size() + campo.lngAncho - parte.size(), u' ');
+            continue;
+        }
+        if (campo.escritura == CampoPDF::Escritura::Cifras) {
+            QStringView cifras = recortado;
+            if (!std::all_of(cifras.begin(), cifras.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+                return QString();
+            while (cifras.size() > 1 && cifras.front() == u'0')
+                cifras = cifras.mid(1);
+            if (cifras.size() > campo.lngAncho)
+                return QString();
+            linea.resize(linea.size() + campo.lngAncho - cifras.size(), u'0');
+            linea += cifras;
+            continue;
+        }
+        QString mensaje;
         linea += campo.campo->strFormatearValorFichero(valor, false, mensaje);
         if (!mensaje.isEmpty())
             return QString();

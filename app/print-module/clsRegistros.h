@@ -189,6 +189,9 @@ private:
         const ClsCampo *campo = nullptr;
         int intTexto = -1;  // -1: the field holds its default, formatted once in strFijo
         QString strFijo;
+        // A plain text or unsigned number field (no prefix or suffix) is written in place.
+        enum class Escritura { Campo, Texto, Cifras } escritura = Escritura::Campo;
+        qsizetype lngAncho = 0;
     };
     struct PlanLinea {
         bool booValido = false;
