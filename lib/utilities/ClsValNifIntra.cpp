@@ -36,22 +36,36 @@ const std::vector<CountryRule> &countryRules()
     return rules;
 }
 
-const CountryRule *ruleOf(const QString &code)
+// Every code is two letters, so a code is matched letter by letter, without building texts;
+// exact: "de" has no rule.
+const CountryRule *ruleOf(QStringView code)
 {
+    if (code.size() != 2)
+        return nullptr;
     for (const CountryRule &rule : countryRules())
         for (const char *ruleCode : rule.codes)
-            if (code == QLatin1String(ruleCode))  // exact: "de" has no rule
+            if (code[0] == QLatin1Char(ruleCode[0]) && code[1] == QLatin1Char(ruleCode[1]))
                 return &rule;
     return nullptr;
 }
 
-bool ComprobarNumeroNif(const QString &number)
+// The text without the blanks at both ends (other white space stays), as a view.
+QStringView withoutBlanks(QStringView text)
+{
+    while (!text.isEmpty() && text.front() == u' ')
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back() == u' ')
+        text.chop(1);
+    return text;
+}
+
+bool ComprobarNumeroNif(QStringView number)
 {
     return validatortext::allDigits(number);
 }
 
 // The digit check where the rule asks for it, then the lengths.
-bool ComprobarLongitudNif(const QString &number, const CountryRule &rule)
+bool ComprobarLongitudNif(QStringView number, const CountryRule &rule)
 {
     if (rule.digitsOnly && !ComprobarNumeroNif(number))
         return false;
@@ -66,8 +80,8 @@ bool ComprobarLongitudNif(const QString &number, const CountryRule &rule)
 bool ClsValNifIntra::booValidarNifIntracomunitario() const
 {
     try {
-        const CountryRule *rule = ruleOf(helpers::trimBlanks(m_strCodPais));
-        return rule && ComprobarLongitudNif(helpers::trimBlanks(m_strNifIntraComunitario), *rule);
+        const CountryRule *rule = ruleOf(withoutBlanks(m_strCodPais));
+        return rule && ComprobarLongitudNif(withoutBlanks(m_strNifIntraComunitario), *rule);
     } catch (...) {
         helpers::reportFailure(QStringLiteral("Validar nif intracomunitario"),
                                validacion::currentFailure().description);
