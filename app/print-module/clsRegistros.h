@@ -287,6 +287,14 @@ private:
     bool booValidarPaisIntracomunitario(const QString &p_strPais);
     void Error(const QString &p_strCodigo, const QString &p_strTexto = QString(), bool p_booAviso = false);
     QString strIdioma() const;
+    // The language as last read, while the parameters it was read from are unchanged (held, so
+    // that no other set can take their place in memory).
+    struct IdiomaLeido {
+        Collection colParametros;
+        Collection::ChangeCounts cambios;
+        QString strIdioma;
+    };
+    mutable std::optional<IdiomaLeido> m_idioma;
 };
 
 }  // namespace zhm

@@ -45,7 +45,19 @@ bool enLista(const clsLstDescrip *lista, const QString &clave)
 
 QString clsValidaciones349::strIdioma() const
 {
-    return objPresentacion->objGestorParametros->strParametro(QStringLiteral("IDIOMA"));
+    // Asked for every line; the parameters do not change while a file is read.
+    static const QString kIdioma = QStringLiteral("IDIOMA");
+    const gmi::clsGestorParametros &gestor = *objPresentacion->objGestorParametros;
+    const Collection &parametros = gestor.colParametros();
+    if (m_idioma && m_idioma->colParametros.sameAs(parametros) && m_idioma->cambios == parametros.changeCounts())
+        return m_idioma->strIdioma;
+    const QString idioma = gestor.strParametro(kIdioma);
+    // A missing parameter is asked again, so that its box shows each time.
+    if (parametros.contains(kIdioma))
+        m_idioma = IdiomaLeido{parametros, parametros.changeCounts(), idioma};
+    else
+        m_idioma.reset();
+    return idioma;
 }
 
 void clsValidaciones349::Error(const QString &p_strCodigo, const QString &p_strTexto, bool p_booAviso)

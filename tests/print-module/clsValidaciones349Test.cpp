@@ -188,6 +188,34 @@ TEST_F(clsValidaciones349Test, RulesOfOneOperatorRecord)
     EXPECT_TRUE(m_box->shown().isEmpty()) << m_box->texts().join(u'|').toStdString();
 }
 
+TEST_F(clsValidaciones349Test, FindingsFollowALanguageChangedBetweenLines)
+{
+    auto tope = [&] {
+        return medir([&] {
+            return validador().booValidarTopesImportes(QStringLiteral("OPERADOR"),
+                                                       operador({{"BASE_IMPONIBLE", QStringLiteral("99999999999999")}}),
+                                                       QStringLiteral("2"));
+        });
+    };
+    struct Paso {
+        const char *idioma;
+        QString texto;
+    };
+    const Paso pasos[] = {{"C", QStringLiteral(": Base imponible")},
+                          {"E", QStringLiteral(": Oinarria zergagarria")},
+                          {"C", QStringLiteral(": Base imponible")}};
+    for (const Paso &paso : pasos) {
+        SCOPED_TRACE(paso.idioma);
+        m_parametros.setStrParametro(QStringLiteral("IDIOMA"), QString::fromLatin1(paso.idioma));
+        for (int linea = 0; linea < 2; ++linea) {
+            const Resultado r = tope();
+            ASSERT_EQ(r.codigos(), QStringList{QStringLiteral("862")});
+            EXPECT_TRUE(r.lineas[0].texto.endsWith(paso.texto)) << r.lineas[0].texto.toStdString();
+        }
+    }
+    EXPECT_TRUE(m_box->shown().isEmpty()) << m_box->texts().join(u'|').toStdString();
+}
+
 TEST_F(clsValidaciones349Test, AmountsLimitsPeriodsAndWords)
 {
     // Cents become the amount of the operation or of the rectification, exactly.

@@ -61,6 +61,8 @@ public:
     bool booValidarParametros(QString &p_strError) const;
 
     const Collection &colDefiniciones() const { return m_colDefiniciones; }
+    // The values by name; their change counts tell a reader whether what it took from them stands.
+    const Collection &colParametros() const { return m_colParametros; }
 
 private:
     Collection m_colDefiniciones;
