@@ -49,16 +49,6 @@ const CountryRule *ruleOf(QStringView code)
     return nullptr;
 }
 
-// The text without the blanks at both ends (other white space stays), as a view.
-QStringView withoutBlanks(QStringView text)
-{
-    while (!text.isEmpty() && text.front() == u' ')
-        text = text.sliced(1);
-    while (!text.isEmpty() && text.back() == u' ')
-        text.chop(1);
-    return text;
-}
-
 bool ComprobarNumeroNif(QStringView number)
 {
     return validatortext::allDigits(number);
@@ -80,8 +70,8 @@ bool ComprobarLongitudNif(QStringView number, const CountryRule &rule)
 bool ClsValNifIntra::booValidarNifIntracomunitario() const
 {
     try {
-        const CountryRule *rule = ruleOf(withoutBlanks(m_strCodPais));
-        return rule && ComprobarLongitudNif(withoutBlanks(m_strNifIntraComunitario), *rule);
+        const CountryRule *rule = ruleOf(helpers::trimBlanks(QStringView(m_strCodPais)));
+        return rule && ComprobarLongitudNif(helpers::trimBlanks(QStringView(m_strNifIntraComunitario)), *rule);
     } catch (...) {
         helpers::reportFailure(QStringLiteral("Validar nif intracomunitario"),
                                validacion::currentFailure().description);
