@@ -1,8 +1,8 @@
 #include "clsRegistros.h"
 
 #include "Atrapar.h"
+#include "PasoAtrapado.h"
 #include "FuncionesEspecialesObjetos.h"
-#include "KVG_STR.h"
 #include "RunError.h"
 #include "MemoriaLecturas.h"
 #include "clsGestorParametros.h"
@@ -10,6 +10,8 @@
 #include "clsProcesadorFicheros.h"
 #include "clsgestorObjetos.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace zhm {
@@ -37,7 +39,7 @@ valores::Memoria &lecturasDe(const clsDeclaracion &p_objDeclaracion)
 
 void clsGrupoOperadores::AsignarDeclaracionValidador()
 {
-    helpers::sinAviso([&] {
+    sinAvisoPaso([&] {
         clsValidaciones349 &validador = *objDeclaracion->objPresentacion->objValidador;
         validador.intNumeroDeclaracionProceso = objDeclaracion->intNumeroDeclaracion;
         validador.strReferencia = objDeclaracion->strReferencia;
@@ -47,14 +49,15 @@ void clsGrupoOperadores::AsignarDeclaracionValidador()
 bool clsGrupoOperadores::booValidar(QString &p_strRegistro)
 {
     bool fallo = false;
-    auto paso = [&](const std::function<void()> &accion) {
-        if (!helpers::atrapar(QStringLiteral("Validar Registro de Operador"), accion))
+    auto paso = [&](auto &&accion) {
+        if (!atraparPaso(u"Validar Registro de Operador", accion))
             fallo = true;
     };
     AsignarDeclaracionValidador();
     QString tipo = QStringLiteral("2");
     paso([&] {
-        if (!KVG_STR::booTodoDigitos(p_strRegistro.mid(133, 13))) {
+        const QStringView importe = QStringView(p_strRegistro).mid(133, 13);
+        if (!std::all_of(importe.begin(), importe.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
             tipo = QStringLiteral("9");
             p_strRegistro[0] = u'9';
         }
@@ -90,7 +93,7 @@ bool clsGrupoOperadores::booValidar(QString &p_strRegistro)
 
 bool clsGrupoOperadores::booAcumularDatosOperador(const Collection &p_colValores)
 {
-    return helpers::atrapar(QStringLiteral("Acumular Datos del Operador"), [&] {
+    return atraparPaso(u"Acumular Datos del Operador", [&] {
         clsgestorObjetos &objetos = *objDeclaracion->objPresentacion->objGestorObjetos;
         const QString tipo = lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("TIPO_REG"));
         // Counts are 32-bit (a paper support has no limit) and a sum that would leave the
@@ -115,17 +118,16 @@ bool clsGrupoOperadores::booAcumularDatosOperador(const Collection &p_colValores
 
 bool clsGrupoOperadores::booSegundoSemestre(const QString &p_strPeriodo)
 {
-    static const QStringList segundo{QStringLiteral("3T"), QStringLiteral("4T"), QStringLiteral("07"), QStringLiteral("08"),
-                                     QStringLiteral("09"), QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12"),
-                                     QStringLiteral("0A")};
-    return segundo.contains(p_strPeriodo);
+    static constexpr char16_t segundo[][3] = {u"3T", u"4T", u"07", u"08", u"09", u"10", u"11", u"12", u"0A"};
+    return std::any_of(std::begin(segundo), std::end(segundo),
+                       [&](const char16_t *periodo) { return QStringView(p_strPeriodo) == QStringView(periodo); });
 }
 
 bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores)
 {
     bool fallo = false;
-    auto paso = [&](const std::function<void()> &accion) {
-        if (!helpers::atrapar(QString(), accion))
+    auto paso = [&](auto &&accion) {
+        if (!atraparPaso(QStringView(), accion))
             fallo = true;
     };
     clsPresentacion &presentacion = *objDeclaracion->objPresentacion;
@@ -142,7 +144,7 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores)
     });
     paso([&] {
         const QString nif = texto(QStringLiteral("NIF_DECLARANTE"));
-        if (!nif.trimmed().isEmpty() && !validador.booValidarNif(nif, QStringLiteral("2")))
+        if (!QStringView(nif).trimmed().isEmpty() && !validador.booValidarNif(nif, QStringLiteral("2")))
             fallo = true;
         if (nif != lecturasDe(*objDeclaracion).leer<QString>(objetos, declarante.colValores, kDeclarante, QStringLiteral("NIF_DECLARANTE"))) {
             fallo = true;
@@ -161,7 +163,7 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores)
         if (!validador.booValidarClave(p_colValores))
             fallo = true;
     });
-    if (texto(QStringLiteral("TIPO_REG")).trimmed() == QLatin1String("9")) {
+    if (QStringView(texto(QStringLiteral("TIPO_REG"))).trimmed() == u"9") {
         const QString periodo = texto(QStringLiteral("RECT_PERIODO")).trimmed();
         const auto ejercicio = lecturasDe(*objDeclaracion).leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("RECT_EJERCICIO"));
         if (!booValidarEjerPeriodoDecl(p_colValores))
@@ -247,7 +249,7 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores)
 bool clsGrupoOperadores::booValidarEjerPeriodoDecl(Collection &p_colValores)
 {
     bool fallo = false;
-    const bool ran = helpers::atrapar(QStringLiteral("booValidarEjerPeriodoDecl"), [&] {
+    const bool ran = atraparPaso(u"booValidarEjerPeriodoDecl", [&] {
         clsPresentacion &presentacion = *objDeclaracion->objPresentacion;
         clsgestorObjetos &objetos = *presentacion.objGestorObjetos;
         clsValidaciones349 &validador = *presentacion.objValidador;
@@ -301,13 +303,15 @@ bool clsGrupoOperadores::booValidarEjerPeriodoDecl(Collection &p_colValores)
 bool clsGrupoOperadores::booValidarClaveEjercicioPeriodo(Collection &p_colValores)
 {
     bool fallo = false;
-    const bool ran = helpers::atrapar(QStringLiteral("booVaidarClave Ejercicio Periodo Decla"), [&] {
+    const bool ran = atraparPaso(u"booVaidarClave Ejercicio Periodo Decla", [&] {
         clsPresentacion &presentacion = *objDeclaracion->objPresentacion;
         clsgestorObjetos &objetos = *presentacion.objGestorObjetos;
         const QString clave = lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("CLAVE_OP"));
         int32_t ejercicio = 0;
         QString periodo;
-        if (lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("TIPO_REG")).trimmed() == QLatin1String("9")) {
+        if (QStringView(lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("TIPO_REG")))
+                .trimmed()
+            == u"9") {
             ejercicio = lecturasDe(*objDeclaracion).leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("RECT_EJERCICIO"));
             periodo = lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("RECT_PERIODO"));
             if (ejercicio < 2010 && (clave == QLatin1String("I") || clave == QLatin1String("S"))) {

@@ -188,6 +188,34 @@ TEST_F(clsValidaciones349Test, RulesOfOneOperatorRecord)
     EXPECT_TRUE(m_box->shown().isEmpty()) << m_box->texts().join(u'|').toStdString();
 }
 
+TEST_F(clsValidaciones349Test, AStepThatThrowsShowsItsBoxAndFailsTheCheck)
+{
+    // A set without the operator's instance: the first read of each check throws.
+    const Collection sinOperador;
+    struct Caso {
+        const char *titulo;
+        std::function<bool()> regla;
+    };
+    const Caso casos[] = {
+        {"Validar clave Operación/Rectificación", [&] { return validador().booValidarClave(sinOperador); }},
+        {"Validar nif intracomunitario", [&] { return validador().booValidarNifIntracomunitario(sinOperador); }},
+        {"Validar Modelo y Ejercicio",
+         [&] { return validador().booValidarModeloEjercicio(sinOperador, QStringLiteral("OPERADOR")); }},
+        {"booValidarCodPaisEjercPeriodo",
+         [&] { return validador().booValidarCodPaisEjercPeriodo(2011, QStringLiteral("1T"), sinOperador); }},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.titulo);
+        m_box->clear();
+        const Resultado r = medir(caso.regla);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.lineas.isEmpty());
+        ASSERT_EQ(m_box->shown().size(), 1);
+        EXPECT_EQ(m_box->shown()[0].title, QString::fromUtf8(caso.titulo));
+        EXPECT_FALSE(m_box->shown()[0].text.isEmpty());
+    }
+}
+
 TEST_F(clsValidaciones349Test, FindingsFollowALanguageChangedBetweenLines)
 {
     auto tope = [&] {
