@@ -45,7 +45,8 @@ Currency curDeCentimos(Currency p_curCentimos);
 
 // The box text of an amount field's text as the object manager makes it: the file's cents as
 // whole units without decimals, empty for 0; p_booCorrecto false when the text is no amount.
-QString strPartidaDeTexto(QStringView p_strTexto, bool &p_booCorrecto);
+// Plain digits give a view of p_strTexto itself; any other text is converted into p_strAlmacen.
+QStringView strPartidaDeTexto(QStringView p_strTexto, QString &p_strAlmacen, bool &p_booCorrecto);
 
 // The presenter's two records, kept for the support file and merged into one "PRESENTADOR"
 // instance (created in colValores by the run controller before the reading).
@@ -188,6 +189,7 @@ private:
     struct CampoPDF {
         const ClsCampo *campo = nullptr;
         int intTexto = -1;  // -1: the field holds its default, formatted once in strFijo
+        bool booObligatorio = false;
         QString strFijo;
         // A plain text or unsigned number field (no prefix or suffix) is written in place.
         enum class Escritura { Campo, Texto, Cifras } escritura = Escritura::Campo;
@@ -200,13 +202,23 @@ private:
         int intTextos = 0;
         qsizetype lngLongitud = 0;
     };
+    // Both kinds' plans and what they were made from: the definitions and layouts, loaded once
+    // at start, so the declarations of one presentation share them.
+    struct PlanOperador {
+        std::array<PlanLinea, 2> planes;
+        const clsgestorObjetos *objObjetos = nullptr;
+        const void *objProcesadorFicheros = nullptr;
+        const void *objProcesadorPDF = nullptr;
+    };
     void ResolverPlanOperador(clsgestorObjetos &p_objetos);
     // The PDF417 line of an operation ("2") or rectification ("9", the record starting with "9")
     // straight from the record, each field formatted as the layout's composition does; empty
     // when a text needs the object manager's own conversion or a field refuses its value.
     QString strRegistroPDFDirecto(const QString &p_strTipo, const QString &p_strRegistro);
-    std::optional<std::array<PlanLinea, 2>> m_planOperador;
-    std::vector<QString> m_textosPDF;
+    std::shared_ptr<const PlanOperador> m_planOperador;
+    // The texts of the line being made: views of the record, of the plan or of m_textosPropios.
+    std::vector<QStringView> m_textosPDF;
+    std::vector<QString> m_textosPropios;
     // Per kind ("2", "9"): 0 until the first line was made both ways, then 1 when the direct line
     // was the same and -1 when it was not (the general path makes every line then).
     std::array<int, 2> m_directo{0, 0};

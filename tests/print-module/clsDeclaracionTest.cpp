@@ -196,7 +196,9 @@ TEST_F(clsDeclaracionTest, BoxTextOfAnAmountFieldIsTheObjectManagersText)
                               "1000000000000"}) {
         SCOPED_TRACE(texto);
         bool correcto = false;
-        const QString directo = strPartidaDeTexto(QString::fromLatin1(texto), correcto);
+        const QString registro = QString::fromLatin1(texto);
+        QString almacen;
+        const QString directo = strPartidaDeTexto(registro, almacen, correcto).toString();
         bool esperadoCorrecto = true;
         const Currency importe = curFIC_MEM(QString::fromLatin1(texto), 2, &esperadoCorrecto);
         ASSERT_EQ(correcto, esperadoCorrecto);
