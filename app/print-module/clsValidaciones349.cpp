@@ -299,10 +299,9 @@ bool clsValidaciones349::booValidarCodPaisEjercPeriodo(int32_t p_lngEjercicio, c
     const bool ran = atraparPaso(u"booValidarCodPaisEjercPeriodo", [&] {
         const QString pais = objLecturas.leer<QString>(*objPresentacion->objGestorObjetos, p_colValores, kOperador,
                                                     QStringLiteral("NIF_OPERADOR_PAIS"));
-        static constexpr char16_t de2004[][3] = {u"CY", u"SI", u"EE", u"HU", u"LV", u"LT", u"MT", u"PL", u"CZ", u"SK"};
+        static constexpr QStringView de2004[] = {u"CY", u"SI", u"EE", u"HU", u"LV", u"LT", u"MT", u"PL", u"CZ", u"SK"};
         bool rechazado = false;
-        if (std::any_of(std::begin(de2004), std::end(de2004),
-                        [&](const char16_t *estado) { return QStringView(pais) == QStringView(estado); }))
+        if (std::find(std::begin(de2004), std::end(de2004), QStringView(pais)) != std::end(de2004))
             rechazado = p_lngEjercicio < 2004 || (p_lngEjercicio == 2004 && p_strCodPeriodo == QLatin1String("1T"));
         else if (pais == QLatin1String("BG") || pais == QLatin1String("RO"))
             rechazado = p_lngEjercicio < 2007;
