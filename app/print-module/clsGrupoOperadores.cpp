@@ -1,6 +1,7 @@
 #include "clsRegistros.h"
 
 #include "Atrapar.h"
+#include "CodigosFijos.h"
 #include "PasoAtrapado.h"
 #include "FuncionesEspecialesObjetos.h"
 #include "RunError.h"
@@ -11,7 +12,6 @@
 #include "clsgestorObjetos.h"
 
 #include <algorithm>
-#include <iterator>
 #include <limits>
 
 namespace zhm {
@@ -119,8 +119,8 @@ bool clsGrupoOperadores::booAcumularDatosOperador(const Collection &p_colValores
 
 bool clsGrupoOperadores::booSegundoSemestre(const QString &p_strPeriodo)
 {
-    static constexpr QStringView segundo[] = {u"3T", u"4T", u"07", u"08", u"09", u"10", u"11", u"12", u"0A"};
-    return std::find(std::begin(segundo), std::end(segundo), QStringView(p_strPeriodo)) != std::end(segundo);
+    static constexpr char16_t segundo[][3] = {u"3T", u"4T", u"07", u"08", u"09", u"10", u"11", u"12", u"0A"};
+    return esCodigoDe(p_strPeriodo, segundo);
 }
 
 bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores)
