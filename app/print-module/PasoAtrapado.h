@@ -4,23 +4,24 @@
 // helpers::atrapar, which shows it under the title as it always did.
 #include "Atrapar.h"
 
-#include <QStringView>
+#include <QString>
 
 #include <exception>
 #include <utility>
 
 namespace zhm {
 
-// True when the step ran through; a std::exception thrown by it is shown under the title.
+// True when the step ran through; a std::exception thrown by it is shown under the title (none
+// for a null title).
 template <class Paso>
-bool atraparPaso(QStringView p_strTitulo, Paso &&p_paso)
+bool atraparPaso(const char16_t *p_strTitulo, Paso &&p_paso)
 {
     try {
         std::forward<Paso>(p_paso)();
         return true;
     } catch (const std::exception &) {
         const std::exception_ptr fallo = std::current_exception();
-        return helpers::atrapar(p_strTitulo.toString(), [&] { std::rethrow_exception(fallo); });
+        return helpers::atrapar(QString::fromUtf16(p_strTitulo), [&] { std::rethrow_exception(fallo); });
     }
 }
 

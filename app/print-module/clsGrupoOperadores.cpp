@@ -1,6 +1,7 @@
 #include "clsRegistros.h"
 
 #include "Atrapar.h"
+#include "CodigosFijos.h"
 #include "PasoAtrapado.h"
 #include "FuncionesEspecialesObjetos.h"
 #include "RunError.h"
@@ -11,7 +12,6 @@
 #include "clsgestorObjetos.h"
 
 #include <algorithm>
-#include <iterator>
 #include <limits>
 
 namespace zhm {
@@ -20,6 +20,7 @@ namespace {
 
 const QString kOperador = QStringLiteral("OPERADOR");
 const QString kDeclarante = QStringLiteral("DECLARANTE");
+constexpr QStringView kRectificacion = u"9";
 
 // A finding of the record checks: grave, under the declaration and reference the validator holds.
 void grave(clsPresentacion &p, const QString &codigo)
@@ -119,15 +120,14 @@ bool clsGrupoOperadores::booAcumularDatosOperador(const Collection &p_colValores
 bool clsGrupoOperadores::booSegundoSemestre(const QString &p_strPeriodo)
 {
     static constexpr char16_t segundo[][3] = {u"3T", u"4T", u"07", u"08", u"09", u"10", u"11", u"12", u"0A"};
-    return std::any_of(std::begin(segundo), std::end(segundo),
-                       [&](const char16_t *periodo) { return QStringView(p_strPeriodo) == QStringView(periodo); });
+    return esCodigoDe(p_strPeriodo, segundo);
 }
 
 bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores)
 {
     bool fallo = false;
     auto paso = [&](auto &&accion) {
-        if (!atraparPaso(QStringView(), accion))
+        if (!atraparPaso(nullptr, accion))
             fallo = true;
     };
     clsPresentacion &presentacion = *objDeclaracion->objPresentacion;
@@ -163,7 +163,7 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores)
         if (!validador.booValidarClave(p_colValores))
             fallo = true;
     });
-    if (QStringView(texto(QStringLiteral("TIPO_REG"))).trimmed() == u"9") {
+    if (QStringView(texto(QStringLiteral("TIPO_REG"))).trimmed() == kRectificacion) {
         const QString periodo = texto(QStringLiteral("RECT_PERIODO")).trimmed();
         const auto ejercicio = lecturasDe(*objDeclaracion).leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("RECT_EJERCICIO"));
         if (!booValidarEjerPeriodoDecl(p_colValores))
@@ -311,7 +311,7 @@ bool clsGrupoOperadores::booValidarClaveEjercicioPeriodo(Collection &p_colValore
         QString periodo;
         if (QStringView(lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("TIPO_REG")))
                 .trimmed()
-            == u"9") {
+            == kRectificacion) {
             ejercicio = lecturasDe(*objDeclaracion).leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("RECT_EJERCICIO"));
             periodo = lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("RECT_PERIODO"));
             if (ejercicio < 2010 && (clave == QLatin1String("I") || clave == QLatin1String("S"))) {

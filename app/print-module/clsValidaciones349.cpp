@@ -1,6 +1,7 @@
 #include "clsRegistros.h"
 
 #include "Atrapar.h"
+#include "CodigosFijos.h"
 #include "PasoAtrapado.h"
 #include "ClsValNifIntra.h"
 #include "DigitosSimples.h"
@@ -16,8 +17,6 @@
 #include "clsValNIF.h"
 #include "clsgestorObjetos.h"
 
-#include <algorithm>
-#include <iterator>
 
 namespace zhm {
 
@@ -261,9 +260,13 @@ bool clsValidaciones349::booValidarTopesImportes(const QString &p_strObjeto, con
             encontrados = m_topes.end() - 1;
         }
         const QString tipoDato = QStringLiteral("IMPORTE");
+        // The object's texts in the record, found once for all its amounts.
+        const Variant *objeto = p_colMAO.find(p_strObjeto);
+        const std::optional<Collection> textos = objeto ? objeto->toCollection() : std::nullopt;
         for (const TopeImporte &importeTope : encontrados->topes) {
             const QString &propiedad = importeTope.strPropiedad;
-            if (!FuncionesEspecialesObjetos::booExisteValorMAO(p_strObjeto, propiedad, p_colMAO))
+            const Variant *valor = textos ? textos->find(propiedad) : nullptr;
+            if (!valor)
                 continue;
             const QString &descripcion = importeTope.strDescripcion;
             const std::optional<Currency> &tope = importeTope.curTope;
@@ -274,7 +277,7 @@ bool clsValidaciones349::booValidarTopesImportes(const QString &p_strObjeto, con
                                             platform::MsgButtons::Ok);
                 continue;
             }
-            const QString texto = valores::instancia(p_colMAO, p_strObjeto).item(propiedad).toString();
+            const QString texto = valor->toString();
             bool correcto = true;
             Currency importe;
             if (const std::optional<int64_t> centimos = centimosDeDigitos(texto))
@@ -300,11 +303,11 @@ bool clsValidaciones349::booValidarCodPaisEjercPeriodo(int32_t p_lngEjercicio, c
         const QString pais = objLecturas.leer<QString>(*objPresentacion->objGestorObjetos, p_colValores, kOperador,
                                                     QStringLiteral("NIF_OPERADOR_PAIS"));
         static constexpr char16_t de2004[][3] = {u"CY", u"SI", u"EE", u"HU", u"LV", u"LT", u"MT", u"PL", u"CZ", u"SK"};
+        static constexpr char16_t de2007[][3] = {u"BG", u"RO"};
         bool rechazado = false;
-        if (std::any_of(std::begin(de2004), std::end(de2004),
-                        [&](const char16_t *estado) { return QStringView(pais) == QStringView(estado); }))
+        if (esCodigoDe(pais, de2004))
             rechazado = p_lngEjercicio < 2004 || (p_lngEjercicio == 2004 && p_strCodPeriodo == QLatin1String("1T"));
-        else if (pais == QLatin1String("BG") || pais == QLatin1String("RO"))
+        else if (esCodigoDe(pais, de2007))
             rechazado = p_lngEjercicio < 2007;
         if (rechazado) {
             ok = false;
