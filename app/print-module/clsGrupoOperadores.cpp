@@ -36,6 +36,16 @@ valores::Memoria &lecturasDe(const clsDeclaracion &p_objDeclaracion)
     return p_objDeclaracion.objPresentacion->objValidador->objLecturas;
 }
 
+// The amount of the property: the one handed for it, else the line's own.
+Currency importeDe(const clsDeclaracion &p_objDeclaracion, const Collection &p_colValores, const QString &p_strPropiedad,
+                   const std::optional<ImporteLinea> &p_importe)
+{
+    if (p_importe && p_importe->strPropiedad == p_strPropiedad)
+        return p_importe->curImporte;
+    return lecturasDe(p_objDeclaracion).leer<Currency>(*p_objDeclaracion.objPresentacion->objGestorObjetos, p_colValores,
+                                                       kOperador, p_strPropiedad);
+}
+
 }  // namespace
 
 void clsGrupoOperadores::AsignarDeclaracionValidador()
@@ -68,6 +78,8 @@ bool clsGrupoOperadores::booValidar(QString &p_strRegistro)
     Collection valores;
     QString formato;
     bool partido = false;
+    // The line is dropped after its checks: its amount is handed on instead of written into it.
+    std::optional<ImporteLinea> importe;
     paso([&] { partido = presentacion.objProcesadorFicheros->booFTO_MAO(p_strRegistro, valores, formato); });
     if (!partido) {
         fallo = true;
@@ -82,17 +94,17 @@ bool clsGrupoOperadores::booValidar(QString &p_strRegistro)
             paso([&] {
                 if (!validador.booValidarDatosObligatorios(valores::instancia(valores, kOperador), kOperador))
                     fallo = true;
-                else if (!booValidarDatosOperador(valores))
+                else if (!booValidarDatosOperador(valores, &importe))
                     fallo = true;
             });
     }
     ++lngTotalOperadores;
-    if ((formato == QLatin1String("2") || formato == QLatin1String("9")) && !fallo && !booAcumularDatosOperador(valores))
+    if ((formato == QLatin1String("2") || formato == QLatin1String("9")) && !fallo && !booAcumularDatosOperador(valores, importe))
         fallo = true;
     return !fallo;
 }
 
-bool clsGrupoOperadores::booAcumularDatosOperador(const Collection &p_colValores)
+bool clsGrupoOperadores::booAcumularDatosOperador(const Collection &p_colValores, const std::optional<ImporteLinea> &p_importe)
 {
     return atraparPaso(u"Acumular Datos del Operador", [&] {
         clsgestorObjetos &objetos = *objDeclaracion->objPresentacion->objGestorObjetos;
@@ -110,10 +122,10 @@ bool clsGrupoOperadores::booAcumularDatosOperador(const Collection &p_colValores
         };
         if (tipo == QLatin1String("9"))
             sumar(intTotal_Rect, curImp_Rect, booImp_Rect_Desbordado,
-                  lecturasDe(*objDeclaracion).leer<Currency>(objetos, p_colValores, kOperador, QStringLiteral("RECT_BASE_IMPONIBLE")));
+                  importeDe(*objDeclaracion, p_colValores, QStringLiteral("RECT_BASE_IMPONIBLE"), p_importe));
         else
             sumar(intTotal_Intra, curImp_Intra, booImp_Intra_Desbordado,
-                  lecturasDe(*objDeclaracion).leer<Currency>(objetos, p_colValores, kOperador, QStringLiteral("BASE_IMPONIBLE")));
+                  importeDe(*objDeclaracion, p_colValores, QStringLiteral("BASE_IMPONIBLE"), p_importe));
     });
 }
 
@@ -123,7 +135,7 @@ bool clsGrupoOperadores::booSegundoSemestre(const QString &p_strPeriodo)
     return esCodigoDe(p_strPeriodo, segundo);
 }
 
-bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores)
+bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores, std::optional<ImporteLinea> *p_importe)
 {
     bool fallo = false;
     auto paso = [&](auto &&accion) {
@@ -152,7 +164,7 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores)
         }
     });
     paso([&] {
-        if (!validador.booFormatearImportes(p_colValores))
+        if (!validador.booFormatearImportes(p_colValores, p_importe))
             fallo = true;
     });
     paso([&] {
@@ -175,7 +187,8 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores)
         if (!booValidarClaveEjercicioPeriodo(p_colValores))
             fallo = true;
         paso([&] {
-            const auto r = lecturasDe(*objDeclaracion).leer<Currency>(objetos, p_colValores, kOperador, QStringLiteral("RECT_BASE_IMPONIBLE"));
+            const Currency r = importeDe(*objDeclaracion, p_colValores, QStringLiteral("RECT_BASE_IMPONIBLE"),
+                                         p_importe ? *p_importe : std::nullopt);
             const auto d = lecturasDe(*objDeclaracion).leer<Currency>(objetos, p_colValores, kOperador, QStringLiteral("RECT_BASE_IMPONIBLE_DECL"));
             const QString pais = texto(QStringLiteral("NIF_OPERADOR_PAIS")).trimmed();
             const QString numero = texto(QStringLiteral("NIF_OPERADOR_NUM")).trimmed();

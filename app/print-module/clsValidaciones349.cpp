@@ -204,7 +204,7 @@ bool clsValidaciones349::booValidarNif(const QString &p_strNif, const QString &p
     return ran && ok;
 }
 
-bool clsValidaciones349::booFormatearImportes(Collection &p_colDeclaracion)
+bool clsValidaciones349::booFormatearImportes(Collection &p_colDeclaracion, std::optional<ImporteLinea> *p_sinEscribir)
 {
     return atraparPaso(u"Validar Importes del Operador", [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
@@ -212,9 +212,16 @@ bool clsValidaciones349::booFormatearImportes(Collection &p_colDeclaracion)
             objLecturas.leer<QString>(objetos, p_colDeclaracion, kOperador, QStringLiteral("TIPO_REG")) == QLatin1String("2")
                 ? QStringLiteral("BASE_IMPONIBLE")
                 : QStringLiteral("RECT_BASE_IMPONIBLE");
+        const quint64 avisos = gobj::numeroAvisos();
         // The cents of the field become the amount exactly.
-        const auto cents = objLecturas.leer<Currency>(objetos, p_colDeclaracion, kOperador, propiedad);
-        objLecturas.escribir(objetos, p_colDeclaracion, kOperador, propiedad, curDeCentimos(cents));
+        const Currency importe = curDeCentimos(objLecturas.leer<Currency>(objetos, p_colDeclaracion, kOperador, propiedad));
+        // Reading it without a box found the object, the property and an amount's kind: the
+        // same the write asks for.
+        if (p_sinEscribir && gobj::numeroAvisos() == avisos) {
+            *p_sinEscribir = ImporteLinea{propiedad, importe};
+            return;
+        }
+        objLecturas.escribir(objetos, p_colDeclaracion, kOperador, propiedad, importe);
     });
 }
 
