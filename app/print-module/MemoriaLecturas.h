@@ -7,6 +7,7 @@
 #include "Avisos.h"
 #include "ValoresObjeto.h"
 
+#include <array>
 #include <vector>
 
 namespace zhm::valores {
@@ -19,15 +20,27 @@ public:
            const QString &p_strPropiedad)
     {
         Instancia &conocida = instanciaDe(p_colDatos, p_strObjeto);
-        const VarType tipo = Variant(T{}).type();
+        static const VarType tipo = Variant(T{}).type();
         for (const Leido &leido : conocida.leidos)
-            if (leido.valor.type() == tipo && leido.propiedad == p_strPropiedad)
+            if (leido.valor.type() == tipo && mismoTexto(leido.propiedad, p_strPropiedad))
                 return *leido.valor.template peek<T>();
+        // Every line is a new instance of the same object: a property the manager gave as the
+        // very item it holds, without a box, is given so again while the definitions are the
+        // same, whenever the instance holds an item of the kind asked.
+        const Variant *item = conocida.objeto.find(p_strPropiedad);
+        const bool delTipo = item && item->type() == tipo;
+        if (delTipo && esDirecta(p_objGestorObjetos, p_strObjeto, p_strPropiedad, tipo)) {
+            conocida.leidos.push_back({p_strPropiedad, *item});
+            return *item->template peek<T>();
+        }
         T valor{};
         const quint64 avisos = gobj::numeroAvisos();
         p_objGestorObjetos.RecuperarValor(p_strObjeto, p_strPropiedad, valor, conocida.objeto);
-        if (gobj::numeroAvisos() == avisos)
+        if (gobj::numeroAvisos() == avisos) {
             conocida.leidos.push_back({p_strPropiedad, Variant(valor)});
+            if (delTipo)
+                directa(p_strObjeto, p_strPropiedad, tipo) = {p_strObjeto, p_strPropiedad, tipo, true};
+        }
         return valor;
     }
 
@@ -42,14 +55,17 @@ public:
         if (gobj::numeroAvisos() != avisos) {
             conocida.leidos.clear();
         } else {
-            // Names match without regard to case, as the instance's keys do. The item now holds
-            // the value as given, which is what reading it in its own kind gives.
+            // Names match without regard to case, as the instance's keys do (and so have as
+            // many letters). The item now holds the value as given, which is what reading it in
+            // its own kind gives.
             std::erase_if(conocida.leidos, [&](const Leido &leido) {
-                return leido.propiedad.compare(p_strPropiedad, Qt::CaseInsensitive) == 0;
+                return mismoTexto(leido.propiedad, p_strPropiedad)
+                    || (leido.propiedad.size() == p_strPropiedad.size()
+                        && leido.propiedad.compare(p_strPropiedad, Qt::CaseInsensitive) == 0);
             });
             conocida.leidos.push_back({p_strPropiedad, Variant(p_valor)});
         }
-        conocida.cambios = conocida.objeto.changeCounts();
+        conocida.cambios = cambiosDe(conocida.objeto);
     }
 
 private:
@@ -67,16 +83,64 @@ private:
         std::vector<Leido> leidos;
         quint64 uso = 0;
     };
+    struct Directa {
+        QString objeto;
+        QString propiedad;
+        VarType tipo = VarType::Empty;
+        bool conocida = false;
+    };
+    // Names are nearly always asked through the same text.
+    static bool mismoTexto(const QString &p_a, const QString &p_b)
+    {
+        return p_a.size() == p_b.size() && (p_a.constData() == p_b.constData() || p_a == p_b);
+    }
+    static const Collection::ChangeCounts &cambiosDe(const Collection &p_col) { return p_col.data()->changeCounts(); }
+
+    bool esLaMisma(const Instancia &p_conocida, const Collection &p_colDatos, const QString &p_strObjeto) const
+    {
+        return p_conocida.datos.sameAs(p_colDatos) && mismoTexto(p_conocida.nombre, p_strObjeto)
+            && p_conocida.cambiosDatos == cambiosDe(p_colDatos);
+    }
+
+    // Where a read is remembered as giving the item itself: by the address of the property's
+    // name, which is nearly always the same text.
+    Directa &directa(const QString &p_strObjeto, const QString &p_strPropiedad, VarType p_tipo)
+    {
+        const auto direccion = reinterpret_cast<uintptr_t>(p_strPropiedad.constData())
+            ^ reinterpret_cast<uintptr_t>(p_strObjeto.constData());
+        return m_directas[((direccion >> 4) ^ (direccion >> 11) ^ size_t(p_tipo)) % m_directas.size()];
+    }
+
+    // Whether the read is known to give the item itself; forgotten when the manager's
+    // definitions are replaced or changed.
+    bool esDirecta(clsgestorObjetos &p_objGestorObjetos, const QString &p_strObjeto, const QString &p_strPropiedad,
+                   VarType p_tipo)
+    {
+        const Collection objetos = p_objGestorObjetos.Objetos();
+        if (!m_directasDe.sameAs(objetos) || m_directasCambios != cambiosDe(objetos)) {
+            m_directas.fill(Directa{});
+            m_directasDe = objetos;
+            m_directasCambios = cambiosDe(objetos);
+            return false;
+        }
+        const Directa &conocida = directa(p_strObjeto, p_strPropiedad, p_tipo);
+        return conocida.conocida && conocida.tipo == p_tipo && mismoTexto(conocida.propiedad, p_strPropiedad)
+            && mismoTexto(conocida.objeto, p_strObjeto);
+    }
 
     // The instance of the set under the name (throws as instancia does when the set lacks it),
     // with what was read of it while it has not changed.
     Instancia &instanciaDe(const Collection &p_colDatos, const QString &p_strObjeto)
     {
-        // The checks of a record ask the same sets for the same instances many times over.
-        for (Instancia &conocida : m_instancias)
-            if (conocida.datos.sameAs(p_colDatos) && conocida.nombre == p_strObjeto
-                && conocida.cambiosDatos == p_colDatos.changeCounts())
-                return vigente(conocida);
+        // The checks of a record ask the same sets for the same instances many times over,
+        // mostly the one asked last.
+        if (m_ultima < m_instancias.size() && esLaMisma(m_instancias[m_ultima], p_colDatos, p_strObjeto))
+            return vigente(m_instancias[m_ultima]);
+        for (size_t i = 0; i < m_instancias.size(); ++i)
+            if (esLaMisma(m_instancias[i], p_colDatos, p_strObjeto)) {
+                m_ultima = i;
+                return vigente(m_instancias[i]);
+            }
         const Collection objeto = instancia(p_colDatos, p_strObjeto);
         Instancia *elegida = nullptr;
         for (Instancia &conocida : m_instancias)
@@ -95,27 +159,32 @@ private:
             }
             elegida->objeto = objeto;
             elegida->nombre = p_strObjeto;
-            elegida->cambios = objeto.changeCounts();
+            elegida->cambios = cambiosDe(objeto);
             elegida->leidos.clear();
         }
         elegida->datos = p_colDatos;
-        elegida->cambiosDatos = p_colDatos.changeCounts();
+        elegida->cambiosDatos = cambiosDe(p_colDatos);
+        m_ultima = size_t(elegida - m_instancias.data());
         return vigente(*elegida);
     }
 
     Instancia &vigente(Instancia &p_instancia)
     {
         p_instancia.uso = ++m_reloj;
-        if (p_instancia.cambios != p_instancia.objeto.changeCounts()) {
+        if (p_instancia.cambios != cambiosDe(p_instancia.objeto)) {
             p_instancia.leidos.clear();
-            p_instancia.cambios = p_instancia.objeto.changeCounts();
+            p_instancia.cambios = cambiosDe(p_instancia.objeto);
         }
         return p_instancia;
     }
 
     static constexpr size_t kInstancias = 4;
     std::vector<Instancia> m_instancias;
+    size_t m_ultima = 0;
     quint64 m_reloj = 0;
+    std::array<Directa, 64> m_directas;
+    Collection m_directasDe;  // held, so that no other set can take its place in memory
+    Collection::ChangeCounts m_directasCambios;
 };
 
 }  // namespace zhm::valores

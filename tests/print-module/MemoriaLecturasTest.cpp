@@ -64,3 +64,48 @@ TEST_F(MemoriaLecturas, AReadThatFailsShowsItsBoxEveryTime)
         EXPECT_EQ(memoria.leer<int32_t>(m_objetos, datos, kOperador, ejercicio), 0);
     EXPECT_EQ(m_box->texts(), unaLectura + unaLectura + unaLectura);
 }
+
+// Once a property was given as the very item the line holds, later lines are read from their
+// item: a line that lacks the item, holds it in another kind or was read after the definitions
+// changed must still give what a plain read gives, with the same boxes.
+TEST_F(MemoriaLecturas, ALaterLineGivesWhatAPlainReadGivesWithTheSameBoxes)
+{
+    const QString pais = QStringLiteral("NIF_OPERADOR_PAIS");
+    const QString clave = QStringLiteral("CLAVE_OP");
+    const auto linea = [&](const char *paisDeLinea) {
+        return mao(operacion(kNifDeclarante1, 345, {{76, QString::fromLatin1(paisDeLinea)}}), QStringLiteral("2"));
+    };
+    const auto comparar = [&](zhm::valores::Memoria &memoria, const Collection &datos, const char *caso) {
+        SCOPED_TRACE(caso);
+        for (const QString &propiedad : {pais, clave}) {
+            m_box->clear();
+            const QString plana = zhm::valores::leer<QString>(m_objetos, datos, kOperador, propiedad);
+            const QStringList avisosPlanos = m_box->texts();
+            m_box->clear();
+            for (int vez = 0; vez < 2; ++vez)
+                EXPECT_EQ(memoria.leer<QString>(m_objetos, datos, kOperador, propiedad), plana);
+            EXPECT_EQ(m_box->texts(), avisosPlanos + avisosPlanos);
+        }
+    };
+    zhm::valores::Memoria memoria;
+    comparar(memoria, linea("FR"), "first line");
+    comparar(memoria, linea("DE"), "another line");
+
+    Collection sinPais = linea("IT");
+    Collection operador = zhm::valores::instancia(sinPais, kOperador);
+    ASSERT_TRUE(operador.remove(pais));
+    comparar(memoria, sinPais, "the item missing");
+
+    Collection otraClase = linea("PT");
+    ASSERT_TRUE(zhm::valores::instancia(otraClase, kOperador).replace(pais, Variant(int32_t(7))));
+    comparar(memoria, otraClase, "the item of another kind");
+
+    // Definitions without the object: every read shows its box.
+    const Collection definiciones = m_objetos.Objetos();
+    Collection sinOperador = definiciones.clone();
+    ASSERT_TRUE(sinOperador.remove(kOperador));
+    m_objetos.setObjetos(sinOperador);
+    comparar(memoria, linea("NL"), "definitions changed");
+    m_objetos.setObjetos(definiciones);
+    comparar(memoria, linea("BE"), "definitions back");
+}
