@@ -9,6 +9,7 @@
 #include "FuncionesEspecialesObjetos.h"
 #include "KVG_FIC.h"
 #include "KVG_STR.h"
+#include "LectorLineas.h"
 #include "MessageBox.h"
 #include "Principal.h"
 #include "RunError.h"
@@ -46,24 +47,6 @@ QByteArrayView sinFinDeLinea(QByteArrayView line)
 bool esTipo(const QString &p_strTipo, char16_t p_codigo)
 {
     return p_strTipo.size() == 1 && p_strTipo.front() == p_codigo;
-}
-
-// Reads the next line (with its line end) into p_linea, whose memory is kept from line to line.
-void leerLinea(QIODevice &p_fichero, QByteArray &p_linea)
-{
-    constexpr qsizetype kTramo = 1024;
-    qsizetype usado = 0;
-    for (;;) {
-        if (p_linea.size() < usado + kTramo)
-            p_linea.resize(usado + kTramo);
-        const qint64 leido = p_fichero.readLine(p_linea.data() + usado, p_linea.size() - usado);
-        if (leido <= 0)
-            break;
-        usado += qsizetype(leido);
-        if (p_linea[usado - 1] == '\n' || p_fichero.atEnd())
-            break;
-    }
-    p_linea.truncate(usado);
 }
 
 }  // namespace
@@ -514,14 +497,16 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
     longitud = file.size();
 
     int32_t numeroLinea = 0;
-    QByteArray buffer;
-    while (!fallo && !p_objGestorProgreso.booCancelado() && !file.atEnd()) {
+    files::LectorLineas lector(file);
+    QByteArrayView linea;
+    while (!fallo && !p_objGestorProgreso.booCancelado() && file.isOpen() && lector.booQuedan()) {
         ++numeroLinea;
         gravesAntes = objGestorErrores->lngErroresGraves();
         QString tipo;
         try {
-            leerLinea(file, buffer);
-            const QByteArrayView bytes = sinFinDeLinea(buffer);
+            if (!lector.booSiguiente(linea))
+                linea = QByteArrayView();
+            const QByteArrayView bytes = sinFinDeLinea(linea);
             QString registro = oem ? platform::fromOem(bytes) : platform::fromAnsi(bytes);
             if (!KVG_STR::booConvertir_Cadena_HOST(registro, true, true, true, true))
                 fallo = true;
@@ -694,6 +679,11 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
             fallo = true;
         }
         sinMotivo(numeroLinea, tipo);
+    }
+    // A file that cannot be read to its end is not taken for a shorter one.
+    if (!fallo && lector.booFallo()) {
+        fallo = true;
+        Error(objPresentacion, QStringLiteral("901"), 0, QString(), QStringLiteral("- ") + file.errorString());
     }
     file.close();
 
