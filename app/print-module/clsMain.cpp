@@ -9,7 +9,7 @@
 #include "FuncionesEspecialesObjetos.h"
 #include "KVG_FIC.h"
 #include "KVG_STR.h"
-#include "LectorLineas.h"
+#include "LineasDeDatos.h"
 #include "MessageBox.h"
 #include "Principal.h"
 #include "RunError.h"
@@ -497,7 +497,7 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
     longitud = file.size();
 
     int32_t numeroLinea = 0;
-    files::LectorLineas lector(file);
+    files::LineasDeDatos lector(file);
     QByteArrayView linea;
     while (!fallo && !p_objGestorProgreso.booCancelado() && file.isOpen() && lector.booQuedan()) {
         ++numeroLinea;

@@ -1,6 +1,6 @@
 // Reading a data file line by line through one large block.
 
-#include "LectorLineas.h"
+#include "LineasDeDatos.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,9 +8,9 @@
 
 namespace {
 
-using files::LectorLineas;
+using files::LineasDeDatos;
 
-QList<QByteArray> linesOf(LectorLineas &reader)
+QList<QByteArray> linesOf(LineasDeDatos &reader)
 {
     QList<QByteArray> lines;
     QByteArrayView line;
@@ -24,7 +24,7 @@ QList<QByteArray> linesOf(LectorLineas &reader)
 
 // The lines must be those the device's own line reading gives, at every block size: line ends
 // and long lines falling across the blocks' edges included.
-TEST(LineReader, givesTheLinesTheDeviceReadsOneByOne)
+TEST(DataLines, givesTheLinesTheDeviceReadsOneByOne)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -51,7 +51,7 @@ TEST(LineReader, givesTheLinesTheDeviceReadsOneByOne)
             SCOPED_TRACE("content " + std::to_string(number) + ", block " + std::to_string(block));
             QFile file(name);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            LectorLineas reader(file, block);
+            LineasDeDatos reader(file, block);
             EXPECT_EQ(linesOf(reader), expected);
             EXPECT_FALSE(reader.booFallo());
         }
@@ -81,10 +81,10 @@ private:
     qint64 m_at = 0;
 };
 
-TEST(LineReader, aFailingDeviceIsToldFromTheEnd)
+TEST(DataLines, aFailingDeviceIsToldFromTheEnd)
 {
     FailingDevice device("uno\ndos\ntr");
-    LectorLineas reader(device, 4);
+    LineasDeDatos reader(device, 4);
     EXPECT_EQ(linesOf(reader), (QList<QByteArray>{"uno\n", "dos\n", "tr"}));
     EXPECT_TRUE(reader.booFallo());
 }

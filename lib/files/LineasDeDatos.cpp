@@ -1,4 +1,4 @@
-#include "LectorLineas.h"
+#include "LineasDeDatos.h"
 
 #include <QIODevice>
 #include <algorithm>
@@ -6,12 +6,12 @@
 
 namespace files {
 
-LectorLineas::LectorLineas(QIODevice &p_dispositivo, qsizetype p_tramo)
+LineasDeDatos::LineasDeDatos(QIODevice &p_dispositivo, qsizetype p_tramo)
     : m_dispositivo(p_dispositivo), m_bloque(std::max<qsizetype>(p_tramo, 1), Qt::Uninitialized)
 {
 }
 
-void LectorLineas::rellenar()
+void LineasDeDatos::rellenar()
 {
     if (m_inicio > 0) {
         std::memmove(m_bloque.data(), m_bloque.constData() + m_inicio, size_t(m_final - m_inicio));
@@ -29,14 +29,14 @@ void LectorLineas::rellenar()
         m_final += qsizetype(leido);
 }
 
-bool LectorLineas::booQuedan()
+bool LineasDeDatos::booQuedan()
 {
     while (m_inicio == m_final && !m_agotado)
         rellenar();
     return m_inicio < m_final;
 }
 
-bool LectorLineas::booSiguiente(QByteArrayView &p_linea)
+bool LineasDeDatos::booSiguiente(QByteArrayView &p_linea)
 {
     qsizetype mirado = 0;  // bytes of the pending line already known to hold no line end
     for (;;) {

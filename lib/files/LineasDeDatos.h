@@ -1,5 +1,5 @@
 #pragma once
-// LectorLineas: the lines of an open device, read through one large block and handed out as
+// LineasDeDatos: the lines of an open device, read through one large block and handed out as
 // views, each with its "\n" as QIODevice::readLine gives it (the last line without one when
 // the device ends first). A data file of many thousands of records is read with a device
 // call per block instead of one per line. A view is valid until the next call.
@@ -11,9 +11,9 @@ class QIODevice;
 
 namespace files {
 
-class LectorLineas {
+class LineasDeDatos {
 public:
-    explicit LectorLineas(QIODevice &p_dispositivo, qsizetype p_tramo = 256 * 1024);
+    explicit LineasDeDatos(QIODevice &p_dispositivo, qsizetype p_tramo = 256 * 1024);
 
     // Whether another line follows (it may read the next block to tell).
     bool booQuedan();
