@@ -9,6 +9,7 @@
 #include "FuncionesEspecialesObjetos.h"
 #include "KVG_FIC.h"
 #include "KVG_STR.h"
+#include "LineasDeDatos.h"
 #include "MessageBox.h"
 #include "Principal.h"
 #include "RunError.h"
@@ -42,22 +43,10 @@ QByteArrayView sinFinDeLinea(QByteArrayView line)
     return line;
 }
 
-// Reads the next line (with its line end) into p_linea, whose memory is kept from line to line.
-void leerLinea(QIODevice &p_fichero, QByteArray &p_linea)
+// Whether a record's kind is the one-character code: told without comparing texts.
+bool esTipo(const QString &p_strTipo, char16_t p_codigo)
 {
-    constexpr qsizetype kTramo = 1024;
-    qsizetype usado = 0;
-    for (;;) {
-        if (p_linea.size() < usado + kTramo)
-            p_linea.resize(usado + kTramo);
-        const qint64 leido = p_fichero.readLine(p_linea.data() + usado, p_linea.size() - usado);
-        if (leido <= 0)
-            break;
-        usado += qsizetype(leido);
-        if (p_linea[usado - 1] == '\n' || p_fichero.atEnd())
-            break;
-    }
-    p_linea.truncate(usado);
+    return p_strTipo.size() == 1 && p_strTipo.front() == p_codigo;
 }
 
 }  // namespace
@@ -387,14 +376,17 @@ QString clsMain::strTipoRegistroEspecial(QString &p_strRegistro)
             m_camposEspeciales = campos;
         }
         // A field's text as strFTO_ExtraerCampo reads it: nothing when the record ends before it.
-        auto texto = [&](size_t indice, const char *nombre, const char *formato) -> QString {
-            if (m_camposEspeciales->empty())
-                return objProcesadorFicheros->strFTO_ExtraerCampo(p_strRegistro, QString::fromLatin1(nombre), QString(), 0,
-                                                                  QString::fromLatin1(formato));
+        QString leido;
+        auto texto = [&](size_t indice, const char *nombre, const char *formato) -> QStringView {
+            if (m_camposEspeciales->empty()) {
+                leido = objProcesadorFicheros->strFTO_ExtraerCampo(p_strRegistro, QString::fromLatin1(nombre), QString(), 0,
+                                                                   QString::fromLatin1(formato));
+                return leido;
+            }
             const ClsCampo &campo = *(*m_camposEspeciales)[indice];
             if (p_strRegistro.size() < campo.lngPosicionFinal(0) - 1)
-                return QString();
-            return campo.strExtraerValor(p_strRegistro, 0);
+                return QStringView();
+            return campo.vistaValor(p_strRegistro, 0);
         };
         if (KVG_STR::booTodoDigitos(texto(0, "BASE_IMP", "2"))) {
             tipo = QStringLiteral("2");
@@ -419,7 +411,7 @@ bool clsMain::booValidarLongitudRegistro(const QString &p_strRegistro, const QSt
     helpers::atrapar(QStringLiteral("booValidarLongitudRegistro"), [&] {
         const QString &tipo = p_strTipo;
         struct Regla {
-            const char *tipo;
+            char16_t tipo;
             int longitud;
             const char *mensaje;
             const char *campoValor;
@@ -427,12 +419,12 @@ bool clsMain::booValidarLongitudRegistro(const QString &p_strRegistro, const QSt
             int leido;
         };
         static const Regla reglas[] = {
-            {"0", 500, "501", "NIF_PRESENTADOR", nullptr, 500},  {"6", 300, "501", "NIF_PRESENTADOR", nullptr, 300},
-            {"1", 500, "502", "NIF_DECLARANTE", "NIF_DECLARANTE", 500}, {"8", 400, "502", "NIF_DECLARANTE", "REFERENCIA", 400},
-            {"2", 500, "503", "NIF_OPERADOR", nullptr, 0},       {"9", 500, "503", "NIF_OPERADOR", nullptr, 0},
+            {u'0', 500, "501", "NIF_PRESENTADOR", nullptr, 500},  {u'6', 300, "501", "NIF_PRESENTADOR", nullptr, 300},
+            {u'1', 500, "502", "NIF_DECLARANTE", "NIF_DECLARANTE", 500}, {u'8', 400, "502", "NIF_DECLARANTE", "REFERENCIA", 400},
+            {u'2', 500, "503", "NIF_OPERADOR", nullptr, 0},       {u'9', 500, "503", "NIF_OPERADOR", nullptr, 0},
         };
         for (const Regla &regla : reglas) {
-            if (tipo != QLatin1String(regla.tipo))
+            if (!esTipo(tipo, regla.tipo))
                 continue;
             p_curLeido = Currency::fromRaw(p_curLeido.raw() + int64_t(regla.leido) * Currency::kScale);
             if (p_lngLongitud == regla.longitud)
@@ -443,7 +435,7 @@ bool clsMain::booValidarLongitudRegistro(const QString &p_strRegistro, const QSt
                               : QString();
             };
             const QString texto = u'(' + strMensaje(QStringLiteral("102"), QStringLiteral("MEN")) + u' '
-                                  + (tipo == QLatin1String("9") ? QStringLiteral("2") : tipo) + QStringLiteral("): ")
+                                  + (esTipo(tipo, u'9') ? QStringLiteral("2") : tipo) + QStringLiteral("): ")
                                   + strMensaje(QString::fromLatin1(regla.mensaje), QStringLiteral("MEN")) + QStringLiteral(" = ")
                                   + campo(regla.campoValor);
             Error(p_objPresentacion, QStringLiteral("007"), int32_t(p_objPresentacion.colDeclaraciones.size()),
@@ -505,14 +497,16 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
     longitud = file.size();
 
     int32_t numeroLinea = 0;
-    QByteArray buffer;
-    while (!fallo && !p_objGestorProgreso.booCancelado() && !file.atEnd()) {
+    files::LineasDeDatos lector(file);
+    QByteArrayView linea;
+    while (!fallo && !p_objGestorProgreso.booCancelado() && file.isOpen() && lector.booQuedan()) {
         ++numeroLinea;
         gravesAntes = objGestorErrores->lngErroresGraves();
         QString tipo;
         try {
-            leerLinea(file, buffer);
-            const QByteArrayView bytes = sinFinDeLinea(buffer);
+            if (!lector.booSiguiente(linea))
+                linea = QByteArrayView();
+            const QByteArrayView bytes = sinFinDeLinea(linea);
             QString registro = oem ? platform::fromOem(bytes) : platform::fromAnsi(bytes);
             if (!KVG_STR::booConvertir_Cadena_HOST(registro, true, true, true, true))
                 fallo = true;
@@ -524,9 +518,9 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
                 if (!formato.isEmpty())
                     tipo = objProcesadorFicheros->strFTO_ExtraerCampo(registro, QStringLiteral("TIPO_REG"), QString(), 0,
                                                                       formato);
-                if (tipo == QLatin1String("2")) {
+                if (esTipo(tipo, u'2')) {
                     tipo = strTipoRegistroEspecial(registro);
-                    if (tipo != QLatin1String("2"))
+                    if (!esTipo(tipo, u'2'))
                         formato = objProcesadorFicheros->strFormato(registro);
                 }
                 Collection errores;
@@ -542,10 +536,10 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
             const int32_t largo = int32_t(registro.size());
             if (fallo) {
                 // the loop ends at its next check
-            } else if (tipo == QLatin1String("0") || tipo == QLatin1String("6")) {
+            } else if (esTipo(tipo, u'0') || esTipo(tipo, u'6')) {
                 if (!booValidarLongitudRegistro(registro, tipo, largo, curLeido, objPresentacion))
                     fallo = true;
-                (tipo == QLatin1String("0") ? booReg0 : booReg6) = true;
+                (esTipo(tipo, u'0') ? booReg0 : booReg6) = true;
                 if (booReg6 && !booReg0) {
                     fallo = true;
                     Error(objPresentacion, QStringLiteral("817"), 0, QString());
@@ -563,7 +557,7 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
                         Error(objPresentacion, QStringLiteral("883"), 0, objPresentacion.strReferencia());
                     }
                 }
-            } else if (tipo == QLatin1String("1")) {
+            } else if (esTipo(tipo, u'1')) {
                 booReg1 = true;
                 if (booReg0 && !booReg6) {
                     fallo = true;
@@ -612,7 +606,7 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
                     p_objGestorProgreso.setStrProcesoEnCurso(textoProgreso(QStringLiteral("149"), QString::number(numero)));
                     p_objGestorProgreso.ProcesarEventos();
                 }
-            } else if (tipo == QLatin1String("8")) {
+            } else if (esTipo(tipo, u'8')) {
                 booReg8 = true;
                 if (!booValidarLongitudRegistro(registro, tipo, largo, curLeido, objPresentacion))
                     fallo = true;
@@ -637,7 +631,7 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
                         Error(objPresentacion, QStringLiteral("803"), intContador, actual.strReferencia);
                     }
                 }
-            } else if (tipo == QLatin1String("2") || tipo == QLatin1String("9")) {
+            } else if (esTipo(tipo, u'2') || esTipo(tipo, u'9')) {
                 if (booReg1 && !booReg8) {
                     fallo = true;
                     Error(objPresentacion, QStringLiteral("804"), declarados(), QString());
@@ -685,6 +679,11 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
             fallo = true;
         }
         sinMotivo(numeroLinea, tipo);
+    }
+    // A file that cannot be read to its end is not taken for a shorter one.
+    if (!fallo && lector.booFallo()) {
+        fallo = true;
+        Error(objPresentacion, QStringLiteral("901"), 0, QString(), QStringLiteral("- ") + file.errorString());
     }
     file.close();
 
