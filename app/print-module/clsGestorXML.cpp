@@ -92,6 +92,20 @@ QByteArrayView strSustituto(char p_c)
 // bit trick finds).
 const char *primerEspecial(const char *p_c, const char *p_fin)
 {
+#if defined(__SSE2__)
+    // Sixteen at a time where the machine has it.
+    const __m128i menor = _mm_set1_epi8('<');
+    const __m128i mayor = _mm_set1_epi8('>');
+    const __m128i ampersand = _mm_set1_epi8('&');
+    const __m128i comillas = _mm_set1_epi8('"');
+    for (; p_fin - p_c >= 16; p_c += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p_c));
+        const __m128i iguales = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, menor), _mm_cmpeq_epi8(v, mayor)),
+                                             _mm_or_si128(_mm_cmpeq_epi8(v, ampersand), _mm_cmpeq_epi8(v, comillas)));
+        if (const int mascara = _mm_movemask_epi8(iguales); mascara != 0)
+            return p_c + __builtin_ctz(unsigned(mascara));
+    }
+#endif
     constexpr quint64 kUnos = 0x0101010101010101ULL;
     constexpr quint64 kAltos = 0x8080808080808080ULL;
     auto cero = [](quint64 x) { return (x - kUnos) & ~x & kAltos; };
@@ -109,43 +123,34 @@ const char *primerEspecial(const char *p_c, const char *p_fin)
 
 // Appends record p_lngOrden as the entry holds it, <SUBREG ORDEN="n">text</SUBREG> and a line
 // feed, the text in UTF-8 escaped as element content; p_destino grows by doubling. Records are
-// kept (and spilled) in this form so that writing the entry copies no record again.
+// kept (and spilled) in this form so that writing the entry copies no record again. The line is
+// made in p_auxiliar, which serves every record and so stays in the cache, and then appended at
+// its exact length: p_destino is written only where the line goes.
 void AgregarSubregistro(QByteArray &p_destino, qint64 p_lngOrden, QStringView p_strRegistro, QStringEncoder &p_utf8,
                         QByteArray &p_auxiliar)
 {
     constexpr QByteArrayView kInicio("<SUBREG ORDEN=\"");
     constexpr QByteArrayView kFin("</SUBREG>\n");
-    const qsizetype antes = p_destino.size();
-    // Escaped, a UTF-16 unit takes at most six bytes ("&quot;").
-    const qsizetype maximo = antes + kInicio.size() + 24 + 6 * p_strRegistro.size() + kFin.size();
-    if (maximo > p_destino.capacity())
-        p_destino.reserve(std::max(maximo, 2 * p_destino.capacity()));
-    p_destino.resize(maximo);
-    char *c = p_destino.data() + antes;
+    const qsizetype maximo = kInicio.size() + 22 + p_utf8.requiredSpace(p_strRegistro.size()) + kFin.size();
+    if (p_auxiliar.size() < maximo)
+        p_auxiliar.resize(maximo);
+    char *c = p_auxiliar.data();
+    const char *tramo = c;
     std::memcpy(c, kInicio.data(), size_t(kInicio.size()));
     c = std::to_chars(c + kInicio.size(), c + kInicio.size() + 20, p_lngOrden).ptr;
     *c++ = '"';
     *c++ = '>';
-    char *texto = c;
-    c = p_utf8.appendToBuffer(texto, p_strRegistro);
-    // Escaping moves what follows the first byte that needs it.
-    if (const char *especial = primerEspecial(texto, c); especial != c) {
-        p_auxiliar.resize(c - especial);
-        std::memcpy(p_auxiliar.data(), especial, size_t(c - especial));
-        c = const_cast<char *>(especial);
-        for (const char byte : std::as_const(p_auxiliar)) {
-            const QByteArrayView sustituto = strSustituto(byte);
-            if (sustituto.isNull()) {
-                *c++ = byte;
-            } else {
-                std::memcpy(c, sustituto.data(), size_t(sustituto.size()));
-                c += sustituto.size();
-            }
-        }
+    const char *texto = c;
+    const char *finTexto = p_utf8.appendToBuffer(c, p_strRegistro);
+    std::memcpy(const_cast<char *>(finTexto), kFin.data(), size_t(kFin.size()));
+    for (const char *especial = primerEspecial(texto, finTexto); especial != finTexto;
+         especial = primerEspecial(especial + 1, finTexto)) {
+        p_destino.append(tramo, especial - tramo);
+        const QByteArrayView sustituto = strSustituto(*especial);
+        p_destino.append(sustituto.data(), sustituto.size());
+        tramo = especial + 1;
     }
-    std::memcpy(c, kFin.data(), size_t(kFin.size()));
-    c += kFin.size();
-    p_destino.resize(c - p_destino.constData());
+    p_destino.append(tramo, finTexto + kFin.size() - tramo);
 }
 
 // The most bytes AgregarSubregistro may add for p_strRegistro.

@@ -167,6 +167,7 @@ struct DeflatedEntry::Impl {
     // Blocks deflated at a time: enough to keep up with the writer, few enough that the same
     // blocks serve again instead of new memory being mapped for each one.
     static constexpr int kRunning = 4;
+    static constexpr qsizetype kSmall = 64 * 1024;
 
     struct Job {
         QByteArray input;       // none for pieces deflated ahead
@@ -267,6 +268,17 @@ struct DeflatedEntry::Impl {
         else
             window = (window + input).right(kWindow);
         job->input = std::move(input);
+        // A small block costs less deflated here than a worker woken for it.
+        if (job->length < kSmall) {
+            try {
+                run(*job, level);
+            } catch (const std::bad_alloc &) {
+                job->failed = true;
+            }
+            job->done = true;
+            queue(std::move(job));
+            return;
+        }
         Job *started = queue(std::move(job));
         pool().start([this, started] {
             try {

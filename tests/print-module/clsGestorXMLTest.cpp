@@ -311,6 +311,47 @@ TEST_F(clsGestorXMLTest, RecordsDeflatedIntoTheWorkFileGiveTheEntryOfRecordsInMe
     }
 }
 
+// Each character that needs escaping, and others of one and two UTF-8 bytes, at every place of
+// records up to 40 characters long (across the blocks the escaping looks at together): every
+// record line is the record escaped as QString::toHtmlEscaped does it, kept in memory or spilled.
+TEST_F(clsGestorXMLTest, EscapesEachSpecialCharacterWhereverItStandsInARecord)
+{
+    QStringList registros;
+    for (const QChar caracter : QStringLiteral("<>&\"Ñx"))
+        for (int largo = 1; largo <= 40; ++largo)
+            for (int donde = 0; donde < largo; ++donde) {
+                QString registro(largo, u'2');
+                registro[donde] = caracter;
+                registros.append(registro);
+            }
+    QList<QByteArray> esperadas;
+    for (int i = 0; i < registros.size(); ++i)
+        esperadas.append("<SUBREG ORDEN=\"" + QByteArray::number(i + 1) + "\">" + registros[i].toHtmlEscaped().toUtf8()
+                         + "</SUBREG>");
+    for (const int32_t limite : {std::numeric_limits<int32_t>::max(), 0}) {
+        SCOPED_TRACE(limite);
+        clsGestorXML gestor;
+        gestor.strFicheroAuxiliar = path(QStringLiteral("KVONET.TXT"));
+        gestor.lngValorConfiguracion1 = 101;
+        gestor.lngValorConfiguracion2 = limite;
+        ASSERT_TRUE(gestor.booCargarFormatosXML(*m_definicion, QStringLiteral("MI_FORMATO_XML")));
+        gestor.AgregarDocumento(valores({{1, QStringLiteral("A48000001")}}), Collection(), registros, false, m_caratulas, 1);
+        const QString ruta = path(QStringLiteral("escapes-%1.349").arg(limite));
+        ASSERT_TRUE(gestor.booGenerarFicheroXML(ruta, claves(), true, 1, QStringLiteral("1"), QStringLiteral("1"),
+                                                QStringLiteral("0"), true))
+            << gestor.strMotivoErrorXML().toStdString();
+        const lectorinternet::Fichero fichero = leer(ruta);
+        ASSERT_TRUE(fichero.leido) << fichero.error.toStdString();
+        QList<QByteArray> lineas;
+        for (const QByteArray &linea : fichero.xml.split('\n'))
+            if (linea.startsWith("<SUBREG"))
+                lineas.append(linea);
+        ASSERT_EQ(lineas.size(), esperadas.size());
+        for (int i = 0; i < lineas.size(); ++i)
+            ASSERT_EQ(lineas[i], esperadas[i]) << "record " << i + 1;
+    }
+}
+
 // The entry's bytes are fixed: every value, record and key that needs escaping, empty
 // elements, a variable, characters of one to four UTF-8 bytes and the cover pages, written
 // with everything in memory, with a spill in the middle of a document and with all records
