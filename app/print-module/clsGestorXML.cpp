@@ -29,6 +29,8 @@ const QString kLimite = QStringLiteral("E1");
 const QString kFichero = QStringLiteral("E2");
 const QString kOtro = QStringLiteral("E9");
 const QString kFormato = QStringLiteral("101");
+// The deflate level of the entry, and of the records deflated ahead into the work file.
+constexpr int kNivel = 1;
 const QStringList kClavesCabecera = {QStringLiteral("K_24"), QStringLiteral("K_25"), QStringLiteral("K_26")};
 
 // XML 1.0 characters, less the line breaks: every value and record is one line. Blocks of
@@ -146,6 +148,12 @@ void AgregarSubregistro(QByteArray &p_destino, qint64 p_lngOrden, QStringView p_
     p_destino.resize(c - p_destino.constData());
 }
 
+// The most bytes AgregarSubregistro may add for p_strRegistro.
+qsizetype lngCotaSubregistro(QStringView p_strRegistro)
+{
+    return qsizetype(sizeof("<SUBREG ORDEN=\"\">") + 24 + sizeof("</SUBREG>\n")) + 6 * p_strRegistro.size();
+}
+
 bool booNombreXML(const QString &p_strNombre)
 {
     static const QRegularExpression nombre(QStringLiteral("^[A-Za-z_][A-Za-z0-9_.-]*$"));
@@ -223,20 +231,6 @@ public:
         Vaciar();
         m_entrada.append(p_lineas);
     }
-    // p_n bytes of p_fichero from where it stands, read straight into the blocks.
-    bool booCopiar(QFile &p_fichero, qint64 p_n)
-    {
-        while (p_n > 0) {
-            if (m_usado == m_bloque.size())
-                Vaciar();
-            const qint64 pedido = std::min<qint64>(p_n, m_bloque.size() - m_usado);
-            if (p_fichero.read(m_bloque.data() + m_usado, pedido) != pedido)
-                return false;
-            m_usado += qsizetype(pedido);
-            p_n -= pedido;
-        }
-        return true;
-    }
     // An attribute ` name="value"`.
     void atributo(QByteArrayView p_nombre, QStringView p_valor)
     {
@@ -295,6 +289,8 @@ private:
 };
 
 }  // namespace
+
+clsGestorXML::clsGestorXML() = default;
 
 clsGestorXML::~clsGestorXML() { CerrarTrabajo(); }
 
@@ -393,72 +389,110 @@ void clsGestorXML::AgregarDocumento(const Collection &p_colValores, const Collec
         Rechazar(kLimite, QStringLiteral("más de %1 documentos").arg(lngValorConfiguracion1));
         return;
     }
-    Documento documento;
+    m_documentos.emplace_back();
+    const size_t indice = m_documentos.size() - 1;
+    Documento &documento = m_documentos.back();
     documento.valores = p_colValores.clone();
     documento.presentador = p_booPresentador;
     documento.fichero = p_strFichero.trimmed();
-    // Records spilled by this call are written to the work file in blocks.
+    // Records beyond the limit are gathered in blocks, deflated on the workers as one run of
+    // this document, and written to the work file as they come out.
+    constexpr qsizetype kBloqueTrabajo = 1 << 20;
     QByteArray &aTrabajo = m_aTrabajo;
     aTrabajo.truncate(0);
+    bool derrama = false;
     QStringEncoder utf8(QStringEncoder::Utf8);
-    auto guardar = [&] {
-        const bool ok = booGuardarEnTrabajo(aTrabajo, documento);
+    auto entregar = [&] {
+        m_compresor->append(std::move(aTrabajo));
+        aTrabajo = m_compresor->block(kBloqueTrabajo);
         aTrabajo.truncate(0);  // its memory serves the next lines
-        return ok;
+        return booGuardarComprimido(false);
     };
     for (qsizetype i = 0; i < p_colRegistros.size(); ++i) {
         const QString &registro = p_colRegistros.at(i);
         if (!booTextoValido(registro)) {
             Rechazar(kLimite, QStringLiteral("carácter no admitido en el registro %1 del documento %2")
                                   .arg(i + 1)
-                                  .arg(m_documentos.size() + 1));
+                                  .arg(m_documentos.size()));
             break;
         }
         // Once the work file holds records, every later record goes there too, so that each
         // document's records are its memory part and then one run of the work file.
-        if (!m_trabajo && aTrabajo.isEmpty() && m_caracteresEnMemoria + registro.size() <= qint64(lngValorConfiguracion2)) {
+        if (!m_trabajo && m_caracteresEnMemoria + registro.size() <= qint64(lngValorConfiguracion2)) {
             m_caracteresEnMemoria += registro.size();
             AgregarSubregistro(documento.registros, i + 1, registro, utf8, m_auxiliar);
-        } else {
-            AgregarSubregistro(aTrabajo, i + 1, registro, utf8, m_auxiliar);
-            if (aTrabajo.size() >= (1 << 20) && !guardar()) {
+            continue;
+        }
+        if (!derrama) {
+            if (!booAbrirTrabajo()) {
                 Rechazar(kFichero, QStringLiteral("no se puede escribir el fichero de trabajo"));
                 break;
             }
+            derrama = true;
+            m_pendientes.push_back(indice);
+            if (aTrabajo.capacity() < kBloqueTrabajo)
+                aTrabajo = m_compresor->block(kBloqueTrabajo);
+            aTrabajo.truncate(0);
         }
+        // A block is handed over before a line would make it grow (and copy it).
+        if (!aTrabajo.isEmpty() && aTrabajo.size() + lngCotaSubregistro(registro) > aTrabajo.capacity() && !entregar()) {
+            Rechazar(kFichero, QStringLiteral("no se puede escribir el fichero de trabajo"));
+            break;
+        }
+        AgregarSubregistro(aTrabajo, i + 1, registro, utf8, m_auxiliar);
     }
-    if (!aTrabajo.isEmpty() && !guardar())
-        Rechazar(kFichero, QStringLiteral("no se puede escribir el fichero de trabajo"));
-    m_documentos.push_back(std::move(documento));
+    if (derrama) {
+        if (!aTrabajo.isEmpty())
+            m_compresor->append(std::move(aTrabajo));
+        aTrabajo = QByteArray();
+        m_compresor->endRun();
+        if (!booGuardarComprimido(false))
+            Rechazar(kFichero, QStringLiteral("no se puede escribir el fichero de trabajo"));
+    }
 }
 
-bool clsGestorXML::booGuardarEnTrabajo(const QByteArray &p_lineas, Documento &p_documento)
+bool clsGestorXML::booAbrirTrabajo()
 {
-    if (!m_trabajo) {
-        const QString prefijo = QFileInfo(strFicheroAuxiliar).fileName().left(3);
-        const QString ruta = platform::createTempFile(prefijo.size() == 3 ? prefijo : QStringLiteral("KVO"));
-        if (ruta.isEmpty())
-            return false;
-        auto fichero = std::make_unique<QFile>(ruta);
-        if (!fichero->open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered)) {
-            QFile::remove(ruta);
-            return false;
-        }
-        m_trabajo = std::move(fichero);
-    }
-    // Records are only appended until the file is written, so the end is known without asking.
-    const qint64 fin = m_finTrabajo;
-    if (p_documento.finTrabajo == p_documento.inicioTrabajo)
-        p_documento.inicioTrabajo = p_documento.finTrabajo = fin;
-    if (m_trabajo->write(p_lineas) != p_lineas.size())
+    if (m_trabajo)
+        return true;
+    const QString prefijo = QFileInfo(strFicheroAuxiliar).fileName().left(3);
+    const QString ruta = platform::createTempFile(prefijo.size() == 3 ? prefijo : QStringLiteral("KVO"));
+    if (ruta.isEmpty())
         return false;
-    m_finTrabajo = fin + p_lineas.size();
-    p_documento.finTrabajo = m_finTrabajo;
+    auto fichero = std::make_unique<QFile>(ruta);
+    if (!fichero->open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        QFile::remove(ruta);
+        return false;
+    }
+    m_trabajo = std::move(fichero);
+    m_finTrabajo = 0;
+    m_compresor = std::make_unique<platform::zip::DeflatedEntry>(kNivel);
     return true;
+}
+
+// Writes the runs' pieces deflated so far (all of them, waiting, when p_booEsperar) to the work
+// file, each to the document at the head of the queue; a run's last piece ends its document.
+bool clsGestorXML::booGuardarComprimido(bool p_booEsperar)
+{
+    if (!m_compresor)
+        return true;
+    for (platform::zip::DeflatedPiece &pieza : m_compresor->takeDeflated(p_booEsperar)) {
+        if (m_pendientes.empty() || m_trabajo->write(pieza.bytes) != pieza.bytes.size())
+            return false;
+        Documento &documento = m_documentos[m_pendientes.front()];
+        documento.trozos.push_back({m_finTrabajo, pieza.bytes.size(), pieza.crc, pieza.size});
+        m_finTrabajo += pieza.bytes.size();
+        if (pieza.endsRun)
+            m_pendientes.pop_front();
+    }
+    return !m_compresor->failed();
 }
 
 void clsGestorXML::CerrarTrabajo()
 {
+    // The workers may still be deflating blocks of the runs.
+    m_compresor.reset();
+    m_pendientes.clear();
     if (!m_trabajo)
         return;
     m_trabajo->close();
@@ -547,10 +581,15 @@ bool clsGestorXML::booEscribirXML(platform::zip::DeflatedEntry &p_entrada, const
         xml.literal("</VALORES>\n<REGISTROS>\n");
 
         xml.registros(documento.registros);
-        if (documento.finTrabajo > documento.inicioTrabajo &&
-            (!m_trabajo || !m_trabajo->seek(documento.inicioTrabajo) ||
-             !xml.booCopiar(*m_trabajo, documento.finTrabajo - documento.inicioTrabajo)))
-            fallar(kFichero, QStringLiteral("no se puede leer el fichero de trabajo"));
+        if (!documento.trozos.empty())
+            xml.Vaciar();
+        for (const Trozo &trozo : documento.trozos) {
+            QByteArray comprimido(trozo.longitud, Qt::Uninitialized);
+            if (!m_trabajo || !m_trabajo->seek(trozo.inicio)
+                || m_trabajo->read(comprimido.data(), trozo.longitud) != trozo.longitud)
+                fallar(kFichero, QStringLiteral("no se puede leer el fichero de trabajo"));
+            p_entrada.appendDeflated({std::move(comprimido), trozo.crc, trozo.tamano, false});
+        }
         xml.literal("</REGISTROS>\n");
 
         if (!documento.fichero.isEmpty()) {
@@ -600,8 +639,10 @@ bool clsGestorXML::booGenerarFicheroXML(const QString &p_strRuta, const Collecti
         if (booEsEnlace(ruta) || destino.isDir())
             throw Rechazo{kFichero, QStringLiteral("no se escribe a través de un enlace ni sobre una carpeta: ") + ruta};
 
+        if (!booGuardarComprimido(true))
+            throw Rechazo{kFichero, QStringLiteral("no se puede escribir el fichero de trabajo")};
         // Deflated at the fastest level while it is written: no copy of the text goes to disk.
-        platform::zip::DeflatedEntry entrada(1);
+        platform::zip::DeflatedEntry entrada(kNivel);
         booEscribirXML(entrada, p_colClaves, p_strMajor, p_strMinor, p_strRevision);
 
         temporal = platform::createTempFile(QStringLiteral("349"), destino.absolutePath());

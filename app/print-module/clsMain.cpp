@@ -516,7 +516,7 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
             QString registro = oem ? platform::fromOem(bytes) : platform::fromAnsi(bytes);
             if (!KVG_STR::booConvertir_Cadena_HOST(registro, true, true, true, true))
                 fallo = true;
-            if (!fallo && QStringView(registro).trimmed().isEmpty())
+            if (!fallo && KVG_STR::booTodoEspacios(registro))
                 continue;
             if (!fallo) {
                 // The record's format is identified once and named to every step after.

@@ -93,6 +93,12 @@ private:
     bool m_booAdicionalCargado = false;
 };
 
+// The amount of an operation line as the checks make it, under the property it belongs to.
+struct ImporteLinea {
+    QString strPropiedad;
+    Currency curImporte;
+};
+
 // The operation and rectification lines of one declaration: kind, checks, counts and sums.
 class clsGrupoOperadores {
 public:
@@ -114,14 +120,18 @@ public:
 
     // The record checks of one split line (declarant's number, amounts, counterparty, key,
     // rectified exercise and period, pairing of two-line rectifications).
-    bool booValidarDatosOperador(Collection &p_colValores);
+    bool booValidarDatosOperador(Collection &p_colValores) { return booValidarDatosOperador(p_colValores, nullptr); }
     bool booValidarEjerPeriodoDecl(Collection &p_colValores);
     bool booValidarClaveEjercicioPeriodo(Collection &p_colValores);
     static bool booSegundoSemestre(const QString &p_strPeriodo);
 
 private:
     void AsignarDeclaracionValidador();
-    bool booAcumularDatosOperador(const Collection &p_colValores);
+    // As the public one; with p_importe, the amount is handed there instead of written into the
+    // line when booFormatearImportes can do so.
+    bool booValidarDatosOperador(Collection &p_colValores, std::optional<ImporteLinea> *p_importe);
+    // A handed amount stands for the line's own under its property.
+    bool booAcumularDatosOperador(const Collection &p_colValores, const std::optional<ImporteLinea> &p_importe);
     QString strGrupo_ClaveOp;
     QString strGrupo_NifOperadorNum;
     QString strGrupo_NombreOperador;
@@ -257,7 +267,10 @@ public:
     bool booValidarDatosObligatorios(const Collection &p_colObjeto, const QString &p_strObjeto);
     bool booValidarModeloEjercicio(const Collection &p_colDatos, const QString &p_strObjeto);
     bool booValidarNif(const QString &p_strNif, const QString &p_strTipoNif);
-    bool booFormatearImportes(Collection &p_colDeclaracion);
+    // Writes the line's amount as the amount its cents make. With p_sinEscribir, an amount read
+    // without a box (so that writing it could show none either) is handed there instead, for
+    // callers that drop the line after their checks.
+    bool booFormatearImportes(Collection &p_colDeclaracion, std::optional<ImporteLinea> *p_sinEscribir = nullptr);
     bool booValidarClave(const Collection &p_Valores);
     bool booValidarTopesImportes(const QString &p_strObjeto, const Collection &p_colMAO, const QString &p_TipoRegistro);
     bool booValidarCodPaisEjercPeriodo(int32_t p_lngEjercicio, const QString &p_strCodPeriodo, const Collection &p_colValores);

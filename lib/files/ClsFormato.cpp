@@ -124,6 +124,8 @@ void ClsFormato::alDia() const
     if (m_tomados == cambios)
         return;
     m_elementos.clear();
+    m_definidores.clear();
+    m_planMao.reset();
     m_camposPorNombre.clear();
     m_tomados = cambios;
 }
@@ -133,25 +135,65 @@ const std::vector<ClsFormato::Elemento> &ClsFormato::elementos() const
     alDia();
     if (m_elementos.empty() && m_campos.count() > 0) {
         std::vector<Elemento> tomados;
+        std::vector<const ClsCampo *> definidores;
         tomados.reserve(size_t(m_campos.count()));
         for (const auto &entry : m_campos) {
             Elemento elemento;
             elemento.campo = itemAs<ClsCampo>(entry.value);
             if (!elemento.campo)
                 elemento.tabla = itemAs<clsTabla>(entry.value);
+            else if (elemento.campo->booDefineTipo())
+                definidores.push_back(elemento.campo);
             tomados.push_back(elemento);
         }
         m_elementos = std::move(tomados);
+        m_definidores = std::move(definidores);
     }
     return m_elementos;
 }
 
+const std::optional<std::vector<ClsFormato::ObjetoMao>> &ClsFormato::planMao() const
+{
+    const std::vector<Elemento> &todos = elementos();
+    if (m_planMao)
+        return *m_planMao;
+    // Objects and properties are told apart as the record's own collections tell their keys.
+    std::vector<ObjetoMao> objetos;
+    Collection nombres;
+    std::vector<Collection> propiedades;
+    bool valido = true;
+    for (const Elemento &elemento : todos) {
+        const ClsCampo *campo = elemento.campo;
+        if (!campo || campo->enTabla()) {
+            valido = false;
+            break;
+        }
+        if (campo->strObjeto().isEmpty() || campo->strPropiedad().isEmpty())
+            continue;
+        size_t indice = objetos.size();
+        if (const Variant *hallado = nombres.find(campo->strObjeto())) {
+            indice = size_t(hallado->asLong());
+        } else {
+            nombres.add(Variant(int32_t(indice)), campo->strObjeto());
+            objetos.push_back(ObjetoMao{campo->strObjeto(), {}});
+            propiedades.emplace_back();
+        }
+        if (!propiedades[indice].tryAdd(Variant(), campo->strPropiedad())) {
+            valido = false;
+            break;
+        }
+        objetos[indice].campos.push_back(campo);
+    }
+    m_planMao.emplace();
+    if (valido)
+        *m_planMao = std::move(objetos);
+    return *m_planMao;
+}
+
 bool ClsFormato::booIdentificarRegistro(const QString &p_strRegistro) const
 {
-    for (const Elemento &elemento : elementos()) {
-        const ClsCampo *field = elemento.campo;
-        if (!field || !field->booDefineTipo())
-            continue;
+    elementos();
+    for (const ClsCampo *field : m_definidores) {
         const int32_t start = field->lngPosicionInicial(0);
         const QStringView value = start >= 1 && start <= p_strRegistro.size()
                                       ? QStringView(p_strRegistro).mid(start - 1, field->lngLongRealCampo())
@@ -309,6 +351,21 @@ bool ClsFormato::booCargar_Maestro(const QString &p_strRegistro, Collection &p_M
 {
     try {
         const ClsCampo::Vista vista = ClsCampo::vistaDe(p_strMa);
+        if (vista == ClsCampo::Vista::MAO && p_Maestro.count() == 0) {
+            // Every operation line is split this way: each object's collection is made at its
+            // size and filled without looking for its keys, which the plan found unique.
+            if (const auto &plan = planMao()) {
+                for (const ObjetoMao &objeto : *plan) {
+                    Collection propiedades;
+                    propiedades.reserve(int(objeto.campos.size()));
+                    CollectionData &datos = *propiedades.data();
+                    for (const ClsCampo *field : objeto.campos)
+                        datos.append(Variant(field->strExtraerValor(p_strRegistro, 0)), field->strPropiedad());
+                    p_Maestro.add(Variant(propiedades), objeto.nombre);
+                }
+                return true;
+            }
+        }
         // Every record of a file is split this way: the fields of one object follow each
         // other, so its collection is found once for them.
         const QString *objetoActual = nullptr;

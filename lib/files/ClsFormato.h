@@ -96,9 +96,22 @@ private:
     // Drops what was taken from the items when they changed since.
     void alDia() const;
 
+    // The MAO split of a format whose items are all plain fields, worked out once: the objects
+    // in the order they first appear (each under the name it first appears with) and their
+    // fields in record order. None when an item would make the split fail or show a box
+    // (a table, a field of a table, two fields of one object under one property).
+    struct ObjetoMao {
+        QString nombre;
+        std::vector<const ClsCampo *> campos;
+    };
+    const std::optional<std::vector<ObjetoMao>> &planMao() const;
+
     QString m_nombre;
     Collection m_campos;
     mutable std::vector<Elemento> m_elementos;
+    // The fields that tell the format's records, in record order; taken with m_elementos.
+    mutable std::vector<const ClsCampo *> m_definidores;
+    mutable std::optional<std::optional<std::vector<ObjetoMao>>> m_planMao;
     // The fields outside tables found so far, under the name exactly as asked for.
     mutable QHash<QString, const ClsCampo *> m_camposPorNombre;
     mutable std::optional<quint64> m_tomados;  // the items' change count both were taken at

@@ -78,10 +78,21 @@ void DescomponerCadena(const QString &text, const QString &separator, Collection
         collection.add(Variant(QString()));
 }
 
-bool booTodoDigitos(const QString &text)
+bool booTodoDigitos(const QString &text) { return booTodoDigitos(QStringView(text)); }
+
+bool booTodoDigitos(QStringView text)
 {
     for (const QChar character : text) {
         if (character < u'0' || character > u'9')
+            return false;
+    }
+    return true;
+}
+
+bool booTodoEspacios(QStringView text)
+{
+    for (const QChar character : text) {
+        if (character != u' ' && !character.isSpace())
             return false;
     }
     return true;

@@ -42,6 +42,12 @@ void DescomponerCadena(const QString &text, const QString &separator, Collection
 
 // True when every character is one of 0-9; an empty text gives true.
 bool booTodoDigitos(const QString &text);
+bool booTodoDigitos(QStringView text);
+
+// True when every character is white space (QChar::isSpace, so what trimming removes); an
+// empty text gives true. It stops at the first other character: a padded record is told from
+// a blank line at once.
+bool booTodoEspacios(QStringView text);
 
 // strJustificar with the text kind (31).
 QString JustificarTexto(const QString &text, int16_t alignment, int32_t length);

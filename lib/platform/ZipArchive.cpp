@@ -169,9 +169,11 @@ struct DeflatedEntry::Impl {
     static constexpr int kRunning = 4;
 
     struct Job {
-        QByteArray input;
+        QByteArray input;       // none for pieces deflated ahead
         QByteArray dictionary;  // the 32 KiB of the entry before `input`
         bool last = false;
+        bool endsRun = false;
+        int64_t length = 0;     // of the bytes deflated
         QByteArray output;
         uint32_t crc = 0;
         bool done = false;
@@ -249,21 +251,23 @@ struct DeflatedEntry::Impl {
         job.failed = !ok;
     }
 
-    void start(QByteArray input, bool last)
+    void start(QByteArray input, bool last, bool endsRun = false)
     {
         auto job = std::make_unique<Job>();
         job->dictionary = window;
         job->last = last;
-        // The window after this block: its own last 32 KiB, or the end of the one before and it.
-        if (input.size() >= kWindow)
+        job->endsRun = endsRun;
+        job->length = input.size();
+        // The window after this block: its own last 32 KiB, or the end of the one before and it;
+        // none after the end of a run, whose next bytes are not known yet.
+        if (endsRun)
+            window.clear();
+        else if (input.size() >= kWindow)
             window = input.right(kWindow);
         else
             window = (window + input).right(kWindow);
         job->input = std::move(input);
-        while (int(running.size()) >= kRunning)
-            collect();
-        Job *started = job.get();
-        running.push_back(std::move(job));
+        Job *started = queue(std::move(job));
         pool().start([this, started] {
             try {
                 run(*started, level);
@@ -276,6 +280,16 @@ struct DeflatedEntry::Impl {
         });
     }
 
+    // Puts a job in the entry's order, once few enough are running.
+    Job *queue(std::unique_ptr<Job> job)
+    {
+        while (int(running.size()) >= kRunning)
+            collect();
+        Job *queued = job.get();
+        running.push_back(std::move(job));
+        return queued;
+    }
+
     // Waits for the oldest block and joins it to the entry.
     void collect()
     {
@@ -286,12 +300,13 @@ struct DeflatedEntry::Impl {
             changed.wait(lock, [&] { return job->done; });
         }
         failed = failed || job->failed;
-        crc = uint32_t(crc32_combine(crc, job->crc, z_off_t(job->input.size())));
-        size += job->input.size();
+        crc = uint32_t(crc32_combine(crc, job->crc, z_off_t(job->length)));
+        size += job->length;
         deflatedSize += job->output.size();
         pieces.push_back(std::move(job->output));
+        details.push_back({QByteArray(), job->crc, job->length, job->endsRun});
         // A block the caller still shares is its own; a few of the others serve again.
-        if (job->input.isDetached() && spare.size() < size_t(kRunning))
+        if (!job->input.isNull() && job->input.isDetached() && spare.size() < size_t(kRunning))
             spare.push_back(std::move(job->input));
     }
 
@@ -316,6 +331,7 @@ struct DeflatedEntry::Impl {
     QByteArray window;
     std::vector<QByteArray> spare;
     std::vector<QByteArray> pieces;
+    std::vector<DeflatedPiece> details;  // each piece's CRC, length and end of run
     uint32_t crc = 0;
     int64_t size = 0;
     int64_t deflatedSize = 0;
@@ -366,6 +382,49 @@ bool DeflatedEntry::finish()
     }
     return !d->failed;
 }
+
+void DeflatedEntry::endRun()
+{
+    if (d->pending.isEmpty() || d->finished)
+        return;
+    d->start(std::move(d->pending), false, true);
+    d->pending = QByteArray();
+}
+
+std::vector<DeflatedPiece> DeflatedEntry::takeDeflated(bool wait)
+{
+    if (wait) {
+        while (!d->running.empty())
+            d->collect();
+    } else {
+        d->collectDone();
+    }
+    std::vector<DeflatedPiece> taken = std::move(d->details);
+    d->details.clear();
+    for (size_t i = 0; i < taken.size(); ++i)
+        taken[i].bytes = std::move(d->pieces[i]);
+    d->pieces.clear();
+    return taken;
+}
+
+void DeflatedEntry::appendDeflated(DeflatedPiece piece)
+{
+    if (d->finished)
+        return;
+    if (!d->pending.isEmpty())
+        d->start(std::move(d->pending), false);
+    d->pending = QByteArray();
+    auto job = std::make_unique<Impl::Job>();
+    job->length = piece.size;
+    job->crc = piece.crc;
+    job->output = std::move(piece.bytes);
+    job->done = true;
+    d->queue(std::move(job));
+    // The bytes before the next block are not at hand to prime it.
+    d->window.clear();
+}
+
+bool DeflatedEntry::failed() const { return d->failed; }
 
 int64_t DeflatedEntry::size() const { return d->size; }
 uint32_t DeflatedEntry::crc() const { return d->crc; }

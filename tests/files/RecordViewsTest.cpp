@@ -126,6 +126,61 @@ TEST_F(RecordViews, aRepeatedKeyStopsTheViewWithABox)
     EXPECT_EQ(texts(*mao.item("O").toCollection()), QStringList{"a"});
 }
 
+// A MAO view written out: each object with its properties, their texts, and whether a text is
+// null (the record ended before the field).
+QStringList dumpMao(const Collection &mao)
+{
+    QStringList lines;
+    for (const auto &object : mao) {
+        const std::optional<Collection> properties = object.value.toCollection();
+        if (!properties) {
+            lines << object.key + u'?';
+            continue;
+        }
+        for (const auto &property : *properties)
+            lines << object.key + u'.' + property.key + u'=' + property.value.toString()
+                         + (property.value.toString().isNull() ? QStringLiteral("(null)") : QString())
+                         + (property.value.isString() ? QString() : QStringLiteral("(not text)"));
+    }
+    return lines;
+}
+
+// Formats of plain fields are split by a plan worked out once; the split must equal the one
+// each field adds on its own, in order, whatever the record holds.
+TEST_F(RecordViews, theSplitOfPlainFieldsEqualsTheFieldByFieldSplit)
+{
+    clsProcesadorFicheros plain;
+    load(plain, {row(1, "TIPO", "TXT", "1", "", "CAB", "TIPO"), row(2, "NOMBRE", "TXT", "6", "", "CLIENTE", "NOMBRE"),
+                 row(3, "SIN", "TXT", "2"), row(4, "SOLO", "TXT", "1", "", "CLIENTE", ""),
+                 row(5, "MARCA", "NE+", "2", "", "PIE", "MARCA"), row(6, "IMPORTE", "NUM", "5", "", "Cliente", "importe"),
+                 row(7, "VACIO", "TXT", "0", "", "PIE", "VACIO"), row(8, "FIN", "TXT", "3", "", "PIE", "FIN")});
+    const ClsFormato *format = files::itemAs<ClsFormato>(plain.colFormatos().item("R"));
+    ASSERT_NE(format, nullptr);
+    const QString full = QStringLiteral("RÑandú xyZ*@+12#00042fin");
+    const QStringList records = {full, full.left(1), full.left(4), full.left(7), full.left(10), full.left(14),
+                                 full.left(21), full.left(22), "R" + QString(23, u' '), "r\t\r\n" + QString(30, QChar(0x00A0))};
+    for (const QString &record : records) {
+        SCOPED_TRACE(record.toStdString());
+        Collection expected;
+        for (const auto &entry : format->colCampos())
+            ASSERT_TRUE(files::itemAs<ClsCampo>(entry.value)->booCargar_Maestro(record, 0, expected, ClsCampo::Vista::MAO));
+        Collection split;
+        QString name;
+        ASSERT_TRUE(plain.booFTO_MAO(record, split, name));
+        EXPECT_EQ(dumpMao(split), dumpMao(expected));
+        EXPECT_EQ(split.keys(), (QStringList{"CAB", "CLIENTE", "PIE"})) << "each object under its first spelling";
+        // Split a second time into the same collection, as a caller reusing it does.
+        ASSERT_TRUE(plain.booFTO_MAO(record, split, name));
+        EXPECT_EQ(dumpMao(split), dumpMao(expected));
+    }
+    Collection split;
+    QString name;
+    ASSERT_TRUE(plain.booFTO_MAO(full, split, name));
+    EXPECT_EQ(dumpMao(split), (QStringList{"CAB.TIPO=R", "CLIENTE.NOMBRE=Ñandú ", "CLIENTE.IMPORTE=00042",
+                                           "PIE.MARCA=*@+12#", "PIE.VACIO=", "PIE.FIN=fin"}));
+    EXPECT_TRUE(box->shown().isEmpty());
+}
+
 TEST_F(RecordViews, singleFieldsAreReadAndWrittenByName)
 {
     EXPECT_EQ(processor.strFTO_ExtraerCampo(record, "B", "LINEAS", 2), "002");

@@ -94,6 +94,22 @@ TEST(HelpersStrings, TodoDigitosCases)
     EXPECT_FALSE(booTodoDigitos(QString(40000, u'7') + "x"));
 }
 
+// The blank-line test of the readers: it must answer as trimming does for every character,
+// alone, after a long run of blanks and between other white space.
+TEST(HelpersStrings, TodoEspaciosAnswersAsTrimming)
+{
+    EXPECT_TRUE(booTodoEspacios(QString()));
+    EXPECT_TRUE(booTodoEspacios(QString(500, u' ')));
+    EXPECT_FALSE(booTodoEspacios(QStringLiteral("2") + QString(499, u' ')));
+    for (char32_t unit = 0; unit <= 0xFFFF; ++unit) {
+        const QChar character{char16_t(unit)};
+        for (const QString &text : {QString(character), QString(350, u' ') + character,
+                                    QStringLiteral("\t") + character + QStringLiteral("\r\n")}) {
+            ASSERT_EQ(booTodoEspacios(text), QStringView(text).trimmed().isEmpty()) << "U+" << std::hex << unsigned(unit);
+        }
+    }
+}
+
 TEST(HelpersStrings, JustificarCases)
 {
     struct Case {

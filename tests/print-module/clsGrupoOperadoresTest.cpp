@@ -153,6 +153,9 @@ TEST_F(clsGrupoOperadoresTest, KeyAgainstTheExerciseAndPeriod)
         {"M in 2011 2T", false, "M", "2011", "2T", {"892"}},
         {"M in 2011 3T", false, "M", "2011", "3T", {}},
         {"M in 2011 0A", false, "M", "2011", "0A", {}},
+        {"M in 2011 12", false, "M", "2011", "12", {}},
+        {"M in 2011 06", false, "M", "2011", "06", {"892"}},
+        {"M in 2011 1T", false, "M", "2011", "1T", {"892"}},
         {"H in 2012 1T", false, "H", "2012", "1T", {}},
         {"M in 2010 4T", false, "M", "2010", "4T", {"892"}},
     };
