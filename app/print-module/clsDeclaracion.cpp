@@ -6,6 +6,7 @@
 #include "FCC.h"
 #include "FileSupport.h"
 #include "HelperSupport.h"
+#include "PasoAtrapado.h"
 #include "FuncionesBasicas.h"
 #include "FuncionesEspecialesObjetos.h"
 #include "RunError.h"
@@ -126,9 +127,8 @@ bool clsDeclaracion::booVolcarFicheros()
 bool clsDeclaracion::booGuardarRegistro(QString p_strRegistro, QString p_strTipo)
 {
     bool fallo = false;
-    // Each step is handed over by reference: no copy of its captures for every record.
     auto paso = [&](auto &&accion) {
-        if (!helpers::atrapar(QStringLiteral("Guardar Registros"), std::ref(accion)))
+        if (!atraparPaso(u"Guardar Registros", accion))
             fallo = true;
     };
     clsPresentacion &presentacion = *objPresentacion;
@@ -260,7 +260,7 @@ QString clsDeclaracion::strCalcularRegistroPDF(const QString &p_strTipo, QString
         if (m_directo[clase] == 0 && !directa.isEmpty())
             m_directo[clase] = directa == linea ? 1 : -1;
     };
-    helpers::atrapar(QStringLiteral("Calcular registro PDF"), std::ref(calcular));
+    atraparPaso(u"Calcular registro PDF", calcular);
     return linea;
 }
 
