@@ -6,6 +6,7 @@
 #include "FCC.h"
 #include "FileSupport.h"
 #include "HelperSupport.h"
+#include "PasoAtrapado.h"
 #include "FuncionesBasicas.h"
 #include "FuncionesEspecialesObjetos.h"
 #include "RunError.h"
@@ -41,9 +42,12 @@ clsDeclaracion::clsDeclaracion()
 
 clsDeclaracion::~clsDeclaracion()
 {
-    // The files stay on disk for whoever still names them; Terminar deletes them.
-    m_ficheroDisco.close();
-    m_ficheroPDF.close();
+    // The files stay on disk, complete, for whoever still names them; Terminar deletes them.
+    for (FicheroTrabajo *fichero : {&m_ficheroDisco, &m_ficheroPDF}) {
+        if (fichero->fichero.isOpen())
+            booEscribirPendiente(*fichero);
+        fichero->fichero.close();
+    }
 }
 
 void clsDeclaracion::CrearFicherosTemporales()
@@ -60,8 +64,10 @@ void clsDeclaracion::CrearFicherosTemporales()
 
 void clsDeclaracion::BorrarFicherosTemporales()
 {
-    m_ficheroDisco.close();
-    m_ficheroPDF.close();
+    for (FicheroTrabajo *fichero : {&m_ficheroDisco, &m_ficheroPDF}) {
+        fichero->fichero.close();
+        fichero->pendiente.clear();
+    }
     for (QString *ruta : {&strFicheroDisco, &strFicheroPDF}) {
         if (!ruta->isEmpty())
             QFile::remove(*ruta);
@@ -79,25 +85,40 @@ void clsDeclaracion::Terminar()
     BorrarFicherosTemporales();
 }
 
-bool clsDeclaracion::booAgregar(QFile &p_fichero, const QString &p_strRuta, const QByteArray &p_linea)
+bool clsDeclaracion::booAgregar(FicheroTrabajo &p_fichero, const QString &p_strRuta, QByteArrayView p_linea)
 {
+    // Each record adds a line to both files: they are gathered here and written a block at a time.
+    constexpr qsizetype kBloque = 64 * 1024;
     if (p_strRuta.isEmpty())
         return false;
-    if (!p_fichero.isOpen()) {
-        p_fichero.setFileName(p_strRuta);
-        if (!p_fichero.open(QIODevice::Append, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-            throw RunError(75, p_fichero.errorString());
+    QFile &fichero = p_fichero.fichero;
+    if (!fichero.isOpen()) {
+        fichero.setFileName(p_strRuta);
+        if (!fichero.open(QIODevice::Append | QIODevice::Unbuffered, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            throw RunError(75, fichero.errorString());
+        p_fichero.pendiente.reserve(size_t(kBloque) + 1024);
     }
-    if (p_fichero.write(p_linea) != p_linea.size() || p_fichero.write("\r\n", 2) != 2)
-        throw RunError(61, p_fichero.errorString());
+    p_fichero.pendiente.append(p_linea.data(), size_t(p_linea.size())).append("\r\n", 2);
+    if (qsizetype(p_fichero.pendiente.size()) >= kBloque && !booEscribirPendiente(p_fichero))
+        throw RunError(61, fichero.errorString());
     return true;
+}
+
+bool clsDeclaracion::booEscribirPendiente(FicheroTrabajo &p_fichero)
+{
+    if (p_fichero.pendiente.empty())
+        return true;
+    const qint64 longitud = qint64(p_fichero.pendiente.size());
+    const bool escrito = p_fichero.fichero.write(p_fichero.pendiente.data(), longitud) == longitud;
+    p_fichero.pendiente.clear();
+    return escrito;
 }
 
 bool clsDeclaracion::booVolcarFicheros()
 {
     bool ok = true;
-    for (QFile *fichero : {&m_ficheroDisco, &m_ficheroPDF}) {
-        if (fichero->isOpen() && !fichero->flush())
+    for (FicheroTrabajo *fichero : {&m_ficheroDisco, &m_ficheroPDF}) {
+        if (fichero->fichero.isOpen() && (!booEscribirPendiente(*fichero) || !fichero->fichero.flush()))
             ok = false;
     }
     return ok;
@@ -106,8 +127,8 @@ bool clsDeclaracion::booVolcarFicheros()
 bool clsDeclaracion::booGuardarRegistro(QString p_strRegistro, QString p_strTipo)
 {
     bool fallo = false;
-    auto paso = [&](const std::function<void()> &accion) {
-        if (!helpers::atrapar(QStringLiteral("Guardar Registros"), accion))
+    auto paso = [&](auto &&accion) {
+        if (!atraparPaso(u"Guardar Registros", accion))
             fallo = true;
     };
     clsPresentacion &presentacion = *objPresentacion;
@@ -191,7 +212,7 @@ bool clsDeclaracion::booGuardarRegistro(QString p_strRegistro, QString p_strTipo
 QString clsDeclaracion::strCalcularRegistroPDF(const QString &p_strTipo, QString &p_strRegistro)
 {
     QString linea;
-    helpers::atrapar(QStringLiteral("Calcular registro PDF"), [&] {
+    auto calcular = [&] {
         clsPresentacion &presentacion = *objPresentacion;
         clsgestorObjetos &objetos = *presentacion.objGestorObjetos;
         if (p_strTipo == QLatin1String("1")) {
@@ -238,7 +259,8 @@ QString clsDeclaracion::strCalcularRegistroPDF(const QString &p_strTipo, QString
         linea = presentacion.objProcesadorPDF->strGenerarRegistro(p_strTipo, mac);
         if (m_directo[clase] == 0 && !directa.isEmpty())
             m_directo[clase] = directa == linea ? 1 : -1;
-    });
+    };
+    atraparPaso(u"Calcular registro PDF", calcular);
     return linea;
 }
 

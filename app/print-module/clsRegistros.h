@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class clsgestorObjetos;
@@ -174,7 +175,14 @@ public:
 private:
     void CrearFicherosTemporales();
     void BorrarFicherosTemporales();
-    bool booAgregar(QFile &p_fichero, const QString &p_strRuta, const QByteArray &p_linea);
+    // A work file and the lines not yet handed to it: they go in large blocks, and all of them
+    // by booVolcarFicheros.
+    struct FicheroTrabajo {
+        QFile fichero;
+        std::string pendiente;
+    };
+    bool booAgregar(FicheroTrabajo &p_fichero, const QString &p_strRuta, QByteArrayView p_linea);
+    static bool booEscribirPendiente(FicheroTrabajo &p_fichero);
     // Adds the file texts of the PDF417 values to p_colMAC, as the object manager's MAC does;
     // those of an unchanged instance are made once.
     bool booAgregarMacPDF(clsgestorObjetos &p_objetos, const Collection &p_colPDF, Collection &p_colMAC);
@@ -233,8 +241,8 @@ private:
     // was the same and -1 when it was not (the general path makes every line then).
     std::array<int, 2> m_directo{0, 0};
     bool m_booValidada = false;
-    QFile m_ficheroDisco;
-    QFile m_ficheroPDF;
+    FicheroTrabajo m_ficheroDisco;
+    FicheroTrabajo m_ficheroPDF;
     // The PDF417 values' texts and the instance and state they were made from.
     std::optional<Collection> m_colMacPDF;
     Collection m_colInstanciaPDF;
