@@ -21,6 +21,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <array>
+
 #include <map>
 
 namespace zhm {
@@ -353,11 +355,39 @@ bool clsMain::booFinalizarPresentacion(clsPresentacion &p_objPresentacion, gpro:
 // ---------------------------------------------------------------------------------------
 // The read loop
 
+QString clsMain::strTipoDe(const ClsFormato &p_formato, const QString &p_strRegistro)
+{
+    auto hallado = m_camposTipo.find(&p_formato);
+    if (hallado == m_camposTipo.end()) {
+        const Variant *item = p_formato.colCampos().find(QStringLiteral("TIPO_REG"));
+        const ClsCampo *campo = item ? files::itemAs<ClsCampo>(*item) : nullptr;
+        hallado = m_camposTipo.emplace(&p_formato, campo && !campo->enTabla() ? campo : nullptr).first;
+    }
+    if (!hallado->second)
+        return objProcesadorFicheros->strFTO_ExtraerCampo(p_strRegistro, QStringLiteral("TIPO_REG"), QString(), 0,
+                                                          p_formato.strNombre());
+    // As strFTO_ExtraerCampo reads it: nothing when the record ends before the field.
+    const ClsCampo &campo = *hallado->second;
+    if (p_strRegistro.size() < campo.lngPosicionFinal(0) - 1)
+        return QString();
+    const QStringView valor = campo.vistaValor(p_strRegistro, 0);
+    // Kinds are single digits: their texts are shared rather than made for every record.
+    static const std::array<QString, 10> digitos = [] {
+        std::array<QString, 10> textos;
+        for (int digito = 0; digito < 10; ++digito)
+            textos[size_t(digito)] = QString(QChar(u'0' + digito));
+        return textos;
+    }();
+    if (valor.size() == 1 && valor.front() >= u'0' && valor.front() <= u'9')
+        return digitos[size_t(valor.front().unicode() - u'0')];
+    return valor.toString();
+}
+
 QString clsMain::strTipoRegistroEspecial(QString &p_strRegistro)
 {
-    QString tipo;
-    helpers::atrapar(QStringLiteral("strTipoRegistroEspecial"), [&] {
-        if (!m_camposEspeciales) {
+    const QString titulo = QStringLiteral("strTipoRegistroEspecial");
+    if (!m_camposEspeciales) {
+        helpers::atrapar(titulo, [&] {
             // Every operation line asks: its fields are found once.
             std::vector<const ClsCampo *> campos;
             const std::pair<const char *, const char *> nombres[] = {
@@ -374,7 +404,12 @@ QString clsMain::strTipoRegistroEspecial(QString &p_strRegistro)
                 campos.push_back(campo);
             }
             m_camposEspeciales = campos;
-        }
+        });
+        if (!m_camposEspeciales)
+            return QString();
+    }
+    QString tipo;
+    auto decidir = [&] {
         // A field's text as strFTO_ExtraerCampo reads it: nothing when the record ends before it.
         QString leido;
         auto texto = [&](size_t indice, const char *nombre, const char *formato) -> QStringView {
@@ -400,50 +435,58 @@ QString clsMain::strTipoRegistroEspecial(QString &p_strRegistro)
         }
         p_strRegistro[0] = u'9';
         tipo = QStringLiteral("9");
-    });
+    };
+    // With the fields found, only views of the record are looked at: nothing to trap.
+    if (!m_camposEspeciales->empty())
+        decidir();
+    else
+        helpers::atrapar(titulo, decidir);
     return tipo;
 }
 
 bool clsMain::booValidarLongitudRegistro(const QString &p_strRegistro, const QString &p_strTipo, int32_t p_lngLongitud,
                                          Currency &p_curLeido, clsPresentacion &p_objPresentacion)
 {
-    bool ok = true;
-    helpers::atrapar(QStringLiteral("booValidarLongitudRegistro"), [&] {
-        const QString &tipo = p_strTipo;
-        struct Regla {
-            char16_t tipo;
-            int longitud;
-            const char *mensaje;
-            const char *campoValor;
-            const char *campoReferencia;
-            int leido;
-        };
-        static const Regla reglas[] = {
-            {u'0', 500, "501", "NIF_PRESENTADOR", nullptr, 500},  {u'6', 300, "501", "NIF_PRESENTADOR", nullptr, 300},
-            {u'1', 500, "502", "NIF_DECLARANTE", "NIF_DECLARANTE", 500}, {u'8', 400, "502", "NIF_DECLARANTE", "REFERENCIA", 400},
-            {u'2', 500, "503", "NIF_OPERADOR", nullptr, 0},       {u'9', 500, "503", "NIF_OPERADOR", nullptr, 0},
-        };
-        for (const Regla &regla : reglas) {
-            if (!esTipo(tipo, regla.tipo))
-                continue;
-            p_curLeido = Currency::fromRaw(p_curLeido.raw() + int64_t(regla.leido) * Currency::kScale);
-            if (p_lngLongitud == regla.longitud)
-                return;
-            ok = false;
-            auto campo = [&](const char *nombre) {
-                return nombre ? objProcesadorFicheros->strFTO_ExtraerCampo(p_strRegistro, QString::fromLatin1(nombre), QString(), 0)
-                              : QString();
-            };
-            const QString texto = u'(' + strMensaje(QStringLiteral("102"), QStringLiteral("MEN")) + u' '
-                                  + (esTipo(tipo, u'9') ? QStringLiteral("2") : tipo) + QStringLiteral("): ")
-                                  + strMensaje(QString::fromLatin1(regla.mensaje), QStringLiteral("MEN")) + QStringLiteral(" = ")
-                                  + campo(regla.campoValor);
-            Error(p_objPresentacion, QStringLiteral("007"), int32_t(p_objPresentacion.colDeclaraciones.size()),
-                  campo(regla.campoReferencia), texto);
-            return;
+    struct Regla {
+        char16_t tipo;
+        int longitud;
+        const char *mensaje;
+        const char *campoValor;
+        const char *campoReferencia;
+        int leido;
+    };
+    static const Regla reglas[] = {
+        {u'0', 500, "501", "NIF_PRESENTADOR", nullptr, 500},  {u'6', 300, "501", "NIF_PRESENTADOR", nullptr, 300},
+        {u'1', 500, "502", "NIF_DECLARANTE", "NIF_DECLARANTE", 500}, {u'8', 400, "502", "NIF_DECLARANTE", "REFERENCIA", 400},
+        {u'2', 500, "503", "NIF_OPERADOR", nullptr, 0},       {u'9', 500, "503", "NIF_OPERADOR", nullptr, 0},
+    };
+    const QString &tipo = p_strTipo;
+    const Regla *regla = nullptr;
+    for (const Regla &cada : reglas) {
+        if (esTipo(tipo, cada.tipo)) {
+            regla = &cada;
+            break;
         }
+    }
+    if (!regla)
+        return true;
+    p_curLeido = Currency::fromRaw(p_curLeido.raw() + int64_t(regla->leido) * Currency::kScale);
+    if (p_lngLongitud == regla->longitud)
+        return true;
+    // Only a record of a wrong length gets this far: its line is made under the trap.
+    helpers::atrapar(QStringLiteral("booValidarLongitudRegistro"), [&] {
+        auto campo = [&](const char *nombre) {
+            return nombre ? objProcesadorFicheros->strFTO_ExtraerCampo(p_strRegistro, QString::fromLatin1(nombre), QString(), 0)
+                          : QString();
+        };
+        const QString texto = u'(' + strMensaje(QStringLiteral("102"), QStringLiteral("MEN")) + u' '
+                              + (esTipo(tipo, u'9') ? QStringLiteral("2") : tipo) + QStringLiteral("): ")
+                              + strMensaje(QString::fromLatin1(regla->mensaje), QStringLiteral("MEN")) + QStringLiteral(" = ")
+                              + campo(regla->campoValor);
+        Error(p_objPresentacion, QStringLiteral("007"), int32_t(p_objPresentacion.colDeclaraciones.size()),
+              campo(regla->campoReferencia), texto);
     });
-    return ok;
+    return false;
 }
 
 bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
@@ -484,6 +527,9 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
                       + tipo + u')');
     };
 
+    // What was found in the formats holds for this reading only: they may be loaded again.
+    m_camposEspeciales.reset();
+    m_camposTipo.clear();
     if (!booInicializarPresentacion(objPresentacion, p_objGestorProgreso))
         fallo = true;
     sinMotivo(0, QString());
@@ -514,10 +560,10 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
                 continue;
             if (!fallo) {
                 // The record's format is identified once and named to every step after.
-                QString formato = objProcesadorFicheros->strFormato(registro);
-                if (!formato.isEmpty())
-                    tipo = objProcesadorFicheros->strFTO_ExtraerCampo(registro, QStringLiteral("TIPO_REG"), QString(), 0,
-                                                                      formato);
+                const ClsFormato *definicion = objProcesadorFicheros->formatoDe(registro);
+                QString formato = definicion ? definicion->strNombre() : QString();
+                if (definicion)
+                    tipo = strTipoDe(*definicion, registro);
                 if (esTipo(tipo, u'2')) {
                     tipo = strTipoRegistroEspecial(registro);
                     if (!esTipo(tipo, u'2'))

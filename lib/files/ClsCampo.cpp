@@ -814,6 +814,11 @@ QString ClsCampo::strValorFichero_PorNombre(const Collection &p_Datos, FieldFaul
 bool ClsCampo::booVerificarRegistro(const QString &p_strRegistro, int32_t p_lngFila, Collection &p_Errores,
                                     clsInformeErrores *p_objInforme, bool p_booValidarNum) const
 {
+    // A text field outside tables has nothing to check but a mandatory value, which is there
+    // when the record reaches the field (a field of no width never has one).
+    if (!m_enTabla && m_catalogue >= 0 && m_kind == Kind::Txt
+        && (!m_obligatorio || (m_inicio >= 1 && m_inicio <= p_strRegistro.size() && lngLongRealCampo() != 0)))
+        return true;
     bool passed = true;
     try {
         // Views into the record, as strExtraerValor would cut it: a field that passes its checks

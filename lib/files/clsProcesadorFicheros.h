@@ -54,6 +54,8 @@ public:
     Variant strNombreFormato(int16_t p_intFormato) const;
     // The name of the first format that identifies the record, "" when none does.
     QString strFormato(const QString &p_strReg) const;
+    // That format itself; null when none does.
+    const ClsFormato *formatoDe(const QString &p_strReg) const { return objFormato(p_strReg); }
     Collection colFormatos() const { return m_formatos; }
 
     // --- field types
