@@ -121,11 +121,44 @@ const char *primerEspecial(const char *p_c, const char *p_fin)
     return p_fin;
 }
 
+// How many units at the head of [p_texto, p_texto + p_n) are plain ASCII with nothing to escape,
+// in whole runs of sixteen, written to p_destino as their bytes (which is their UTF-8).
+qsizetype lngTramoLlano(const char16_t *p_texto, qsizetype p_n, char *p_destino)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i noAscii = _mm_set1_epi16(short(0xFF80));
+    const __m128i cero = _mm_setzero_si128();
+    const __m128i menor = _mm_set1_epi8('<');
+    const __m128i mayor = _mm_set1_epi8('>');
+    const __m128i ampersand = _mm_set1_epi8('&');
+    const __m128i comillas = _mm_set1_epi8('"');
+    for (; i + 16 <= p_n; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p_texto + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p_texto + i + 8));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(_mm_or_si128(a, b), noAscii), cero)) != 0xFFFF)
+            break;
+        const __m128i bytes = _mm_packus_epi16(a, b);
+        const __m128i iguales = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, menor), _mm_cmpeq_epi8(bytes, mayor)),
+                                             _mm_or_si128(_mm_cmpeq_epi8(bytes, ampersand), _mm_cmpeq_epi8(bytes, comillas)));
+        if (_mm_movemask_epi8(iguales) != 0)
+            break;
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(p_destino + i), bytes);
+    }
+#else
+    Q_UNUSED(p_texto);
+    Q_UNUSED(p_n);
+    Q_UNUSED(p_destino);
+#endif
+    return i;
+}
+
 // Appends record p_lngOrden as the entry holds it, <SUBREG ORDEN="n">text</SUBREG> and a line
 // feed, the text in UTF-8 escaped as element content; p_destino grows by doubling. Records are
 // kept (and spilled) in this form so that writing the entry copies no record again. The line is
-// made in p_auxiliar, which serves every record and so stays in the cache, and then appended at
-// its exact length: p_destino is written only where the line goes.
+// made in p_auxiliar, which serves every record and so stays in the cache, and then copied at
+// its exact length: p_destino is written only where the line goes. A plain ASCII head is
+// narrowed without the encoder.
 void AgregarSubregistro(QByteArray &p_destino, qint64 p_lngOrden, QStringView p_strRegistro, QStringEncoder &p_utf8,
                         QByteArray &p_auxiliar)
 {
@@ -134,23 +167,37 @@ void AgregarSubregistro(QByteArray &p_destino, qint64 p_lngOrden, QStringView p_
     const qsizetype maximo = kInicio.size() + 22 + p_utf8.requiredSpace(p_strRegistro.size()) + kFin.size();
     if (p_auxiliar.size() < maximo)
         p_auxiliar.resize(maximo);
-    char *c = p_auxiliar.data();
-    const char *tramo = c;
+    char *const linea = p_auxiliar.data();
+    char *c = linea;
     std::memcpy(c, kInicio.data(), size_t(kInicio.size()));
     c = std::to_chars(c + kInicio.size(), c + kInicio.size() + 20, p_lngOrden).ptr;
     *c++ = '"';
     *c++ = '>';
-    const char *texto = c;
-    const char *finTexto = p_utf8.appendToBuffer(c, p_strRegistro);
-    std::memcpy(const_cast<char *>(finTexto), kFin.data(), size_t(kFin.size()));
-    for (const char *especial = primerEspecial(texto, finTexto); especial != finTexto;
+    const qsizetype llano = lngTramoLlano(p_strRegistro.utf16(), p_strRegistro.size(), c);
+    const char *resto = c + llano;
+    char *const finTexto = p_utf8.appendToBuffer(c + llano, p_strRegistro.sliced(llano));
+    std::memcpy(finTexto, kFin.data(), size_t(kFin.size()));
+    const char *const finLinea = finTexto + kFin.size();
+    qsizetype largo = finLinea - linea;
+    for (const char *especial = primerEspecial(resto, finTexto); especial != finTexto;
+         especial = primerEspecial(especial + 1, finTexto))
+        largo += strSustituto(*especial).size() - 1;
+    const qsizetype antes = p_destino.size();
+    if (antes + largo > p_destino.capacity())
+        p_destino.reserve(std::max(antes + largo, 2 * p_destino.capacity()));
+    p_destino.resize(antes + largo);
+    char *destino = p_destino.data() + antes;
+    const char *tramo = linea;
+    for (const char *especial = primerEspecial(resto, finTexto); especial != finTexto;
          especial = primerEspecial(especial + 1, finTexto)) {
-        p_destino.append(tramo, especial - tramo);
+        std::memcpy(destino, tramo, size_t(especial - tramo));
+        destino += especial - tramo;
         const QByteArrayView sustituto = strSustituto(*especial);
-        p_destino.append(sustituto.data(), sustituto.size());
+        std::memcpy(destino, sustituto.data(), size_t(sustituto.size()));
+        destino += sustituto.size();
         tramo = especial + 1;
     }
-    p_destino.append(tramo, finTexto + kFin.size() - tramo);
+    std::memcpy(destino, tramo, size_t(finLinea - tramo));
 }
 
 // The most bytes AgregarSubregistro may add for p_strRegistro.

@@ -311,19 +311,19 @@ TEST_F(clsGestorXMLTest, RecordsDeflatedIntoTheWorkFileGiveTheEntryOfRecordsInMe
     }
 }
 
-// Each character that needs escaping, and others of one and two UTF-8 bytes, at every place of
+// Each character that needs escaping, and others of one to four UTF-8 bytes, at every place of
 // records up to 40 characters long (across the blocks the escaping looks at together): every
 // record line is the record escaped as QString::toHtmlEscaped does it, kept in memory or spilled.
 TEST_F(clsGestorXMLTest, EscapesEachSpecialCharacterWhereverItStandsInARecord)
 {
     QStringList registros;
-    for (const QChar caracter : QStringLiteral("<>&\"Ñx"))
+    const QStringList caracteres = {QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("&"), QStringLiteral("\""),
+                                    QStringLiteral("Ñ"), QStringLiteral("€"), QString::fromUtf8("\xF0\x9F\x98\x80"),
+                                    QStringLiteral("x")};
+    for (const QString &caracter : caracteres)
         for (int largo = 1; largo <= 40; ++largo)
-            for (int donde = 0; donde < largo; ++donde) {
-                QString registro(largo, u'2');
-                registro[donde] = caracter;
-                registros.append(registro);
-            }
+            for (int donde = 0; donde < largo; ++donde)
+                registros.append(QString(donde, u'2') + caracter + QString(largo - donde - 1, u'2'));
     QList<QByteArray> esperadas;
     for (int i = 0; i < registros.size(); ++i)
         esperadas.append("<SUBREG ORDEN=\"" + QByteArray::number(i + 1) + "\">" + registros[i].toHtmlEscaped().toUtf8()
