@@ -204,13 +204,14 @@ private:
         QString strTextoDefecto;
         QString strTextoPartidaDefecto;
     };
+    // A field of the layout that takes a text (the others hold their default, in the model).
     struct CampoPDF {
         const ClsCampo *campo = nullptr;
-        int intTexto = -1;  // -1: the field holds its default, formatted once in strFijo
+        int intTexto = -1;
         bool booObligatorio = false;
-        QString strFijo;
         // A plain text or unsigned number field (no prefix or suffix) is written in place.
         enum class Escritura { Campo, Texto, Cifras } escritura = Escritura::Campo;
+        qsizetype lngPosicion = 0;  // 0-based place and width in the line
         qsizetype lngAncho = 0;
     };
     struct PlanLinea {
@@ -219,6 +220,8 @@ private:
         std::vector<CampoPDF> campos;
         int intTextos = 0;
         qsizetype lngLongitud = 0;
+        // The line before its texts: defaults formatted, blanks and zeros where texts go.
+        QString strPlantilla;
     };
     // Both kinds' plans and what they were made from: the definitions and layouts, loaded once
     // at start, so the declarations of one presentation share them.
