@@ -177,10 +177,18 @@ bool clsDeclaracion::booGuardarRegistro(QString p_strRegistro, QString p_strTipo
             fallo = true;
     });
     paso([&] {
-        Collection pdf = valores::instancia(presentacion.colPDF, kPDF349);
-        // Once both values are in an instance that has not changed since, there is nothing to write.
-        if (m_cambiosAsignados && m_colPDFAsignado.sameAs(pdf) && *m_cambiosAsignados == pdf.changeCounts())
+        // Once both values are in an instance that has not changed since, there is nothing to
+        // write; while the presentation's set is the same and unchanged, it holds that instance.
+        if (m_cambiosAsignados && m_colPDFPresentacion.sameAs(presentacion.colPDF)
+            && m_cambiosPDFPresentacion == presentacion.colPDF.changeCounts()
+            && *m_cambiosAsignados == m_colPDFAsignado.changeCounts())
             return;
+        Collection pdf = valores::instancia(presentacion.colPDF, kPDF349);
+        if (m_cambiosAsignados && m_colPDFAsignado.sameAs(pdf) && *m_cambiosAsignados == pdf.changeCounts()) {
+            m_colPDFPresentacion = presentacion.colPDF;
+            m_cambiosPDFPresentacion = presentacion.colPDF.changeCounts();
+            return;
+        }
         // A value the instance holds already is not written again: the instance stays unchanged.
         auto asignar = [&](const QString &propiedad, const QString &valor) {
             const Variant *actual = pdf.find(propiedad);
@@ -193,6 +201,8 @@ bool clsDeclaracion::booGuardarRegistro(QString p_strRegistro, QString p_strTipo
             throw RunError::fromNumber(13);
         m_colPDFAsignado = pdf;
         m_cambiosAsignados = pdf.changeCounts();
+        m_colPDFPresentacion = presentacion.colPDF;
+        m_cambiosPDFPresentacion = presentacion.colPDF.changeCounts();
     });
     paso([&] {
         QString linea = strCalcularRegistroPDF(p_strTipo, p_strRegistro);
@@ -537,7 +547,8 @@ QString clsDeclaracion::strRegistroPDFDirecto(const QString &p_strTipo, const QS
         QStringView cifras;
         switch (propiedad.tipo) {
         case Tipo::Texto:
-            poner(propiedad.intTexto, recortar(valor));
+            if (propiedad.intTexto >= 0)
+                poner(propiedad.intTexto, recortar(valor));
             break;
         case Tipo::Entero:
             if (!booDigitos(valor, 9, cifras))

@@ -250,9 +250,12 @@ private:
     std::optional<Collection> m_colMacPDF;
     Collection m_colInstanciaPDF;
     Collection::ChangeCounts m_cambiosPDF;
-    // The PDF417 instance booGuardarRegistro last completed and its state then.
+    // The PDF417 instance booGuardarRegistro last completed and its state then, and the
+    // presentation's set (held) it was found in, with that set's state.
     Collection m_colPDFAsignado;
     std::optional<Collection::ChangeCounts> m_cambiosAsignados;
+    Collection m_colPDFPresentacion;
+    Collection::ChangeCounts m_cambiosPDFPresentacion;
 };
 
 // The rules of the form that the print module applies again to the records of the data file.
