@@ -177,10 +177,18 @@ bool clsDeclaracion::booGuardarRegistro(QString p_strRegistro, QString p_strTipo
             fallo = true;
     });
     paso([&] {
-        Collection pdf = valores::instancia(presentacion.colPDF, kPDF349);
-        // Once both values are in an instance that has not changed since, there is nothing to write.
-        if (m_cambiosAsignados && m_colPDFAsignado.sameAs(pdf) && *m_cambiosAsignados == pdf.changeCounts())
+        // Once both values are in an instance that has not changed since, there is nothing to
+        // write; while the presentation's set is the same and unchanged, it holds that instance.
+        if (m_cambiosAsignados && m_colPDFPresentacion.sameAs(presentacion.colPDF)
+            && m_cambiosPDFPresentacion == presentacion.colPDF.changeCounts()
+            && *m_cambiosAsignados == m_colPDFAsignado.changeCounts())
             return;
+        Collection pdf = valores::instancia(presentacion.colPDF, kPDF349);
+        if (m_cambiosAsignados && m_colPDFAsignado.sameAs(pdf) && *m_cambiosAsignados == pdf.changeCounts()) {
+            m_colPDFPresentacion = presentacion.colPDF;
+            m_cambiosPDFPresentacion = presentacion.colPDF.changeCounts();
+            return;
+        }
         // A value the instance holds already is not written again: the instance stays unchanged.
         auto asignar = [&](const QString &propiedad, const QString &valor) {
             const Variant *actual = pdf.find(propiedad);
@@ -193,6 +201,8 @@ bool clsDeclaracion::booGuardarRegistro(QString p_strRegistro, QString p_strTipo
             throw RunError::fromNumber(13);
         m_colPDFAsignado = pdf;
         m_cambiosAsignados = pdf.changeCounts();
+        m_colPDFPresentacion = presentacion.colPDF;
+        m_cambiosPDFPresentacion = presentacion.colPDF.changeCounts();
     });
     paso([&] {
         QString linea = strCalcularRegistroPDF(p_strTipo, p_strRegistro);
@@ -351,13 +361,25 @@ void clsDeclaracion::ResolverPlanOperador(clsgestorObjetos &p_objetos)
                         campoPDF.escritura = CampoPDF::Escritura::Texto;
                     else if (simple && campo->kind() == ClsCampo::Kind::Num)
                         campoPDF.escritura = CampoPDF::Escritura::Cifras;
+                    else {
+                        // The width the field's own formatting gives, seen on an empty value.
+                        QString mensaje;
+                        campoPDF.lngAncho = campo->strFormatearValorFichero(QString(), false, mensaje).size();
+                        valido = valido && mensaje.isEmpty();
+                    }
+                    // In the line's model a text field is blanks and a number zeros: a value
+                    // only writes its own characters.
+                    campoPDF.lngPosicion = plan.strPlantilla.size();
+                    plan.strPlantilla.resize(campoPDF.lngPosicion + campoPDF.lngAncho,
+                                             campoPDF.escritura == CampoPDF::Escritura::Cifras ? u'0' : u' ');
+                    plan.campos.push_back(campoPDF);
                 } else {
                     QString mensaje;
-                    campoPDF.strFijo = campo->strFormatearValorFichero(campo->strValorDefecto(), false, mensaje);
+                    plan.strPlantilla += campo->strFormatearValorFichero(campo->strValorDefecto(), false, mensaje);
                     valido = valido && mensaje.isEmpty();
                 }
-                plan.campos.push_back(campoPDF);
             }
+            valido = valido && plan.strPlantilla.size() == plan.lngLongitud;
             plan.intTextos = int(textos.size());
             for (size_t i = 0; valido && i < plan.propiedades.size(); ++i) {
                 PropiedadOperador &propiedad = plan.propiedades[i];
@@ -431,12 +453,27 @@ void clsDeclaracion::ResolverPlanOperador(clsgestorObjetos &p_objetos)
 
 namespace {
 
+// QStringView::trimmed, without leaving this file for every field of every record.
+QStringView recortar(QStringView p_strTexto)
+{
+    const QChar *inicio = p_strTexto.begin();
+    const QChar *fin = p_strTexto.end();
+    while (inicio < fin && inicio->isSpace())
+        ++inicio;
+    // Fields are padded with blanks: four of them are passed over at once.
+    while (fin - inicio >= 4 && std::all_of(fin - 4, fin, [](QChar c) { return c == u' '; }))
+        fin -= 4;
+    while (fin > inicio && (fin - 1)->isSpace())
+        --fin;
+    return QStringView(inicio, fin);
+}
+
 // A field's text as a whole number of at most p_intDigitos digits, blanks around it allowed:
 // what the manager reads the same way; anything else takes the manager's own conversion. The
 // digits come back without their leading zeros, as the number's text.
 bool booDigitos(QStringView p_strTexto, int p_intDigitos, QStringView &p_strCifras)
 {
-    QStringView texto = p_strTexto.trimmed();
+    QStringView texto = recortar(p_strTexto);
     if (texto.size() > p_intDigitos)
         return false;
     for (const QChar c : texto) {
@@ -510,7 +547,8 @@ QString clsDeclaracion::strRegistroPDFDirecto(const QString &p_strTipo, const QS
         QStringView cifras;
         switch (propiedad.tipo) {
         case Tipo::Texto:
-            poner(propiedad.intTexto, valor.trimmed());
+            if (propiedad.intTexto >= 0)
+                poner(propiedad.intTexto, recortar(valor));
             break;
         case Tipo::Entero:
             if (!booDigitos(valor, 9, cifras))
@@ -543,59 +581,44 @@ QString clsDeclaracion::strRegistroPDFDirecto(const QString &p_strTipo, const QS
     }
     // As the layout's composition: a mandatory field without its value or a value its field
     // refuses makes no line here (the manager's path then shows why).
-    QString linea(plan.lngLongitud, Qt::Uninitialized);
-    QChar *const inicio = linea.data();
-    QChar *const fin = inicio + plan.lngLongitud;
-    QChar *escrito = inicio;
-    auto escribir = [&](QStringView p_strTexto) {
-        if (fin - escrito < p_strTexto.size())
-            return false;
-        escrito = std::copy(p_strTexto.begin(), p_strTexto.end(), escrito);
-        return true;
-    };
-    auto rellenar = [&](qsizetype p_lngCuantos, QChar p_chrRelleno) {
-        if (fin - escrito < p_lngCuantos)
-            return false;
-        escrito = std::fill_n(escrito, p_lngCuantos, p_chrRelleno);
-        return true;
-    };
+    QString linea = plan.strPlantilla;
+    QChar *const texto = linea.data();
     for (const CampoPDF &campo : plan.campos) {
-        if (campo.intTexto < 0) {
-            if (!escribir(campo.strFijo))
-                return QString();
-            continue;
-        }
         const QStringView valor = m_textosPDF[size_t(campo.intTexto)];
         if (campo.booObligatorio && valor.isEmpty())
             return QString();
+        QChar *const destino = texto + campo.lngPosicion;
         // What the field's formatting makes, written straight into the line: a text without
-        // tabs or line ends, blanks trimmed, cut or filled with blanks to the width; digits
-        // without their leading zeros, filled with zeros. Anything else goes through the field.
+        // tabs or line ends, blanks trimmed, cut to the width; digits without their leading
+        // zeros, to the right. Anything else goes through the field.
         const QStringView recortado = helpers::trimBlanks(valor);
-        if (campo.escritura == CampoPDF::Escritura::Texto
-            && std::none_of(recortado.begin(), recortado.end(),
-                            [](QChar c) { return c == u'\t' || c == u'\n' || c == u'\r'; })) {
-            const QStringView parte = recortado.left(campo.lngAncho);
-            if (!escribir(parte) || !rellenar(campo.lngAncho - parte.size(), u' '))
-                return QString();
-            continue;
-        }
-        if (campo.escritura == CampoPDF::Escritura::Cifras) {
+        if (campo.escritura == CampoPDF::Escritura::Texto) {
+            const bool corriente = std::none_of(recortado.begin(), recortado.end(), [](QChar c) {
+                return c.unicode() <= u'\r' && (c == u'\t' || c == u'\n' || c == u'\r');
+            });
+            if (corriente) {
+                const QStringView parte = recortado.left(campo.lngAncho);
+                std::copy(parte.begin(), parte.end(), destino);
+                continue;
+            }
+        } else if (campo.escritura == CampoPDF::Escritura::Cifras) {
             QStringView cifras = recortado;
             if (!std::all_of(cifras.begin(), cifras.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
                 return QString();
             while (cifras.size() > 1 && cifras.front() == u'0')
                 cifras = cifras.mid(1);
-            if (cifras.size() > campo.lngAncho || !rellenar(campo.lngAncho - cifras.size(), u'0') || !escribir(cifras))
+            if (cifras.size() > campo.lngAncho)
                 return QString();
+            std::copy(cifras.begin(), cifras.end(), destino + campo.lngAncho - cifras.size());
             continue;
         }
         QString mensaje;
         const QString formateado = campo.campo->strFormatearValorFichero(valor.toString(), false, mensaje);
-        if (!mensaje.isEmpty() || !escribir(formateado))
+        if (!mensaje.isEmpty() || formateado.size() != campo.lngAncho)
             return QString();
+        std::copy(formateado.begin(), formateado.end(), destino);
     }
-    return escrito == fin ? linea : QString();
+    return linea;
 }
 
 bool clsDeclaracion::booAgregarMacPDF(clsgestorObjetos &p_objetos, const Collection &p_colPDF, Collection &p_colMAC)

@@ -213,13 +213,14 @@ private:
         QString strTextoDefecto;
         QString strTextoPartidaDefecto;
     };
+    // A field of the layout that takes a text (the others hold their default, in the model).
     struct CampoPDF {
         const ClsCampo *campo = nullptr;
-        int intTexto = -1;  // -1: the field holds its default, formatted once in strFijo
+        int intTexto = -1;
         bool booObligatorio = false;
-        QString strFijo;
         // A plain text or unsigned number field (no prefix or suffix) is written in place.
         enum class Escritura { Campo, Texto, Cifras } escritura = Escritura::Campo;
+        qsizetype lngPosicion = 0;  // 0-based place and width in the line
         qsizetype lngAncho = 0;
     };
     struct PlanLinea {
@@ -228,6 +229,8 @@ private:
         std::vector<CampoPDF> campos;
         int intTextos = 0;
         qsizetype lngLongitud = 0;
+        // The line before its texts: defaults formatted, blanks and zeros where texts go.
+        QString strPlantilla;
     };
     // Both kinds' plans and what they were made from: the definitions and layouts, loaded once
     // at start, so the declarations of one presentation share them.
@@ -256,9 +259,12 @@ private:
     std::optional<Collection> m_colMacPDF;
     Collection m_colInstanciaPDF;
     Collection::ChangeCounts m_cambiosPDF;
-    // The PDF417 instance booGuardarRegistro last completed and its state then.
+    // The PDF417 instance booGuardarRegistro last completed and its state then, and the
+    // presentation's set (held) it was found in, with that set's state.
     Collection m_colPDFAsignado;
     std::optional<Collection::ChangeCounts> m_cambiosAsignados;
+    Collection m_colPDFPresentacion;
+    Collection::ChangeCounts m_cambiosPDFPresentacion;
 };
 
 // The rules of the form that the print module applies again to the records of the data file.

@@ -146,6 +146,35 @@ TEST_F(clsDeclaracionTest, WorkFilesOfManyRecordsAreWholeAndInOrder)
     EXPECT_EQ(read(d.strFicheroPDF).count("\r\n"), kLineas);
 }
 
+TEST_F(clsDeclaracionTest, PdfValuesAreWrittenAgainWhenTheirInstanceChangesOrIsReplaced)
+{
+    // Every record leaves ORIGEN_GRABACION "1" and GRABACION_SALIDA_PDF "P" in the presentation's
+    // PDF349 instance, also after it was changed or replaced between two records.
+    clsPresentacion &p = presentacion();
+    clsDeclaracion &d = declaracion();
+    d.objPresentacion = &p;
+    auto valor = [&](const char *propiedad) {
+        const Variant *leido = valores::instancia(p.colPDF, QStringLiteral("PDF349")).find(QString::fromLatin1(propiedad));
+        return leido ? leido->toString() : QString();
+    };
+    auto guardada = [&](qint64 centimos) {
+        EXPECT_TRUE(d.booGuardarRegistro(operacion(kNifDeclarante1, centimos), QStringLiteral("2")));
+        EXPECT_EQ(valor("ORIGEN_GRABACION"), QStringLiteral("1"));
+        EXPECT_EQ(valor("GRABACION_SALIDA_PDF"), QStringLiteral("P"));
+    };
+    guardada(1);
+    guardada(2);
+    Collection instancia = valores::instancia(p.colPDF, QStringLiteral("PDF349"));
+    ASSERT_TRUE(FuncionesEspecialesObjetos::booAsignar(*p.objGestorObjetos, QStringLiteral("PDF349"),
+                                                       QStringLiteral("ORIGEN_GRABACION"), QStringLiteral("2"), instancia));
+    ASSERT_EQ(valor("ORIGEN_GRABACION"), QStringLiteral("2"));
+    guardada(3);
+    ASSERT_TRUE(p.booAsignarValoresPorDefecto());
+    ASSERT_NE(valor("GRABACION_SALIDA_PDF"), QStringLiteral("P"));
+    guardada(4);
+    EXPECT_TRUE(m_box->shown().isEmpty()) << m_box->texts().join(u'|').toStdString();
+}
+
 TEST_F(clsDeclaracionTest, DeclaredTotalsAgainstTheGroupAreComparedExactly)
 {
     struct Caso {
@@ -256,6 +285,9 @@ TEST_F(clsDeclaracionTest, PdfLinesMadeStraightFromTheRecordEqualThoseOfTheObjec
         {"name with a tab and blanks around", "2",
          operacion(kNifDeclarante1, 5, {{78, QStringLiteral(" 12345678901   ")}, {93, QStringLiteral("  SOCIETE\tESSAI")}})},
         {"name filling its field", "2", operacion(kNifDeclarante1, 5, {{93, QString(40, u'N')}})},
+        {"name between no-break spaces, a tab after it", "2",
+         operacion(kNifDeclarante1, 5, {{93, QStringLiteral("\u00a0SOCIETE ESSAI\u00a0\t")}})},
+        {"name with a line end", "2", operacion(kNifDeclarante1, 5, {{93, QStringLiteral("SOCIETE\rESSAI")}})},
         {"rectification", "9", nueve(QStringLiteral("2010"), QStringLiteral("4T"), 2050, 1999)},
         {"rectification to zero", "9", nueve(QStringLiteral("2010"), QStringLiteral("01"), 0, 0)},
         {"opening line of two", "9", nueve(QStringLiteral("2009"), QStringLiteral("0A"), 0, 9999999999999)},
