@@ -447,6 +447,14 @@ TEST_F(clsGestorXMLTest, RefusalsLeaveNothingNewAndAnOlderFileAsItWas)
              return anterior;
          },
          1},
+        {"control character after a long plain head", "E1",
+         [&](clsGestorXML &gestor) {
+             gestor.AgregarDocumento(valores({{1, QStringLiteral("A48000002")}}), Collection(),
+                                     {QStringLiteral("2349").leftJustified(40, u'a') + QChar(0x01) + QStringLiteral("bcdefghijklmnop")},
+                                     false, m_caratulas, 1);
+             return anterior;
+         },
+         1},
         {"lone surrogate deep in a long record", "E1",
          [&](clsGestorXML &gestor) {
              gestor.AgregarDocumento(valores({{1, QStringLiteral("A48000002")}}), Collection(),
