@@ -99,7 +99,6 @@ private:
         QString objeto;
         QString propiedad;
         VarType tipo = VarType::Empty;
-        bool conocida = false;
         // The property's memory type is the kind asked: the manager converts any other item.
         bool convierte = false;
     };
@@ -168,9 +167,10 @@ private:
         const QLatin1StringView propio = tipoMemoriaDe<T>();
         const bool convierte =
             !propio.isEmpty() && p_objGestorObjetos.strTipoMemoria(p_strObjeto, p_strPropiedad) == propio;
-        if (convierte || p_booDelTipo)
-            directa(p_strObjeto, p_strPropiedad, tipoDe<T>()) = {p_strObjeto, p_strPropiedad, tipoDe<T>(), true,
-                                                                convierte};
+        if (convierte || p_booDelTipo) {
+            m_directas.push_back({p_strObjeto, p_strPropiedad, tipoDe<T>(), convierte});
+            porDireccion(p_strObjeto, p_strPropiedad, tipoDe<T>()) = int(m_directas.size() - 1);
+        }
     }
 
     // Names are nearly always asked through the same text.
@@ -187,13 +187,20 @@ private:
             && p_conocida.cambiosDatos == cambiosDe(p_colDatos);
     }
 
-    // Where a read is remembered as giving the item itself: by the address of the property's
-    // name, which is nearly always the same text.
-    Directa &directa(const QString &p_strObjeto, const QString &p_strPropiedad, VarType p_tipo)
+    // Where the last read of the names' texts found its entry: names are nearly always asked
+    // through the same texts.
+    int &porDireccion(const QString &p_strObjeto, const QString &p_strPropiedad, VarType p_tipo)
     {
-        const auto direccion = reinterpret_cast<uintptr_t>(p_strPropiedad.constData())
-            ^ reinterpret_cast<uintptr_t>(p_strObjeto.constData());
-        return m_directas[((direccion >> 4) ^ (direccion >> 11) ^ size_t(p_tipo)) % m_directas.size()];
+        const uint64_t direccion = reinterpret_cast<uintptr_t>(p_strPropiedad.constData())
+            ^ (reinterpret_cast<uintptr_t>(p_strObjeto.constData()) << 1) ^ uint64_t(p_tipo);
+        return m_porDireccion[(direccion * 0x9E3779B97F4A7C15ull) >> 56];
+    }
+
+    static bool esLaDirecta(const Directa &p_directa, const QString &p_strObjeto, const QString &p_strPropiedad,
+                            VarType p_tipo)
+    {
+        return p_directa.tipo == p_tipo && mismoTexto(p_directa.propiedad, p_strPropiedad)
+            && mismoTexto(p_directa.objeto, p_strObjeto);
     }
 
     // How the read is known to be given, if it is; forgotten when the manager's definitions
@@ -203,15 +210,24 @@ private:
     {
         const Collection objetos = p_objGestorObjetos.Objetos();
         if (!m_directasDe.sameAs(objetos) || m_directasCambios != cambiosDe(objetos)) {
-            m_directas.fill(Directa{});
+            m_directas.clear();
+            m_porDireccion.fill(-1);
             m_directasDe = objetos;
             m_directasCambios = cambiosDe(objetos);
             return nullptr;
         }
-        const Directa &conocida = directa(p_strObjeto, p_strPropiedad, p_tipo);
-        const bool es = conocida.conocida && conocida.tipo == p_tipo && mismoTexto(conocida.propiedad, p_strPropiedad)
-            && mismoTexto(conocida.objeto, p_strObjeto);
-        return es ? &conocida : nullptr;
+        int &indice = porDireccion(p_strObjeto, p_strPropiedad, p_tipo);
+        if (indice >= 0 && size_t(indice) < m_directas.size()
+            && esLaDirecta(m_directas[size_t(indice)], p_strObjeto, p_strPropiedad, p_tipo))
+            return &m_directas[size_t(indice)];
+        // A name made for the read, or another name's texts at that place: the few known reads
+        // are looked through.
+        for (size_t i = 0; i < m_directas.size(); ++i)
+            if (esLaDirecta(m_directas[i], p_strObjeto, p_strPropiedad, p_tipo)) {
+                indice = int(i);
+                return &m_directas[i];
+            }
+        return nullptr;
     }
 
     // The instance of the set under the name (throws as instancia does when the set lacks it),
@@ -272,7 +288,8 @@ private:
     std::vector<Instancia> m_instancias;
     size_t m_ultima = 0;
     quint64 m_reloj = 0;
-    std::array<Directa, 64> m_directas;
+    std::vector<Directa> m_directas;  // one per object, property and kind at most
+    std::array<int, 256> m_porDireccion{};  // indexed by the top 8 bits of a hash
     Collection m_directasDe;  // held, so that no other set can take its place in memory
     Collection::ChangeCounts m_directasCambios;
 };

@@ -132,7 +132,7 @@ void clsDefinicionObjeto::indexar()
 clsDefinicionObjeto::Propiedad *clsDefinicionObjeto::buscar(const QString &p_strPropiedad)
 {
     // Rows added or removed behind the definition's back are picked up here.
-    if (m_indexado != m_Propiedades.data().get() || m_lista.size() != size_t(m_Propiedades.count()))
+    if (m_indexado != m_Propiedades.data().get() || m_lista.size() != size_t(m_Propiedades.data()->count()))
         indexar();
     // Most names are asked with the same text every time (a caller's constant): its address
     // finds the last answer, and the letters, compared with a copy of their own, confirm it.
@@ -427,7 +427,8 @@ std::optional<bool> clsDefinicionObjeto::errorObligatorioSinAviso(const QString 
         break;
     case TipoMemoria::STR:
         if (const QString *valor = item->peek<QString>())
-            return QStringView(*valor).trimmed().isEmpty();  // no copy of a padded field
+            // Blank as trimming would find it, stopping at the first letter of a padded field.
+            return std::all_of(valor->cbegin(), valor->cend(), [](QChar c) { return c.isSpace(); });
         break;
     case TipoMemoria::BOO:
     case TipoMemoria::Otro:

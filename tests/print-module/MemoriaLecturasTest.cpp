@@ -89,6 +89,9 @@ TEST_F(MemoriaLecturas, ALaterLineGivesWhatAPlainReadGivesWithTheSameBoxes)
         for (const QString &propiedad : {pais, clave})
             igual([&] { return zhm::valores::leer<QString>(m_objetos, datos, kOperador, propiedad); },
                   [&] { return memoria.leer<QString>(m_objetos, datos, kOperador, propiedad); });
+        // A name made anew for every read, as a caller building it from its letters does.
+        igual([&] { return zhm::valores::leer<QString>(m_objetos, datos, kOperador, QString::fromLatin1("CLAVE_OP")); },
+              [&] { return memoria.leer<QString>(m_objetos, datos, kOperador, QString::fromLatin1("CLAVE_OP")); });
         igual([&] { return zhm::valores::leer<int32_t>(m_objetos, datos, kOperador, ejercicio); },
               [&] { return memoria.leer<int32_t>(m_objetos, datos, kOperador, ejercicio); });
         igual([&] { return zhm::valores::leer<Currency>(m_objetos, datos, kOperador, base); },
