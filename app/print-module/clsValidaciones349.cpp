@@ -337,7 +337,7 @@ bool clsValidaciones349::booValidarNifIntracomunitario(const Collection &p_colVa
     const bool ran = atraparPaso(u"Validar nif intracomunitario", [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
         const QString pais = objLecturas.leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("NIF_OPERADOR_PAIS"));
-        QString numero = objLecturas.leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("NIF_OPERADOR_NUM"));
+        const QString numero = objLecturas.leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("NIF_OPERADOR_NUM"));
         if (!booValidarPaisIntracomunitario(pais)) {
             ok = false;
             Error(QStringLiteral("858"));
@@ -348,17 +348,18 @@ bool clsValidaciones349::booValidarNifIntracomunitario(const Collection &p_colVa
             Error(QStringLiteral("867"));
             return;
         }
-        // The field's filling blanks are no part of the number.
+        // The field's filling blanks are no part of the number. The number without them is
+        // looked at in place: it lives in the field's text, held here.
         qsizetype largo = numero.size();
         while (largo > 0 && numero[largo - 1] == u' ')
             --largo;
-        numero.truncate(largo);
+        const QString sinRelleno = QString::fromRawData(numero.constData(), largo);
         ClsValNifIntra analizador;
         analizador.strCodPais(pais);
-        analizador.strNifIntraComunitario(numero);
+        analizador.strNifIntraComunitario(sinRelleno);
         if (!analizador.booValidarNifIntracomunitario()) {
             ok = false;
-            Error(QStringLiteral("857"), QStringLiteral(": ") + pais + u' ' + numero);
+            Error(QStringLiteral("857"), QStringLiteral(": ") + pais + u' ' + sinRelleno);
         }
     });
     return ran && ok;

@@ -173,6 +173,9 @@ TEST_F(clsValidaciones349Test, RulesOfOneOperatorRecord)
         {"unlisted country", intra("XX", " 1"), {"858"}, {}},
         {"number with a leading blank", intra("PL", " 1234567890"), {"867"}, {}},
         {"invalid number", intra("PL", "123"), {"857"}, QStringLiteral(": PL 123")},
+        {"valid number filled with blanks", intra("FR", "12345678901    "), {}, {}},
+        {"invalid number filled with blanks", intra("PL", "123         "), {"857"}, QStringLiteral(": PL 123")},
+        {"blank number", intra("PL", "            "), {"867"}, {}},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
