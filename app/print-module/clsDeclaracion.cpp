@@ -6,6 +6,7 @@
 #include "FCC.h"
 #include "FileSupport.h"
 #include "HelperSupport.h"
+#include "PasoAtrapado.h"
 #include "FuncionesBasicas.h"
 #include "FuncionesEspecialesObjetos.h"
 #include "RunError.h"
@@ -41,9 +42,12 @@ clsDeclaracion::clsDeclaracion()
 
 clsDeclaracion::~clsDeclaracion()
 {
-    // The files stay on disk for whoever still names them; Terminar deletes them.
-    m_ficheroDisco.close();
-    m_ficheroPDF.close();
+    // The files stay on disk, complete, for whoever still names them; Terminar deletes them.
+    for (FicheroTrabajo *fichero : {&m_ficheroDisco, &m_ficheroPDF}) {
+        if (fichero->fichero.isOpen())
+            booEscribirPendiente(*fichero);
+        fichero->fichero.close();
+    }
 }
 
 void clsDeclaracion::CrearFicherosTemporales()
@@ -60,8 +64,10 @@ void clsDeclaracion::CrearFicherosTemporales()
 
 void clsDeclaracion::BorrarFicherosTemporales()
 {
-    m_ficheroDisco.close();
-    m_ficheroPDF.close();
+    for (FicheroTrabajo *fichero : {&m_ficheroDisco, &m_ficheroPDF}) {
+        fichero->fichero.close();
+        fichero->pendiente.clear();
+    }
     for (QString *ruta : {&strFicheroDisco, &strFicheroPDF}) {
         if (!ruta->isEmpty())
             QFile::remove(*ruta);
@@ -79,25 +85,40 @@ void clsDeclaracion::Terminar()
     BorrarFicherosTemporales();
 }
 
-bool clsDeclaracion::booAgregar(QFile &p_fichero, const QString &p_strRuta, const QByteArray &p_linea)
+bool clsDeclaracion::booAgregar(FicheroTrabajo &p_fichero, const QString &p_strRuta, QByteArrayView p_linea)
 {
+    // Each record adds a line to both files: they are gathered here and written a block at a time.
+    constexpr qsizetype kBloque = 64 * 1024;
     if (p_strRuta.isEmpty())
         return false;
-    if (!p_fichero.isOpen()) {
-        p_fichero.setFileName(p_strRuta);
-        if (!p_fichero.open(QIODevice::Append, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-            throw RunError(75, p_fichero.errorString());
+    QFile &fichero = p_fichero.fichero;
+    if (!fichero.isOpen()) {
+        fichero.setFileName(p_strRuta);
+        if (!fichero.open(QIODevice::Append | QIODevice::Unbuffered, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            throw RunError(75, fichero.errorString());
+        p_fichero.pendiente.reserve(size_t(kBloque) + 1024);
     }
-    if (p_fichero.write(p_linea) != p_linea.size() || p_fichero.write("\r\n", 2) != 2)
-        throw RunError(61, p_fichero.errorString());
+    p_fichero.pendiente.append(p_linea.data(), size_t(p_linea.size())).append("\r\n", 2);
+    if (qsizetype(p_fichero.pendiente.size()) >= kBloque && !booEscribirPendiente(p_fichero))
+        throw RunError(61, fichero.errorString());
     return true;
+}
+
+bool clsDeclaracion::booEscribirPendiente(FicheroTrabajo &p_fichero)
+{
+    if (p_fichero.pendiente.empty())
+        return true;
+    const qint64 longitud = qint64(p_fichero.pendiente.size());
+    const bool escrito = p_fichero.fichero.write(p_fichero.pendiente.data(), longitud) == longitud;
+    p_fichero.pendiente.clear();
+    return escrito;
 }
 
 bool clsDeclaracion::booVolcarFicheros()
 {
     bool ok = true;
-    for (QFile *fichero : {&m_ficheroDisco, &m_ficheroPDF}) {
-        if (fichero->isOpen() && !fichero->flush())
+    for (FicheroTrabajo *fichero : {&m_ficheroDisco, &m_ficheroPDF}) {
+        if (fichero->fichero.isOpen() && (!booEscribirPendiente(*fichero) || !fichero->fichero.flush()))
             ok = false;
     }
     return ok;
@@ -106,8 +127,8 @@ bool clsDeclaracion::booVolcarFicheros()
 bool clsDeclaracion::booGuardarRegistro(QString p_strRegistro, QString p_strTipo)
 {
     bool fallo = false;
-    auto paso = [&](const std::function<void()> &accion) {
-        if (!helpers::atrapar(QStringLiteral("Guardar Registros"), accion))
+    auto paso = [&](auto &&accion) {
+        if (!atraparPaso(u"Guardar Registros", accion))
             fallo = true;
     };
     clsPresentacion &presentacion = *objPresentacion;
@@ -191,7 +212,7 @@ bool clsDeclaracion::booGuardarRegistro(QString p_strRegistro, QString p_strTipo
 QString clsDeclaracion::strCalcularRegistroPDF(const QString &p_strTipo, QString &p_strRegistro)
 {
     QString linea;
-    helpers::atrapar(QStringLiteral("Calcular registro PDF"), [&] {
+    auto calcular = [&] {
         clsPresentacion &presentacion = *objPresentacion;
         clsgestorObjetos &objetos = *presentacion.objGestorObjetos;
         if (p_strTipo == QLatin1String("1")) {
@@ -238,7 +259,8 @@ QString clsDeclaracion::strCalcularRegistroPDF(const QString &p_strTipo, QString
         linea = presentacion.objProcesadorPDF->strGenerarRegistro(p_strTipo, mac);
         if (m_directo[clase] == 0 && !directa.isEmpty())
             m_directo[clase] = directa == linea ? 1 : -1;
-    });
+    };
+    atraparPaso(u"Calcular registro PDF", calcular);
     return linea;
 }
 
@@ -318,6 +340,7 @@ void clsDeclaracion::ResolverPlanOperador(clsgestorObjetos &p_objetos)
                 }
                 CampoPDF campoPDF;
                 campoPDF.campo = campo;
+                campoPDF.booObligatorio = !campo->booCumpleObligatorio(QString());
                 if (campo->lngContador() != 0) {
                     campoPDF.intTexto = textos.emplace(campo->lngContador(), int(textos.size())).first->second;
                     const bool simple = campo->booTipoConocido() && campo->strPrefijoCampo().isEmpty()
@@ -398,52 +421,77 @@ void clsDeclaracion::ResolverPlanOperador(clsgestorObjetos &p_objetos)
             planes[clase] = std::move(plan);
         }
     });
-    m_planOperador = std::move(planes);
+    auto plan = std::make_shared<PlanOperador>();
+    plan->planes = std::move(planes);
+    plan->objObjetos = &p_objetos;
+    plan->objProcesadorFicheros = objPresentacion->objProcesadorFicheros;
+    plan->objProcesadorPDF = objPresentacion->objProcesadorPDF;
+    m_planOperador = std::move(plan);
 }
 
 namespace {
 
 // A field's text as a whole number of at most p_intDigitos digits, blanks around it allowed:
-// what the manager reads the same way; anything else takes the manager's own conversion.
-bool booDigitos(QStringView p_strTexto, int p_intDigitos, int64_t &p_valor)
+// what the manager reads the same way; anything else takes the manager's own conversion. The
+// digits come back without their leading zeros, as the number's text.
+bool booDigitos(QStringView p_strTexto, int p_intDigitos, QStringView &p_strCifras)
 {
-    const QStringView texto = p_strTexto.trimmed();
+    QStringView texto = p_strTexto.trimmed();
     if (texto.size() > p_intDigitos)
         return false;
-    p_valor = 0;
     for (const QChar c : texto) {
         if (c < u'0' || c > u'9')
             return false;
-        p_valor = p_valor * 10 + (c.unicode() - u'0');
     }
+    while (texto.size() > 1 && texto.front() == u'0')
+        texto = texto.mid(1);
+    p_strCifras = texto;
     return true;
 }
 
 }  // namespace
 
-QString strPartidaDeTexto(QStringView p_strTexto, bool &p_booCorrecto)
+QStringView strPartidaDeTexto(QStringView p_strTexto, QString &p_strAlmacen, bool &p_booCorrecto)
 {
     // Thirteen digits and one more: the units times the currency's scale stay far inside its range.
-    int64_t unidades = 0;
-    if (booDigitos(p_strTexto, 14, unidades)) {
+    QStringView cifras;
+    if (booDigitos(p_strTexto, 14, cifras)) {
         p_booCorrecto = true;
-        return unidades == 0 ? QString() : QString::number(unidades);
+        return cifras.isEmpty() || cifras == u"0" ? QStringView() : cifras;
     }
     p_booCorrecto = true;
     const Currency importe = curFIC_MEM(p_strTexto.toString(), 2, &p_booCorrecto);
-    return p_booCorrecto ? strCurrencyMEM_FIC(importe, 0, &p_booCorrecto) : QString();
+    p_strAlmacen = p_booCorrecto ? strCurrencyMEM_FIC(importe, 0, &p_booCorrecto) : QString();
+    return p_booCorrecto ? QStringView(p_strAlmacen) : QStringView();
 }
 
 QString clsDeclaracion::strRegistroPDFDirecto(const QString &p_strTipo, const QString &p_strRegistro)
 {
     clsPresentacion &presentacion = *objPresentacion;
-    if (!m_planOperador)
-        ResolverPlanOperador(*presentacion.objGestorObjetos);
-    const PlanLinea &plan = (*m_planOperador)[p_strTipo == QLatin1String("9") ? 1 : 0];
+    if (!m_planOperador) {
+        // Made once per presentation: another declaration's plan serves while what it was made
+        // from is still in place.
+        for (auto otra = presentacion.colDeclaraciones.rbegin(); otra != presentacion.colDeclaraciones.rend(); ++otra) {
+            const std::shared_ptr<const PlanOperador> &suyo = (*otra)->m_planOperador;
+            if (suyo && suyo->objObjetos == presentacion.objGestorObjetos
+                && suyo->objProcesadorFicheros == presentacion.objProcesadorFicheros
+                && suyo->objProcesadorPDF == presentacion.objProcesadorPDF) {
+                m_planOperador = suyo;
+                break;
+            }
+        }
+        if (!m_planOperador)
+            ResolverPlanOperador(*presentacion.objGestorObjetos);
+    }
+    const PlanLinea &plan = m_planOperador->planes[p_strTipo == QLatin1String("9") ? 1 : 0];
     if (!plan.booValido)
         return QString();
-    m_textosPDF.resize(size_t(plan.intTextos));
-    auto poner = [&](int p_intTexto, const QString &p_strTexto) {
+    // Texts converted here are kept in m_textosPropios, made large enough beforehand: a view
+    // of one of them stays valid while the line is made.
+    m_textosPDF.assign(size_t(plan.intTextos), QStringView());
+    m_textosPropios.resize(plan.propiedades.size() * 2);
+    size_t propios = 0;
+    auto poner = [&](int p_intTexto, QStringView p_strTexto) {
         if (p_intTexto >= 0)
             m_textosPDF[size_t(p_intTexto)] = p_strTexto;
     };
@@ -459,61 +507,77 @@ QString clsDeclaracion::strRegistroPDFDirecto(const QString &p_strTipo, const QS
         const QStringView valor = propiedad.lngInicio >= 0 && propiedad.lngInicio < p_strRegistro.size()
                                       ? QStringView(p_strRegistro).mid(propiedad.lngInicio, propiedad.lngLongitud)
                                       : QStringView();
-        int64_t numero = 0;
+        QStringView cifras;
         switch (propiedad.tipo) {
         case Tipo::Texto:
-            if (propiedad.intTexto >= 0)
-                poner(propiedad.intTexto, valor.trimmed().toString());
+            poner(propiedad.intTexto, valor.trimmed());
             break;
         case Tipo::Entero:
-            if (!booDigitos(valor, 9, numero))
+            if (!booDigitos(valor, 9, cifras))
                 return QString();
-            if (propiedad.intTexto >= 0)
-                poner(propiedad.intTexto, QString::number(numero));
+            poner(propiedad.intTexto, cifras.isEmpty() ? QStringView(u"0") : cifras);
             break;
         case Tipo::Importe: {
             bool correcto = true;
             if (propiedad.intTexto >= 0) {
                 const Currency importe = curFIC_MEM(valor.toString(), 2, &correcto);
-                const QString fichero = correcto ? strCurrencyMEM_FIC(importe, 2, &correcto) : QString();
+                QString &fichero = m_textosPropios[propios++];
+                fichero = correcto ? strCurrencyMEM_FIC(importe, 2, &correcto) : QString();
                 if (!correcto)
                     return QString();
-                poner(propiedad.intTexto, fichero.isEmpty() ? QStringLiteral("0") : fichero);
+                if (fichero.isEmpty())
+                    fichero = QStringLiteral("0");
+                poner(propiedad.intTexto, fichero);
             }
-            const QString partida = strPartidaDeTexto(valor, correcto);
+            const QStringView partida = strPartidaDeTexto(valor, m_textosPropios[propios++], correcto);
             if (!correcto)
                 return QString();
             poner(propiedad.intTextoPartida, partida);
             break;
         }
         case Tipo::Comprobar:
-            if (propiedad.booEntero && !booDigitos(valor, 9, numero))
+            if (propiedad.booEntero && !booDigitos(valor, 9, cifras))
                 return QString();
             break;
         }
     }
     // As the layout's composition: a mandatory field without its value or a value its field
     // refuses makes no line here (the manager's path then shows why).
-    QString linea;
-    linea.reserve(plan.lngLongitud);
+    QString linea(plan.lngLongitud, Qt::Uninitialized);
+    QChar *const inicio = linea.data();
+    QChar *const fin = inicio + plan.lngLongitud;
+    QChar *escrito = inicio;
+    auto escribir = [&](QStringView p_strTexto) {
+        if (fin - escrito < p_strTexto.size())
+            return false;
+        escrito = std::copy(p_strTexto.begin(), p_strTexto.end(), escrito);
+        return true;
+    };
+    auto rellenar = [&](qsizetype p_lngCuantos, QChar p_chrRelleno) {
+        if (fin - escrito < p_lngCuantos)
+            return false;
+        escrito = std::fill_n(escrito, p_lngCuantos, p_chrRelleno);
+        return true;
+    };
     for (const CampoPDF &campo : plan.campos) {
         if (campo.intTexto < 0) {
-            linea += campo.strFijo;
+            if (!escribir(campo.strFijo))
+                return QString();
             continue;
         }
-        const QString &valor = m_textosPDF[size_t(campo.intTexto)];
-        if (!campo.campo->booCumpleObligatorio(valor))
+        const QStringView valor = m_textosPDF[size_t(campo.intTexto)];
+        if (campo.booObligatorio && valor.isEmpty())
             return QString();
         // What the field's formatting makes, written straight into the line: a text without
         // tabs or line ends, blanks trimmed, cut or filled with blanks to the width; digits
         // without their leading zeros, filled with zeros. Anything else goes through the field.
-        const QStringView recortado = helpers::trimBlanks(QStringView(valor));
+        const QStringView recortado = helpers::trimBlanks(valor);
         if (campo.escritura == CampoPDF::Escritura::Texto
             && std::none_of(recortado.begin(), recortado.end(),
                             [](QChar c) { return c == u'\t' || c == u'\n' || c == u'\r'; })) {
             const QStringView parte = recortado.left(campo.lngAncho);
-            linea += parte;
-            linea.resize(linea.size() + campo.lngAncho - parte.size(), u' ');
+            if (!escribir(parte) || !rellenar(campo.lngAncho - parte.size(), u' '))
+                return QString();
             continue;
         }
         if (campo.escritura == CampoPDF::Escritura::Cifras) {
@@ -522,18 +586,16 @@ QString clsDeclaracion::strRegistroPDFDirecto(const QString &p_strTipo, const QS
                 return QString();
             while (cifras.size() > 1 && cifras.front() == u'0')
                 cifras = cifras.mid(1);
-            if (cifras.size() > campo.lngAncho)
+            if (cifras.size() > campo.lngAncho || !rellenar(campo.lngAncho - cifras.size(), u'0') || !escribir(cifras))
                 return QString();
-            linea.resize(linea.size() + campo.lngAncho - cifras.size(), u'0');
-            linea += cifras;
             continue;
         }
         QString mensaje;
-        linea += campo.campo->strFormatearValorFichero(valor, false, mensaje);
-        if (!mensaje.isEmpty())
+        const QString formateado = campo.campo->strFormatearValorFichero(valor.toString(), false, mensaje);
+        if (!mensaje.isEmpty() || !escribir(formateado))
             return QString();
     }
-    return linea.size() == plan.lngLongitud ? linea : QString();
+    return escrito == fin ? linea : QString();
 }
 
 bool clsDeclaracion::booAgregarMacPDF(clsgestorObjetos &p_objetos, const Collection &p_colPDF, Collection &p_colMAC)

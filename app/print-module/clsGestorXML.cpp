@@ -29,6 +29,8 @@ const QString kLimite = QStringLiteral("E1");
 const QString kFichero = QStringLiteral("E2");
 const QString kOtro = QStringLiteral("E9");
 const QString kFormato = QStringLiteral("101");
+// The deflate level of the entry, and of the records deflated ahead into the work file.
+constexpr int kNivel = 1;
 const QStringList kClavesCabecera = {QStringLiteral("K_24"), QStringLiteral("K_25"), QStringLiteral("K_26")};
 
 // XML 1.0 characters, less the line breaks: every value and record is one line. Blocks of
@@ -90,6 +92,20 @@ QByteArrayView strSustituto(char p_c)
 // bit trick finds).
 const char *primerEspecial(const char *p_c, const char *p_fin)
 {
+#if defined(__SSE2__)
+    // Sixteen at a time where the machine has it.
+    const __m128i menor = _mm_set1_epi8('<');
+    const __m128i mayor = _mm_set1_epi8('>');
+    const __m128i ampersand = _mm_set1_epi8('&');
+    const __m128i comillas = _mm_set1_epi8('"');
+    for (; p_fin - p_c >= 16; p_c += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p_c));
+        const __m128i iguales = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, menor), _mm_cmpeq_epi8(v, mayor)),
+                                             _mm_or_si128(_mm_cmpeq_epi8(v, ampersand), _mm_cmpeq_epi8(v, comillas)));
+        if (const int mascara = _mm_movemask_epi8(iguales); mascara != 0)
+            return p_c + __builtin_ctz(unsigned(mascara));
+    }
+#endif
     constexpr quint64 kUnos = 0x0101010101010101ULL;
     constexpr quint64 kAltos = 0x8080808080808080ULL;
     auto cero = [](quint64 x) { return (x - kUnos) & ~x & kAltos; };
@@ -105,45 +121,89 @@ const char *primerEspecial(const char *p_c, const char *p_fin)
     return p_fin;
 }
 
+// How many units at the head of [p_texto, p_texto + p_n) are plain ASCII with nothing to escape,
+// in whole runs of sixteen, written to p_destino as their bytes (which is their UTF-8).
+qsizetype lngTramoLlano(const char16_t *p_texto, qsizetype p_n, char *p_destino)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i noAscii = _mm_set1_epi16(short(0xFF80));
+    const __m128i cero = _mm_setzero_si128();
+    const __m128i menor = _mm_set1_epi8('<');
+    const __m128i mayor = _mm_set1_epi8('>');
+    const __m128i ampersand = _mm_set1_epi8('&');
+    const __m128i comillas = _mm_set1_epi8('"');
+    for (; i + 16 <= p_n; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p_texto + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p_texto + i + 8));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(_mm_or_si128(a, b), noAscii), cero)) != 0xFFFF)
+            break;
+        const __m128i bytes = _mm_packus_epi16(a, b);
+        const __m128i iguales = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, menor), _mm_cmpeq_epi8(bytes, mayor)),
+                                             _mm_or_si128(_mm_cmpeq_epi8(bytes, ampersand), _mm_cmpeq_epi8(bytes, comillas)));
+        if (_mm_movemask_epi8(iguales) != 0)
+            break;
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(p_destino + i), bytes);
+    }
+#else
+    Q_UNUSED(p_texto);
+    Q_UNUSED(p_n);
+    Q_UNUSED(p_destino);
+#endif
+    return i;
+}
+
 // Appends record p_lngOrden as the entry holds it, <SUBREG ORDEN="n">text</SUBREG> and a line
 // feed, the text in UTF-8 escaped as element content; p_destino grows by doubling. Records are
-// kept (and spilled) in this form so that writing the entry copies no record again.
+// kept (and spilled) in this form so that writing the entry copies no record again. The line is
+// made in p_auxiliar, which serves every record and so stays in the cache, and then copied at
+// its exact length: p_destino is written only where the line goes. A plain ASCII head is
+// narrowed without the encoder.
 void AgregarSubregistro(QByteArray &p_destino, qint64 p_lngOrden, QStringView p_strRegistro, QStringEncoder &p_utf8,
                         QByteArray &p_auxiliar)
 {
     constexpr QByteArrayView kInicio("<SUBREG ORDEN=\"");
     constexpr QByteArrayView kFin("</SUBREG>\n");
-    const qsizetype antes = p_destino.size();
-    // Escaped, a UTF-16 unit takes at most six bytes ("&quot;").
-    const qsizetype maximo = antes + kInicio.size() + 24 + 6 * p_strRegistro.size() + kFin.size();
-    if (maximo > p_destino.capacity())
-        p_destino.reserve(std::max(maximo, 2 * p_destino.capacity()));
-    p_destino.resize(maximo);
-    char *c = p_destino.data() + antes;
+    const qsizetype maximo = kInicio.size() + 22 + p_utf8.requiredSpace(p_strRegistro.size()) + kFin.size();
+    if (p_auxiliar.size() < maximo)
+        p_auxiliar.resize(maximo);
+    char *const linea = p_auxiliar.data();
+    char *c = linea;
     std::memcpy(c, kInicio.data(), size_t(kInicio.size()));
     c = std::to_chars(c + kInicio.size(), c + kInicio.size() + 20, p_lngOrden).ptr;
     *c++ = '"';
     *c++ = '>';
-    char *texto = c;
-    c = p_utf8.appendToBuffer(texto, p_strRegistro);
-    // Escaping moves what follows the first byte that needs it.
-    if (const char *especial = primerEspecial(texto, c); especial != c) {
-        p_auxiliar.resize(c - especial);
-        std::memcpy(p_auxiliar.data(), especial, size_t(c - especial));
-        c = const_cast<char *>(especial);
-        for (const char byte : std::as_const(p_auxiliar)) {
-            const QByteArrayView sustituto = strSustituto(byte);
-            if (sustituto.isNull()) {
-                *c++ = byte;
-            } else {
-                std::memcpy(c, sustituto.data(), size_t(sustituto.size()));
-                c += sustituto.size();
-            }
-        }
+    const qsizetype llano = lngTramoLlano(p_strRegistro.utf16(), p_strRegistro.size(), c);
+    const char *resto = c + llano;
+    char *const finTexto = p_utf8.appendToBuffer(c + llano, p_strRegistro.sliced(llano));
+    std::memcpy(finTexto, kFin.data(), size_t(kFin.size()));
+    const char *const finLinea = finTexto + kFin.size();
+    qsizetype largo = finLinea - linea;
+    for (const char *especial = primerEspecial(resto, finTexto); especial != finTexto;
+         especial = primerEspecial(especial + 1, finTexto))
+        largo += strSustituto(*especial).size() - 1;
+    const qsizetype antes = p_destino.size();
+    if (antes + largo > p_destino.capacity())
+        p_destino.reserve(std::max(antes + largo, 2 * p_destino.capacity()));
+    p_destino.resize(antes + largo);
+    char *destino = p_destino.data() + antes;
+    const char *tramo = linea;
+    for (const char *especial = primerEspecial(resto, finTexto); especial != finTexto;
+         especial = primerEspecial(especial + 1, finTexto)) {
+        std::memcpy(destino, tramo, size_t(especial - tramo));
+        destino += especial - tramo;
+        const QByteArrayView sustituto = strSustituto(*especial);
+        std::memcpy(destino, sustituto.data(), size_t(sustituto.size()));
+        destino += sustituto.size();
+        tramo = especial + 1;
     }
-    std::memcpy(c, kFin.data(), size_t(kFin.size()));
-    c += kFin.size();
-    p_destino.resize(c - p_destino.constData());
+    std::memcpy(destino, tramo, size_t(finLinea - tramo));
+}
+
+// The most bytes AgregarSubregistro may add for p_strRegistro.
+qsizetype lngCotaSubregistro(QStringView p_strRegistro)
+{
+    return qsizetype(sizeof("<SUBREG ORDEN=\"\">") + 24 + sizeof("</SUBREG>\n")) + 6 * p_strRegistro.size();
 }
 
 bool booNombreXML(const QString &p_strNombre)
@@ -223,20 +283,6 @@ public:
         Vaciar();
         m_entrada.append(p_lineas);
     }
-    // p_n bytes of p_fichero from where it stands, read straight into the blocks.
-    bool booCopiar(QFile &p_fichero, qint64 p_n)
-    {
-        while (p_n > 0) {
-            if (m_usado == m_bloque.size())
-                Vaciar();
-            const qint64 pedido = std::min<qint64>(p_n, m_bloque.size() - m_usado);
-            if (p_fichero.read(m_bloque.data() + m_usado, pedido) != pedido)
-                return false;
-            m_usado += qsizetype(pedido);
-            p_n -= pedido;
-        }
-        return true;
-    }
     // An attribute ` name="value"`.
     void atributo(QByteArrayView p_nombre, QStringView p_valor)
     {
@@ -295,6 +341,8 @@ private:
 };
 
 }  // namespace
+
+clsGestorXML::clsGestorXML() = default;
 
 clsGestorXML::~clsGestorXML() { CerrarTrabajo(); }
 
@@ -393,72 +441,110 @@ void clsGestorXML::AgregarDocumento(const Collection &p_colValores, const Collec
         Rechazar(kLimite, QStringLiteral("más de %1 documentos").arg(lngValorConfiguracion1));
         return;
     }
-    Documento documento;
+    m_documentos.emplace_back();
+    const size_t indice = m_documentos.size() - 1;
+    Documento &documento = m_documentos.back();
     documento.valores = p_colValores.clone();
     documento.presentador = p_booPresentador;
     documento.fichero = p_strFichero.trimmed();
-    // Records spilled by this call are written to the work file in blocks.
+    // Records beyond the limit are gathered in blocks, deflated on the workers as one run of
+    // this document, and written to the work file as they come out.
+    constexpr qsizetype kBloqueTrabajo = 1 << 20;
     QByteArray &aTrabajo = m_aTrabajo;
     aTrabajo.truncate(0);
+    bool derrama = false;
     QStringEncoder utf8(QStringEncoder::Utf8);
-    auto guardar = [&] {
-        const bool ok = booGuardarEnTrabajo(aTrabajo, documento);
+    auto entregar = [&] {
+        m_compresor->append(std::move(aTrabajo));
+        aTrabajo = m_compresor->block(kBloqueTrabajo);
         aTrabajo.truncate(0);  // its memory serves the next lines
-        return ok;
+        return booGuardarComprimido(false);
     };
     for (qsizetype i = 0; i < p_colRegistros.size(); ++i) {
         const QString &registro = p_colRegistros.at(i);
         if (!booTextoValido(registro)) {
             Rechazar(kLimite, QStringLiteral("carácter no admitido en el registro %1 del documento %2")
                                   .arg(i + 1)
-                                  .arg(m_documentos.size() + 1));
+                                  .arg(m_documentos.size()));
             break;
         }
         // Once the work file holds records, every later record goes there too, so that each
         // document's records are its memory part and then one run of the work file.
-        if (!m_trabajo && aTrabajo.isEmpty() && m_caracteresEnMemoria + registro.size() <= qint64(lngValorConfiguracion2)) {
+        if (!m_trabajo && m_caracteresEnMemoria + registro.size() <= qint64(lngValorConfiguracion2)) {
             m_caracteresEnMemoria += registro.size();
             AgregarSubregistro(documento.registros, i + 1, registro, utf8, m_auxiliar);
-        } else {
-            AgregarSubregistro(aTrabajo, i + 1, registro, utf8, m_auxiliar);
-            if (aTrabajo.size() >= (1 << 20) && !guardar()) {
+            continue;
+        }
+        if (!derrama) {
+            if (!booAbrirTrabajo()) {
                 Rechazar(kFichero, QStringLiteral("no se puede escribir el fichero de trabajo"));
                 break;
             }
+            derrama = true;
+            m_pendientes.push_back(indice);
+            if (aTrabajo.capacity() < kBloqueTrabajo)
+                aTrabajo = m_compresor->block(kBloqueTrabajo);
+            aTrabajo.truncate(0);
         }
+        // A block is handed over before a line would make it grow (and copy it).
+        if (!aTrabajo.isEmpty() && aTrabajo.size() + lngCotaSubregistro(registro) > aTrabajo.capacity() && !entregar()) {
+            Rechazar(kFichero, QStringLiteral("no se puede escribir el fichero de trabajo"));
+            break;
+        }
+        AgregarSubregistro(aTrabajo, i + 1, registro, utf8, m_auxiliar);
     }
-    if (!aTrabajo.isEmpty() && !guardar())
-        Rechazar(kFichero, QStringLiteral("no se puede escribir el fichero de trabajo"));
-    m_documentos.push_back(std::move(documento));
+    if (derrama) {
+        if (!aTrabajo.isEmpty())
+            m_compresor->append(std::move(aTrabajo));
+        aTrabajo = QByteArray();
+        m_compresor->endRun();
+        if (!booGuardarComprimido(false))
+            Rechazar(kFichero, QStringLiteral("no se puede escribir el fichero de trabajo"));
+    }
 }
 
-bool clsGestorXML::booGuardarEnTrabajo(const QByteArray &p_lineas, Documento &p_documento)
+bool clsGestorXML::booAbrirTrabajo()
 {
-    if (!m_trabajo) {
-        const QString prefijo = QFileInfo(strFicheroAuxiliar).fileName().left(3);
-        const QString ruta = platform::createTempFile(prefijo.size() == 3 ? prefijo : QStringLiteral("KVO"));
-        if (ruta.isEmpty())
-            return false;
-        auto fichero = std::make_unique<QFile>(ruta);
-        if (!fichero->open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered)) {
-            QFile::remove(ruta);
-            return false;
-        }
-        m_trabajo = std::move(fichero);
-    }
-    // Records are only appended until the file is written, so the end is known without asking.
-    const qint64 fin = m_finTrabajo;
-    if (p_documento.finTrabajo == p_documento.inicioTrabajo)
-        p_documento.inicioTrabajo = p_documento.finTrabajo = fin;
-    if (m_trabajo->write(p_lineas) != p_lineas.size())
+    if (m_trabajo)
+        return true;
+    const QString prefijo = QFileInfo(strFicheroAuxiliar).fileName().left(3);
+    const QString ruta = platform::createTempFile(prefijo.size() == 3 ? prefijo : QStringLiteral("KVO"));
+    if (ruta.isEmpty())
         return false;
-    m_finTrabajo = fin + p_lineas.size();
-    p_documento.finTrabajo = m_finTrabajo;
+    auto fichero = std::make_unique<QFile>(ruta);
+    if (!fichero->open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        QFile::remove(ruta);
+        return false;
+    }
+    m_trabajo = std::move(fichero);
+    m_finTrabajo = 0;
+    m_compresor = std::make_unique<platform::zip::DeflatedEntry>(kNivel);
     return true;
+}
+
+// Writes the runs' pieces deflated so far (all of them, waiting, when p_booEsperar) to the work
+// file, each to the document at the head of the queue; a run's last piece ends its document.
+bool clsGestorXML::booGuardarComprimido(bool p_booEsperar)
+{
+    if (!m_compresor)
+        return true;
+    for (platform::zip::DeflatedPiece &pieza : m_compresor->takeDeflated(p_booEsperar)) {
+        if (m_pendientes.empty() || m_trabajo->write(pieza.bytes) != pieza.bytes.size())
+            return false;
+        Documento &documento = m_documentos[m_pendientes.front()];
+        documento.trozos.push_back({m_finTrabajo, pieza.bytes.size(), pieza.crc, pieza.size});
+        m_finTrabajo += pieza.bytes.size();
+        if (pieza.endsRun)
+            m_pendientes.pop_front();
+    }
+    return !m_compresor->failed();
 }
 
 void clsGestorXML::CerrarTrabajo()
 {
+    // The workers may still be deflating blocks of the runs.
+    m_compresor.reset();
+    m_pendientes.clear();
     if (!m_trabajo)
         return;
     m_trabajo->close();
@@ -547,10 +633,15 @@ bool clsGestorXML::booEscribirXML(platform::zip::DeflatedEntry &p_entrada, const
         xml.literal("</VALORES>\n<REGISTROS>\n");
 
         xml.registros(documento.registros);
-        if (documento.finTrabajo > documento.inicioTrabajo &&
-            (!m_trabajo || !m_trabajo->seek(documento.inicioTrabajo) ||
-             !xml.booCopiar(*m_trabajo, documento.finTrabajo - documento.inicioTrabajo)))
-            fallar(kFichero, QStringLiteral("no se puede leer el fichero de trabajo"));
+        if (!documento.trozos.empty())
+            xml.Vaciar();
+        for (const Trozo &trozo : documento.trozos) {
+            QByteArray comprimido(trozo.longitud, Qt::Uninitialized);
+            if (!m_trabajo || !m_trabajo->seek(trozo.inicio)
+                || m_trabajo->read(comprimido.data(), trozo.longitud) != trozo.longitud)
+                fallar(kFichero, QStringLiteral("no se puede leer el fichero de trabajo"));
+            p_entrada.appendDeflated({std::move(comprimido), trozo.crc, trozo.tamano, false});
+        }
         xml.literal("</REGISTROS>\n");
 
         if (!documento.fichero.isEmpty()) {
@@ -600,8 +691,10 @@ bool clsGestorXML::booGenerarFicheroXML(const QString &p_strRuta, const Collecti
         if (booEsEnlace(ruta) || destino.isDir())
             throw Rechazo{kFichero, QStringLiteral("no se escribe a través de un enlace ni sobre una carpeta: ") + ruta};
 
+        if (!booGuardarComprimido(true))
+            throw Rechazo{kFichero, QStringLiteral("no se puede escribir el fichero de trabajo")};
         // Deflated at the fastest level while it is written: no copy of the text goes to disk.
-        platform::zip::DeflatedEntry entrada(1);
+        platform::zip::DeflatedEntry entrada(kNivel);
         booEscribirXML(entrada, p_colClaves, p_strMajor, p_strMinor, p_strRevision);
 
         temporal = platform::createTempFile(QStringLiteral("349"), destino.absolutePath());

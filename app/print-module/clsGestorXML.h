@@ -15,7 +15,9 @@
 //
 // Records beyond lngValorConfiguracion2 characters in memory go to a work file of their own
 // (unique, per user, 0600, named after strFicheroAuxiliar), removed once the file is written
-// and when the builder ends; the file written is the same either way.
+// and when the builder ends; the file written is the same either way. They go there already
+// deflated as the entry will hold them, so that writing the file neither reads them back whole
+// nor deflates them again; only the few blocks being deflated are in memory at a time.
 //
 // Refusals (strCodigoErrorXML after a False generation): "E1" a limit broken (more documents
 // than lngValorConfiguracion1, a mandatory element empty, a value longer than its element, a
@@ -33,6 +35,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -47,7 +50,7 @@ namespace zhm {
 
 class clsGestorXML {
 public:
-    clsGestorXML() = default;
+    clsGestorXML();
     ~clsGestorXML();
     clsGestorXML(const clsGestorXML &) = delete;
     clsGestorXML &operator=(const clsGestorXML &) = delete;
@@ -109,17 +112,24 @@ private:
         bool obligatorio = false;
         int longitud = 0;
     };
+    // Deflated records in the work file: where, and what they inflate to.
+    struct Trozo {
+        qint64 inicio = 0;
+        qsizetype longitud = 0;
+        uint32_t crc = 0;
+        int64_t tamano = 0;
+    };
     struct Documento {
         Collection valores;
         bool presentador = false;
         QString fichero;
-        QByteArray registros;           // the records kept in memory, first, as the entry's lines
-        qint64 inicioTrabajo = 0;       // then these bytes of the work file, in the same form
-        qint64 finTrabajo = 0;
+        QByteArray registros;       // the records kept in memory, first, as the entry's lines
+        std::vector<Trozo> trozos;  // then the rest, deflated in the work file
     };
 
     void Rechazar(const QString &p_strCodigo, const QString &p_strMotivo);
-    bool booGuardarEnTrabajo(const QByteArray &p_lineas, Documento &p_documento);
+    bool booAbrirTrabajo();
+    bool booGuardarComprimido(bool p_booEsperar);
     void CerrarTrabajo();
     bool booEscribirXML(platform::zip::DeflatedEntry &p_entrada, const Collection &p_colClaves, const QString &p_strMajor,
                         const QString &p_strMinor, const QString &p_strRevision);
@@ -129,6 +139,9 @@ private:
     qint64 m_caracteresEnMemoria = 0;
     std::unique_ptr<QFile> m_trabajo;
     qint64 m_finTrabajo = 0;
+    // Deflates the records beyond the limit, one run per document, for the work file.
+    std::unique_ptr<platform::zip::DeflatedEntry> m_compresor;
+    std::deque<size_t> m_pendientes;  // the documents whose run is not all in the work file
     QByteArray m_aTrabajo;       // lines on their way to the work file
     QByteArray m_auxiliar;       // a record's tail while it is escaped
     QString m_strRechazo;        // a refusal met while adding, given by the next generation

@@ -1,8 +1,9 @@
 #include "clsRegistros.h"
 
 #include "Atrapar.h"
+#include "CodigosFijos.h"
+#include "PasoAtrapado.h"
 #include "FuncionesEspecialesObjetos.h"
-#include "KVG_STR.h"
 #include "RunError.h"
 #include "MemoriaLecturas.h"
 #include "clsGestorParametros.h"
@@ -10,6 +11,9 @@
 #include "clsProcesadorFicheros.h"
 #include "clsgestorObjetos.h"
 
+#include <QScopeGuard>
+
+#include <algorithm>
 #include <limits>
 
 namespace zhm {
@@ -18,6 +22,7 @@ namespace {
 
 const QString kOperador = QStringLiteral("OPERADOR");
 const QString kDeclarante = QStringLiteral("DECLARANTE");
+constexpr QStringView kRectificacion = u"9";
 
 // A finding of the record checks: grave, under the declaration and reference the validator holds.
 void grave(clsPresentacion &p, const QString &codigo)
@@ -33,11 +38,40 @@ valores::Memoria &lecturasDe(const clsDeclaracion &p_objDeclaracion)
     return p_objDeclaracion.objPresentacion->objValidador->objLecturas;
 }
 
+// The amount of the property: the one handed for it, else the line's own.
+Currency importeDe(const clsDeclaracion &p_objDeclaracion, const Collection &p_colValores, const QString &p_strPropiedad,
+                   const std::optional<ImporteLinea> &p_importe)
+{
+    if (p_importe && p_importe->strPropiedad == p_strPropiedad)
+        return p_importe->curImporte;
+    return lecturasDe(p_objDeclaracion).leer<Currency>(*p_objDeclaracion.objPresentacion->objGestorObjetos, p_colValores,
+                                                       kOperador, p_strPropiedad);
+}
+
 }  // namespace
+
+// While booValidar checks a line, a value read without a box is given again to the line's later
+// checks: neither the line nor its declarant changes meanwhile (the amount is handed on, not
+// written), so the remembered reads would give the same. A read that showed a box is made again
+// at each use, and shows its box as often as before.
+template <class T, class Leer>
+T clsGrupoOperadores::unaVez(std::optional<T> LecturasLinea::*p_campo, Leer &&p_leer)
+{
+    if (!m_linea)
+        return p_leer();
+    std::optional<T> &leido = (*m_linea).*p_campo;
+    if (leido)
+        return *leido;
+    const quint64 avisos = gobj::numeroAvisos();
+    T valor = p_leer();
+    if (gobj::numeroAvisos() == avisos)
+        leido = valor;
+    return valor;
+}
 
 void clsGrupoOperadores::AsignarDeclaracionValidador()
 {
-    helpers::sinAviso([&] {
+    sinAvisoPaso([&] {
         clsValidaciones349 &validador = *objDeclaracion->objPresentacion->objValidador;
         validador.intNumeroDeclaracionProceso = objDeclaracion->intNumeroDeclaracion;
         validador.strReferencia = objDeclaracion->strReferencia;
@@ -47,14 +81,17 @@ void clsGrupoOperadores::AsignarDeclaracionValidador()
 bool clsGrupoOperadores::booValidar(QString &p_strRegistro)
 {
     bool fallo = false;
-    auto paso = [&](const std::function<void()> &accion) {
-        if (!helpers::atrapar(QStringLiteral("Validar Registro de Operador"), accion))
+    auto paso = [&](auto &&accion) {
+        if (!atraparPaso(u"Validar Registro de Operador", accion))
             fallo = true;
     };
     AsignarDeclaracionValidador();
+    m_linea.emplace();
+    const auto olvidar = qScopeGuard([&] { m_linea.reset(); });
     QString tipo = QStringLiteral("2");
     paso([&] {
-        if (!KVG_STR::booTodoDigitos(p_strRegistro.mid(133, 13))) {
+        const QStringView importe = QStringView(p_strRegistro).mid(133, 13);
+        if (!std::all_of(importe.begin(), importe.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
             tipo = QStringLiteral("9");
             p_strRegistro[0] = u'9';
         }
@@ -64,6 +101,8 @@ bool clsGrupoOperadores::booValidar(QString &p_strRegistro)
     Collection valores;
     QString formato;
     bool partido = false;
+    // The line is dropped after its checks: its amount is handed on instead of written into it.
+    std::optional<ImporteLinea> importe;
     paso([&] { partido = presentacion.objProcesadorFicheros->booFTO_MAO(p_strRegistro, valores, formato); });
     if (!partido) {
         fallo = true;
@@ -78,21 +117,23 @@ bool clsGrupoOperadores::booValidar(QString &p_strRegistro)
             paso([&] {
                 if (!validador.booValidarDatosObligatorios(valores::instancia(valores, kOperador), kOperador))
                     fallo = true;
-                else if (!booValidarDatosOperador(valores))
+                else if (!booValidarDatosOperador(valores, &importe))
                     fallo = true;
             });
     }
     ++lngTotalOperadores;
-    if ((formato == QLatin1String("2") || formato == QLatin1String("9")) && !fallo && !booAcumularDatosOperador(valores))
+    if ((formato == QLatin1String("2") || formato == QLatin1String("9")) && !fallo && !booAcumularDatosOperador(valores, importe))
         fallo = true;
     return !fallo;
 }
 
-bool clsGrupoOperadores::booAcumularDatosOperador(const Collection &p_colValores)
+bool clsGrupoOperadores::booAcumularDatosOperador(const Collection &p_colValores, const std::optional<ImporteLinea> &p_importe)
 {
-    return helpers::atrapar(QStringLiteral("Acumular Datos del Operador"), [&] {
+    return atraparPaso(u"Acumular Datos del Operador", [&] {
         clsgestorObjetos &objetos = *objDeclaracion->objPresentacion->objGestorObjetos;
-        const QString tipo = lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("TIPO_REG"));
+        const QString tipo = unaVez(&LecturasLinea::strTipoReg, [&] {
+            return lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("TIPO_REG"));
+        });
         // Counts are 32-bit (a paper support has no limit) and a sum that would leave the
         // currency range marks the sums as not standing for the lines instead of wrapping.
         auto sumar = [](int32_t &total, Currency &suma, bool &desbordado, Currency importe) {
@@ -106,26 +147,24 @@ bool clsGrupoOperadores::booAcumularDatosOperador(const Collection &p_colValores
         };
         if (tipo == QLatin1String("9"))
             sumar(intTotal_Rect, curImp_Rect, booImp_Rect_Desbordado,
-                  lecturasDe(*objDeclaracion).leer<Currency>(objetos, p_colValores, kOperador, QStringLiteral("RECT_BASE_IMPONIBLE")));
+                  importeDe(*objDeclaracion, p_colValores, QStringLiteral("RECT_BASE_IMPONIBLE"), p_importe));
         else
             sumar(intTotal_Intra, curImp_Intra, booImp_Intra_Desbordado,
-                  lecturasDe(*objDeclaracion).leer<Currency>(objetos, p_colValores, kOperador, QStringLiteral("BASE_IMPONIBLE")));
+                  importeDe(*objDeclaracion, p_colValores, QStringLiteral("BASE_IMPONIBLE"), p_importe));
     });
 }
 
 bool clsGrupoOperadores::booSegundoSemestre(const QString &p_strPeriodo)
 {
-    static const QStringList segundo{QStringLiteral("3T"), QStringLiteral("4T"), QStringLiteral("07"), QStringLiteral("08"),
-                                     QStringLiteral("09"), QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12"),
-                                     QStringLiteral("0A")};
-    return segundo.contains(p_strPeriodo);
+    static constexpr char16_t segundo[][3] = {u"3T", u"4T", u"07", u"08", u"09", u"10", u"11", u"12", u"0A"};
+    return esCodigoDe(p_strPeriodo, segundo);
 }
 
-bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores)
+bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores, std::optional<ImporteLinea> *p_importe)
 {
     bool fallo = false;
-    auto paso = [&](const std::function<void()> &accion) {
-        if (!helpers::atrapar(QString(), accion))
+    auto paso = [&](auto &&accion) {
+        if (!atraparPaso(nullptr, accion))
             fallo = true;
     };
     clsPresentacion &presentacion = *objDeclaracion->objPresentacion;
@@ -142,7 +181,7 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores)
     });
     paso([&] {
         const QString nif = texto(QStringLiteral("NIF_DECLARANTE"));
-        if (!nif.trimmed().isEmpty() && !validador.booValidarNif(nif, QStringLiteral("2")))
+        if (!QStringView(nif).trimmed().isEmpty() && !validador.booValidarNif(nif, QStringLiteral("2")))
             fallo = true;
         if (nif != lecturasDe(*objDeclaracion).leer<QString>(objetos, declarante.colValores, kDeclarante, QStringLiteral("NIF_DECLARANTE"))) {
             fallo = true;
@@ -150,7 +189,7 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores)
         }
     });
     paso([&] {
-        if (!validador.booFormatearImportes(p_colValores))
+        if (!validador.booFormatearImportes(p_colValores, p_importe))
             fallo = true;
     });
     paso([&] {
@@ -161,7 +200,18 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores)
         if (!validador.booValidarClave(p_colValores))
             fallo = true;
     });
-    if (texto(QStringLiteral("TIPO_REG")).trimmed() == QLatin1String("9")) {
+    auto ejercicioDeclarante = [&] {
+        return unaVez(&LecturasLinea::lngEjercicioDeclarante, [&] {
+            return lecturasDe(*objDeclaracion).leer<int32_t>(objetos, declarante.colValores, kDeclarante, QStringLiteral("EJERCICIO"));
+        });
+    };
+    auto periodoDeclarante = [&] {
+        return unaVez(&LecturasLinea::strPeriodoDeclarante, [&] {
+            return lecturasDe(*objDeclaracion).leer<QString>(objetos, declarante.colValores, kDeclarante, QStringLiteral("PERIODO"));
+        });
+    };
+    if (QStringView(unaVez(&LecturasLinea::strTipoReg, [&] { return texto(QStringLiteral("TIPO_REG")); })).trimmed()
+        == kRectificacion) {
         const QString periodo = texto(QStringLiteral("RECT_PERIODO")).trimmed();
         const auto ejercicio = lecturasDe(*objDeclaracion).leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("RECT_EJERCICIO"));
         if (!booValidarEjerPeriodoDecl(p_colValores))
@@ -173,7 +223,8 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores)
         if (!booValidarClaveEjercicioPeriodo(p_colValores))
             fallo = true;
         paso([&] {
-            const auto r = lecturasDe(*objDeclaracion).leer<Currency>(objetos, p_colValores, kOperador, QStringLiteral("RECT_BASE_IMPONIBLE"));
+            const Currency r = importeDe(*objDeclaracion, p_colValores, QStringLiteral("RECT_BASE_IMPONIBLE"),
+                                         p_importe ? *p_importe : std::nullopt);
             const auto d = lecturasDe(*objDeclaracion).leer<Currency>(objetos, p_colValores, kOperador, QStringLiteral("RECT_BASE_IMPONIBLE_DECL"));
             const QString pais = texto(QStringLiteral("NIF_OPERADOR_PAIS")).trimmed();
             const QString numero = texto(QStringLiteral("NIF_OPERADOR_NUM")).trimmed();
@@ -232,10 +283,7 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores)
             }
         });
         paso([&] {
-            if (!validador.booValidarCodPaisEjercPeriodo(
-                    lecturasDe(*objDeclaracion).leer<int32_t>(objetos, declarante.colValores, kDeclarante, QStringLiteral("EJERCICIO")),
-                    lecturasDe(*objDeclaracion).leer<QString>(objetos, declarante.colValores, kDeclarante, QStringLiteral("PERIODO")),
-                    p_colValores))
+            if (!validador.booValidarCodPaisEjercPeriodo(ejercicioDeclarante(), periodoDeclarante(), p_colValores))
                 fallo = true;
         });
         if (!booValidarClaveEjercicioPeriodo(p_colValores))
@@ -247,15 +295,17 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores)
 bool clsGrupoOperadores::booValidarEjerPeriodoDecl(Collection &p_colValores)
 {
     bool fallo = false;
-    const bool ran = helpers::atrapar(QStringLiteral("booValidarEjerPeriodoDecl"), [&] {
+    const bool ran = atraparPaso(u"booValidarEjerPeriodoDecl", [&] {
         clsPresentacion &presentacion = *objDeclaracion->objPresentacion;
         clsgestorObjetos &objetos = *presentacion.objGestorObjetos;
         clsValidaciones349 &validador = *presentacion.objValidador;
         const QString rp = lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("RECT_PERIODO"));
         const auto re = lecturasDe(*objDeclaracion).leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("RECT_EJERCICIO"));
         const auto e = lecturasDe(*objDeclaracion).leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("EJERCICIO"));
-        const QString dp =
-            lecturasDe(*objDeclaracion).leer<QString>(objetos, objDeclaracion->objDeclarante->colValores, kDeclarante, QStringLiteral("PERIODO"));
+        const QString dp = unaVez(&LecturasLinea::strPeriodoDeclarante, [&] {
+            return lecturasDe(*objDeclaracion).leer<QString>(objetos, objDeclaracion->objDeclarante->colValores, kDeclarante,
+                                                             QStringLiteral("PERIODO"));
+        });
         auto hallazgo = [&](const QString &codigo) {
             fallo = true;
             grave(presentacion, codigo);
@@ -301,13 +351,16 @@ bool clsGrupoOperadores::booValidarEjerPeriodoDecl(Collection &p_colValores)
 bool clsGrupoOperadores::booValidarClaveEjercicioPeriodo(Collection &p_colValores)
 {
     bool fallo = false;
-    const bool ran = helpers::atrapar(QStringLiteral("booVaidarClave Ejercicio Periodo Decla"), [&] {
+    const bool ran = atraparPaso(u"booVaidarClave Ejercicio Periodo Decla", [&] {
         clsPresentacion &presentacion = *objDeclaracion->objPresentacion;
         clsgestorObjetos &objetos = *presentacion.objGestorObjetos;
         const QString clave = lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("CLAVE_OP"));
         int32_t ejercicio = 0;
         QString periodo;
-        if (lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("TIPO_REG")).trimmed() == QLatin1String("9")) {
+        const QString tipo = unaVez(&LecturasLinea::strTipoReg, [&] {
+            return lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("TIPO_REG"));
+        });
+        if (QStringView(tipo).trimmed() == kRectificacion) {
             ejercicio = lecturasDe(*objDeclaracion).leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("RECT_EJERCICIO"));
             periodo = lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("RECT_PERIODO"));
             if (ejercicio < 2010 && (clave == QLatin1String("I") || clave == QLatin1String("S"))) {
@@ -316,8 +369,12 @@ bool clsGrupoOperadores::booValidarClaveEjercicioPeriodo(Collection &p_colValore
             }
         } else {
             const Collection &declarante = objDeclaracion->objDeclarante->colValores;
-            ejercicio = lecturasDe(*objDeclaracion).leer<int32_t>(objetos, declarante, kDeclarante, QStringLiteral("EJERCICIO"));
-            periodo = lecturasDe(*objDeclaracion).leer<QString>(objetos, declarante, kDeclarante, QStringLiteral("PERIODO"));
+            ejercicio = unaVez(&LecturasLinea::lngEjercicioDeclarante, [&] {
+                return lecturasDe(*objDeclaracion).leer<int32_t>(objetos, declarante, kDeclarante, QStringLiteral("EJERCICIO"));
+            });
+            periodo = unaVez(&LecturasLinea::strPeriodoDeclarante, [&] {
+                return lecturasDe(*objDeclaracion).leer<QString>(objetos, declarante, kDeclarante, QStringLiteral("PERIODO"));
+            });
         }
         if ((ejercicio < 2011 || (ejercicio == 2011 && !booSegundoSemestre(periodo)))
             && (clave == QLatin1String("H") || clave == QLatin1String("M"))) {

@@ -8,10 +8,28 @@
 
 namespace zhm {
 
+namespace {
+
+// The answer kept for the text, or found now and kept while there is room.
+template <class T, class Buscar>
+std::optional<T> recordar(QHash<QString, std::optional<T>> &p_memoria, const QString &p_strClave, Buscar &&p_buscar)
+{
+    if (const auto recordada = p_memoria.constFind(p_strClave); recordada != p_memoria.cend())
+        return *recordada;
+    std::optional<T> valor = p_buscar();
+    if (p_memoria.size() < clsLstDescrip::kRecordados)
+        p_memoria.insert(p_strClave, valor);
+    return valor;
+}
+
+}  // namespace
+
 bool clsLstDescrip::booCargar_Descripciones(const QString &p_strTabla, const QString &p_strCampoClave)
 {
     bool ok = false;
     m_filas = Collection();
+    m_descripciones.clear();
+    m_mesesFin.clear();
     try {
         if (!m_dtbLectura)
             throw RunError::fromNumber(91);
@@ -54,12 +72,13 @@ bool clsLstDescrip::entero(const QString &p_strClave, const QString &p_strColumn
 
 bool clsLstDescrip::booObtenerDescripcion(const QString &p_strClave, QString &p_strDescripcion) const
 {
-    p_strDescripcion.clear();
-    const Variant *valor = columna(p_strClave, QStringLiteral("TXT_CAS"));
-    if (!valor)
-        return false;
-    p_strDescripcion = valor->toString();
-    return true;
+    const std::optional<QString> descripcion = recordar(m_descripciones, p_strClave, [&]() -> std::optional<QString> {
+        if (const Variant *valor = columna(p_strClave, QStringLiteral("TXT_CAS")))
+            return valor->toString();
+        return std::nullopt;
+    });
+    p_strDescripcion = descripcion.value_or(QString());
+    return descripcion.has_value();
 }
 
 bool clsLstDescrip::booObtenerOrdenLista(const QString &p_strClave, int16_t &p_intOrden) const
@@ -69,7 +88,14 @@ bool clsLstDescrip::booObtenerOrdenLista(const QString &p_strClave, int16_t &p_i
 
 bool clsLstDescrip::booObtenerMesFin(const QString &p_strClave, int16_t &p_intMesFin) const
 {
-    return entero(p_strClave, QStringLiteral("MESFIN"), p_intMesFin);
+    const std::optional<int16_t> mes = recordar(m_mesesFin, p_strClave, [&]() -> std::optional<int16_t> {
+        int16_t leido = 0;
+        if (entero(p_strClave, QStringLiteral("MESFIN"), leido))
+            return leido;
+        return std::nullopt;
+    });
+    p_intMesFin = mes.value_or(0);
+    return mes.has_value();
 }
 
 bool clsLstDescrip::booObtenerCodigoXML(const QString &p_strClave, QString &p_strCodigo, const QString &) const

@@ -8,9 +8,11 @@
 // taxpayer's error. A look-up shows nothing and answers false with its out value empty.
 #include "Collection.h"
 
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace platform {
 class Database;
@@ -30,12 +32,20 @@ public:
     bool booObtenerCodigoXML(const QString &p_strClave, QString &p_strCodigo, const QString &p_strIdioma) const;
     int count() const { return m_filas.count(); }
 
+    // How many looked-up texts each kind of answer keeps.
+    static constexpr qsizetype kRecordados = 1024;
+
 private:
     const Variant *columna(const QString &p_strClave, const QString &p_strColumna) const;
     bool entero(const QString &p_strClave, const QString &p_strColumna, int16_t &p_valor) const;
 
     platform::Database *m_dtbLectura;
     Collection m_filas;
+    // Every operation line asks for its key, country and periods: the answers are kept by
+    // the exact text asked for until the table is loaded again. A file of many different
+    // texts only fills them up to a bound; later texts are looked up each time.
+    mutable QHash<QString, std::optional<QString>> m_descripciones;
+    mutable QHash<QString, std::optional<int16_t>> m_mesesFin;
 };
 
 }  // namespace zhm

@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class clsgestorObjetos;
@@ -45,7 +46,8 @@ Currency curDeCentimos(Currency p_curCentimos);
 
 // The box text of an amount field's text as the object manager makes it: the file's cents as
 // whole units without decimals, empty for 0; p_booCorrecto false when the text is no amount.
-QString strPartidaDeTexto(QStringView p_strTexto, bool &p_booCorrecto);
+// Plain digits give a view of p_strTexto itself; any other text is converted into p_strAlmacen.
+QStringView strPartidaDeTexto(QStringView p_strTexto, QString &p_strAlmacen, bool &p_booCorrecto);
 
 // The presenter's two records, kept for the support file and merged into one "PRESENTADOR"
 // instance (created in colValores by the run controller before the reading).
@@ -91,6 +93,12 @@ private:
     bool m_booAdicionalCargado = false;
 };
 
+// The amount of an operation line as the checks make it, under the property it belongs to.
+struct ImporteLinea {
+    QString strPropiedad;
+    Currency curImporte;
+};
+
 // The operation and rectification lines of one declaration: kind, checks, counts and sums.
 class clsGrupoOperadores {
 public:
@@ -112,14 +120,27 @@ public:
 
     // The record checks of one split line (declarant's number, amounts, counterparty, key,
     // rectified exercise and period, pairing of two-line rectifications).
-    bool booValidarDatosOperador(Collection &p_colValores);
+    bool booValidarDatosOperador(Collection &p_colValores) { return booValidarDatosOperador(p_colValores, nullptr); }
     bool booValidarEjerPeriodoDecl(Collection &p_colValores);
     bool booValidarClaveEjercicioPeriodo(Collection &p_colValores);
     static bool booSegundoSemestre(const QString &p_strPeriodo);
 
 private:
     void AsignarDeclaracionValidador();
-    bool booAcumularDatosOperador(const Collection &p_colValores);
+    // As the public one; with p_importe, the amount is handed there instead of written into the
+    // line when booFormatearImportes can do so.
+    bool booValidarDatosOperador(Collection &p_colValores, std::optional<ImporteLinea> *p_importe);
+    // A handed amount stands for the line's own under its property.
+    bool booAcumularDatosOperador(const Collection &p_colValores, const std::optional<ImporteLinea> &p_importe);
+    // What several checks of the line booValidar is checking read of it and of its declarant.
+    struct LecturasLinea {
+        std::optional<QString> strTipoReg;
+        std::optional<int32_t> lngEjercicioDeclarante;
+        std::optional<QString> strPeriodoDeclarante;
+    };
+    std::optional<LecturasLinea> m_linea;
+    template <class T, class Leer>
+    T unaVez(std::optional<T> LecturasLinea::*p_campo, Leer &&p_leer);
     QString strGrupo_ClaveOp;
     QString strGrupo_NifOperadorNum;
     QString strGrupo_NombreOperador;
@@ -163,7 +184,14 @@ public:
 private:
     void CrearFicherosTemporales();
     void BorrarFicherosTemporales();
-    bool booAgregar(QFile &p_fichero, const QString &p_strRuta, const QByteArray &p_linea);
+    // A work file and the lines not yet handed to it: they go in large blocks, and all of them
+    // by booVolcarFicheros.
+    struct FicheroTrabajo {
+        QFile fichero;
+        std::string pendiente;
+    };
+    bool booAgregar(FicheroTrabajo &p_fichero, const QString &p_strRuta, QByteArrayView p_linea);
+    static bool booEscribirPendiente(FicheroTrabajo &p_fichero);
     // Adds the file texts of the PDF417 values to p_colMAC, as the object manager's MAC does;
     // those of an unchanged instance are made once.
     bool booAgregarMacPDF(clsgestorObjetos &p_objetos, const Collection &p_colPDF, Collection &p_colMAC);
@@ -188,6 +216,7 @@ private:
     struct CampoPDF {
         const ClsCampo *campo = nullptr;
         int intTexto = -1;  // -1: the field holds its default, formatted once in strFijo
+        bool booObligatorio = false;
         QString strFijo;
         // A plain text or unsigned number field (no prefix or suffix) is written in place.
         enum class Escritura { Campo, Texto, Cifras } escritura = Escritura::Campo;
@@ -200,19 +229,29 @@ private:
         int intTextos = 0;
         qsizetype lngLongitud = 0;
     };
+    // Both kinds' plans and what they were made from: the definitions and layouts, loaded once
+    // at start, so the declarations of one presentation share them.
+    struct PlanOperador {
+        std::array<PlanLinea, 2> planes;
+        const clsgestorObjetos *objObjetos = nullptr;
+        const void *objProcesadorFicheros = nullptr;
+        const void *objProcesadorPDF = nullptr;
+    };
     void ResolverPlanOperador(clsgestorObjetos &p_objetos);
     // The PDF417 line of an operation ("2") or rectification ("9", the record starting with "9")
     // straight from the record, each field formatted as the layout's composition does; empty
     // when a text needs the object manager's own conversion or a field refuses its value.
     QString strRegistroPDFDirecto(const QString &p_strTipo, const QString &p_strRegistro);
-    std::optional<std::array<PlanLinea, 2>> m_planOperador;
-    std::vector<QString> m_textosPDF;
+    std::shared_ptr<const PlanOperador> m_planOperador;
+    // The texts of the line being made: views of the record, of the plan or of m_textosPropios.
+    std::vector<QStringView> m_textosPDF;
+    std::vector<QString> m_textosPropios;
     // Per kind ("2", "9"): 0 until the first line was made both ways, then 1 when the direct line
     // was the same and -1 when it was not (the general path makes every line then).
     std::array<int, 2> m_directo{0, 0};
     bool m_booValidada = false;
-    QFile m_ficheroDisco;
-    QFile m_ficheroPDF;
+    FicheroTrabajo m_ficheroDisco;
+    FicheroTrabajo m_ficheroPDF;
     // The PDF417 values' texts and the instance and state they were made from.
     std::optional<Collection> m_colMacPDF;
     Collection m_colInstanciaPDF;
@@ -237,7 +276,10 @@ public:
     bool booValidarDatosObligatorios(const Collection &p_colObjeto, const QString &p_strObjeto);
     bool booValidarModeloEjercicio(const Collection &p_colDatos, const QString &p_strObjeto);
     bool booValidarNif(const QString &p_strNif, const QString &p_strTipoNif);
-    bool booFormatearImportes(Collection &p_colDeclaracion);
+    // Writes the line's amount as the amount its cents make. With p_sinEscribir, an amount read
+    // without a box (so that writing it could show none either) is handed there instead, for
+    // callers that drop the line after their checks.
+    bool booFormatearImportes(Collection &p_colDeclaracion, std::optional<ImporteLinea> *p_sinEscribir = nullptr);
     bool booValidarClave(const Collection &p_Valores);
     bool booValidarTopesImportes(const QString &p_strObjeto, const Collection &p_colMAO, const QString &p_TipoRegistro);
     bool booValidarCodPaisEjercPeriodo(int32_t p_lngEjercicio, const QString &p_strCodPeriodo, const Collection &p_colValores);

@@ -1,6 +1,8 @@
 #include "clsRegistros.h"
 
 #include "Atrapar.h"
+#include "CodigosFijos.h"
+#include "PasoAtrapado.h"
 #include "ClsValNifIntra.h"
 #include "DigitosSimples.h"
 #include "FCC.h"
@@ -14,6 +16,7 @@
 #include "clsPresentacion.h"
 #include "clsValNIF.h"
 #include "clsgestorObjetos.h"
+
 
 namespace zhm {
 
@@ -33,6 +36,12 @@ std::optional<int64_t> centimosDeDigitos(const QString &p_strTexto)
     if (p_strTexto.size() < 2)
         return std::nullopt;
     return digitosSimples(p_strTexto);
+}
+
+// Object names match without regard to case; a name of another length is another object.
+bool mismoObjeto(const QString &p_strObjeto, const QString &p_strOtro)
+{
+    return p_strObjeto.size() == p_strOtro.size() && p_strObjeto.compare(p_strOtro, Qt::CaseInsensitive) == 0;
 }
 
 bool enLista(const clsLstDescrip *lista, const QString &clave)
@@ -95,7 +104,7 @@ int32_t clsValidaciones349::intNumeroPalabras(const QString &p_strTexto)
 bool clsValidaciones349::booValidarDatosObligatorios(const Collection &p_colObjeto, const QString &p_strObjeto)
 {
     bool ok = true;
-    const bool ran = helpers::atrapar(QStringLiteral("Validar Datos Obligatorios"), [&] {
+    const bool ran = atraparPaso(u"Validar Datos Obligatorios", [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
         // The properties of an object are the same for every record of the run, and one whose
         // mark says it is not mandatory has nothing to check on any of them.
@@ -120,8 +129,8 @@ bool clsValidaciones349::booValidarDatosObligatorios(const Collection &p_colObje
                 Error(QStringLiteral("095"), objetos.strDescripcion(p_strObjeto, propiedad, strIdioma()).trimmed());
             }
         }
-        const bool declarante = p_strObjeto.compare(kDeclarante, Qt::CaseInsensitive) == 0;
-        if (declarante || p_strObjeto.compare(kPresentador, Qt::CaseInsensitive) == 0) {
+        const bool declarante = mismoObjeto(p_strObjeto, kDeclarante);
+        if (declarante || mismoObjeto(p_strObjeto, kPresentador)) {
             QString representante;
             objetos.RecuperarValor(p_strObjeto,
                                    declarante ? QStringLiteral("NIF_REPRESENTANTE_ADIC") : QStringLiteral("NIF_REPRESENTANTE"),
@@ -140,7 +149,7 @@ bool clsValidaciones349::booValidarDatosObligatorios(const Collection &p_colObje
 bool clsValidaciones349::booValidarModeloEjercicio(const Collection &p_colDatos, const QString &p_strObjeto)
 {
     bool ok = true;
-    const bool ran = helpers::atrapar(QStringLiteral("Validar Modelo y Ejercicio"), [&] {
+    const bool ran = atraparPaso(u"Validar Modelo y Ejercicio", [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
         const auto modelo = objLecturas.leer<int32_t>(objetos, p_colDatos, p_strObjeto, QStringLiteral("MODELO"));
         const auto ejercicio = objLecturas.leer<int32_t>(objetos, p_colDatos, p_strObjeto, QStringLiteral("EJERCICIO"));
@@ -173,7 +182,7 @@ bool clsValidaciones349::booValidarNif(const QString &p_strNif, const QString &p
     if (!m_strNifAceptado.isEmpty() && p_strNif == m_strNifAceptado && p_strTipoNif == m_strTipoNifAceptado)
         return true;
     bool ok = false;
-    const bool ran = helpers::atrapar(QStringLiteral("Validar NIF"), [&] {
+    const bool ran = atraparPaso(u"Validar NIF", [&] {
         clsValNIF analizador;
         if (p_strTipoNif == QLatin1String("1") || p_strTipoNif == QLatin1String("2"))
             analizador.intAppRevision(int16_t(QORVA_VERSION_REVISION));
@@ -195,24 +204,31 @@ bool clsValidaciones349::booValidarNif(const QString &p_strNif, const QString &p
     return ran && ok;
 }
 
-bool clsValidaciones349::booFormatearImportes(Collection &p_colDeclaracion)
+bool clsValidaciones349::booFormatearImportes(Collection &p_colDeclaracion, std::optional<ImporteLinea> *p_sinEscribir)
 {
-    return helpers::atrapar(QStringLiteral("Validar Importes del Operador"), [&] {
+    return atraparPaso(u"Validar Importes del Operador", [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
         const QString propiedad =
             objLecturas.leer<QString>(objetos, p_colDeclaracion, kOperador, QStringLiteral("TIPO_REG")) == QLatin1String("2")
                 ? QStringLiteral("BASE_IMPONIBLE")
                 : QStringLiteral("RECT_BASE_IMPONIBLE");
+        const quint64 avisos = gobj::numeroAvisos();
         // The cents of the field become the amount exactly.
-        const auto cents = objLecturas.leer<Currency>(objetos, p_colDeclaracion, kOperador, propiedad);
-        objLecturas.escribir(objetos, p_colDeclaracion, kOperador, propiedad, curDeCentimos(cents));
+        const Currency importe = curDeCentimos(objLecturas.leer<Currency>(objetos, p_colDeclaracion, kOperador, propiedad));
+        // Reading it without a box found the object, the property and an amount's kind: the
+        // same the write asks for.
+        if (p_sinEscribir && gobj::numeroAvisos() == avisos) {
+            *p_sinEscribir = ImporteLinea{propiedad, importe};
+            return;
+        }
+        objLecturas.escribir(objetos, p_colDeclaracion, kOperador, propiedad, importe);
     });
 }
 
 bool clsValidaciones349::booValidarClave(const Collection &p_Valores)
 {
     bool ok = true;
-    const bool ran = helpers::atrapar(QStringLiteral("Validar clave Operación/Rectificación"), [&] {
+    const bool ran = atraparPaso(u"Validar clave Operación/Rectificación", [&] {
         const QString clave = objLecturas.leer<QString>(*objPresentacion->objGestorObjetos, p_Valores, kOperador,
                                                      QStringLiteral("CLAVE_OP"));
         if (!enLista(objPresentacion->objListaClavesOp, clave.trimmed())) {
@@ -227,7 +243,7 @@ bool clsValidaciones349::booValidarTopesImportes(const QString &p_strObjeto, con
                                                  const QString &p_TipoRegistro)
 {
     bool ok = true;
-    const bool ran = helpers::atrapar(QStringLiteral("Validar Topes Importes"), [&] {
+    const bool ran = atraparPaso(u"Validar Topes Importes", [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
         const QString idioma = strIdioma();
         // The amount properties of the object and kind, with their limits, are the same for every
@@ -251,9 +267,13 @@ bool clsValidaciones349::booValidarTopesImportes(const QString &p_strObjeto, con
             encontrados = m_topes.end() - 1;
         }
         const QString tipoDato = QStringLiteral("IMPORTE");
+        // The object's texts in the record, found once for all its amounts.
+        const Variant *objeto = p_colMAO.find(p_strObjeto);
+        const std::optional<Collection> textos = objeto ? objeto->toCollection() : std::nullopt;
         for (const TopeImporte &importeTope : encontrados->topes) {
             const QString &propiedad = importeTope.strPropiedad;
-            if (!FuncionesEspecialesObjetos::booExisteValorMAO(p_strObjeto, propiedad, p_colMAO))
+            const Variant *valor = textos ? textos->find(propiedad) : nullptr;
+            if (!valor)
                 continue;
             const QString &descripcion = importeTope.strDescripcion;
             const std::optional<Currency> &tope = importeTope.curTope;
@@ -264,7 +284,7 @@ bool clsValidaciones349::booValidarTopesImportes(const QString &p_strObjeto, con
                                             platform::MsgButtons::Ok);
                 continue;
             }
-            const QString texto = valores::instancia(p_colMAO, p_strObjeto).item(propiedad).toString();
+            const QString texto = valor->toString();
             bool correcto = true;
             Currency importe;
             if (const std::optional<int64_t> centimos = centimosDeDigitos(texto))
@@ -286,16 +306,15 @@ bool clsValidaciones349::booValidarCodPaisEjercPeriodo(int32_t p_lngEjercicio, c
                                                        const Collection &p_colValores)
 {
     bool ok = true;
-    const bool ran = helpers::atrapar(QStringLiteral("booValidarCodPaisEjercPeriodo"), [&] {
+    const bool ran = atraparPaso(u"booValidarCodPaisEjercPeriodo", [&] {
         const QString pais = objLecturas.leer<QString>(*objPresentacion->objGestorObjetos, p_colValores, kOperador,
                                                     QStringLiteral("NIF_OPERADOR_PAIS"));
-        static const QStringList de2004{QStringLiteral("CY"), QStringLiteral("SI"), QStringLiteral("EE"), QStringLiteral("HU"),
-                                        QStringLiteral("LV"), QStringLiteral("LT"), QStringLiteral("MT"), QStringLiteral("PL"),
-                                        QStringLiteral("CZ"), QStringLiteral("SK")};
+        static constexpr char16_t de2004[][3] = {u"CY", u"SI", u"EE", u"HU", u"LV", u"LT", u"MT", u"PL", u"CZ", u"SK"};
+        static constexpr char16_t de2007[][3] = {u"BG", u"RO"};
         bool rechazado = false;
-        if (de2004.contains(pais))
+        if (esCodigoDe(pais, de2004))
             rechazado = p_lngEjercicio < 2004 || (p_lngEjercicio == 2004 && p_strCodPeriodo == QLatin1String("1T"));
-        else if (pais == QLatin1String("BG") || pais == QLatin1String("RO"))
+        else if (esCodigoDe(pais, de2007))
             rechazado = p_lngEjercicio < 2007;
         if (rechazado) {
             ok = false;
@@ -308,15 +327,14 @@ bool clsValidaciones349::booValidarCodPaisEjercPeriodo(int32_t p_lngEjercicio, c
 bool clsValidaciones349::booValidarPaisIntracomunitario(const QString &p_strPais)
 {
     bool ok = false;
-    helpers::atrapar(QStringLiteral("Validar País Intracomunitario"),
-                     [&] { ok = enLista(objPresentacion->objListaIntraComunitario, p_strPais); });
+    atraparPaso(u"Validar País Intracomunitario", [&] { ok = enLista(objPresentacion->objListaIntraComunitario, p_strPais); });
     return ok;
 }
 
 bool clsValidaciones349::booValidarNifIntracomunitario(const Collection &p_colValores)
 {
     bool ok = true;
-    const bool ran = helpers::atrapar(QStringLiteral("Validar nif intracomunitario"), [&] {
+    const bool ran = atraparPaso(u"Validar nif intracomunitario", [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
         const QString pais = objLecturas.leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("NIF_OPERADOR_PAIS"));
         QString numero = objLecturas.leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("NIF_OPERADOR_NUM"));
@@ -349,23 +367,21 @@ bool clsValidaciones349::booValidarNifIntracomunitario(const Collection &p_colVa
 bool clsValidaciones349::booValidarCodPeriodoNoMensual(const QString &p_strCodPeriodo)
 {
     bool ok = false;
-    helpers::atrapar(QStringLiteral("Validar Codigo Periodo no mensual"),
-                     [&] { ok = enLista(objPresentacion->objListaPeriodosNoMensual, p_strCodPeriodo.trimmed()); });
+    atraparPaso(u"Validar Codigo Periodo no mensual", [&] { ok = enLista(objPresentacion->objListaPeriodosNoMensual, p_strCodPeriodo.trimmed()); });
     return ok;
 }
 
 bool clsValidaciones349::booValidarCodPeriodo(const QString &p_strCodPeriodo)
 {
     bool ok = false;
-    helpers::atrapar(QStringLiteral("Validar Codigo Periodo"),
-                     [&] { ok = enLista(objPresentacion->objListaPeriodos, p_strCodPeriodo.trimmed()); });
+    atraparPaso(u"Validar Codigo Periodo", [&] { ok = enLista(objPresentacion->objListaPeriodos, p_strCodPeriodo.trimmed()); });
     return ok;
 }
 
 int16_t clsValidaciones349::intMesFinPeriodo(const QString &p_strCodPeriodo)
 {
     int16_t mes = 0;
-    helpers::atrapar(QStringLiteral("intMesFinPeriodo"), [&] {
+    atraparPaso(u"intMesFinPeriodo", [&] {
         if (!objPresentacion->objListaPeriodos || !objPresentacion->objListaPeriodos->booObtenerMesFin(p_strCodPeriodo.trimmed(), mes))
             mes = 0;
     });
@@ -389,7 +405,7 @@ bool clsValidaciones349::booValidarPresentador(const Collection &p_colValores)
     regla(booValidarCargos(kPresentador, p_colValores));
     if (fallo)
         return false;
-    const bool ran = helpers::atrapar(QStringLiteral("Validar Presentador"), [&] {
+    const bool ran = atraparPaso(u"Validar Presentador", [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
         if (objLecturas.leer<int32_t>(objetos, p_colValores, kPresentador, QStringLiteral("TOT_DECLARANTES")) < 1) {
             fallo = true;
@@ -420,7 +436,7 @@ bool clsValidaciones349::booValidarDeclarante(const Collection &p_colValores)
     regla(booValidarCargos(kDeclarante, p_colValores));
     if (fallo)
         return false;
-    const bool ran = helpers::atrapar(QStringLiteral("Validar Declarante"), [&] {
+    const bool ran = atraparPaso(u"Validar Declarante", [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
         const Currency cero;
         const bool sinImporte =
@@ -442,7 +458,7 @@ bool clsValidaciones349::booValidarDeclarante(const Collection &p_colValores)
 bool clsValidaciones349::booValidarCompararModelosEjercicios(const QString &p_strObjeto, const Collection &p_colValores)
 {
     bool ok = true;
-    const bool ran = helpers::atrapar(QStringLiteral("Validar y comparar modelos y ejercicios"), [&] {
+    const bool ran = atraparPaso(u"Validar y comparar modelos y ejercicios", [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
         const bool declarante = p_strObjeto == kDeclarante;
         auto numero = [&](const char *propiedad) {
@@ -484,7 +500,7 @@ bool clsValidaciones349::booValidarCompararModelosEjercicios(const QString &p_st
 bool clsValidaciones349::booValidarCompararNifyNombre(const QString &p_strObjeto, const Collection &p_colValores)
 {
     bool fallo = false;
-    const bool ran = helpers::atrapar(QStringLiteral("Validar Nif y Nombres"), [&] {
+    const bool ran = atraparPaso(u"Validar Nif y Nombres", [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
         const bool declarante = p_strObjeto == kDeclarante;
         auto texto = [&](const QString &propiedad) {
@@ -554,7 +570,7 @@ bool clsValidaciones349::booValidarCompararNifyNombre(const QString &p_strObjeto
 bool clsValidaciones349::booValidarPeriodo(const QString &p_strObjeto, const Collection &p_colValores)
 {
     bool ok = true;
-    const bool ran = helpers::atrapar(QStringLiteral("Validar Periodo correcto"), [&] {
+    const bool ran = atraparPaso(u"Validar Periodo correcto", [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
         auto texto = [&](const char *propiedad) {
             return objLecturas.leer<QString>(objetos, p_colValores, p_strObjeto, QString::fromLatin1(propiedad));
@@ -596,7 +612,7 @@ bool clsValidaciones349::booValidarPeriodo(const QString &p_strObjeto, const Col
 bool clsValidaciones349::booValidarMarcas(const Collection &p_colValores)
 {
     bool ok = true;
-    const bool ran = helpers::atrapar(QStringLiteral("Validar declaracion complementaria o sustitutiva"), [&] {
+    const bool ran = atraparPaso(u"Validar declaracion complementaria o sustitutiva", [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
         const QString sustitutiva = objLecturas.leer<QString>(objetos, p_colValores, kDeclarante, QStringLiteral("DECL_SUSTITUTIVA"));
         const QString cambio = objLecturas.leer<QString>(objetos, p_colValores, kDeclarante, QStringLiteral("CAMBIO_PERIODO"));
@@ -614,7 +630,7 @@ bool clsValidaciones349::booValidarMarcas(const Collection &p_colValores)
 
 bool clsValidaciones349::booValidarTelefono(const QString &p_strObjeto, const Collection &p_colValores)
 {
-    return helpers::atrapar(QStringLiteral("Validar Telefono Numerico"), [&] {
+    return atraparPaso(u"Validar Telefono Numerico", [&] {
         const auto telefono =
             objLecturas.leer<int32_t>(*objPresentacion->objGestorObjetos, p_colValores, p_strObjeto, QStringLiteral("TELF_RELACION"));
         if (!KVG_STR::booTodoDigitos(QString::number(telefono)))
@@ -624,7 +640,7 @@ bool clsValidaciones349::booValidarTelefono(const QString &p_strObjeto, const Co
 
 bool clsValidaciones349::booValidarCargos(const QString &p_strObjeto, const Collection &p_colValores)
 {
-    return helpers::atrapar(QStringLiteral("Validar Cargos"), [&] {
+    return atraparPaso(u"Validar Cargos", [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
         const bool declarante = p_strObjeto == kDeclarante;
         auto texto = [&](const QString &propiedad) {

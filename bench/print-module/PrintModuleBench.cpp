@@ -93,6 +93,44 @@ std::unique_ptr<platform::Database> &baseLectura()
     return database;
 }
 
+// The 3,500 entries written through the error manager into `file`; false when it cannot start.
+bool escribirErrores(const QString &file, const QStringList &textos, benchmark::State *state)
+{
+    auto pausar = [state](bool pausa) {
+        if (state)
+            pausa ? state->PauseTiming() : state->ResumeTiming();
+    };
+    // Loading the layouts is the run's start-up, not the writing measured here.
+    pausar(true);
+    auto errores = std::make_unique<gmi::ClsGestorErrores>();
+    errores->strFicheroErrores = file;
+    errores->lngNumMaximoErrores = 0;
+    const bool listo = errores->booInicializar(*baseLectura(), QStringLiteral("MI_FORMATO_LOG"));
+    pausar(false);
+    if (!listo)
+        return false;
+    errores->booAbrirFicErrores();
+    for (int i = 0; i < kEntradas; ++i)
+        errores->booActualizarFicheroErrores(i, QStringLiteral("862"), QStringLiteral("GRV"), textos[i],
+                                             QStringLiteral("REF0000000001"));
+    errores->booCerrarFicErrores();
+    pausar(true);
+    errores.reset();
+    pausar(false);
+    return true;
+}
+
+const QStringList &descripciones()
+{
+    static const QStringList made = [] {
+        QStringList list;
+        for (int i = 0; i < kEntradas; ++i)
+            list << descripcion(i);
+        return list;
+    }();
+    return made;
+}
+
 void BM_FicheroErrores(benchmark::State &state)
 {
     platform::ScopedMessageBox boxes;
@@ -101,35 +139,26 @@ void BM_FicheroErrores(benchmark::State &state)
         return;
     }
     const QString file = carpeta().filePath(QStringLiteral("errores.txt"));
-    QStringList descripciones;
-    for (int i = 0; i < kEntradas; ++i)
-        descripciones << descripcion(i);
-    qint64 bytes = 0;
     for (auto _ : state) {
-        // Loading the layouts is the run's start-up, not the writing measured here.
-        state.PauseTiming();
-        auto errores = std::make_unique<gmi::ClsGestorErrores>();
-        errores->strFicheroErrores = file;
-        errores->lngNumMaximoErrores = 0;
-        errores->booInicializar(*baseLectura(), QStringLiteral("MI_FORMATO_LOG"));
-        state.ResumeTiming();
-        errores->booAbrirFicErrores();
-        for (int i = 0; i < kEntradas; ++i)
-            errores->booActualizarFicheroErrores(i, QStringLiteral("862"), QStringLiteral("GRV"), descripciones[i],
-                                                 QStringLiteral("REF0000000001"));
-        errores->booCerrarFicErrores();
-        state.PauseTiming();
-        errores.reset();
-        bytes = QFileInfo(file).size();
-        state.ResumeTiming();
+        if (!escribirErrores(file, descripciones(), &state)) {
+            state.SkipWithError("the error layouts do not load");
+            return;
+        }
     }
-    state.counters["bytes"] = double(bytes);
+    state.counters["bytes"] = double(QFileInfo(file).size());
 }
 BENCHMARK(BM_FicheroErrores)->Unit(benchmark::kMillisecond);
 
+// The baseline writes the very lines of the error file directly. It makes its own copy of that
+// file once, so that it measures the same bytes whichever case the interleaving runs first.
 void BM_Base_EscrituraDirecta(benchmark::State &state)
 {
-    const QString source = carpeta().filePath(QStringLiteral("errores.txt"));
+    platform::ScopedMessageBox boxes;
+    const QString source = carpeta().filePath(QStringLiteral("errores-base.txt"));
+    if (!baseLectura() || (!QFileInfo::exists(source) && !escribirErrores(source, descripciones(), nullptr))) {
+        state.SkipWithError("the error file to copy cannot be made");
+        return;
+    }
     QFile in(source);
     in.open(QIODevice::ReadOnly);
     const QList<QByteArray> lines = in.readAll().split('\n');

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <new>
 
@@ -112,20 +113,12 @@ constexpr size_t kScanSlots = 32;
 // Room for the first items at once: a record's properties do not regrow the slots four times.
 constexpr size_t kFirstSlots = 4;
 
-bool sameKey(const QString &a, const QString &b)
+// Same length: equal without regard to case, letter by letter.
+[[gnu::noinline]] bool sameKeyFolded(const QString &a, const QString &b)
 {
-    // Case folding keeps the number of code units, so keys of different length never match.
-    const qsizetype length = a.size();
-    if (length != b.size())
-        return false;
     const QChar *x = a.constData();
     const QChar *y = b.constData();
-    if (x == y)
-        return true;  // one text shared, as a key copied from where it was added
-    // Keys are nearly always asked as they were written: one block comparison settles it.
-    if (std::memcmp(x, y, size_t(length) * sizeof(QChar)) == 0)
-        return true;
-    for (qsizetype i = 0; i < length; ++i) {
+    for (qsizetype i = 0, length = a.size(); i < length; ++i) {
         const char16_t p = x[i].unicode();
         const char16_t q = y[i].unicode();
         if (p == q)
@@ -136,6 +129,35 @@ bool sameKey(const QString &a, const QString &b)
             return false;
     }
     return true;
+}
+
+uint64_t eightBytes(const char *at)
+{
+    uint64_t value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
+inline bool sameKey(const QString &a, const QString &b)
+{
+    // Case folding keeps the number of code units, so keys of different length never match.
+    const qsizetype length = a.size();
+    if (length != b.size())
+        return false;
+    const char *x = reinterpret_cast<const char *>(a.constData());
+    const char *y = reinterpret_cast<const char *>(b.constData());
+    if (x == y)
+        return true;  // one text shared, as a key copied from where it was added
+    // Keys are nearly always asked as they were written: compared eight bytes at a time (the
+    // last block overlapping the one before), without a call.
+    const size_t bytes = size_t(length) * sizeof(QChar);
+    if (bytes >= 8) {
+        for (size_t at = 0; at + 8 < bytes; at += 8)
+            if (eightBytes(x + at) != eightBytes(y + at))
+                return sameKeyFolded(a, b);
+        return eightBytes(x + bytes - 8) == eightBytes(y + bytes - 8) || sameKeyFolded(a, b);
+    }
+    return std::memcmp(x, y, bytes) == 0 || sameKeyFolded(a, b);
 }
 
 }  // namespace
@@ -322,18 +344,55 @@ int CollectionData::positionOfSlot(size_t slot) const
                              [](const Slot &each) { return each.alive; }));
 }
 
+namespace {
+
+// The slot of a small collection's live item under the key, by a scan.
+size_t scanForKey(const CollectionData &data, const QString &key)
+{
+    if (key.isEmpty())
+        return CollectionData::npos;
+    const uint32_t signature = CollectionData::signatureOf(key);
+    const size_t total = data.slotCount();
+    for (size_t slot = 0; slot < total; ++slot) {
+        const CollectionData::Slot &each = data.slot(slot);
+        if (CollectionData::mayMatch(each.signature, signature) && each.alive && sameKey(each.entry.key, key))
+            return slot;
+    }
+    return CollectionData::npos;
+}
+
+// Records of one kind hold their properties in the same slots, and a key is nearly always
+// asked through the same text (a literal, a field's name): the slot where the key was last
+// found, by the text's address and the number of slots, is tried before a scan. It is only a
+// guess, checked like any scanned slot, so a stale or shared entry costs a comparison and
+// never gives another item. Relaxed atomics: threads may share a guess, never tear one.
+constexpr size_t kKeyHints = 1024;
+std::atomic<uint32_t> g_keyHints[kKeyHints];
+
+std::atomic<uint32_t> &keyHint(const QString &key, size_t total)
+{
+    const auto address = reinterpret_cast<uintptr_t>(key.constData());
+    return g_keyHints[((address >> 4) ^ (address >> 14) ^ (total * 0x9E37u)) & (kKeyHints - 1)];
+}
+
+}  // namespace
+
 size_t CollectionData::slotOfKey(const QString &key) const
 {
     if (m_slots.size() <= kScanSlots) {
         if (key.isEmpty())
             return npos;
-        const uint32_t signature = signatureOf(key);
-        for (size_t slot = 0; slot < m_slots.size(); ++slot) {
-            const Slot &each = m_slots[slot];
-            if (mayMatch(each.signature, signature) && each.alive && sameKey(each.entry.key, key))
-                return slot;
+        std::atomic<uint32_t> &hint = keyHint(key, m_slots.size());
+        const uint32_t guess = hint.load(std::memory_order_relaxed);
+        if (guess < m_slots.size()) {
+            const Slot &each = m_slots[guess];
+            if (each.alive && sameKey(each.entry.key, key))
+                return guess;
         }
-        return npos;
+        const size_t slot = scanForKey(*this, key);
+        if (slot != npos)
+            hint.store(uint32_t(slot), std::memory_order_relaxed);
+        return slot;
     }
     return indexFind(key, indexHash(key));
 }
@@ -350,14 +409,15 @@ bool CollectionData::appendIfNew(const Variant &item, const QString &key)
         return true;
     }
     if (m_slots.size() < kScanSlots) {
-        if (slotOfKey(key) != npos)
+        // A new key is the rule here: no guess to try first.
+        if (scanForKey(*this, key) != npos)
             return false;
         append(item, key);
         return true;
     }
     // Hashed once for the look-up and the index.
     const size_t hash = indexHash(key);
-    if (m_slots.size() > kScanSlots ? indexFind(key, hash) != npos : slotOfKey(key) != npos)
+    if (m_slots.size() > kScanSlots ? indexFind(key, hash) != npos : scanForKey(*this, key) != npos)
         return false;
     appendSlot(item, key, hash);
     return true;

@@ -245,50 +245,9 @@ bool booConvertir_Cadena_HOST(QString &p_strTexto, bool p_booAsteriscoABlanco, b
                                       | (p_booAlmohadillaABlanco ? 4 : 0) | (p_booMayusculas ? 8 : 0))];
     QChar *texto = p_strTexto.data();
     for (qsizetype i = 0; i < longitud; ++i) {
-#if defined(__SSE2__)
-        // Blanks, digits, capitals and ",-./" stand for themselves whatever the options: sixteen
-        // of them at a time are left as they are, told on their codes narrowed to bytes (any
-        // code beyond 255 narrows to 0 or 255, neither of which stands for itself), then eight.
-        {
-            const __m128i blancoByte = _mm_set1_epi8(0x20);
-            const __m128i antesCifrasByte = _mm_set1_epi8(0x2B);
-            const __m128i trasCifrasByte = _mm_set1_epi8(0x3A);
-            const __m128i antesMayusculasByte = _mm_set1_epi8(0x40);
-            const __m128i trasMayusculasByte = _mm_set1_epi8(0x5B);
-            while (i + 16 <= longitud) {
-                const __m128i bytes =
-                    _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(texto + i)),
-                                     _mm_loadu_si128(reinterpret_cast<const __m128i *>(texto + i + 8)));
-                const __m128i iguales = _mm_or_si128(
-                    _mm_cmpeq_epi8(bytes, blancoByte),
-                    _mm_or_si128(
-                        _mm_and_si128(_mm_cmpgt_epi8(bytes, antesCifrasByte), _mm_cmplt_epi8(bytes, trasCifrasByte)),
-                        _mm_and_si128(_mm_cmpgt_epi8(bytes, antesMayusculasByte),
-                                      _mm_cmplt_epi8(bytes, trasMayusculasByte))));
-                if (_mm_movemask_epi8(iguales) != 0xFFFF)
-                    break;
-                i += 16;
-            }
-            const __m128i blanco = _mm_set1_epi16(0x20);
-            const __m128i antesCifras = _mm_set1_epi16(0x2B);
-            const __m128i trasCifras = _mm_set1_epi16(0x3A);
-            const __m128i antesMayusculas = _mm_set1_epi16(0x40);
-            const __m128i trasMayusculas = _mm_set1_epi16(0x5B);
-            while (i + 8 <= longitud) {
-                const __m128i bloque = _mm_loadu_si128(reinterpret_cast<const __m128i *>(texto + i));
-                const __m128i iguales = _mm_or_si128(
-                    _mm_cmpeq_epi16(bloque, blanco),
-                    _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi16(bloque, antesCifras), _mm_cmplt_epi16(bloque, trasCifras)),
-                                 _mm_and_si128(_mm_cmpgt_epi16(bloque, antesMayusculas),
-                                               _mm_cmplt_epi16(bloque, trasMayusculas))));
-                if (_mm_movemask_epi8(iguales) != 0xFFFF)
-                    break;
-                i += 8;
-            }
-            if (i >= longitud)
-                break;
-        }
-#endif
+        i = lngFinBloquesHostIguales(p_strTexto, i);
+        if (i >= longitud)
+            break;
         const QChar caracter = texto[i];
         if (caracter.unicode() < 128) {
             texto[i] = QChar(tabla[caracter.unicode()]);

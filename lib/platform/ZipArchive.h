@@ -55,11 +55,28 @@ struct ZipFailure {
 ZipFailure writeArchive(const QString &archivePath, const QStringList &files, const QString &password,
                         int deflateLevel = 0);
 
+// The CRC-32 of zip entries (the same as zlib's crc32) of `bytes` after `crc`, folding sixteen
+// bytes at a time where the processor multiplies without carries.
+uint32_t entryCrc(uint32_t crc, QByteArrayView bytes);
+
+// Bytes deflated ahead of the entry they belong to (see DeflatedEntry::endRun): whole deflate
+// blocks ending on a byte boundary, never the final one.
+struct DeflatedPiece {
+    QByteArray bytes;
+    uint32_t crc = 0;      // of the bytes they inflate to
+    int64_t size = 0;      // how many bytes they inflate to
+    bool endsRun = false;  // the last piece of a run
+};
+
 // One entry deflated while it is being written, for writeArchive below. The bytes come in
 // blocks; worker threads deflate each block at once, primed with the 32 KiB before it, and end
 // every block but the last on a byte boundary, so the pieces join into one ordinary deflate
 // stream and the archive is the same as one deflated in one go. At most a few blocks wait at a
 // time; the deflated bytes are kept in memory. Used from one thread: append, then finish.
+//
+// Runs of an entry may also be deflated ahead by another DeflatedEntry (endRun, takeDeflated),
+// kept elsewhere and placed into the entry later (appendDeflated), so that they need not stay
+// in memory as they are.
 class DeflatedEntry {
 public:
     // A deflate level from 1 (fastest) to 9 (smallest).
@@ -75,6 +92,20 @@ public:
     void append(QByteArray bytes);
     // Waits for the workers: true when every block was deflated (false: out of memory).
     bool finish();
+
+    // Ends the run of bytes added so far without ending the stream: its last piece ends on a
+    // byte boundary, and the next bytes start a new run primed with nothing, so that the run's
+    // pieces can stand anywhere in another entry. Nothing to end when nothing was added since.
+    void endRun();
+    // The pieces deflated since the last call, in order, taken out of the entry: those ready
+    // now, or every one started (waiting for the workers) when `wait`. Bytes added after the
+    // last endRun are not started yet.
+    std::vector<DeflatedPiece> takeDeflated(bool wait);
+    // Places pieces that another entry deflated ahead after the bytes added so far; the bytes
+    // added next are primed with nothing, as the run's own end is not at hand.
+    void appendDeflated(DeflatedPiece piece);
+    // Whether a block could not be deflated (out of memory).
+    bool failed() const;
 
     // After finish: the entry's length, its CRC-32, and the deflated stream in pieces.
     int64_t size() const;

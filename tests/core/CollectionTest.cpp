@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -357,6 +358,76 @@ TEST(Collection, ALargeListTakenFromTheFrontThenChangedElsewhereAgreesWithAPlain
             ASSERT_EQ(lists[1 - round].count(), n);
             for (int i = 0; i < n; i += 97)
                 ASSERT_EQ(lists[1 - round].item(i + 1).toLong(), other[size_t(i)].second);
+        }
+    }
+}
+
+// A key asked again and again through the same text (a caller's constant) is looked for first
+// where it was last found. Records of one shape and of others, items taken out or moved to the
+// end (their old slots still holding the key), keys in another case and one key added again
+// after its removal: every answer must be the one a plain search of the items gives.
+TEST(Collection, KeysAskedThroughTheSameTextAgreeWithAPlainSearchInEveryCollection)
+{
+    const QStringList asked = {QStringLiteral("NIF"), QStringLiteral("Clave"), QStringLiteral("IMPORTE"),
+                               QStringLiteral("pais"), QStringLiteral("Nombre"), QStringLiteral("K_1"),
+                               QStringLiteral("EJERCICIO"), QStringLiteral("ejercicio_2")};
+    const auto plain = [](const Collection &c, const QString &key) -> std::optional<int> {
+        int position = 0;
+        for (const auto &entry : c) {
+            ++position;
+            if (entry.key.compare(key, Qt::CaseInsensitive) == 0)
+                return position;
+        }
+        return std::nullopt;
+    };
+    const auto agree = [&](const Collection &c, const char *after) {
+        for (const QString &key : asked) {
+            const std::optional<int> expected = plain(c, key);
+            ASSERT_EQ(c.contains(key), expected.has_value()) << after << " " << key.toStdString();
+            ASSERT_EQ(c.indexOf(key), expected.value_or(0)) << after << " " << key.toStdString();
+            const Variant *found = c.find(key);
+            ASSERT_EQ(found != nullptr, expected.has_value()) << after << " " << key.toStdString();
+            if (found)
+                ASSERT_EQ(found->toLong(), c.item(*expected).toLong()) << after << " " << key.toStdString();
+        }
+    };
+    uint32_t seed = 4242u;
+    const auto next = [&seed](uint32_t bound) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % bound;
+    };
+    int serial = 0;
+    for (int round = 0; round < 400; ++round) {
+        // Some of the asked keys in a shuffled order, some in another case, between others.
+        Collection c;
+        const int size = 1 + int(next(12));
+        for (int i = 0; i < size; ++i) {
+            QString key = next(3) ? asked[int(next(uint32_t(asked.size())))] : QStringLiteral("Otra_%1").arg(i);
+            if (next(3) == 0)
+                key = key.toLower();
+            c.tryAdd(++serial, key);
+        }
+        agree(c, "filled");
+        for (int change = 0; change < 6; ++change) {
+            const QString &key = asked[int(next(uint32_t(asked.size())))];
+            switch (next(3)) {
+            case 0:
+                c.remove(key);
+                agree(c, "removed");
+                if (next(2)) {
+                    c.tryAdd(++serial, key.toUpper());
+                    agree(c, "added again");
+                }
+                break;
+            case 1:
+                c.moveToEnd(key, ++serial);
+                agree(c, "moved to the end");
+                break;
+            default:
+                c.replace(key, ++serial);
+                agree(c, "replaced");
+                break;
+            }
         }
     }
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 using namespace platform::zip;
 
@@ -192,6 +193,125 @@ TEST_F(DeflatedEntryTest, AnEntryLeftUnfinishedWaitsForItsWorkers)
     fill(again, content, {1 << 20});
     ASSERT_TRUE(again.finish());
     EXPECT_EQ(again.size(), content.size());
+}
+
+}  // namespace
+
+namespace {
+
+// Runs of an entry deflated ahead by another entry, taken out as they come and placed between
+// the entry's own blocks: the archive still extracts to exactly the bytes in their order, with
+// the right CRC, wherever the runs stand and however small or large they are.
+TEST_F(DeflatedEntryTest, RunsDeflatedAheadJoinTheEntryWhereverTheyStand)
+{
+    ASSERT_TRUE(m_folder.isValid());
+    struct Segment {
+        bool ahead;  // deflated ahead as a run, or written into the entry
+        qsizetype size;
+        std::vector<qsizetype> blocks;
+    };
+    struct Case {
+        const char *name;
+        std::vector<Segment> segments;
+    };
+    const Case cases[] = {
+        {"a long run between written bytes",
+         {{false, 100000, {1 << 20}}, {true, 3 * (1 << 20) + 123, {1 << 20}}, {false, 50000, {1 << 20}}}},
+        {"the entry starts and ends with runs",
+         {{true, 40000, {1 << 20}}, {false, 10, {1 << 20}}, {true, 2 * (1 << 20), {700000}}}},
+        {"small runs back to back",
+         {{false, 33000, {1 << 20}}, {true, 100, {1 << 20}}, {true, 70000, {5000}}, {false, 33000, {1000}},
+          {true, 1, {1 << 20}}, {false, 1, {1 << 20}}}},
+    };
+    int number = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = path(QStringLiteral("runs%1").arg(++number));
+        ASSERT_TRUE(QDir().mkpath(folder + "/libzip") && QDir().mkpath(folder + "/7z"));
+        // Every segment a different stretch of text, so that no back reference can guess it.
+        const QByteArray text = lines(12 * (1 << 20));
+        QByteArray content;
+        std::vector<QByteArray> segments;
+        qsizetype at = 0;
+        for (const Segment &segment : c.segments) {
+            segments.push_back(text.mid(at, segment.size));
+            content += segments.back();
+            at += segment.size + 777;
+        }
+
+        DeflatedEntry ahead(1);
+        std::vector<DeflatedPiece> pieces;
+        for (size_t i = 0; i < c.segments.size(); ++i) {
+            if (!c.segments[i].ahead)
+                continue;
+            fill(ahead, segments[i], c.segments[i].blocks);
+            ahead.endRun();
+            for (DeflatedPiece &piece : ahead.takeDeflated(false))
+                pieces.push_back(std::move(piece));
+        }
+        for (DeflatedPiece &piece : ahead.takeDeflated(true))
+            pieces.push_back(std::move(piece));
+        ASSERT_FALSE(ahead.failed());
+
+        DeflatedEntry entry(1);
+        size_t next = 0;
+        for (size_t i = 0; i < c.segments.size(); ++i) {
+            if (!c.segments[i].ahead) {
+                fill(entry, segments[i], c.segments[i].blocks);
+                continue;
+            }
+            int64_t size = 0;
+            bool ended = false;
+            while (!ended && next < pieces.size()) {
+                size += pieces[next].size;
+                ended = pieces[next].endsRun;
+                entry.appendDeflated(std::move(pieces[next++]));
+            }
+            ASSERT_TRUE(ended);
+            EXPECT_EQ(size, segments[i].size());
+        }
+        EXPECT_EQ(next, pieces.size());
+        ASSERT_TRUE(entry.finish());
+        EXPECT_EQ(entry.size(), content.size());
+        const QString archive = folder + "/nuevo.zip";
+        ASSERT_FALSE(writeArchive(archive, QStringLiteral("MODELO349.XML"), entry, QString()));
+        EXPECT_FALSE(extractAll(archive, folder + "/libzip", QString()));
+        EXPECT_EQ(read(folder + "/libzip/MODELO349.XML"), content);
+        const ProcessRun sevenZip = run("7zz", {"x", "-y", "-o" + folder + "/7z", archive});
+        EXPECT_EQ(sevenZip.exitCode, 0) << sevenZip.output.toStdString();
+        EXPECT_EQ(read(folder + "/7z/MODELO349.XML"), content);
+        EXPECT_TRUE(layout(archive, folder + "/libzip/MODELO349.XML").endsWith(QLatin1String("crc ok size True")));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The entries' CRC against zlib's over every length up to several 64-byte rounds from every
+// alignment, after a CRC already begun, and over bytes all zero or all one.
+TEST(EntryCrcTest, IsZlibsCrcForEveryLengthAlignmentAndStart)
+{
+    QRandomGenerator random(48);
+    QByteArray bytes(70000, Qt::Uninitialized);
+    for (char &byte : bytes)
+        byte = char(random.bounded(256));
+    auto zlib = [](uint32_t crc, const char *data, qsizetype length) {
+        return uint32_t(crc32_z(crc, reinterpret_cast<const Bytef *>(data), size_t(length)));
+    };
+    for (qsizetype start = 0; start < 16; ++start)
+        for (qsizetype length = 0; length <= 300; ++length)
+            ASSERT_EQ(entryCrc(0, QByteArrayView(bytes.constData() + start, length)), zlib(0, bytes.constData() + start, length))
+                << "start " << start << " length " << length;
+    for (const qsizetype cut : {0, 1, 63, 64, 1000, 69999}) {
+        const uint32_t first = entryCrc(0, QByteArrayView(bytes.constData(), cut));
+        EXPECT_EQ(entryCrc(first, QByteArrayView(bytes.constData() + cut, bytes.size() - cut)), zlib(0, bytes.constData(), bytes.size()))
+            << "cut " << cut;
+    }
+    for (const char fill : {'\0', '\xff'}) {
+        const QByteArray same(4099, fill);
+        EXPECT_EQ(entryCrc(0xdeadbeef, same), zlib(0xdeadbeef, same.constData(), same.size()));
+    }
 }
 
 }  // namespace

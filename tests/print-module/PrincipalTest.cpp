@@ -116,4 +116,32 @@ TEST(GeneralFunctions, VersionTextAndHostText)
     EXPECT_EQ(oem, QByteArray("A\xa5O & *#<> E C U    "));
 }
 
+TEST(GeneralFunctions, HostOemTextIsTheGeneralConversionsForAnyText)
+{
+    // ASCII texts take a shorter road; any text must come out as the conversion and then the
+    // code page make it, the text itself converted the same way.
+    QString todos;
+    for (int codigo = 0; codigo < 128; ++codigo)
+        todos += QChar(codigo);
+    const QString linea = QStringLiteral("2FR12345678901    societe essai <nord> & co           E0000000012345");
+    QStringList textos = {
+        QString(), todos, linea, QStringLiteral("\u00f1") + linea, linea + QStringLiteral("\u00d1"),
+        linea.left(20) + QStringLiteral("\u00e9") + linea.mid(20), linea + QStringLiteral("\u20ac"),
+        linea + QString::fromUcs4(U"\U0001F600"), QStringLiteral("\tA\rB\nC\u007f"), QStringLiteral("ABC 123"),
+    };
+    // One character that changes, or leaves ASCII, at every place of a run of capitals and digits.
+    for (const QChar distinto : {QChar(u'x'), QChar(u'<'), QChar(u'"'), QChar(0xE9), QChar(0xD1)})
+        for (int lugar = 0; lugar < 20; ++lugar)
+            textos << QStringLiteral("A1B2C3D4E5F6 G7H8I9-0").replace(lugar, 1, distinto);
+    for (const QString &texto : textos) {
+        SCOPED_TRACE(texto.toStdString());
+        QString rapido = texto;
+        const QByteArray bytes = zhm::FuncionesBasicas::strCadenaHOST_OEM(rapido);
+        QString general = texto;
+        ASSERT_TRUE(zhm::FuncionesBasicas::booCadenaHOSTMayusculas(general));
+        EXPECT_EQ(bytes, platform::toOem(general));
+        EXPECT_EQ(rapido, general);
+    }
+}
+
 }  // namespace

@@ -125,6 +125,27 @@ TEST_F(clsDeclaracionTest, PdfLinesAreHostTextInCodePage850)
     EXPECT_TRUE(platform::fromAnsi(read(d.strFicheroDisco)).contains(QStringLiteral("COMPA\u00d1IA <NORTE>")));
 }
 
+TEST_F(clsDeclaracionTest, WorkFilesOfManyRecordsAreWholeAndInOrder)
+{
+    // Far more lines than one block of the work files: every one arrives, in order, each ended once.
+    clsPresentacion &p = presentacion();
+    clsDeclaracion &d = declaracion();
+    d.objPresentacion = &p;
+    constexpr int kLineas = 400;
+    QStringList esperadas;
+    for (int i = 1; i <= kLineas; ++i) {
+        esperadas << operacion(kNifDeclarante1, i);
+        ASSERT_TRUE(d.booGuardarRegistro(esperadas.last(), QStringLiteral("2")));
+    }
+    ASSERT_TRUE(d.booVolcarFicheros());
+    EXPECT_EQ(lines(d.strFicheroDisco), esperadas);
+    const QStringList pdf = lineasOem(d.strFicheroPDF);
+    ASSERT_EQ(pdf.size(), kLineas);
+    for (int i = 1; i <= kLineas; ++i)
+        ASSERT_TRUE(pdf[i - 1].endsWith(QString::number(i).rightJustified(13, u'0'))) << i << pdf[i - 1].toStdString();
+    EXPECT_EQ(read(d.strFicheroPDF).count("\r\n"), kLineas);
+}
+
 TEST_F(clsDeclaracionTest, DeclaredTotalsAgainstTheGroupAreComparedExactly)
 {
     struct Caso {
@@ -196,7 +217,9 @@ TEST_F(clsDeclaracionTest, BoxTextOfAnAmountFieldIsTheObjectManagersText)
                               "1000000000000"}) {
         SCOPED_TRACE(texto);
         bool correcto = false;
-        const QString directo = strPartidaDeTexto(QString::fromLatin1(texto), correcto);
+        const QString registro = QString::fromLatin1(texto);
+        QString almacen;
+        const QString directo = strPartidaDeTexto(registro, almacen, correcto).toString();
         bool esperadoCorrecto = true;
         const Currency importe = curFIC_MEM(QString::fromLatin1(texto), 2, &esperadoCorrecto);
         ASSERT_EQ(correcto, esperadoCorrecto);

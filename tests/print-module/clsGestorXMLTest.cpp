@@ -274,6 +274,84 @@ TEST_F(clsGestorXMLTest, SpillsRecordsToItsWorkFileAndWritesTheSameFile)
     EXPECT_EQ(lectorinternet::strValidarConXmllint(derramado.entrada), QString());
 }
 
+// Records beyond the limit go to the work file deflated, one run per document: runs of several
+// blocks, a limit met inside a document, documents of one record, of none and of empty ones
+// give the same entry as every record kept in memory.
+TEST_F(clsGestorXMLTest, RecordsDeflatedIntoTheWorkFileGiveTheEntryOfRecordsInMemory)
+{
+    std::vector<QStringList> documentos(5);
+    documentos[0] = {QStringLiteral("0349 presentador")};
+    for (int r = 0; r < 9000; ++r)
+        documentos[1].append(QStringLiteral("2349%1 Ñ€&<\"> ").arg(r, 6, 10, QLatin1Char('0')) + QString(r % 700, u'x')
+                             + QStringLiteral("|"));
+    documentos[2] = {QStringLiteral("1349 solo")};
+    documentos[4] = {QString(), QString(), QStringLiteral("2349 <fin>")};
+    auto generar = [&](int32_t limite) {
+        clsGestorXML gestor;
+        gestor.strFicheroAuxiliar = path(QStringLiteral("KVONET.TXT"));
+        gestor.lngValorConfiguracion1 = 101;
+        gestor.lngValorConfiguracion2 = limite;
+        EXPECT_TRUE(gestor.booCargarFormatosXML(*m_definicion, QStringLiteral("MI_FORMATO_XML")));
+        for (size_t d = 0; d < documentos.size(); ++d)
+            gestor.AgregarDocumento(valores({{1, QStringLiteral("A4800000%1").arg(d)}}), Collection(), documentos[d], d == 0,
+                                    d == 0 ? m_caratulas : QString(), 1);
+        const QString ruta = path(QStringLiteral("limite-%1.349").arg(limite));
+        EXPECT_TRUE(gestor.booGenerarFicheroXML(ruta, claves(), true, int32_t(documentos.size()), QStringLiteral("1"),
+                                                QStringLiteral("1"), QStringLiteral("0"), true))
+            << gestor.strMotivoErrorXML().toStdString();
+        const lectorinternet::Fichero fichero = leer(ruta);
+        EXPECT_TRUE(fichero.leido) << fichero.error.toStdString();
+        return fichero.xml;
+    };
+    const QByteArray enMemoria = generar(std::numeric_limits<int32_t>::max());
+    ASSERT_GT(enMemoria.size(), 3 * (1 << 20));
+    for (const int32_t limite : {0, 20, 1000000}) {
+        SCOPED_TRACE(limite);
+        EXPECT_TRUE(generar(limite) == enMemoria);
+    }
+}
+
+// Each character that needs escaping, and others of one to four UTF-8 bytes, at every place of
+// records up to 40 characters long (across the blocks the escaping looks at together): every
+// record line is the record escaped as QString::toHtmlEscaped does it, kept in memory or spilled.
+TEST_F(clsGestorXMLTest, EscapesEachSpecialCharacterWhereverItStandsInARecord)
+{
+    QStringList registros;
+    const QStringList caracteres = {QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("&"), QStringLiteral("\""),
+                                    QStringLiteral("Ñ"), QStringLiteral("€"), QString::fromUtf8("\xF0\x9F\x98\x80"),
+                                    QStringLiteral("x")};
+    for (const QString &caracter : caracteres)
+        for (int largo = 1; largo <= 40; ++largo)
+            for (int donde = 0; donde < largo; ++donde)
+                registros.append(QString(donde, u'2') + caracter + QString(largo - donde - 1, u'2'));
+    QList<QByteArray> esperadas;
+    for (int i = 0; i < registros.size(); ++i)
+        esperadas.append("<SUBREG ORDEN=\"" + QByteArray::number(i + 1) + "\">" + registros[i].toHtmlEscaped().toUtf8()
+                         + "</SUBREG>");
+    for (const int32_t limite : {std::numeric_limits<int32_t>::max(), 0}) {
+        SCOPED_TRACE(limite);
+        clsGestorXML gestor;
+        gestor.strFicheroAuxiliar = path(QStringLiteral("KVONET.TXT"));
+        gestor.lngValorConfiguracion1 = 101;
+        gestor.lngValorConfiguracion2 = limite;
+        ASSERT_TRUE(gestor.booCargarFormatosXML(*m_definicion, QStringLiteral("MI_FORMATO_XML")));
+        gestor.AgregarDocumento(valores({{1, QStringLiteral("A48000001")}}), Collection(), registros, false, m_caratulas, 1);
+        const QString ruta = path(QStringLiteral("escapes-%1.349").arg(limite));
+        ASSERT_TRUE(gestor.booGenerarFicheroXML(ruta, claves(), true, 1, QStringLiteral("1"), QStringLiteral("1"),
+                                                QStringLiteral("0"), true))
+            << gestor.strMotivoErrorXML().toStdString();
+        const lectorinternet::Fichero fichero = leer(ruta);
+        ASSERT_TRUE(fichero.leido) << fichero.error.toStdString();
+        QList<QByteArray> lineas;
+        for (const QByteArray &linea : fichero.xml.split('\n'))
+            if (linea.startsWith("<SUBREG"))
+                lineas.append(linea);
+        ASSERT_EQ(lineas.size(), esperadas.size());
+        for (int i = 0; i < lineas.size(); ++i)
+            ASSERT_EQ(lineas[i], esperadas[i]) << "record " << i + 1;
+    }
+}
+
 // The entry's bytes are fixed: every value, record and key that needs escaping, empty
 // elements, a variable, characters of one to four UTF-8 bytes and the cover pages, written
 // with everything in memory, with a spill in the middle of a document and with all records

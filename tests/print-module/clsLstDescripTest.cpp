@@ -65,6 +65,49 @@ TEST_F(clsLstDescripTest, NullsKeysAndReloads)
     EXPECT_TRUE(lista.booObtenerDescripcion(QStringLiteral("9"), texto));
 }
 
+TEST_F(clsLstDescripTest, AnswersGivenAgainAreTheTablesOwn)
+{
+    // The same texts asked of a list that keeps its answers and of one already full of other
+    // texts, which looks each of them up in the table every time.
+    auto database = ownDatabase(QStringLiteral(
+        "CREATE TABLE P (VALOR TEXT, TXT_CAS TEXT, MESFIN TEXT);"
+        "INSERT INTO P VALUES ('1T', 'Primero', '3');"
+        "INSERT INTO P VALUES ('0A', '  ', '12');"
+        "INSERT INTO P VALUES ('05', NULL, 'x');"));
+    clsLstDescrip recuerda(database.get());
+    clsLstDescrip llena(database.get());
+    ASSERT_TRUE(recuerda.booCargar_Descripciones(QStringLiteral("P"), QStringLiteral("VALOR")));
+    ASSERT_TRUE(llena.booCargar_Descripciones(QStringLiteral("P"), QStringLiteral("VALOR")));
+    QString texto;
+    int16_t mes = 0;
+    for (qsizetype i = 0; i < clsLstDescrip::kRecordados; ++i) {
+        llena.booObtenerDescripcion(QStringLiteral("X%1").arg(i), texto);
+        llena.booObtenerMesFin(QStringLiteral("X%1").arg(i), mes);
+    }
+    const QString claves[] = {QStringLiteral("1T"), QStringLiteral("1t"), QStringLiteral(" 1T"), QStringLiteral("1T "),
+                              QStringLiteral("0A"), QStringLiteral("05"), QString(), QStringLiteral(""),
+                              QStringLiteral("2T"), QStringLiteral("1\u00d4")};
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+        for (const QString &clave : claves) {
+            SCOPED_TRACE(clave.toStdString() + " round " + std::to_string(vuelta));
+            QString esperado = QStringLiteral("?");
+            QString dado = QStringLiteral("?");
+            EXPECT_EQ(recuerda.booObtenerDescripcion(clave, dado), llena.booObtenerDescripcion(clave, esperado));
+            EXPECT_EQ(dado, esperado);
+            int16_t mesEsperado = -1;
+            int16_t mesDado = -1;
+            EXPECT_EQ(recuerda.booObtenerMesFin(clave, mesDado), llena.booObtenerMesFin(clave, mesEsperado));
+            EXPECT_EQ(mesDado, mesEsperado);
+        }
+    }
+    EXPECT_TRUE(recuerda.booObtenerDescripcion(QStringLiteral("1t"), texto));
+    EXPECT_EQ(texto, QStringLiteral("Primero"));
+    EXPECT_FALSE(recuerda.booObtenerDescripcion(QStringLiteral(" 1T"), texto));
+    EXPECT_TRUE(recuerda.booObtenerMesFin(QStringLiteral("0A"), mes));
+    EXPECT_EQ(mes, 12);
+    EXPECT_TRUE(m_box->shown().isEmpty());
+}
+
 TEST_F(clsLstDescripTest, ATableThatCannotBeReadFailsTheLoad)
 {
     // It used to answer true with an empty list, which refused every key as the taxpayer's.

@@ -165,6 +165,9 @@ TEST_F(clsValidaciones349Test, RulesOfOneOperatorRecord)
         {"PL in 2003", pais("PL", 2003, "04"), {"873"}, {}},
         {"RO in 2006", pais("RO", 2006, "1T"), {"873"}, QStringLiteral(": RO")},
         {"RO in 2007", pais("RO", 2007, "1T"), {}, {}},
+        {"BG in 2006", pais("BG", 2006, "4T"), {"873"}, QStringLiteral(": BG")},
+        {"PT in 2003", pais("PT", 2003, "1T"), {}, {}},
+        {"SK in 2004 1T", pais("SK", 2004, "1T"), {"873"}, QStringLiteral(": SK")},
         {"pl in lower case", pais("pl", 2003, "1T"), {}, {}},
         {"valid French number", intra("FR", "12345678901"), {}, {}},
         {"unlisted country", intra("XX", " 1"), {"858"}, {}},
@@ -186,6 +189,34 @@ TEST_F(clsValidaciones349Test, RulesOfOneOperatorRecord)
         }
     }
     EXPECT_TRUE(m_box->shown().isEmpty()) << m_box->texts().join(u'|').toStdString();
+}
+
+TEST_F(clsValidaciones349Test, AStepThatThrowsShowsItsBoxAndFailsTheCheck)
+{
+    // A set without the operator's instance: the first read of each check throws.
+    const Collection sinOperador;
+    struct Caso {
+        const char *titulo;
+        std::function<bool()> regla;
+    };
+    const Caso casos[] = {
+        {"Validar clave Operación/Rectificación", [&] { return validador().booValidarClave(sinOperador); }},
+        {"Validar nif intracomunitario", [&] { return validador().booValidarNifIntracomunitario(sinOperador); }},
+        {"Validar Modelo y Ejercicio",
+         [&] { return validador().booValidarModeloEjercicio(sinOperador, QStringLiteral("OPERADOR")); }},
+        {"booValidarCodPaisEjercPeriodo",
+         [&] { return validador().booValidarCodPaisEjercPeriodo(2011, QStringLiteral("1T"), sinOperador); }},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.titulo);
+        m_box->clear();
+        const Resultado r = medir(caso.regla);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.lineas.isEmpty());
+        ASSERT_EQ(m_box->shown().size(), 1);
+        EXPECT_EQ(m_box->shown()[0].title, QString::fromUtf8(caso.titulo));
+        EXPECT_FALSE(m_box->shown()[0].text.isEmpty());
+    }
 }
 
 TEST_F(clsValidaciones349Test, FindingsFollowALanguageChangedBetweenLines)
@@ -252,6 +283,76 @@ TEST_F(clsValidaciones349Test, AmountsLimitsPeriodsAndWords)
     EXPECT_EQ(clsValidaciones349::intNumeroPalabras(QStringLiteral("  UNA,, DOS ")), 2);
     EXPECT_EQ(clsValidaciones349::intNumeroPalabras(QStringLiteral("UNA,DOS,TRES")), 3);
     EXPECT_EQ(clsValidaciones349::intNumeroPalabras(QStringLiteral(" , ")), 0);
+}
+
+TEST_F(clsValidaciones349Test, AnAmountHandedOnIsTheOneThatWouldBeWritten)
+{
+    auto nueve = [](QString linea) {
+        linea[0] = u'9';
+        return linea;
+    };
+    const QString blancos(13, u' ');
+    struct Caso {
+        const char *nombre;
+        std::function<Collection()> hacer;
+        const char *formato;
+    };
+    auto partida = [&](const QString &linea) { return [this, linea] { return mao(linea, linea.left(1)); }; };
+    auto sinImporte = [] { return operador({{"TIPO_REG", QStringLiteral("2")}}); };
+    const Caso casos[] = {
+        {"345 cents", partida(operacion(kNifDeclarante1, 345)), "2"},
+        {"zero", partida(operacion(kNifDeclarante1, 0)), "2"},
+        {"one cent", partida(operacion(kNifDeclarante1, 1)), "2"},
+        {"thirteen nines", partida(operacion(kNifDeclarante1, 9999999999999)), "2"},
+        {"leading blanks", partida(operacion(kNifDeclarante1, 0, {{134, QStringLiteral("        12345")}})), "2"},
+        {"minus sign", partida(operacion(kNifDeclarante1, 0, {{134, QStringLiteral("-000000012345")}})), "2"},
+        {"letters", partida(operacion(kNifDeclarante1, 0, {{134, QStringLiteral("12345ABC00000")}})), "2"},
+        {"blank", partida(operacion(kNifDeclarante1, 0, {{134, blancos}})), "2"},
+        {"rectified 777 cents",
+         partida(nueve(rectificacion(kNifDeclarante1, QStringLiteral("2010"), QStringLiteral("4T"), 777, 100))), "9"},
+        {"rectified blank",
+         partida(nueve(rectificacion(kNifDeclarante1, QStringLiteral("2010"), QStringLiteral("4T"), 0, 100, {{153, blancos}}))),
+         "9"},
+        {"no amount in the line", sinImporte, "2"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const QString propiedad = QLatin1String(caso.formato) == u"2" ? QStringLiteral("BASE_IMPONIBLE")
+                                                                      : QStringLiteral("RECT_BASE_IMPONIBLE");
+        Collection escrito = caso.hacer();
+        m_box->clear();
+        const bool escritoOk = validador().booFormatearImportes(escrito);
+        const QStringList cajasEscrito = m_box->texts();
+
+        Collection entregado = caso.hacer();
+        const Variant antes = entregado.item(QStringLiteral("OPERADOR")).toCollection()->find(propiedad)
+                                  ? *entregado.item(QStringLiteral("OPERADOR")).toCollection()->find(propiedad)
+                                  : Variant();
+        m_box->clear();
+        std::optional<ImporteLinea> importe;
+        EXPECT_EQ(validador().booFormatearImportes(entregado, &importe), escritoOk);
+        EXPECT_EQ(m_box->texts(), cajasEscrito);
+
+        const Collection lineaEscrita = *escrito.item(QStringLiteral("OPERADOR")).toCollection();
+        const Collection lineaEntregada = *entregado.item(QStringLiteral("OPERADOR")).toCollection();
+        const Variant *valorEscrito = lineaEscrita.find(propiedad);
+        const Variant *valorEntregado = lineaEntregada.find(propiedad);
+        if (importe) {
+            // Handed on only when no box was due, and then the line is left as it was.
+            EXPECT_TRUE(cajasEscrito.isEmpty());
+            EXPECT_EQ(importe->strPropiedad, propiedad);
+            ASSERT_NE(valorEscrito, nullptr);
+            ASSERT_NE(valorEscrito->peek<Currency>(), nullptr);
+            EXPECT_EQ(importe->curImporte, *valorEscrito->peek<Currency>());
+            ASSERT_NE(valorEntregado, nullptr);
+            EXPECT_EQ(valorEntregado->toString(), antes.toString());
+        } else {
+            EXPECT_FALSE(cajasEscrito.isEmpty());
+            ASSERT_EQ(valorEscrito == nullptr, valorEntregado == nullptr);
+            if (valorEscrito)
+                EXPECT_EQ(valorEscrito->toString(), valorEntregado->toString());
+        }
+    }
 }
 
 TEST_F(clsValidaciones349Test, RulesOfAWholeDeclarant)

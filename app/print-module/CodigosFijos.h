@@ -1,0 +1,20 @@
+#pragma once
+// Fixed sets of two-letter codes (periods, states) that the checks of every line look up.
+#include <QStringView>
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+
+namespace zhm {
+
+// Whether the text is exactly one of the codes.
+template <std::size_t N>
+bool esCodigoDe(QStringView p_strTexto, const char16_t (&p_codigos)[N][3])
+{
+    return p_strTexto.size() == 2 && std::any_of(std::begin(p_codigos), std::end(p_codigos), [&](const char16_t *codigo) {
+               return p_strTexto[0] == codigo[0] && p_strTexto[1] == codigo[1];
+           });
+}
+
+}  // namespace zhm
