@@ -545,6 +545,7 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
     int32_t numeroLinea = 0;
     files::LineasDeDatos lector(file);
     QByteArrayView linea;
+    Collection errores;  // a record's format faults, emptied for each record
     while (!fallo && !p_objGestorProgreso.booCancelado() && file.isOpen() && lector.booQuedan()) {
         ++numeroLinea;
         gravesAntes = objGestorErrores->lngErroresGraves();
@@ -566,13 +567,15 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
                     tipo = strTipoDe(*definicion, registro);
                 if (esTipo(tipo, u'2')) {
                     tipo = strTipoRegistroEspecial(registro);
-                    if (!esTipo(tipo, u'2'))
-                        formato = objProcesadorFicheros->strFormato(registro);
+                    if (!esTipo(tipo, u'2')) {
+                        definicion = objProcesadorFicheros->formatoDe(registro);
+                        formato = definicion ? definicion->strNombre() : QString();
+                    }
                 }
-                Collection errores;
-                const bool valido = formato.isEmpty()
-                                        ? objProcesadorFicheros->booFTO_Validar(registro, errores, true)
-                                        : objProcesadorFicheros->booVerificarRegistro_Extendida(registro, errores, formato);
+                errores.clear();
+                // The identified format checks the record itself: it is the one its name stands for.
+                const bool valido = formato.isEmpty() ? objProcesadorFicheros->booFTO_Validar(registro, errores, true)
+                                                      : definicion->booVerificarRegistro(registro, errores, nullptr, true);
                 if (!valido) {
                     for (const auto &entry : errores)
                         Error(objPresentacion, QStringLiteral("050"), 0, QString(), QStringLiteral(": ") + entry.value.toString());

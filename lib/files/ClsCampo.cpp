@@ -539,7 +539,13 @@ QString ClsCampo::strExtraerValor(const QString &p_strRegistro, int16_t p_intFil
     const int32_t start = lngPosicionInicial(p_intFila);
     if (start < 1 || start > p_strRegistro.size())
         return QString();
-    return p_strRegistro.mid(start - 1, lngLongRealCampo());
+    // What mid gives, made directly: every field of every record read passes here.
+    const qsizetype desde = start - 1;
+    const qsizetype quedan = p_strRegistro.size() - desde;
+    const qsizetype largo = lngLongRealCampo() < 0 || lngLongRealCampo() > quedan ? quedan : lngLongRealCampo();
+    if (largo == p_strRegistro.size())
+        return p_strRegistro;
+    return QString(p_strRegistro.constData() + desde, largo);
 }
 
 QStringView ClsCampo::vistaValor(QStringView p_registro, int16_t p_intFila) const

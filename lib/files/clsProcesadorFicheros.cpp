@@ -136,7 +136,7 @@ Variant clsProcesadorFicheros::strNombreFormato(int16_t p_intFormato) const
 const std::vector<ClsFormato *> &clsProcesadorFicheros::formatosEnOrden() const
 {
     // Every record is identified: the formats are told from the other items once.
-    const quint64 changes = m_formatos.changeCounts().changes;
+    const quint64 changes = m_formatos.data()->changeCounts().changes;
     if (m_enOrdenTomados != changes) {
         m_enOrden.clear();
         for (const auto &entry : m_formatos) {

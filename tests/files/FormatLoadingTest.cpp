@@ -175,9 +175,15 @@ TEST_F(FormatLoading, theFirstFormatWhoseDefiningFieldsHoldTheirDefaultsTakesThe
     load(processor, {definer("1", 1, "TIPO", "1", "1"), field("1", 2, "RESTO", "TXT", "4"),
                      definer("2", 1, "TIPO", "1", "2"), definer("2", 2, "SUB", "2", "ab"),
                      definer("3", 1, "TIPO", "1", "3"), definer("3", 2, "HUECO", "3", ""),
+                     definer("3A", 1, "TIPO", "1", "5"), definer("3A", 2, "ENE", "1", "ñ"),
+                     definer("3B", 1, "TIPO", "1", "6"), definer("3B", 2, "KA", "1", "k"),
+                     definer("3C", 1, "TIPO", "1", "7"), definer("3C", 2, "CORCHETE", "1", "["),
                      field("4", 1, "LIBRE", "TXT", "5")});
+    // Defaults match without regard to case, as Qt folds letters (some outside ASCII into it).
     const QList<std::pair<QString, QString>> cases = {
-        {"1xxxx", "1"}, {"2AB  ", "2"}, {"2 ab ", "4"}, {"3", "3"}, {"3   x", "3"}, {"9", "4"}, {"", "4"}};
+        {"1xxxx", "1"}, {"2AB  ", "2"}, {"2aB", "2"}, {"2 ab ", "4"}, {"2AC", "4"}, {"3", "3"}, {"3   x", "3"},
+        {"5ñ", "3A"},   {"5Ñ", "3A"},   {"5n", "4"},  {QStringLiteral("6") + QChar(0x212A), "3B"}, {"6k", "3B"}, {"6x", "4"},
+        {"7[", "3C"},   {"7{", "4"},    {"9", "4"},   {"", "4"}};
     for (const auto &[record, expected] : cases) {
         EXPECT_EQ(processor.strFormato(record), expected) << record.toStdString();
     }

@@ -182,7 +182,8 @@ TEST_F(RecordViews, theSplitOfPlainFieldsEqualsTheFieldByFieldSplit)
     EXPECT_TRUE(box->shown().isEmpty());
 }
 
-// A field's view into a record holds what its text holds, at every length the record may have.
+// A field's text is the record's characters at its place, and its view into the record holds
+// the same, at every length the record may have.
 TEST_F(RecordViews, aFieldsViewHoldsWhatItsTextHolds)
 {
     const ClsFormato *format = files::itemAs<ClsFormato>(processor.colFormatos().item("R"));
@@ -201,6 +202,10 @@ TEST_F(RecordViews, aFieldsViewHoldsWhatItsTextHolds)
         const QString cut = record.left(length);
         for (const auto &[field, rowNumber] : fields) {
             const QString text = field->strExtraerValor(cut, rowNumber);
+            const int32_t start = field->lngPosicionInicial(rowNumber);
+            const QString mid = start > cut.size() ? QString() : cut.mid(start - 1, field->lngLongRealCampo());
+            EXPECT_EQ(text, mid);
+            EXPECT_EQ(text.isNull(), mid.isNull());
             const QStringView view = field->vistaValor(cut, rowNumber);
             EXPECT_EQ(view.toString(), text) << field->strNombreCampo().toStdString() << " row " << rowNumber << " of " << length;
             EXPECT_EQ(view.isNull(), text.isNull()) << field->strNombreCampo().toStdString() << " of " << length;

@@ -78,17 +78,25 @@ TEST(HostText, everyAnsiCodeWithEveryOption)
 TEST(HostText, everyCodeInsideALongLineIsReducedAsAlone)
 {
     // Lines are long runs of blanks, digits and capitals; each code placed at every position
-    // of a block of eight among them comes out as it does alone.
+    // of a block of sixteen among them comes out as it does alone: every byte of the code page,
+    // and characters beyond it at the edges of the narrowing to bytes.
     const QString run = QStringLiteral("0123 ABCXYZ ,-./9 ");
+    QList<QChar> characters;
+    for (int code = 0; code < 256; ++code) {
+        const char byte = char(code);
+        characters << platform::fromAnsi(QByteArrayView(&byte, 1)).at(0);
+    }
+    for (char16_t unit : {0x100, 0x120, 0x141, 0x7FFF, 0x8000, 0x8020, 0x8041, 0xFF20, 0xFFFF})
+        characters << QChar(unit);
     for (int options : {0, 15}) {
         const bool on = options != 0;
-        for (int code = 0; code < 256; ++code) {
-            const char byte = char(code);
-            QString alone = platform::fromAnsi(QByteArrayView(&byte, 1));
+        for (const QChar character : characters) {
+            const int code = character.unicode();
+            QString alone(character);
             KVG_STR::booConvertir_Cadena_HOST(alone, on, on, on, on);
-            for (int at = 0; at < 9; ++at) {
+            for (int at = 0; at < 17; ++at) {
                 const QString before = run.left(at) + run;
-                QString line = before + platform::fromAnsi(QByteArrayView(&byte, 1)) + run + run.left(at);
+                QString line = before + character + run + run.left(at);
                 EXPECT_TRUE(KVG_STR::booConvertir_Cadena_HOST(line, on, on, on, on));
                 ASSERT_EQ(line, before + alone + run + run.left(at)) << "code " << code << " at " << at;
             }
