@@ -69,9 +69,10 @@ struct DeflatedPiece {
 };
 
 // One entry deflated while it is being written, for writeArchive below. The bytes come in
-// blocks; worker threads deflate each block at once, primed with the 32 KiB before it, and end
+// blocks; worker threads deflate each block at once (a small one is deflated on the caller's
+// thread, which costs less than waking a worker), primed with the 32 KiB before it, and end
 // every block but the last on a byte boundary, so the pieces join into one ordinary deflate
-// stream and the archive is the same as one deflated in one go. At most a few blocks wait at a
+// stream and the archive is laid out as one deflated in one go. At most a few blocks wait at a
 // time; the deflated bytes are kept in memory. Used from one thread: append, then finish.
 //
 // Runs of an entry may also be deflated ahead by another DeflatedEntry (endRun, takeDeflated),
