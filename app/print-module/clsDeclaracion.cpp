@@ -20,6 +20,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <tuple>
 
@@ -461,8 +462,12 @@ QStringView recortar(QStringView p_strTexto)
     while (inicio < fin && inicio->isSpace())
         ++inicio;
     // Fields are padded with blanks: four of them are passed over at once.
-    while (fin - inicio >= 4 && std::all_of(fin - 4, fin, [](QChar c) { return c == u' '; }))
-        fin -= 4;
+    constexpr quint64 kCuatroBlancos = 0x0020002000200020ULL;
+    for (quint64 cuatro = 0; fin - inicio >= 4; fin -= 4) {
+        std::memcpy(&cuatro, fin - 4, sizeof cuatro);
+        if (cuatro != kCuatroBlancos)
+            break;
+    }
     while (fin > inicio && (fin - 1)->isSpace())
         --fin;
     return QStringView(inicio, fin);
