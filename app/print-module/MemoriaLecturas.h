@@ -7,6 +7,9 @@
 #include "Avisos.h"
 #include "ValoresObjeto.h"
 
+#include <array>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace zhm::valores {
@@ -19,15 +22,37 @@ public:
            const QString &p_strPropiedad)
     {
         Instancia &conocida = instanciaDe(p_colDatos, p_strObjeto);
-        const VarType tipo = Variant(T{}).type();
+        constexpr VarType tipo = tipoDe<T>();
         for (const Leido &leido : conocida.leidos)
-            if (leido.valor.type() == tipo && leido.propiedad == p_strPropiedad)
+            if (leido.valor.type() == tipo && mismoTexto(leido.propiedad, p_strPropiedad))
                 return *leido.valor.template peek<T>();
+        // Every line is a new instance of the same object. While the definitions are the same,
+        // a property the manager gave without a box is given again the way it was: as the item
+        // itself when the instance holds one of the kind asked, or, when the property's memory
+        // type is the kind asked, as the item's conversion when that succeeds.
+        const Variant *item = conocida.objeto.find(p_strPropiedad);
+        if (item) {
+            if (const Directa *directa = esDirecta(p_objGestorObjetos, p_strObjeto, p_strPropiedad, tipo)) {
+                if (item->type() == tipo) {
+                    conocida.leidos.push_back({p_strPropiedad, *item});
+                    return *item->template peek<T>();
+                }
+                if (directa->convierte) {
+                    if (const std::optional<T> convertido = convertir<T>(*item)) {
+                        conocida.leidos.push_back({p_strPropiedad, Variant(*convertido)});
+                        return *convertido;
+                    }
+                }
+            }
+        }
         T valor{};
         const quint64 avisos = gobj::numeroAvisos();
         p_objGestorObjetos.RecuperarValor(p_strObjeto, p_strPropiedad, valor, conocida.objeto);
-        if (gobj::numeroAvisos() == avisos)
+        if (gobj::numeroAvisos() == avisos) {
             conocida.leidos.push_back({p_strPropiedad, Variant(valor)});
+            if (item)
+                recordar<T>(p_objGestorObjetos, p_strObjeto, p_strPropiedad, item->type() == tipo);
+        }
         return valor;
     }
 
@@ -42,14 +67,17 @@ public:
         if (gobj::numeroAvisos() != avisos) {
             conocida.leidos.clear();
         } else {
-            // Names match without regard to case, as the instance's keys do. The item now holds
-            // the value as given, which is what reading it in its own kind gives.
+            // Names match without regard to case, as the instance's keys do (and so have as
+            // many letters). The item now holds the value as given, which is what reading it in
+            // its own kind gives.
             std::erase_if(conocida.leidos, [&](const Leido &leido) {
-                return leido.propiedad.compare(p_strPropiedad, Qt::CaseInsensitive) == 0;
+                return mismoTexto(leido.propiedad, p_strPropiedad)
+                    || (leido.propiedad.size() == p_strPropiedad.size()
+                        && leido.propiedad.compare(p_strPropiedad, Qt::CaseInsensitive) == 0);
             });
             conocida.leidos.push_back({p_strPropiedad, Variant(p_valor)});
         }
-        conocida.cambios = conocida.objeto.changeCounts();
+        conocida.cambios = cambiosDe(conocida.objeto);
     }
 
 private:
@@ -67,16 +95,142 @@ private:
         std::vector<Leido> leidos;
         quint64 uso = 0;
     };
+    struct Directa {
+        QString objeto;
+        QString propiedad;
+        VarType tipo = VarType::Empty;
+        bool conocida = false;
+        // The property's memory type is the kind asked: the manager converts any other item.
+        bool convierte = false;
+    };
+
+    // The kind of Variant a value of T is held in.
+    template <class T>
+    static constexpr VarType tipoDe()
+    {
+        if constexpr (std::is_same_v<T, QString>)
+            return VarType::String;
+        else if constexpr (std::is_same_v<T, int32_t>)
+            return VarType::Long;
+        else if constexpr (std::is_same_v<T, Currency>)
+            return VarType::Currency;
+        else if constexpr (std::is_same_v<T, bool>)
+            return VarType::Boolean;
+        else if constexpr (std::is_same_v<T, int16_t>)
+            return VarType::Integer;
+        else if constexpr (std::is_same_v<T, double>)
+            return VarType::Double;
+        else if constexpr (std::is_same_v<T, DateValue>)
+            return VarType::Date;
+        else
+            static_assert(!sizeof(T), "not a kind the manager reads");
+    }
+
+    // The memory type whose values are held in a T, and the manager's conversion of an item of
+    // another kind into a T (Variant's own, as the manager converts).
+    template <class T>
+    static QLatin1StringView tipoMemoriaDe()
+    {
+        if constexpr (std::is_same_v<T, QString>)
+            return QLatin1StringView("STR");
+        else if constexpr (std::is_same_v<T, int32_t>)
+            return QLatin1StringView("LNG");
+        else if constexpr (std::is_same_v<T, Currency>)
+            return QLatin1StringView("CUR");
+        else if constexpr (std::is_same_v<T, bool>)
+            return QLatin1StringView("BOO");
+        else
+            return QLatin1StringView();
+    }
+    template <class T>
+    static std::optional<T> convertir(const Variant &p_item)
+    {
+        if constexpr (std::is_same_v<T, QString>)
+            return p_item.toText();
+        else if constexpr (std::is_same_v<T, int32_t>)
+            return p_item.toLong();
+        else if constexpr (std::is_same_v<T, Currency>)
+            return p_item.toCurrency();
+        else if constexpr (std::is_same_v<T, bool>)
+            return p_item.toBool();
+        else
+            return std::nullopt;
+    }
+
+    // After a read without a box of an item the instance held. The memory type is known
+    // without a box once such a read was made.
+    template <class T>
+    void recordar(clsgestorObjetos &p_objGestorObjetos, const QString &p_strObjeto, const QString &p_strPropiedad,
+                  bool p_booDelTipo)
+    {
+        if (esDirecta(p_objGestorObjetos, p_strObjeto, p_strPropiedad, tipoDe<T>()))
+            return;
+        const QLatin1StringView propio = tipoMemoriaDe<T>();
+        const bool convierte =
+            !propio.isEmpty() && p_objGestorObjetos.strTipoMemoria(p_strObjeto, p_strPropiedad) == propio;
+        if (convierte || p_booDelTipo)
+            directa(p_strObjeto, p_strPropiedad, tipoDe<T>()) = {p_strObjeto, p_strPropiedad, tipoDe<T>(), true,
+                                                                convierte};
+    }
+
+    // Names are nearly always asked through the same text.
+    [[gnu::always_inline]] static bool mismoTexto(const QString &p_a, const QString &p_b)
+    {
+        return p_a.size() == p_b.size() && (p_a.constData() == p_b.constData() || p_a == p_b);
+    }
+    static const Collection::ChangeCounts &cambiosDe(const Collection &p_col) { return p_col.data()->changeCounts(); }
+
+    [[gnu::always_inline]] bool esLaMisma(const Instancia &p_conocida, const Collection &p_colDatos,
+                                          const QString &p_strObjeto) const
+    {
+        return p_conocida.datos.sameAs(p_colDatos) && mismoTexto(p_conocida.nombre, p_strObjeto)
+            && p_conocida.cambiosDatos == cambiosDe(p_colDatos);
+    }
+
+    // Where a read is remembered as giving the item itself: by the address of the property's
+    // name, which is nearly always the same text.
+    Directa &directa(const QString &p_strObjeto, const QString &p_strPropiedad, VarType p_tipo)
+    {
+        const auto direccion = reinterpret_cast<uintptr_t>(p_strPropiedad.constData())
+            ^ reinterpret_cast<uintptr_t>(p_strObjeto.constData());
+        return m_directas[((direccion >> 4) ^ (direccion >> 11) ^ size_t(p_tipo)) % m_directas.size()];
+    }
+
+    // How the read is known to be given, if it is; forgotten when the manager's definitions
+    // are replaced or changed.
+    const Directa *esDirecta(clsgestorObjetos &p_objGestorObjetos, const QString &p_strObjeto,
+                             const QString &p_strPropiedad, VarType p_tipo)
+    {
+        const Collection objetos = p_objGestorObjetos.Objetos();
+        if (!m_directasDe.sameAs(objetos) || m_directasCambios != cambiosDe(objetos)) {
+            m_directas.fill(Directa{});
+            m_directasDe = objetos;
+            m_directasCambios = cambiosDe(objetos);
+            return nullptr;
+        }
+        const Directa &conocida = directa(p_strObjeto, p_strPropiedad, p_tipo);
+        const bool es = conocida.conocida && conocida.tipo == p_tipo && mismoTexto(conocida.propiedad, p_strPropiedad)
+            && mismoTexto(conocida.objeto, p_strObjeto);
+        return es ? &conocida : nullptr;
+    }
 
     // The instance of the set under the name (throws as instancia does when the set lacks it),
-    // with what was read of it while it has not changed.
-    Instancia &instanciaDe(const Collection &p_colDatos, const QString &p_strObjeto)
+    // with what was read of it while it has not changed. The checks of a record ask the same
+    // sets for the same instances many times over, mostly the one asked last.
+    [[gnu::always_inline]] Instancia &instanciaDe(const Collection &p_colDatos, const QString &p_strObjeto)
     {
-        // The checks of a record ask the same sets for the same instances many times over.
-        for (Instancia &conocida : m_instancias)
-            if (conocida.datos.sameAs(p_colDatos) && conocida.nombre == p_strObjeto
-                && conocida.cambiosDatos == p_colDatos.changeCounts())
-                return vigente(conocida);
+        if (m_ultima < m_instancias.size() && esLaMisma(m_instancias[m_ultima], p_colDatos, p_strObjeto))
+            return vigente(m_instancias[m_ultima]);
+        return otraInstancia(p_colDatos, p_strObjeto);
+    }
+
+    Instancia &otraInstancia(const Collection &p_colDatos, const QString &p_strObjeto)
+    {
+        for (size_t i = 0; i < m_instancias.size(); ++i)
+            if (esLaMisma(m_instancias[i], p_colDatos, p_strObjeto)) {
+                m_ultima = i;
+                return vigente(m_instancias[i]);
+            }
         const Collection objeto = instancia(p_colDatos, p_strObjeto);
         Instancia *elegida = nullptr;
         for (Instancia &conocida : m_instancias)
@@ -95,27 +249,32 @@ private:
             }
             elegida->objeto = objeto;
             elegida->nombre = p_strObjeto;
-            elegida->cambios = objeto.changeCounts();
+            elegida->cambios = cambiosDe(objeto);
             elegida->leidos.clear();
         }
         elegida->datos = p_colDatos;
-        elegida->cambiosDatos = p_colDatos.changeCounts();
+        elegida->cambiosDatos = cambiosDe(p_colDatos);
+        m_ultima = size_t(elegida - m_instancias.data());
         return vigente(*elegida);
     }
 
-    Instancia &vigente(Instancia &p_instancia)
+    [[gnu::always_inline]] Instancia &vigente(Instancia &p_instancia)
     {
         p_instancia.uso = ++m_reloj;
-        if (p_instancia.cambios != p_instancia.objeto.changeCounts()) {
+        if (p_instancia.cambios != cambiosDe(p_instancia.objeto)) {
             p_instancia.leidos.clear();
-            p_instancia.cambios = p_instancia.objeto.changeCounts();
+            p_instancia.cambios = cambiosDe(p_instancia.objeto);
         }
         return p_instancia;
     }
 
     static constexpr size_t kInstancias = 4;
     std::vector<Instancia> m_instancias;
+    size_t m_ultima = 0;
     quint64 m_reloj = 0;
+    std::array<Directa, 64> m_directas;
+    Collection m_directasDe;  // held, so that no other set can take its place in memory
+    Collection::ChangeCounts m_directasCambios;
 };
 
 }  // namespace zhm::valores

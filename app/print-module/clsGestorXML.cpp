@@ -90,8 +90,22 @@ QByteArrayView strSustituto(char p_c)
 // The first byte of [p_c, p_fin) that needs escaping, or p_fin. Eight bytes at a time while none
 // of them does (a byte equal to one of the four makes a zero byte in its XOR, which the usual
 // bit trick finds).
-const char *primerEspecial(const char *p_c, const char *p_fin)
+inline const char *primerEspecial(const char *p_c, const char *p_fin)
 {
+#if defined(__SSE2__)
+    // Sixteen at a time where the machine has it.
+    const __m128i menor = _mm_set1_epi8('<');
+    const __m128i mayor = _mm_set1_epi8('>');
+    const __m128i ampersand = _mm_set1_epi8('&');
+    const __m128i comillas = _mm_set1_epi8('"');
+    for (; p_fin - p_c >= 16; p_c += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p_c));
+        const __m128i iguales = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, menor), _mm_cmpeq_epi8(v, mayor)),
+                                             _mm_or_si128(_mm_cmpeq_epi8(v, ampersand), _mm_cmpeq_epi8(v, comillas)));
+        if (const int mascara = _mm_movemask_epi8(iguales); mascara != 0)
+            return p_c + __builtin_ctz(unsigned(mascara));
+    }
+#endif
     constexpr quint64 kUnos = 0x0101010101010101ULL;
     constexpr quint64 kAltos = 0x8080808080808080ULL;
     auto cero = [](quint64 x) { return (x - kUnos) & ~x & kAltos; };
@@ -107,51 +121,108 @@ const char *primerEspecial(const char *p_c, const char *p_fin)
     return p_fin;
 }
 
-// Appends record p_lngOrden as the entry holds it, <SUBREG ORDEN="n">text</SUBREG> and a line
-// feed, the text in UTF-8 escaped as element content; p_destino grows by doubling. Records are
-// kept (and spilled) in this form so that writing the entry copies no record again.
-void AgregarSubregistro(QByteArray &p_destino, qint64 p_lngOrden, QStringView p_strRegistro, QStringEncoder &p_utf8,
-                        QByteArray &p_auxiliar)
+// How many units at the head of [p_texto, p_texto + p_n) are printable ASCII (blank to DEL) with
+// nothing to escape, in whole runs of sixteen, written to p_destino as their bytes (which are
+// their UTF-8).
+qsizetype lngTramoLlano(const char16_t *p_texto, qsizetype p_n, char *p_destino)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // A unit below blank wraps around when blank is taken from it: either way a high bit is set.
+    const __m128i altos = _mm_set1_epi16(short(0xFF80));
+    const __m128i blanco = _mm_set1_epi16(0x20);
+    const __m128i cero = _mm_setzero_si128();
+    const __m128i menor = _mm_set1_epi8('<');
+    const __m128i mayor = _mm_set1_epi8('>');
+    const __m128i ampersand = _mm_set1_epi8('&');
+    const __m128i comillas = _mm_set1_epi8('"');
+    for (; i + 16 <= p_n; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p_texto + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p_texto + i + 8));
+        const __m128i todos = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(_mm_sub_epi16(a, blanco), _mm_sub_epi16(b, blanco)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(todos, altos), cero)) != 0xFFFF)
+            break;
+        const __m128i bytes = _mm_packus_epi16(a, b);
+        const __m128i iguales = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, menor), _mm_cmpeq_epi8(bytes, mayor)),
+                                             _mm_or_si128(_mm_cmpeq_epi8(bytes, ampersand), _mm_cmpeq_epi8(bytes, comillas)));
+        if (_mm_movemask_epi8(iguales) != 0)
+            break;
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(p_destino + i), bytes);
+    }
+#else
+    Q_UNUSED(p_texto);
+    Q_UNUSED(p_n);
+    Q_UNUSED(p_destino);
+#endif
+    return i;
+}
+
+// A record's line as the entry holds it, <SUBREG ORDEN="n">text</SUBREG> and a line feed, made in
+// a scratch buffer that serves every record (and so stays in the cache) with the text in UTF-8
+// not yet escaped: [inicio, fin), bytes to escape only in [resto, finTexto), `largo` once escaped.
+struct LineaSubregistro {
+    const char *inicio = nullptr;
+    const char *resto = nullptr;
+    const char *finTexto = nullptr;
+    const char *fin = nullptr;
+    qsizetype largo = 0;
+};
+
+// Makes the line of record p_lngOrden in p_auxiliar; false, with nothing made, when the record
+// holds a character that XML 1.0 cannot carry or a line break. A printable ASCII head is checked
+// and narrowed sixteen units at a time, without the encoder.
+bool booPrepararSubregistro(LineaSubregistro &p_linea, qint64 p_lngOrden, QStringView p_strRegistro, QStringEncoder &p_utf8,
+                            QByteArray &p_auxiliar)
 {
     constexpr QByteArrayView kInicio("<SUBREG ORDEN=\"");
     constexpr QByteArrayView kFin("</SUBREG>\n");
-    const qsizetype antes = p_destino.size();
-    // Escaped, a UTF-16 unit takes at most six bytes ("&quot;").
-    const qsizetype maximo = antes + kInicio.size() + 24 + 6 * p_strRegistro.size() + kFin.size();
-    if (maximo > p_destino.capacity())
-        p_destino.reserve(std::max(maximo, 2 * p_destino.capacity()));
-    p_destino.resize(maximo);
-    char *c = p_destino.data() + antes;
+    const qsizetype maximo = kInicio.size() + 22 + p_utf8.requiredSpace(p_strRegistro.size()) + kFin.size();
+    if (p_auxiliar.size() < maximo)
+        p_auxiliar.resize(maximo);
+    char *const linea = p_auxiliar.data();
+    char *c = linea;
     std::memcpy(c, kInicio.data(), size_t(kInicio.size()));
     c = std::to_chars(c + kInicio.size(), c + kInicio.size() + 20, p_lngOrden).ptr;
     *c++ = '"';
     *c++ = '>';
-    char *texto = c;
-    c = p_utf8.appendToBuffer(texto, p_strRegistro);
-    // Escaping moves what follows the first byte that needs it.
-    if (const char *especial = primerEspecial(texto, c); especial != c) {
-        p_auxiliar.resize(c - especial);
-        std::memcpy(p_auxiliar.data(), especial, size_t(c - especial));
-        c = const_cast<char *>(especial);
-        for (const char byte : std::as_const(p_auxiliar)) {
-            const QByteArrayView sustituto = strSustituto(byte);
-            if (sustituto.isNull()) {
-                *c++ = byte;
-            } else {
-                std::memcpy(c, sustituto.data(), size_t(sustituto.size()));
-                c += sustituto.size();
-            }
-        }
-    }
-    std::memcpy(c, kFin.data(), size_t(kFin.size()));
-    c += kFin.size();
-    p_destino.resize(c - p_destino.constData());
+    const qsizetype llano = lngTramoLlano(p_strRegistro.utf16(), p_strRegistro.size(), c);
+    const QStringView resto = p_strRegistro.sliced(llano);
+    if (!booTextoValido(resto))
+        return false;
+    char *const finTexto = p_utf8.appendToBuffer(c + llano, resto);
+    std::memcpy(finTexto, kFin.data(), size_t(kFin.size()));
+    p_linea.inicio = linea;
+    p_linea.resto = c + llano;
+    p_linea.finTexto = finTexto;
+    p_linea.fin = finTexto + kFin.size();
+    p_linea.largo = p_linea.fin - linea;
+    for (const char *especial = primerEspecial(p_linea.resto, finTexto); especial != finTexto;
+         especial = primerEspecial(especial + 1, finTexto))
+        p_linea.largo += strSustituto(*especial).size() - 1;
+    return true;
 }
 
-// The most bytes AgregarSubregistro may add for p_strRegistro.
-qsizetype lngCotaSubregistro(QStringView p_strRegistro)
+// Appends the line escaped as element content; p_destino grows by doubling. Records are kept
+// (and spilled) in this form so that writing the entry copies no record again; p_destino is
+// written only where the line goes.
+void AgregarSubregistro(QByteArray &p_destino, const LineaSubregistro &p_linea)
 {
-    return qsizetype(sizeof("<SUBREG ORDEN=\"\">") + 24 + sizeof("</SUBREG>\n")) + 6 * p_strRegistro.size();
+    const qsizetype antes = p_destino.size();
+    if (antes + p_linea.largo > p_destino.capacity())
+        p_destino.reserve(std::max(antes + p_linea.largo, 2 * p_destino.capacity()));
+    p_destino.resize(antes + p_linea.largo);
+    char *destino = p_destino.data() + antes;
+    const char *tramo = p_linea.inicio;
+    for (const char *especial = primerEspecial(p_linea.resto, p_linea.finTexto); especial != p_linea.finTexto;
+         especial = primerEspecial(especial + 1, p_linea.finTexto)) {
+        std::memcpy(destino, tramo, size_t(especial - tramo));
+        destino += especial - tramo;
+        const QByteArrayView sustituto = strSustituto(*especial);
+        std::memcpy(destino, sustituto.data(), size_t(sustituto.size()));
+        destino += sustituto.size();
+        tramo = especial + 1;
+    }
+    std::memcpy(destino, tramo, size_t(p_linea.fin - tramo));
 }
 
 bool booNombreXML(const QString &p_strNombre)
@@ -410,7 +481,8 @@ void clsGestorXML::AgregarDocumento(const Collection &p_colValores, const Collec
     };
     for (qsizetype i = 0; i < p_colRegistros.size(); ++i) {
         const QString &registro = p_colRegistros.at(i);
-        if (!booTextoValido(registro)) {
+        LineaSubregistro linea;
+        if (!booPrepararSubregistro(linea, i + 1, registro, utf8, m_auxiliar)) {
             Rechazar(kLimite, QStringLiteral("carácter no admitido en el registro %1 del documento %2")
                                   .arg(i + 1)
                                   .arg(m_documentos.size()));
@@ -420,7 +492,7 @@ void clsGestorXML::AgregarDocumento(const Collection &p_colValores, const Collec
         // document's records are its memory part and then one run of the work file.
         if (!m_trabajo && m_caracteresEnMemoria + registro.size() <= qint64(lngValorConfiguracion2)) {
             m_caracteresEnMemoria += registro.size();
-            AgregarSubregistro(documento.registros, i + 1, registro, utf8, m_auxiliar);
+            AgregarSubregistro(documento.registros, linea);
             continue;
         }
         if (!derrama) {
@@ -435,11 +507,11 @@ void clsGestorXML::AgregarDocumento(const Collection &p_colValores, const Collec
             aTrabajo.truncate(0);
         }
         // A block is handed over before a line would make it grow (and copy it).
-        if (!aTrabajo.isEmpty() && aTrabajo.size() + lngCotaSubregistro(registro) > aTrabajo.capacity() && !entregar()) {
+        if (!aTrabajo.isEmpty() && aTrabajo.size() + linea.largo > aTrabajo.capacity() && !entregar()) {
             Rechazar(kFichero, QStringLiteral("no se puede escribir el fichero de trabajo"));
             break;
         }
-        AgregarSubregistro(aTrabajo, i + 1, registro, utf8, m_auxiliar);
+        AgregarSubregistro(aTrabajo, linea);
     }
     if (derrama) {
         if (!aTrabajo.isEmpty())

@@ -11,6 +11,8 @@
 #include "clsProcesadorFicheros.h"
 #include "clsgestorObjetos.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <limits>
 
@@ -48,6 +50,25 @@ Currency importeDe(const clsDeclaracion &p_objDeclaracion, const Collection &p_c
 
 }  // namespace
 
+// While booValidar checks a line, a value read without a box is given again to the line's later
+// checks: neither the line nor its declarant changes meanwhile (the amount is handed on, not
+// written), so the remembered reads would give the same. A read that showed a box is made again
+// at each use, and shows its box as often as before.
+template <class T, class Leer>
+T clsGrupoOperadores::unaVez(std::optional<T> LecturasLinea::*p_campo, Leer &&p_leer)
+{
+    if (!m_linea)
+        return p_leer();
+    std::optional<T> &leido = (*m_linea).*p_campo;
+    if (leido)
+        return *leido;
+    const quint64 avisos = gobj::numeroAvisos();
+    T valor = p_leer();
+    if (gobj::numeroAvisos() == avisos)
+        leido = valor;
+    return valor;
+}
+
 void clsGrupoOperadores::AsignarDeclaracionValidador()
 {
     sinAvisoPaso([&] {
@@ -65,6 +86,8 @@ bool clsGrupoOperadores::booValidar(QString &p_strRegistro)
             fallo = true;
     };
     AsignarDeclaracionValidador();
+    m_linea.emplace();
+    const auto olvidar = qScopeGuard([&] { m_linea.reset(); });
     QString tipo = QStringLiteral("2");
     paso([&] {
         const QStringView importe = QStringView(p_strRegistro).mid(133, 13);
@@ -108,7 +131,9 @@ bool clsGrupoOperadores::booAcumularDatosOperador(const Collection &p_colValores
 {
     return atraparPaso(u"Acumular Datos del Operador", [&] {
         clsgestorObjetos &objetos = *objDeclaracion->objPresentacion->objGestorObjetos;
-        const QString tipo = lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("TIPO_REG"));
+        const QString tipo = unaVez(&LecturasLinea::strTipoReg, [&] {
+            return lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("TIPO_REG"));
+        });
         // Counts are 32-bit (a paper support has no limit) and a sum that would leave the
         // currency range marks the sums as not standing for the lines instead of wrapping.
         auto sumar = [](int32_t &total, Currency &suma, bool &desbordado, Currency importe) {
@@ -175,7 +200,18 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores, std::
         if (!validador.booValidarClave(p_colValores))
             fallo = true;
     });
-    if (QStringView(texto(QStringLiteral("TIPO_REG"))).trimmed() == kRectificacion) {
+    auto ejercicioDeclarante = [&] {
+        return unaVez(&LecturasLinea::lngEjercicioDeclarante, [&] {
+            return lecturasDe(*objDeclaracion).leer<int32_t>(objetos, declarante.colValores, kDeclarante, QStringLiteral("EJERCICIO"));
+        });
+    };
+    auto periodoDeclarante = [&] {
+        return unaVez(&LecturasLinea::strPeriodoDeclarante, [&] {
+            return lecturasDe(*objDeclaracion).leer<QString>(objetos, declarante.colValores, kDeclarante, QStringLiteral("PERIODO"));
+        });
+    };
+    if (QStringView(unaVez(&LecturasLinea::strTipoReg, [&] { return texto(QStringLiteral("TIPO_REG")); })).trimmed()
+        == kRectificacion) {
         const QString periodo = texto(QStringLiteral("RECT_PERIODO")).trimmed();
         const auto ejercicio = lecturasDe(*objDeclaracion).leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("RECT_EJERCICIO"));
         if (!booValidarEjerPeriodoDecl(p_colValores))
@@ -247,10 +283,7 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores, std::
             }
         });
         paso([&] {
-            if (!validador.booValidarCodPaisEjercPeriodo(
-                    lecturasDe(*objDeclaracion).leer<int32_t>(objetos, declarante.colValores, kDeclarante, QStringLiteral("EJERCICIO")),
-                    lecturasDe(*objDeclaracion).leer<QString>(objetos, declarante.colValores, kDeclarante, QStringLiteral("PERIODO")),
-                    p_colValores))
+            if (!validador.booValidarCodPaisEjercPeriodo(ejercicioDeclarante(), periodoDeclarante(), p_colValores))
                 fallo = true;
         });
         if (!booValidarClaveEjercicioPeriodo(p_colValores))
@@ -269,8 +302,10 @@ bool clsGrupoOperadores::booValidarEjerPeriodoDecl(Collection &p_colValores)
         const QString rp = lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("RECT_PERIODO"));
         const auto re = lecturasDe(*objDeclaracion).leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("RECT_EJERCICIO"));
         const auto e = lecturasDe(*objDeclaracion).leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("EJERCICIO"));
-        const QString dp =
-            lecturasDe(*objDeclaracion).leer<QString>(objetos, objDeclaracion->objDeclarante->colValores, kDeclarante, QStringLiteral("PERIODO"));
+        const QString dp = unaVez(&LecturasLinea::strPeriodoDeclarante, [&] {
+            return lecturasDe(*objDeclaracion).leer<QString>(objetos, objDeclaracion->objDeclarante->colValores, kDeclarante,
+                                                             QStringLiteral("PERIODO"));
+        });
         auto hallazgo = [&](const QString &codigo) {
             fallo = true;
             grave(presentacion, codigo);
@@ -322,9 +357,10 @@ bool clsGrupoOperadores::booValidarClaveEjercicioPeriodo(Collection &p_colValore
         const QString clave = lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("CLAVE_OP"));
         int32_t ejercicio = 0;
         QString periodo;
-        if (QStringView(lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("TIPO_REG")))
-                .trimmed()
-            == kRectificacion) {
+        const QString tipo = unaVez(&LecturasLinea::strTipoReg, [&] {
+            return lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("TIPO_REG"));
+        });
+        if (QStringView(tipo).trimmed() == kRectificacion) {
             ejercicio = lecturasDe(*objDeclaracion).leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("RECT_EJERCICIO"));
             periodo = lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("RECT_PERIODO"));
             if (ejercicio < 2010 && (clave == QLatin1String("I") || clave == QLatin1String("S"))) {
@@ -333,8 +369,12 @@ bool clsGrupoOperadores::booValidarClaveEjercicioPeriodo(Collection &p_colValore
             }
         } else {
             const Collection &declarante = objDeclaracion->objDeclarante->colValores;
-            ejercicio = lecturasDe(*objDeclaracion).leer<int32_t>(objetos, declarante, kDeclarante, QStringLiteral("EJERCICIO"));
-            periodo = lecturasDe(*objDeclaracion).leer<QString>(objetos, declarante, kDeclarante, QStringLiteral("PERIODO"));
+            ejercicio = unaVez(&LecturasLinea::lngEjercicioDeclarante, [&] {
+                return lecturasDe(*objDeclaracion).leer<int32_t>(objetos, declarante, kDeclarante, QStringLiteral("EJERCICIO"));
+            });
+            periodo = unaVez(&LecturasLinea::strPeriodoDeclarante, [&] {
+                return lecturasDe(*objDeclaracion).leer<QString>(objetos, declarante, kDeclarante, QStringLiteral("PERIODO"));
+            });
         }
         if ((ejercicio < 2011 || (ejercicio == 2011 && !booSegundoSemestre(periodo)))
             && (clave == QLatin1String("H") || clave == QLatin1String("M"))) {

@@ -9,6 +9,7 @@
 #include "FuncionesEspecialesObjetos.h"
 #include "KVG_FIC.h"
 #include "KVG_STR.h"
+#include "LineasDeDatos.h"
 #include "MessageBox.h"
 #include "Principal.h"
 #include "RunError.h"
@@ -19,6 +20,8 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+
+#include <array>
 
 #include <map>
 
@@ -42,22 +45,10 @@ QByteArrayView sinFinDeLinea(QByteArrayView line)
     return line;
 }
 
-// Reads the next line (with its line end) into p_linea, whose memory is kept from line to line.
-void leerLinea(QIODevice &p_fichero, QByteArray &p_linea)
+// Whether a record's kind is the one-character code: told without comparing texts.
+bool esTipo(const QString &p_strTipo, char16_t p_codigo)
 {
-    constexpr qsizetype kTramo = 1024;
-    qsizetype usado = 0;
-    for (;;) {
-        if (p_linea.size() < usado + kTramo)
-            p_linea.resize(usado + kTramo);
-        const qint64 leido = p_fichero.readLine(p_linea.data() + usado, p_linea.size() - usado);
-        if (leido <= 0)
-            break;
-        usado += qsizetype(leido);
-        if (p_linea[usado - 1] == '\n' || p_fichero.atEnd())
-            break;
-    }
-    p_linea.truncate(usado);
+    return p_strTipo.size() == 1 && p_strTipo.front() == p_codigo;
 }
 
 }  // namespace
@@ -364,11 +355,39 @@ bool clsMain::booFinalizarPresentacion(clsPresentacion &p_objPresentacion, gpro:
 // ---------------------------------------------------------------------------------------
 // The read loop
 
+QString clsMain::strTipoDe(const ClsFormato &p_formato, const QString &p_strRegistro)
+{
+    auto hallado = m_camposTipo.find(&p_formato);
+    if (hallado == m_camposTipo.end()) {
+        const Variant *item = p_formato.colCampos().find(QStringLiteral("TIPO_REG"));
+        const ClsCampo *campo = item ? files::itemAs<ClsCampo>(*item) : nullptr;
+        hallado = m_camposTipo.emplace(&p_formato, campo && !campo->enTabla() ? campo : nullptr).first;
+    }
+    if (!hallado->second)
+        return objProcesadorFicheros->strFTO_ExtraerCampo(p_strRegistro, QStringLiteral("TIPO_REG"), QString(), 0,
+                                                          p_formato.strNombre());
+    // As strFTO_ExtraerCampo reads it: nothing when the record ends before the field.
+    const ClsCampo &campo = *hallado->second;
+    if (p_strRegistro.size() < campo.lngPosicionFinal(0) - 1)
+        return QString();
+    const QStringView valor = campo.vistaValor(p_strRegistro, 0);
+    // Kinds are single digits: their texts are shared rather than made for every record.
+    static const std::array<QString, 10> digitos = [] {
+        std::array<QString, 10> textos;
+        for (int digito = 0; digito < 10; ++digito)
+            textos[size_t(digito)] = QString(QChar(u'0' + digito));
+        return textos;
+    }();
+    if (valor.size() == 1 && valor.front() >= u'0' && valor.front() <= u'9')
+        return digitos[size_t(valor.front().unicode() - u'0')];
+    return valor.toString();
+}
+
 QString clsMain::strTipoRegistroEspecial(QString &p_strRegistro)
 {
-    QString tipo;
-    helpers::atrapar(QStringLiteral("strTipoRegistroEspecial"), [&] {
-        if (!m_camposEspeciales) {
+    const QString titulo = QStringLiteral("strTipoRegistroEspecial");
+    if (!m_camposEspeciales) {
+        helpers::atrapar(titulo, [&] {
             // Every operation line asks: its fields are found once.
             std::vector<const ClsCampo *> campos;
             const std::pair<const char *, const char *> nombres[] = {
@@ -385,16 +404,24 @@ QString clsMain::strTipoRegistroEspecial(QString &p_strRegistro)
                 campos.push_back(campo);
             }
             m_camposEspeciales = campos;
-        }
+        });
+        if (!m_camposEspeciales)
+            return QString();
+    }
+    QString tipo;
+    auto decidir = [&] {
         // A field's text as strFTO_ExtraerCampo reads it: nothing when the record ends before it.
-        auto texto = [&](size_t indice, const char *nombre, const char *formato) -> QString {
-            if (m_camposEspeciales->empty())
-                return objProcesadorFicheros->strFTO_ExtraerCampo(p_strRegistro, QString::fromLatin1(nombre), QString(), 0,
-                                                                  QString::fromLatin1(formato));
+        QString leido;
+        auto texto = [&](size_t indice, const char *nombre, const char *formato) -> QStringView {
+            if (m_camposEspeciales->empty()) {
+                leido = objProcesadorFicheros->strFTO_ExtraerCampo(p_strRegistro, QString::fromLatin1(nombre), QString(), 0,
+                                                                   QString::fromLatin1(formato));
+                return leido;
+            }
             const ClsCampo &campo = *(*m_camposEspeciales)[indice];
             if (p_strRegistro.size() < campo.lngPosicionFinal(0) - 1)
-                return QString();
-            return campo.strExtraerValor(p_strRegistro, 0);
+                return QStringView();
+            return campo.vistaValor(p_strRegistro, 0);
         };
         if (KVG_STR::booTodoDigitos(texto(0, "BASE_IMP", "2"))) {
             tipo = QStringLiteral("2");
@@ -408,50 +435,58 @@ QString clsMain::strTipoRegistroEspecial(QString &p_strRegistro)
         }
         p_strRegistro[0] = u'9';
         tipo = QStringLiteral("9");
-    });
+    };
+    // With the fields found, only views of the record are looked at: nothing to trap.
+    if (!m_camposEspeciales->empty())
+        decidir();
+    else
+        helpers::atrapar(titulo, decidir);
     return tipo;
 }
 
 bool clsMain::booValidarLongitudRegistro(const QString &p_strRegistro, const QString &p_strTipo, int32_t p_lngLongitud,
                                          Currency &p_curLeido, clsPresentacion &p_objPresentacion)
 {
-    bool ok = true;
-    helpers::atrapar(QStringLiteral("booValidarLongitudRegistro"), [&] {
-        const QString &tipo = p_strTipo;
-        struct Regla {
-            const char *tipo;
-            int longitud;
-            const char *mensaje;
-            const char *campoValor;
-            const char *campoReferencia;
-            int leido;
-        };
-        static const Regla reglas[] = {
-            {"0", 500, "501", "NIF_PRESENTADOR", nullptr, 500},  {"6", 300, "501", "NIF_PRESENTADOR", nullptr, 300},
-            {"1", 500, "502", "NIF_DECLARANTE", "NIF_DECLARANTE", 500}, {"8", 400, "502", "NIF_DECLARANTE", "REFERENCIA", 400},
-            {"2", 500, "503", "NIF_OPERADOR", nullptr, 0},       {"9", 500, "503", "NIF_OPERADOR", nullptr, 0},
-        };
-        for (const Regla &regla : reglas) {
-            if (tipo != QLatin1String(regla.tipo))
-                continue;
-            p_curLeido = Currency::fromRaw(p_curLeido.raw() + int64_t(regla.leido) * Currency::kScale);
-            if (p_lngLongitud == regla.longitud)
-                return;
-            ok = false;
-            auto campo = [&](const char *nombre) {
-                return nombre ? objProcesadorFicheros->strFTO_ExtraerCampo(p_strRegistro, QString::fromLatin1(nombre), QString(), 0)
-                              : QString();
-            };
-            const QString texto = u'(' + strMensaje(QStringLiteral("102"), QStringLiteral("MEN")) + u' '
-                                  + (tipo == QLatin1String("9") ? QStringLiteral("2") : tipo) + QStringLiteral("): ")
-                                  + strMensaje(QString::fromLatin1(regla.mensaje), QStringLiteral("MEN")) + QStringLiteral(" = ")
-                                  + campo(regla.campoValor);
-            Error(p_objPresentacion, QStringLiteral("007"), int32_t(p_objPresentacion.colDeclaraciones.size()),
-                  campo(regla.campoReferencia), texto);
-            return;
+    struct Regla {
+        char16_t tipo;
+        int longitud;
+        const char *mensaje;
+        const char *campoValor;
+        const char *campoReferencia;
+        int leido;
+    };
+    static const Regla reglas[] = {
+        {u'0', 500, "501", "NIF_PRESENTADOR", nullptr, 500},  {u'6', 300, "501", "NIF_PRESENTADOR", nullptr, 300},
+        {u'1', 500, "502", "NIF_DECLARANTE", "NIF_DECLARANTE", 500}, {u'8', 400, "502", "NIF_DECLARANTE", "REFERENCIA", 400},
+        {u'2', 500, "503", "NIF_OPERADOR", nullptr, 0},       {u'9', 500, "503", "NIF_OPERADOR", nullptr, 0},
+    };
+    const QString &tipo = p_strTipo;
+    const Regla *regla = nullptr;
+    for (const Regla &cada : reglas) {
+        if (esTipo(tipo, cada.tipo)) {
+            regla = &cada;
+            break;
         }
+    }
+    if (!regla)
+        return true;
+    p_curLeido = Currency::fromRaw(p_curLeido.raw() + int64_t(regla->leido) * Currency::kScale);
+    if (p_lngLongitud == regla->longitud)
+        return true;
+    // Only a record of a wrong length gets this far: its line is made under the trap.
+    helpers::atrapar(QStringLiteral("booValidarLongitudRegistro"), [&] {
+        auto campo = [&](const char *nombre) {
+            return nombre ? objProcesadorFicheros->strFTO_ExtraerCampo(p_strRegistro, QString::fromLatin1(nombre), QString(), 0)
+                          : QString();
+        };
+        const QString texto = u'(' + strMensaje(QStringLiteral("102"), QStringLiteral("MEN")) + u' '
+                              + (esTipo(tipo, u'9') ? QStringLiteral("2") : tipo) + QStringLiteral("): ")
+                              + strMensaje(QString::fromLatin1(regla->mensaje), QStringLiteral("MEN")) + QStringLiteral(" = ")
+                              + campo(regla->campoValor);
+        Error(p_objPresentacion, QStringLiteral("007"), int32_t(p_objPresentacion.colDeclaraciones.size()),
+              campo(regla->campoReferencia), texto);
     });
-    return ok;
+    return false;
 }
 
 bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
@@ -492,6 +527,9 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
                       + tipo + u')');
     };
 
+    // What was found in the formats holds for this reading only: they may be loaded again.
+    m_camposEspeciales.reset();
+    m_camposTipo.clear();
     if (!booInicializarPresentacion(objPresentacion, p_objGestorProgreso))
         fallo = true;
     sinMotivo(0, QString());
@@ -505,14 +543,16 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
     longitud = file.size();
 
     int32_t numeroLinea = 0;
-    QByteArray buffer;
-    while (!fallo && !p_objGestorProgreso.booCancelado() && !file.atEnd()) {
+    files::LineasDeDatos lector(file);
+    QByteArrayView linea;
+    while (!fallo && !p_objGestorProgreso.booCancelado() && file.isOpen() && lector.booQuedan()) {
         ++numeroLinea;
         gravesAntes = objGestorErrores->lngErroresGraves();
         QString tipo;
         try {
-            leerLinea(file, buffer);
-            const QByteArrayView bytes = sinFinDeLinea(buffer);
+            if (!lector.booSiguiente(linea))
+                linea = QByteArrayView();
+            const QByteArrayView bytes = sinFinDeLinea(linea);
             QString registro = oem ? platform::fromOem(bytes) : platform::fromAnsi(bytes);
             if (!KVG_STR::booConvertir_Cadena_HOST(registro, true, true, true, true))
                 fallo = true;
@@ -520,13 +560,13 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
                 continue;
             if (!fallo) {
                 // The record's format is identified once and named to every step after.
-                QString formato = objProcesadorFicheros->strFormato(registro);
-                if (!formato.isEmpty())
-                    tipo = objProcesadorFicheros->strFTO_ExtraerCampo(registro, QStringLiteral("TIPO_REG"), QString(), 0,
-                                                                      formato);
-                if (tipo == QLatin1String("2")) {
+                const ClsFormato *definicion = objProcesadorFicheros->formatoDe(registro);
+                QString formato = definicion ? definicion->strNombre() : QString();
+                if (definicion)
+                    tipo = strTipoDe(*definicion, registro);
+                if (esTipo(tipo, u'2')) {
                     tipo = strTipoRegistroEspecial(registro);
-                    if (tipo != QLatin1String("2"))
+                    if (!esTipo(tipo, u'2'))
                         formato = objProcesadorFicheros->strFormato(registro);
                 }
                 Collection errores;
@@ -542,10 +582,10 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
             const int32_t largo = int32_t(registro.size());
             if (fallo) {
                 // the loop ends at its next check
-            } else if (tipo == QLatin1String("0") || tipo == QLatin1String("6")) {
+            } else if (esTipo(tipo, u'0') || esTipo(tipo, u'6')) {
                 if (!booValidarLongitudRegistro(registro, tipo, largo, curLeido, objPresentacion))
                     fallo = true;
-                (tipo == QLatin1String("0") ? booReg0 : booReg6) = true;
+                (esTipo(tipo, u'0') ? booReg0 : booReg6) = true;
                 if (booReg6 && !booReg0) {
                     fallo = true;
                     Error(objPresentacion, QStringLiteral("817"), 0, QString());
@@ -563,7 +603,7 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
                         Error(objPresentacion, QStringLiteral("883"), 0, objPresentacion.strReferencia());
                     }
                 }
-            } else if (tipo == QLatin1String("1")) {
+            } else if (esTipo(tipo, u'1')) {
                 booReg1 = true;
                 if (booReg0 && !booReg6) {
                     fallo = true;
@@ -612,7 +652,7 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
                     p_objGestorProgreso.setStrProcesoEnCurso(textoProgreso(QStringLiteral("149"), QString::number(numero)));
                     p_objGestorProgreso.ProcesarEventos();
                 }
-            } else if (tipo == QLatin1String("8")) {
+            } else if (esTipo(tipo, u'8')) {
                 booReg8 = true;
                 if (!booValidarLongitudRegistro(registro, tipo, largo, curLeido, objPresentacion))
                     fallo = true;
@@ -637,7 +677,7 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
                         Error(objPresentacion, QStringLiteral("803"), intContador, actual.strReferencia);
                     }
                 }
-            } else if (tipo == QLatin1String("2") || tipo == QLatin1String("9")) {
+            } else if (esTipo(tipo, u'2') || esTipo(tipo, u'9')) {
                 if (booReg1 && !booReg8) {
                     fallo = true;
                     Error(objPresentacion, QStringLiteral("804"), declarados(), QString());
@@ -685,6 +725,11 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
             fallo = true;
         }
         sinMotivo(numeroLinea, tipo);
+    }
+    // A file that cannot be read to its end is not taken for a shorter one.
+    if (!fallo && lector.booFallo()) {
+        fallo = true;
+        Error(objPresentacion, QStringLiteral("901"), 0, QString(), QStringLiteral("- ") + file.errorString());
     }
     file.close();
 

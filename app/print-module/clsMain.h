@@ -26,6 +26,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -78,6 +79,10 @@ private:
     // formats: BASE_IMP of "2", then BASE_IMP_RECT, BASE_IMP_DECL and EJERCICIO_RECT of "9"
     // (empty when one is missing: the fields are then read by name).
     std::optional<std::vector<const ClsCampo *>> m_camposEspeciales;
+    // A record's kind, read from its format's TIPO_REG field; each format's field is found once
+    // per reading (null when the format has none outside a table: then it is read by name).
+    QString strTipoDe(const ClsFormato &p_formato, const QString &p_strRegistro);
+    std::map<const ClsFormato *, const ClsCampo *> m_camposTipo;
 
     // A line of the error file through ColeccionarError in the run's language.
     void Error(clsPresentacion &p_objPresentacion, const QString &p_strCodigo, int32_t p_lngNumero,

@@ -132,6 +132,15 @@ private:
     bool booValidarDatosOperador(Collection &p_colValores, std::optional<ImporteLinea> *p_importe);
     // A handed amount stands for the line's own under its property.
     bool booAcumularDatosOperador(const Collection &p_colValores, const std::optional<ImporteLinea> &p_importe);
+    // What several checks of the line booValidar is checking read of it and of its declarant.
+    struct LecturasLinea {
+        std::optional<QString> strTipoReg;
+        std::optional<int32_t> lngEjercicioDeclarante;
+        std::optional<QString> strPeriodoDeclarante;
+    };
+    std::optional<LecturasLinea> m_linea;
+    template <class T, class Leer>
+    T unaVez(std::optional<T> LecturasLinea::*p_campo, Leer &&p_leer);
     QString strGrupo_ClaveOp;
     QString strGrupo_NifOperadorNum;
     QString strGrupo_NombreOperador;

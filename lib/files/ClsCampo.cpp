@@ -105,22 +105,20 @@ QString itemText(const Variant &item)
 // ---------------------------------------------------------------------------------------
 // Properties and positions
 
-int32_t ClsCampo::lngLongRealCampo() const
-{
-    if (m_catalogue < 0)
-        return m_longitud;
-    const TypeCode &code = kCatalogue[size_t(m_catalogue)];
-    return m_longitud + int32_t(std::char_traits<char16_t>::length(code.prefix))
-           + int32_t(std::char_traits<char16_t>::length(code.suffix));
-}
-
 void ClsCampo::setType(const QString &code)
 {
     m_tipo = code;
     m_catalogue = -1;
+    m_kind = Kind::Txt;
+    m_afijos = 0;
+    m_tipoNum = code == QStringLiteral("NUM");
     for (size_t index = 0; index < kCatalogue.size(); ++index) {
         if (code == QStringView(kCatalogue[index].code)) {
+            const TypeCode &entry = kCatalogue[index];
             m_catalogue = int(index);
+            m_kind = entry.kind;
+            m_afijos = int32_t(std::char_traits<char16_t>::length(entry.prefix))
+                       + int32_t(std::char_traits<char16_t>::length(entry.suffix));
             break;
         }
     }
@@ -244,10 +242,8 @@ QString ClsCampo::strSufijoCampo() const
     return m_catalogue < 0 ? QString() : QString::fromUtf16(kCatalogue[size_t(m_catalogue)].suffix);
 }
 
-ClsCampo::Kind ClsCampo::kind() const
+ClsCampo::Kind ClsCampo::kindDesconocido() const
 {
-    if (m_catalogue >= 0)
-        return kCatalogue[size_t(m_catalogue)].kind;
     files::reportPlain(QStringLiteral("Tipo de campo desconocido '") + m_tipo + QStringLiteral("'"));
     return Kind::Txt;
 }
@@ -546,6 +542,14 @@ QString ClsCampo::strExtraerValor(const QString &p_strRegistro, int16_t p_intFil
     return p_strRegistro.mid(start - 1, lngLongRealCampo());
 }
 
+QStringView ClsCampo::vistaValor(QStringView p_registro, int16_t p_intFila) const
+{
+    const int32_t start = lngPosicionInicial(p_intFila);
+    if (start < 1 || start > p_registro.size())
+        return QStringView();
+    return p_registro.mid(start - 1, lngLongRealCampo());
+}
+
 bool ClsCampo::BooAsignarValor(QString &p_strRegistro, const QString &p_strValor, int16_t p_intFila,
                                bool p_booMostrarMensaje, QString &p_strMensajeError) const
 {
@@ -810,6 +814,11 @@ QString ClsCampo::strValorFichero_PorNombre(const Collection &p_Datos, FieldFaul
 bool ClsCampo::booVerificarRegistro(const QString &p_strRegistro, int32_t p_lngFila, Collection &p_Errores,
                                     clsInformeErrores *p_objInforme, bool p_booValidarNum) const
 {
+    // A text field outside tables has nothing to check but a mandatory value, which is there
+    // when the record reaches the field (a field of no width never has one).
+    if (!m_enTabla && m_catalogue >= 0 && m_kind == Kind::Txt
+        && (!m_obligatorio || (m_inicio >= 1 && m_inicio <= p_strRegistro.size() && lngLongRealCampo() != 0)))
+        return true;
     bool passed = true;
     try {
         // Views into the record, as strExtraerValor would cut it: a field that passes its checks
@@ -845,7 +854,7 @@ bool ClsCampo::booVerificarRegistro(const QString &p_strRegistro, int32_t p_lngF
         auto position = [&] { return QString::number(lngPosicionInicial(p_lngFila)); };
         switch (kind()) {
         case Kind::Num:
-            if ((m_tipo != QStringLiteral("NUM") || p_booValidarNum) && !booSoloDigitos(value))
+            if ((!m_tipoNum || p_booValidarNum) && !booSoloDigitos(value))
                 fail(QStringLiteral("Contenido Alfanumerico en un Campo numérico ") + m_nombre + u' ' + position(),
                      value, 2, QStringLiteral("Contenido incorrecto en campo numérico"));
             break;

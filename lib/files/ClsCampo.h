@@ -58,7 +58,7 @@ public:
     bool booObligatorio() const { return m_obligatorio; }
     QString strTipoObjeto() const override { return QStringLiteral("CAMPO"); }
     // Real width in the record: declared length plus the prefix and suffix of the type code.
-    int32_t lngLongRealCampo() const;
+    int32_t lngLongRealCampo() const { return m_longitud + m_afijos; }
     bool enTabla() const { return m_enTabla; }
     // Whether the type code is in the catalogue (kind() shows a box for one that is not).
     bool booTipoConocido() const { return m_catalogue >= 0; }
@@ -84,7 +84,7 @@ public:
     // The kind's name ("FTO_TXT" ...); a code outside the catalogue shows a box each time and
     // is handled as text.
     QString strTipoFormateo() const;
-    Kind kind() const;
+    Kind kind() const { return m_catalogue >= 0 ? m_kind : kindDesconocido(); }
     QString strValorDefecto() const;
     // The complete field content: prefix, value part of the declared length, suffix. A rejected
     // value leaves the filler and puts the kind's message into p_strMensaje, shown when
@@ -109,6 +109,8 @@ public:
     // Raw content of the field in a record (row 0 outside tables), fewer characters or none
     // when the record ends sooner.
     QString strExtraerValor(const QString &p_strRegistro, int16_t p_intFila) const;
+    // The same characters as a view into the record, for a caller that only looks at them.
+    QStringView vistaValor(QStringView p_registro, int16_t p_intFila) const;
     // Writes the formatted value in place; the record keeps its other characters. True also
     // when the value was rejected (then p_strMensajeError is set); false after a failure.
     bool BooAsignarValor(QString &p_strRegistro, const QString &p_strValor, int16_t p_intFila,
@@ -168,10 +170,15 @@ private:
     bool mandatoryMet(const QString &value, FieldFault *fault) const;
     QString finishContent(const QString &value, FieldFault *fault) const;
     void setType(const QString &code);
+    Kind kindDesconocido() const;
 
     QString m_nombre;
     QString m_tipo = QStringLiteral(" ");
     int m_catalogue = -1;  // index of the type code in the catalogue, -1 when unknown
+    // Taken from the catalogue with the code: every record reads them for every field.
+    Kind m_kind = Kind::Txt;
+    int32_t m_afijos = 0;  // length of the code's prefix and suffix
+    bool m_tipoNum = false;  // the code is exactly "NUM"
     QString m_tipoVisor;
     int16_t m_longitud = 0;
     QString m_valorDefecto;

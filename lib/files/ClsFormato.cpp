@@ -5,6 +5,7 @@
 #include "RunError.h"
 #include "clsTabla.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -204,7 +205,11 @@ bool ClsFormato::booIdentificarRegistro(const QString &p_strRegistro) const
             trimmed = trimmed.mid(1);
         while (!trimmed.isEmpty() && trimmed.back() == u' ')
             trimmed.chop(1);
-        if (trimmed.compare(QStringView(field->strCampoCiego()), Qt::CaseInsensitive) != 0)
+        // Records nearly always hold the default as stored: equal units settle it without folding.
+        const QStringView ciego(field->strCampoCiego());
+        if (trimmed.size() == ciego.size() && std::equal(trimmed.begin(), trimmed.end(), ciego.begin()))
+            continue;
+        if (trimmed.compare(ciego, Qt::CaseInsensitive) != 0)
             return false;
     }
     return true;

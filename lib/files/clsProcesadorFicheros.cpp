@@ -133,12 +133,26 @@ Variant clsProcesadorFicheros::strNombreFormato(int16_t p_intFormato) const
     return format ? Variant(format->strNombre()) : Variant();
 }
 
+const std::vector<ClsFormato *> &clsProcesadorFicheros::formatosEnOrden() const
+{
+    // Every record is identified: the formats are told from the other items once.
+    const quint64 changes = m_formatos.changeCounts().changes;
+    if (m_enOrdenTomados != changes) {
+        m_enOrden.clear();
+        for (const auto &entry : m_formatos) {
+            if (ClsFormato *format = itemAs<ClsFormato>(entry.value))
+                m_enOrden.push_back(format);
+        }
+        m_enOrdenTomados = changes;
+    }
+    return m_enOrden;
+}
+
 ClsFormato *clsProcesadorFicheros::objFormato(const QString &p_strRegistro) const
 {
     try {
-        for (const auto &entry : m_formatos) {
-            ClsFormato *format = itemAs<ClsFormato>(entry.value);
-            if (format && format->booIdentificarRegistro(p_strRegistro))
+        for (ClsFormato *format : formatosEnOrden()) {
+            if (format->booIdentificarRegistro(p_strRegistro))
                 return format;
         }
     } catch (const std::exception &error) {
@@ -167,15 +181,11 @@ ClsFormato &clsProcesadorFicheros::formatNamed(const QString &name) const
 
 QString clsProcesadorFicheros::strFormato(const QString &p_strReg) const
 {
-    const ClsFormato *format = nullptr;
-    for (const auto &entry : m_formatos) {
-        const ClsFormato *candidate = itemAs<ClsFormato>(entry.value);
-        if (candidate && candidate->booIdentificarRegistro(p_strReg)) {
-            format = candidate;
-            break;
-        }
+    for (const ClsFormato *format : formatosEnOrden()) {
+        if (format->booIdentificarRegistro(p_strReg))
+            return format->strNombre();
     }
-    return format ? format->strNombre() : QString();
+    return QString();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -442,9 +452,8 @@ bool clsProcesadorFicheros::booFTO_Validar_Extendida(const QString &p_strRegistr
     p_strFormato.clear();
     try {
         const ClsFormato *format = nullptr;
-        for (const auto &entry : m_formatos) {
-            const ClsFormato *candidate = itemAs<ClsFormato>(entry.value);
-            if (candidate && candidate->booIdentificarRegistro(p_strRegistro)) {
+        for (const ClsFormato *candidate : formatosEnOrden()) {
+            if (candidate->booIdentificarRegistro(p_strRegistro)) {
                 format = candidate;
                 break;
             }

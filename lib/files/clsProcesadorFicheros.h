@@ -23,6 +23,8 @@
 #include <QHash>
 #include <QString>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace platform {
 class Database;
@@ -52,6 +54,8 @@ public:
     Variant strNombreFormato(int16_t p_intFormato) const;
     // The name of the first format that identifies the record, "" when none does.
     QString strFormato(const QString &p_strReg) const;
+    // That format itself; null when none does.
+    const ClsFormato *formatoDe(const QString &p_strReg) const { return objFormato(p_strReg); }
     Collection colFormatos() const { return m_formatos; }
 
     // --- field types
@@ -163,6 +167,8 @@ private:
     // The named format for a description: a missing one is shown twice under `title`.
     const ClsFormato *describedFormat(const QString &name, const QString &title) const;
     ClsFormato *objFormato(const QString &p_strRegistro) const;
+    // The formats in order, as identification tries them; taken again when they changed.
+    const std::vector<ClsFormato *> &formatosEnOrden() const;
     // The format stored under the name exactly as given; throws when there is none.
     ClsFormato &formatNamed(const QString &name) const;
     QString compose(const QString &p_strTipo, const Collection &p_Datos, const QString &mode, const QString &title);
@@ -177,5 +183,7 @@ private:
     // collection's change count they were found at.
     mutable QHash<QString, ClsFormato *> m_formatosPorNombre;
     mutable quint64 m_formatosTomados = 0;
+    mutable std::vector<ClsFormato *> m_enOrden;
+    mutable std::optional<quint64> m_enOrdenTomados;
     RecordFault m_fault;
 };

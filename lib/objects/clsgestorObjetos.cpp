@@ -98,12 +98,13 @@ QString claveNumero(int32_t p_lngNumero) { return QStringLiteral("K_%1").arg(p_l
 
 clsDefinicionObjeto *clsgestorObjetos::definicion(const QString &p_strObjeto) const
 {
-    if (!m_porNombreDe.sameAs(m_Objetos) || m_porNombreCambios != m_Objetos.changeCounts()) {
+    if (!m_porNombreDe.sameAs(m_Objetos) || m_porNombreCambios != m_Objetos.data()->changeCounts()) {
         m_porNombre.clear();
         m_ultima = nullptr;
         m_porNombreDe = m_Objetos;
-        m_porNombreCambios = m_Objetos.changeCounts();
-    } else if (m_ultima && p_strObjeto == m_ultimoNombre) {
+        m_porNombreCambios = m_Objetos.data()->changeCounts();
+    } else if (m_ultima && p_strObjeto.size() == m_ultimoNombre.size()
+               && (p_strObjeto.constData() == m_ultimoNombre.constData() || p_strObjeto == m_ultimoNombre)) {
         return m_ultima;  // a record's properties are asked one after another of the same object
     } else if (const auto hallada = m_porNombre.constFind(p_strObjeto); hallada != m_porNombre.constEnd()) {
         m_ultimoNombre = p_strObjeto;

@@ -3,6 +3,7 @@
 #include "ClsFormato.h"
 #include "FileSupport.h"
 #include "FilesFixture.h"
+#include "clsTabla.h"
 
 #include <QLocale>
 #include <clocale>
@@ -179,6 +180,32 @@ TEST_F(RecordViews, theSplitOfPlainFieldsEqualsTheFieldByFieldSplit)
     EXPECT_EQ(dumpMao(split), (QStringList{"CAB.TIPO=R", "CLIENTE.NOMBRE=Ñandú ", "CLIENTE.IMPORTE=00042",
                                            "PIE.MARCA=*@+12#", "PIE.VACIO=", "PIE.FIN=fin"}));
     EXPECT_TRUE(box->shown().isEmpty());
+}
+
+// A field's view into a record holds what its text holds, at every length the record may have.
+TEST_F(RecordViews, aFieldsViewHoldsWhatItsTextHolds)
+{
+    const ClsFormato *format = files::itemAs<ClsFormato>(processor.colFormatos().item("R"));
+    ASSERT_NE(format, nullptr);
+    std::vector<std::pair<const ClsCampo *, int16_t>> fields;
+    for (const auto &entry : format->colCampos()) {
+        if (const ClsCampo *field = files::itemAs<ClsCampo>(entry.value))
+            fields.emplace_back(field, int16_t(0));
+        else if (const clsTabla *table = files::itemAs<clsTabla>(entry.value))
+            for (const auto &column : table->colCampos())
+                for (int16_t rowNumber : {1, 2, 3})
+                    fields.emplace_back(files::itemAs<ClsCampo>(column.value), rowNumber);
+    }
+    ASSERT_EQ(fields.size(), 10u);
+    for (qsizetype length = 0; length <= record.size(); ++length) {
+        const QString cut = record.left(length);
+        for (const auto &[field, rowNumber] : fields) {
+            const QString text = field->strExtraerValor(cut, rowNumber);
+            const QStringView view = field->vistaValor(cut, rowNumber);
+            EXPECT_EQ(view.toString(), text) << field->strNombreCampo().toStdString() << " row " << rowNumber << " of " << length;
+            EXPECT_EQ(view.isNull(), text.isNull()) << field->strNombreCampo().toStdString() << " of " << length;
+        }
+    }
 }
 
 TEST_F(RecordViews, singleFieldsAreReadAndWrittenByName)

@@ -53,6 +53,7 @@ TEST_F(Verification, eachFailedCheckAppendsItsText)
         {"no sign in a signed amount", with(25, "0012"), true, {"Contenido Erroneo en un Campo en centieuros con signoCS 25"}},
         {"mandatory field beyond the end", good.left(28), true, {"El campo OBes obligatorio. No tiene valor."}},
         {"mandatory blanks pass", with(29, "  "), true, {}},
+        {"mandatory field cut short passes", good.left(29), true, {}},
     };
     for (const Case &test : cases) {
         SCOPED_TRACE(test.label);

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 using namespace platform::zip;
 
@@ -280,6 +281,36 @@ TEST_F(DeflatedEntryTest, RunsDeflatedAheadJoinTheEntryWhereverTheyStand)
         EXPECT_EQ(sevenZip.exitCode, 0) << sevenZip.output.toStdString();
         EXPECT_EQ(read(folder + "/7z/MODELO349.XML"), content);
         EXPECT_TRUE(layout(archive, folder + "/libzip/MODELO349.XML").endsWith(QLatin1String("crc ok size True")));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The entries' CRC against zlib's over every length up to several 64-byte rounds from every
+// alignment, after a CRC already begun, and over bytes all zero or all one.
+TEST(EntryCrcTest, IsZlibsCrcForEveryLengthAlignmentAndStart)
+{
+    QRandomGenerator random(48);
+    QByteArray bytes(70000, Qt::Uninitialized);
+    for (char &byte : bytes)
+        byte = char(random.bounded(256));
+    auto zlib = [](uint32_t crc, const char *data, qsizetype length) {
+        return uint32_t(crc32_z(crc, reinterpret_cast<const Bytef *>(data), size_t(length)));
+    };
+    for (qsizetype start = 0; start < 16; ++start)
+        for (qsizetype length = 0; length <= 300; ++length)
+            ASSERT_EQ(entryCrc(0, QByteArrayView(bytes.constData() + start, length)), zlib(0, bytes.constData() + start, length))
+                << "start " << start << " length " << length;
+    for (const qsizetype cut : {0, 1, 63, 64, 1000, 69999}) {
+        const uint32_t first = entryCrc(0, QByteArrayView(bytes.constData(), cut));
+        EXPECT_EQ(entryCrc(first, QByteArrayView(bytes.constData() + cut, bytes.size() - cut)), zlib(0, bytes.constData(), bytes.size()))
+            << "cut " << cut;
+    }
+    for (const char fill : {'\0', '\xff'}) {
+        const QByteArray same(4099, fill);
+        EXPECT_EQ(entryCrc(0xdeadbeef, same), zlib(0xdeadbeef, same.constData(), same.size()));
     }
 }
 

@@ -311,6 +311,47 @@ TEST_F(clsGestorXMLTest, RecordsDeflatedIntoTheWorkFileGiveTheEntryOfRecordsInMe
     }
 }
 
+// Each character that needs escaping, and others of one to four UTF-8 bytes, at every place of
+// records up to 40 characters long (across the blocks the escaping looks at together): every
+// record line is the record escaped as QString::toHtmlEscaped does it, kept in memory or spilled.
+TEST_F(clsGestorXMLTest, EscapesEachSpecialCharacterWhereverItStandsInARecord)
+{
+    QStringList registros;
+    const QStringList caracteres = {QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("&"), QStringLiteral("\""),
+                                    QStringLiteral("Ñ"), QStringLiteral("€"), QString::fromUtf8("\xF0\x9F\x98\x80"),
+                                    QStringLiteral("x")};
+    for (const QString &caracter : caracteres)
+        for (int largo = 1; largo <= 40; ++largo)
+            for (int donde = 0; donde < largo; ++donde)
+                registros.append(QString(donde, u'2') + caracter + QString(largo - donde - 1, u'2'));
+    QList<QByteArray> esperadas;
+    for (int i = 0; i < registros.size(); ++i)
+        esperadas.append("<SUBREG ORDEN=\"" + QByteArray::number(i + 1) + "\">" + registros[i].toHtmlEscaped().toUtf8()
+                         + "</SUBREG>");
+    for (const int32_t limite : {std::numeric_limits<int32_t>::max(), 0}) {
+        SCOPED_TRACE(limite);
+        clsGestorXML gestor;
+        gestor.strFicheroAuxiliar = path(QStringLiteral("KVONET.TXT"));
+        gestor.lngValorConfiguracion1 = 101;
+        gestor.lngValorConfiguracion2 = limite;
+        ASSERT_TRUE(gestor.booCargarFormatosXML(*m_definicion, QStringLiteral("MI_FORMATO_XML")));
+        gestor.AgregarDocumento(valores({{1, QStringLiteral("A48000001")}}), Collection(), registros, false, m_caratulas, 1);
+        const QString ruta = path(QStringLiteral("escapes-%1.349").arg(limite));
+        ASSERT_TRUE(gestor.booGenerarFicheroXML(ruta, claves(), true, 1, QStringLiteral("1"), QStringLiteral("1"),
+                                                QStringLiteral("0"), true))
+            << gestor.strMotivoErrorXML().toStdString();
+        const lectorinternet::Fichero fichero = leer(ruta);
+        ASSERT_TRUE(fichero.leido) << fichero.error.toStdString();
+        QList<QByteArray> lineas;
+        for (const QByteArray &linea : fichero.xml.split('\n'))
+            if (linea.startsWith("<SUBREG"))
+                lineas.append(linea);
+        ASSERT_EQ(lineas.size(), esperadas.size());
+        for (int i = 0; i < lineas.size(); ++i)
+            ASSERT_EQ(lineas[i], esperadas[i]) << "record " << i + 1;
+    }
+}
+
 // The entry's bytes are fixed: every value, record and key that needs escaping, empty
 // elements, a variable, characters of one to four UTF-8 bytes and the cover pages, written
 // with everything in memory, with a spill in the middle of a document and with all records
@@ -402,6 +443,14 @@ TEST_F(clsGestorXMLTest, RefusalsLeaveNothingNewAndAnOlderFileAsItWas)
         {"control character in a record", "E1",
          [&](clsGestorXML &gestor) {
              gestor.AgregarDocumento(valores({{1, QStringLiteral("A48000002")}}), Collection(), {QStringLiteral("1349\x0b")},
+                                     false, m_caratulas, 1);
+             return anterior;
+         },
+         1},
+        {"control character after a long plain head", "E1",
+         [&](clsGestorXML &gestor) {
+             gestor.AgregarDocumento(valores({{1, QStringLiteral("A48000002")}}), Collection(),
+                                     {QStringLiteral("2349").leftJustified(40, u'a') + QChar(0x01) + QStringLiteral("bcdefghijklmnop")},
                                      false, m_caratulas, 1);
              return anterior;
          },

@@ -66,6 +66,42 @@ TEST_F(clsGrupoOperadoresTest, KindOfLineCountsAndSums)
     EXPECT_EQ(g.intTotal_Intra, 2);
 }
 
+TEST_F(clsGrupoOperadoresTest, WholeLinesAgainstTheirDeclarantsExerciseAndPeriod)
+{
+    // Two lines of one declaration each time: what the line checks read of the line and of the
+    // declarant serves that line alone.
+    struct Caso {
+        const char *nombre, *clave, *ejercicio, *periodo;
+        QStringList codigos;
+    };
+    const Caso casos[] = {
+        {"M in 2011 2T", "M", "2011", "2T", {"892", "892"}},
+        {"M in 2011 3T", "M", "2011", "3T", {}},
+        {"H in 2010 4T", "H", "2010", "4T", {"856", "892", "856", "892"}},
+        {"E in 2011 1T", "E", "2011", "1T", {}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        clsDeclaracion &d = preparada(QString::fromLatin1(caso.periodo), QString::fromLatin1(caso.ejercicio));
+        const QString linea = operacion(kNifDeclarante1, 100, {{133, QString::fromLatin1(caso.clave)}});
+        EXPECT_EQ(validar(d, {linea, linea}), caso.codigos);
+        EXPECT_EQ(d.objOperador->intTotal_Intra, caso.codigos.isEmpty() ? 2 : 0);
+    }
+    EXPECT_TRUE(m_box->shown().isEmpty()) << m_box->texts().join(u'|').toStdString();
+
+    // A declarant's exercise that cannot be read as a number: every check of the line that reads
+    // it shows its box (form and exercise, country, key and period), as each did on its own.
+    clsDeclaracion &d = preparada();
+    Collection instancia = *d.objDeclarante->colValores.item(QStringLiteral("DECLARANTE")).toCollection();
+    ASSERT_TRUE(instancia.remove(QStringLiteral("EJERCICIO")));
+    instancia.add(Variant(QStringLiteral("20X1")), QStringLiteral("EJERCICIO"));
+    m_box->clear();
+    QString linea = operacion(kNifDeclarante1, 100);
+    EXPECT_FALSE(d.objOperador->booValidar(linea));
+    EXPECT_EQ(codigos(), QStringList{QStringLiteral("856")});
+    EXPECT_EQ(m_box->shown().size(), 3) << m_box->texts().join(u'|').toStdString();
+}
+
 TEST_F(clsGrupoOperadoresTest, DeclarantNumberInTheLine)
 {
     struct Caso {
