@@ -20,6 +20,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <tuple>
 
@@ -30,6 +31,12 @@ namespace {
 const QString kDeclarante = QStringLiteral("DECLARANTE");
 const QString kOperador = QStringLiteral("OPERADOR");
 const QString kPDF349 = QStringLiteral("PDF349");
+
+// A record kind is one character; asked several times for every record.
+bool esTipo(const QString &p_strTipo, char16_t p_chrTipo)
+{
+    return p_strTipo.size() == 1 && p_strTipo.front() == p_chrTipo;
+}
 
 }  // namespace
 
@@ -138,7 +145,7 @@ bool clsDeclaracion::booGuardarRegistro(QString p_strRegistro, QString p_strTipo
         p_strRegistro[0] = u'2';
         p_strTipo = QStringLiteral("9");
     }
-    if (p_strTipo == QLatin1String("1")) {
+    if (esTipo(p_strTipo, u'1')) {
         presentacion.booAsignarValoresPorDefecto();
         QString marca;
         paso([&] {
@@ -225,7 +232,7 @@ QString clsDeclaracion::strCalcularRegistroPDF(const QString &p_strTipo, QString
     auto calcular = [&] {
         clsPresentacion &presentacion = *objPresentacion;
         clsgestorObjetos &objetos = *presentacion.objGestorObjetos;
-        if (p_strTipo == QLatin1String("1")) {
+        if (esTipo(p_strTipo, u'1')) {
             const Collection pdf = valores::instancia(presentacion.colPDF, kPDF349);
             Collection mac;
             Collection &datos = objDeclarante->colValores;
@@ -238,13 +245,13 @@ QString clsDeclaracion::strCalcularRegistroPDF(const QString &p_strTipo, QString
             linea = presentacion.objProcesadorPDF->strGenerarRegistro(p_strTipo, mac);
             return;
         }
-        if (p_strTipo != QLatin1String("2") && p_strTipo != QLatin1String("9"))
+        if (!esTipo(p_strTipo, u'2') && !esTipo(p_strTipo, u'9'))
             return;
-        if (p_strTipo == QLatin1String("9") && !p_strRegistro.isEmpty())
+        if (esTipo(p_strTipo, u'9') && !p_strRegistro.isEmpty())
             p_strRegistro[0] = u'9';
         // Operation lines are many: after the first of each kind made both ways agrees, the
         // line is made straight from the split texts.
-        const size_t clase = p_strTipo == QLatin1String("9") ? 1 : 0;
+        const size_t clase = esTipo(p_strTipo, u'9') ? 1 : 0;
         QString directa;
         if (m_directo[clase] >= 0) {
             directa = strRegistroPDFDirecto(p_strTipo, p_strRegistro);
@@ -461,8 +468,12 @@ QStringView recortar(QStringView p_strTexto)
     while (inicio < fin && inicio->isSpace())
         ++inicio;
     // Fields are padded with blanks: four of them are passed over at once.
-    while (fin - inicio >= 4 && std::all_of(fin - 4, fin, [](QChar c) { return c == u' '; }))
-        fin -= 4;
+    constexpr quint64 kCuatroBlancos = 0x0020002000200020ULL;
+    for (quint64 cuatro = 0; fin - inicio >= 4; fin -= 4) {
+        std::memcpy(&cuatro, fin - 4, sizeof cuatro);
+        if (cuatro != kCuatroBlancos)
+            break;
+    }
     while (fin > inicio && (fin - 1)->isSpace())
         --fin;
     return QStringView(inicio, fin);
@@ -520,7 +531,7 @@ QString clsDeclaracion::strRegistroPDFDirecto(const QString &p_strTipo, const QS
         if (!m_planOperador)
             ResolverPlanOperador(*presentacion.objGestorObjetos);
     }
-    const PlanLinea &plan = m_planOperador->planes[p_strTipo == QLatin1String("9") ? 1 : 0];
+    const PlanLinea &plan = m_planOperador->planes[esTipo(p_strTipo, u'9') ? 1 : 0];
     if (!plan.booValido)
         return QString();
     // Texts converted here are kept in m_textosPropios, made large enough beforehand: a view
