@@ -22,7 +22,6 @@
 #include <QFileInfo>
 
 #include <array>
-
 #include <map>
 
 namespace zhm {

@@ -379,16 +379,19 @@ bool ClsFormato::booCargar_Maestro(const QString &p_strRegistro, Collection &p_M
     try {
         const ClsCampo::Vista vista = ClsCampo::vistaDe(p_strMa);
         if (vista == ClsCampo::Vista::MAO && p_Maestro.count() == 0) {
-            // Every operation line is split this way: each object's collection is made at its
-            // size and filled without looking for its keys, which the plan found unique.
+            // Every operation line is split this way: the view and each object's collection are
+            // made at their size and filled without looking for their keys, which the plan found
+            // unique.
             if (const auto &plan = planMao()) {
+                p_Maestro.reserve(int(plan->size()));
+                CollectionData &objetos = *p_Maestro.data();
                 for (const ObjetoMao &objeto : *plan) {
                     Collection propiedades;
                     propiedades.reserve(int(objeto.campos.size()));
                     CollectionData &datos = *propiedades.data();
                     for (const ClsCampo *field : objeto.campos)
                         datos.append(Variant(field->strExtraerValor(p_strRegistro, 0)), field->strPropiedad());
-                    p_Maestro.add(Variant(propiedades), objeto.nombre);
+                    objetos.append(Variant(propiedades), objeto.nombre);
                 }
                 return true;
             }
