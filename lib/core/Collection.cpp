@@ -1,4 +1,5 @@
 #include "Collection.h"
+#include "IgualSinCaso.h"
 
 #include <algorithm>
 #include <array>
@@ -114,22 +115,7 @@ constexpr size_t kScanSlots = 32;
 constexpr size_t kFirstSlots = 4;
 
 // Same length: equal without regard to case, letter by letter.
-[[gnu::noinline]] bool sameKeyFolded(const QString &a, const QString &b)
-{
-    const QChar *x = a.constData();
-    const QChar *y = b.constData();
-    for (qsizetype i = 0, length = a.size(); i < length; ++i) {
-        const char16_t p = x[i].unicode();
-        const char16_t q = y[i].unicode();
-        if (p == q)
-            continue;
-        if (p >= 128 || q >= 128)
-            return a.compare(b, Qt::CaseInsensitive) == 0;  // some letters outside ASCII fold into it
-        if ((p | 0x20) != (q | 0x20) || (p | 0x20) < u'a' || (p | 0x20) > u'z')
-            return false;
-    }
-    return true;
-}
+[[gnu::noinline]] bool sameKeyFolded(const QString &a, const QString &b) { return igualSinCaso(a, b); }
 
 uint64_t eightBytes(const char *at)
 {

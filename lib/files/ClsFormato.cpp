@@ -2,6 +2,7 @@
 
 #include "FileSupport.h"
 #include "HelperSupport.h"
+#include "IgualSinCaso.h"
 #include "RunError.h"
 #include "clsTabla.h"
 
@@ -14,32 +15,6 @@ using files::itemAs;
 using files::reportFailure;
 using helpers::trimBlanks;
 using helpers::upperTrim;
-
-namespace {
-
-// Whether two texts are equal without regard to case, as QStringView::compare tells it (case
-// folding keeps the number of units). Every record is told by this against a few formats'
-// defaults: ASCII is folded here, and only a text with other characters goes to Qt.
-bool igualesSinCaso(QStringView a, QStringView b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        const char16_t x = a[i].unicode();
-        const char16_t y = b[i].unicode();
-        if (x == y)
-            continue;
-        if (x >= 128 || y >= 128)
-            return a.compare(b, Qt::CaseInsensitive) == 0;  // some letters outside ASCII fold into it
-        const char16_t plegadoX = x >= u'A' && x <= u'Z' ? char16_t(x | 0x20) : x;
-        const char16_t plegadoY = y >= u'A' && y <= u'Z' ? char16_t(y | 0x20) : y;
-        if (plegadoX != plegadoY)
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 void ClsFormato::setStrNombre(const QString &name) { m_nombre = upperTrim(name); }
 
@@ -231,7 +206,7 @@ bool ClsFormato::booIdentificarRegistro(const QString &p_strRegistro) const
             trimmed = trimmed.mid(1);
         while (!trimmed.isEmpty() && trimmed.back() == u' ')
             trimmed.chop(1);
-        if (!igualesSinCaso(trimmed, QStringView(field->strCampoCiego())))
+        if (!igualSinCaso(trimmed, QStringView(field->strCampoCiego())))
             return false;
     }
     return true;

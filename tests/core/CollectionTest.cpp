@@ -387,8 +387,9 @@ TEST(Collection, KeysAskedThroughTheSameTextAgreeWithAPlainSearchInEveryCollecti
             ASSERT_EQ(c.indexOf(key), expected.value_or(0)) << after << " " << key.toStdString();
             const Variant *found = c.find(key);
             ASSERT_EQ(found != nullptr, expected.has_value()) << after << " " << key.toStdString();
-            if (found)
+            if (found) {
                 ASSERT_EQ(found->toLong(), c.item(*expected).toLong()) << after << " " << key.toStdString();
+            }
         }
     };
     uint32_t seed = 4242u;
