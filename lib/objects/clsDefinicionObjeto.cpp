@@ -406,9 +406,25 @@ std::optional<bool> clsDefinicionObjeto::errorObligatorioSinAviso(const QString 
         return false;
     if (propiedad->tipo == TipoMemoria::BOO)
         return false;  // a mark is never empty
-    const Variant *item = p_Objeto.find(p_strPropiedad);
-    if (!item)
-        return std::nullopt;
+    // Every record's instance is built in the same order, so the slot that held the property
+    // last time nearly always holds it again. Keys are unique, so a live slot under exactly
+    // this name is the one a search would find.
+    const CollectionData &datos = *p_Objeto.data();
+    const Variant *item = nullptr;
+    if (propiedad->ranura < datos.slotCount()) {
+        const CollectionData::Slot &ranura = datos.slot(propiedad->ranura);
+        const QString &clave = ranura.entry.key;
+        if (ranura.alive && clave.size() == p_strPropiedad.size()
+            && (clave.constData() == p_strPropiedad.constData() || clave == p_strPropiedad))
+            item = &ranura.entry.value;
+    }
+    if (!item) {
+        const size_t hallada = datos.slotOfKey(p_strPropiedad);
+        if (hallada == CollectionData::npos)
+            return std::nullopt;
+        propiedad->ranura = hallada;
+        item = &datos.slot(hallada).entry.value;
+    }
     // A record split into texts: a number of a few plain digits reads without fail, and is
     // zero exactly when every digit is.
     if (propiedad->tipo == TipoMemoria::CUR || propiedad->tipo == TipoMemoria::LNG) {

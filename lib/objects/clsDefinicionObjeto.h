@@ -122,6 +122,7 @@ private:
         std::optional<bool> obligatorio, admiteNegativo, subPartida;
         std::optional<Variant> valorDefecto;
         TipoMemoria tipo = TipoMemoria::Otro;  // meaningful once tipoMemoria is kept
+        size_t ranura = CollectionData::npos;  // where an instance held this property last
     };
     enum class Vista { PAN, FIC, TablaPartidas };
 
