@@ -396,6 +396,22 @@ bool clsDefinicionObjeto::booObligatorio(const QString &p_strPropiedad)
                  QStringLiteral("Obligatorio"));
 }
 
+// Whether the key matches the name as a search compares them. A record's keys and the names
+// asked are mostly shared texts: the same texts as a match seen before match again, without
+// reading their letters. Texts without shared data (built-in or borrowed) are compared.
+static bool mismaClave(const QString &p_strClave, const QString &p_strNombre, const QString &p_strClaveVista,
+                       const QString &p_strNombreVisto)
+{
+    if (p_strClave.size() != p_strNombre.size())
+        return false;
+    const auto igual = [](const QString &a, const QString &b) {
+        return a.constData() == b.constData() && a.size() == b.size() && a.data_ptr().isMutable();
+    };
+    if (igual(p_strClave, p_strClaveVista) && igual(p_strNombre, p_strNombreVisto))
+        return true;
+    return p_strClave.constData() == p_strNombre.constData() || p_strClave == p_strNombre;
+}
+
 std::optional<bool> clsDefinicionObjeto::errorObligatorioSinAviso(const QString &p_strPropiedad,
                                                                   const Collection &p_Objeto)
 {
@@ -406,9 +422,25 @@ std::optional<bool> clsDefinicionObjeto::errorObligatorioSinAviso(const QString 
         return false;
     if (propiedad->tipo == TipoMemoria::BOO)
         return false;  // a mark is never empty
-    const Variant *item = p_Objeto.find(p_strPropiedad);
-    if (!item)
-        return std::nullopt;
+    // Every record's instance is built in the same order, so the slot that held the property
+    // last time nearly always holds it again. Keys are unique, so a live slot whose key matches
+    // is the one a search would find.
+    const CollectionData &datos = *p_Objeto.data();
+    const Variant *item = nullptr;
+    if (propiedad->ranura < datos.slotCount()) {
+        const CollectionData::Slot &ranura = datos.slot(propiedad->ranura);
+        if (ranura.alive && mismaClave(ranura.entry.key, p_strPropiedad, propiedad->ranuraClave, propiedad->ranuraNombre))
+            item = &ranura.entry.value;
+    }
+    if (!item) {
+        const size_t hallada = datos.slotOfKey(p_strPropiedad);
+        if (hallada == CollectionData::npos)
+            return std::nullopt;
+        propiedad->ranura = hallada;
+        propiedad->ranuraNombre = p_strPropiedad;
+        propiedad->ranuraClave = datos.slot(hallada).entry.key;
+        item = &datos.slot(hallada).entry.value;
+    }
     // A record split into texts: a number of a few plain digits reads without fail, and is
     // zero exactly when every digit is.
     if (propiedad->tipo == TipoMemoria::CUR || propiedad->tipo == TipoMemoria::LNG) {

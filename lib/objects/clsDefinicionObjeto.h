@@ -122,6 +122,10 @@ private:
         std::optional<bool> obligatorio, admiteNegativo, subPartida;
         std::optional<Variant> valorDefecto;
         TipoMemoria tipo = TipoMemoria::Otro;  // meaningful once tipoMemoria is kept
+        // Where an instance held this property last, and under which key when asked by which name
+        // (both held, so that their letters cannot change while their addresses match).
+        size_t ranura = CollectionData::npos;
+        QString ranuraNombre, ranuraClave;
     };
     enum class Vista { PAN, FIC, TablaPartidas };
 

@@ -258,12 +258,27 @@ TEST(DatoObligatorio, answersAsTheMarkAndTheEmptinessTestTogether)
                                        Variant::null()};
     const QStringList propiedades{"IMPORTE", "cuenta", "MARCA", "Texto", "OTRO", "LIBRE", "NINGUNA"};
     for (const QString &propiedad : propiedades) {
+        const QString mayusculas = propiedad.toUpper();
+        const QString fija(mayusculas.constData(), mayusculas.size());  // not shared with the name
         for (size_t v = 0; v <= valores.size(); ++v) {
             SCOPED_TRACE(propiedad.toStdString() + " value " + std::to_string(v));
+            // The layout changes every round, so the slot where the property was found the
+            // round before holds another key (one of the same length too), or is past the end.
+            // The key is the same text for three rounds, then a copy of its letters for three.
             Collection instancia;
+            const size_t forma = v % 3;
+            const QString clave = (v / 3) % 2 ? QString(fija.constData(), fija.size()) : fija;
+            const auto agregarPropiedad = [&] {
+                if (v < valores.size())  // the last round: the instance lacks the property
+                    instancia.add(valores[v], clave);
+            };
+            if (forma == 2)
+                agregarPropiedad();
             instancia.add(Variant(QStringLiteral("relleno")), QStringLiteral("ANTES"));
-            if (v < valores.size())  // the last round: the instance lacks the property
-                instancia.add(valores[v], propiedad.toUpper());
+            if (forma == 1)
+                instancia.add(Variant(QStringLiteral("relleno")), QString(propiedad.size(), u'Q'));
+            if (forma != 2)
+                agregarPropiedad();
             ScopedMessageBox esperado;
             const bool respuesta =
                 definicion->booObligatorio(propiedad) && gestor->booVacio(o, propiedad, instancia);
