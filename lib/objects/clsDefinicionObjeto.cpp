@@ -139,12 +139,19 @@ clsDefinicionObjeto::Propiedad *clsDefinicionObjeto::buscar(const QString &p_str
     const qsizetype largo = p_strPropiedad.size();
     const uint64_t direccion = reinterpret_cast<uintptr_t>(p_strPropiedad.constData());
     PorDireccion &porDireccion = m_porDireccion[((direccion >> 3) * 0x9E3779B97F4A7C15ull) >> 56];
-    if (porDireccion.direccion == p_strPropiedad.constData() && porDireccion.nombre.size() == largo
-        && std::memcmp(porDireccion.nombre.constData(), p_strPropiedad.constData(), size_t(largo) * sizeof(QChar)) == 0)
-        return &m_lista[size_t(porDireccion.posicion)];
+    if (porDireccion.direccion == p_strPropiedad.constData() && porDireccion.nombre.size() == largo) {
+        // The name's own shared text is held, so its letters cannot have changed; a borrowed or
+        // built-in text was copied, and its letters are compared.
+        if (porDireccion.nombre.constData() == porDireccion.direccion && porDireccion.nombre.data_ptr().isMutable())
+            return &m_lista[size_t(porDireccion.posicion)];
+        if (std::memcmp(porDireccion.nombre.constData(), p_strPropiedad.constData(), size_t(largo) * sizeof(QChar)) == 0)
+            return &m_lista[size_t(porDireccion.posicion)];
+    }
     // Names are nearly always asked as they are written: an exact hash is cheaper than folding.
     if (const auto exacta = m_exacto.constFind(p_strPropiedad); exacta != m_exacto.constEnd()) {
-        porDireccion = {p_strPropiedad.constData(), QString(p_strPropiedad.constData(), largo), *exacta};
+        porDireccion = {p_strPropiedad.constData(),
+                        p_strPropiedad.data_ptr().isMutable() ? p_strPropiedad : QString(p_strPropiedad.constData(), largo),
+                        *exacta};
         return &m_lista[size_t(*exacta)];
     }
     const auto it = m_indice.constFind(CollectionData::fold(p_strPropiedad));

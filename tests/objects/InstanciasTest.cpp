@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using platform::MsgIcon;
@@ -293,6 +295,42 @@ TEST(DatoObligatorio, answersAsTheMarkAndTheEmptinessTestTogether)
             }
         }
     }
+}
+
+// A property is found again through the text it was asked by: a borrowed text whose letters
+// change in place, and a text of the caller's own changed after the lookup, each find the
+// property their letters now name.
+TEST(DatoObligatorio, aNameAskedAgainThroughTheSameTextFollowsItsLetters)
+{
+    auto fila = [](int orden, const char *campo, const char *tipo) {
+        FilaDefinicion f;
+        f.objeto = QStringLiteral("OBL");
+        f.campo = QString::fromLatin1(campo);
+        f.orden = orden;
+        f.tipo = QString::fromLatin1(tipo);
+        return f;
+    };
+    DefinicionesPrueba tabla;
+    tabla.agregar({fila(1, "TEXTO", "STR"), fila(2, "MARCA", "BOO"), fila(3, "CUENTA", "LNG")});
+    const auto gestor = tabla.gestorCargado();
+    auto *definicion = gestor->Objetos().item(QStringLiteral("OBL")).objectAs<clsDefinicionObjeto>().get();
+    ASSERT_NE(definicion, nullptr);
+    ScopedMessageBox box;
+
+    char16_t letras[] = u"TEXTO";
+    const QString prestado = QString::fromRawData(reinterpret_cast<const QChar *>(letras), 5);
+    EXPECT_EQ(definicion->strTipoMemoria(prestado), QStringLiteral("STR"));
+    EXPECT_EQ(definicion->strTipoMemoria(prestado), QStringLiteral("STR"));
+    std::copy_n(u"MARCA", 5, letras);
+    EXPECT_EQ(definicion->strTipoMemoria(prestado), QStringLiteral("BOO"));
+
+    QString propio = QString::fromLatin1("TEXTO");
+    EXPECT_EQ(definicion->strTipoMemoria(propio), QStringLiteral("STR"));
+    EXPECT_EQ(definicion->strTipoMemoria(propio), QStringLiteral("STR"));
+    propio.replace(0, 5, QStringLiteral("MARCA"));
+    EXPECT_EQ(definicion->strTipoMemoria(propio), QStringLiteral("BOO"));
+    EXPECT_EQ(definicion->strTipoMemoria(propio.toLower()), QStringLiteral("BOO"));
+    EXPECT_EQ(box->texts(), QStringList());
 }
 
 // Definitions are looked up by name once and then remembered: a replaced or shortened set of
