@@ -1,5 +1,7 @@
 #pragma once
-// Fixed sets of two-letter codes (periods, states) that the checks of every line look up.
+// Fixed codes that every line is told by: record kinds (one character) and sets of two-letter
+// codes (periods, states).
+#include <QString>
 #include <QStringView>
 
 #include <algorithm>
@@ -7,6 +9,12 @@
 #include <iterator>
 
 namespace zhm {
+
+// Whether a record kind is the one-character code asked.
+inline bool esTipo(const QString &p_strTipo, char16_t p_chrTipo)
+{
+    return p_strTipo.size() == 1 && p_strTipo.front() == p_chrTipo;
+}
 
 // Whether the text is exactly one of the codes.
 template <std::size_t N>

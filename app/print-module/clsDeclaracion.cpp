@@ -1,6 +1,7 @@
 #include "clsRegistros.h"
 
 #include "Atrapar.h"
+#include "CodigosFijos.h"
 #include "ClsFormato.h"
 #include "CodePage.h"
 #include "FCC.h"
@@ -31,12 +32,6 @@ namespace {
 const QString kDeclarante = QStringLiteral("DECLARANTE");
 const QString kOperador = QStringLiteral("OPERADOR");
 const QString kPDF349 = QStringLiteral("PDF349");
-
-// A record kind is one character; asked several times for every record.
-bool esTipo(const QString &p_strTipo, char16_t p_chrTipo)
-{
-    return p_strTipo.size() == 1 && p_strTipo.front() == p_chrTipo;
-}
 
 }  // namespace
 

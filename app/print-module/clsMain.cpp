@@ -1,6 +1,7 @@
 #include "clsMain.h"
 
 #include "Atrapar.h"
+#include "CodigosFijos.h"
 #include "ClaveInternet.h"
 #include "ClsFormato.h"
 #include "CodePage.h"
@@ -42,12 +43,6 @@ QByteArrayView sinFinDeLinea(QByteArrayView line)
     while (!line.isEmpty() && (line.back() == '\n' || line.back() == '\r'))
         line.chop(1);
     return line;
-}
-
-// Whether a record's kind is the one-character code: told without comparing texts.
-bool esTipo(const QString &p_strTipo, char16_t p_codigo)
-{
-    return p_strTipo.size() == 1 && p_strTipo.front() == p_codigo;
 }
 
 }  // namespace
