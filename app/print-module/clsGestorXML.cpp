@@ -466,7 +466,7 @@ void clsGestorXML::AgregarDocumento(const Collection &p_colValores, const Collec
     documento.valores = p_colValores.clone();
     documento.presentador = p_booPresentador;
     documento.fichero = p_strFichero.trimmed();
-    // Records beyond the limit are gathered in blocks, deflated on the workers as one run of
+    // Records beyond the limit are gathered in blocks, deflated as one run of
     // this document, and written to the work file as they come out.
     constexpr qsizetype kBloqueTrabajo = 1 << 20;
     QByteArray &aTrabajo = m_aTrabajo;
@@ -477,7 +477,7 @@ void clsGestorXML::AgregarDocumento(const Collection &p_colValores, const Collec
         m_compresor->append(std::move(aTrabajo));
         aTrabajo = m_compresor->block(kBloqueTrabajo);
         aTrabajo.truncate(0);  // its memory serves the next lines
-        return booGuardarComprimido(false);
+        return booGuardarComprimido();
     };
     for (qsizetype i = 0; i < p_colRegistros.size(); ++i) {
         const QString &registro = p_colRegistros.at(i);
@@ -518,7 +518,7 @@ void clsGestorXML::AgregarDocumento(const Collection &p_colValores, const Collec
             m_compresor->append(std::move(aTrabajo));
         aTrabajo = QByteArray();
         m_compresor->endRun();
-        if (!booGuardarComprimido(false))
+        if (!booGuardarComprimido())
             Rechazar(kFichero, QStringLiteral("no se puede escribir el fichero de trabajo"));
     }
 }
@@ -542,13 +542,13 @@ bool clsGestorXML::booAbrirTrabajo()
     return true;
 }
 
-// Writes the runs' pieces deflated so far (all of them, waiting, when p_booEsperar) to the work
-// file, each to the document at the head of the queue; a run's last piece ends its document.
-bool clsGestorXML::booGuardarComprimido(bool p_booEsperar)
+// Writes the runs' pieces deflated so far to the work file, each to the document at the head of
+// the queue; a run's last piece ends its document.
+bool clsGestorXML::booGuardarComprimido()
 {
     if (!m_compresor)
         return true;
-    for (platform::zip::DeflatedPiece &pieza : m_compresor->takeDeflated(p_booEsperar)) {
+    for (platform::zip::DeflatedPiece &pieza : m_compresor->takeDeflated()) {
         if (m_pendientes.empty() || m_trabajo->write(pieza.bytes) != pieza.bytes.size())
             return false;
         Documento &documento = m_documentos[m_pendientes.front()];
@@ -562,7 +562,6 @@ bool clsGestorXML::booGuardarComprimido(bool p_booEsperar)
 
 void clsGestorXML::CerrarTrabajo()
 {
-    // The workers may still be deflating blocks of the runs.
     m_compresor.reset();
     m_pendientes.clear();
     if (!m_trabajo)
@@ -711,7 +710,7 @@ bool clsGestorXML::booGenerarFicheroXML(const QString &p_strRuta, const Collecti
         if (booEsEnlace(ruta) || destino.isDir())
             throw Rechazo{kFichero, QStringLiteral("no se escribe a través de un enlace ni sobre una carpeta: ") + ruta};
 
-        if (!booGuardarComprimido(true))
+        if (!booGuardarComprimido())
             throw Rechazo{kFichero, QStringLiteral("no se puede escribir el fichero de trabajo")};
         // Deflated at the fastest level while it is written: no copy of the text goes to disk.
         platform::zip::DeflatedEntry entrada(kNivel);

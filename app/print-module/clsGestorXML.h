@@ -129,7 +129,7 @@ private:
 
     void Rechazar(const QString &p_strCodigo, const QString &p_strMotivo);
     bool booAbrirTrabajo();
-    bool booGuardarComprimido(bool p_booEsperar);
+    bool booGuardarComprimido();
     void CerrarTrabajo();
     bool booEscribirXML(platform::zip::DeflatedEntry &p_entrada, const Collection &p_colClaves, const QString &p_strMajor,
                         const QString &p_strMinor, const QString &p_strRevision);

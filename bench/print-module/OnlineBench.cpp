@@ -223,7 +223,7 @@ void BM_FicheroInternet(benchmark::State &state)
         QFile::remove(fichero);
     }
 }
-// The entry is deflated on worker threads: their processor time counts too.
+// The whole process's processor time counts, any thread's.
 BENCHMARK(BM_FicheroInternet)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace

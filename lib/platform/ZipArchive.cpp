@@ -7,20 +7,17 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <algorithm>
 #include <cerrno>
-#include <condition_variable>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <fcntl.h>
 #include <memory>
-#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
+#include <isa-l/igzip_lib.h>
 #include <zip.h>
 #include <zlib.h>
 
@@ -237,101 +234,86 @@ uint32_t entryCrc(uint32_t crc, QByteArrayView bytes)
 
 struct DeflatedEntry::Impl {
     static constexpr qsizetype kWindow = 32 * 1024;
-    // Blocks deflated at a time: enough to keep up with the writer, few enough that the same
-    // blocks serve again instead of new memory being mapped for each one.
-    static constexpr int kRunning = 4;
-    static constexpr qsizetype kSmall = 64 * 1024;
-
-    struct Job {
-        QByteArray input;       // none for pieces deflated ahead
-        QByteArray dictionary;  // the 32 KiB of the entry before `input`
-        bool last = false;
-        bool endsRun = false;
-        int64_t length = 0;     // of the bytes deflated
-        QByteArray output;
-        uint32_t crc = 0;
-        bool done = false;
-        bool failed = false;
-    };
+    // Blocks given back for their memory to serve again.
+    static constexpr size_t kSpare = 4;
 
     explicit Impl(int deflateLevel) : level(std::clamp(deflateLevel, 1, 9)) {}
 
-    static QThreadPool &pool()
-    {
-        static QThreadPool workers;
-        return workers;
-    }
-
-    // A worker's deflater and output room, kept from one block to the next: a new deflater
-    // for each block would map and clear its tables again.
+    // The calling thread's deflater, its tables and output room, kept from one block to the
+    // next. ISA-L's igzip deflates several times faster than zlib at its fastest level, and no
+    // larger, so a block costs less deflated here than handed to another thread; its output is
+    // the same standard deflate stream.
     struct Deflater {
-        z_stream stream{};
-        int level = 0;  // 0: none yet
+        isal_zstream stream{};
+        QByteArray tables;
         QByteArray room;
 
-        ~Deflater()
+        // igzip's levels 1 to 3 for the asked 1-3, 4-6 and 7-9.
+        isal_zstream *ready(int level)
         {
-            if (level != 0)
-                deflateEnd(&stream);
-        }
-        z_stream *ready(int wanted)
-        {
-            if (level == wanted)
-                return deflateReset(&stream) == Z_OK ? &stream : nullptr;
-            if (level != 0)
-                deflateEnd(&stream);
-            stream = z_stream{};
-            level = deflateInit2(&stream, wanted, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) == Z_OK ? wanted : 0;
-            return level != 0 ? &stream : nullptr;
+            const int own = level <= 3 ? 1 : level <= 6 ? 2 : 3;
+            const uint32_t needed = own == 1 ? ISAL_DEF_LVL1_DEFAULT : own == 2 ? ISAL_DEF_LVL2_DEFAULT : ISAL_DEF_LVL3_DEFAULT;
+            if (tables.size() < qsizetype(needed))
+                tables.resize(needed);
+            isal_deflate_init(&stream);
+            stream.level = uint32_t(own);
+            stream.level_buf = reinterpret_cast<uint8_t *>(tables.data());
+            stream.level_buf_size = needed;
+            stream.gzip_flag = IGZIP_DEFLATE;
+            return &stream;
         }
     };
 
-    static void run(Job &job, int level)
+    // Deflates `input` primed with `dictionary` into `output`: the final block of the stream
+    // when `last`, else blocks ending on a byte boundary so that the next one's bits follow.
+    static bool deflateBlock(const QByteArray &input, const QByteArray &dictionary, bool last, int level,
+                             QByteArray &output)
     {
         thread_local Deflater deflater;
-        z_stream *stream = deflater.ready(level);
-        if (!stream) {
-            job.failed = true;
-            return;
-        }
-        bool ok = job.dictionary.isEmpty() ||
-                  deflateSetDictionary(stream, reinterpret_cast<const Bytef *>(job.dictionary.constData()),
-                                       uInt(job.dictionary.size())) == Z_OK;
-        const auto length = uLong(job.input.size());
-        // Room for the worst case and the empty stored block of a flush.
-        const qsizetype bound = qsizetype(deflateBound(stream, length)) + 16;
+        isal_zstream *stream = deflater.ready(level);
+        bool ok = dictionary.isEmpty() ||
+                  isal_deflate_set_dict(stream, reinterpret_cast<uint8_t *>(const_cast<char *>(dictionary.constData())),
+                                        uint32_t(dictionary.size())) == COMP_OK;
+        const qsizetype length = input.size();
+        // Room for stored blocks (the worst case) with their headers, and a flush's empty block.
+        const qsizetype bound = length + length / 16 + 1024;
         if (deflater.room.size() < bound)
             deflater.room.resize(bound);
         QByteArray &room = deflater.room;
-        stream->next_in = const_cast<Bytef *>(reinterpret_cast<const Bytef *>(job.input.constData()));
-        stream->avail_in = uInt(length);
-        stream->next_out = reinterpret_cast<Bytef *>(room.data());
-        stream->avail_out = uInt(room.size());
-        // A block but the last ends on a byte boundary so that the next one's bits follow it.
-        const int flush = job.last ? Z_FINISH : Z_SYNC_FLUSH;
-        int result = Z_OK;
+        stream->next_in = reinterpret_cast<uint8_t *>(const_cast<char *>(input.constData()));
+        stream->avail_in = uint32_t(length);
+        stream->next_out = reinterpret_cast<uint8_t *>(room.data());
+        stream->avail_out = uint32_t(room.size());
+        stream->end_of_stream = last ? 1 : 0;
+        stream->flush = last ? NO_FLUSH : SYNC_FLUSH;
         while (ok) {
-            result = deflate(stream, flush);
-            if (stream->avail_out > 0 || result != Z_OK)
+            ok = isal_deflate(stream) == COMP_OK;
+            const bool whole = last ? stream->internal_state.state == ZSTATE_END
+                                    : stream->avail_in == 0 && stream->internal_state.state == ZSTATE_NEW_HDR;
+            if (!ok || whole)
                 break;
+            if (stream->avail_out > 0) {
+                ok = false;  // neither done nor short of room: not expected of the deflater
+                break;
+            }
             const qsizetype written = qsizetype(stream->total_out);
             room.resize(2 * room.size());
-            stream->next_out = reinterpret_cast<Bytef *>(room.data() + written);
-            stream->avail_out = uInt(room.size() - written);
+            stream->next_out = reinterpret_cast<uint8_t *>(room.data() + written);
+            stream->avail_out = uint32_t(room.size() - written);
         }
-        ok = ok && (job.last ? result == Z_STREAM_END : result == Z_OK && stream->avail_in == 0);
-        job.output = QByteArray(room.constData(), qsizetype(stream->total_out));
-        job.crc = entryCrc(0, job.input);
-        job.failed = !ok;
+        output = QByteArray(room.constData(), qsizetype(stream->total_out));
+        return ok;
     }
 
-    void start(QByteArray input, bool last, bool endsRun = false)
+    void deflate(QByteArray input, bool last, bool endsRun = false)
     {
-        auto job = std::make_unique<Job>();
-        job->dictionary = window;
-        job->last = last;
-        job->endsRun = endsRun;
-        job->length = input.size();
+        QByteArray output;
+        bool ok = false;
+        try {
+            ok = deflateBlock(input, window, last, level, output);
+        } catch (const std::bad_alloc &) {
+        }
+        failed = failed || !ok;
         // The window after this block: its own last 32 KiB, or the end of the one before and it;
         // none after the end of a run, whose next bytes are not known yet.
         if (endsRun)
@@ -340,78 +322,22 @@ struct DeflatedEntry::Impl {
             window = input.right(kWindow);
         else
             window = (window + input).right(kWindow);
-        job->input = std::move(input);
-        // A small block costs less deflated here than a worker woken for it.
-        if (job->length < kSmall) {
-            try {
-                run(*job, level);
-            } catch (const std::bad_alloc &) {
-                job->failed = true;
-            }
-            job->done = true;
-            queue(std::move(job));
-            return;
-        }
-        Job *started = queue(std::move(job));
-        pool().start([this, started] {
-            try {
-                run(*started, level);
-            } catch (const std::bad_alloc &) {
-                started->failed = true;
-            }
-            const std::lock_guard<std::mutex> lock(mutex);
-            started->done = true;
-            changed.notify_all();
-        });
-    }
-
-    // Puts a job in the entry's order, once few enough are running.
-    Job *queue(std::unique_ptr<Job> job)
-    {
-        while (int(running.size()) >= kRunning)
-            collect();
-        Job *queued = job.get();
-        running.push_back(std::move(job));
-        return queued;
-    }
-
-    // Waits for the oldest block and joins it to the entry.
-    void collect()
-    {
-        std::unique_ptr<Job> job = std::move(running.front());
-        running.pop_front();
-        {
-            std::unique_lock<std::mutex> lock(mutex);
-            changed.wait(lock, [&] { return job->done; });
-        }
-        failed = failed || job->failed;
-        crc = uint32_t(crc32_combine(crc, job->crc, z_off_t(job->length)));
-        size += job->length;
-        deflatedSize += job->output.size();
-        pieces.push_back(std::move(job->output));
-        details.push_back({QByteArray(), job->crc, job->length, job->endsRun});
+        add(std::move(output), entryCrc(0, input), input.size(), endsRun);
         // A block the caller still shares is its own; a few of the others serve again.
-        if (!job->input.isNull() && job->input.isDetached() && spare.size() < size_t(kRunning))
-            spare.push_back(std::move(job->input));
+        if (!input.isNull() && input.isDetached() && spare.size() < kSpare)
+            spare.push_back(std::move(input));
     }
 
-    // Joins the blocks already deflated, so that their memory serves the next ones.
-    void collectDone()
+    void add(QByteArray output, uint32_t pieceCrc, int64_t length, bool endsRun)
     {
-        while (!running.empty()) {
-            {
-                const std::lock_guard<std::mutex> lock(mutex);
-                if (!running.front()->done)
-                    return;
-            }
-            collect();
-        }
+        crc = uint32_t(crc32_combine(crc, pieceCrc, z_off_t(length)));
+        size += length;
+        deflatedSize += output.size();
+        pieces.push_back(std::move(output));
+        details.push_back({QByteArray(), pieceCrc, length, endsRun});
     }
 
     const int level;
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::deque<std::unique_ptr<Job>> running;  // in the entry's order
     QByteArray pending;  // the newest block, held until it is known whether it is the last
     QByteArray window;
     std::vector<QByteArray> spare;
@@ -426,17 +352,11 @@ struct DeflatedEntry::Impl {
 
 DeflatedEntry::DeflatedEntry(int level) : d(std::make_unique<Impl>(level)) {}
 
-DeflatedEntry::~DeflatedEntry()
-{
-    // The workers write into the jobs: none may outlive them.
-    while (!d->running.empty())
-        d->collect();
-}
+DeflatedEntry::~DeflatedEntry() = default;
 
 QByteArray DeflatedEntry::block(qsizetype capacity)
 {
     QByteArray bytes;
-    d->collectDone();
     if (!d->spare.empty()) {
         bytes = std::move(d->spare.back());
         d->spare.pop_back();
@@ -450,7 +370,7 @@ void DeflatedEntry::append(QByteArray bytes)
     if (bytes.isEmpty() || d->finished)
         return;
     if (!d->pending.isEmpty())
-        d->start(std::move(d->pending), false);
+        d->deflate(std::move(d->pending), false);
     d->pending = std::move(bytes);
 }
 
@@ -459,9 +379,8 @@ bool DeflatedEntry::finish()
     if (!d->finished) {
         d->finished = true;
         // An empty entry still needs its one final (empty) block.
-        d->start(std::move(d->pending), true);
-        while (!d->running.empty())
-            d->collect();
+        d->deflate(std::move(d->pending), true);
+        d->pending = QByteArray();
         d->spare.clear();
         d->window.clear();
     }
@@ -472,18 +391,12 @@ void DeflatedEntry::endRun()
 {
     if (d->pending.isEmpty() || d->finished)
         return;
-    d->start(std::move(d->pending), false, true);
+    d->deflate(std::move(d->pending), false, true);
     d->pending = QByteArray();
 }
 
-std::vector<DeflatedPiece> DeflatedEntry::takeDeflated(bool wait)
+std::vector<DeflatedPiece> DeflatedEntry::takeDeflated()
 {
-    if (wait) {
-        while (!d->running.empty())
-            d->collect();
-    } else {
-        d->collectDone();
-    }
     std::vector<DeflatedPiece> taken = std::move(d->details);
     d->details.clear();
     for (size_t i = 0; i < taken.size(); ++i)
@@ -497,14 +410,9 @@ void DeflatedEntry::appendDeflated(DeflatedPiece piece)
     if (d->finished)
         return;
     if (!d->pending.isEmpty())
-        d->start(std::move(d->pending), false);
+        d->deflate(std::move(d->pending), false);
     d->pending = QByteArray();
-    auto job = std::make_unique<Impl::Job>();
-    job->length = piece.size;
-    job->crc = piece.crc;
-    job->output = std::move(piece.bytes);
-    job->done = true;
-    d->queue(std::move(job));
+    d->add(std::move(piece.bytes), piece.crc, piece.size, false);
     // The bytes before the next block are not at hand to prime it.
     d->window.clear();
 }

@@ -69,11 +69,10 @@ struct DeflatedPiece {
 };
 
 // One entry deflated while it is being written, for writeArchive below. The bytes come in
-// blocks; worker threads deflate each block at once (a small one is deflated on the caller's
-// thread, which costs less than waking a worker), primed with the 32 KiB before it, and end
-// every block but the last on a byte boundary, so the pieces join into one ordinary deflate
-// stream and the archive is laid out as one deflated in one go. At most a few blocks wait at a
-// time; the deflated bytes are kept in memory. Used from one thread: append, then finish.
+// blocks, each deflated when the next one comes (or the entry is finished), primed with the
+// 32 KiB before it and, but for the last, ended on a byte boundary, so the pieces join into one
+// ordinary deflate stream and the archive is laid out as one deflated in one go. The deflated
+// bytes are kept in memory. Used from one thread: append, then finish.
 //
 // Runs of an entry may also be deflated ahead by another DeflatedEntry (endRun, takeDeflated),
 // kept elsewhere and placed into the entry later (appendDeflated), so that they need not stay
@@ -91,17 +90,16 @@ public:
     QByteArray block(qsizetype capacity);
     // Adds the bytes of `bytes` (taken, not copied) after those already added.
     void append(QByteArray bytes);
-    // Waits for the workers: true when every block was deflated (false: out of memory).
+    // Deflates what is left: true when every block was deflated (false: out of memory).
     bool finish();
 
     // Ends the run of bytes added so far without ending the stream: its last piece ends on a
     // byte boundary, and the next bytes start a new run primed with nothing, so that the run's
     // pieces can stand anywhere in another entry. Nothing to end when nothing was added since.
     void endRun();
-    // The pieces deflated since the last call, in order, taken out of the entry: those ready
-    // now, or every one started (waiting for the workers) when `wait`. Bytes added after the
-    // last endRun are not started yet.
-    std::vector<DeflatedPiece> takeDeflated(bool wait);
+    // The pieces deflated since the last call, in order, taken out of the entry. Bytes added
+    // after the last endRun are not deflated yet.
+    std::vector<DeflatedPiece> takeDeflated();
     // Places pieces that another entry deflated ahead after the bytes added so far; the bytes
     // added next are primed with nothing, as the run's own end is not at hand.
     void appendDeflated(DeflatedPiece piece);

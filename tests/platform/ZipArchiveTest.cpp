@@ -1,4 +1,4 @@
-// Archives of an entry deflated on worker threads: read back by libzip, 7-Zip and Python's
+// Archives of an entry deflated block by block: read back by libzip, 7-Zip and Python's
 // zipfile, laid out as an entry the library deflates itself, and never passing damage silently.
 #include "ZipArchive.h"
 
@@ -161,9 +161,13 @@ TEST_F(DeflatedEntryTest, DamageInAnyBlockIsRefusedOnExtraction)
         const QString archive = path(password.isEmpty() ? "plain.zip" : "aes.zip");
         ASSERT_FALSE(writeArchive(archive, QStringLiteral("MODELO349.XML"), entry, password));
         const QByteArray whole = read(archive);
-        // One byte changed in the middle of the third block's deflated bytes.
+        // One byte changed in the middle of the third block's deflated bytes: the same byte of
+        // the stream with and without AES (whose salt and check bytes stand before it), since
+        // some bytes of a stream, such as unused code lengths, change nothing when changed.
         const qsizetype third = entry.deflated()[0].size() + entry.deflated()[1].size() + entry.deflated()[2].size() / 2;
-        const qsizetype at = whole.indexOf("MODELO349.XML") + 13 + third;
+        const auto le16 = [&](qsizetype i) { return qsizetype(uchar(whole[i])) | qsizetype(uchar(whole[i + 1])) << 8; };
+        const qsizetype data = 30 + le16(26) + le16(28) + (password.isEmpty() ? 0 : 16 + 2);
+        const qsizetype at = data + third;
         QByteArray damaged = whole;
         damaged[at] = char(damaged[at] ^ 0x10);
         const QString broken = path(password.isEmpty() ? "plain-broken.zip" : "aes-broken.zip");
@@ -180,19 +184,6 @@ TEST_F(DeflatedEntryTest, DamageInAnyBlockIsRefusedOnExtraction)
         EXPECT_NE(run("7zz", QStringList{"t"} + secret + QStringList{broken}).exitCode, 0);
         EXPECT_EQ(run("7zz", QStringList{"t"} + secret + QStringList{archive}).exitCode, 0);
     }
-}
-
-TEST_F(DeflatedEntryTest, AnEntryLeftUnfinishedWaitsForItsWorkers)
-{
-    // The writer's refusals leave an entry mid-way: its blocks are still being deflated.
-    const QByteArray content = lines(8 * (1 << 20));
-    auto entry = std::make_unique<DeflatedEntry>(1);
-    fill(*entry, content, {1 << 20});
-    entry.reset();
-    DeflatedEntry again(1);
-    fill(again, content, {1 << 20});
-    ASSERT_TRUE(again.finish());
-    EXPECT_EQ(again.size(), content.size());
 }
 
 }  // namespace
@@ -246,10 +237,10 @@ TEST_F(DeflatedEntryTest, RunsDeflatedAheadJoinTheEntryWhereverTheyStand)
                 continue;
             fill(ahead, segments[i], c.segments[i].blocks);
             ahead.endRun();
-            for (DeflatedPiece &piece : ahead.takeDeflated(false))
+            for (DeflatedPiece &piece : ahead.takeDeflated())
                 pieces.push_back(std::move(piece));
         }
-        for (DeflatedPiece &piece : ahead.takeDeflated(true))
+        for (DeflatedPiece &piece : ahead.takeDeflated())
             pieces.push_back(std::move(piece));
         ASSERT_FALSE(ahead.failed());
 
