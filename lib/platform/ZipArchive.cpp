@@ -17,13 +17,11 @@
 #include <unistd.h>
 #include <utility>
 #include <vector>
+#include <isa-l/crc.h>
 #include <isa-l/igzip_lib.h>
 #include <zip.h>
 #include <zlib.h>
 
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#endif
 
 namespace platform::zip {
 namespace {
@@ -163,73 +161,9 @@ ZipFailure writeArchive(const QString &archivePath, const QStringList &files, co
     return closeArchive(std::move(archive), archivePath);
 }
 
-namespace {
-
-#if defined(__x86_64__) && defined(__GNUC__)
-// The register of the reflected CRC-32 (no inversions) after the bytes of [p, p + n), n at least
-// 64 and a multiple of 16: four lanes folded 64 bytes at a time, then one, then reduced to 32
-// bits (Barrett), with the constants of the zip polynomial 0xEDB88320.
-#define QORVA_FOLDING __attribute__((target("pclmul,sse4.1")))
-
-QORVA_FOLDING inline __m128i load(const char *q) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(q)); }
-
-QORVA_FOLDING inline __m128i fold(__m128i x, __m128i k, __m128i next)
-{
-    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x00), _mm_clmulepi64_si128(x, k, 0x11)), next);
-}
-
-QORVA_FOLDING uint32_t foldedCrc(uint32_t crc, const char *p, size_t n)
-{
-    const __m128i k1k2 = _mm_set_epi64x(0x1c6e41596, 0x154442bd4);
-    const __m128i k3k4 = _mm_set_epi64x(0x0ccaa009e, 0x1751997d0);
-    const __m128i k5 = _mm_set_epi64x(0, 0x163cd6124);
-    const __m128i polynomial = _mm_set_epi64x(0x1f7011641, 0x1db710641);
-    const __m128i low32 = _mm_set_epi32(0, 0, 0, -1);
-    __m128i x1 = _mm_xor_si128(load(p), _mm_cvtsi32_si128(int(crc)));
-    __m128i x2 = load(p + 16);
-    __m128i x3 = load(p + 32);
-    __m128i x4 = load(p + 48);
-    for (p += 64, n -= 64; n >= 64; p += 64, n -= 64) {
-        x1 = fold(x1, k1k2, load(p));
-        x2 = fold(x2, k1k2, load(p + 16));
-        x3 = fold(x3, k1k2, load(p + 32));
-        x4 = fold(x4, k1k2, load(p + 48));
-    }
-    x1 = fold(fold(fold(x1, k3k4, x2), k3k4, x3), k3k4, x4);
-    for (; n >= 16; p += 16, n -= 16)
-        x1 = fold(x1, k3k4, load(p));
-    // 128 bits to 64, 64 to 32, then the remainder.
-    x1 = _mm_xor_si128(_mm_clmulepi64_si128(x1, k3k4, 0x10), _mm_srli_si128(x1, 8));
-    x1 = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, low32), k5, 0x00), _mm_srli_si128(x1, 4));
-    const __m128i x = x1;
-    x1 = _mm_clmulepi64_si128(_mm_and_si128(x1, low32), polynomial, 0x10);
-    x1 = _mm_clmulepi64_si128(_mm_and_si128(x1, low32), polynomial, 0x00);
-    return uint32_t(_mm_extract_epi32(_mm_xor_si128(x1, x), 1));
-}
-
-bool canFold()
-{
-    static const bool can = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
-    return can;
-}
-#undef QORVA_FOLDING
-#endif
-
-}  // namespace
-
 uint32_t entryCrc(uint32_t crc, QByteArrayView bytes)
 {
-    const char *p = bytes.data();
-    size_t n = size_t(bytes.size());
-#if defined(__x86_64__) && defined(__GNUC__)
-    if (n >= 64 && canFold()) {
-        const size_t folded = n & ~size_t(15);
-        crc = ~foldedCrc(~crc, p, folded);
-        p += folded;
-        n -= folded;
-    }
-#endif
-    return uint32_t(crc32_z(crc, reinterpret_cast<const Bytef *>(p), n));
+    return crc32_gzip_refl(crc, reinterpret_cast<const unsigned char *>(bytes.data()), uint64_t(bytes.size()));
 }
 
 struct DeflatedEntry::Impl {

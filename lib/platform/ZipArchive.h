@@ -55,8 +55,8 @@ struct ZipFailure {
 ZipFailure writeArchive(const QString &archivePath, const QStringList &files, const QString &password,
                         int deflateLevel = 0);
 
-// The CRC-32 of zip entries (the same as zlib's crc32) of `bytes` after `crc`, folding sixteen
-// bytes at a time where the processor multiplies without carries.
+// The CRC-32 of zip entries (the same as zlib's crc32) of `bytes` after `crc`, by ISA-L's
+// routine for the processor at hand.
 uint32_t entryCrc(uint32_t crc, QByteArrayView bytes);
 
 // Bytes deflated ahead of the entry they belong to (see DeflatedEntry::endRun): whole deflate
