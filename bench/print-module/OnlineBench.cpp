@@ -147,8 +147,8 @@ struct Presentacion {
     {
         if (!presentacion)
             return;
-        for (size_t d = 0; d < propios.size() && d < presentacion->colDeclaraciones.size(); ++d)
-            presentacion->colDeclaraciones[d]->strFicheroDisco = propios[d];
+        for (qsizetype d = 0; d < propios.size() && d < qsizetype(presentacion->colDeclaraciones.size()); ++d)
+            presentacion->colDeclaraciones[size_t(d)]->strFicheroDisco = propios[d];
         presentacion->Terminar();
     }
     void asignar(Collection &p_datos, const QString &p_strObjeto, std::initializer_list<std::pair<const char *, Variant>> p_valores)

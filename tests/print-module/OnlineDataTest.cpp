@@ -164,9 +164,10 @@ TEST_F(OnlineDataTest, DocumentsInOrderWithNumbersFlagsCoverPagesRecordsAndProgr
             EXPECT_EQ(documento.registros[1], registro(u'2', QStringLiteral("Ñ&<")));
             EXPECT_EQ(documento.registros[2], registro(u'2'));
         }
-        if (!varias)
+        if (!varias) {
             EXPECT_EQ(fichero.documentos[0].valores.value(QStringLiteral("IDENTIFICADOR")),
                       QStringLiteral("AITORTZAILEA / DECLARANTE"));
+        }
         EXPECT_TRUE(m_box->shown().isEmpty()) << m_box->texts().join(u'|').toStdString();
         QFile::remove(caratulas);
         QFile::remove(m_strInternet);
