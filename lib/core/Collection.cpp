@@ -518,19 +518,27 @@ void CollectionData::moveSlotToEnd(size_t slot, const Variant &item, const QStri
 {
     // Copied first: the item and the key may be held by this very collection.
     Variant value = item;
-    QString text = key;
     if (m_slots.size() > kScanSlots) {
+        QString text = key;
         const size_t hash = text.isEmpty() ? 0 : indexHash(text);
         removeSlot(slot);
         appendSlot(value, text, hash);
         return;
     }
     // Small: the old slot is left dead and the item appended in spare room, so that nothing
-    // moves; the dead slots are given back together once the room runs out.
+    // moves; the dead slots are given back together once the room runs out. A key of the same
+    // letters as the old one is the old one's text, taken over rather than copied.
     Slot &old = m_slots[slot];
+    const qsizetype length = key.size();
+    const bool sameText = old.entry.key.size() == length &&
+                          (old.entry.key.constData() == key.constData() ||
+                           std::memcmp(old.entry.key.constData(), key.constData(), size_t(length) * sizeof(QChar)) == 0);
+    QString text = sameText ? std::move(old.entry.key) : QString(key);
     old.alive = false;
     old.signature = 0;
-    old.entry.value = Variant();
+    // What the old value holds is given back now; a plain number or date holds nothing.
+    if (const VarType held = old.entry.value.type(); held == VarType::String || held == VarType::Object)
+        old.entry.value = Variant();
     if (m_slots.size() == m_slots.capacity() || m_slots.size() == kScanSlots) {
         m_slots.erase(std::remove_if(m_slots.begin(), m_slots.end(), [](const Slot &each) { return !each.alive; }),
                       m_slots.end());
@@ -538,9 +546,13 @@ void CollectionData::moveSlotToEnd(size_t slot, const Variant &item, const QStri
         // now and then, not at every change.
         const size_t alive = m_slots.size() + 1;
         m_slots.reserve(std::min(kScanSlots, alive + alive / 2));
+        m_front = 0;
+    } else if (slot == m_front) {
+        m_front = firstAliveFrom(slot + 1);
     }
-    m_slots.emplace_back(text, value);
-    m_front = firstAliveFrom(0);
+    m_slots.emplace_back(std::move(text), std::move(value));
+    if (m_front >= m_slots.size() - 1)
+        m_front = firstAliveFrom(0);
     m_counts.changes += 2;
     ++m_counts.removals;
     ++m_counts.appends;

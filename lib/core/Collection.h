@@ -150,6 +150,7 @@ class CollectionData final : public ObjectBase {
 public:
     struct Slot {
         Slot(const QString &key, const Variant &value) : entry{key, value}, signature(signatureOf(key)) {}
+        Slot(QString &&key, Variant &&value) : entry{std::move(key), std::move(value)}, signature(signatureOf(entry.key)) {}
         Collection::Entry entry;
         // What a scan compares before the key's letters; 0 for a removed item or no key.
         uint32_t signature;

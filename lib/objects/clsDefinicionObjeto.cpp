@@ -3,6 +3,7 @@
 #include "Avisos.h"
 #include "DigitosSimples.h"
 #include "FCC.h"
+#include "TextoPropio.h"
 
 #include <algorithm>
 #include <cmath>
@@ -136,10 +137,14 @@ clsDefinicionObjeto::Propiedad *clsDefinicionObjeto::buscar(const QString &p_str
         indexar();
     // Most names are asked with the same text every time (a caller's constant): its address
     // finds the last answer, and the letters, compared with a copy of their own, confirm it.
+    // Two places a name may stand in, so that two names whose addresses share one both stay.
     const qsizetype largo = p_strPropiedad.size();
     const uint64_t direccion = reinterpret_cast<uintptr_t>(p_strPropiedad.constData());
-    PorDireccion &porDireccion = m_porDireccion[((direccion >> 3) * 0x9E3779B97F4A7C15ull) >> 56];
-    if (porDireccion.direccion == p_strPropiedad.constData() && porDireccion.nombre.size() == largo) {
+    const size_t primero = ((direccion >> 3) * 0x9E3779B97F4A7C15ull) >> 56;
+    for (const size_t lugar : {primero, primero ^ 1}) {
+        const PorDireccion &porDireccion = m_porDireccion[lugar];
+        if (porDireccion.direccion != p_strPropiedad.constData() || porDireccion.nombre.size() != largo)
+            continue;
         // The name's own shared text is held, so its letters cannot have changed; a borrowed or
         // built-in text was copied, and its letters are compared.
         if (porDireccion.nombre.constData() == porDireccion.direccion && porDireccion.nombre.data_ptr().isMutable())
@@ -149,15 +154,15 @@ clsDefinicionObjeto::Propiedad *clsDefinicionObjeto::buscar(const QString &p_str
     }
     // Names are nearly always asked as they are written: an exact hash is cheaper than folding.
     if (const auto exacta = m_exacto.constFind(p_strPropiedad); exacta != m_exacto.constEnd()) {
-        porDireccion = {p_strPropiedad.constData(),
-                        p_strPropiedad.data_ptr().isMutable() ? p_strPropiedad : QString(p_strPropiedad.constData(), largo),
-                        *exacta};
+        // The newest name takes the first place, the one it held moves to the second.
+        m_porDireccion[primero ^ 1] = std::move(m_porDireccion[primero]);
+        m_porDireccion[primero] = {p_strPropiedad.constData(), textoPropio(p_strPropiedad), *exacta};
         return &m_lista[size_t(*exacta)];
     }
     const auto it = m_indice.constFind(CollectionData::fold(p_strPropiedad));
     if (it == m_indice.constEnd())
         return nullptr;
-    m_exacto.insert(p_strPropiedad, *it);
+    m_exacto.insert(textoPropio(p_strPropiedad), *it);
     return &m_lista[size_t(*it)];
 }
 
@@ -480,6 +485,12 @@ std::optional<bool> clsDefinicionObjeto::obligatorioConocido(const QString &p_st
 {
     const Propiedad *propiedad = buscar(p_strPropiedad);
     return propiedad ? propiedad->obligatorio : std::nullopt;
+}
+
+std::optional<clsDefinicionObjeto::TipoMemoria> clsDefinicionObjeto::tipoMemoriaConocido(const QString &p_strPropiedad)
+{
+    const Propiedad *propiedad = buscar(p_strPropiedad);
+    return propiedad && propiedad->tipoMemoria ? std::optional<TipoMemoria>(propiedad->tipo) : std::nullopt;
 }
 
 bool clsDefinicionObjeto::booAdmiteNegativo(const QString &p_strPropiedad)

@@ -107,6 +107,9 @@ public:
     // The property's mandatory mark when it was read before without failure; nothing otherwise.
     // Silent.
     std::optional<bool> obligatorioConocido(const QString &p_strPropiedad);
+    // The property's memory type when it was read before without failure; nothing otherwise.
+    // Silent.
+    std::optional<TipoMemoria> tipoMemoriaConocido(const QString &p_strPropiedad);
     int numeroPropiedades() const { return m_Propiedades.count(); }
 
 private:

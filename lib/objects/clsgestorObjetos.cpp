@@ -5,6 +5,7 @@
 #include "FCC.h"
 #include "Folders.h"
 #include "KVG_BAS.h"
+#include "TextoPropio.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,7 +108,7 @@ clsDefinicionObjeto *clsgestorObjetos::definicion(const QString &p_strObjeto) co
                && (p_strObjeto.constData() == m_ultimoNombre.constData() || p_strObjeto == m_ultimoNombre)) {
         return m_ultima;  // a record's properties are asked one after another of the same object
     } else if (const auto hallada = m_porNombre.constFind(p_strObjeto); hallada != m_porNombre.constEnd()) {
-        m_ultimoNombre = p_strObjeto;
+        m_ultimoNombre = textoPropio(p_strObjeto);
         m_ultima = *hallada;
         return *hallada;
     }
@@ -117,8 +118,8 @@ clsDefinicionObjeto *clsgestorObjetos::definicion(const QString &p_strObjeto) co
     const auto *objeto = item->peek<std::shared_ptr<ObjectBase>>();
     clsDefinicionObjeto *encontrada = objeto ? dynamic_cast<clsDefinicionObjeto *>(objeto->get()) : nullptr;
     if (encontrada) {
-        m_porNombre.insert(p_strObjeto, encontrada);
-        m_ultimoNombre = p_strObjeto;
+        m_ultimoNombre = textoPropio(p_strObjeto);
+        m_porNombre.insert(m_ultimoNombre, encontrada);
         m_ultima = encontrada;
     }
     return encontrada;
@@ -387,6 +388,13 @@ bool clsgestorObjetos::RecuperarValor(const QString &p_strObjeto, const QString 
 bool clsgestorObjetos::AsignarValor(const QString &p_strObjeto, const QString &p_strPropiedad, const Variant &p_valor,
                                     Collection &p_Objeto)
 {
+    // A property whose type was read before, with a value of that type: no box can be due, and
+    // the item is found once, by the move itself. Anything else goes step by step with its box.
+    if (clsDefinicionObjeto *conocida = definicion(p_strObjeto)) {
+        const std::optional<TipoMemoria> tipo = conocida->tipoMemoriaConocido(p_strPropiedad);
+        if (tipo && tipoAceptado(*tipo, p_valor.type()) && p_Objeto.moveToEnd(p_strPropiedad, p_valor))
+            return false;
+    }
     if (!p_Objeto.contains(p_strPropiedad)) {
         gobj::avisarError(kTituloAsignar, kErrInvalidProcedureCall);
         return false;

@@ -180,6 +180,13 @@ TEST_F(InstanciasObjeto, writingAPropertyTheInstanceLacksAddsNothing)
     m_gestor->RecuperarValor(o, QStringLiteral("TEXTO"), leido, instancia);
     EXPECT_EQ(titulos(box), QStringList{"Recuperar Valor"});
     EXPECT_TRUE(leido.sameAs(Variant(QStringLiteral("sin cambio"))));
+
+    // A property of the object with a value of its type, which the instance lacks.
+    box->clear();
+    m_gestor->AsignarValor(o, QStringLiteral("TEXTO"), Variant(QStringLiteral("x")), instancia);
+    EXPECT_EQ(titulos(box), QStringList{"Asignar Valor"});
+    EXPECT_EQ(instancia.count(), 3);
+    EXPECT_FALSE(instancia.contains(QStringLiteral("TEXTO")));
 }
 
 TEST_F(InstanciasObjeto, emptinessAndMandatoryData)
@@ -330,6 +337,62 @@ TEST(DatoObligatorio, aNameAskedAgainThroughTheSameTextFollowsItsLetters)
     propio.replace(0, 5, QStringLiteral("MARCA"));
     EXPECT_EQ(definicion->strTipoMemoria(propio), QStringLiteral("BOO"));
     EXPECT_EQ(definicion->strTipoMemoria(propio.toLower()), QStringLiteral("BOO"));
+    EXPECT_EQ(box->texts(), QStringList());
+}
+
+// The same for object names: a borrowed text whose letters change names another object.
+TEST(DatoObligatorio, anObjectNameAskedAgainThroughTheSameTextFollowsItsLetters)
+{
+    auto fila = [](const char *objeto, const char *tipo) {
+        FilaDefinicion f;
+        f.objeto = QString::fromLatin1(objeto);
+        f.campo = QStringLiteral("VALOR");
+        f.tipo = QString::fromLatin1(tipo);
+        return f;
+    };
+    DefinicionesPrueba tabla;
+    tabla.agregar({fila("UNO", "STR"), fila("DOS", "LNG")});
+    const auto gestor = tabla.gestorCargado();
+    ScopedMessageBox box;
+    char16_t letras[] = u"UNO";
+    const QString prestado = QString::fromRawData(reinterpret_cast<const QChar *>(letras), 3);
+    for (int vez = 0; vez < 3; ++vez) {
+        std::copy_n(u"UNO", 3, letras);
+        EXPECT_EQ(gestor->strTipoMemoria(prestado, QStringLiteral("VALOR")), QStringLiteral("STR"));
+        std::copy_n(u"DOS", 3, letras);
+        EXPECT_EQ(gestor->strTipoMemoria(prestado, QStringLiteral("VALOR")), QStringLiteral("LNG"));
+    }
+    EXPECT_EQ(box->texts(), QStringList());
+}
+
+// Many names asked over and over through their own texts, in changing orders: however their
+// addresses fall in the remembered places, each name finds its own property.
+TEST(DatoObligatorio, manyNamesAskedAgainEachFindTheirOwnProperty)
+{
+    const char *const tipos[] = {"STR", "LNG", "BOO", "CUR"};
+    DefinicionesPrueba tabla;
+    std::vector<QString> nombres;
+    for (int i = 0; i < 600; ++i) {
+        FilaDefinicion f;
+        f.objeto = QStringLiteral("MUCHOS");
+        f.campo = QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0'));
+        f.orden = i + 1;
+        f.tipo = QString::fromLatin1(tipos[i % 4]);
+        f.num = QString::number(i + 1);
+        tabla.agregar(f);
+        nombres.push_back(QString(f.campo.constData(), f.campo.size()));  // a text of its own
+    }
+    const auto gestor = tabla.gestorCargado();
+    auto *definicion = gestor->Objetos().item(QStringLiteral("MUCHOS")).objectAs<clsDefinicionObjeto>().get();
+    ASSERT_NE(definicion, nullptr);
+    ScopedMessageBox box;
+    for (int ronda = 0; ronda < 4; ++ronda) {
+        for (int k = 0; k < 600; ++k) {
+            const int i = ronda % 2 ? (k * 7 + ronda) % 600 : 599 - k;
+            ASSERT_EQ(definicion->strTipoMemoria(nombres[size_t(i)]), QString::fromLatin1(tipos[i % 4])) << i;
+            ASSERT_EQ(definicion->lngNumero(nombres[size_t(i)]), i + 1) << i;
+        }
+    }
     EXPECT_EQ(box->texts(), QStringList());
 }
 
