@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstring>
 
 namespace {
 
@@ -105,7 +106,9 @@ clsDefinicionObjeto *clsgestorObjetos::definicion(const QString &p_strObjeto) co
         m_porNombreDe = m_Objetos;
         m_porNombreCambios = m_Objetos.data()->changeCounts();
     } else if (m_ultima && p_strObjeto.size() == m_ultimoNombre.size()
-               && (p_strObjeto.constData() == m_ultimoNombre.constData() || p_strObjeto == m_ultimoNombre)) {
+               && (p_strObjeto.constData() == m_ultimoNombre.constData()
+                   || std::memcmp(p_strObjeto.constData(), m_ultimoNombre.constData(),
+                                  size_t(p_strObjeto.size()) * sizeof(QChar)) == 0)) {
         return m_ultima;  // a record's properties are asked one after another of the same object
     } else if (const auto hallada = m_porNombre.constFind(p_strObjeto); hallada != m_porNombre.constEnd()) {
         m_ultimoNombre = textoPropio(p_strObjeto);
