@@ -551,8 +551,6 @@ void CollectionData::moveSlotToEnd(size_t slot, const Variant &item, const QStri
         m_front = firstAliveFrom(slot + 1);
     }
     m_slots.emplace_back(std::move(text), std::move(value));
-    if (m_front >= m_slots.size() - 1)
-        m_front = firstAliveFrom(0);
     m_counts.changes += 2;
     ++m_counts.removals;
     ++m_counts.appends;

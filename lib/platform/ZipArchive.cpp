@@ -12,16 +12,15 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <isa-l/crc.h>
+#include <isa-l/igzip_lib.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
-#include <isa-l/crc.h>
-#include <isa-l/igzip_lib.h>
 #include <zip.h>
 #include <zlib.h>
-
 
 namespace platform::zip {
 namespace {
