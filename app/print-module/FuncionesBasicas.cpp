@@ -32,12 +32,7 @@ QByteArray strCadenaHOST_OEM(QString &p_strTexto)
     QByteArray bytes(longitud, Qt::Uninitialized);
     char *salida = bytes.data();
     bool cambiado = false;
-    qsizetype i = 0;
-    while (i < longitud) {
-        // Characters that stay as they are are their own bytes.
-        i = KVG_STR::lngFinBloquesHostIguales(p_strTexto, i, salida);
-        if (i >= longitud)
-            break;
+    for (qsizetype i = 0; i < longitud; ++i) {
         const char16_t caracter = origen[i];
         if (caracter >= 128 || ascii[caracter] == 0) {
             // Another character: the general conversion, for the whole text.
@@ -46,7 +41,7 @@ QByteArray strCadenaHOST_OEM(QString &p_strTexto)
             return platform::toOem(p_strTexto);
         }
         cambiado = cambiado || ascii[caracter] != caracter;
-        salida[i++] = char(ascii[caracter]);
+        salida[i] = char(ascii[caracter]);
     }
     // The text is converted in place too, as the general conversion does.
     if (cambiado) {

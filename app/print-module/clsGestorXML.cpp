@@ -11,15 +11,12 @@
 #include <QSet>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <utility>
 #include <sys/stat.h>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace zhm {
 
@@ -33,26 +30,12 @@ const QString kFormato = QStringLiteral("101");
 constexpr int kNivel = 1;
 const QStringList kClavesCabecera = {QStringLiteral("K_24"), QStringLiteral("K_25"), QStringLiteral("K_26")};
 
-// XML 1.0 characters, less the line breaks: every value and record is one line. Blocks of
-// plain characters (blank to the surrogates) are passed over whole; the rest one by one.
+// XML 1.0 characters, less the line breaks: every value and record is one line.
 bool booTextoValido(QStringView p_strTexto)
 {
     const char16_t *c = p_strTexto.utf16();
     const qsizetype n = p_strTexto.size();
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    // Eight at a time: c - 0x20 below 0xD800 - 0x20, compared unsigned by flipping the sign bit.
-    const __m128i blanco = _mm_set1_epi16(0x20);
-    const __m128i signo = _mm_set1_epi16(short(0x8000));
-    const __m128i tope = _mm_set1_epi16(short((0xD800 - 0x20) ^ 0x8000));
-    for (; i + 8 <= n; i += 8) {
-        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(c + i));
-        v = _mm_xor_si128(_mm_sub_epi16(v, blanco), signo);
-        if (_mm_movemask_epi8(_mm_cmplt_epi16(v, tope)) != 0xFFFF)
-            break;
-    }
-#endif
-    for (; i < n; ++i) {
+    for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = c[i];
         if (u >= 0x20 && u < 0xD800)
             continue;
@@ -87,75 +70,8 @@ QByteArrayView strSustituto(char p_c)
     }
 }
 
-// The first byte of [p_c, p_fin) that needs escaping, or p_fin. Eight bytes at a time while none
-// of them does (a byte equal to one of the four makes a zero byte in its XOR, which the usual
-// bit trick finds).
-inline const char *primerEspecial(const char *p_c, const char *p_fin)
-{
-#if defined(__SSE2__)
-    // Sixteen at a time where the machine has it.
-    const __m128i menor = _mm_set1_epi8('<');
-    const __m128i mayor = _mm_set1_epi8('>');
-    const __m128i ampersand = _mm_set1_epi8('&');
-    const __m128i comillas = _mm_set1_epi8('"');
-    for (; p_fin - p_c >= 16; p_c += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p_c));
-        const __m128i iguales = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, menor), _mm_cmpeq_epi8(v, mayor)),
-                                             _mm_or_si128(_mm_cmpeq_epi8(v, ampersand), _mm_cmpeq_epi8(v, comillas)));
-        if (const int mascara = _mm_movemask_epi8(iguales); mascara != 0)
-            return p_c + __builtin_ctz(unsigned(mascara));
-    }
-#endif
-    constexpr quint64 kUnos = 0x0101010101010101ULL;
-    constexpr quint64 kAltos = 0x8080808080808080ULL;
-    auto cero = [](quint64 x) { return (x - kUnos) & ~x & kAltos; };
-    for (; p_fin - p_c >= 8; p_c += 8) {
-        quint64 v;
-        std::memcpy(&v, p_c, 8);
-        if ((cero(v ^ (kUnos * '<')) | cero(v ^ (kUnos * '>')) | cero(v ^ (kUnos * '&')) | cero(v ^ (kUnos * '"'))) != 0)
-            break;
-    }
-    for (; p_c < p_fin; ++p_c)
-        if (booEspecial(*p_c))
-            return p_c;
-    return p_fin;
-}
-
-// How many units at the head of [p_texto, p_texto + p_n) are printable ASCII (blank to DEL) with
-// nothing to escape, in whole runs of sixteen, written to p_destino as their bytes (which are
-// their UTF-8).
-qsizetype lngTramoLlano(const char16_t *p_texto, qsizetype p_n, char *p_destino)
-{
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    // A unit below blank wraps around when blank is taken from it: either way a high bit is set.
-    const __m128i altos = _mm_set1_epi16(short(0xFF80));
-    const __m128i blanco = _mm_set1_epi16(0x20);
-    const __m128i cero = _mm_setzero_si128();
-    const __m128i menor = _mm_set1_epi8('<');
-    const __m128i mayor = _mm_set1_epi8('>');
-    const __m128i ampersand = _mm_set1_epi8('&');
-    const __m128i comillas = _mm_set1_epi8('"');
-    for (; i + 16 <= p_n; i += 16) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p_texto + i));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p_texto + i + 8));
-        const __m128i todos = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(_mm_sub_epi16(a, blanco), _mm_sub_epi16(b, blanco)));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(todos, altos), cero)) != 0xFFFF)
-            break;
-        const __m128i bytes = _mm_packus_epi16(a, b);
-        const __m128i iguales = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, menor), _mm_cmpeq_epi8(bytes, mayor)),
-                                             _mm_or_si128(_mm_cmpeq_epi8(bytes, ampersand), _mm_cmpeq_epi8(bytes, comillas)));
-        if (_mm_movemask_epi8(iguales) != 0)
-            break;
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(p_destino + i), bytes);
-    }
-#else
-    Q_UNUSED(p_texto);
-    Q_UNUSED(p_n);
-    Q_UNUSED(p_destino);
-#endif
-    return i;
-}
+// The first byte of [p_c, p_fin) that needs escaping, or p_fin.
+const char *primerEspecial(const char *p_c, const char *p_fin) { return std::find_if(p_c, p_fin, booEspecial); }
 
 // A record's line as the entry holds it, <SUBREG ORDEN="n">text</SUBREG> and a line feed, made in
 // a scratch buffer that serves every record (and so stays in the cache) with the text in UTF-8
@@ -169,8 +85,7 @@ struct LineaSubregistro {
 };
 
 // Makes the line of record p_lngOrden in p_auxiliar; false, with nothing made, when the record
-// holds a character that XML 1.0 cannot carry or a line break. A printable ASCII head is checked
-// and narrowed sixteen units at a time, without the encoder.
+// holds a character that XML 1.0 cannot carry or a line break.
 bool booPrepararSubregistro(LineaSubregistro &p_linea, qint64 p_lngOrden, QStringView p_strRegistro, QStringEncoder &p_utf8,
                             QByteArray &p_auxiliar)
 {
@@ -185,14 +100,12 @@ bool booPrepararSubregistro(LineaSubregistro &p_linea, qint64 p_lngOrden, QStrin
     c = std::to_chars(c + kInicio.size(), c + kInicio.size() + 20, p_lngOrden).ptr;
     *c++ = '"';
     *c++ = '>';
-    const qsizetype llano = lngTramoLlano(p_strRegistro.utf16(), p_strRegistro.size(), c);
-    const QStringView resto = p_strRegistro.sliced(llano);
-    if (!booTextoValido(resto))
+    if (!booTextoValido(p_strRegistro))
         return false;
-    char *const finTexto = p_utf8.appendToBuffer(c + llano, resto);
+    char *const finTexto = p_utf8.appendToBuffer(c, p_strRegistro);
     std::memcpy(finTexto, kFin.data(), size_t(kFin.size()));
     p_linea.inicio = linea;
-    p_linea.resto = c + llano;
+    p_linea.resto = c;
     p_linea.finTexto = finTexto;
     p_linea.fin = finTexto + kFin.size();
     p_linea.largo = p_linea.fin - linea;

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 namespace benchtargets {
 
 inline constexpr int kRepetitions = 5;
@@ -127,6 +129,26 @@ inline bool under(const char *target, double measured, double limit)
         return report(target, false, false, "-", "-", "-", limite, "");
     return report(target, true, measured < limit, number("%.1f ms", measured), "-", "-", limite,
                   number("%.0f ms", measured) + " (limit " + number("%.0f ms", limit) + ")");
+}
+
+// Peak resident memory in MB of this process, or of the largest child it waited for (a
+// program the benchmark runs as a process), whichever is larger; from getrusage.
+inline double peakMegabytes()
+{
+    rusage self{}, children{};
+    getrusage(RUSAGE_SELF, &self);
+    getrusage(RUSAGE_CHILDREN, &children);
+    return double(std::max(self.ru_maxrss, children.ru_maxrss)) / 1024.0;
+}
+
+// Whether the peak memory of the whole benchmark program (every case it ran, baselines
+// included, so an upper bound of each) stays under `limit` MB.
+inline bool peakMemoryUnder(double limit)
+{
+    const double peak = peakMegabytes();
+    const std::string limite = "< " + number("%.0f MB", limit);
+    return report("peak memory", peak > 0, peak < limit, number("%.0f MB", peak), "-", "-", limite,
+                  number("%.0f MB", peak) + " (limit " + number("%.0f MB", limit) + ")");
 }
 
 // The same as within for two runs of one thread each, on elapsed and on processor time: on a

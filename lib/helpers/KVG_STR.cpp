@@ -9,10 +9,6 @@
 
 #include <array>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 using helpers::trimBlanks;
 
 namespace KVG_STR {
@@ -245,9 +241,6 @@ bool booConvertir_Cadena_HOST(QString &p_strTexto, bool p_booAsteriscoABlanco, b
                                       | (p_booAlmohadillaABlanco ? 4 : 0) | (p_booMayusculas ? 8 : 0))];
     QChar *texto = p_strTexto.data();
     for (qsizetype i = 0; i < longitud; ++i) {
-        i = lngFinBloquesHostIguales(p_strTexto, i);
-        if (i >= longitud)
-            break;
         const QChar caracter = texto[i];
         if (caracter.unicode() < 128) {
             texto[i] = QChar(tabla[caracter.unicode()]);

@@ -11,10 +11,6 @@
 #include <cstdint>
 #include <optional>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace KVG_STR {
 
 // Kind codes of strJustificar: 33 numeric, anything else text (31 by convention).
@@ -78,60 +74,6 @@ QString strQuitarComillas(const QString &text);
 // changes. True when no step failed.
 bool booConvertir_Cadena_HOST(QString &p_strTexto, bool p_booAsteriscoABlanco, bool p_booAngulosAParentesis,
                               bool p_booAlmohadillaABlanco, bool p_booMayusculas);
-// Where the run of characters from p_lngDesde that booConvertir_Cadena_HOST keeps under every
-// option (blanks, digits, capitals, ",-./") ends, taken sixteen and then eight at a time: the
-// place of the first block of eight with another character, or the last place where eight no
-// longer fit. With p_bytes, the run's characters (ASCII, their own bytes) are written at the
-// same places there. Inline: it runs for every character the conversions meet.
-inline qsizetype lngFinBloquesHostIguales(QStringView p_strTexto, qsizetype p_lngDesde, char *p_bytes = nullptr)
-{
-    qsizetype i = p_lngDesde;
-#if defined(__SSE2__)
-    // Blanks, digits, capitals and ",-./" stand for themselves whatever the options. Sixteen
-    // are told on their codes narrowed to bytes: a code beyond 255 narrows to 0 or 255, neither
-    // of which stands for itself.
-    const char16_t *texto = p_strTexto.utf16();
-    const qsizetype longitud = p_strTexto.size();
-    const __m128i blancoByte = _mm_set1_epi8(0x20);
-    const __m128i antesCifrasByte = _mm_set1_epi8(0x2B);
-    const __m128i trasCifrasByte = _mm_set1_epi8(0x3A);
-    const __m128i antesMayusculasByte = _mm_set1_epi8(0x40);
-    const __m128i trasMayusculasByte = _mm_set1_epi8(0x5B);
-    while (i + 16 <= longitud) {
-        const __m128i bytes = _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(texto + i)),
-                                               _mm_loadu_si128(reinterpret_cast<const __m128i *>(texto + i + 8)));
-        const __m128i iguales = _mm_or_si128(
-            _mm_cmpeq_epi8(bytes, blancoByte),
-            _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi8(bytes, antesCifrasByte), _mm_cmplt_epi8(bytes, trasCifrasByte)),
-                         _mm_and_si128(_mm_cmpgt_epi8(bytes, antesMayusculasByte),
-                                       _mm_cmplt_epi8(bytes, trasMayusculasByte))));
-        if (_mm_movemask_epi8(iguales) != 0xFFFF)
-            break;
-        if (p_bytes)
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(p_bytes + i), bytes);
-        i += 16;
-    }
-    const __m128i blanco = _mm_set1_epi16(0x20);
-    const __m128i antesCifras = _mm_set1_epi16(0x2B);
-    const __m128i trasCifras = _mm_set1_epi16(0x3A);
-    const __m128i antesMayusculas = _mm_set1_epi16(0x40);
-    const __m128i trasMayusculas = _mm_set1_epi16(0x5B);
-    while (i + 8 <= longitud) {
-        const __m128i bloque = _mm_loadu_si128(reinterpret_cast<const __m128i *>(texto + i));
-        const __m128i iguales = _mm_or_si128(
-            _mm_cmpeq_epi16(bloque, blanco),
-            _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi16(bloque, antesCifras), _mm_cmplt_epi16(bloque, trasCifras)),
-                         _mm_and_si128(_mm_cmpgt_epi16(bloque, antesMayusculas), _mm_cmplt_epi16(bloque, trasMayusculas))));
-        if (_mm_movemask_epi8(iguales) != 0xFFFF)
-            break;
-        if (p_bytes)
-            _mm_storel_epi64(reinterpret_cast<__m128i *>(p_bytes + i), _mm_packus_epi16(bloque, bloque));
-        i += 8;
-    }
-#endif
-    return i;
-}
-
 // The program's version as the printed forms show it: "V" major "." minor, "." revision when
 // above 0, then " 1" or " 2" as the KVO flag is set or not (left out when unknown), then "-" and
 // the suffix when it is not blank ("V1.0 2-2010").

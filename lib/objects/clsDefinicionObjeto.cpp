@@ -108,7 +108,6 @@ void clsDefinicionObjeto::indexar()
     m_lista.clear();
     m_indice.clear();
     m_exacto.clear();
-    m_porDireccion.fill(PorDireccion{});
     m_prototipo.reset();
     m_lista.reserve(size_t(m_Propiedades.count()));
     for (const Collection::Entry &entrada : m_Propiedades) {
@@ -135,30 +134,9 @@ clsDefinicionObjeto::Propiedad *clsDefinicionObjeto::buscar(const QString &p_str
     // Rows added or removed behind the definition's back are picked up here.
     if (m_indexado != m_Propiedades.data().get() || m_lista.size() != size_t(m_Propiedades.data()->count()))
         indexar();
-    // Most names are asked with the same text every time (a caller's constant): its address
-    // finds the last answer, and the letters, compared with a copy of their own, confirm it.
-    // Two places a name may stand in, so that two names whose addresses share one both stay.
-    const qsizetype largo = p_strPropiedad.size();
-    const uint64_t direccion = reinterpret_cast<uintptr_t>(p_strPropiedad.constData());
-    const size_t primero = ((direccion >> 3) * 0x9E3779B97F4A7C15ull) >> 56;
-    for (const size_t lugar : {primero, primero ^ 1}) {
-        const PorDireccion &porDireccion = m_porDireccion[lugar];
-        if (porDireccion.direccion != p_strPropiedad.constData() || porDireccion.nombre.size() != largo)
-            continue;
-        // The name's own shared text is held, so its letters cannot have changed; a borrowed or
-        // built-in text was copied, and its letters are compared.
-        if (porDireccion.nombre.constData() == porDireccion.direccion && porDireccion.nombre.data_ptr().isMutable())
-            return &m_lista[size_t(porDireccion.posicion)];
-        if (std::memcmp(porDireccion.nombre.constData(), p_strPropiedad.constData(), size_t(largo) * sizeof(QChar)) == 0)
-            return &m_lista[size_t(porDireccion.posicion)];
-    }
     // Names are nearly always asked as they are written: an exact hash is cheaper than folding.
-    if (const auto exacta = m_exacto.constFind(p_strPropiedad); exacta != m_exacto.constEnd()) {
-        // The newest name takes the first place, the one it held moves to the second.
-        m_porDireccion[primero ^ 1] = std::move(m_porDireccion[primero]);
-        m_porDireccion[primero] = {p_strPropiedad.constData(), textoPropio(p_strPropiedad), *exacta};
+    if (const auto exacta = m_exacto.constFind(p_strPropiedad); exacta != m_exacto.constEnd())
         return &m_lista[size_t(*exacta)];
-    }
     const auto it = m_indice.constFind(CollectionData::fold(p_strPropiedad));
     if (it == m_indice.constEnd())
         return nullptr;
@@ -408,22 +386,6 @@ bool clsDefinicionObjeto::booObligatorio(const QString &p_strPropiedad)
                  QStringLiteral("Obligatorio"));
 }
 
-// Whether the key matches the name as a search compares them. A record's keys and the names
-// asked are mostly shared texts: the same texts as a match seen before match again, without
-// reading their letters. Texts without shared data (built-in or borrowed) are compared.
-static bool mismaClave(const QString &p_strClave, const QString &p_strNombre, const QString &p_strClaveVista,
-                       const QString &p_strNombreVisto)
-{
-    if (p_strClave.size() != p_strNombre.size())
-        return false;
-    const auto igual = [](const QString &a, const QString &b) {
-        return a.constData() == b.constData() && a.size() == b.size() && a.data_ptr().isMutable();
-    };
-    if (igual(p_strClave, p_strClaveVista) && igual(p_strNombre, p_strNombreVisto))
-        return true;
-    return p_strClave.constData() == p_strNombre.constData() || p_strClave == p_strNombre;
-}
-
 std::optional<bool> clsDefinicionObjeto::errorObligatorioSinAviso(const QString &p_strPropiedad,
                                                                   const Collection &p_Objeto)
 {
@@ -434,25 +396,9 @@ std::optional<bool> clsDefinicionObjeto::errorObligatorioSinAviso(const QString 
         return false;
     if (propiedad->tipo == TipoMemoria::BOO)
         return false;  // a mark is never empty
-    // Every record's instance is built in the same order, so the slot that held the property
-    // last time nearly always holds it again. Keys are unique, so a live slot whose key matches
-    // is the one a search would find.
-    const CollectionData &datos = *p_Objeto.data();
-    const Variant *item = nullptr;
-    if (propiedad->ranura < datos.slotCount()) {
-        const CollectionData::Slot &ranura = datos.slot(propiedad->ranura);
-        if (ranura.alive && mismaClave(ranura.entry.key, p_strPropiedad, propiedad->ranuraClave, propiedad->ranuraNombre))
-            item = &ranura.entry.value;
-    }
-    if (!item) {
-        const size_t hallada = datos.slotOfKey(p_strPropiedad);
-        if (hallada == CollectionData::npos)
-            return std::nullopt;
-        propiedad->ranura = hallada;
-        propiedad->ranuraNombre = p_strPropiedad;
-        propiedad->ranuraClave = datos.slot(hallada).entry.key;
-        item = &datos.slot(hallada).entry.value;
-    }
+    const Variant *item = p_Objeto.find(p_strPropiedad);
+    if (!item)
+        return std::nullopt;
     // A record split into texts: a number of a few plain digits reads without fail, and is
     // zero exactly when every digit is.
     if (propiedad->tipo == TipoMemoria::CUR || propiedad->tipo == TipoMemoria::LNG) {

@@ -22,7 +22,6 @@
 
 #include <QHash>
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -125,10 +124,6 @@ private:
         std::optional<bool> obligatorio, admiteNegativo, subPartida;
         std::optional<Variant> valorDefecto;
         TipoMemoria tipo = TipoMemoria::Otro;  // meaningful once tipoMemoria is kept
-        // Where an instance held this property last, and under which key when asked by which name
-        // (both held, so that their letters cannot change while their addresses match).
-        size_t ranura = CollectionData::npos;
-        QString ranuraNombre, ranuraClave;
     };
     enum class Vista { PAN, FIC, TablaPartidas };
 
@@ -153,14 +148,6 @@ private:
     std::vector<Propiedad> m_lista;  // in the order of m_Propiedades
     QHash<CollectionData::FoldedKey, int> m_indice;  // CAMPO without regard to case -> position in m_lista
     QHash<QString, int> m_exacto;  // the names asked as they were written -> position in m_lista
-    // The last names found through m_exacto, by the address of their text, each with a copy
-    // of its letters.
-    struct PorDireccion {
-        const QChar *direccion = nullptr;
-        QString nombre;
-        int posicion = -1;
-    };
-    std::array<PorDireccion, 256> m_porDireccion;  // indexed by the top 8 bits of a hash
     const void *m_indexado = nullptr;  // the rows m_lista was built from
     // The items of a new instance, kept once one was created without a box: every later one is
     // a copy of them. Dropped with the index.

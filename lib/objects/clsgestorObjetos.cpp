@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <cstring>
 
 namespace {
 
@@ -102,17 +101,9 @@ clsDefinicionObjeto *clsgestorObjetos::definicion(const QString &p_strObjeto) co
 {
     if (!m_porNombreDe.sameAs(m_Objetos) || m_porNombreCambios != m_Objetos.data()->changeCounts()) {
         m_porNombre.clear();
-        m_ultima = nullptr;
         m_porNombreDe = m_Objetos;
         m_porNombreCambios = m_Objetos.data()->changeCounts();
-    } else if (m_ultima && p_strObjeto.size() == m_ultimoNombre.size()
-               && (p_strObjeto.constData() == m_ultimoNombre.constData()
-                   || std::memcmp(p_strObjeto.constData(), m_ultimoNombre.constData(),
-                                  size_t(p_strObjeto.size()) * sizeof(QChar)) == 0)) {
-        return m_ultima;  // a record's properties are asked one after another of the same object
     } else if (const auto hallada = m_porNombre.constFind(p_strObjeto); hallada != m_porNombre.constEnd()) {
-        m_ultimoNombre = textoPropio(p_strObjeto);
-        m_ultima = *hallada;
         return *hallada;
     }
     const Variant *item = m_Objetos.find(p_strObjeto);
@@ -121,9 +112,7 @@ clsDefinicionObjeto *clsgestorObjetos::definicion(const QString &p_strObjeto) co
     const auto *objeto = item->peek<std::shared_ptr<ObjectBase>>();
     clsDefinicionObjeto *encontrada = objeto ? dynamic_cast<clsDefinicionObjeto *>(objeto->get()) : nullptr;
     if (encontrada) {
-        m_ultimoNombre = textoPropio(p_strObjeto);
-        m_porNombre.insert(m_ultimoNombre, encontrada);
-        m_ultima = encontrada;
+        m_porNombre.insert(textoPropio(p_strObjeto), encontrada);
     }
     return encontrada;
 }

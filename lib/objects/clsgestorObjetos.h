@@ -198,7 +198,4 @@ private:
     mutable QHash<QString, clsDefinicionObjeto *> m_porNombre;
     mutable Collection m_porNombreDe;
     mutable Collection::ChangeCounts m_porNombreCambios;
-    // The last of those answers and the name it was asked by.
-    mutable QString m_ultimoNombre;
-    mutable clsDefinicionObjeto *m_ultima = nullptr;
 };

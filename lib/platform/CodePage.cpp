@@ -3,9 +3,6 @@
 #include <array>
 #include <cstdint>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace platform {
 
@@ -50,7 +47,6 @@ public:
             m_toUnicode[byte] = char16_t(byte);
         for (int i = 0; i < highCount; ++i)
             m_toUnicode[firstHigh + i] = high[i];
-        m_asciiSame = firstHigh >= 0x80;
         m_fromUnicode.fill(-1);
         for (int byte = 0; byte < 256; ++byte)
             m_fromUnicode[m_toUnicode[byte]] = int16_t(byte);
@@ -62,56 +58,17 @@ public:
         char16_t *out = reinterpret_cast<char16_t *>(text.data());
         const char *in = bytes.data();
         const qsizetype size = bytes.size();
-        qsizetype i = 0;
-#if defined(__SSE2__)
-        // Whole files go through here: sixteen ASCII bytes, which stand for themselves, are
-        // widened at once; a block with a high byte goes through the table.
-        if (m_asciiSame) {
-            const __m128i zero = _mm_setzero_si128();
-            for (; i + 16 <= size; i += 16) {
-                const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
-                if (_mm_movemask_epi8(block) != 0) {
-                    for (qsizetype k = i; k < i + 16; ++k)
-                        out[k] = m_toUnicode[uint8_t(in[k])];
-                    continue;
-                }
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(block, zero));
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 8), _mm_unpackhi_epi8(block, zero));
-            }
-        }
-#endif
-        for (; i < size; ++i)
+        for (qsizetype i = 0; i < size; ++i)
             out[i] = m_toUnicode[uint8_t(in[i])];
         return text;
     }
 
     QByteArray encode(QStringView text) const
     {
-        // Written in place: this runs once per line of every file read or written.
         QByteArray bytes(text.size(), Qt::Uninitialized);
         char *out = bytes.data();
         qsizetype written = 0;
         for (qsizetype i = 0; i < text.size(); ++i) {
-#if defined(__SSE2__)
-            // Sixteen ASCII characters, which are their own bytes, are narrowed at once.
-            if (m_asciiSame) {
-                const __m128i ascii = _mm_setzero_si128();
-                const __m128i high = _mm_set1_epi16(short(0xFF80));
-                const char16_t *in = reinterpret_cast<const char16_t *>(text.data());
-                while (i + 16 <= text.size()) {
-                    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
-                    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i + 8));
-                    const __m128i fuera = _mm_and_si128(_mm_or_si128(a, b), high);
-                    if (_mm_movemask_epi8(_mm_cmpeq_epi16(fuera, ascii)) != 0xFFFF)
-                        break;
-                    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + written), _mm_packus_epi16(a, b));
-                    i += 16;
-                    written += 16;
-                }
-                if (i >= text.size())
-                    break;
-            }
-#endif
             const char16_t unit = text[i].unicode();
             // A character outside the BMP is one character: one "?", not two.
             if (QChar::isHighSurrogate(unit) && i + 1 < text.size()
@@ -133,7 +90,6 @@ public:
 private:
     std::array<char16_t, 256> m_toUnicode;
     std::array<int16_t, 65536> m_fromUnicode;
-    bool m_asciiSame = false;  // bytes 0x00..0x7F stand for themselves
 };
 
 const CodePageTable &ansiTable()
