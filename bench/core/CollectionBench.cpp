@@ -83,9 +83,10 @@ int main(int argc, char **argv)
                           runs.milliseconds("BM_BaselineHashLookup"), 3.0);
         met &= within("replace by key, against std::unordered_map lookup", runs.milliseconds("BM_CollectionReplaceByKey"),
                       runs.milliseconds("BM_BaselineHashLookup"), 6.0);
-        // Ten times the items: n log n stays near 13 times, a quadratic drain takes 100.
-        met &= within("draining 50,000 from the front, against 5,000", runs.milliseconds("BM_CollectionDrainFromFront/50000"),
-                      runs.milliseconds("BM_CollectionDrainFromFront/5000"), 20.0);
+        // Lists of 50,000 rows are emptied from the front; a quadratic drain would take seconds.
+        met &= benchtargets::under("draining 50,000 from the front", runs.milliseconds("BM_CollectionDrainFromFront/50000"),
+                                   200.0);
+        met &= benchtargets::peakMemoryUnder(300.0);
         return met;
     });
 }

@@ -110,20 +110,4 @@ void BM_RefrescoTrasLista(benchmark::State &state)
 }
 BENCHMARK(BM_RefrescoTrasLista)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
-void BM_Base_CargaDeclaracion(benchmark::State &state)
-{
-    ProgramaEntrada &p = programa();
-    const Collection deQuien = declarante();
-    int32_t operaciones = 0;
-    for (auto _ : state) {
-        Collection declaracion;
-        clsDeclaracion().booBAS_MEM(declaracion, deQuien, 2011, QStringLiteral("1T"), 1, QStringLiteral("C"));
-        operaciones = modelo::entero(declaracion, QStringLiteral("NUM_OPER"));
-    }
-    state.counters["operaciones"] = operaciones;
-    if (!p.correcto || operaciones != kOperaciones)
-        state.SkipWithError("the declaration did not load with its 50,000 operations");
-}
-BENCHMARK(BM_Base_CargaDeclaracion)->Unit(benchmark::kMillisecond)->Iterations(5);
-
 }  // namespace

@@ -117,12 +117,10 @@ BENCHMARK(BM_RegisterAndDrainFirstErrors)->Arg(5000)->Arg(50000)->Unit(benchmark
 int main(int argc, char **argv)
 {
     return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
-        using benchtargets::within;
-        bool met = within("50,000 errors drained first error first, against from the front",
-                          runs.milliseconds("BM_RegisterAndDrainFirstErrors/50000"),
-                          runs.milliseconds("BM_BaselineRegisterAndDrainFromFront/50000"), 10.0);
-        met &= within("draining 50,000 errors, against 5,000", runs.milliseconds("BM_RegisterAndDrainFirstErrors/50000"),
-                      runs.milliseconds("BM_RegisterAndDrainFirstErrors/5000"), 20.0);
+        // The error list of a check of 50,000 operations, registered and shown first error first.
+        bool met = benchtargets::under("50,000 errors registered and drained first error first",
+                                       runs.milliseconds("BM_RegisterAndDrainFirstErrors/50000"), 1000.0);
+        met &= benchtargets::peakMemoryUnder(300.0);
         return met;
     });
 }

@@ -153,9 +153,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
         const double total = runs.counter("BM_ImportacionCompleta/iterations:1/real_time", "total_ms");
-        bool met = benchtargets::under("whole import", total, 2000.0);
+        bool met = benchtargets::under("whole import of 50,000 records", total, 2000.0);
         met &= benchtargets::within("whole import, against bound INSERTs of its rows", total,
                                     runs.milliseconds("BM_Base_InsertarFilas/iterations:1/real_time"), 25.0);
+        met &= benchtargets::peakMemoryUnder(300.0);
         return met;
     });
 }

@@ -77,38 +77,6 @@ public:
     }
 };
 
-void BM_ProcesadorSolo(benchmark::State &state)
-{
-    platform::ScopedMessageBox cajas;
-    const QStringList todas = lineas();
-    platform::EngineError error;
-    auto db = platform::Database::open(kBase, false, true, error);
-    clsProcesadorFicheros procesador;
-    if (!db || !procesador.booFormatos_Cargar(*db, QStringLiteral("MI_FORMATO_ENTRADA"))) {
-        state.SkipWithError("no formats");
-        return;
-    }
-    for (auto _ : state) {
-        int correctos = 0;
-        for (const QString &l : todas) {
-            QString registro = l;
-            QString tipo = procesador.strFormato(registro);
-            Collection modificaciones;
-            const QString corregido = procesador.strCorregirErroresFormato(registro, tipo, modificaciones);
-            if (!corregido.isEmpty())
-                registro = corregido;
-            Collection notas;
-            if (procesador.booVerificarRegistro_Extendida(registro, notas, tipo))
-                ++correctos;
-            Collection mac;
-            procesador.booFTO_MAC(registro, mac, tipo);
-        }
-        benchmark::DoNotOptimize(correctos);
-    }
-    state.SetItemsProcessed(state.iterations() * kRegistros);
-}
-BENCHMARK(BM_ProcesadorSolo)->Unit(benchmark::kMillisecond)->Iterations(1);
-
 void BM_ProcesarFichero(benchmark::State &state)
 {
     platform::ScopedMessageBox cajas;
@@ -161,7 +129,10 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
-        return benchtargets::withinBoth(runs, "processing in the wizard, against the file processor alone",
-                                        "BM_ProcesarFichero/iterations:1", "BM_ProcesadorSolo/iterations:1", 3.0);
+        // Half of the 2 s an import of 50,000 records may take.
+        bool met = benchtargets::under("processing 50,000 records in the wizard",
+                                       runs.milliseconds("BM_ProcesarFichero/iterations:1"), 1000.0);
+        met &= benchtargets::peakMemoryUnder(300.0);
+        return met;
     });
 }

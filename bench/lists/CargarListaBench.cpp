@@ -206,7 +206,7 @@ int main(int argc, char **argv)
     // The list's targets, then the declaration copy's (CopiarDeclaracionBench.cpp).
     const int codigo = benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
         using benchtargets::under;
-        bool met = under("first page of 50,000 operations", runs.milliseconds("BM_CargarDatosPrimeraPagina"), 500.0);
+        bool met = under("first page of 50,000 operations", runs.milliseconds("BM_CargarDatosPrimeraPagina"), 100.0);
         met &= under("last page of 50,000 operations", runs.milliseconds("BM_UltimaPagina"), 500.0);
         met &= under("positioning on the last of 50,000 rows", runs.milliseconds("BM_PosicionarUltimaFila"), 500.0);
         met &= under("reload of 50,000 operations in another order", runs.milliseconds("BM_RecargaEnOtroOrden"), 1000.0);
@@ -216,6 +216,7 @@ int main(int argc, char **argv)
         met &= benchtargets::within("delete of the copy, against INSERT ... SELECT of its rows",
                                     runs.milliseconds("BM_BorrarCopia/iterations:3"),
                                     runs.milliseconds("BM_Base_InsertSelect/iterations:3"), 15.0);
+        met &= benchtargets::peakMemoryUnder(300.0);
         return met;
     });
     entornoPreparado().reset();

@@ -71,14 +71,6 @@ template <class Llamada> void recorrer(benchmark::State &state, Llamada p_llamad
     comprobar(state, box);
 }
 
-void BM_Base_BusquedaEnColeccion(benchmark::State &state)
-{
-    recorrer(state, [](Cargado &datos, const Propiedad &propiedad) {
-        benchmark::DoNotOptimize(datos.instancia.find(propiedad.nombre));
-    });
-}
-BENCHMARK(BM_Base_BusquedaEnColeccion)->Iterations(kLlamadas);
-
 void BM_RecuperarValor(benchmark::State &state)
 {
     const QString objeto = QStringLiteral("DECLARACION");
@@ -115,14 +107,16 @@ BENCHMARK(BM_CrearObjeto);
 int main(int argc, char **argv)
 {
     return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
-        using benchtargets::within;
-        const std::string base = "BM_Base_BusquedaEnColeccion/iterations:" + std::to_string(kLlamadas);
-        bool met = within("RecuperarValor, against the plain keyed lookup",
-                          runs.milliseconds("BM_RecuperarValor/iterations:" + std::to_string(kLlamadas)),
-                          runs.milliseconds(base), 5.0);
-        met &= within("AsignarValor, against the plain keyed lookup",
-                      runs.milliseconds("BM_AsignarValor/iterations:" + std::to_string(kLlamadas)), runs.milliseconds(base),
-                      5.0);
+        // An import of 50,000 records reads and writes about a million properties: a quarter of
+        // its 2 s budget each.
+        // The figures are per call.
+        const auto todas = [&](const std::string &caso) {
+            const double una = runs.milliseconds(caso + "/iterations:" + std::to_string(kLlamadas));
+            return una < 0 ? una : una * kLlamadas;
+        };
+        bool met = benchtargets::under("1,000,000 RecuperarValor", todas("BM_RecuperarValor"), 500.0);
+        met &= benchtargets::under("1,000,000 AsignarValor", todas("BM_AsignarValor"), 500.0);
+        met &= benchtargets::peakMemoryUnder(300.0);
         return met;
     });
 }

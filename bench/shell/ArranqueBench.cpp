@@ -91,6 +91,7 @@ int main(int argc, char **argv)
         bool met = benchtargets::under("from start to the main window", principal, 1000.0);
         met &= benchtargets::within("from start to the main window, against a bare window", principal,
                                     runs.counter(caso, "bare_ms"), 5.0);
+        met &= benchtargets::peakMemoryUnder(300.0);
         return met;
     });
 }

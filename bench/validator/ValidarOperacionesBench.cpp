@@ -108,34 +108,6 @@ Entorno &entorno()
     return creado;
 }
 
-void BM_Base_LeerPropiedades(benchmark::State &state)
-{
-    Entorno &e = entorno();
-    if (!e.correcto)
-        state.SkipWithError("the read database could not be loaded");
-    // Each property read into a variable of its memory type.
-    std::vector<Variant> vacios;
-    for (const QString &propiedad : e.propiedades)
-        vacios.push_back(e.objetos.strTipoMemoria(QStringLiteral("OPERACION"), propiedad) == QStringLiteral("CUR")
-                             ? Variant(Currency())
-                             : Variant(QString()));
-    int64_t leidos = 0;
-    for (auto _ : state) {
-        for (const Collection &operacion : e.operaciones) {
-            const auto lista = e.errores->objCrearListaErrores();
-            for (qsizetype i = 0; i < e.propiedades.size(); ++i) {
-                Variant valor = vacios[size_t(i)];
-                e.objetos.RecuperarValor(QStringLiteral("OPERACION"), e.propiedades[i], valor, operacion);
-                leidos += valor.isEmpty() ? 0 : 1;
-            }
-            benchmark::DoNotOptimize(lista);
-        }
-    }
-    benchmark::DoNotOptimize(leidos);
-    state.SetItemsProcessed(state.iterations() * kOperaciones);
-}
-BENCHMARK(BM_Base_LeerPropiedades)->Unit(benchmark::kMillisecond)->Iterations(3);
-
 void BM_ValidarOperacion(benchmark::State &state)
 {
     Entorno &e = entorno();
@@ -165,8 +137,10 @@ BENCHMARK(BM_ValidarOperacion)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char **argv)
 {
     return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
-        return benchtargets::within("50,000 operations checked, against reading their properties",
-                                    runs.milliseconds("BM_ValidarOperacion/iterations:3"),
-                                    runs.milliseconds("BM_Base_LeerPropiedades/iterations:3"), 6.0);
+        // Checked again in every presentation and import of 50,000 records (2 s budgets).
+        bool met = benchtargets::under("50,000 operations checked", runs.milliseconds("BM_ValidarOperacion/iterations:3"),
+                                       1000.0);
+        met &= benchtargets::peakMemoryUnder(300.0);
+        return met;
     });
 }

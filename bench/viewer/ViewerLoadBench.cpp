@@ -30,14 +30,6 @@ constexpr int kRegistros = 2 + kDeclaraciones * (2 + kOperaciones + kRectificaci
 QString txt(const QString &value, int width) { return value.leftJustified(width, u' ', true); }
 QString num(const QString &value, int width) { return value.rightJustified(width, u'0', true); }
 
-// The layouts' field lengths, as the reference page gives them.
-const QList<int> kCampos0 = {1, 3, 4, 9, 40, 1, 9, 40, 2, 9, 9, 1, 13, 359};
-const QList<int> kCampos6 = {1, 3, 4, 9, 9, 40, 2, 20, 5, 2, 2, 2, 2, 5, 9, 15, 20, 40, 40, 30, 2, 15, 4, 19};
-const QList<int> kCampos1 = {1, 3, 4, 9, 40, 1, 9, 40, 13, 1, 1, 13, 2, 9, 15, 9, 15, 1, 204, 9, 1, 87, 13};
-const QList<int> kCampos8 = {1, 3, 4, 9, 40, 2, 9, 40, 2, 20, 5, 2, 2, 2, 2, 5, 9, 15, 20, 40, 40, 30, 2, 15, 4, 13, 64};
-const QList<int> kCampos2 = {1, 3, 4, 9, 58, 2, 15, 40, 1, 13, 354};
-const QList<int> kCampos9 = {1, 3, 4, 9, 58, 2, 15, 40, 1, 13, 4, 2, 13, 13, 322};
-
 QString nif(int d) { return QStringLiteral("%1H").arg(d + 10000000, 8, 10, QLatin1Char('0')); }
 
 QStringList registros()
@@ -147,38 +139,6 @@ double cargar(benchmark::State &state, const QString &fichero)
     return ms;
 }
 
-double dividir()
-{
-    QFile fichero(ficheros().datos);
-    fichero.open(QIODevice::ReadOnly);
-    QElapsedTimer reloj;
-    reloj.start();
-    qint64 campos = 0;
-    while (!fichero.atEnd()) {
-        QByteArray bytes = fichero.readLine();
-        while (bytes.endsWith('\n') || bytes.endsWith('\r'))
-            bytes.chop(1);
-        const QString linea = platform::fromAnsi(bytes);
-        const QChar tipo = linea.isEmpty() ? QChar() : linea.at(0);
-        const QList<int> &longitudes = tipo == u'0'   ? kCampos0
-                                       : tipo == u'6' ? kCampos6
-                                       : tipo == u'1' ? kCampos1
-                                       : tipo == u'8' ? kCampos8
-                                       : tipo == u'2' ? kCampos2
-                                                      : kCampos9;
-        QStringList valores;
-        int posicion = 0;
-        for (int longitud : longitudes) {
-            valores << linea.mid(posicion, longitud);
-            posicion += longitud;
-        }
-        campos += valores.size();
-        benchmark::DoNotOptimize(valores);
-    }
-    benchmark::DoNotOptimize(campos);
-    return double(reloj.nsecsElapsed()) / 1e6;
-}
-
 // The window's construction stays out of the timed part: each run reports its own time.
 void BM_ViewerLoadsTheDataFile(benchmark::State &state)
 {
@@ -192,15 +152,8 @@ void BM_ViewerLoadsTheOnlineFile(benchmark::State &state)
         state.SetIterationTime(cargar(state, ficheros().internet) / 1e3);
 }
 
-void BM_BaselineSplitsEveryLine(benchmark::State &state)
-{
-    for (auto _ : state)
-        state.SetIterationTime(dividir() / 1e3);
-}
-
 BENCHMARK(BM_ViewerLoadsTheDataFile)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 BENCHMARK(BM_ViewerLoadsTheOnlineFile)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
-BENCHMARK(BM_BaselineSplitsEveryLine)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 }  // namespace
 
@@ -211,9 +164,12 @@ int main(int argc, char **argv)
     platform::ScriptedMessageBox cajas;
     platform::setMessageBoxService(&cajas);
     const int codigo = benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
-        return benchtargets::within("viewer load of 50,000 records, against splitting every line",
-                                    runs.milliseconds("BM_ViewerLoadsTheDataFile/iterations:1/manual_time"),
-                                    runs.milliseconds("BM_BaselineSplitsEveryLine/iterations:1/manual_time"), 5.0);
+        bool met = benchtargets::under("viewer load of 50,000 records",
+                                       runs.milliseconds("BM_ViewerLoadsTheDataFile/iterations:1/manual_time"), 1000.0);
+        met &= benchtargets::under("viewer load of the online file of 50,000 records",
+                                   runs.milliseconds("BM_ViewerLoadsTheOnlineFile/iterations:1/manual_time"), 1000.0);
+        met &= benchtargets::peakMemoryUnder(300.0);
+        return met;
     });
     // The viewer and the files are torn down while the application still exists.
     visor().reset();
