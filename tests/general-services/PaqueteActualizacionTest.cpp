@@ -7,10 +7,7 @@
 #include "ServicesFixture.h"
 #include "clsActualizacion.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QThread>
-#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -124,10 +121,9 @@ TEST_F(PaqueteActualizacionTest, TheNextStartDropsAStagingThatNeverReachedItsSwa
     EXPECT_EQ(read(en(QStringLiteral("QORVA_2010"))), "programa 1.2.4");
 }
 
-TEST_F(PaqueteActualizacionTest, ASwapKilledAtRandomMomentsLeavesTheWholeOldOrTheWholeNewProgram)
+TEST_F(PaqueteActualizacionTest, ASwapKilledAtRandomStepsLeavesTheWholeOldOrTheWholeNewProgram)
 {
-    // Enough files for the swap to last a while.
-    const clsActualizacion leido = publicar(ficherosNuevos(200));
+    const clsActualizacion leido = publicar(ficherosNuevos(20));
     const QByteArray viejo = hashArbol(programa());
     auto reponer = [&] {
         ASSERT_TRUE(QDir(programa()).removeRecursively());
@@ -136,22 +132,23 @@ TEST_F(PaqueteActualizacionTest, ASwapKilledAtRandomMomentsLeavesTheWholeOldOrTh
         ASSERT_EQ(hashArbol(programa()), viejo);
         ASSERT_TRUE(preparar(leido));
     };
-    auto empezar = [&](QProcess &p_Proceso) {
-        p_Proceso.start(QStringLiteral(COLOCAR_HELPER), {programa()});
-        EXPECT_TRUE(p_Proceso.waitForReadyRead(30000));
-        EXPECT_TRUE(p_Proceso.readLine().startsWith("listo"));
+    // The helper kills itself right after the swap's Nth rename (none without N).
+    auto colocar = [&](QProcess &p_Proceso, const QStringList &p_Tras) {
+        p_Proceso.start(QStringLiteral(COLOCAR_HELPER), QStringList{programa()} + p_Tras);
+        ASSERT_TRUE(p_Proceso.waitForFinished(60000));
     };
     QByteArray nuevo;
-    qint64 duracion = 0;
+    long pasos = 0;
     {
         reponer();
         QProcess entero;
-        QElapsedTimer reloj;
-        empezar(entero);
-        reloj.start();
-        ASSERT_TRUE(entero.waitForFinished(60000));
-        duracion = std::max<qint64>(reloj.elapsed(), 2);
-        ASSERT_EQ(entero.exitCode(), 0) << entero.readAll().toStdString();
+        colocar(entero, {});
+        ASSERT_EQ(entero.exitCode(), 0);
+        const QList<QByteArray> salida = entero.readAllStandardOutput().split('\n');
+        ASSERT_GE(salida.size(), 2);
+        ASSERT_TRUE(salida[1].startsWith("ok "));
+        pasos = salida[1].mid(3).toLong();
+        ASSERT_GT(pasos, 2);
         nuevo = hashArbol(programa());
         ASSERT_NE(nuevo, viejo);
     }
@@ -159,34 +156,25 @@ TEST_F(PaqueteActualizacionTest, ASwapKilledAtRandomMomentsLeavesTheWholeOldOrTh
     const quint32 semilla = qEnvironmentVariableIsSet("QORVA_TEST_SEED")
                                 ? quint32(qEnvironmentVariableIntValue("QORVA_TEST_SEED"))
                                 : QRandomGenerator::system()->generate();
-    std::printf("QORVA_TEST_SEED=%u (swap of %lld ms)\n", semilla, static_cast<long long>(duracion));
+    std::printf("QORVA_TEST_SEED=%u (swap of %ld renames)\n", semilla, pasos);
     RecordProperty("seed", std::to_string(semilla));
     QRandomGenerator azar(semilla);
-    constexpr int kGolpes = 10;
-    int golpes = 0;
-    int aMedias = 0;
-    for (int intento = 0; intento < 6 * kGolpes && golpes < kGolpes; ++intento) {
-        SCOPED_TRACE(intento);
+    // The first and the last steps, then random ones between.
+    QList<long> tras{1, pasos};
+    while (tras.size() < 10)
+        tras.append(1 + long(azar.bounded(quint32(pasos))));
+    for (const long paso : tras) {
+        SCOPED_TRACE(paso);
         reponer();
         QProcess proceso;
-        empezar(proceso);
-        QThread::usleep(azar.bounded(quint32(duracion * 1000)));
-        ::kill(pid_t(proceso.processId()), SIGKILL);
-        proceso.waitForFinished(5000);
-        if (proceso.exitStatus() != QProcess::CrashExit)
-            continue;  // the swap ended before the kill
-        ++golpes;
-        if (QFile::exists(actualizacion::strCarpetaPendiente(programa()) + QStringLiteral("/DIARIO")))
-            ++aMedias;
+        colocar(proceso, {QString::number(paso)});
+        ASSERT_EQ(proceso.exitStatus(), QProcess::CrashExit) << "the swap was not cut after rename " << paso;
         // The next start.
         EXPECT_TRUE(actualizacion::booRecuperarInterrumpida(programa()));
         const QByteArray despues = hashArbol(programa());
         EXPECT_TRUE(despues == viejo || despues == nuevo);
         EXPECT_TRUE(preparados(programa()).isEmpty());
     }
-    EXPECT_EQ(golpes, kGolpes) << "kills that landed during the swap";
-    // The start's roll-back was put to the test: kills did leave half-swapped folders.
-    EXPECT_GT(aMedias, 0);
 }
 
 }  // namespace
