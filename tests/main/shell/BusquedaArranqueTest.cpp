@@ -43,7 +43,7 @@ protected:
     {
         if (QORVA_MAIN::frmMdi) {
             QORVA_MAIN::frmMdi->close();
-            QTest::qWaitFor([] { return !QORVA_MAIN::frmMdi; }, 5000);
+            EXPECT_TRUE(QTest::qWaitFor([] { return !QORVA_MAIN::frmMdi; }, 5000)) << "the main window did not close";
         }
         m_servidor.reset();
         ShellTest::TearDown();
