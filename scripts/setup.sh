@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev libstorm-dev
   poppler-utils xvfb xauth libxml2-utils
   zip unzip 7zip libssl-dev zlib1g-dev mdbtools-dev libsodium-dev openssl python3
-  python3-pyftpdlib
+  python3-pyftpdlib clang libclang-rt-14-dev
 )
 
 missing=()

@@ -9,3 +9,5 @@ ctest --output-on-failure -j "$(nproc)" --timeout 300
 cd ..
 # The codecs and parsers once more under the sanitizers, in a small build of their own.
 bash scripts/sanitizers.sh
+# The readers of outside files under the fuzzer, a short fixed time each.
+bash scripts/fuzz.sh
