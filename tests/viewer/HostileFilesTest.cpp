@@ -160,6 +160,7 @@ TEST_F(HostileFiles, cutRecordsAreDamagedAndEveryLineEndEndsALine)
     // A rectification that names itself a declarant: checked as "1" it fails, as "9" it
     // passes, and its label field is no field of format "1".
     ajeno[6][0] = u'1';
+    ASSERT_EQ(visor->strObtenerFormato(ajeno[6]), QStringLiteral("9"));
     QByteArray mezcla;
     for (int i = 0; i < datos.size(); ++i)
         mezcla += datos.at(i).toLatin1() + (i % 3 == 0 ? "\r" : i % 3 == 1 ? "\n" : "\r\n");
