@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -187,6 +188,21 @@ QString writableProgramFile(const QString &name)
             QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     }
     return target;
+}
+
+bool makePrivateFile(const QString &path)
+{
+    // O_NONBLOCK: a FIFO at the path would otherwise hold the open.
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return false;
+    struct stat status {};
+    bool isPrivate = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    if (isPrivate && (status.st_mode & 077) != 0)
+        isPrivate = ::fchmod(descriptor, status.st_mode & 0700) == 0;
+    ::close(descriptor);
+    return isPrivate;
 }
 
 }  // namespace platform

@@ -64,4 +64,9 @@ QString shortPath(const QString &path);
 // Empty text when neither folder can be used.
 QString writableProgramFile(const QString &name);
 
+// Makes a settings file that holds secrets private before it is written: creates it empty with
+// mode 0600 when missing (never through a symbolic link), and takes the group's and others'
+// permissions from an existing one. False when `path` cannot be made or is no plain file.
+bool makePrivateFile(const QString &path);
+
 }  // namespace platform

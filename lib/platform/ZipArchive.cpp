@@ -672,6 +672,12 @@ ZipFailure ArchiveReader::extractAll(const QString &folder, const QString &passw
         const QString staged = staging.filePath(QStringLiteral("new/") + name);
         if (!QDir().mkpath(QFileInfo(staged).path()))
             return {ZipFailure::CannotWrite, staged};
+        // The size the archive declares bounds what is read: an entry that inflates past it
+        // is damaged (or made to fill the disk), and is refused once one byte more comes.
+        zip_stat_t declared;
+        zip_stat_init(&declared);
+        if (zip_stat_index(archive, zip_uint64_t(index), 0, &declared) != 0 || !(declared.valid & ZIP_STAT_SIZE))
+            return {ZipFailure::DamagedEntry, name};
         EntryFile entry(zip_fopen_index(archive, zip_uint64_t(index), 0));
         if (!entry) {
             const int code = zip_error_code_zip(zip_get_error(archive));
@@ -686,12 +692,15 @@ ZipFailure ArchiveReader::extractAll(const QString &folder, const QString &passw
             return {ZipFailure::CannotWrite, staged};
         out.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         char buffer[1 << 16];
-        for (;;) {
-            const zip_int64_t read = zip_fread(entry.get(), buffer, sizeof buffer);
+        for (zip_uint64_t left = declared.size;;) {
+            const zip_int64_t read = zip_fread(entry.get(), buffer, std::min<zip_uint64_t>(sizeof buffer, left + 1));
             if (read < 0)
                 return readFailure(entry.get(), name);
             if (read == 0)
                 break;
+            if (zip_uint64_t(read) > left)
+                return {ZipFailure::DamagedEntry, name};
+            left -= zip_uint64_t(read);
             if (out.write(buffer, read) != read)
                 return {ZipFailure::CannotWrite, staged};
         }

@@ -13,7 +13,8 @@
 //    ever created through a link). Entries are extracted into a staging folder inside the
 //    destination and moved into place only when all of them were read and every target was
 //    checked; a failure while moving puts back what was moved, so a failed extraction leaves
-//    the destination as it was.
+//    the destination as it was. An entry is read no further than the size the archive declares
+//    for it: one that inflates past it is refused as damaged before more than that is written.
 //  - An archive is opened once, with its consistency checked, for its count, its names and its
 //    extraction (ArchiveReader).
 // Failures come back as a ZipFailure (what went wrong and the entry or file concerned); the

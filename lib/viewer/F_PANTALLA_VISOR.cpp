@@ -255,13 +255,21 @@ bool F_PANTALLA_VISOR::booExtraerInternet(const QString &p_strArchivo)
     platform::setMessageBoxLanguage(m_objVisor->strIdioma == u"E" ? QStringLiteral("E") : QStringLiteral("C"));
     const bool extraido = zip.booDescomprimir(p_strArchivo, carpeta);
     platform::setMessageBoxLanguage(idiomaCajas);
-    const QString primero = extraido ? zip.strArchivo(1) : QString();
-    if (primero.isEmpty() || !QFileInfo(primero).isFile()) {
-        BorrarFicheroExtraido();
+    if (!extraido) {
+        BorrarFicheroExtraido();  // the zip class has said why
         return false;
     }
-    m_strFicheroExtraido = primero;
-    return true;
+    // The first entry that is a file: folders are made for the files in them.
+    for (int32_t i = 1; i <= zip.colFiles.count(); ++i) {
+        const QString entrada = zip.strArchivo(i);
+        if (QFileInfo(entrada).isFile()) {
+            m_strFicheroExtraido = entrada;
+            return true;
+        }
+    }
+    BorrarFicheroExtraido();
+    AvisarIlegible(p_strArchivo);
+    return false;
 }
 
 void F_PANTALLA_VISOR::CargarArbol(const QString &p_strFichero)
@@ -272,6 +280,8 @@ void F_PANTALLA_VISOR::CargarArbol(const QString &p_strFichero)
     LimpiarArbol();
     if (!KVG_FIC::booExisteFichero(ruta))
         return;
+    // The settings hold a tax number in the path and may hold the online files' password.
+    platform::makePrivateFile(m_objVisor->strFicheroConfiguracion);
     KVG_FINI::EscribirINI(m_objVisor->strFicheroConfiguracion, kSeccion, QStringLiteral("Fichero"), ruta);
 
     m_booFicheroInternet = false;
@@ -295,8 +305,9 @@ void F_PANTALLA_VISOR::CargarArbol(const QString &p_strFichero)
             tipo->strUltimoValorIns.clear();
 
     visor::LectorLineas lector;
-    if (!lector.abrir(leer, m_booFicheroInternet)) {
-        helpers::reportFailure(titulo, QStringLiteral("No se puede abrir el fichero '%1'.").arg(leer));
+    if (!lector.abrir(leer, m_booFicheroInternet) || !lector.legible()) {
+        BorrarFicheroExtraido();
+        AvisarIlegible(ruta);
         return;
     }
     const qint64 tamano = lector.tamano();
@@ -318,35 +329,52 @@ void F_PANTALLA_VISOR::CargarArbol(const QString &p_strFichero)
     qint64 sinMostrar = 0;
     qint64 hechosMostrados = 0;
     qint64 primeraSinMostrar = 0;
+    qint64 lineasRegistro = 0;  // of an online entry: its SUBREG lines
     bool fallo = false;
+    bool cancelado = false;
     QElapsedTimer reloj;
     reloj.start();
     const QString total = bytes(tamano);
     visor::LectorLineas::Linea linea;
+    auto noMostrada = [&] {
+        if (sinMostrar++ == 0)
+            primeraSinMostrar = linea.numero;
+    };
     while (!fallo && lector.leer(linea)) {
-        if (avance.booCancelarPulsado)
+        if (avance.booCancelarPulsado) {
+            cancelado = true;
             break;
+        }
         hechos = std::min(hechos + linea.bytes, tamano);
         if (reloj.elapsed() >= 100 || hechos == tamano) {
             reloj.restart();
             avance.Incrementar(int32_t(hechos - hechosMostrados), bytes(hechos) + QStringLiteral(" / ") + total +
                                                                     QStringLiteral(" Bytes."));
             hechosMostrados = hechos;
-            if (avance.booCancelarPulsado)
+            if (avance.booCancelarPulsado) {
+                cancelado = true;
                 break;
+            }
         }
         QString registro = linea.texto;
         if (m_booFicheroInternet) {
-            if (linea.demasiadoLarga || !visor::esLineaSubreg(registro))
+            if (!visor::esLineaSubreg(registro))
                 continue;
-            registro = visor::strRegistroXML(registro);
-        }
-        if (registro.isEmpty() && !linea.demasiadoLarga)
+            ++lineasRegistro;
+            // A SUBREG line that carries no record is a damaged one.
+            if (linea.demasiadoLarga || !visor::booRegistroXML(linea.texto, registro) || registro.isEmpty()) {
+                noMostrada();
+                continue;
+            }
+        } else if (linea.demasiadoLarga) {
+            noMostrada();
             continue;
-        const QString tipo = linea.demasiadoLarga ? QString() : m_objVisor->strObtenerFormato(registro);
-        if (tipo.isEmpty()) {
-            if (sinMostrar++ == 0)
-                primeraSinMostrar = linea.numero;
+        } else if (registro.isEmpty()) {
+            continue;
+        }
+        const QString tipo = m_objVisor->strObtenerFormato(registro);
+        if (tipo.isEmpty() || !m_objVisor->booRegistroEntero(registro, tipo)) {
+            noMostrada();
             continue;
         }
         bool huerfano = false;
@@ -391,10 +419,21 @@ void F_PANTALLA_VISOR::CargarArbol(const QString &p_strFichero)
     m_arbol->addTopLevelItems(raices);
     m_arbol->expandAll();
     m_arbol->setUpdatesEnabled(true);
+    if (m_booFicheroInternet && lineasRegistro == 0 && !cancelado && !fallo) {
+        // Nothing in the entry is a record line: it cannot be read as an online file.
+        AvisarIlegible(ruta);
+        return;
+    }
     if (sinMostrar > 0)
         platform::messageBox().show(windowTitle(),
                                     mensaje(QStringLiteral("M_LINEAS_OMITIDAS")).arg(sinMostrar).arg(primeraSinMostrar),
                                     platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+}
+
+void F_PANTALLA_VISOR::AvisarIlegible(const QString &p_strFichero)
+{
+    platform::messageBox().show(windowTitle(), mensaje(QStringLiteral("M_FICHERO_ILEGIBLE")).arg(p_strFichero),
+                                platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
 }
 
 QString F_PANTALLA_VISOR::strBuscarArchivo(const QString &p_strRuta)

@@ -13,8 +13,12 @@
 // "<SUBREG ...>record</SUBREG>" line per record, read in the encoding its XML declaration names.
 // Other files are diskette files: Windows-1252, one record per line.
 //
-// Lines that no known type fits are not shown; one message then says how many and the first
-// line's number. A record whose parent type has no node stops the load with a message naming
+// Lines that no known type fits are not shown, nor lines too long to be records, damaged SUBREG
+// lines, and records whose length is not their layout's or whose label field their defining
+// fields' format lacks; one message then says how many and the first line's number. An online
+// archive whose first file entry (folders are passed over) holds no record line, or is in
+// UTF-16 or UTF-32, gets one message that it cannot be read. [Visor] is kept 0600: the path
+// holds a tax number. A record whose parent type has no node stops the load with a message naming
 // its line and type. While a file loads the window refuses to close. Window thread only.
 
 #include "ClaveInternet.h"
@@ -86,6 +90,9 @@ private:
     QString strBuscarArchivo(const QString &p_strRuta);
     // Extracts the online archive; false (after a message) when there is nothing to read.
     bool booExtraerInternet(const QString &p_strArchivo);
+    // The one message for a file nothing can be read from (an online archive without a file
+    // entry, or an entry that holds no record line or is in an encoding that cannot be read).
+    void AvisarIlegible(const QString &p_strFichero);
     void MostrarRegistro();
     void Imprimir(const QString &p_strFichero);
     QString mensaje(const QString &p_strCodigo) const;

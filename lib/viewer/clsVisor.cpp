@@ -6,6 +6,7 @@
 #include "KVG_FIC.h"
 #include "MessageBox.h"
 #include "RunError.h"
+#include "ClsFormato.h"
 #include "StorageEngine.h"
 #include "clsProcesadorFicheros.h"
 
@@ -140,4 +141,15 @@ QString clsVisor::strObtenerValorCampo(const QString &p_strReg, const QString &p
         valor = m_gesFicheros->strFTO_ExtraerCampo(p_strReg, p_strCampo, QString(), 0, QString());
     });
     return valor;
+}
+
+bool clsVisor::booRegistroEntero(const QString &p_strReg, const QString &p_strTipo) const
+{
+    const Variant *formato = m_gesFicheros->colFormatos().find(p_strTipo);
+    const auto disposicion = formato ? formato->objectAs<ClsFormato>() : nullptr;
+    if (!disposicion || p_strReg.size() != disposicion->lnglongitud())
+        return false;
+    const QString campo = m_gesTipos.strObtenerCampoContenido(p_strTipo);
+    const ClsFormato *leido = m_gesFicheros->formatoDe(p_strReg);
+    return campo.isEmpty() || !leido || leido->colCampos().find(campo);
 }

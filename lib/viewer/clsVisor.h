@@ -75,6 +75,11 @@ public:
     QString strObtenerFormato(const QString &p_strReg) const;
     // The raw text of a field, the format identified by the record's defining fields only.
     QString strObtenerValorCampo(const QString &p_strReg, const QString &p_strCampo) const;
+    // Whether a record of type p_strTipo is whole: exactly as long as its type's layout, and
+    // its type's content field is a field of the format its defining fields name (the one
+    // strObtenerValorCampo reads it through). A record cut short or run long, or one whose
+    // label cannot be read, is damaged. Silent.
+    bool booRegistroEntero(const QString &p_strReg, const QString &p_strTipo) const;
 
 private:
     bool booComprobarParametros();

@@ -160,6 +160,13 @@ bool escribirZip(const QString &ruta, const QList<std::pair<QString, QByteArray>
         return false;
     QList<QByteArray> datos;  // alive until the archive is closed
     for (const auto &[nombre, bytes] : entradas) {
+        if (nombre.endsWith(u'/')) {
+            if (zip_dir_add(archivo, nombre.toUtf8().constData(), ZIP_FL_ENC_UTF_8) < 0) {
+                zip_discard(archivo);
+                return false;
+            }
+            continue;
+        }
         datos.append(bytes);
         zip_source_t *fuente = zip_source_buffer(archivo, datos.last().constData(), zip_uint64_t(datos.last().size()), 0);
         const zip_int64_t indice = zip_file_add(archivo, nombre.toUtf8().constData(), fuente, ZIP_FL_ENC_UTF_8);

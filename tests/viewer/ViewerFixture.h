@@ -34,7 +34,8 @@ QStringList ficheroSoporte(const clsVisor &visor);
 QByteArray entradaInternet(const QStringList &registros);
 
 bool escribirDisquete(const QString &ruta, const QStringList &lineas);
-// A zip archive with the given entries (name, bytes), traditional encryption with `clave`.
+// A zip archive with the given entries (name, bytes; a name ending in "/" is a folder), AES
+// encryption with `clave` when one is given.
 bool escribirZip(const QString &ruta, const QList<std::pair<QString, QByteArray>> &entradas, const QString &clave);
 
 // The tree as "text" lines indented two blanks per level, keys in brackets.
