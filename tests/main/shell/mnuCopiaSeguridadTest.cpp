@@ -148,7 +148,10 @@ TEST_F(mnuCopiaSeguridad, RestoreReplacesTheDataAndTheDatabaseGetsItsImportMarks
     cajas();
 
     m_ventana->mnuRecuperarCop_Click();
-    EXPECT_EQ(cajas(), QStringList{titulo() + mensaje(QStringLiteral("PAN"), 15, QStringLiteral("C"))});
+    // The closing message says where the replaced database was kept.
+    EXPECT_EQ(cajas(), QStringList{titulo() + mensaje(QStringLiteral("PAN"), 15, QStringLiteral("C")) + u'\n' +
+                                   mensaje(QStringLiteral("CS"), 3, QStringLiteral("C")) + u' ' +
+                                   m_dir.filePath(QStringLiteral("_bak/QORVAW101.BAK"))});
     EXPECT_EQ(m_ventanas->intInformes, 1);
     ASSERT_TRUE(abierta());
     EXPECT_EQ(filas(QStringLiteral("SELECT NIF FROM PERSONAS ORDER BY NIF")), QStringList{QStringLiteral("B12345674")});
