@@ -96,16 +96,20 @@ QString clsGestorCopiaSeguridad::strTexto(const QString &p_strCastellano, const 
     return booEsEuskera() ? p_strEuskera : p_strCastellano;
 }
 
-void clsGestorCopiaSeguridad::avisoNoValida(const QString &p_strRuta) const
+void clsGestorCopiaSeguridad::avisoRestauracion(const QString &p_strTexto) const
 {
     platform::messageBox().show(
         strTexto(QStringLiteral("Restaurar copia de seguridad"), QStringLiteral("Segurtasun kopia berreskuratu")),
-        strTexto(QStringLiteral("El fichero '%1' no es una copia de seguridad válida o está dañado. No se ha "
-                                "modificado nada."),
-                 QStringLiteral("'%1' fitxategia ez da segurtasun kopia baliozkoa edo hondatuta dago. Ez da ezer "
-                                "aldatu."))
-            .arg(p_strRuta),
-        platform::MsgIcon::Information, platform::MsgButtons::Ok);
+        p_strTexto, platform::MsgIcon::Information, platform::MsgButtons::Ok);
+}
+
+void clsGestorCopiaSeguridad::avisoNoValida(const QString &p_strRuta) const
+{
+    avisoRestauracion(strTexto(QStringLiteral("El fichero '%1' no es una copia de seguridad válida o está dañado. No "
+                                              "se ha modificado nada."),
+                               QStringLiteral("'%1' fitxategia ez da segurtasun kopia baliozkoa edo hondatuta dago. Ez "
+                                              "da ezer aldatu."))
+                          .arg(p_strRuta));
 }
 
 QString clsGestorCopiaSeguridad::strRutaTrabajo(const QString &p_strSubRuta, const QString &p_strNombre) const
@@ -585,14 +589,11 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool &p_booCancelado, bool p_booUtili
         return false;
     // The write database alone is restored, whatever else the backup names.
     if (m_colCabeceras.empty() || m_colCabeceras.back().strNombre.compare(kBDEscritura, Qt::CaseInsensitive) != 0) {
-        platform::messageBox().show(
-            strTexto(QStringLiteral("Restaurar copia de seguridad"), QStringLiteral("Segurtasun kopia berreskuratu")),
-            strTexto(QStringLiteral("La copia de seguridad '%1' no guarda la base de datos del programa (%2) y no se "
-                                    "puede restaurar. No se ha modificado nada."),
-                     QStringLiteral("'%1' segurtasun kopiak ez du programaren datu-basea (%2) gordetzen eta ezin da "
-                                    "berreskuratu. Ez da ezer aldatu."))
-                .arg(copia, kBDEscritura),
-            platform::MsgIcon::Information, platform::MsgButtons::Ok);
+        avisoRestauracion(strTexto(QStringLiteral("La copia de seguridad '%1' no guarda la base de datos del programa "
+                                                  "(%2) y no se puede restaurar. No se ha modificado nada."),
+                                   QStringLiteral("'%1' segurtasun kopiak ez du programaren datu-basea (%2) gordetzen "
+                                                  "eta ezin da berreskuratu. Ez da ezer aldatu."))
+                              .arg(copia, kBDEscritura));
         return false;
     }
     if (!booAceptarContenido(copia, restaurado, p_booCancelado))
@@ -712,13 +713,10 @@ bool clsGestorCopiaSeguridad::booComprobarDiseno(const QString &p_strBD)
     });
     if (admitido)
         return true;
-    platform::messageBox().show(
-        strTexto(QStringLiteral("Restaurar copia de seguridad"), QStringLiteral("Segurtasun kopia berreskuratu")),
-        strTexto(QStringLiteral("La base de datos de la copia de seguridad tiene un diseño que no es el de este "
-                                "programa y no se puede restaurar. No se ha modificado nada."),
-                 QStringLiteral("Segurtasun kopiako datu-baseak ez du programa honen diseinua eta ezin da "
-                                "berreskuratu. Ez da ezer aldatu.")),
-        platform::MsgIcon::Information, platform::MsgButtons::Ok);
+    avisoRestauracion(strTexto(QStringLiteral("La base de datos de la copia de seguridad tiene un diseño que no es el "
+                                              "de este programa y no se puede restaurar. No se ha modificado nada."),
+                               QStringLiteral("Segurtasun kopiako datu-baseak ez du programa honen diseinua eta ezin "
+                                              "da berreskuratu. Ez da ezer aldatu.")));
     return false;
 }
 
@@ -730,6 +728,12 @@ bool clsGestorCopiaSeguridad::booConvertirJet(const QString &p_strRuta, QString 
     bool hecho = false;
     helpers::sinAviso([&] {
         platform::EngineError error;
+        // Without the data tables to read, the user's data would be replaced by none.
+        const QStringList tablas = objConversorBD ? objConversorBD->colTablasDatos() : QStringList();
+        if (tablas.isEmpty()) {
+            fallo = RunError::standardDescription(91);
+            return;
+        }
         std::unique_ptr<platform::ReadOnlyDatabase> jet = platform::ReadOnlyDatabase::open(p_strBD, error);
         if (!jet || jet->kind() != platform::ReadOnlyDatabase::Kind::Jet) {
             fallo = error.description;
@@ -745,7 +749,7 @@ bool clsGestorCopiaSeguridad::booConvertirJet(const QString &p_strRuta, QString 
             if (!bd)
                 throw platform::EngineException(error);
             platform::Transaction transaccion(*bd);
-            for (const QString &tabla : objConversorBD ? objConversorBD->colTablasDatos() : QStringList()) {
+            for (const QString &tabla : tablas) {
                 // By the names both have; the template's own rows of the table give way.
                 const QStringList deJet = jet->columnNames(tabla);
                 QStringList leidas;
@@ -780,13 +784,11 @@ bool clsGestorCopiaSeguridad::booConvertirJet(const QString &p_strRuta, QString 
     });
     if (!hecho) {
         QFile::remove(convertido);
-        platform::messageBox().show(
-            strTexto(QStringLiteral("Restaurar copia de seguridad"), QStringLiteral("Segurtasun kopia berreskuratu")),
-            strTexto(QStringLiteral("La base de datos de la copia de seguridad '%1' no se puede leer (%2). No se ha "
-                                    "modificado nada."),
-                     QStringLiteral("'%1' segurtasun kopiako datu-basea ezin da irakurri (%2). Ez da ezer aldatu."))
-                .arg(p_strRuta, fallo),
-            platform::MsgIcon::Information, platform::MsgButtons::Ok);
+        avisoRestauracion(strTexto(QStringLiteral("La base de datos de la copia de seguridad '%1' no se puede leer "
+                                                  "(%2). No se ha modificado nada."),
+                                   QStringLiteral("'%1' segurtasun kopiako datu-basea ezin da irakurri (%2). Ez da ezer "
+                                                  "aldatu."))
+                              .arg(p_strRuta, fallo));
         return false;
     }
     QFile::remove(p_strBD);

@@ -143,6 +143,8 @@ private:
     };
     bool booEsEuskera() const;
     QString strTexto(const QString &p_strCastellano, const QString &p_strEuskera) const;
+    // The restore's refusals, under its title.
+    void avisoRestauracion(const QString &p_strTexto) const;
     void avisoNoValida(const QString &p_strDetalle) const;
     QString strPlantilla() const;
     // The design of the database to restore: the template's exactly when it is put in place as
