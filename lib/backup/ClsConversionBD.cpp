@@ -5,13 +5,17 @@
 #include "Collection.h"
 #include "HelperSupport.h"
 #include "KVG_FIC.h"
+#include "LecturaSegura.h"
 #include "MessageBox.h"
 #include "ReemplazoBD.h"
 #include "RunError.h"
 #include "StorageEngine.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
+#include <cstring>
+#include <sqlite3.h>
 
 namespace {
 
@@ -45,6 +49,42 @@ QStringList columnas(platform::Database &p_BD, const QString &p_strEsquema, cons
     return resultado;
 }
 
+// Nothing may change the attached source: no write, no schema change, no pragma that sets.
+int autorizarSoloLecturaOrigen(void *, int p_intAccion, const char *p_Arg1, const char *p_Arg2, const char *p_Base,
+                               const char *)
+{
+    if (p_intAccion == SQLITE_ATTACH)
+        return SQLITE_DENY;
+    if (p_Base == nullptr || std::strcmp(p_Base, "origen") != 0)
+        return SQLITE_OK;
+    switch (p_intAccion) {
+    case SQLITE_READ:
+    case SQLITE_SELECT:
+    case SQLITE_FUNCTION:
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT:
+        return SQLITE_OK;
+    case SQLITE_PRAGMA:
+        // The columns of a table are read by naming it.
+        return p_Arg2 == nullptr || (p_Arg1 && std::strcmp(p_Arg1, "table_info") == 0) ? SQLITE_OK : SQLITE_DENY;
+    default:
+        return SQLITE_DENY;
+    }
+}
+
+// A database from outside: read-only, reading alone, for a limited time.
+std::unique_ptr<platform::Database> abrirOrigen(const QString &p_strBD)
+{
+    QString fallo;
+    std::unique_ptr<platform::Database> bd = backup::abrirSoloLectura(p_strBD, fallo);
+    if (!bd)
+        throw RunError(3049, fallo);
+    // A transfer reads every row while it writes them elsewhere: a minute, and a second more
+    // per megabyte.
+    backup::limitarTiempo(bd->handle(), 60000 + (QFileInfo(p_strBD).size() >> 20) * 1000);
+    return bd;
+}
+
 }  // namespace
 
 bool ClsConversionBD::booAgregarTabla(const QString &p_strTabla, bool p_booTraspasarDatos)
@@ -72,10 +112,7 @@ int32_t ClsConversionBD::lngVersionBD(const QString &p_strBD)
         return 0;
     }
     try {
-        platform::EngineError error;
-        std::unique_ptr<platform::Database> bd = platform::Database::open(p_strBD, false, true, error);
-        if (!bd)
-            throw platform::EngineException(error);
+        std::unique_ptr<platform::Database> bd = abrirOrigen(p_strBD);
         const Variant valor = bd->scalar(QStringLiteral("SELECT MAX(NUMERO) FROM T_VERSION"));
         if (valor.isNull() || valor.isEmpty())
             throw RunError::fromNumber(kErrUsoNull);
@@ -232,24 +269,68 @@ bool ClsConversionBD::booComprobarTablas(const QString &p_strBD, bool &p_booErro
     }
 }
 
+QStringList ClsConversionBD::colTablasDatos() const
+{
+    QStringList tablas;
+    for (const Tabla &tabla : m_colTablasRegistradas)
+        if (tabla.booDatos)
+            tablas << tabla.strTabla;
+    return tablas;
+}
+
+bool ClsConversionBD::booDisenoAnterior(const QString &p_strBD, QString &p_strError) const
+{
+    try {
+        std::unique_ptr<platform::Database> bd = abrirOrigen(p_strBD);
+        QStringList diseno;
+        if (!backup::booLeerDiseno(*bd, diseno, p_strError))
+            return false;
+        if (bd->scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_schema WHERE type = 'trigger'")).toLong().value_or(1) != 0) {
+            p_strError = QStringLiteral("a trigger in the design");
+            return false;
+        }
+        for (const QString &tabla : colTablasDatos()) {
+            const Variant sql = bd->scalar(
+                QStringLiteral("SELECT sql FROM sqlite_schema WHERE type = 'table' AND upper(name) = ?"), {tabla});
+            if (sql.isNull() || sql.toString().simplified().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive)) {
+                p_strError = QStringLiteral("no table %1").arg(tabla);
+                return false;
+            }
+        }
+        return true;
+    } catch (const std::exception &fallo) {
+        p_strError = RunError::describe(fallo);
+        return false;
+    }
+}
+
 bool ClsConversionBD::booCopiarRegistros(const QString &p_strOrigen, const QString &p_strDestino)
 {
     try {
-        platform::EngineError error;
         // The source is held open read-only meanwhile, so no one can hold it exclusively.
-        std::unique_ptr<platform::Database> origen = platform::Database::open(p_strOrigen, false, true, error);
-        if (!origen)
-            throw platform::EngineException(error);
+        std::unique_ptr<platform::Database> origen = abrirOrigen(p_strOrigen);
+        platform::EngineError error;
         std::unique_ptr<platform::Database> destino = platform::Database::open(p_strDestino, true, false, error);
         if (!destino)
             throw platform::EngineException(error);
         destino->execute(QStringLiteral("ATTACH DATABASE ? AS origen"), {p_strOrigen});
+        // Attached for reading alone, for a limited time.
+        sqlite3_set_authorizer(destino->handle(), autorizarSoloLecturaOrigen, nullptr);
+        backup::limitarTiempo(destino->handle(), 60000 + (QFileInfo(p_strOrigen).size() >> 20) * 1000);
+        auto soltar = [&] {
+            sqlite3_set_authorizer(destino->handle(), nullptr, nullptr);
+            sqlite3_progress_handler(destino->handle(), 0, nullptr, nullptr);
+            try {
+                destino->execute(QStringLiteral("DETACH DATABASE origen"));
+            } catch (...) {
+            }
+        };
         try {
             platform::Transaction transaccion(*destino);
             // Children first, so that no row is left referring to a parent already gone.
             for (auto tabla = m_colTablasRegistradas.rbegin(); tabla != m_colTablasRegistradas.rend(); ++tabla)
                 if (tabla->booDatos)
-                    destino->execute(QStringLiteral("DELETE FROM ") + citar(tabla->strTabla));
+                    destino->execute(QStringLiteral("DELETE FROM main.") + citar(tabla->strTabla));
             for (const Tabla &tabla : m_colTablasRegistradas) {
                 if (!tabla.booDatos)
                     continue;
@@ -263,17 +344,14 @@ bool ClsConversionBD::booCopiarRegistros(const QString &p_strOrigen, const QStri
                     if (deOrigen.contains(columna, Qt::CaseInsensitive))
                         comunes << citar(columna);
                 const QString lista = comunes.join(QStringLiteral(", "));
-                destino->execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM origen.%1").arg(citar(tabla.strTabla), lista));
+                destino->execute(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM origen.%1").arg(citar(tabla.strTabla), lista));
             }
             transaccion.commit();
         } catch (...) {
-            try {
-                destino->execute(QStringLiteral("DETACH DATABASE origen"));
-            } catch (...) {
-            }
+            soltar();
             throw;
         }
-        destino->execute(QStringLiteral("DETACH DATABASE origen"));
+        soltar();
         return true;
     } catch (const std::exception &fallo) {
         aviso(RunError::describe(fallo), kTituloCopia);

@@ -9,7 +9,8 @@
 // result in a new file beside it (a copy of the destination whose data tables are emptied
 // and filled from the source, in one transaction, by the columns both tables have, matched by
 // name), and puts it in place by an atomic rename. A failure at any step leaves the
-// destination byte for byte as it was and removes the new file.
+// destination byte for byte as it was and removes the new file. The source is only ever read,
+// on a read-only connection that allows reading alone, for a limited time.
 //
 // Failures: every operation traps its own, shows the failure in an information box titled
 // with its label ("booAgregarTabla", "Nueva Versión", "Transpasar Datos", "booComprobarTablas",
@@ -17,6 +18,7 @@
 // pasted into SQL. One thread; nothing stays open between calls.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -59,6 +61,14 @@ public:
     bool booTranspasarDatos(const QString &p_strBD_Origen, const QString &p_strBD_Destino);
 
     int lngTablasRegistradas() const { return int(m_colTablasRegistradas.size()); }
+    // The registered tables whose rows are user data, in registration order.
+    QStringList colTablasDatos() const;
+
+    // Whether the database at `p_strBD` (of an older version, from outside) has a design whose
+    // rows a transfer may read: no name with the engine's reserved prefix that the engine does
+    // not make, no trigger, and every registered data table a plain table. False with
+    // `p_strError` set otherwise.
+    bool booDisenoAnterior(const QString &p_strBD, QString &p_strError) const;
 
 private:
     struct Tabla {

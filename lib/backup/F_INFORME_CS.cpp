@@ -18,7 +18,6 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QLocale>
 #include <QPushButton>
 
 using backup::clsCampoConsulta;
@@ -300,7 +299,9 @@ bool F_INFORME_CS::booCargarDeclaraciones(platform::Database &p_Bd)
         const QFileInfo copia(ui->LblDato_0->text());
         if (!copia.isFile())
             throw RunError::fromNumber(53);
-        ui->LblDato_1->setText(QLocale::system().toString(copia.lastModified(), QLocale::ShortFormat));
+        // In the window's language, whatever the system's.
+        ui->LblDato_1->setText(copia.lastModified().toString(m_strIdioma == u"E" ? QStringLiteral("yyyy/MM/dd HH:mm")
+                                                                                : QStringLiteral("dd/MM/yyyy HH:mm")));
     });
     ui->Lbl_4->setText(ui->Lbl_4->text() + QLatin1Char(' ') + QString::number(filas.count()));
     m_colFilas = filas;

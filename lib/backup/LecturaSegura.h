@@ -1,12 +1,17 @@
 #pragma once
 // Opening a database that came from outside (the one inside a backup file): read-only, shared,
 // with an engine authorizer that lets statements read and nothing else (no ATTACH, no writes,
-// no schema change), so that a view stored in the file can read the file and do nothing more.
-// Also tells a database of the other systems' desktop engine and runs the engine's integrity check.
+// no schema change), so that a view stored in the file can read the file and do nothing more,
+// and with a time limit, so that no view of the file can keep the program waiting.
+// Also tells a database of the other systems' desktop engine, runs the engine's integrity
+// check and compares a database's design with another's.
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <memory>
+
+struct sqlite3;
 
 namespace platform {
 class Database;
@@ -14,8 +19,13 @@ class Database;
 
 namespace backup {
 
-// Null with `p_strError` set when the file cannot be opened.
+// Null with `p_strError` set when the file cannot be opened. Statements of the connection
+// fail (interrupted) once it has been open for 10 s, and 1 s more per 4 MB of the file.
 std::unique_ptr<platform::Database> abrirSoloLectura(const QString &p_strRuta, QString &p_strError);
+
+// Lets the statements of `p_BD` run until `p_intMilisegundos` from now; after that each one is
+// interrupted. The limit holds as long as the connection.
+void limitarTiempo(sqlite3 *p_BD, qint64 p_intMilisegundos);
 
 // True when the file starts as a database of the other systems' desktop engine (Jet or ACE).
 bool booEsFicheroJet(const QString &p_strRuta);
@@ -24,13 +34,25 @@ bool booEsCabeceraJet(const QByteArray &p_Inicio);
 // True when the file starts with the header of a database of ours.
 bool booEsBaseDatosPropia(const QString &p_strRuta);
 
-// Reads the file and checks it as the engine's integrity check does: the engine's check of the
-// whole file plus, for every index, that it holds exactly its table's rows and, when unique, no
-// key twice, in parts side by side, reading only; false with `p_strError` set when it does not
-// open or a fault is found.
+// The engine's own integrity check (PRAGMA integrity_check: every page, every record, every
+// index against its table's rows, unique keys) on a read-only connection with the reading
+// authorizer; false with `p_strError` set when the file does not open or a fault is found.
 bool booBaseDatosIntegra(const QString &p_strRuta, QString &p_strError);
 // The same check of a database's bytes held in memory (as a backup's body expands): they are
 // read where they are, neither written nor copied.
 bool booImagenIntegra(const QByteArray &p_Imagen, QString &p_strError);
+
+// The design of an open database, one line per schema object (type, name, table and its SQL
+// with its blanks simplified; names upper-cased) and per stored query with parameters, sorted.
+// Names with the engine's reserved prefix "sqlite_" are taken only as the engine makes them
+// (automatic indexes, the sequence table; the statistics tables are left out): any other is
+// refused, false with `p_strError` set; so is a design that cannot be read.
+bool booLeerDiseno(platform::Database &p_BD, QStringList &p_colObjetos, QString &p_strError);
+
+// True when the database at `p_strBD` has exactly the design of `p_strPlantilla`: every table,
+// column, type, index, view, trigger and stored query, nothing more and nothing less; but a
+// table of `p_colOpcionales` (upper-case) may be missing, with all that belongs to it.
+bool booMismoDiseno(const QString &p_strBD, const QString &p_strPlantilla, QString &p_strError,
+                    const QStringList &p_colOpcionales = {});
 
 }  // namespace backup

@@ -4,6 +4,7 @@
 
 #include "Folders.h"
 #include "HelperSupport.h"
+#include "RunLeftovers.h"
 #include "StorageEngine.h"
 
 #include <QDir>
@@ -107,6 +108,10 @@ QString strTemporalJunto(const QString &p_strJunto, QString &p_strError)
             continue;
         }
         const QString ruta = QFile::decodeName(nombre);
+        // Wherever it is (beside a backup the user chose too), a killed run leaves it and its
+        // journal to the next start.
+        platform::leftovers::remember(ruta);
+        platform::leftovers::remember(ruta + QStringLiteral("-journal"));
         std::lock_guard guardia(mutexMarcas());
         marcas().insert(ruta, descriptor);
         return ruta;
@@ -119,6 +124,8 @@ QString strTemporalJunto(const QString &p_strJunto, QString &p_strError)
 
 void soltarTemporal(const QString &p_strTemporal)
 {
+    platform::leftovers::forget(p_strTemporal);
+    platform::leftovers::forget(p_strTemporal + QStringLiteral("-journal"));
     std::lock_guard guardia(mutexMarcas());
     const auto marca = marcas().constFind(p_strTemporal);
     if (marca == marcas().cend())

@@ -12,8 +12,10 @@
 #include "LecturaSegura.h"
 #include "MessageBox.h"
 #include "PkwareDcl.h"
+#include "ReadOnlyDatabase.h"
 #include "ReemplazoBD.h"
 #include "RunError.h"
+#include "RunLeftovers.h"
 #include "StorageEngine.h"
 #include "WaitCursor.h"
 
@@ -45,6 +47,8 @@ constexpr int kMaximoEntradas = 32767;
 constexpr qint64 kBloque = 1 << 20;
 
 const QString kExtension = QStringLiteral(".KVO");
+// The only file of the work folder a restore may replace.
+const QString kBDEscritura = QStringLiteral("QORVAW10.MDB");
 
 // A field of digits filled with blanks on the right (as written), or nothing.
 std::optional<qint64> numero(const QByteArray &p_Campo)
@@ -92,16 +96,20 @@ QString clsGestorCopiaSeguridad::strTexto(const QString &p_strCastellano, const 
     return booEsEuskera() ? p_strEuskera : p_strCastellano;
 }
 
-void clsGestorCopiaSeguridad::avisoNoValida(const QString &p_strRuta) const
+void clsGestorCopiaSeguridad::avisoRestauracion(const QString &p_strTexto) const
 {
     platform::messageBox().show(
         strTexto(QStringLiteral("Restaurar copia de seguridad"), QStringLiteral("Segurtasun kopia berreskuratu")),
-        strTexto(QStringLiteral("El fichero '%1' no es una copia de seguridad válida o está dañado. No se ha "
-                                "modificado nada."),
-                 QStringLiteral("'%1' fitxategia ez da segurtasun kopia baliozkoa edo hondatuta dago. Ez da ezer "
-                                "aldatu."))
-            .arg(p_strRuta),
-        platform::MsgIcon::Information, platform::MsgButtons::Ok);
+        p_strTexto, platform::MsgIcon::Information, platform::MsgButtons::Ok);
+}
+
+void clsGestorCopiaSeguridad::avisoNoValida(const QString &p_strRuta) const
+{
+    avisoRestauracion(strTexto(QStringLiteral("El fichero '%1' no es una copia de seguridad válida o está dañado. No "
+                                              "se ha modificado nada."),
+                               QStringLiteral("'%1' fitxategia ez da segurtasun kopia baliozkoa edo hondatuta dago. Ez "
+                                              "da ezer aldatu."))
+                          .arg(p_strRuta));
 }
 
 QString clsGestorCopiaSeguridad::strRutaTrabajo(const QString &p_strSubRuta, const QString &p_strNombre) const
@@ -117,7 +125,8 @@ bool clsGestorCopiaSeguridad::booAgregarFichero(const QString &p_strSubRuta, con
 
 QString clsGestorCopiaSeguridad::strNombrePorDefecto() const
 {
-    return QStringLiteral("Copia Seguridad ") + strModelo + QLatin1Char(' ') + QString::number(intEjercicio);
+    return strTexto(QStringLiteral("Copia Seguridad "), QStringLiteral("Segurtasun Kopia ")) + strModelo +
+           QLatin1Char(' ') + QString::number(intEjercicio);
 }
 
 QString clsGestorCopiaSeguridad::strAjustar(const QString &p_strValor, int p_intAncho)
@@ -194,12 +203,16 @@ bool clsGestorCopiaSeguridad::booSalvar(QString &p_strFichero, bool &p_booCancel
     if (cuerpos.isEmpty())
         return fallar(titulo, strTexto(QStringLiteral("No se puede crear un archivo temporal."),
                                        QStringLiteral("Ezin da aldi baterako fitxategirik sortu.")));
+    // Holds the user's data compressed: a killed run leaves it to the next start.
+    platform::leftovers::remember(cuerpos);
     struct Borrar {
         QString ruta;
         ~Borrar()
         {
-            if (!ruta.isEmpty())
+            if (!ruta.isEmpty()) {
                 QFile::remove(ruta);
+                platform::leftovers::forget(ruta);
+            }
         }
     } borrarCuerpos{cuerpos};
 
@@ -270,7 +283,10 @@ bool clsGestorCopiaSeguridad::booSalvar(QString &p_strFichero, bool &p_booCancel
     const QString nuevo = backup::strTemporalJunto(p_strFichero, fallo);
     if (nuevo.isEmpty())
         return fallar(QStringLiteral("Crear fichero"), fallo);
-    struct Borrar borrarNuevo{nuevo};
+    struct BorrarTemporal {
+        QString ruta;
+        ~BorrarTemporal() { backup::borrarTemporal(ruta); }
+    } borrarNuevo{nuevo};
     if (!booCrearFichero(cuerpos, nuevo))
         return fallar(titulo, {});
     const std::vector<Entrada> escritas = m_colCabeceras;
@@ -519,6 +535,7 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool &p_booCancelado, bool p_booUtili
     const QString titulo = QStringLiteral("Restaurar");
     p_booCancelado = false;
     strFicheroBAK.clear();
+    m_booConversor = p_booUtilizarConversor;
 
     QString copia;
     bool aceptado = false;
@@ -535,7 +552,8 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool &p_booCancelado, bool p_booUtili
     if (helpers::trimBlanks(copia).isEmpty())
         return false;
 
-    // A new folder of our own, reached through no link; deleted whatever happens.
+    // A new folder of our own, reached through no link; deleted whatever happens, and by the
+    // next start when this run is killed meanwhile.
     const QByteArray plantilla = QFile::encodeName(strCarpetaTrabajo + QStringLiteral("/_TmpCsXXXXXX"));
     std::vector<char> nombre(plantilla.begin(), plantilla.end());
     nombre.push_back('\0');
@@ -546,9 +564,14 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool &p_booCancelado, bool p_booUtili
         return false;
     }
     const QString carpeta = QFile::decodeName(nombre.data());
+    platform::leftovers::remember(carpeta);
     struct Eliminar {
         QString carpeta;
-        ~Eliminar() { KVG_FIC::booEliminarCarpeta(carpeta, true); }
+        ~Eliminar()
+        {
+            KVG_FIC::booEliminarCarpeta(carpeta, true);
+            platform::leftovers::forget(carpeta);
+        }
     } eliminar{carpeta};
     // Whatever happens, the last body's writing ends before its folder goes.
     struct Terminar {
@@ -564,6 +587,15 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool &p_booCancelado, bool p_booUtili
     }
     if (!hecho)
         return false;
+    // The write database alone is restored, whatever else the backup names.
+    if (m_colCabeceras.empty() || m_colCabeceras.back().strNombre.compare(kBDEscritura, Qt::CaseInsensitive) != 0) {
+        avisoRestauracion(strTexto(QStringLiteral("La copia de seguridad '%1' no guarda la base de datos del programa "
+                                                  "(%2) y no se puede restaurar. No se ha modificado nada."),
+                                   QStringLiteral("'%1' segurtasun kopiak ez du programaren datu-basea (%2) gordetzen "
+                                                  "eta ezin da berreskuratu. Ez da ezer aldatu."))
+                              .arg(copia, kBDEscritura));
+        return false;
+    }
     if (!booAceptarContenido(copia, restaurado, p_booCancelado))
         return false;
     if (p_booCancelado)
@@ -574,7 +606,7 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool &p_booCancelado, bool p_booUtili
                                               restaurado + QStringLiteral("'."));
         return false;
     }
-    const QString actual = KVG_FIC::strComponerRuta(strCarpetaTrabajo, QFileInfo(restaurado).fileName());
+    const QString actual = KVG_FIC::strComponerRuta(strCarpetaTrabajo, kBDEscritura);
     if (!QFileInfo(actual).isFile()) {
         helpers::reportFailure(QString(), QStringLiteral("No se pudo encontrar la base de datos del programa."));
         return false;
@@ -583,53 +615,57 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool &p_booCancelado, bool p_booUtili
     return booDescomprimirFichero(actual, restaurado, p_booUtilizarConversor);
 }
 
-bool clsGestorCopiaSeguridad::booAceptarContenido(const QString &p_strRuta, const QString &p_strBD, bool &p_booCancelado)
+bool clsGestorCopiaSeguridad::booAceptarContenido(const QString &p_strRuta, QString &p_strBD, bool &p_booCancelado)
 {
     const QString titulo = QStringLiteral("Aceptar Contenido");
     // The body still in memory is checked there; the file is read once it is written.
     const bool enMemoria = p_strBD == m_strUltimoExpandido;
     if (!enMemoria && !booEscrito())
         return false;
-    if (enMemoria ? backup::booEsCabeceraJet(m_UltimoExpandido) : backup::booEsFicheroJet(p_strBD)) {
-        platform::messageBox().show(
-            strTexto(QStringLiteral("Restaurar copia de seguridad"), QStringLiteral("Segurtasun kopia berreskuratu")),
-            strTexto(QStringLiteral("La copia de seguridad '%1' guarda una base de datos de un formato que este "
-                                    "programa no abre y no se puede restaurar. No se ha modificado nada."),
-                     QStringLiteral("'%1' segurtasun kopiak programa honek irekitzen ez duen formatuko datu-base bat "
-                                    "gordetzen du eta ezin da berreskuratu. Ez da ezer aldatu."))
-                .arg(p_strRuta),
-            platform::MsgIcon::Information, platform::MsgButtons::Ok);
-        return false;
+    const bool jet = enMemoria ? backup::booEsCabeceraJet(m_UltimoExpandido) : backup::booEsFicheroJet(p_strBD);
+    if (jet) {
+        // Read from its file by the Jet reader, into a database of ours.
+        m_strUltimoExpandido.clear();
+        m_UltimoExpandido.clear();
+        if (!booEscrito() || !booConvertirJet(p_strRuta, p_strBD))
+            return false;
+    } else {
+        QString fallo;
+        const bool integra =
+            enMemoria ? backup::booImagenIntegra(m_UltimoExpandido, fallo) : backup::booBaseDatosIntegra(p_strBD, fallo);
+        m_strUltimoExpandido.clear();
+        m_UltimoExpandido.clear();
+        if (!integra) {
+            avisoNoValida(p_strRuta);
+            return false;
+        }
+        if (!booEscrito())
+            return false;
     }
-    QString fallo;
-    const bool integra =
-        enMemoria ? backup::booImagenIntegra(m_UltimoExpandido, fallo) : backup::booBaseDatosIntegra(p_strBD, fallo);
-    m_strUltimoExpandido.clear();
-    m_UltimoExpandido.clear();
-    if (!integra) {
-        avisoNoValida(p_strRuta);
-        return false;
+    if (!colConsultas.isEmpty()) {
+        bool tieneResumen = false;
+        helpers::sinAviso([&] {
+            QString fallo;
+            std::unique_ptr<platform::Database> bd = backup::abrirSoloLectura(p_strBD, fallo);
+            tieneResumen = bd && bd->hasQuery(QStringLiteral("RESUMEN_DECLARANTES"));
+        });
+        if (!tieneResumen) {
+            platform::messageBox().show(QStringLiteral("KVO"),
+                                        strIdioma == u"C"
+                                            ? QStringLiteral("No se recuperarán los datos por no ser una copia de "
+                                                             "seguridad de este ejercicio")
+                                            : QStringLiteral("Ez dira berreskuratuko datuak ez izateagaitik oraingo "
+                                                             "ekitaldikoak segurtasun-kopia"),
+                                        platform::MsgIcon::Information, platform::MsgButtons::Ok);
+            p_booCancelado = true;
+            return true;
+        }
     }
-    if (!booEscrito())
+    // The design is checked before anything of the copy is queried: the report runs its views.
+    if (!booComprobarDiseno(p_strBD))
         return false;
-    if (m_colCabeceras.size() != 1 || colConsultas.isEmpty())
+    if (colConsultas.isEmpty())
         return true;
-    bool tieneResumen = false;
-    helpers::sinAviso([&] {
-        std::unique_ptr<platform::Database> bd = backup::abrirSoloLectura(p_strBD, fallo);
-        tieneResumen = bd && bd->hasQuery(QStringLiteral("RESUMEN_DECLARANTES"));
-    });
-    if (!tieneResumen) {
-        platform::messageBox().show(QStringLiteral("KVO"),
-                                    strIdioma == u"C"
-                                        ? QStringLiteral("No se recuperarán los datos por no ser una copia de seguridad "
-                                                         "de este ejercicio")
-                                        : QStringLiteral("Ez dira berreskuratuko datuak ez izateagaitik oraingo "
-                                                         "ekitaldikoak segurtasun-kopia"),
-                                    platform::MsgIcon::Information, platform::MsgButtons::Ok);
-        p_booCancelado = true;
-        return true;
-    }
     bool aceptada = false;
     const bool hecho = helpers::atrapar(titulo, [&] {
         ClsLLamarInforme informe;
@@ -650,45 +686,113 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const QString &p_strRuta, cons
     return true;
 }
 
-bool clsGestorCopiaSeguridad::booComprobarPlantilla(const QString &p_strBD)
+QString clsGestorCopiaSeguridad::strPlantilla() const
 {
-    // The design of a file put in place as it is: every schema object and stored query exactly
-    // the shipped one of its name.
-    const QString plantilla =
-        strBDPlantilla.isEmpty() ? KVG_FIC::strComponerRuta(platform::programFolder(), QStringLiteral("QORVAW10VB.MDB"))
-                                 : strBDPlantilla;
-    auto diseno = [](const QString &p_strRuta, QStringList &p_colObjetos) {
-        QString fallo;
-        std::unique_ptr<platform::Database> bd = backup::abrirSoloLectura(p_strRuta, fallo);
-        if (!bd)
-            return false;
-        try {
-            platform::RowReader filas = bd->read(QStringLiteral(
-                "SELECT type, name, tbl_name, sql FROM sqlite_master WHERE name NOT LIKE 'sqlite_%' ORDER BY type, name"));
-            while (filas.next())
-                p_colObjetos << filas.text(0) + QLatin1Char('|') + filas.text(1).toUpper() + QLatin1Char('|') +
-                                    filas.text(2).toUpper() + QLatin1Char('|') + filas.text(3).simplified();
-            if (bd->handle() && bd->tableName(QStringLiteral("MSysQueryDefs")).size()) {
-                platform::RowReader consultas = bd->read(QStringLiteral("SELECT * FROM MSysQueryDefs ORDER BY 1"));
-                while (consultas.next()) {
-                    QStringList valores;
-                    for (int i = 0; i < consultas.fieldCount(); ++i)
-                        valores << consultas.text(i);
-                    p_colObjetos << QStringLiteral("query|") + valores.join(QLatin1Char('|'));
-                }
-            }
-            return true;
-        } catch (const std::exception &) {
-            return false;
+    return strBDPlantilla.isEmpty()
+               ? KVG_FIC::strComponerRuta(platform::programFolder(), QStringLiteral("QORVAW10VB.MDB"))
+               : strBDPlantilla;
+}
+
+bool clsGestorCopiaSeguridad::booComprobarDiseno(const QString &p_strBD)
+{
+    // A file put in place as it is must have exactly the shipped design; one of another
+    // version only carries its rows over, and its design must be the one that version had.
+    QString fallo;
+    bool admitido = false;
+    helpers::sinAviso([&] {
+        const QString actual = KVG_FIC::strComponerRuta(strCarpetaTrabajo, kBDEscritura);
+        const bool conversor = m_booConversor && objConversorBD;
+        const int32_t version = conversor ? objConversorBD->lngVersionBD(p_strBD) : 0;
+        const int32_t versionActual = conversor ? objConversorBD->lngVersionBD(actual) : 0;
+        if (!conversor || version == versionActual)
+            // The import marks table came later: the program adds it to a database without it.
+            admitido = backup::booMismoDiseno(p_strBD, strPlantilla(), fallo, {QStringLiteral("MARCAS_IMPORTACION")});
+        else
+            // A newer design than the program's is none it knows.
+            admitido = version < versionActual && objConversorBD->booDisenoAnterior(p_strBD, fallo);
+    });
+    if (admitido)
+        return true;
+    avisoRestauracion(strTexto(QStringLiteral("La base de datos de la copia de seguridad tiene un diseño que no es el "
+                                              "de este programa y no se puede restaurar. No se ha modificado nada."),
+                               QStringLiteral("Segurtasun kopiako datu-baseak ez du programa honen diseinua eta ezin "
+                                              "da berreskuratu. Ez da ezer aldatu.")));
+    return false;
+}
+
+bool clsGestorCopiaSeguridad::booConvertirJet(const QString &p_strRuta, QString &p_strBD)
+{
+    // A copy of the template beside the expanded file, given the rows of the data tables.
+    const QString convertido = QFileInfo(p_strBD).absolutePath() + QStringLiteral("/_jet_") + kBDEscritura;
+    QString fallo;
+    bool hecho = false;
+    helpers::sinAviso([&] {
+        platform::EngineError error;
+        // Without the data tables to read, the user's data would be replaced by none.
+        const QStringList tablas = objConversorBD ? objConversorBD->colTablasDatos() : QStringList();
+        if (tablas.isEmpty()) {
+            fallo = RunError::standardDescription(91);
+            return;
         }
-    };
-    QStringList propios;
-    QStringList enviados;
-    if (!diseno(p_strBD, propios) || !diseno(plantilla, enviados))
+        std::unique_ptr<platform::ReadOnlyDatabase> jet = platform::ReadOnlyDatabase::open(p_strBD, error);
+        if (!jet || jet->kind() != platform::ReadOnlyDatabase::Kind::Jet) {
+            fallo = error.description;
+            return;
+        }
+        if (!QFile::copy(strPlantilla(), convertido) ||
+            !QFile::setPermissions(convertido, QFile::ReadOwner | QFile::WriteOwner)) {
+            fallo = convertido;
+            return;
+        }
+        try {
+            std::unique_ptr<platform::Database> bd = platform::Database::open(convertido, true, false, error);
+            if (!bd)
+                throw platform::EngineException(error);
+            platform::Transaction transaccion(*bd);
+            for (const QString &tabla : tablas) {
+                // By the names both have; the template's own rows of the table give way.
+                const QStringList deJet = jet->columnNames(tabla);
+                QStringList leidas;
+                QStringList escritas;
+                for (const platform::FieldInfo &campo : bd->fields(tabla)) {
+                    for (const QString &columna : deJet) {
+                        if (columna.compare(campo.name, Qt::CaseInsensitive) == 0) {
+                            leidas << columna;
+                            escritas << u'"' + QString(campo.name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+                        }
+                    }
+                }
+                const QString citada = u'"' + QString(tabla).replace(u'"', QStringLiteral("\"\"")) + u'"';
+                bd->execute(QStringLiteral("DELETE FROM ") + citada);
+                if (leidas.isEmpty())
+                    continue;
+                const QString insertar = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                             .arg(citada, escritas.join(u','),
+                                                  QStringList(escritas.size(), QStringLiteral("?")).join(u','));
+                jet->readRows(tabla, leidas, [&](const std::vector<Variant> &p_Valores) {
+                    platform::Bindings valores;
+                    for (const Variant &valor : p_Valores)
+                        valores.add(valor);
+                    bd->execute(insertar, valores);
+                });
+            }
+            transaccion.commit();
+            hecho = true;
+        } catch (const std::exception &excepcion) {
+            fallo = RunError::describe(excepcion);
+        }
+    });
+    if (!hecho) {
+        QFile::remove(convertido);
+        avisoRestauracion(strTexto(QStringLiteral("La base de datos de la copia de seguridad '%1' no se puede leer "
+                                                  "(%2). No se ha modificado nada."),
+                                   QStringLiteral("'%1' segurtasun kopiako datu-basea ezin da irakurri (%2). Ez da ezer "
+                                                  "aldatu."))
+                              .arg(p_strRuta, fallo));
         return false;
-    for (const QString &objeto : propios)
-        if (!enviados.contains(objeto))
-            return false;
+    }
+    QFile::remove(p_strBD);
+    p_strBD = convertido;
     return true;
 }
 
@@ -696,21 +800,6 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const QString &p_strActual,
                                                      bool p_booUtilizarConversor)
 {
     const QString titulo = QStringLiteral("Descomprimir fichero");
-    // A file that replaces the user's as it is may bring nothing of a design of its own.
-    bool comoEsta = !p_booUtilizarConversor;
-    if (p_booUtilizarConversor && objConversorBD)
-        comoEsta = objConversorBD->lngVersionBD(p_strNuevo) == objConversorBD->lngVersionBD(p_strActual);
-    if (comoEsta && !booComprobarPlantilla(p_strNuevo)) {
-        platform::messageBox().show(
-            strTexto(QStringLiteral("Restaurar copia de seguridad"), QStringLiteral("Segurtasun kopia berreskuratu")),
-            strTexto(QStringLiteral("La base de datos de la copia de seguridad tiene un diseño que no es el de este "
-                                    "programa y no se puede restaurar. No se ha modificado nada."),
-                     QStringLiteral("Segurtasun kopiako datu-baseak ez du programa honen diseinua eta ezin da "
-                                    "berreskuratu. Ez da ezer aldatu.")),
-            platform::MsgIcon::Information, platform::MsgButtons::Ok);
-        return false;
-    }
-
     const QString base = KVG_FIC::strExtraerNombreSinExtension(m_colCabeceras.front().strNombre);
     const QString carpetaBak = KVG_FIC::strComponerRuta(strCarpetaTrabajo, QStringLiteral("_bak"));
     auto conservar = [&](const QString &p_strDestino, QString &p_strError) {

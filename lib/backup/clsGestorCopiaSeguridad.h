@@ -19,14 +19,17 @@
 //
 // Restore: lets the user choose a backup, checks it strictly before anything is written (line
 // lengths, header length, numeric fields, exact file size, plain relative entry names, every
-// body expands to exactly its size, the database opens and passes the integrity check, is not a
-// database of the other systems' desktop engine), checks the key, expands each body once into a new private folder
-// "_TmpCs…" of the work folder, shows the content report of a one-file backup, and replaces the
-// work folder's file of the last entry's name, through the converter or as a whole file. Just
-// before the replacement, under the same exclusive hold, the current file is kept in "_bak"
-// (name without extension, a number from 1, ".BAK"); strFicheroBAK names it. A refused or failed
-// restore changes nothing and adds no "_bak" file. The database inside a backup is only ever
-// opened read-only, with an authorizer that allows reading alone.
+// body expands to exactly its size, the last entry is the write database QORVAW10.MDB, the
+// database passes the engine's integrity check), checks the key, expands each body once into a
+// new private folder "_TmpCs…" of the work folder. A database of the other systems' desktop
+// engine (Jet) is read by the Jet reader into a copy of the template. Then the design is checked
+// (the template's exactly for a file put in place as it is, its version's for one whose rows
+// are carried over), and only then is the content report shown; the write database is
+// replaced through the converter or as a whole file. Just before the replacement, under the
+// same exclusive hold, the current file is kept in "_bak" (name without extension, a number
+// from 1, ".BAK"); strFicheroBAK names it. A refused or failed restore changes nothing and adds
+// no "_bak" file. The database inside a backup is only ever opened read-only, with an
+// authorizer that allows reading alone and a time limit.
 //
 // Failures: every operation traps its own, shows it in an information box titled with its label
 // ("Salvar fichero", "Restaurar", "Crear fichero", "Recuperar cabeceras", "Recomponer ficheros",
@@ -88,8 +91,9 @@ public:
     QString strFicheroBAK;
     QString strTituloListaElementos;
     QString strTituloNumElementos;
-    // The shipped empty write database: a file restored as it is may hold no schema object
-    // that differs from its own. Empty: QORVAW10VB.MDB of the program folder.
+    // The shipped empty write database: a file restored as it is must have exactly its design
+    // (the import marks table may be missing), and a Jet database is read into a copy of it.
+    // Empty: QORVAW10VB.MDB of the program folder.
     QString strBDPlantilla;
     // The windows; the real ones unless replaced.
     std::shared_ptr<VentanasCopiaSeguridad> objVentanas;
@@ -98,7 +102,7 @@ public:
     bool booSalvar(QString &p_strFichero, bool &p_booCancelado);
     bool booRestaurar(bool &p_booCancelado, bool p_booUtilizarConversor);
 
-    // "Copia Seguridad " + model + " " + exercise.
+    // "Copia Seguridad " (Basque: "Segurtasun Kopia ") + model + " " + exercise.
     QString strNombrePorDefecto() const;
     // The field rule: trimmed, filled with blanks on the right to the width or cut to it.
     static QString strAjustar(const QString &p_strValor, int p_intAncho);
@@ -127,7 +131,8 @@ protected:
     bool booRecomponerFicheros(const QString &p_strRuta, bool p_booVerificar, const QString &p_strCarpeta,
                                QString &p_strUltimo);
     // Checks the restored database and shows the content report; true when the copy is accepted.
-    virtual bool booAceptarContenido(const QString &p_strRuta, const QString &p_strBD, bool &p_booCancelado);
+    // A Jet database is first read into a copy of the template, which `p_strBD` then names.
+    virtual bool booAceptarContenido(const QString &p_strRuta, QString &p_strBD, bool &p_booCancelado);
     // Puts `p_strNuevo` in place of `p_strActual`, keeping the current file in "_bak".
     bool booDescomprimirFichero(const QString &p_strActual, const QString &p_strNuevo, bool p_booUtilizarConversor);
 
@@ -138,11 +143,20 @@ private:
     };
     bool booEsEuskera() const;
     QString strTexto(const QString &p_strCastellano, const QString &p_strEuskera) const;
+    // The restore's refusals, under its title.
+    void avisoRestauracion(const QString &p_strTexto) const;
     void avisoNoValida(const QString &p_strDetalle) const;
-    bool booComprobarPlantilla(const QString &p_strBD);
+    QString strPlantilla() const;
+    // The design of the database to restore: the template's exactly when it is put in place as
+    // it is, its version's when its rows are carried over; false after the message.
+    bool booComprobarDiseno(const QString &p_strBD);
+    // Reads the rows of the converter's data tables of the Jet database `p_strBD` into a copy of
+    // the template beside it, which `p_strBD` then names; false after the message.
+    bool booConvertirJet(const QString &p_strRuta, QString &p_strBD);
     QString strRutaTrabajo(const QString &p_strSubRuta, const QString &p_strNombre) const;
 
     std::vector<Registrado> m_colFicheros;
+    bool m_booConversor = true;
     std::vector<Entrada> m_colCabeceras;
     qint64 m_lngLongitudCabecera = 0;
     // The last body a restore expanded and where it goes: checked in memory while it is

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -221,6 +222,12 @@ TEST_F(CopiaTest, NameWindowAcceptsOnlyAPlainNameAndSpeaksBothLanguages)
     EXPECT_TRUE(ventana.strArchivoEscogido().isEmpty());
 }
 
+TEST_F(CopiaTest, DefaultBackupNameIsInTheUsersLanguage)
+{
+    EXPECT_EQ(gestor(QStringLiteral("C"))->strNombrePorDefecto(), QStringLiteral("Copia Seguridad 349 2011"));
+    EXPECT_EQ(gestor(QStringLiteral("E"))->strNombrePorDefecto(), QStringLiteral("Segurtasun Kopia 349 2011"));
+}
+
 TEST_F(CopiaTest, ChoiceWindowListsBackupsWithoutCaseAndAcceptsAfterAClick)
 {
     for (const char *nombre : {"b.KVO", "a.kvo", "otro.txt"})
@@ -342,7 +349,12 @@ TEST_F(CopiaTest, ReportShowsTheCopySortsItsListAndKeepsItsWidths)
             EXPECT_EQ(v.windowTitle(), euskera ? QStringLiteral("Segurtasun-kopiaren txostena")
                                                : QStringLiteral("Informe de la Copia de Seguridad"));
             EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LblDato(0)"))->text(), copia);
-            EXPECT_FALSE(v.findChild<QLabel *>(QStringLiteral("LblDato(1)"))->text().isEmpty());
+            // The copy's date in the window's language, whatever the system's.
+            EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LblDato(1)"))->text(),
+                      QFileInfo(copia).lastModified().toString(euskera ? QStringLiteral("yyyy/MM/dd HH:mm")
+                                                                       : QStringLiteral("dd/MM/yyyy HH:mm")));
+            EXPECT_EQ(v.findChild<QGroupBox *>(QStringLiteral("Fra(0)"))->title(),
+                      QStringLiteral("Datos contenidos en la Copia Seguridad"));
             EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LblDato(2)"))->text(), QStringLiteral("00000001R  "));
             EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("Lbl(4)"))->text(),
                       euskera ? QStringLiteral("Aitortzaileen kop.: 3") : QStringLiteral("Nº Declarantes: 3"));

@@ -458,7 +458,7 @@ TEST_F(CopiaTest, UnsoundBackupsAreRefusedBeforeAnythingIsWritten)
         {"letters in a size", conLinea(bytes, 120 + 45, "12a"), "valid"},
         {"empty file", QByteArray(), "valid"},
         {"picture", QByteArray("\x89PNG\r\n\x1a\n", 8) + aleatorios(3000, 9), "valid"},
-        {"other engine's database", cabeceraJet + cuerpoJet, "formato que este"},
+        {"other engine's database, unreadable", cabeceraJet + cuerpoJet, "no se puede leer"},
         {"parent folder", entrada("../", "QORVAW10.MDB"), "valid"},
         {"absolute folder", entrada("/tmp", "QORVAW10.MDB"), "valid"},
         {"name with a folder", entrada("", "x/QORVAW10.MDB"), "valid"},

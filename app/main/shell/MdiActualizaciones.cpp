@@ -7,6 +7,8 @@
 #include "QORVA_MAIN.h"
 #include "clsGesActualiz.h"
 
+#include <QMdiArea>
+
 std::function<void(const QString &, bool &, bool &)> Mdi::gestionarActualizaciones;
 
 void Mdi::MnuAyActu_Click()
@@ -26,6 +28,12 @@ void Mdi::MnuAyActu_Click()
                                                  B_Utilidades_Comun::lngVersionRevision(), QORVA_MAIN::strCarpetaTrabajo,
                                                  terminar, copia);
     });
+    // The backup asked for first cannot be made under open windows: it says so, and the
+    // program does not end without it.
+    if (copia && m_mdiArea && !m_mdiArea->subWindowList().isEmpty()) {
+        mnuHacerCop_Click();
+        return;
+    }
     if (copia)
         mnuHacerCop_Click();
     if (terminar)

@@ -8,6 +8,8 @@
 #include "clsGestorRed.h"
 #include "clsInterfazAlmacDAO36.h"
 
+#include <QMdiArea>
+
 std::function<std::shared_ptr<VentanasCopiaSeguridad>()> Mdi::fabricaVentanasCopia;
 
 void Mdi::mnuHacerCop_Click()
@@ -19,6 +21,13 @@ void Mdi::mnuHacerCop_Click()
                                     QORVA_MAIN::strObtenerMensaje(QStringLiteral("PAN"), p_lngNumero, idioma) + p_strMas,
                                     platform::MsgIcon::Information, platform::MsgButtons::Ok);
     };
+    // The database is closed and opened again under the open windows: their lists' statements
+    // would outlive their connection.
+    if (m_mdiArea && !m_mdiArea->subWindowList().isEmpty()) {
+        platform::messageBox().show(windowTitle(), QORVA_MAIN::strObtenerMensaje(QStringLiteral("CS"), 2, idioma),
+                                    platform::MsgIcon::Information, platform::MsgButtons::Ok);
+        return;
+    }
     // 1, 2.
     if (!booCerrarParaCopia(titulo)) {
         mensaje(16);

@@ -38,7 +38,7 @@ void Mdi::mnuRecuperarCop_Click()
         gestor.strCarpetaSeleccionArchivos = QORVA_MAIN::strCarpetaTrabajo;
         gestor.strCarpetaTrabajo = QORVA_MAIN::strCarpetaTrabajo;
         gestor.strBDLectura = QORVA_MAIN::strRutaAplicacion + QStringLiteral("/QORVAR10.MDB");
-        gestor.strFIni = QORVA_MAIN::strRutaAplicacion + QStringLiteral("/QORVA_2010.INI");
+        gestor.strFIni = QORVA_MAIN::strFicheroINI();
         gestor.colConsultas.add(QStringLiteral("RESUMEN_DECLARANTES"), QStringLiteral("RESUMEN_DECLARANTES"));
         gestor.colConsultas.add(QStringLiteral("RESUMEN_PRESENTADOR"), QStringLiteral("RESUMEN_PRESENTADOR"));
         if (QORVA_MAIN::objConversionBD)
@@ -53,7 +53,12 @@ void Mdi::mnuRecuperarCop_Click()
         if (!hecho)
             mensaje(QStringLiteral("PAN"), 14);
         else if (!cancelado)
-            mensaje(QStringLiteral("PAN"), 15);
+            // Where the replaced database went, so that it can be found again.
+            platform::messageBox().show(
+                windowTitle(),
+                QORVA_MAIN::strObtenerMensaje(QStringLiteral("PAN"), 15, idioma) + QStringLiteral("\n") +
+                    QORVA_MAIN::strObtenerMensaje(QStringLiteral("CS"), 3, idioma) + QLatin1Char(' ') + gestor.strFicheroBAK,
+                platform::MsgIcon::Information, platform::MsgButtons::Ok);
     });
     setEnabled(true);
     // 8, 9.

@@ -148,7 +148,10 @@ TEST_F(mnuCopiaSeguridad, RestoreReplacesTheDataAndTheDatabaseGetsItsImportMarks
     cajas();
 
     m_ventana->mnuRecuperarCop_Click();
-    EXPECT_EQ(cajas(), QStringList{titulo() + mensaje(QStringLiteral("PAN"), 15, QStringLiteral("C"))});
+    // The closing message says where the replaced database was kept.
+    EXPECT_EQ(cajas(), QStringList{titulo() + mensaje(QStringLiteral("PAN"), 15, QStringLiteral("C")) + u'\n' +
+                                   mensaje(QStringLiteral("CS"), 3, QStringLiteral("C")) + u' ' +
+                                   m_dir.filePath(QStringLiteral("_bak/QORVAW101.BAK"))});
     EXPECT_EQ(m_ventanas->intInformes, 1);
     ASSERT_TRUE(abierta());
     EXPECT_EQ(filas(QStringLiteral("SELECT NIF FROM PERSONAS ORDER BY NIF")), QStringList{QStringLiteral("B12345674")});
@@ -236,6 +239,16 @@ TEST_F(mnuCopiaSeguridad, TheUpdateSearchMakesTheAskedBackupFirstAndThenEndsTheP
         p_booTerminar = true;
         p_booCopia = true;
     };
+    // With a window open the backup is not made under it, and the program does not end
+    // without the backup it was asked for.
+    auto *lista = new QLabel(QStringLiteral("lista"));
+    m_ventana->AgregarHija(lista);
+    cajas();
+    m_ventana->MnuAyActu_Click();
+    EXPECT_EQ(cajas(), QStringList{titulo() + mensaje(QStringLiteral("CS"), 2, QStringLiteral("C"))});
+    EXPECT_FALSE(QFileInfo::exists(copia));
+    EXPECT_TRUE(abierta());
+    delete lista->parentWidget();
     m_ventana->MnuAyActu_Click();
     EXPECT_TRUE(QFileInfo(copia).isFile());
     EXPECT_FALSE(QORVA_MAIN::objBDEscritura);

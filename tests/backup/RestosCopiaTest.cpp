@@ -1,0 +1,102 @@
+// What a killed save or restore leaves (the expanded backup in "_TmpCs…" of the work folder,
+// the compressed bodies "KVO….TMP" in the temporary folder, the new backup "QORVA_TMP_….TMP"
+// beside the chosen one) is removed by the next start's sweep; the same files of a run that
+// still lives are kept.
+#include "CopiaSeguridadFixture.h"
+
+#include "RunLeftovers.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <csignal>
+#include <memory>
+
+using namespace copiatest;
+
+namespace {
+
+class RestosCopiaTest : public CopiaTest {
+public:
+    void SetUp() override
+    {
+        CopiaTest::SetUp();
+        m_temporal = qgetenv("QORVA_TEMP_DIR");
+        ASSERT_TRUE(QDir().mkpath(temporal()));
+        // The sweep reads the run records of this temporary folder alone.
+        qputenv("QORVA_TEMP_DIR", temporal().toUtf8());
+    }
+    void TearDown() override
+    {
+        for (auto &run : m_runs) {
+            run->kill();
+            run->waitForFinished(5000);
+        }
+        if (m_temporal.isNull())
+            qunsetenv("QORVA_TEMP_DIR");
+        else
+            qputenv("QORVA_TEMP_DIR", m_temporal);
+        CopiaTest::TearDown();
+    }
+    QString temporal() const { return m_dir.path() + QStringLiteral("/temp"); }
+
+    // A run of the library stopped midway, once its work files are written.
+    QProcess &detenida(const QString &p_strModo, const QString &p_strCopia)
+    {
+        auto run = std::make_unique<QProcess>();
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("QORVA_TEMP_DIR"), temporal());
+        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        run->setProcessEnvironment(entorno);
+        run->start(QStringLiteral(COPIA_INTERRUMPIDA), {p_strModo, trabajo(), p_strCopia, plantilla()});
+        while (run->state() != QProcess::NotRunning && !run->canReadLine())
+            run->waitForReadyRead(10000);
+        EXPECT_EQ(run->readLine().trimmed(), "listo") << run->readAllStandardError().toStdString();
+        m_runs.push_back(std::move(run));
+        return *m_runs.back();
+    }
+    static void matar(QProcess &p_Run)
+    {
+        ::kill(pid_t(p_Run.processId()), SIGKILL);
+        EXPECT_TRUE(p_Run.waitForFinished(10000));
+    }
+    QStringList en(const QString &p_strCarpeta, const QString &p_strPatron) const
+    {
+        return QDir(p_strCarpeta).entryList({p_strPatron}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+    QByteArray m_temporal;
+    std::vector<std::unique_ptr<QProcess>> m_runs;
+};
+
+TEST_F(RestosCopiaTest, TheSweepRemovesWhatKilledRunsLeftAndKeepsWhatALiveOneHolds)
+{
+    const QString copia = salvar();
+    const QString nueva = copias() + QStringLiteral("/nueva.KVO");
+    QProcess &viva = detenida(QStringLiteral("restaurar"), copia);
+    const QStringList deLaViva = en(trabajo(), QStringLiteral("_TmpCs*"));
+    ASSERT_EQ(deLaViva.size(), 1);
+    matar(detenida(QStringLiteral("restaurar"), copia));
+    matar(detenida(QStringLiteral("salvar"), nueva));
+    // What they left: a whole copy of the database among it.
+    const QStringList carpetas = en(trabajo(), QStringLiteral("_TmpCs*"));
+    ASSERT_EQ(carpetas.size(), 2);
+    for (const QString &carpeta : carpetas)
+        EXPECT_EQ(testsupport::readFile(trabajo() + u'/' + carpeta + QStringLiteral("/QORVAW10.MDB")),
+                  testsupport::readFile(bd()));
+    ASSERT_EQ(en(temporal(), QStringLiteral("KVO*.TMP")).size(), 1);
+    ASSERT_EQ(en(copias(), QStringLiteral("QORVA_TMP_*.TMP")).size(), 1);
+
+    EXPECT_GE(platform::leftovers::removeThoseOfDeadRuns(), 3);
+    EXPECT_EQ(en(trabajo(), QStringLiteral("_TmpCs*")), deLaViva);
+    EXPECT_EQ(en(temporal(), QStringLiteral("KVO*.TMP")), QStringList());
+    EXPECT_EQ(en(copias(), QStringLiteral("QORVA_TMP_*.TMP")), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(nueva));
+
+    // Once that run ends too, what it held goes at the next sweep.
+    matar(viva);
+    platform::leftovers::removeThoseOfDeadRuns();
+    EXPECT_EQ(en(trabajo(), QStringLiteral("_TmpCs*")), QStringList());
+    EXPECT_EQ(QDir(copias()).entryList(QDir::Files), QStringList{QStringLiteral("copia.KVO")});
+}
+
+}  // namespace
