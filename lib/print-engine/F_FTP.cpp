@@ -289,12 +289,15 @@ bool F_FTP::booEjecutar(int p_intOperacion, const QString &p_strComando)
     bool correcto = bool(resultado);
     if (!correcto) {
         // The user's words first; curl's own and the server's last reply stay as the detail.
+        // A wait, a deadline or a cancel of ours is not the server's answer: no reply is added.
+        const bool nuestro = resultado.fallo == platform::FalloDescarga::SinDatos ||
+                             resultado.fallo == platform::FalloDescarga::Plazo || resultado.fallo == platform::FalloDescarga::Cancelada;
         const bool euskera = platform::messageBoxLanguage() == QStringLiteral("E");
         QString texto = resultado.fallo == platform::FalloDescarga::SinDatos ? QStringLiteral("Tiempo de espera agotado.")
                                                                               : platform::strTextoFallo(resultado.fallo, euskera) + u'.';
-        if (resultado.fallo != platform::FalloDescarga::SinDatos && !resultado.strDetalle.isEmpty())
+        if (!nuestro && !resultado.strDetalle.isEmpty())
             texto += QStringLiteral(" ") + resultado.strDetalle;
-        if (!resultado.strRespuesta.isEmpty())
+        if (!nuestro && !resultado.strRespuesta.isEmpty())
             texto += QStringLiteral(" (") + resultado.strRespuesta + u')';
         AnotarError(texto);
     }

@@ -124,6 +124,9 @@ bool clsFTP::booRecuperarArchivos(bool p_booMostrarVentana, bool &p_booFTP_Reali
         }
     }
     ventana.Descargar();
+    // Nothing replaced the package: there is nothing to give back.
+    if (!p_booFTP_Realizado || fallo)
+        CerrarCopiaComprimido(false);
     return !fallo;
 }
 

@@ -305,12 +305,12 @@ TEST_F(F_KVO_FTPTest, EveryRefusalLeavesTheProgramFolderAsItWasWithNothingStaged
     }
     {
         Publicacion p;
-        p.tamano = 12345;
+        p.tamano = 100;
         casos.append({"package larger than its SIZE", p, 2, -1});
     }
     {
         Publicacion p;
-        p.tamano = 1000000;
+        p.tamano = 12345678;
         casos.append({"package smaller than its SIZE", p, 2, 0});
     }
     {

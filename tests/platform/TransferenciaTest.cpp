@@ -89,10 +89,12 @@ TEST_F(TransferenciaTest, EveryBoundEndsItsTransferInTimeWithNothingBeyondTheCap
         EXPECT_LT(reloj.elapsed(), caso.milisegundosMaximos);
         EXPECT_EQ(int(resultado.fallo), int(caso.esperado)) << resultado.strDetalle.toStdString();
         EXPECT_EQ(resultado.lngBytes, m_bytesEnDisco);
-        if (caso.tope > 0)
+        if (caso.tope > 0) {
             EXPECT_LE(m_bytesEnDisco, caso.tope);
-        if (caso.esperado == FalloDescarga::Ninguno)
+        }
+        if (caso.esperado == FalloDescarga::Ninguno) {
             EXPECT_EQ(m_bytesEnDisco, m_datos.size());
+        }
     }
 }
 

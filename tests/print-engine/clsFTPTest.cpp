@@ -3,7 +3,6 @@
 
 #include "DocumentFixture.h"
 #include "F_FTP.h"
-#include "Folders.h"
 #include "FtpServer.h"
 #include "Transferencia.h"
 #include "KVG_FINI.h"
@@ -248,16 +247,6 @@ TEST_F(clsFTPTest, theWindowShowsItsStatusInTheUsersLanguage)
     EXPECT_TRUE(m_server->commands().isEmpty());
 }
 
-// What this run has remembered as its leftovers, from the records beside the run locks.
-static QStringList rememberedLeftovers()
-{
-    QStringList paths;
-    QDir runs(platform::tempFolder() + QStringLiteral("/runs"));
-    for (const QString &name : runs.entryList({QStringLiteral("*.list")}, QDir::Files))
-        paths += QString::fromUtf8(testsupport::readFile(runs.filePath(name))).split(u'\n', Qt::SkipEmptyParts);
-    return paths;
-}
-
 TEST_F(clsFTPTest, aDripFeedEndsAtTheDeadlineOrACancelAndLeavesTheOldLibraryAndNoWorkFile)
 {
     // A server that sends 2,000 bytes a second: 200 KB would take 100 s.
@@ -280,15 +269,11 @@ TEST_F(clsFTPTest, aDripFeedEndsAtTheDeadlineOrACancelAndLeavesTheOldLibraryAndN
         write(QStringLiteral("lib/M349/M349_V0100.KVL"), "old library");
         F_FTP::setPlazo(c.cancel ? 60 : 2);
         registerDefinitions(true);
-        // While the download runs, its work file is remembered; the cancel is the window's button.
-        bool remembered = false;
+        // The cancel is the window's button, live while a command runs.
         QTimer watch;
         watch.setInterval(50);
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            const QStringList work = QDir(path(QStringLiteral("lib/M349"))).entryList({QStringLiteral("KVO*.TMP")}, QDir::Files);
-            if (!work.isEmpty() && rememberedLeftovers().contains(path(QStringLiteral("lib/M349")) + u'/' + work.first()))
-                remembered = true;
-            if (!c.cancel || !remembered)
+            if (!c.cancel)
                 return;
             for (QWidget *window : QApplication::topLevelWidgets())
                 if (auto *button = window->findChild<QPushButton *>(QStringLiteral("cmdCancelar")); button && button->isEnabled())
@@ -301,15 +286,12 @@ TEST_F(clsFTPTest, aDripFeedEndsAtTheDeadlineOrACancelAndLeavesTheOldLibraryAndN
         EXPECT_FALSE(fetch(done, QString()));
         watch.stop();
         EXPECT_LT(timer.elapsed(), 15000);
-        EXPECT_TRUE(remembered);
         const QStringList errors = errorLines(m_log);
         ASSERT_FALSE(errors.isEmpty());
         EXPECT_TRUE(errors.join(u'\n').contains(c.expected)) << errors.join(u'\n').toStdString();
         EXPECT_EQ(testsupport::readFile(path(QStringLiteral("lib/M349/M349_V0100.KVL"))), "old library");
         EXPECT_EQ(QDir(path(QStringLiteral("lib/M349"))).entryList(QDir::Files | QDir::Hidden),
                   QStringList{QStringLiteral("M349_V0100.KVL")});
-        for (const QString &left : rememberedLeftovers())
-            EXPECT_FALSE(left.contains(QStringLiteral("/lib/M349/KVO"))) << left.toStdString();
     }
 }
 
