@@ -67,6 +67,7 @@ bool BusquedaActualizacion::booDescargarIndice(clsKVO_FTP &p_Descarga, const QSt
                                                ReceptorProgreso *p_objProgreso, QString &p_strError)
 {
     long estado = 0;
+    p_Descarga.lngBytesMaximos = AjustesActualizacion::kBytesIndice;
     if (!p_strDestino.isEmpty() &&
         p_Descarga.booDescargarFicheroFTP(strArchivoActualizaciones, p_strDestino, p_strError, p_objProgreso, estado))
         return true;
@@ -113,6 +114,8 @@ void BusquedaActualizacion::ProcesoBusquedaSilenciosa(bool &p_booHayNuevaVersion
     } borrar{temporal};
     QString error;
     const std::unique_ptr<clsKVO_FTP> descarga = nuevaDescarga();
+    // Nobody can cancel it: the start waits a few seconds at most.
+    descarga->lngSegundosTotal = descarga->objAjustes.lngSegundosBusqueda;
     if (!booDescargarIndice(*descarga, temporal, nullptr, error))
         return;
     auto indice = std::make_unique<clsActualizacion>();

@@ -2,7 +2,8 @@
 // The update search of the wizard's first step, as the silent search at start-up runs it: the
 // index is fetched into a private temporary file and read; an index read without error is kept
 // in the download folder and the date of the search is saved; its version is compared with the
-// running one part by part. A failed fetch writes two log lines and reports nothing.
+// running one part by part. A failed fetch writes two log lines and reports nothing. The index is
+// capped at a small size; the silent search has a deadline of a few seconds in all.
 
 #include "clsActualizacion.h"
 
@@ -48,7 +49,8 @@ public:
     QString strIndiceGuardado() const;
     // A downloader set up with this search's messages and test mode.
     std::unique_ptr<clsKVO_FTP> nuevaDescarga() const;
-    // Fetches the index into `p_strDestino`; a failure writes its two log lines.
+    // Fetches the index, capped at its small size, into `p_strDestino` within the downloader's
+    // deadline; a failure writes its two log lines.
     bool booDescargarIndice(clsKVO_FTP &p_Descarga, const QString &p_strDestino, ReceptorProgreso *p_objProgreso,
                             QString &p_strError);
     // Keeps a downloaded index and saves the date of the search.

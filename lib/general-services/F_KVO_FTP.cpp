@@ -12,6 +12,7 @@
 #include "NumberFormat.h"
 #include "PaqueteActualizacion.h"
 #include "RunError.h"
+#include "Transferencia.h"
 #include "clsActualizacion.h"
 #include "clsGesActualiz.h"
 #include "clsGesMsgDll.h"
@@ -360,6 +361,7 @@ void F_KVO_FTP::ProcesoBusqueda(bool p_booModoSilecioso, bool &p_booHayNuevaVers
         m_intEstado = 1;
         ui->cmdSalir->setEnabled(true);
         m_objFTP = m_busqueda.nuevaDescarga();
+        m_objFTP->lngSegundosTotal = m_objFTP->objAjustes.lngSegundosIndice;
         QString fallo;
         bool descargado = true;
         if (!m_busqueda.booDescargarIndice(*m_objFTP, indice, this, fallo)) {
@@ -451,9 +453,16 @@ void F_KVO_FTP::ObtenerActualizacion()
         m_intEstado = 1;
         ui->cmdSalir->setEnabled(true);
         m_objFTP = m_busqueda.nuevaDescarga();
+        // The package is what its index entry announces, and never beyond a sane size.
+        m_objFTP->lngBytesMaximos = indice.lngSize;
+        m_objFTP->lngSegundosTotal = m_objFTP->objAjustes.lngSegundosPaquete;
         QString fallo;
         long estado = 0;
-        if (temporal.isEmpty() || !m_objFTP->booDescargarFicheroFTP(indice.strFile, temporal, fallo, this, estado)) {
+        if (indice.lngSize <= 0 || indice.lngSize > AjustesActualizacion::kBytesPaqueteMaximo) {
+            Informar(platform::strTextoFallo(platform::FalloDescarga::Demasiado, strIdioma() == u"E") + QStringLiteral(": ") +
+                     QString::number(indice.lngSize) + QStringLiteral(" bytes."));
+            error = true;
+        } else if (temporal.isEmpty() || !m_objFTP->booDescargarFicheroFTP(indice.strFile, temporal, fallo, this, estado)) {
             Informar(fallo);
             error = true;
         }

@@ -1,7 +1,9 @@
 #pragma once
 // F_KVO_FTP: the three-step update wizard. Step 1 fetches and reads the update index and compares
 // its version with the running one; step 2 downloads the package into a private temporary file
-// (or takes the one kept in Descargas), checks its size, its CONTROL digest and the publisher's
+// (or takes the one kept in Descargas) capped at the size its index announces (an announced size
+// beyond a sane package is refused before any transfer), each download with its deadline,
+// checks its size, its CONTROL digest and the publisher's
 // signature, and keeps only a package that passed; step 3 ("Actualizar") checks a private copy
 // again, stages its files in the program folder and asks the program to end, which puts them in
 // place. ProcesoBusqueda in silent mode is the start-up search, which never shows the window.

@@ -3,11 +3,11 @@
 #include "clsKVO_FTP.h"
 
 #include "Collection.h"
-#include "DescargaHttps.h"
 #include "KVG_FIC.h"
 #include "KVG_FINI.h"
 #include "MessageBox.h"
 #include "RunError.h"
+#include "Transferencia.h"
 #include "clsGesMsgDll.h"
 #include "clsMD5.h"
 
@@ -32,6 +32,11 @@ void informar(ReceptorProgreso *p_objControlador, long p_lngEstado, qint64 p_lng
 QString clsKVO_FTP::strTexto(long p_lngCodigo, const QString &p_strDefecto) const
 {
     return objGesMensajes ? objGesMensajes->strMensaje(p_lngCodigo, p_strDefecto) : QStringLiteral("$") + p_strDefecto;
+}
+
+bool clsKVO_FTP::booEuskera() const
+{
+    return objGesMensajes && objGesMensajes->strIdioma == u"E";
 }
 
 QString clsKVO_FTP::strFicheroPruebas()
@@ -86,7 +91,7 @@ bool clsKVO_FTP::booDescargarFicheroFTP(const QString &p_strFile_FTP, const QStr
                 p_strMensajeError = strTexto(52, QStringLiteral("No se pudo crear el fichero local")) +
                                     QStringLiteral(".\r\n\r\n") + p_strFile_Local;
             } else {
-                platform::DescargaHttps descarga;
+                platform::Transferencia descarga;
                 descarga.alResponder = [&] { estado(4); };
                 bool cancelada = false;
                 descarga.alProgreso = [&](qint64 p_lngBytes) {
@@ -105,17 +110,28 @@ bool clsKVO_FTP::booDescargarFicheroFTP(const QString &p_strFile_FTP, const QStr
                 platform::AjustesDescarga ajustes;
                 ajustes.lngSegundosConexion = objAjustes.lngSegundosConexion;
                 ajustes.lngSegundosSinDatos = objAjustes.lngSegundosSinDatos;
+                ajustes.lngSegundosTotal = lngSegundosTotal;
+                ajustes.lngBytesMaximos = lngBytesMaximos;
                 ajustes.strFicheroAutoridad = objAjustes.strFicheroAutoridad;
-                const platform::ResultadoDescarga resultado = descarga.descargar(direccion, local, ajustes);
+                const platform::ResultadoDescarga resultado = descarga.descargar(direccion, &local, ajustes);
                 bytes = resultado.lngBytes;
                 local.close();
-                error = resultado.fallo != platform::FalloDescarga::Ninguno;
+                error = !resultado;
+                // The user's words for what went wrong, then the transfer layer's own as a detail.
+                const QString explicacion = platform::strTextoFallo(resultado.fallo, booEuskera()) + QStringLiteral(".\r\n\r\n") +
+                                            resultado.strDetalle;
                 switch (resultado.fallo) {
                 case platform::FalloDescarga::Ninguno:
                     break;
-                case platform::FalloDescarga::NoHttps:
+                case platform::FalloDescarga::NoPermitida:
+                    p_strMensajeError = noConecta();
+                    break;
+                case platform::FalloDescarga::SinRed:
+                case platform::FalloDescarga::NombreServidor:
+                case platform::FalloDescarga::Rechazada:
+                case platform::FalloDescarga::Certificado:
                 case platform::FalloDescarga::Conexion:
-                    p_strMensajeError = noConecta() + QStringLiteral("\r\n\r\n") + resultado.strDetalle;
+                    p_strMensajeError = noConecta() + QStringLiteral("\r\n\r\n") + explicacion;
                     break;
                 case platform::FalloDescarga::Cancelada:
                     p_strMensajeError = strTexto(51, QStringLiteral("Descarga cancelada por el usuario"));
@@ -136,6 +152,10 @@ bool clsKVO_FTP::booDescargarFicheroFTP(const QString &p_strFile_FTP, const QStr
                 case platform::FalloDescarga::SinDatos:
                     p_strMensajeError = strTexto(73, QStringLiteral("El servidor dejó de enviar datos")) +
                                         QStringLiteral(".\r\n\r\n") + direccion;
+                    break;
+                case platform::FalloDescarga::Plazo:
+                case platform::FalloDescarga::Demasiado:
+                    p_strMensajeError = explicacion + QStringLiteral("\r\n\r\n") + direccion;
                     break;
                 }
                 // Part of a file is no file: nothing of a failed transfer stays but what the user stopped.

@@ -5,8 +5,10 @@
 // nothing, so a cancel request (Socilitud_CancelarProceso) is asked about at any moment
 // (message 50; Yes stops with message 51). Errors come back as text, never raised: only an https
 // address is fetched (else message 49), and a cut transfer, an error status or a stall fails with
-// its own text and removes what was written. In test mode the production prefix at the start of
-// the address (matched without case) becomes the test prefix; the rest keeps its case.
+// its own text and removes what was written, as does a body over its cap or a transfer past its
+// deadline; a failure to reach the server says why in the user's language. In test mode the
+// production prefix at the start of the address (matched without case) becomes the test
+// prefix; the rest keeps its case.
 
 #include "AjustesActualizacion.h"
 
@@ -21,6 +23,10 @@ public:
     std::shared_ptr<clsGesMsgDll> objGesMensajes;
     bool booPruebas = false;
     AjustesActualizacion objAjustes = AjustesActualizacion::leer();
+    // The limits of the next download: its overall deadline in seconds and the size cap of its
+    // body in bytes (0: none). A body over the cap stops at once and leaves no file.
+    long lngSegundosTotal = 0;
+    qint64 lngBytesMaximos = 0;
 
     bool booDescargarFicheroFTP(const QString &p_strFile_FTP, const QString &p_strFile_Local, QString &p_strMensajeError,
                                 ReceptorProgreso *p_objControlador, long &p_lngEstado);
@@ -34,5 +40,6 @@ public:
 
 private:
     QString strTexto(long p_lngCodigo, const QString &p_strDefecto) const;
+    bool booEuskera() const;
     bool m_booCancelar = false;
 };

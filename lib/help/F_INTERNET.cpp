@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 #include "Process.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPrintDialog>
@@ -106,7 +107,9 @@ void F_INTERNET::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (m_booPrimeraActivacion) {
         m_booPrimeraActivacion = false;
-        // The first activation: the start page, once the window has its size.
+        // The first activation: the start page, once the window has its size. Its folder is the
+        // help's: links stay inside it.
+        m_strCarpetaAyuda = QFileInfo(strRutaLocal(strURL)).absolutePath();
         QTimer::singleShot(0, this, [this] { Navegar(strURL, QString()); });
     }
 }
@@ -142,6 +145,26 @@ void F_INTERNET::ActualizarTitulo()
     setWindowTitle(titulo.isEmpty() ? QStringLiteral("Ayuda") : titulo);
 }
 
+QString F_INTERNET::strRutaLocal(const QString &p_strDireccion)
+{
+    const qsizetype almohadilla = p_strDireccion.indexOf(u'#');
+    const QString ruta = almohadilla < 0 ? p_strDireccion : p_strDireccion.left(almohadilla);
+    return QFileInfo(ruta.startsWith(QLatin1String("file:"), Qt::CaseInsensitive) ? QUrl(ruta).toLocalFile() : ruta)
+        .absoluteFilePath();
+}
+
+bool F_INTERNET::booDentroDeAyuda(const QString &p_strRuta) const
+{
+    // Links resolved: "..", links of the file system and a missing page's folder all count.
+    const auto real = [](const QString &p_strCamino) {
+        const QFileInfo info(p_strCamino);
+        const QString canonica = info.canonicalFilePath();
+        return canonica.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonica;
+    };
+    const QString carpeta = real(m_strCarpetaAyuda);
+    return !m_strCarpetaAyuda.isEmpty() && real(strRutaLocal(p_strRuta)).startsWith(carpeta + u'/');
+}
+
 QString F_INTERNET::strFormatearURL(const QString &p_strDireccion)
 {
     QString direccion;
@@ -158,9 +181,7 @@ void F_INTERNET::Navegar(const QString &p_strDireccion, const QString &p_strFram
         const qsizetype almohadilla = p_strDireccion.indexOf(u'#');
         const QString ruta = almohadilla < 0 ? p_strDireccion : p_strDireccion.left(almohadilla);
         const QString ancla = almohadilla < 0 ? QString() : p_strDireccion.mid(almohadilla + 1);
-        QUrl url = ruta.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)
-                       ? QUrl(ruta)
-                       : QUrl::fromLocalFile(QFileInfo(ruta).absoluteFilePath());
+        QUrl url = QUrl::fromLocalFile(strRutaLocal(ruta));
         m_strDireccion = p_strDireccion;
         if (!QFileInfo(url.toLocalFile()).isFile()) {
             // The browser's own page for an address it cannot open.
@@ -271,14 +292,22 @@ QString F_INTERNET::textoEnlace(const QUrl &p_enlace) const
 void F_INTERNET::BeforeNavigate2(const QUrl &p_enlace)
 {
     const QString esquema = p_enlace.scheme().toLower();
-    if (esquema == u"http" || esquema == u"https" || esquema == u"mailto") {
+    if ((esquema == u"https" && !p_enlace.host().isEmpty()) || (esquema == u"mailto" && !p_enlace.path().isEmpty())) {
         platform::openWithDesktop(p_enlace.toString());
         return;
     }
     const QUrl destino = ui->Explorador->source().resolved(p_enlace);
-    if (!destino.isLocalFile() && !(destino.scheme().isEmpty() && !destino.path().isEmpty()))
-        return;
+    const bool local = destino.isLocalFile() || (destino.scheme().isEmpty() && !destino.path().isEmpty());
     QString direccion = destino.isLocalFile() ? destino.toLocalFile() : destino.path();
+    // A page names what it likes: only pages of the help folder are shown; https pages and mail
+    // addresses go out, nothing else.
+    if (!local || !booDentroDeAyuda(direccion)) {
+        const bool vasco = strIdioma.startsWith(u'E');
+        helpers::reportFailure(windowTitle(), (vasco ? QStringLiteral("'%1' esteka ez da laguntzaren orri bat, ez https edo posta helbide bat, eta ez da irekiko.")
+                                                     : QStringLiteral("El enlace '%1' no es una página de la ayuda ni una dirección https o de correo y no se abre."))
+                                                  .arg(p_enlace.toString()));
+        return;
+    }
     if (destino.hasFragment())
         direccion += u'#' + destino.fragment();
     const QString titulo = textoEnlace(p_enlace);

@@ -4,8 +4,9 @@
 // exit) and a status bar that shows the hovered link. Captions are Basque when strIdioma begins
 // with "E", Castilian otherwise; the caption is the page's title, "Ayuda" when it has none.
 //
-// Only local pages are followed; http, https and mailto links go to the desktop
-// (platform::openWithDesktop) without being recorded, other schemes are ignored. A followed
+// Only pages inside the start page's folder are followed; https and mailto links go to the
+// desktop (platform::openWithDesktop) without being recorded; any other link (a file elsewhere,
+// http, another scheme) is refused with a message. A followed
 // link is recorded with its text as title. An address's anchor is brought into view; the
 // scroll position is reset only for an address without one. There are no frames and no
 // downloads. Window thread only.
@@ -47,6 +48,8 @@ public:
     const Collection &colAdelante() const { return m_colAdelante; }
     // The address without one trailing "#".
     static QString strFormatearURL(const QString &p_strDireccion);
+    // The absolute local path of an address (a path or a "file:" address, "#" anchor dropped).
+    static QString strRutaLocal(const QString &p_strDireccion);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -65,6 +68,7 @@ private:
     // A link of the page was clicked.
     void BeforeNavigate2(const QUrl &p_enlace);
     QString textoEnlace(const QUrl &p_enlace) const;
+    bool booDentroDeAyuda(const QString &p_strRuta) const;
     QToolButton *boton(int p_intBoton) const;
     Collection &lista(int p_intBoton) { return p_intBoton == 1 ? m_colAtras : m_colAdelante; }
 
@@ -76,6 +80,8 @@ private:
     Collection m_colAdelante;
     QString m_strURLActual, m_strTituloActual, m_strFrameActual, m_strNombreActual;
     QString m_strURLInicio, m_strTituloInicio, m_strFrameInicio, m_strNombreInicio;
+    // The start page's folder: links stay inside it.
+    QString m_strCarpetaAyuda;
     // The address shown now, as navigated to.
     QString m_strDireccion;
 };

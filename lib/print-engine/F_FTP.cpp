@@ -4,6 +4,8 @@
 #include "Folders.h"
 #include "KVG_FIC.h"
 #include "MessageBox.h"
+#include "RunLeftovers.h"
+#include "Transferencia.h"
 #include "clsFTP.h"
 
 #include <QCoreApplication>
@@ -15,8 +17,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QThread>
+#include <QPushButton>
 #include <cstdio>
-#include <curl/curl.h>
 
 namespace {
 
@@ -26,10 +28,16 @@ int &limiteEspera()
     return segundos;
 }
 
-void iniciarCurl()
+int &plazoComando()
 {
-    static const bool iniciado = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    Q_UNUSED(iniciado);
+    static int segundos = 600;
+    return segundos;
+}
+
+qint64 &bytesMaximos()
+{
+    static qint64 bytes = F_FTP::kBytesMaximos;
+    return bytes;
 }
 
 void esperar(int p_intMilisegundos)
@@ -68,85 +76,13 @@ QPixmap dibujo(int p_intIndice)
 }  // namespace
 
 struct F_FTP::Transferencia {
-    CURLM *multi = nullptr;
-    CURL *easy = nullptr;
+    platform::Transferencia cliente;
     QString base;  // "ftp://" + host, port and path, without a closing "/"
     QString usuario;
     QString password;
     QString carpeta = QStringLiteral("/");
-    char bufferError[CURL_ERROR_SIZE] = {};
-    QByteArray ultimaRespuesta;
-    QFile *destino = nullptr;
-    QElapsedTimer ultimoAvance;
 
-    ~Transferencia() { cerrar(); }
-
-    void cerrar()
-    {
-        if (easy) {
-            if (multi)
-                curl_multi_remove_handle(multi, easy);
-            curl_easy_cleanup(easy);
-            easy = nullptr;
-        }
-        if (multi) {
-            curl_multi_cleanup(multi);  // closes the kept connection
-            multi = nullptr;
-        }
-    }
-
-    static size_t escribir(char *p_datos, size_t p_tam, size_t p_num, void *p_usuario)
-    {
-        auto *self = static_cast<Transferencia *>(p_usuario);
-        const qint64 total = qint64(p_tam * p_num);
-        self->ultimoAvance.restart();
-        if (!self->destino || self->destino->write(p_datos, total) != total)
-            return 0;  // makes curl fail the transfer
-        return size_t(total);
-    }
-
-    static int depurar(CURL *, curl_infotype p_tipo, char *p_datos, size_t p_tam, void *p_usuario)
-    {
-        auto *self = static_cast<Transferencia *>(p_usuario);
-        if (p_tipo == CURLINFO_HEADER_IN) {  // server replies only: what we send may hold the password
-            const QByteArray linea = QByteArray(p_datos, qsizetype(p_tam)).trimmed();
-            if (!linea.isEmpty())
-                self->ultimaRespuesta = linea;
-            self->ultimoAvance.restart();
-        } else if (p_tipo == CURLINFO_DATA_IN) {
-            self->ultimoAvance.restart();
-        }
-        return 0;
-    }
-
-    bool preparar()
-    {
-        iniciarCurl();
-        if (!multi)
-            multi = curl_multi_init();
-        if (!easy)
-            easy = curl_easy_init();
-        if (!multi || !easy)
-            return false;
-        curl_easy_reset(easy);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "ftp,ftps");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "ftp,ftps");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, bufferError);
-        curl_easy_setopt(easy, CURLOPT_DEBUGFUNCTION, &Transferencia::depurar);
-        curl_easy_setopt(easy, CURLOPT_DEBUGDATA, this);
-        curl_easy_setopt(easy, CURLOPT_VERBOSE, 1L);  // feeds the debug function; nothing is printed
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transferencia::escribir);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-        const QByteArray usuarioBytes = usuario.toUtf8();
-        const QByteArray passwordBytes = password.toUtf8();
-        curl_easy_setopt(easy, CURLOPT_USERNAME, usuarioBytes.constData());  // copied by curl
-        curl_easy_setopt(easy, CURLOPT_PASSWORD, passwordBytes.constData());
-        bufferError[0] = '\0';
-        ultimaRespuesta.clear();
-        return true;
-    }
+    void cerrar() { cliente.cerrar(); }
 };
 
 F_FTP::F_FTP(QWidget *p_parent) : QWidget(p_parent), m_transferencia(std::make_unique<Transferencia>())
@@ -169,12 +105,21 @@ F_FTP::F_FTP(QWidget *p_parent) : QWidget(p_parent), m_transferencia(std::make_u
     m_mensaje->setFont(letra);
     m_mensaje->setMinimumWidth(260);
     layout->addWidget(m_mensaje, 1);
+    m_cancelar = new QPushButton(strTexto("Cancelar", "Utzi"), this);
+    m_cancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    m_cancelar->setEnabled(false);
+    connect(m_cancelar, &QPushButton::clicked, this, [this] { m_booCancelar = true; });
+    layout->addWidget(m_cancelar);
     setFixedHeight(56);
 }
 
 F_FTP::~F_FTP() = default;
 
 void F_FTP::setLimiteEspera(int p_intSegundos) { limiteEspera() = p_intSegundos > 0 ? p_intSegundos : 30; }
+
+void F_FTP::setPlazo(int p_intSegundos) { plazoComando() = p_intSegundos > 0 ? p_intSegundos : 600; }
+
+void F_FTP::setBytesMaximos(qint64 p_lngBytes) { bytesMaximos() = p_lngBytes > 0 ? p_lngBytes : kBytesMaximos; }
 
 QString F_FTP::strTexto(const char *p_castellano, const char *p_euskera) const
 {
@@ -304,16 +249,19 @@ bool F_FTP::booEjecutar(int p_intOperacion, const QString &p_strComando)
             return false;
         }
         url = t.base + (t.carpeta == u"/" ? QString() : t.carpeta) + u'/' + nombre;
-        // The download goes beside the target and replaces it only when complete.
+        // The download goes beside the target and replaces it only when complete; a killed run
+        // leaves the next start to remove it.
         temporal = platform::createTempFile(QStringLiteral("KVO"), KVG_FIC::strExtraerRuta(local, true));
         if (temporal.isEmpty()) {
             AnotarError(QStringLiteral("No se pudo crear un fichero temporal junto a '") + local + QStringLiteral("'."));
             return false;
         }
+        platform::leftovers::remember(temporal);
         fichero = std::make_unique<QFile>(temporal);
         if (!fichero->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             AnotarError(fichero->errorString() + QStringLiteral(": ") + temporal);
             KVG_FIC::booBorrarFichero(temporal);
+            platform::leftovers::forget(temporal);
             return false;
         }
     } else {
@@ -321,52 +269,37 @@ bool F_FTP::booEjecutar(int p_intOperacion, const QString &p_strComando)
         return false;
     }
 
-    if (!t.preparar()) {
-        AnotarError(QStringLiteral("No se pudo iniciar la transferencia."));
-        return false;
-    }
-    const QByteArray urlBytes = url.toUtf8();
-    curl_easy_setopt(t.easy, CURLOPT_URL, urlBytes.constData());
-    curl_easy_setopt(t.easy, CURLOPT_NOBODY, fichero ? 0L : 1L);
-    t.destino = fichero.get();
-    t.ultimoAvance.start();
-    curl_multi_add_handle(t.multi, t.easy);
-
-    bool terminado = false;
-    bool agotado = false;
-    CURLcode resultado = CURLE_OK;
-    while (!terminado) {
-        int activos = 0;
-        curl_multi_perform(t.multi, &activos);
-        int pendientes = 0;
-        while (CURLMsg *mensaje = curl_multi_info_read(t.multi, &pendientes)) {
-            if (mensaje->msg == CURLMSG_DONE && mensaje->easy_handle == t.easy) {
-                resultado = mensaje->data.result;
-                terminado = true;
-            }
-        }
-        if (terminado)
-            break;
-        if (t.ultimoAvance.elapsed() > qint64(limiteEspera()) * 1000) {
-            agotado = true;
-            break;
-        }
-        curl_multi_poll(t.multi, nullptr, 0, 100, nullptr);
-        QCoreApplication::processEvents();
-    }
-    curl_multi_remove_handle(t.multi, t.easy);
-    t.destino = nullptr;
-    bool correcto = true;
-    if (agotado) {
-        AnotarError(QStringLiteral("Tiempo de espera agotado."));
-        t.cerrar();  // an aborted command leaves the connection unusable
-        correcto = false;
-    } else if (resultado != CURLE_OK) {
-        QString texto = QString::fromUtf8(t.bufferError[0] ? t.bufferError : curl_easy_strerror(resultado));
-        if (!t.ultimaRespuesta.isEmpty())
-            texto += QStringLiteral(" (") + QString::fromUtf8(t.ultimaRespuesta) + u')';
+    platform::AjustesDescarga ajustes;
+    ajustes.protocolo = platform::Protocolo::Ftp;
+    ajustes.lngSegundosConexion = limiteEspera();
+    ajustes.lngSegundosSinDatos = limiteEspera();
+    ajustes.lngSegundosTotal = plazoComando();
+    ajustes.lngBytesMaximos = bytesMaximos();
+    ajustes.strUsuario = t.usuario;
+    ajustes.strPassword = t.password;
+    m_booCancelar = false;
+    m_cancelar->setEnabled(true);
+    t.cliente.alProgreso = [this](qint64) {
+        QCoreApplication::processEvents();  // the window's cancel button
+        return !m_booCancelar;
+    };
+    const platform::ResultadoDescarga resultado = t.cliente.descargar(url, fichero.get(), ajustes);
+    t.cliente.alProgreso = nullptr;
+    m_cancelar->setEnabled(false);
+    bool correcto = bool(resultado);
+    if (!correcto) {
+        // The user's words first; curl's own and the server's last reply stay as the detail.
+        // A wait, a deadline or a cancel of ours is not the server's answer: no reply is added.
+        const bool nuestro = resultado.fallo == platform::FalloDescarga::SinDatos ||
+                             resultado.fallo == platform::FalloDescarga::Plazo || resultado.fallo == platform::FalloDescarga::Cancelada;
+        const bool euskera = platform::messageBoxLanguage() == QStringLiteral("E");
+        QString texto = resultado.fallo == platform::FalloDescarga::SinDatos ? QStringLiteral("Tiempo de espera agotado.")
+                                                                              : platform::strTextoFallo(resultado.fallo, euskera) + u'.';
+        if (!nuestro && !resultado.strDetalle.isEmpty())
+            texto += QStringLiteral(" ") + resultado.strDetalle;
+        if (!nuestro && !resultado.strRespuesta.isEmpty())
+            texto += QStringLiteral(" (") + resultado.strRespuesta + u')';
         AnotarError(texto);
-        correcto = false;
     }
     if (fichero) {
         const bool escrito = fichero->flush();
@@ -381,6 +314,7 @@ bool F_FTP::booEjecutar(int p_intOperacion, const QString &p_strComando)
         }
         if (!correcto)
             KVG_FIC::booBorrarFichero(temporal);
+        platform::leftovers::forget(temporal);
     }
     return correcto;
 }

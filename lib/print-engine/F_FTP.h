@@ -1,15 +1,18 @@
 #pragma once
 // F_FTP: the small progress window of an FTP transfer, and the transfer itself. Two pictures
-// (imgProceso(0) while files are checked, imgProceso(1) once files are fetched) and a status
-// line (lblMensaje), in the language of the message boxes (Castilian or Basque).
+// (imgProceso(0) while files are checked, imgProceso(1) once files are fetched), a status line
+// (lblMensaje) and a cancel button (cmdCancelar, live while a command runs), in the language of
+// the message boxes (Castilian or Basque).
 //
 // Commands: operation 1 sets the connection; operation 2 runs "CD <folder>", "GET <name>
 // <local path>" or "CLOSE". CD and GET are transfers of ftp://strURL/folder/name on one
-// connection kept between commands (libcurl's multi interface, driven from this window's
-// polling loop, 100 ms a turn, window events running in between); CLOSE ends the connection.
-// A command that makes no progress for the time-out (30 s; tests shorten it) is aborted with
-// "Tiempo de espera agotado.". A failing command adds its response as an error line: curl's
-// description and the server's last reply, never the password.
+// connection kept between commands (the platform's transfer client, window events running
+// while it waits); CLOSE ends the connection. Each command is bounded: no progress for the
+// time-out (30 s) aborts it with "Tiempo de espera agotado.", the whole command has a deadline
+// (600 s) and a file a size cap (kBytesMaximos); tests shorten them. A failing command
+// adds an error line: what happened in the user's words, curl's description and the server's
+// last reply, never the password. A GET writes a KVO*.TMP file beside the target, remembered as
+// this run's leftover until it is renamed over the target or removed.
 
 #include "Collection.h"
 
@@ -18,6 +21,7 @@
 #include <memory>
 
 class QLabel;
+class QPushButton;
 
 class F_FTP : public QWidget {
     Q_OBJECT
@@ -45,6 +49,12 @@ public:
 
     // The no-progress limit of one command, in seconds (tests shorten it; 0 restores 30).
     static void setLimiteEspera(int p_intSegundos);
+    // The deadline of one command, in seconds (tests shorten it; 0 restores 600).
+    static void setPlazo(int p_intSegundos);
+    // The largest file fetched, a form definition or a form library package (tests lower it;
+    // 0 restores kBytesMaximos).
+    static constexpr qint64 kBytesMaximos = qint64(64) * 1024 * 1024;
+    static void setBytesMaximos(qint64 p_lngBytes);
 
     // The server folder of an entry: "/" + the folder with "\" read as "/"; empty for a folder
     // that is not made of plain names.
@@ -65,6 +75,8 @@ private:
     std::unique_ptr<Transferencia> m_transferencia;
     QLabel *m_imagenes[2] = {nullptr, nullptr};
     QLabel *m_mensaje = nullptr;
+    QPushButton *m_cancelar = nullptr;
+    bool m_booCancelar = false;
     Collection m_archivos;
     std::optional<Collection> m_comprimido;
     Collection m_errores;

@@ -8,10 +8,13 @@
 #include "KVG_FIC.h"
 #include "KVG_FINI.h"
 #include "RunError.h"
+#include "RunLeftovers.h"
 #include "RunLog.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <cstdio>
+#include <filesystem>
 
 bool clsFTP::booURLValida(const QString &p_strURL)
 {
@@ -21,8 +24,11 @@ bool clsFTP::booURLValida(const QString &p_strURL)
     return !url.isEmpty() && forma.match(url).hasMatch() && !url.contains(QStringLiteral(".."));
 }
 
+clsFTP::~clsFTP() { CerrarCopiaComprimido(false); }
+
 void clsFTP::NuevaTransferencia()
 {
+    CerrarCopiaComprimido(false);
     m_archivos = Collection();
     m_comprimido.reset();
     m_errores.clear();
@@ -39,6 +45,50 @@ void clsFTP::AgregarArchivo(const QString &p_strNombreArchivo, const QString &p_
         m_archivos.add(entrada);
 }
 
+QString clsFTP::strRutaComprimido() const
+{
+    if (!m_comprimido)
+        return {};
+    return KVG_FIC::strComponerRuta(m_comprimido->item(QStringLiteral("CARPETA_DESTINO")).toString(),
+                                    m_comprimido->item(QStringLiteral("ARCHIVO")).toString());
+}
+
+void clsFTP::GuardarCopiaComprimido()
+{
+    CerrarCopiaComprimido(false);
+    const QString paquete = strRutaComprimido();
+    if (paquete.isEmpty() || !KVG_FIC::booExisteFichero(paquete))
+        return;
+    const QString copia = platform::createTempFile(QStringLiteral("KVO"), KVG_FIC::strExtraerRuta(paquete, true));
+    if (copia.isEmpty())
+        return;
+    platform::leftovers::remember(copia);
+    // A second name of the same file: the download renames a new file over the package, so this
+    // one keeps the old bytes without copying them.
+    std::error_code error;
+    QFile::remove(copia);
+    std::filesystem::create_hard_link(QFile::encodeName(paquete).constData(), QFile::encodeName(copia).constData(), error);
+    if (error && !QFile::copy(paquete, copia)) {
+        QFile::remove(copia);
+        platform::leftovers::forget(copia);
+        return;
+    }
+    m_strCopiaComprimido = copia;
+}
+
+void clsFTP::CerrarCopiaComprimido(bool p_booRestaurar)
+{
+    if (m_strCopiaComprimido.isEmpty())
+        return;
+    const QString paquete = strRutaComprimido();
+    if (p_booRestaurar && !paquete.isEmpty())
+        std::rename(QFile::encodeName(m_strCopiaComprimido).constData(), QFile::encodeName(paquete).constData());
+    // Still there when dropped, or when the package was never replaced (two names of one file).
+    QFile::remove(m_strCopiaComprimido);
+    platform::leftovers::forget(m_strCopiaComprimido);
+    m_strCopiaComprimido.clear();
+}
+
 bool clsFTP::booRecuperarArchivos(bool p_booMostrarVentana, bool &p_booFTP_Realizado, const QString &p_strCodigoProgramaLocal,
                                   std::optional<Collection> &p_colErrores)
 {
@@ -47,6 +97,7 @@ bool clsFTP::booRecuperarArchivos(bool p_booMostrarVentana, bool &p_booFTP_Reali
         return true;
     bool fallo = false;
     m_errores.clear();
+    GuardarCopiaComprimido();
     F_FTP ventana;
     ventana.strURL = strURL;
     ventana.strUsuario = strUsuario;
@@ -73,6 +124,9 @@ bool clsFTP::booRecuperarArchivos(bool p_booMostrarVentana, bool &p_booFTP_Reali
         }
     }
     ventana.Descargar();
+    // Nothing replaced the package: there is nothing to give back.
+    if (!p_booFTP_Realizado || fallo)
+        CerrarCopiaComprimido(false);
     return !fallo;
 }
 

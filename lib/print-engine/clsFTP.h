@@ -13,6 +13,10 @@
 // when complete: a failed download leaves the old file whole. Names from the server side
 // (file names, folder parts) must be plain names (B_DOCKVO::booNombreSeguro).
 //
+// A package that is fetched may not unpack: the package that was there is kept aside (a work
+// file beside it, remembered as this run's leftover) from the transfer until the caller has
+// unpacked the new one and calls CerrarCopiaComprimido, which puts the old one back on request.
+//
 // Failures are error lines, "YYYY-MM-DD,HH:MM:SS => text", of the window; a failed transfer
 // hands them to the caller's run log (context "FTP") and keeps them for GuardarInformeErrores.
 // Window thread; the waits let window events run.
@@ -25,6 +29,11 @@
 
 class clsFTP {
 public:
+    clsFTP() = default;
+    ~clsFTP();
+    clsFTP(const clsFTP &) = delete;
+    clsFTP &operator=(const clsFTP &) = delete;
+
     QString strURL;
     QString strUsuario;
     QString strPassword;
@@ -39,6 +48,9 @@ public:
     // was missing, everything was fetched, or the library was found locally after a failure.
     bool booRecuperarArchivos(bool p_booMostrarVentana, bool &p_booFTP_Realizado, const QString &p_strCodigoProgramaLocal,
                               std::optional<Collection> &p_colErrores);
+    // Ends the keeping aside of the package that was there before the last transfer: with
+    // p_booRestaurar (the new package did not unpack) it goes back in place, else it is dropped.
+    void CerrarCopiaComprimido(bool p_booRestaurar);
     // Number of ordinary entries.
     int32_t lngNumArchivos() const { return int32_t(m_archivos.count()); }
     // Writes the last transfer's error lines, one per line (CR LF), to the file; an empty name
@@ -57,6 +69,10 @@ public:
     const QStringList &colErroresTransferencia() const { return m_errores; }
 
 private:
+    QString strRutaComprimido() const;
+    void GuardarCopiaComprimido();
+
+    QString m_strCopiaComprimido;          // the old package's second name while kept aside
     Collection m_archivos;                 // entries ARCHIVO, SC_FTP, CARPETA_DESTINO
     std::optional<Collection> m_comprimido;
     QStringList m_errores;

@@ -559,9 +559,14 @@ bool clsFicIMP::booGenerarArchivoRIM(const QString &p_strFic_FXRP, const std::sh
                 p_objFTP->AgregarArchivo(nombre, carpetaVersion, carpetaDefinicion, false);
             p_objFTP->AgregarArchivo(B_DOCKVO::strNombreComprimidoBiblioteca(codigo, version), B_DOCKVO::strSubCarpetaFTPDocumento(codigo),
                                      B_DOCKVO::strCarpetaDocumentoBiblioteca(p_strBiblioteca, codigo), true);
-            if (!p_objFTP->booRecuperarArchivos(false, realizado, codigo, p_colInforme) ||
-                !B_DOCKVO::booGestionarComprimidoBiblioteca(realizado, p_strBiblioteca, codigo, version, p_colInforme, p_objGesDoc))
+            if (!p_objFTP->booRecuperarArchivos(false, realizado, codigo, p_colInforme)) {
+                p_objFTP->CerrarCopiaComprimido(false);
                 fallo = true;
+            } else {
+                // A new package that does not unpack gives the old one back.
+                fallo = !B_DOCKVO::booGestionarComprimidoBiblioteca(realizado, p_strBiblioteca, codigo, version, p_colInforme, p_objGesDoc);
+                p_objFTP->CerrarCopiaComprimido(fallo);
+            }
         }
         if (fallo) {
             error(QStringLiteral("No se pudo recuperar los archivos de definición."));

@@ -409,9 +409,14 @@ bool clsGesDocKVO::booLocalizarPreimpresos(clsDocKVO &p_objDoc, std::shared_ptr<
         if (fallo || ftp->lngNumArchivos() < 1)
             return !fallo;
         bool realizado = false;
-        if (!ftp->booRecuperarArchivos(false, realizado, codigo, p_colInforme))
+        if (!ftp->booRecuperarArchivos(false, realizado, codigo, p_colInforme)) {
+            ftp->CerrarCopiaComprimido(false);
             return false;
-        if (!B_DOCKVO::booGestionarComprimidoBiblioteca(realizado, strBiblioteca, codigo, version, p_colInforme, this))
+        }
+        // A new package that does not unpack gives the old one back.
+        const bool descomprimido = B_DOCKVO::booGestionarComprimidoBiblioteca(realizado, strBiblioteca, codigo, version, p_colInforme, this);
+        ftp->CerrarCopiaComprimido(!descomprimido);
+        if (!descomprimido)
             return false;
     } catch (const std::exception &e) {
         error(RunError::describe(e));

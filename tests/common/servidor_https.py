@@ -5,7 +5,9 @@ usage: servidor_https.py FOLDER CERT KEY SECONDS
 Prints "PORT <n>" once it listens; ends by itself after SECONDS, or when its standard input closes.
 Paths: /NAME serves the file; /stall/NAME sends the headers and half the body, then nothing;
 /quiet/NAME sends nothing at all before its headers; /cut/NAME announces the whole length, sends
-half and closes; /404/NAME answers 404.
+half and closes; /404/NAME answers 404; /endless/NAME sends the file over and over without a
+length, never ending; /huge/NAME announces 50 GB and then sends like endless; /drip/NAME
+announces the whole length and sends 40 bytes every half second.
 """
 import http.server
 import os
@@ -39,6 +41,33 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return
         with open(path, "rb") as f:
             body = f.read()
+        if mode in ("endless", "huge"):
+            self.send_response(200)
+            if mode == "huge":
+                self.send_header("Content-Length", str(50 * 1024 ** 3))
+            self.send_header("Connection", "close")
+            self.end_headers()
+            self.close_connection = True
+            try:
+                while not stop.is_set():
+                    self.wfile.write(body or b"x")
+            except OSError:
+                pass
+            return
+        if mode == "drip":
+            self.send_response(200)
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            try:
+                for start in range(0, len(body), 40):
+                    self.wfile.write(body[start:start + 40])
+                    self.wfile.flush()
+                    if stop.wait(0.5):
+                        break
+            except OSError:
+                pass
+            self.close_connection = True
+            return
         self.send_response(200)
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()

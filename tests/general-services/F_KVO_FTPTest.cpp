@@ -11,6 +11,7 @@
 #include "PaquetePrueba.h"
 #include "ServicesFixture.h"
 #include "ServidorHttps.h"
+#include "Transferencia.h"
 #include "Unprivileged.h"
 #include "clsGesActualiz.h"
 #include "clsGesMsgDll.h"
@@ -67,6 +68,7 @@ protected:
         std::optional<QByteArray> lista;
         std::function<void(QByteArray &)> cambiarPaquete;
         std::optional<qint64> tamano;
+        QString ruta = QStringLiteral("p.zip");  // where the index says the package is
         std::optional<QString> control;
         std::optional<QString> firma;
         const ParClaves *firmante = nullptr;
@@ -84,7 +86,7 @@ protected:
             write(path(QStringLiteral("web/p.zip")), datos);
         }
         write(path(QStringLiteral("web/QORVA_2010.IAV")),
-              indice(p_Publicacion.version, m_servidor->url(QStringLiteral("p.zip")), tamano, control, firma));
+              indice(p_Publicacion.version, m_servidor->url(p_Publicacion.ruta), tamano, control, firma));
     }
     std::unique_ptr<F_KVO_FTP> asistente(const QString &p_strIdioma = QStringLiteral("C"), int32_t p_Major = 1,
                                          int32_t p_Minor = 2, int32_t p_Revision = 3)
@@ -274,9 +276,10 @@ TEST_F(F_KVO_FTPTest, EveryRefusalLeavesTheProgramFolderAsItWasWithNothingStaged
         const char *nombre;
         Publicacion publicacion;
         int paso;          // the step where the wizard stops
-        long mensaje;      // the message the user is shown (0: the size text)
+        long mensaje;      // the message the user is shown (0: the size text, -1: over the cap)
         bool sinClave = false;
     };
+    const QString demasiado = platform::strTextoFallo(platform::FalloDescarga::Demasiado, false);
     QList<Caso> casos;
     {
         Publicacion p;
@@ -302,8 +305,28 @@ TEST_F(F_KVO_FTPTest, EveryRefusalLeavesTheProgramFolderAsItWasWithNothingStaged
     }
     {
         Publicacion p;
-        p.tamano = 12345;
-        casos.append({"wrong SIZE", p, 2, 0});
+        p.tamano = 100;
+        casos.append({"package larger than its SIZE", p, 2, -1});
+    }
+    {
+        Publicacion p;
+        p.tamano = 12345678;
+        casos.append({"package smaller than its SIZE", p, 2, 0});
+    }
+    {
+        Publicacion p;
+        p.tamano = qint64(600) * 1024 * 1024;
+        casos.append({"SIZE beyond any sane package", p, 2, -1});
+    }
+    {
+        Publicacion p;
+        p.ruta = QStringLiteral("endless/p.zip");
+        casos.append({"endless body", p, 2, -1});
+    }
+    {
+        Publicacion p;
+        p.ruta = QStringLiteral("huge/p.zip");
+        casos.append({"50 GB announced", p, 2, -1});
     }
     {
         Publicacion p;
@@ -339,7 +362,9 @@ TEST_F(F_KVO_FTPTest, EveryRefusalLeavesTheProgramFolderAsItWasWithNothingStaged
             siguiente(*ventana);
         }
         EXPECT_EQ(ventana->intPaso(), caso.paso);
-        const QString esperado = caso.mensaje == 0 ? QStringLiteral("Tamaño del archivo Incorrecto.") : texto(caso.mensaje);
+        const QString esperado = caso.mensaje == 0    ? QStringLiteral("Tamaño del archivo Incorrecto.")
+                                 : caso.mensaje == -1 ? demasiado
+                                                      : texto(caso.mensaje);
         EXPECT_TRUE(ultima().startsWith(esperado)) << ultima().toStdString();
         EXPECT_FALSE(ventana->booTerminarAplicacion());
         EXPECT_EQ(hashArbol(programa()), conClave);

@@ -5,6 +5,7 @@
 #include "MensajesActualizacion.h"
 #include "ServicesFixture.h"
 #include "ServidorHttps.h"
+#include "Transferencia.h"
 #include "clsGesMsgDll.h"
 #include "clsKVO_FTP.h"
 #include "clsMD5.h"
@@ -174,6 +175,56 @@ TEST_F(clsKVO_FTPTest, CutTransfersAndErrorStatusesFailAndLeaveNoFile)
     EXPECT_FALSE(descargar(ftp, m_servidor->url(QStringLiteral("404/paquete.zip")), error));
     EXPECT_TRUE(error.startsWith(QStringLiteral("El servidor respondió con el estado HTTP 404.\r\n\r\n"))) << error.toStdString();
     EXPECT_FALSE(QFileInfo::exists(local()));
+}
+
+TEST_F(clsKVO_FTPTest, ACapOrADeadlineStopsTheDownloadWithItsTextAndLeavesNoFile)
+{
+    struct Caso {
+        const char *nombre;
+        QString ruta;
+        qint64 tope;
+        long segundos;
+        platform::FalloDescarga fallo;
+    };
+    const Caso casos[] = {
+        {"endless body", QStringLiteral("endless/paquete.zip"), 100000, 20, platform::FalloDescarga::Demasiado},
+        {"50 GB announced", QStringLiteral("huge/paquete.zip"), 100000, 20, platform::FalloDescarga::Demasiado},
+        {"drip feed", QStringLiteral("drip/paquete.zip"), 0, 2, platform::FalloDescarga::Plazo},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        clsKVO_FTP ftp = descargador();
+        ftp.objAjustes.lngSegundosSinDatos = 30;
+        ftp.lngBytesMaximos = caso.tope;
+        ftp.lngSegundosTotal = caso.segundos;
+        QString error;
+        QElapsedTimer reloj;
+        reloj.start();
+        EXPECT_FALSE(descargar(ftp, m_servidor->url(caso.ruta), error));
+        EXPECT_LT(reloj.elapsed(), 10000);
+        EXPECT_TRUE(error.startsWith(platform::strTextoFallo(caso.fallo, false) + QStringLiteral(".\r\n\r\n"))) << error.toStdString();
+        EXPECT_TRUE(error.endsWith(m_servidor->url(caso.ruta))) << error.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(local()));
+    }
+}
+
+TEST_F(clsKVO_FTPTest, AServerThatCannotBeReachedIsExplainedInTheUsersLanguageWithTheDetailKept)
+{
+    const QString url = QStringLiteral("https://127.0.0.1:1/paquete.zip");
+    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        SCOPED_TRACE(idioma.toStdString());
+        m_mensajes = std::make_shared<clsGesMsgDll>();
+        m_mensajes->strIdioma = idioma;
+        CargarMensajesActualizacion(*m_mensajes);
+        clsKVO_FTP ftp = descargador();
+        QString error;
+        EXPECT_FALSE(descargar(ftp, url, error));
+        const QString motivo = platform::strTextoFallo(platform::FalloDescarga::Rechazada, idioma == u"E");
+        EXPECT_EQ(error.section(QStringLiteral("\r\n\r\n"), 0, 2), texto(49) + QStringLiteral(".\r\n\r\n") + url +
+                                                                           QStringLiteral("\r\n\r\n") + motivo + u'.')
+            << error.toStdString();
+        EXPECT_TRUE(error.contains(QStringLiteral("onnect"))) << error.toStdString();  // curl's own words as the detail
+    }
 }
 
 TEST_F(clsKVO_FTPTest, OnlyTrustedHttpsAddressesAreFetched)

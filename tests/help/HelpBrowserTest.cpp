@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -167,16 +169,35 @@ TEST_F(HelpBrowser, theStartPageCommandBeforeAnyLinkOnlyScrollsUp)
     EXPECT_GT(explorador(ventana)->verticalScrollBar()->value(), 0);
 }
 
-TEST_F(HelpBrowser, outsideLinksGoToTheDesktopUnrecordedAndOthersAreIgnored)
+TEST_F(HelpBrowser, outsideLinksGoToTheDesktopUnrecordedAndOthersAreRefused)
 {
+    // The help folder with a page, a link of the file system that leads out, and a file beside it.
+    QTemporaryDir raiz;
+    ASSERT_TRUE(QDir().mkpath(raiz.filePath(QStringLiteral("ayuda"))));
+    ASSERT_TRUE(QFile::copy(pagina(QStringLiteral("Inicio_C.HTML")), raiz.filePath(QStringLiteral("ayuda/Inicio_C.HTML"))));
+    ASSERT_TRUE(QFile::copy(pagina(QStringLiteral("Declarantes_C.HTML")), raiz.filePath(QStringLiteral("ayuda/Declarantes_C.HTML"))));
+    ASSERT_TRUE(testsupport::writeFile(raiz.filePath(QStringLiteral("secreto.html")), "<html><title>Secreto</title></html>"));
+    ASSERT_TRUE(QFile::link(raiz.filePath(QStringLiteral("secreto.html")), raiz.filePath(QStringLiteral("ayuda/enlace.html"))));
     F_INTERNET ventana;
-    abrir(ventana, QStringLiteral("C"), pagina(QStringLiteral("Inicio_C.HTML")));
+    abrir(ventana, QStringLiteral("C"), raiz.filePath(QStringLiteral("ayuda/Inicio_C.HTML")));
     seguir(ventana, QStringLiteral("https://www.tremora.example/ogasuna"));
     seguir(ventana, QStringLiteral("mailto:laguntza@tremora.example"));
-    seguir(ventana, QStringLiteral("ftp://tremora.example/x"));
+    const QStringList rechazados = {QStringLiteral("ftp://tremora.example/x"), QStringLiteral("http://www.tremora.example/x"),
+                                    QStringLiteral("file:///etc/passwd"), QStringLiteral("../../../../etc/passwd"),
+                                    QStringLiteral("../secreto.html"), QStringLiteral("enlace.html"), QStringLiteral("https:///sin-servidor")};
+    for (const QString &enlace : rechazados)
+        seguir(ventana, enlace);
     EXPECT_EQ(m_abiertos, (QStringList{"https://www.tremora.example/ogasuna", "mailto:laguntza@tremora.example"}));
     EXPECT_TRUE(ventana.colAtras().isEmpty());
     EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Ayuda del modelo 349"));
+    ASSERT_EQ(m_caja->shown().size(), rechazados.size());
+    for (int i = 0; i < rechazados.size(); ++i)
+        EXPECT_TRUE(m_caja->shown()[i].text.startsWith(QStringLiteral("El enlace '") + QUrl(rechazados[i]).toString() + u'\''))
+            << m_caja->shown()[i].text.toStdString();
+    // A page of the help folder is still followed.
+    seguir(ventana, QStringLiteral("Declarantes_C.HTML"));
+    EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Declarantes"));
+    EXPECT_EQ(m_caja->shown().size(), rechazados.size());
 }
 
 TEST_F(HelpBrowser, aMissingPageIsReportedInsideTheWindow)

@@ -70,9 +70,12 @@ protected:
     QStringList temporaryFiles() const
     {
         QStringList out;
+        // The run's own lock and list of leftovers live as long as the process: they are not work files.
+        const QString records = path(QStringLiteral("temp/runs")) + u'/';
         QDirIterator it(path(QStringLiteral("temp")), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext())
-            out << it.next();
+            if (const QString file = it.next(); !file.startsWith(records))
+                out << file;
         return out;
     }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A local FTP server for the tests: pyftpdlib on 127.0.0.1 at a port the system chooses, one user
 // with a password, a read-only tree the test fills, and a log of the commands it received (the
-// password left out). A file whose name begins with "STALL" is never answered, for time-outs.
+// password left out). A file whose name begins with "STALL" is never answered, for time-outs;
+// a server made with a rate sends every file at that many bytes a second.
 // The server is the test's own process and stops with the object.
 
 #include <QDir>
@@ -13,14 +14,14 @@
 
 class FtpServer {
 public:
-    FtpServer(const QString &p_root, const QString &p_commandLog) : m_commandLog(p_commandLog)
+    FtpServer(const QString &p_root, const QString &p_commandLog, int p_bytesPerSecond = 0) : m_commandLog(p_commandLog)
     {
         static const char *script = R"(
 import logging, os, sys
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
-root, user, password, log = sys.argv[1:5]
+root, user, password, log, rate = sys.argv[1:6]
 logging.basicConfig(level=logging.CRITICAL)
 def note(text):
     with open(log, 'a') as f:
@@ -40,12 +41,17 @@ class Handler(FTPHandler):
 authorizer = DummyAuthorizer()
 authorizer.add_user(user, password, root, perm='elr')
 Handler.authorizer = authorizer
+if int(rate) > 0:
+    class Slow(ThrottledDTPHandler):
+        write_limit = int(rate)
+    Handler.dtp_handler = Slow
 server = FTPServer(('127.0.0.1', 0), Handler)
 print(server.address[1], flush=True)
 server.serve_forever(timeout=0.1)
 )";
         m_process.setProgram(QStringLiteral("/usr/bin/python3"));
-        m_process.setArguments({QStringLiteral("-c"), QString::fromUtf8(script), p_root, user(), password(), p_commandLog});
+        m_process.setArguments({QStringLiteral("-c"), QString::fromUtf8(script), p_root, user(), password(), p_commandLog,
+                                 QString::number(p_bytesPerSecond)});
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.start();
         if (!m_process.waitForStarted(5000))

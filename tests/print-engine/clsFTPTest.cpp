@@ -4,11 +4,15 @@
 #include "DocumentFixture.h"
 #include "F_FTP.h"
 #include "FtpServer.h"
+#include "Transferencia.h"
 #include "KVG_FINI.h"
 #include "clsFTP.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -30,6 +34,8 @@ protected:
     void TearDown() override
     {
         F_FTP::setLimiteEspera(0);
+        F_FTP::setPlazo(0);
+        F_FTP::setBytesMaximos(0);
         m_server.reset();
         DocumentFixture::TearDown();
     }
@@ -239,4 +245,67 @@ TEST_F(clsFTPTest, theWindowShowsItsStatusInTheUsersLanguage)
     }
     platform::setMessageBoxLanguage(before);
     EXPECT_TRUE(m_server->commands().isEmpty());
+}
+
+TEST_F(clsFTPTest, aDripFeedEndsAtTheDeadlineOrACancelAndLeavesTheOldLibraryAndNoWorkFile)
+{
+    // A server that sends 2,000 bytes a second: 200 KB would take 100 s.
+    write(QStringLiteral("slow/M349/M349_V0100.KVL"), QByteArray(200000, 'k'));
+    FtpServer slow(path(QStringLiteral("slow")), path(QStringLiteral("slow.log")), 2000);
+    ASSERT_TRUE(slow.running());
+    m_ftp.strURL = slow.address();
+    F_FTP::setLimiteEspera(10);
+    struct Case {
+        const char *what;
+        bool cancel;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"deadline", false, platform::strTextoFallo(platform::FalloDescarga::Plazo, false)},
+        {"cancel", true, platform::strTextoFallo(platform::FalloDescarga::Cancelada, false)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        write(QStringLiteral("lib/M349/M349_V0100.KVL"), "old library");
+        F_FTP::setPlazo(c.cancel ? 60 : 2);
+        registerDefinitions(true);
+        // The cancel is the window's button, live while a command runs.
+        QTimer watch;
+        watch.setInterval(50);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!c.cancel)
+                return;
+            for (QWidget *window : QApplication::topLevelWidgets())
+                if (auto *button = window->findChild<QPushButton *>(QStringLiteral("cmdCancelar")); button && button->isEnabled())
+                    button->click();
+        });
+        watch.start();
+        QElapsedTimer timer;
+        timer.start();
+        bool done = false;
+        EXPECT_FALSE(fetch(done, QString()));
+        watch.stop();
+        EXPECT_LT(timer.elapsed(), 15000);
+        const QStringList errors = errorLines(m_log);
+        ASSERT_FALSE(errors.isEmpty());
+        EXPECT_TRUE(errors.join(u'\n').contains(c.expected)) << errors.join(u'\n').toStdString();
+        EXPECT_EQ(testsupport::readFile(path(QStringLiteral("lib/M349/M349_V0100.KVL"))), "old library");
+        EXPECT_EQ(QDir(path(QStringLiteral("lib/M349"))).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("M349_V0100.KVL")});
+    }
+}
+
+TEST_F(clsFTPTest, aFileOverTheCapIsRefusedAndWritesNothing)
+{
+    F_FTP::setBytesMaximos(1000);
+    write(QStringLiteral("server/M349/BIG.KVL"), QByteArray(5000, 'b'));
+    write(QStringLiteral("lib/M349/BIG.KVL"), "old library");
+    registerDefinitions(true, QStringLiteral("BIG.KVL"));
+    bool done = false;
+    EXPECT_FALSE(fetch(done, QString()));
+    const QStringList errors = errorLines(m_log);
+    EXPECT_TRUE(errors.join(u'\n').contains(platform::strTextoFallo(platform::FalloDescarga::Demasiado, false)))
+        << errors.join(u'\n').toStdString();
+    EXPECT_EQ(testsupport::readFile(path(QStringLiteral("lib/M349/BIG.KVL"))), "old library");
+    EXPECT_EQ(QDir(path(QStringLiteral("lib/M349"))).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("BIG.KVL")});
 }

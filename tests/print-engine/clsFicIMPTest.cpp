@@ -354,6 +354,23 @@ TEST_F(clsFicIMPXmlTest, anXmlPackageFetchesItsDefinitionsAndLibraryAndGenerates
     EXPECT_EQ(temporaryFiles(), QStringList());
 }
 
+TEST_F(clsFicIMPXmlTest, aFetchedLibraryThatDoesNotUnpackGivesTheOldPackageBack)
+{
+    KVG_FINI::EscribirINI(m_manager.strArchivoINI, QStringLiteral("Opciones"), QStringLiteral("ServidoresFTP"), m_server->address());
+    // The server's package is no package; the old one is there but a definition file is not.
+    write(QStringLiteral("server/M349/M349_V0100.KVL"), "this is not a zip archive");
+    write(QStringLiteral("lib/M349/M349_V0100.KVL"), "the old package");
+    const QString file = xmlFile();
+    auto reader = package();
+    bool resave = false;
+    m_log.reset();
+    EXPECT_FALSE(reader->booCargar(file, &m_manager, resave, m_log));
+    EXPECT_TRUE(m_server->received(QStringLiteral("RETR M349_V0100.KVL")));
+    EXPECT_EQ(testsupport::readFile(path(QStringLiteral("lib/M349/M349_V0100.KVL"))), "the old package");
+    EXPECT_EQ(QDir(path(QStringLiteral("lib/M349"))).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("M349_V0100.KVL")});
+    EXPECT_EQ(temporaryFiles(), QStringList());
+}
+
 TEST_F(clsFicIMPXmlTest, aServerOutsideTheAllowListIsNeverContacted)
 {
     const QString file = xmlFile();

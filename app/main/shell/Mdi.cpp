@@ -14,6 +14,7 @@
 #include "Process.h"
 #include "QORVA_MAIN.h"
 #include "RunError.h"
+#include "Transferencia.h"
 #include "clsGestorMensajes.h"
 #include "clsGestorRed.h"
 
@@ -318,7 +319,20 @@ void Mdi::AbrirAyuda(int32_t p_lngMensaje, bool p_booAvisar, const QString &p_st
             throw RunError::fromNumber(kErrObjectRequired);
         direccion = QORVA_MAIN::objGestorMensajes->strMensaje(QStringLiteral("AYUDA_WEB"), p_lngMensaje, m_strIdioma);
     });
-    paso([&] { B_API::booAbrirConProgramaAsociado(direccion, QString(), QString()); });
+    // The address is data of the read database: only an https page leaves the program, never a
+    // local file or another scheme the desktop would open.
+    if (!platform::booEsHttps(direccion)) {
+        helpers::reportFailure(p_strTitulo, helpers::localized(QStringLiteral("La dirección de la ayuda '%1' no es una dirección https y no se abre."),
+                                                               QStringLiteral("Laguntzaren '%1' helbidea ez da https helbide bat, eta ez da irekiko."))
+                                                .arg(direccion));
+        return;
+    }
+    paso([&] {
+        if (!platform::openWithDesktop(direccion.trimmed()))
+            throw RunError(5, helpers::localized(QStringLiteral("No hay ningún programa para abrir la dirección '%1'."),
+                                                 QStringLiteral("Ez dago '%1' helbidea irekitzeko programarik."))
+                                  .arg(direccion));
+    });
     paso([&] { platform::sleepMs(100); });
 }
 

@@ -78,15 +78,10 @@ const QString kBDRed = QStringLiteral("QORVAN10.MDB");
 // the step.
 bool booLanzarCopiaSeguridad(const QString &p_strHerramienta, const QString &p_strFicheroINI)
 {
-    const QString lineaComandos = QLatin1Char('"') + p_strHerramienta + QStringLiteral("\" ") + p_strFicheroINI;
-    QString programa;
-    QStringList argumentos;
-    QString error;
-    if (!B_API::splitCommandLine(lineaComandos, programa, argumentos, error)) {
-        helpers::reportFailure(QStringLiteral("booLanzarProceso"), error);
-        return false;
-    }
-    const platform::ProcessResult resultado = platform::runAndWait(programa, argumentos, {}, lngLimiteCopiaSeguridadMs);
+    // An argument list, not a command line: a program folder with blanks or quotes stays whole.
+    const QString &programa = p_strHerramienta;
+    const platform::ProcessResult resultado =
+        platform::runAndWait(programa, {p_strFicheroINI}, {}, lngLimiteCopiaSeguridadMs);
     if (!resultado.started) {
         helpers::reportFailure(QStringLiteral("booLanzarProceso"), resultado.error);
         return false;

@@ -1,6 +1,7 @@
 // The update search at start-up, run for real from the test's program folder against the tests'
 // own https server: the offer at the first activation, a stalled server, the warning window.
 
+#include "BusquedaActualizacion.h"
 #include "KVG_FINI.h"
 #include "Mdi.h"
 #include "QORVA_MAIN.h"
@@ -62,6 +63,26 @@ protected:
         return false;
     }
 
+    // The start with the index at `p_Indice`: only the search's deadline can end the fetch (the
+    // idle limit is far away and a drip would finish), so the start goes on without an offer.
+    void arrancarConPlazo(const char *p_Indice)
+    {
+        ASSERT_TRUE(testsupport::writeFile(ruta(QStringLiteral("ACTUALIZACIONES.INI")),
+                                           "[GesAct]\r\nFicheroAutoridad=ca.pem\r\nSegundosConexion=10\r\n"
+                                           "SegundosSinDatos=30\r\nSegundosBusqueda=2\r\n"));
+        ajustes("Automatica=S\r\n", p_Indice);
+        box().queueAnswer(platform::MsgAnswer::No);
+        QElapsedTimer reloj;
+        reloj.start();
+        ASSERT_TRUE(QORVA_MAIN::Main()) << cajas().join(u'\n').toStdString();
+        EXPECT_LT(reloj.elapsed(), 15000);
+        ASSERT_TRUE(QORVA_MAIN::frmMdi);
+        EXPECT_TRUE(QORVA_MAIN::frmMdi->isVisible());
+        EXPECT_FALSE(ofertaMostrada());
+        const QString registro = QString::fromUtf8(testsupport::readFile(BusquedaActualizacion::strFicheroLog()));
+        EXPECT_TRUE(registro.contains(QStringLiteral("Error en Descarga del archivo de Actualizaciones"))) << registro.toStdString();
+    }
+
     QTemporaryDir m_web;
     std::optional<pruebahttps::Servidor> m_servidor;
 };
@@ -86,6 +107,16 @@ TEST_F(BusquedaArranqueTest, AStalledServerLetsTheStartGoOn)
     EXPECT_LT(reloj.elapsed(), 60000);
     EXPECT_EQ(leerIni(QStringLiteral("Actualizacion"), QStringLiteral("CheckAuto")), QStringLiteral("S"));
     EXPECT_FALSE(ofertaMostrada());
+}
+
+TEST_F(BusquedaArranqueTest, ADrippingServerHoldsTheStartNoLongerThanTheSearchDeadline)
+{
+    arrancarConPlazo("drip/indice.iav");
+}
+
+TEST_F(BusquedaArranqueTest, ASilentServerHoldsTheStartNoLongerThanTheSearchDeadline)
+{
+    arrancarConPlazo("quiet/indice.iav");
 }
 
 TEST_F(BusquedaArranqueTest, AnUnfinishedSearchShowsTheWarningWhoseSecondOptionSwitchesItOff)

@@ -2,7 +2,9 @@
 // closing rules.
 
 #include "Mdi.h"
+#include "Process.h"
 #include "QORVA_MAIN.h"
+#include "StorageEngine.h"
 #include "ShellFixture.h"
 #include "TestSupport.h"
 
@@ -173,4 +175,43 @@ TEST_F(MainWindowTest, closingIsRefusedWhileAChildIsOpenAndThenReleasesTheManage
     EXPECT_FALSE(QORVA_MAIN::objBDEscritura);
     EXPECT_FALSE(QORVA_MAIN::objGestorPantallas);
     EXPECT_FALSE(QORVA_MAIN::colListas);
+}
+
+TEST_F(MainWindowTest, aHelpAddressThatIsNotHttpsIsRefusedAndNeverReachesTheDesktop)
+{
+    // The read database's addresses are data: a local file, a script, another scheme.
+    QStringList abiertos;
+    const auto anterior = platform::setDesktopOpenHook([&](const QString &p_strDireccion) {
+        abiertos << p_strDireccion;
+        return true;
+    });
+    const struct {
+        int codigo;
+        QString direccion;
+    } casos[] = {{1, QStringLiteral("../../../../etc/passwd")},
+                 {2, ruta(QStringLiteral("QORVA_2010.INI"))},
+                 {3, QStringLiteral("file:///etc/passwd")},
+                 {4, QStringLiteral("http://www.tremora.example/ogasuna")},
+                 {6, QStringLiteral("https://www.tremora.example/ogasuna/ayuda")}};
+    {
+        platform::EngineError error;
+        auto bd = platform::Database::open(ruta(QStringLiteral("QORVAR10.MDB")), false, false, error);
+        ASSERT_TRUE(bd) << error.description.toStdString();
+        for (const auto &caso : casos)
+            bd->execute(QStringLiteral("UPDATE MENSAJES SET TXT_CAS = ? WHERE OBJETO = 'AYUDA_WEB' AND CODIGO = ?"),
+                        {caso.direccion, caso.codigo});
+    }
+    Mdi &ventana = abrir();
+    activar();
+    limpiarCajas();
+    for (const char *menu : {"mnuNTV", "mnuNTV_IVA", "mnuNF", "mnuInstModelo", "mnuPregFrec"})
+        ventana.item(QString::fromLatin1(menu))->trigger();
+    platform::setDesktopOpenHook(anterior);
+    EXPECT_EQ(abiertos, QStringList{QStringLiteral("https://www.tremora.example/ogasuna/ayuda")});
+    const QStringList mostradas = cajas();
+    ASSERT_EQ(mostradas.size(), 4) << mostradas.join(u'\n').toStdString();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(mostradas[i].contains(QStringLiteral("La dirección de la ayuda '") + casos[i].direccion +
+                                          QStringLiteral("' no es una dirección https")))
+            << mostradas[i].toStdString();
 }

@@ -23,7 +23,7 @@ public:
     void TearDown() override;
 
     // The program folder and files in it.
-    QString carpeta() const { return m_dir.path() + QStringLiteral("/programa"); }
+    QString carpeta() const { return m_dir.path() + u'/' + m_strNombreCarpeta; }
     QString ruta(const QString &p_strNombre) const { return carpeta() + u'/' + p_strNombre; }
     QString ini() const { return ruta(QStringLiteral("QORVA_2010.INI")); }
     QString leerIni(const QString &p_strSeccion, const QString &p_strClave) const;
@@ -57,6 +57,8 @@ public:
 
     QTemporaryDir m_dir;
     platform::ScopedMessageBox m_box;
+    // The program folder's name; a derived fixture may change it before SetUp.
+    QString m_strNombreCarpeta = QStringLiteral("programa");
 
 private:
     QTimer m_cerrador;

@@ -165,6 +165,24 @@ TEST_F(StartupTest, theBackupToolRunsBeforeAnyDatabaseWithTheSettingsFile)
     EXPECT_EQ(testsupport::readFile(ruta(QStringLiteral("argumento.txt"))).trimmed(), ini().toUtf8());
 }
 
+namespace {
+
+// A program folder whose name holds blanks and both quotes.
+class StartupOddFolderTest : public ShellTest {
+public:
+    StartupOddFolderTest() { m_strNombreCarpeta = QStringLiteral("mis programas \"349\" d'Ogasuna"); }
+};
+
+}  // namespace
+
+TEST_F(StartupOddFolderTest, theBackupToolGetsTheSettingsFileAsOneWholeArgument)
+{
+    herramientaGuion(QStringLiteral("printf '%s\\n' \"$#\" \"$1\" > \"$(dirname \"$0\")/argumentos.txt\""));
+    alMostrarModal();
+    ASSERT_TRUE(QORVA_MAIN::Main()) << cajas().join(u'\n').toStdString();
+    EXPECT_EQ(testsupport::readFile(ruta(QStringLiteral("argumentos.txt"))), "1\n" + ini().toUtf8() + "\n");
+}
+
 TEST_F(StartupTest, aBackupToolThatHangsIsEndedAndTheStartUpFails)
 {
     // The hanging tool runs as a program of the test's folder, so that whatever is left of it
