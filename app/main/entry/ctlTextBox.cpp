@@ -176,6 +176,15 @@ QString ctlTextBox::strRecortarNumero(const QString &p_strTexto) const
 
 void ctlTextBox::keyPressEvent(QKeyEvent *event)
 {
+    // The editing shortcuts are commands, not characters: select-all, copy, cut, paste, undo and
+    // redo work as in any text box (what a paste puts in is filtered by FiltrarEdicion).
+    for (QKeySequence::StandardKey atajo : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut,
+                                            QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo}) {
+        if (event->matches(atajo)) {
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
+    }
     const QString texto = event->text();
     switch (event->key()) {
     case Qt::Key_Backspace:

@@ -144,6 +144,32 @@ TEST(ctlTextBox, pastedDroppedOrComposedTextIsFilteredLikeTypedKeys)
     EXPECT_EQ(texto.caja->text(), QStringLiteral("Calle 1 Ñ"));
 }
 
+TEST(ctlTextBox, editingShortcutsWorkAndAPasteIsFilteredLikeTypedText)
+{
+    Ventana ventana(Formato{.formato = "IMPORTE", .digitosMaximos = 12, .decimales = 2});
+    ventana.caja->setText(QStringLiteral("10.000,00"));
+    ventana.caja->end(false);
+    // Retyping a prefilled amount: select all, then type over it.
+    QTest::keyClick(ventana.caja, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(ventana.caja->selectedText(), QStringLiteral("10.000,00"));
+    EntryTest::teclear(ventana.caja, QStringLiteral("12000"));
+    EXPECT_EQ(ventana.caja->text(), QStringLiteral("12000"));
+
+    QClipboard *portapapeles = QGuiApplication::clipboard();
+    portapapeles->clear();
+    QTest::keyClick(ventana.caja, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ventana.caja, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(portapapeles->text(), QStringLiteral("12000")) << "the platform has no clipboard";
+    QTest::keyClick(ventana.caja, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(ventana.caja->text(), QString());
+    EXPECT_EQ(portapapeles->text(), QStringLiteral("12000"));
+
+    // A pasted text meets the same checks as typed text: letters and blanks never enter an amount.
+    portapapeles->setText(QStringLiteral("1 5a0,7x5"));
+    QTest::keyClick(ventana.caja, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ventana.caja->text(), QStringLiteral("150,75"));
+}
+
 TEST(ctlTextBox, leavingANumberBoxCutsOnlySurplusDecimals)
 {
     struct Caso {
