@@ -490,7 +490,10 @@ TEST_F(PrintedFormsTest, EveryValueLandsInItsBoxAndTheSymbolsReadBackInBothLangu
         auto &base = readDatabase();
         const QList<Palabra> presentador = palabrasPagina(pdf, 1);
         EXPECT_TRUE(enSuCaja(presentador, base, QStringLiteral("34911"), 3, QStringLiteral("A48000001")));
-        EXPECT_TRUE(enSuCaja(presentador, base, QStringLiteral("34911"), 411, QStringLiteral("Villa, 5 de marzo de 2011")));
+        // The place and date read as a sentence of the run's language around the month as written.
+        EXPECT_TRUE(enSuCaja(presentador, base, QStringLiteral("34911"), 411,
+                             std::string(idioma) == "E" ? QStringLiteral("Villa, 2011ko marzoren 5a")
+                                                        : QStringLiteral("Villa, 5 de marzo de 2011")));
         EXPECT_TRUE(enSuCaja(presentador, base, QStringLiteral("34911"), 33, QStringLiteral("01234")));
         EXPECT_TRUE(enSuCaja(presentador, base, QStringLiteral("34911"), 413, QStringLiteral("KVO4800000001")));
         EXPECT_TRUE(enSuCaja(presentador, base, QStringLiteral("34911"), 8, QStringLiteral("3")));

@@ -38,6 +38,16 @@ ctlTextBox::ctlTextBox(QWidget *parent) : QLineEdit(parent)
         emit Change();
     });
     connect(this, &QLineEdit::textEdited, this, &ctlTextBox::FiltrarEdicion);
+    // A box whose window lost the activation keeps its focus look; when the focus comes back to
+    // another control of the window (a pick list that closed and moved the focus on), the box
+    // has been left after all.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *p_ahora) {
+        if (!m_booFocoSuspendido || !p_ahora || p_ahora == this || p_ahora->window() != window())
+            return;
+        m_booFocoSuspendido = false;
+        MostrarSinFoco();
+        emit LostFocus();
+    });
 }
 
 bool ctlTextBox::booTabStop() const { return focusPolicy() & Qt::TabFocus; }

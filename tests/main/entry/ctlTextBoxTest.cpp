@@ -240,6 +240,27 @@ TEST(ctlTextBox, anotherWindowTakingTheActivationIsNotLeavingTheBox)
     EXPECT_EQ(entradas.count(), 0);
 }
 
+TEST(ctlTextBox, aBoxLeftWhileAPickListWasOpenLosesItsFocusLook)
+{
+    Ventana ventana(kTexto);
+    QSignalSpy salidas(ventana.caja, &ctlTextBox::LostFocus);
+    ventana.caja->setText(QStringLiteral("12"));
+    ventana.caja->Enfocar();
+    {
+        // The pick list takes the activation; as it closes the form moves the focus on.
+        QWidget lista;
+        EntryTest::mostrar(&lista);
+        EXPECT_EQ(salidas.count(), 0);
+        ventana.otra->setFocus(Qt::OtherFocusReason);
+    }
+    EntryTest::mostrar(&ventana.m_ventana);
+    EXPECT_EQ(QApplication::focusWidget(), ventana.otra);
+    EXPECT_EQ(ventana.caja->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::white));
+    EXPECT_FALSE(ventana.caja->hasSelectedText());
+    EXPECT_EQ(ventana.otra->palette().color(QPalette::Active, QPalette::Base), QColor(0, 0, 255));
+    EXPECT_EQ(salidas.count(), 1);
+}
+
 TEST(ctlTextBox, propertiesReadBackAsTheScreenManagerExpects)
 {
     ctlTextBox caja;
