@@ -14,14 +14,15 @@
 
 namespace {
 
-// The tooltip shown after a tooltip request at `p_punto` of `p_widget`; empty when none.
+// The tooltip shown after a tooltip request at `p_punto` of `p_widget`; empty when the request
+// showed none (the tip shown before it, a mark, stays as it was).
 QString ayudaEn(QWidget *p_widget, const QPoint &p_punto)
 {
-    QToolTip::hideText();
-    QApplication::processEvents();
+    const QString marca = QStringLiteral("-");
+    QToolTip::showText(p_widget->mapToGlobal(p_punto), marca, p_widget);
     QHelpEvent evento(QEvent::ToolTip, p_punto, p_widget->mapToGlobal(p_punto));
     QApplication::sendEvent(p_widget, &evento);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
+    return QToolTip::text() == marca ? QString() : QToolTip::text();
 }
 
 }  // namespace

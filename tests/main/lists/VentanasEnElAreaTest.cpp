@@ -176,7 +176,6 @@ TEST_F(VentanasEnElAreaTest, inBasqueNoWindowShowsACastilianTextThatHasABasqueOn
     Mdi &mdi = principal(QStringLiteral("E"));
     mdi.resize(1366, 768 - 64);
     eventos();
-    castellano = barrido::textosSoloCastellano(&mdi);
     recorrer(mdi);
     if (HasFatalFailure())
         return;

@@ -1,6 +1,7 @@
 // The main window: captions by language, the language switch, the first activation and the
 // closing rules.
 
+#include "BarridoIdioma.h"
 #include "Emblema.h"
 #include "Mdi.h"
 #include "QORVA_MAIN.h"
@@ -64,6 +65,8 @@ TEST_F(MainWindowTest, captionsFollowTheLanguageWithTheVersionAndUnbuiltCommands
     for (const char *gris : {"mnuImpresos", "mnuImportar", "mnuPresentador"})
         EXPECT_FALSE(ventana.item(QString::fromLatin1(gris))->isEnabled()) << gris;
     EXPECT_FALSE(ventana.item(QStringLiteral("MnuDec"), 0)->isEnabled());
+    // No caption or menu item is left in Castilian where a Basque text exists.
+    EXPECT_EQ(barrido::textosSoloCastellano(&ventana), QStringList());
     for (const char *activo : {"mnuNTV", "mnuAyCons", "mnuIdCas", "mnuPregFrec", "mnuVisor", "mnuContestacion", "mnuParams",
                                "MnuAyActu", "mnuHacerCop", "mnuRecuperarCop"})
         EXPECT_TRUE(ventana.item(QString::fromLatin1(activo))->isEnabled()) << activo;

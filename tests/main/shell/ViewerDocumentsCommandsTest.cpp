@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
