@@ -510,7 +510,9 @@ TEST_F(PrintedFormsTest, EveryValueLandsInItsBoxAndTheSymbolsReadBackInBothLangu
         const QList<Palabra> tercero = palabrasPagina(pdf, 4);
         EXPECT_TRUE(enSuCaja(tercero, base, QStringLiteral("34901"), 410, QStringLiteral("GARATE LEKUE MIREN")));
         // Each declarant signs with its own place and date, not the presenter's.
-        EXPECT_TRUE(enSuCaja(tercero, base, QStringLiteral("34901"), 411, QStringLiteral("Zortzibide, 28 de febrero de 2011")));
+        EXPECT_TRUE(enSuCaja(tercero, base, QStringLiteral("34901"), 411,
+                             std::string(idioma) == "E" ? QStringLiteral("Zortzibide, 2011ko febreroren 28a")
+                                                        : QStringLiteral("Zortzibide, 28 de febrero de 2011")));
         EXPECT_FALSE(enSuCaja(tercero, base, QStringLiteral("34901"), 401, QStringLiteral("X")));
         // The administration's copy: its mark, each form followed by its symbols.
         EXPECT_TRUE(enSuCaja(palabrasPagina(pdf, 5), base, QStringLiteral("34911"), 402, QStringLiteral("X")));
