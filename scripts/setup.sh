@@ -9,6 +9,7 @@ packages=(
   poppler-utils xvfb xauth libxml2-utils
   zip unzip 7zip libssl-dev zlib1g-dev mdbtools-dev libsodium-dev openssl python3
   python3-pyftpdlib clang libclang-rt-14-dev
+  qt6-translations-l10n qt6-l10n-tools libxcb1-dev libxcb-ewmh-dev
 )
 
 missing=()

@@ -38,18 +38,31 @@ QString marca(bool p_booSi) { return p_booSi ? QStringLiteral("X") : QString(); 
 // One rule for the declaration's marks wherever they are read: trimmed and upper-cased.
 QString strMarcaNormalizada(const QString &p_strValor) { return p_strValor.trimmed().toUpper(); }
 
-// "Villa, 5 de marzo de 2011"; empty when the month is blank or the day or the year is 0.
-QString strLugarFecha(const QString &p_strLugar, int32_t p_lngDia, const QString &p_strMes, int32_t p_lngAno)
+// "Villa, 5 de marzo de 2011", or in Basque "Villa, 2011ko martxoaren 5a" (the month as the user
+// wrote it, its case ending in the same case); empty when the month is blank or the day or the
+// year is 0.
+QString strLugarFecha(const QString &p_strLugar, int32_t p_lngDia, const QString &p_strMes, int32_t p_lngAno,
+                      const QString &p_strIdioma)
 {
-    if (p_strMes.trimmed().isEmpty() || p_lngDia == 0 || p_lngAno == 0)
+    const QString mes = p_strMes.trimmed();
+    if (mes.isEmpty() || p_lngDia == 0 || p_lngAno == 0)
         return QString();
+    if (p_strIdioma.trimmed().compare(QLatin1String("E"), Qt::CaseInsensitive) == 0) {
+        const bool mayusculas = mes == mes.toUpper();
+        auto sufijo = [mayusculas](const char *p_sufijo) {
+            const QString texto = QString::fromLatin1(p_sufijo);
+            return mayusculas ? texto.toUpper() : texto;
+        };
+        return p_strLugar + QStringLiteral(", ") + QString::number(p_lngAno) + sufijo("ko ") + mes + sufijo("ren ")
+               + QString::number(p_lngDia) + sufijo("a");
+    }
     return p_strLugar + QStringLiteral(", ") + QString::number(p_lngDia) + QStringLiteral(" de ") + p_strMes
            + QStringLiteral(" de ") + QString::number(p_lngAno);
 }
 
 // The place and date of the signature that an instance of the presenter or a declarant holds.
 QString strLugarFechaFirma(clsgestorObjetos &p_objGestorObjetos, const QString &p_strObjeto,
-                           const Collection &p_colInstancia)
+                           const Collection &p_colInstancia, const QString &p_strIdioma)
 {
     QString lugar;
     QString mes;
@@ -59,7 +72,7 @@ QString strLugarFechaFirma(clsgestorObjetos &p_objGestorObjetos, const QString &
     p_objGestorObjetos.RecuperarValor(p_strObjeto, QStringLiteral("FIRMA_FECHA_DIA_ADIC"), dia, p_colInstancia);
     p_objGestorObjetos.RecuperarValor(p_strObjeto, QStringLiteral("FIRMA_FECHA_MES_ADIC"), mes, p_colInstancia);
     p_objGestorObjetos.RecuperarValor(p_strObjeto, QStringLiteral("FIRMA_FECHA_ANO_ADIC"), ano, p_colInstancia);
-    return strLugarFecha(lugar, dia, mes, ano);
+    return strLugarFecha(lugar, dia, mes, ano, p_strIdioma);
 }
 
 // 100 / (pages × copies), halves to even.
@@ -126,7 +139,7 @@ bool clsPresentacion::booImprimirCaratulaPresentador(bool p_booAdministracion, C
         asignarDec("FIRMA_PERSONA", representante);
     });
     paso([&] {
-        asignarDec("FECHA_IMPRESION", strLugarFechaFirma(*objGestorObjetos, kPresentador, presentador));
+        asignarDec("FECHA_IMPRESION", strLugarFechaFirma(*objGestorObjetos, kPresentador, presentador, strIdiomaRun()));
     });
     paso([&] {
         int32_t codigo = 0;
@@ -256,7 +269,7 @@ bool clsPresentacion::booImprimirCaratulasDeclarantes(bool p_booAdministracion, 
             asignarDec("SOPORTE_DISCO", QStringLiteral("X"));
         });
         paso([&] {
-            asignarDec("FECHA_IMPRESION", strLugarFechaFirma(*objGestorObjetos, kDeclarante, d));
+            asignarDec("FECHA_IMPRESION", strLugarFechaFirma(*objGestorObjetos, kDeclarante, d, strIdiomaRun()));
         });
         if (p_lngPaso != 0 || !p_booInternet)
             ActualizarVentanaProgreso(p_booAdministracion ? QStringLiteral("406") : QStringLiteral("402"), p_lngPaso,

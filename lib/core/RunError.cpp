@@ -1,29 +1,54 @@
 #include "RunError.h"
+#include "RunErrorLanguage.h"
 
 RunError::RunError(int number, const QString &description)
     : std::runtime_error(description.toStdString()), m_number(number), m_description(description)
 {
 }
 
+namespace {
+
+bool &basque()
+{
+    static bool value = false;
+    return value;
+}
+
+}  // namespace
+
+void setRunErrorLanguage(const QString &language)
+{
+    basque() = language.trimmed().compare(QLatin1String("E"), Qt::CaseInsensitive) == 0;
+}
+
 QString RunError::standardDescription(int number)
 {
-    switch (number) {
-    case kErrInvalidProcedureCall: return QStringLiteral("Argumento o llamada a procedimiento no válida");
-    case kErrOverflow: return QStringLiteral("Desbordamiento");
-    case kErrOutOfMemory: return QStringLiteral("Memoria insuficiente");
-    case kErrSubscriptOutOfRange: return QStringLiteral("El subíndice está fuera del intervalo");
-    case kErrTypeMismatch: return QStringLiteral("No coinciden los tipos");
-    case kErrFileNotFound: return QStringLiteral("No se ha encontrado el archivo");
-    case kErrDiskFull: return QStringLiteral("Disco lleno");
-    case kErrInputPastEnd: return QStringLiteral("La entrada se ha pasado del final del archivo");
-    case kErrPermissionDenied: return QStringLiteral("Permiso denegado");
-    case kErrPathFileAccess: return QStringLiteral("Error de acceso a la ruta o el archivo");
-    case kErrPathNotFound: return QStringLiteral("No se ha encontrado la ruta de acceso");
-    case kErrInvalidUseOfNull: return QStringLiteral("Uso no válido de Null");
-    case kErrObjectRequired: return QStringLiteral("Se requiere un objeto");
-    case kErrDuplicateKey: return QStringLiteral("Esta clave ya está asociada con un elemento de esta colección");
-    default: return QStringLiteral("Error %1").arg(number);
-    }
+    struct Texto {
+        int number;
+        const char *castilian;
+        const char *basque;
+    };
+    static const Texto kTextos[] = {
+        {kErrInvalidProcedureCall, "Argumento o llamada a procedimiento no válida", "Argumentua edo prozedura-deia ez da baliozkoa"},
+        {kErrOverflow, "Desbordamiento", "Gainezkatzea"},
+        {kErrOutOfMemory, "Memoria insuficiente", "Ez dago memoria nahikorik"},
+        {kErrSubscriptOutOfRange, "El subíndice está fuera del intervalo", "Azpiindizea tartetik kanpo dago"},
+        {kErrTypeMismatch, "No coinciden los tipos", "Motak ez datoz bat"},
+        {kErrFileNotFound, "No se ha encontrado el archivo", "Ez da fitxategia aurkitu"},
+        {kErrDiskFull, "Disco lleno", "Diskoa beteta dago"},
+        {kErrInputPastEnd, "La entrada se ha pasado del final del archivo", "Sarrerak fitxategiaren amaiera gainditu du"},
+        {kErrPermissionDenied, "Permiso denegado", "Baimena ukatu da"},
+        {kErrPathFileAccess, "Error de acceso a la ruta o el archivo", "Errorea bidea edo fitxategia atzitzean"},
+        {kErrPathNotFound, "No se ha encontrado la ruta de acceso", "Ez da bidea aurkitu"},
+        {kErrInvalidUseOfNull, "Uso no válido de Null", "Null balioaren erabilera baliogabea"},
+        {kErrObjectRequired, "Se requiere un objeto", "Objektu bat behar da"},
+        {kErrDuplicateKey, "Esta clave ya está asociada con un elemento de esta colección",
+         "Gako hau bildumako elementu bati lotuta dago jada"},
+    };
+    for (const Texto &texto : kTextos)
+        if (texto.number == number)
+            return QString::fromUtf8(basque() ? texto.basque : texto.castilian);
+    return basque() ? QStringLiteral("%1 errorea").arg(number) : QStringLiteral("Error %1").arg(number);
 }
 
 QString RunError::describe(const std::exception &error)

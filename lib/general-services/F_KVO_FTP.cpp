@@ -8,6 +8,7 @@
 #include "Emblema.h"
 #include "Folders.h"
 #include "KVG_FIC.h"
+#include "KVG_WIN.h"
 #include "MessageBox.h"
 #include "NumberFormat.h"
 #include "PaqueteActualizacion.h"
@@ -610,6 +611,12 @@ void F_KVO_FTP::lvDetalles_DblClick()
 void F_KVO_FTP::reject()
 {
     close();
+}
+
+void F_KVO_FTP::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    KVG_WIN::RefrescarBordesControles(this);
 }
 
 void F_KVO_FTP::closeEvent(QCloseEvent *event)

@@ -159,12 +159,17 @@ bool booLanzarProceso(const QString &commandLine, int32_t windowStyle, bool wait
     return started;
 }
 
+QString strTituloAbrirConPrograma()
+{
+    return localized(QStringLiteral("Abrir con programa asociado"), QStringLiteral("Ireki lotutako programarekin"));
+}
+
 bool booAbrirConProgramaAsociado(const QString &document, const QString &parameters,
                                  const QString &workingFolder)
 {
     Q_UNUSED(parameters);
     Q_UNUSED(workingFolder);
-    const QString title = QStringLiteral("Abrir con programa asociado");
+    const QString title = strTituloAbrirConPrograma();
     const QString address = trimBlanks(document);
     if (!QFileInfo::exists(document) && isWebAddress(address)) {
         if (platform::openWithDesktop(address))

@@ -39,9 +39,12 @@ bool booLanzarProceso(const QString &commandLine, int32_t windowStyle, bool wait
 // help menu's pages: "http://", "https://", "mailto:" or a host beginning with "www.") in the
 // user's browser. `parameters` and `workingFolder` are accepted for the callers' sake; the
 // desktop takes neither. A missing document (any other text), or one the desktop refuses, is
-// shown under "Abrir con programa asociado" and answers false.
+// shown under "Abrir con programa asociado" (strTituloAbrirConPrograma) and answers false.
 bool booAbrirConProgramaAsociado(const QString &document, const QString &parameters = {},
                                  const QString &workingFolder = {});
+
+// The title of the boxes of a document or page that could not be opened, in the boxes' language.
+QString strTituloAbrirConPrograma();
 
 // Opens the folder in the desktop's file manager. A path that is no existing folder is not
 // handed on; it and a refusal are shown in a box without title.

@@ -25,4 +25,12 @@ QPixmap pixmapEmblema(int lado, qreal ratio)
     return imagen;
 }
 
+QIcon iconoEmblema()
+{
+    QIcon icono;
+    for (int lado : {16, 24, 32, 48, 64, 128})
+        icono.addPixmap(pixmapEmblema(lado));
+    return icono;
+}
+
 }  // namespace helpers

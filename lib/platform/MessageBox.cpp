@@ -1,4 +1,6 @@
 #include "MessageBox.h"
+#include "QtTranslations.h"
+#include "RunErrorLanguage.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -92,6 +94,9 @@ void setMessageBoxLanguage(const QString &newLanguage)
     language() = newLanguage.trimmed().compare(QLatin1String("E"), Qt::CaseInsensitive) == 0
                      ? QStringLiteral("E")
                      : QStringLiteral("C");
+    // The toolkit's own dialogs and menus and the standard failure texts speak the boxes' language.
+    setToolkitLanguage(language());
+    setRunErrorLanguage(language());
 }
 
 QString messageBoxLanguage()

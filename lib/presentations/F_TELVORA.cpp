@@ -1,6 +1,7 @@
 #include "F_TELVORA.h"
 
 #include "Atrapar.h"
+#include "B_API.h"
 #include "Folders.h"
 #include "HelperSupport.h"
 #include "KVG_FINI.h"
@@ -137,10 +138,10 @@ void F_TELVORA::cmd_Click(int p_intIndice)
         const QUrl url(helpers::trimBlanks(direccion));
         // Only a web page is handed to the desktop: no setting can make it run a program.
         if (url.isValid() && (url.scheme() == u"https" || url.scheme() == u"http") && !url.host().isEmpty())
-            helpers::atrapar(QStringLiteral("Abrir con programa asociado"),
+            helpers::atrapar(B_API::strTituloAbrirConPrograma(),
                              [&] { platform::openWithDesktop(url.toString()); });
         else
-            platform::messageBox().show(QStringLiteral("Abrir con programa asociado"),
+            platform::messageBox().show(B_API::strTituloAbrirConPrograma(),
                                         (m_strIdioma == u"E" ? QStringLiteral("Helbide hau ez da web orri bat: '%1'.")
                                                              : QStringLiteral("La dirección no es una página web: '%1'."))
                                             .arg(direccion),

@@ -23,6 +23,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -117,7 +119,26 @@ F_PANTALLA_VISOR::F_PANTALLA_VISOR(clsVisor *p_objVisor, QWidget *parent)
     ui->Lbl_1_->setBuddy(ui->cmd_1_);
     ui->Lbl_2_->setBuddy(ui->cmd_3_);
     ui->Lbl_3_->setBuddy(ui->cmd_2_);
+    // A caption beside a picture button is part of it: a click on the caption presses the button.
+    for (QLabel *etiqueta : {ui->Lbl_0_, ui->Lbl_1_, ui->Lbl_2_, ui->Lbl_3_}) {
+        etiqueta->setCursor(Qt::PointingHandCursor);
+        etiqueta->installEventFilter(this);
+    }
     setWindowIcon(QIcon(QStringLiteral(":/visor/nodo.svg")));
+}
+
+bool F_PANTALLA_VISOR::eventFilter(QObject *p_objeto, QEvent *p_evento)
+{
+    if (p_evento->type() == QEvent::MouseButtonRelease) {
+        auto *etiqueta = qobject_cast<QLabel *>(p_objeto);
+        const auto *raton = static_cast<QMouseEvent *>(p_evento);
+        if (etiqueta && raton->button() == Qt::LeftButton && etiqueta->rect().contains(raton->position().toPoint()))
+            if (auto *boton = qobject_cast<QAbstractButton *>(etiqueta->buddy()); boton && boton->isEnabled()) {
+                boton->click();
+                return true;
+            }
+    }
+    return QWidget::eventFilter(p_objeto, p_evento);
 }
 
 F_PANTALLA_VISOR::~F_PANTALLA_VISOR()

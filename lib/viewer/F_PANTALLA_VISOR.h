@@ -80,6 +80,7 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *p_objeto, QEvent *p_evento) override;
 
 private:
     void Form_Load();

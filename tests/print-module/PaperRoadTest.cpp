@@ -490,7 +490,10 @@ TEST_F(PrintedFormsTest, EveryValueLandsInItsBoxAndTheSymbolsReadBackInBothLangu
         auto &base = readDatabase();
         const QList<Palabra> presentador = palabrasPagina(pdf, 1);
         EXPECT_TRUE(enSuCaja(presentador, base, QStringLiteral("34911"), 3, QStringLiteral("A48000001")));
-        EXPECT_TRUE(enSuCaja(presentador, base, QStringLiteral("34911"), 411, QStringLiteral("Villa, 5 de marzo de 2011")));
+        // The place and date read as a sentence of the run's language around the month as written.
+        EXPECT_TRUE(enSuCaja(presentador, base, QStringLiteral("34911"), 411,
+                             std::string(idioma) == "E" ? QStringLiteral("Villa, 2011ko marzoren 5a")
+                                                        : QStringLiteral("Villa, 5 de marzo de 2011")));
         EXPECT_TRUE(enSuCaja(presentador, base, QStringLiteral("34911"), 33, QStringLiteral("01234")));
         EXPECT_TRUE(enSuCaja(presentador, base, QStringLiteral("34911"), 413, QStringLiteral("KVO4800000001")));
         EXPECT_TRUE(enSuCaja(presentador, base, QStringLiteral("34911"), 8, QStringLiteral("3")));
@@ -507,7 +510,9 @@ TEST_F(PrintedFormsTest, EveryValueLandsInItsBoxAndTheSymbolsReadBackInBothLangu
         const QList<Palabra> tercero = palabrasPagina(pdf, 4);
         EXPECT_TRUE(enSuCaja(tercero, base, QStringLiteral("34901"), 410, QStringLiteral("GARATE LEKUE MIREN")));
         // Each declarant signs with its own place and date, not the presenter's.
-        EXPECT_TRUE(enSuCaja(tercero, base, QStringLiteral("34901"), 411, QStringLiteral("Zortzibide, 28 de febrero de 2011")));
+        EXPECT_TRUE(enSuCaja(tercero, base, QStringLiteral("34901"), 411,
+                             std::string(idioma) == "E" ? QStringLiteral("Zortzibide, 2011ko febreroren 28a")
+                                                        : QStringLiteral("Zortzibide, 28 de febrero de 2011")));
         EXPECT_FALSE(enSuCaja(tercero, base, QStringLiteral("34901"), 401, QStringLiteral("X")));
         // The administration's copy: its mark, each form followed by its symbols.
         EXPECT_TRUE(enSuCaja(palabrasPagina(pdf, 5), base, QStringLiteral("34911"), 402, QStringLiteral("X")));

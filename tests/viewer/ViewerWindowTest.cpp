@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -243,6 +244,21 @@ TEST_F(ViewerWindow, showWithoutASelectedNodeSaysSo)
     EXPECT_EQ(m_caja->shown().first().text, QStringLiteral("Hautatu zuhaitzeko erregistro bat."));
     EXPECT_EQ(m_caja->shown().first().title, ventana.windowTitle());
     ventana.close();
+}
+
+TEST_F(ViewerWindow, aClickOnTheCaptionBesideAnIconActsAsTheIcon)
+{
+    auto visor = nuevoVisor(QStringLiteral("C"));
+    F_PANTALLA_VISOR ventana(visor.get());
+    ventana.Mostrar();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    // "Mostrar" without a selected node says so, as its icon does.
+    QTest::mouseClick(ventana.findChild<QLabel *>(QStringLiteral("Lbl(1)")), Qt::LeftButton);
+    ASSERT_EQ(m_caja->shown().size(), 1);
+    EXPECT_EQ(m_caja->shown().first().text, QStringLiteral("Seleccione un registro del árbol."));
+    // "Salir" closes the window.
+    QTest::mouseClick(ventana.findChild<QLabel *>(QStringLiteral("Lbl(2)")), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ventana.isVisible(); }, 10000));
 }
 
 TEST_F(ViewerWindow, bothWindowsNameTheirControlsInEitherLanguage)

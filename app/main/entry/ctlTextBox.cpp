@@ -38,6 +38,16 @@ ctlTextBox::ctlTextBox(QWidget *parent) : QLineEdit(parent)
         emit Change();
     });
     connect(this, &QLineEdit::textEdited, this, &ctlTextBox::FiltrarEdicion);
+    // A box whose window lost the activation keeps its focus look; when the focus comes back to
+    // another control of the window (a pick list that closed and moved the focus on), the box
+    // has been left after all.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *p_ahora) {
+        if (!m_booFocoSuspendido || !p_ahora || p_ahora == this || p_ahora->window() != window())
+            return;
+        m_booFocoSuspendido = false;
+        MostrarSinFoco();
+        emit LostFocus();
+    });
 }
 
 bool ctlTextBox::booTabStop() const { return focusPolicy() & Qt::TabFocus; }
@@ -176,6 +186,15 @@ QString ctlTextBox::strRecortarNumero(const QString &p_strTexto) const
 
 void ctlTextBox::keyPressEvent(QKeyEvent *event)
 {
+    // The editing shortcuts are commands, not characters: select-all, copy, cut, paste, undo and
+    // redo work as in any text box (what a paste puts in is filtered by FiltrarEdicion).
+    for (QKeySequence::StandardKey atajo : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut,
+                                            QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo}) {
+        if (event->matches(atajo)) {
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
+    }
     const QString texto = event->text();
     switch (event->key()) {
     case Qt::Key_Backspace:

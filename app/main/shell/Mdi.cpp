@@ -4,6 +4,9 @@
 #include "Atrapar.h"
 #include "B_API.h"
 #include "B_Utilidades_Comun.h"
+#include "ColocadorVentanas.h"
+#include "Emblema.h"
+#include "TextosCompletos.h"
 #include "F_ATTCON.h"
 #include "F_ESCUDO.h"
 #include "F_INFOR.h"
@@ -26,6 +29,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 
 std::function<std::unique_ptr<VentanaListaDeclarantes>()> Mdi::fabricaListaDeclarantes;
@@ -98,6 +102,12 @@ Mdi::Mdi(QWidget *parent) : QMainWindow(parent)
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(m_mdiArea);
     m_mdiArea->viewport()->installEventFilter(this);
+    new ColocadorVentanas(m_mdiArea->viewport());
+    helpers::MostrarTextosCompletos();
+    // The program's emblem is the icon of every window that has none of its own (child windows
+    // would show the toolkit's logo otherwise).
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(helpers::iconoEmblema());
     ConstruirMenu();
     helpers::sinAviso([&] {
         m_strIdioma = B_Utilidades_Comun::strLeerINI(QORVA_MAIN::strRutaAplicacion, QORVA_MAIN::kFicheroINI,
@@ -292,12 +302,40 @@ void Mdi::CambiarIdioma(const QString &p_strIdioma)
 void Mdi::mnuIdCas_Click() { CambiarIdioma(QStringLiteral("C")); }
 void Mdi::mnuIdEus_Click() { CambiarIdioma(QStringLiteral("E")); }
 
-void Mdi::MnuDec_Salir() { close(); }
+void Mdi::MnuDec_Salir()
+{
+    m_booSalirPedido = true;
+    close();
+    m_booSalirPedido = false;
+}
+
+bool Mdi::booCerrarHijas(bool p_booPreguntar)
+{
+    const QList<QMdiSubWindow *> hijas = m_mdiArea->subWindowList();
+    if (hijas.isEmpty())
+        return true;
+    if (!p_booPreguntar)
+        return false;
+    const QString texto = QORVA_MAIN::strObtenerMensaje(QStringLiteral("PAN"), 64, m_strIdioma);
+    if (platform::messageBox().show(windowTitle(), texto, platform::MsgIcon::Question, platform::MsgButtons::YesNo, 2)
+        != platform::MsgAnswer::Yes)
+        return false;
+    // Each window closes by its own rules: one with unsaved data asks first and may stay open.
+    QList<QPointer<QMdiSubWindow>> abiertas(hijas.cbegin(), hijas.cend());
+    for (const QPointer<QMdiSubWindow> &hija : abiertas)
+        if (hija && hija->isVisible())
+            hija->close();
+    QApplication::processEvents();
+    return std::none_of(abiertas.cbegin(), abiertas.cend(),
+                        [](const QPointer<QMdiSubWindow> &p_hija) { return p_hija && p_hija->isVisible(); });
+}
 
 void Mdi::closeEvent(QCloseEvent *event)
 {
-    // Refused without a word while a child window is open or a library window is waited for.
-    if (!m_mdiArea->subWindowList().isEmpty() || m_booOcupado) {
+    // Refused while a library window is waited for (the main window is disabled meanwhile).
+    // With child windows open the user who asked to leave (menu or title bar) is asked whether
+    // to close them; any other close is refused without a word.
+    if (m_booOcupado || !booCerrarHijas(m_booSalirPedido || event->spontaneous())) {
         event->ignore();
         return;
     }

@@ -144,6 +144,8 @@ private:
 
     // Commands.
     void MnuDec_Salir();
+    // Closes the child windows, after asking when `p_booPreguntar`; true when none stays open.
+    bool booCerrarHijas(bool p_booPreguntar);
     void mnuIdCas_Click();
     void mnuIdEus_Click();
     void mnuNTV_Click();
@@ -178,5 +180,6 @@ private:
     QString m_strMensajeActualizacion;
     bool m_booActivado = false;
     bool m_booOcupado = false;
+    bool m_booSalirPedido = false;
     bool m_booCargada = false;
 };

@@ -144,6 +144,32 @@ TEST(ctlTextBox, pastedDroppedOrComposedTextIsFilteredLikeTypedKeys)
     EXPECT_EQ(texto.caja->text(), QStringLiteral("Calle 1 Ñ"));
 }
 
+TEST(ctlTextBox, editingShortcutsWorkAndAPasteIsFilteredLikeTypedText)
+{
+    Ventana ventana(Formato{.formato = "IMPORTE", .digitosMaximos = 12, .decimales = 2});
+    ventana.caja->setText(QStringLiteral("10.000,00"));
+    ventana.caja->end(false);
+    // Retyping a prefilled amount: select all, then type over it.
+    QTest::keyClick(ventana.caja, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(ventana.caja->selectedText(), QStringLiteral("10.000,00"));
+    EntryTest::teclear(ventana.caja, QStringLiteral("12000"));
+    EXPECT_EQ(ventana.caja->text(), QStringLiteral("12000"));
+
+    QClipboard *portapapeles = QGuiApplication::clipboard();
+    portapapeles->clear();
+    QTest::keyClick(ventana.caja, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ventana.caja, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(portapapeles->text(), QStringLiteral("12000")) << "the platform has no clipboard";
+    QTest::keyClick(ventana.caja, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(ventana.caja->text(), QString());
+    EXPECT_EQ(portapapeles->text(), QStringLiteral("12000"));
+
+    // A pasted text meets the same checks as typed text: letters and blanks never enter an amount.
+    portapapeles->setText(QStringLiteral("1 5a0,7x5"));
+    QTest::keyClick(ventana.caja, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ventana.caja->text(), QStringLiteral("150,75"));
+}
+
 TEST(ctlTextBox, leavingANumberBoxCutsOnlySurplusDecimals)
 {
     struct Caso {
@@ -212,6 +238,27 @@ TEST(ctlTextBox, anotherWindowTakingTheActivationIsNotLeavingTheBox)
     EntryTest::mostrar(&ventana.m_ventana);
     EXPECT_EQ(salidas.count(), 0);
     EXPECT_EQ(entradas.count(), 0);
+}
+
+TEST(ctlTextBox, aBoxLeftWhileAPickListWasOpenLosesItsFocusLook)
+{
+    Ventana ventana(kTexto);
+    QSignalSpy salidas(ventana.caja, &ctlTextBox::LostFocus);
+    ventana.caja->setText(QStringLiteral("12"));
+    ventana.caja->Enfocar();
+    {
+        // The pick list takes the activation; as it closes the form moves the focus on.
+        QWidget lista;
+        EntryTest::mostrar(&lista);
+        EXPECT_EQ(salidas.count(), 0);
+        ventana.otra->setFocus(Qt::OtherFocusReason);
+    }
+    EntryTest::mostrar(&ventana.m_ventana);
+    EXPECT_EQ(QApplication::focusWidget(), ventana.otra);
+    EXPECT_EQ(ventana.caja->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::white));
+    EXPECT_FALSE(ventana.caja->hasSelectedText());
+    EXPECT_EQ(ventana.otra->palette().color(QPalette::Active, QPalette::Base), QColor(0, 0, 255));
+    EXPECT_EQ(salidas.count(), 1);
 }
 
 TEST(ctlTextBox, propertiesReadBackAsTheScreenManagerExpects)

@@ -3,6 +3,8 @@
 // comes back inside when the area shrinks; a list not maximised keeps its title band in sight.
 #include "ListasFixture.h"
 
+#include "BarridoIdioma.h"
+
 #include "F_DECLARACION.h"
 #include "F_DECLARACION_LISTA.h"
 #include "F_DECLARANTE_LISTA.h"
@@ -44,6 +46,9 @@ protected:
         eventos();
         const QString nombre = QString::fromLatin1(p_ventana->metaObject()->className());
         vistas << nombre;
+        if (barrer)
+            for (const QString &texto : barrido::textosSoloCastellano(p_ventana))
+                castellano << nombre + QStringLiteral(" ") + texto;
         auto *hija = qobject_cast<QMdiSubWindow *>(p_ventana->parentWidget());
         if (!hija) {
             fuera << nombre + QStringLiteral(" is not a child window");
@@ -86,23 +91,9 @@ protected:
                          .arg(area.height());
     }
 
-    const QString kNif = QStringLiteral("B48000011");
-    QStringList vistas;
-    QStringList fuera;
-};
-
-TEST_F(VentanasEnElAreaTest, everyListAndEntryWindowLandsInsideTheWorkAreaOnSmallScreens)
-{
-    // The main window's client area on a screen of that size, less a task bar and the title
-    // bar a desktop gives it.
-    for (const QSize pantalla : {QSize(1280, 720), QSize(1366, 768)}) {
-        SCOPED_TRACE(testing::Message() << pantalla.width() << "x" << pantalla.height());
-        vistas.clear();
-        fuera.clear();
-        Mdi &mdi = principal();
-        mdi.resize(pantalla.width(), pantalla.height() - 64);
-        eventos();
-
+    // Opens every list and entry window from the declarant list down, checking each.
+    void recorrer(Mdi &mdi)
+    {
         mdi.ListaDeclarantes(Collection(), std::nullopt, false, false);
         eventos();
         F_DECLARANTE_LISTA *declarantes = abierta<F_DECLARANTE_LISTA>();
@@ -143,6 +134,30 @@ TEST_F(VentanasEnElAreaTest, everyListAndEntryWindowLandsInsideTheWorkAreaOnSmal
         eventos();
         declaraciones->cmd(5)->click();  // back to the declarants, whose lock it releases
         eventos();
+    }
+
+    const QString kNif = QStringLiteral("B48000011");
+    QStringList vistas;
+    QStringList fuera;
+    bool barrer = false;
+    QStringList castellano;
+};
+
+TEST_F(VentanasEnElAreaTest, everyListAndEntryWindowLandsInsideTheWorkAreaOnSmallScreens)
+{
+    // The main window's client area on a screen of that size, less a task bar and the title
+    // bar a desktop gives it.
+    for (const QSize pantalla : {QSize(1024, 768), QSize(1280, 720), QSize(1366, 768)}) {
+        SCOPED_TRACE(testing::Message() << pantalla.width() << "x" << pantalla.height());
+        vistas.clear();
+        fuera.clear();
+        Mdi &mdi = principal();
+        mdi.resize(pantalla.width(), pantalla.height() - 64);
+        eventos();
+
+        recorrer(mdi);
+        if (HasFatalFailure())
+            return;
 
         EXPECT_EQ(vistas, (QStringList{QStringLiteral("F_DECLARANTE_LISTA"), QStringLiteral("F_DECLARANTE"),
                                        QStringLiteral("F_DECLARACION_LISTA"), QStringLiteral("F_DECLARACION"),
@@ -153,6 +168,21 @@ TEST_F(VentanasEnElAreaTest, everyListAndEntryWindowLandsInsideTheWorkAreaOnSmal
         delete QORVA_MAIN::frmMdi.data();
         eventos();
     }
+}
+
+TEST_F(VentanasEnElAreaTest, inBasqueNoWindowShowsACastilianTextThatHasABasqueOne)
+{
+    barrer = true;
+    Mdi &mdi = principal(QStringLiteral("E"));
+    mdi.resize(1366, 768 - 64);
+    eventos();
+    recorrer(mdi);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(vistas.size(), 8) << vistas.join(u' ').toStdString();
+    EXPECT_EQ(castellano, QStringList());
+    delete QORVA_MAIN::frmMdi.data();
+    eventos();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The main window: captions by language, the language switch, the first activation and the
 // closing rules.
 
+#include "BarridoIdioma.h"
+#include "Emblema.h"
 #include "Mdi.h"
 #include "Process.h"
 #include "QORVA_MAIN.h"
@@ -9,6 +11,7 @@
 #include "TestSupport.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -64,6 +67,8 @@ TEST_F(MainWindowTest, captionsFollowTheLanguageWithTheVersionAndUnbuiltCommands
     for (const char *gris : {"mnuImpresos", "mnuImportar", "mnuPresentador"})
         EXPECT_FALSE(ventana.item(QString::fromLatin1(gris))->isEnabled()) << gris;
     EXPECT_FALSE(ventana.item(QStringLiteral("MnuDec"), 0)->isEnabled());
+    // No caption or menu item is left in Castilian where a Basque text exists.
+    EXPECT_EQ(barrido::textosSoloCastellano(&ventana), QStringList());
     for (const char *activo : {"mnuNTV", "mnuAyCons", "mnuIdCas", "mnuPregFrec", "mnuVisor", "mnuContestacion", "mnuParams",
                                "MnuAyActu", "mnuHacerCop", "mnuRecuperarCop"})
         EXPECT_TRUE(ventana.item(QString::fromLatin1(activo))->isEnabled()) << activo;
@@ -214,4 +219,105 @@ TEST_F(MainWindowTest, aHelpAddressThatIsNotHttpsIsRefusedAndNeverReachesTheDesk
         EXPECT_TRUE(mostradas[i].contains(QStringLiteral("La dirección de la ayuda '") + casos[i].direccion +
                                           QStringLiteral("' no es una dirección https")))
             << mostradas[i].toStdString();
+}
+
+namespace {
+
+// A child window that will not close, as one whose unsaved data the user chose to keep.
+class HijaQueSeQueda : public QWidget {
+public:
+    bool quedarse = true;
+
+protected:
+    void closeEvent(QCloseEvent *event) override { event->setAccepted(!quedarse); }
+};
+
+}  // namespace
+
+TEST_F(MainWindowTest, exitWithChildWindowsOpenAsksAndClosesThemWhenTheUserAgrees)
+{
+    struct Caso {
+        const char *idioma;
+        const char *pregunta;
+    };
+    for (const Caso &caso : {Caso{"C", "Hay ventanas abiertas. ¿Desea cerrarlas y salir del programa?"},
+                             Caso{"E", "Leihoak irekita daude. Itxi eta programatik irten nahi duzu?"}}) {
+        SCOPED_TRACE(caso.idioma);
+        Mdi &ventana = abrir(QString::fromLatin1(caso.idioma));
+        activar();
+        QMdiArea *area = ventana.findChild<QMdiArea *>();
+        auto *lista = new QWidget();
+        lista->setObjectName(QStringLiteral("F_DECLARANTE_LISTA"));
+        ventana.AgregarHija(lista);
+        QAction *salir = ventana.item(QStringLiteral("MnuDec"), 3);
+
+        // No: everything stays.
+        limpiarCajas();
+        box().queueAnswer(platform::MsgAnswer::No);
+        salir->trigger();
+        ASSERT_EQ(box().shown().size(), 1);
+        EXPECT_EQ(box().shown().first().text, QString::fromUtf8(caso.pregunta));
+        EXPECT_EQ(box().shown().first().buttons, platform::MsgButtons::YesNo);
+        EXPECT_EQ(area->subWindowList().size(), 1);
+        EXPECT_TRUE(QORVA_MAIN::objBDLectura);
+
+        // Yes, but one window keeps itself open: the program stays with it.
+        auto *terca = new HijaQueSeQueda();
+        ventana.AgregarHija(terca);
+        box().queueAnswer(platform::MsgAnswer::Yes);
+        salir->trigger();
+        EXPECT_TRUE(terca->isVisible());
+        EXPECT_TRUE(ventana.isVisible());
+        EXPECT_TRUE(QORVA_MAIN::objBDLectura);
+        terca->quedarse = false;  // the window gives in
+
+        // Yes: the windows close and the program ends.
+        box().queueAnswer(platform::MsgAnswer::Yes);
+        salir->trigger();
+        EXPECT_FALSE(ventana.isVisible());
+        EXPECT_FALSE(QORVA_MAIN::objBDLectura);
+        EXPECT_EQ(box().pendingAnswers(), 0);
+        delete QORVA_MAIN::frmMdi.data();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(MainWindowTest, childWindowsAndTheLibrariesOwnWindowsOpenInsideTheWorkAreaWithTheProgramsIcon)
+{
+    Mdi &ventana = abrir();
+    activar();
+    auto *hija = new QWidget();
+    hija->setObjectName(QStringLiteral("F_DECLARANTE_LISTA"));
+    QMdiSubWindow *sub = ventana.AgregarHija(hija);
+    const QImage emblema = helpers::pixmapEmblema(16).toImage();
+    EXPECT_EQ(sub->windowIcon().pixmap(16).toImage().convertToFormat(emblema.format()), emblema);
+    sub->close();
+
+    // A library's window of its own (the selection window, the backup report, the viewer) is
+    // shown without an owner: it opens inside the work area, made smaller when it is too big,
+    // on the small screens the program serves.
+    for (const QSize pantalla : {QSize(1024, 768), QSize(1366, 768)}) {
+        SCOPED_TRACE(testing::Message() << pantalla.width() << "x" << pantalla.height());
+        ventana.showNormal();
+        ventana.setGeometry(QRect(QPoint(0, 0), pantalla - QSize(0, 64)));
+        QCoreApplication::processEvents();
+        const QWidget *trabajo = ventana.mdiArea()->viewport();
+        const QRect area(trabajo->mapToGlobal(QPoint(0, 0)), trabajo->size());
+        for (const QSize tamano : {QSize(400, 300), QSize(1600, 900)}) {
+            QWidget propia(nullptr, Qt::Window);
+            propia.resize(tamano);
+            propia.show();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(area.contains(propia.frameGeometry()))
+                << propia.frameGeometry().x() << "," << propia.frameGeometry().y() << " " << propia.width() << "x"
+                << propia.height();
+            EXPECT_FALSE(propia.windowIcon().isNull());
+        }
+        // One the user has placed stays where it is.
+        QWidget colocada(nullptr, Qt::Window);
+        colocada.move(3, 5);
+        colocada.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(colocada.pos(), QPoint(3, 5));
+    }
 }

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -52,6 +53,7 @@ TEST_F(mnuVisorTest, theMainWindowWaitsBusyAndDisabledWhileTheViewerShows)
     Mdi &ventana = abrir();
     ASSERT_TRUE(ventana.item(QStringLiteral("mnuVisor"))->isEnabled());
     bool visto = false, ocupada = false, deshabilitada = false, cerradaMdi = true;
+    QRect marcoVisor, area;
     QTimer vigia;
     vigia.setInterval(20);
     QObject::connect(&vigia, &QTimer::timeout, [&] {
@@ -59,6 +61,10 @@ TEST_F(mnuVisorTest, theMainWindowWaitsBusyAndDisabledWhileTheViewerShows)
         if (!visor || visor->booOcupado())
             return;
         visto = true;
+        // It opens inside the main window's work area, not over its title and menu.
+        const QWidget *trabajo = ventana.mdiArea()->viewport();
+        area = QRect(trabajo->mapToGlobal(QPoint(0, 0)), trabajo->size());
+        marcoVisor = visor->frameGeometry();
         ocupada = ventana.booOcupado();
         deshabilitada = !ventana.isEnabled();
         cerradaMdi = ventana.close();  // refused while the viewer shows
@@ -74,6 +80,8 @@ TEST_F(mnuVisorTest, theMainWindowWaitsBusyAndDisabledWhileTheViewerShows)
     ventana.item(QStringLiteral("mnuVisor"))->trigger();
     vigia.stop();
     EXPECT_TRUE(visto);
+    EXPECT_TRUE(area.contains(marcoVisor)) << marcoVisor.x() << "," << marcoVisor.y() << " " << marcoVisor.width() << "x"
+                                           << marcoVisor.height();
     EXPECT_TRUE(ocupada);
     EXPECT_TRUE(deshabilitada);
     EXPECT_FALSE(cerradaMdi);

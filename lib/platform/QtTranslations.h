@@ -1,0 +1,15 @@
+#pragma once
+// The toolkit's own texts (file dialogs, standard buttons, edit menus) in the programs' language:
+// Qt's Castilian translation as Debian installs it, and a small Basque file of ours built into the
+// library, since Qt ships none for Basque.
+
+#include <QString>
+
+namespace platform {
+
+// Installs the toolkit translation of `language` ("E" Basque, anything else Castilian) in place
+// of the one installed before; does nothing without an application or when it is already in.
+// Answers whether the translation is in (false when its file is missing).
+bool setToolkitLanguage(const QString &language);
+
+}  // namespace platform
