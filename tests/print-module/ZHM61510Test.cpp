@@ -593,6 +593,50 @@ TEST_F(ZHM61510Test, LargeDeclarationsAreCountedAndSummedWithoutWrapping)
     EXPECT_TRUE(ficherosDeTrabajo().isEmpty());
 }
 
+TEST_F(ZHM61510Test, FifteenDigitTotalsAreCarriedUpToTheLimitAndRefusedByNameBeyondIt)
+{
+    instalar();
+    // The declared totals are held as their cents until the declaration is closed: the largest
+    // that fits is 922,337,203,685,477 cents, less than fifteen nines.
+    const qint64 limite = 922337203685477LL;
+    struct Caso {
+        const char *nombre;
+        qint64 operaciones;      // declared and summed by the operation lines
+        qint64 rectificaciones;  // declared only
+        const char *idioma;
+        QStringList codigos;
+        const char *texto;  // of the 862 line
+    };
+    const Caso casos[] = {
+        {"at the limit", limite, 0, "C", {"094", "098"}, ""},
+        {"one cent beyond", limite + 1, 0, "C", {"094", "862", "099"},
+         "Importe operaciones intracomunitarias (máximo 922337203685477 céntimos)"},
+        {"fifteen nines", 999999999999999LL, 0, "C", {"094", "862", "099"},
+         "Importe operaciones intracomunitarias (máximo 922337203685477 céntimos)"},
+        {"rectifications, in Basque", 10000, 999999999999999LL, "E", {"094", "862", "099"},
+         "Zenbatekoa zuzenketak (gehienez 922337203685477 zentimo)"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        // Thirteen-digit operations that add up to the declared total.
+        QString datos = declarante(kNifDeclarante1, QStringLiteral("REF1"), 0, caso.operaciones, 0, caso.rectificaciones);
+        int lineas = 0;
+        for (qint64 resto = caso.operaciones; resto > 0; ++lineas) {
+            const qint64 importe = std::min(resto, 9999999999999LL);
+            datos += operacion(kNifDeclarante1, importe) + QStringLiteral("\r\n");
+            resto -= importe;
+        }
+        datos.replace(137, 9, numero(lineas, 9));
+        write(path("datos.txt"), platform::toAnsi(datos));
+        const Ejecucion run = ejecutar(parametros({{QStringLiteral("IDIOMA"), QString::fromLatin1(caso.idioma)}}));
+        ASSERT_EQ(run.codigos(), caso.codigos) << run.errores.toStdString();
+        EXPECT_EQ(run.salida, caso.codigos.contains(QStringLiteral("098")) ? 0 : 1);
+        for (const Linea &linea : run.lineas)
+            if (linea.codigo == QLatin1String("862"))
+                EXPECT_TRUE(linea.texto.endsWith(QString::fromUtf8(caso.texto))) << linea.texto.toStdString();
+    }
+}
+
 TEST_F(ZHM61510Test, TheOnlineRoadWritesTheFileAndTheSheetOrRefusesLeavingNothing)
 {
     // n declarations, with their presenter when several, the last of another period or
