@@ -56,6 +56,17 @@ protected:
         }
     }
 
+    // The shipped program with the forms' pictures beside it, as the installation puts them.
+    void instalarConFormularios()
+    {
+        instalar(false);
+        const QDir formularios(testsupport::distFile(QStringLiteral("MODIMP/_WMF")));
+        QDir(path("inst/MODIMP/_WMF")).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(path("inst/MODIMP/_WMF")));
+        for (const QString &forma : formularios.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(formularios.filePath(forma), path("inst/MODIMP/_WMF/") + forma));
+    }
+
     QString parametros(const std::map<QString, QString> &cambios = {})
     {
         std::map<QString, QString> valores = {
@@ -152,12 +163,7 @@ TEST_F(ZHM61510Test, AGoodFileEndsDoneWithTheReferenceAndExitZero)
 
 TEST_F(ZHM61510Test, ThePaperRoadCopiesTheSupportAndPrintsEveryCopyToItsOwnJob)
 {
-    instalar(false);
-    // The forms' pictures beside the program, as the installation puts them.
-    const QDir formularios(testsupport::distFile(QStringLiteral("MODIMP/_WMF")));
-    ASSERT_TRUE(QDir().mkpath(path("inst/MODIMP/_WMF")));
-    for (const QString &forma : formularios.entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(formularios.filePath(forma), path("inst/MODIMP/_WMF/") + forma));
+    instalarConFormularios();
     ASSERT_TRUE(QDir().mkpath(path("soportes")));
     // A presenter and two declarations: an Ñ in a name, amounts ending in 49 and 50 cents.
     const QString datos = presentador(2, 3)
@@ -237,6 +243,39 @@ TEST_F(ZHM61510Test, ThePaperRoadCopiesTheSupportAndPrintsEveryCopyToItsOwnJob)
     // Nothing of the taxpayer's is left in the temporary folder.
     EXPECT_TRUE(QDir(path("temp")).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
         << QDir(path("temp")).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).join(u' ').toStdString();
+}
+
+TEST_F(ZHM61510Test, EveryBoxOfAPaperRunAndItsButtonSpeakTheRunsLanguage)
+{
+    instalarConFormularios();
+    ASSERT_TRUE(QDir().mkpath(path("soportes")));
+    write(path("datos.txt"), platform::toAnsi(declaracion(kNifDeclarante1, QStringLiteral("REF0000000001"))));
+    struct Caso {
+        const char *idioma;
+        QStringList esperados;  // each box once per printed copy or once
+        QStringList ajenos;     // the other language's words
+    };
+    const Caso casos[] = {
+        {"C", {"Soporte generado correctamente: ", "No hay ninguna impresora", "[Aceptar]"}, {"Ados", "Ez dago", "Euskarria"}},
+        {"E", {"Euskarria ondo sortu da: ", "Ez dago inprimagailurik", "[Ados]"}, {"Aceptar", "No hay", "Soporte generado"}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.idioma);
+        QDir(path("home")).removeRecursively();
+        QDir(path("soportes")).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(path("soportes")));
+        // No printer and no job folder: each copy goes to a PDF of its own, and the user is told where.
+        const Ejecucion run = ejecutar(parametros({{QStringLiteral("Unidad"), path("soportes")},
+                                                   {QStringLiteral("IDIOMA"), QString::fromLatin1(caso.idioma)}}));
+        ASSERT_EQ(run.salida, 0) << run.errores.toStdString();
+        const QStringList cajas = run.errores.split(u'\n', Qt::SkipEmptyParts).filter(QStringLiteral("ZHM61510: "));
+        EXPECT_EQ(cajas.size(), 3) << run.errores.toStdString();
+        for (const QString &texto : caso.esperados)
+            EXPECT_TRUE(run.errores.contains(texto)) << texto.toStdString() << " in " << run.errores.toStdString();
+        EXPECT_EQ(cajas.filter(caso.esperados[1]).size(), 2) << run.errores.toStdString();
+        for (const QString &texto : caso.ajenos)
+            EXPECT_FALSE(run.errores.contains(texto)) << texto.toStdString() << " in " << run.errores.toStdString();
+    }
 }
 
 TEST_F(ZHM61510Test, OutputRoadsAndEarlyEndsGiveTheirClosingLinesAndExitCodes)
