@@ -10,6 +10,7 @@
 #include "Folders.h"
 #include "KVG_FINI.h"
 #include "PaqueteActualizacion.h"
+#include "RunLeftovers.h"
 
 #include <QApplication>
 
@@ -19,6 +20,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("QORVA_2010"));
     // An update swap cut short (the machine stopped) is undone before anything is opened.
     actualizacion::booRecuperarInterrumpida(platform::programFolder());
+    // Work files that killed runs left behind hold taxpayers' data: they go before anything else.
+    platform::leftovers::removeThoseOfDeadRuns();
     entrada::RegistrarVentanas();
     listas::RegistrarListas();
     Mdi::fabricaImportador = [](const QString &p_strIdioma) {
