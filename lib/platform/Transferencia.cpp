@@ -268,8 +268,11 @@ ResultadoDescarga Transferencia::descargar(const QString &p_strUrl, QFile *p_Des
     if (terminada && codigo == CURLE_OK) {
         // An empty body still means the server answered.
         e.responder();
-        if (alProgreso)
-            alProgreso(e.bytes);
+        // A cancel confirmed at the last report still stops the transfer: the user said so.
+        if (alProgreso && !alProgreso(e.bytes)) {
+            resultado.fallo = FalloDescarga::Cancelada;
+            return resultado;
+        }
         if (p_Destino && !p_Destino->flush()) {
             resultado.fallo = FalloDescarga::Escritura;
             resultado.strDetalle = p_Destino->errorString();
