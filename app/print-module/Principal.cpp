@@ -4,6 +4,7 @@
 #include "KVG_FIC.h"
 #include "MessageBox.h"
 #include "ProfileFile.h"
+#include "RunLeftovers.h"
 #include "StorageEngine.h"
 #include "clsGestorMarImpMI.h"
 #include "clsFicherosSalida.h"
@@ -65,6 +66,8 @@ int Main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZHM61510"));
+    // Work files of runs that were killed (declarations, downloads half done) go first.
+    platform::leftovers::removeThoseOfDeadRuns();
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     const QString lineaComandos = arguments.join(u' ').trimmed();
