@@ -128,12 +128,9 @@ std::unique_ptr<platform::Database> abrirSoloLectura(const QString &p_strRuta, Q
 
 bool booEsFicheroJet(const QString &p_strRuta)
 {
-    return booEsCabeceraJet(inicio(p_strRuta, 20));
-}
-
-bool booEsCabeceraJet(const QByteArray &p_Inicio)
-{
-    return p_Inicio.size() >= 20 && (p_Inicio.mid(4, 15) == "Standard Jet DB" || p_Inicio.mid(4, 15) == "Standard ACE DB");
+    const QByteArray inicioFichero = inicio(p_strRuta, 20);
+    return inicioFichero.size() >= 20 &&
+           (inicioFichero.mid(4, 15) == "Standard Jet DB" || inicioFichero.mid(4, 15) == "Standard ACE DB");
 }
 
 bool booEsBaseDatosPropia(const QString &p_strRuta)
@@ -147,35 +144,22 @@ bool booBaseDatosIntegra(const QString &p_strRuta, QString &p_strError)
         p_strError = QStringLiteral("not a database");
         return false;
     }
+    // Read once into memory and checked there: nothing of the file can be written.
     QFile fichero(p_strRuta);
-    const QByteArray imagen = fichero.open(QIODevice::ReadOnly) ? fichero.readAll() : QByteArray();
-    if (fichero.error() != QFileDevice::NoError) {
+    QByteArray imagen = fichero.open(QIODevice::ReadOnly) ? fichero.readAll() : QByteArray();
+    if (fichero.error() != QFileDevice::NoError || !imagen.startsWith(QByteArray("SQLite format 3", 16))) {
         p_strError = p_strRuta + QStringLiteral(": ") + fichero.errorString();
         return false;
     }
-    return booImagenIntegra(imagen, p_strError);
-}
-
-bool booImagenIntegra(const QByteArray &p_Imagen, QString &p_strError)
-{
-    if (!p_Imagen.startsWith(QByteArray("SQLite format 3", 16))) {
-        p_strError = QStringLiteral("not a database");
-        return false;
-    }
     // A file left in WAL mode reads as it is without its log; the engine reads memory only
-    // in the other mode, so a copy says so.
-    QByteArray copia;
-    const bool wal = p_Imagen.size() > 19 && (p_Imagen[18] == 2 || p_Imagen[19] == 2);
-    if (wal) {
-        copia = p_Imagen;
-        copia[18] = copia[19] = 1;
-    }
-    const QByteArray &imagen = wal ? copia : p_Imagen;
+    // in the other mode, so the image says so.
+    if (imagen.size() > 19 && (imagen[18] == 2 || imagen[19] == 2))
+        imagen[18] = imagen[19] = 1;
     sqlite3 *bd = nullptr;
     const int resultado = sqlite3_open_v2(":memory:", &bd, SQLITE_OPEN_READWRITE, nullptr);
     const std::unique_ptr<sqlite3, int (*)(sqlite3 *)> cerrar(bd, sqlite3_close_v2);
     // Read-only: the engine never writes to the bytes it is given.
-    auto *datos = reinterpret_cast<unsigned char *>(const_cast<char *>(imagen.constData()));
+    auto *datos = reinterpret_cast<unsigned char *>(imagen.data());
     if (resultado != SQLITE_OK || !platform::registerStorageFunctions(bd) ||
         sqlite3_deserialize(bd, "main", datos, imagen.size(), imagen.size(), SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
         p_strError = bd ? errorDe(bd) : QStringLiteral("out of memory");

@@ -29,8 +29,6 @@ void limitarTiempo(sqlite3 *p_BD, qint64 p_intMilisegundos);
 
 // True when the file starts as a database of the other systems' desktop engine (Jet or ACE).
 bool booEsFicheroJet(const QString &p_strRuta);
-// The same of a file's first bytes (20 at least).
-bool booEsCabeceraJet(const QByteArray &p_Inicio);
 // True when the file starts with the header of a database of ours.
 bool booEsBaseDatosPropia(const QString &p_strRuta);
 
@@ -39,9 +37,6 @@ bool booEsBaseDatosPropia(const QString &p_strRuta);
 // authorizer and the same time limit; false with `p_strError` set when the file does not open,
 // a fault is found or the time is up.
 bool booBaseDatosIntegra(const QString &p_strRuta, QString &p_strError);
-// The same check of a database's bytes held in memory (as a backup's body expands): they are
-// read where they are, neither written nor copied.
-bool booImagenIntegra(const QByteArray &p_Imagen, QString &p_strError);
 
 // The design of an open database, one line per schema object (type, name, table and its SQL
 // with its blanks simplified; names upper-cased) and per stored query with parameters, sorted.

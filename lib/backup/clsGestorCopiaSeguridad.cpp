@@ -30,7 +30,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -415,9 +414,6 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const QString &p_strRuta, bo
 {
     const QString titulo = QStringLiteral("Recomponer ficheros");
     p_strUltimo.clear();
-    terminarEscritura();
-    m_strUltimoExpandido.clear();
-    m_UltimoExpandido.clear();
     QFile fichero(p_strRuta);
     if (!fichero.open(QIODevice::ReadOnly) || !fichero.seek(m_lngLongitudCabecera)) {
         helpers::reportFailure(titulo, p_strRuta + QStringLiteral(": ") + fichero.errorString());
@@ -476,47 +472,14 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const QString &p_strRuta, bo
                                            destino + QStringLiteral(": ") + salida->errorString());
                 return false;
             }
-            if (&entrada != &m_colCabeceras.back()) {
-                if (salida->write(datos) != datos.size() || !salida->flush()) {
-                    avisoNoDescomprimido();
-                    return false;
-                }
-            } else {
-                // The body the restore checks (in memory) is written and synced meanwhile.
-                std::promise<bool> escrito;
-                m_Escrito = escrito.get_future();
-                m_FicheroPendiente = std::move(salida);
-                m_Escritura = std::jthread([fichero = m_FicheroPendiente.get(), datos, escrito = std::move(escrito)]() mutable {
-                    const bool hecho = fichero->write(datos) == datos.size() && fichero->flush();
-                    escrito.set_value(hecho);
-                    if (hecho)
-                        ::fdatasync(fichero->handle());
-                });
-                m_strUltimoExpandido = destino;
-                m_UltimoExpandido = datos;
+            if (salida->write(datos) != datos.size() || !salida->flush()) {
+                avisoNoDescomprimido();
+                return false;
             }
         }
         p_strUltimo = destino;
     }
     return true;
-}
-
-bool clsGestorCopiaSeguridad::booEscrito()
-{
-    if (!m_Escrito.valid())
-        return true;
-    if (m_Escrito.get())
-        return true;
-    avisoNoDescomprimido();
-    return false;
-}
-
-void clsGestorCopiaSeguridad::terminarEscritura()
-{
-    if (m_Escritura.joinable())
-        m_Escritura.join();
-    m_Escrito = {};
-    m_FicheroPendiente.reset();
 }
 
 void clsGestorCopiaSeguridad::avisoNoDescomprimido() const
@@ -573,12 +536,6 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool &p_booCancelado, bool p_booUtili
             platform::leftovers::forget(carpeta);
         }
     } eliminar{carpeta};
-    // Whatever happens, the last body's writing ends before its folder goes.
-    struct Terminar {
-        clsGestorCopiaSeguridad &gestor;
-        ~Terminar() { gestor.terminarEscritura(); }
-    } terminar{*this};
-
     bool hecho = false;
     QString restaurado;
     {
@@ -618,29 +575,16 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool &p_booCancelado, bool p_booUtili
 bool clsGestorCopiaSeguridad::booAceptarContenido(const QString &p_strRuta, QString &p_strBD, bool &p_booCancelado)
 {
     const QString titulo = QStringLiteral("Aceptar Contenido");
-    // The body still in memory is checked there; the file is read once it is written.
-    const bool enMemoria = p_strBD == m_strUltimoExpandido;
-    if (!enMemoria && !booEscrito())
-        return false;
-    const bool jet = enMemoria ? backup::booEsCabeceraJet(m_UltimoExpandido) : backup::booEsFicheroJet(p_strBD);
-    if (jet) {
-        // Read from its file by the Jet reader, into a database of ours.
-        m_strUltimoExpandido.clear();
-        m_UltimoExpandido.clear();
-        if (!booEscrito() || !booConvertirJet(p_strRuta, p_strBD))
+    if (backup::booEsFicheroJet(p_strBD)) {
+        // Read by the Jet reader, into a database of ours.
+        if (!booConvertirJet(p_strRuta, p_strBD))
             return false;
     } else {
         QString fallo;
-        const bool integra =
-            enMemoria ? backup::booImagenIntegra(m_UltimoExpandido, fallo) : backup::booBaseDatosIntegra(p_strBD, fallo);
-        m_strUltimoExpandido.clear();
-        m_UltimoExpandido.clear();
-        if (!integra) {
+        if (!backup::booBaseDatosIntegra(p_strBD, fallo)) {
             avisoNoValida(p_strRuta);
             return false;
         }
-        if (!booEscrito())
-            return false;
     }
     if (!colConsultas.isEmpty()) {
         bool tieneResumen = false;

@@ -39,13 +39,9 @@
 
 #include "Collection.h"
 
-#include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <cstdint>
-#include <future>
 #include <memory>
-#include <thread>
 #include <vector>
 
 class ClsConversionBD;
@@ -159,16 +155,5 @@ private:
     bool m_booConversor = true;
     std::vector<Entrada> m_colCabeceras;
     qint64 m_lngLongitudCabecera = 0;
-    // The last body a restore expanded and where it goes: checked in memory while it is
-    // written to disk (m_Escrito tells the writing's outcome), then synced.
-    QString m_strUltimoExpandido;
-    QByteArray m_UltimoExpandido;
-    std::unique_ptr<QFile> m_FicheroPendiente;
-    std::future<bool> m_Escrito;
-    std::jthread m_Escritura;
-    // Waits for the last body's writing; false after the message when it failed.
-    bool booEscrito();
-    // Ends the writing (and its sync) and lets the file go.
-    void terminarEscritura();
     void avisoNoDescomprimido() const;
 };

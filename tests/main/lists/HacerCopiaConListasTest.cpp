@@ -13,6 +13,7 @@
 #include "ctrlLista.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -80,7 +81,7 @@ TEST_F(HacerCopiaConListasTest, BackupAsksForTheListsToBeClosedAndTheyGoOnWorkin
 
     // Utilidades > Hacer copia, every question answered yes.
     m_box->setDefaultAnswer(platform::MsgAnswer::Yes);
-    mdi.mnuHacerCop_Click();
+    mdi.item(QStringLiteral("mnuHacerCop"))->trigger();
     eventos();
     EXPECT_EQ(cajas(), QStringList{mdi.windowTitle() + u'|' + mensaje(QStringLiteral("CS"), 2, QStringLiteral("C"))});
     EXPECT_EQ(m_ventanas->intVistas, 0);
