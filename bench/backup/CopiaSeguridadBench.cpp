@@ -1,8 +1,8 @@
 // Backup save (with its verification) and restore (no windows) of a write database with 100
-// declarations and 50,000 operations. The save's baseline, same run: a file copy plus our
-// codec's implode of the same bytes; its target is within 2x of it. The restore (the engine's
-// integrity check and the design comparison included) has a budget of 1 s. Both are judged in
-// ActualizacionBench.cpp's main.
+// declarations, 50,000 operations and as many rectifications. The save's baseline, same run: a
+// file copy plus our codec's implode of the same bytes; its target is within 2x of it. The
+// restore (the engine's integrity check and the design comparison included) has a budget of
+// 1 s. Both are judged in ActualizacionBench.cpp's main.
 #include "ClsConversionBD.h"
 #include "CopiaSeguridadDatos.h"
 #include "MessageBox.h"
@@ -36,7 +36,7 @@ struct Datos {
         QDir().mkpath(trabajo);
         bd = trabajo + QStringLiteral("/QORVAW10.MDB");
         copia = carpeta.filePath(QStringLiteral("copia.KVO"));
-        const QString fallo = copiadatos::strCrearBD(distFile("QORVAW10VB.MDB"), bd, 100, 25000);
+        const QString fallo = copiadatos::strCrearBD(distFile("QORVAW10VB.MDB"), bd, 100, 50000);
         if (!fallo.isEmpty())
             qFatal("%s", qPrintable(fallo));
     }

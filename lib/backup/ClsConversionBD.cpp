@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QUrl>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -289,6 +290,17 @@ bool ClsConversionBD::booDisenoAnterior(const QString &p_strBD, QString &p_strEr
             p_strError = QStringLiteral("a trigger in the design");
             return false;
         }
+        // The tables an upgrade knows are the registered ones (beside the engine's own).
+        for (const QString &nombre : bd->tableNames()) {
+            const QString tabla = helpers::upperTrim(nombre);
+            bool registrada = false;
+            for (const Tabla &entrada : m_colTablasRegistradas)
+                registrada = registrada || entrada.strTabla == tabla;
+            if (!registrada) {
+                p_strError = QStringLiteral("table %1 of no design of the program").arg(tabla);
+                return false;
+            }
+        }
         for (const QString &tabla : colTablasDatos()) {
             const Variant sql = bd->scalar(
                 QStringLiteral("SELECT sql FROM sqlite_schema WHERE type = 'table' AND upper(name) = ?"), {tabla});
@@ -313,7 +325,12 @@ bool ClsConversionBD::booCopiarRegistros(const QString &p_strOrigen, const QStri
         std::unique_ptr<platform::Database> destino = platform::Database::open(p_strDestino, true, false, error);
         if (!destino)
             throw platform::EngineException(error);
-        destino->execute(QStringLiteral("ATTACH DATABASE ? AS origen"), {p_strOrigen});
+        // By its URI in read-only mode, so that the engine itself never writes to it.
+        destino->execute(QStringLiteral("ATTACH DATABASE ? AS origen"),
+                         {QUrl::fromLocalFile(QFileInfo(p_strOrigen).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+                          QStringLiteral("?mode=ro")});
+        if (sqlite3_db_readonly(destino->handle(), "origen") != 1)
+            throw RunError(3051, p_strOrigen);
         // Attached for reading alone, for a limited time.
         sqlite3_set_authorizer(destino->handle(), autorizarSoloLecturaOrigen, nullptr);
         backup::limitarTiempo(destino->handle(), 60000 + (QFileInfo(p_strOrigen).size() >> 20) * 1000);

@@ -9,8 +9,8 @@
 // result in a new file beside it (a copy of the destination whose data tables are emptied
 // and filled from the source, in one transaction, by the columns both tables have, matched by
 // name), and puts it in place by an atomic rename. A failure at any step leaves the
-// destination byte for byte as it was and removes the new file. The source is only ever read,
-// on a read-only connection that allows reading alone, for a limited time.
+// destination byte for byte as it was and removes the new file. The source is only ever read:
+// opened or attached read-only, with an authorizer that allows reading alone, for a limited time.
 //
 // Failures: every operation traps its own, shows the failure in an information box titled
 // with its label ("booAgregarTabla", "Nueva Versión", "Transpasar Datos", "booComprobarTablas",
@@ -66,8 +66,8 @@ public:
 
     // Whether the database at `p_strBD` (of an older version, from outside) has a design whose
     // rows a transfer may read: no name with the engine's reserved prefix that the engine does
-    // not make, no trigger, and every registered data table a plain table. False with
-    // `p_strError` set otherwise.
+    // not make, no trigger, no table but registered ones, and every registered data table a
+    // plain table. False with `p_strError` set otherwise.
     bool booDisenoAnterior(const QString &p_strBD, QString &p_strError) const;
 
 private:

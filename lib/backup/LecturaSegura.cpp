@@ -17,6 +17,9 @@ namespace backup {
 
 namespace {
 
+// What a connection to an outside database may take: 10 s, and 1 s more per 4 MB of the file.
+constexpr qint64 kLimiteBaseMs = 10000;
+
 // Reading only. Pragmas are let through only in their reading form (no value given): the
 // connection is read-only, so none of them can change the file.
 int autorizarLectura(void *, int p_intAccion, const char *, const char *p_Arg2, const char *, const char *)
@@ -83,18 +86,23 @@ QString comprobacion(sqlite3 *p_BD, const char *p_strComprobacion)
     return filas == QStringList{QStringLiteral("ok")} ? QString() : filas.join(u'\n');
 }
 
-// The names the engine gives its own objects.
-bool booNombreDelMotor(const QString &p_strTipo, const QString &p_strNombre, bool p_booSinSql, bool &p_booComparar)
+// The objects the engine makes itself, as it makes them.
+bool booNombreDelMotor(const QString &p_strTipo, const QString &p_strNombre, const QString &p_strTabla,
+                       const Variant &p_Sql, bool &p_booComparar)
 {
     const QString nombre = p_strNombre.toLower();
     p_booComparar = true;
-    if (p_strTipo == u"index" && p_booSinSql && nombre.startsWith(QLatin1String("sqlite_autoindex_")))
+    if (p_strTipo == u"index" && p_Sql.isNull() && nombre.startsWith(QLatin1String("sqlite_autoindex_")))
         return true;
-    if (p_strTipo == u"table" && nombre == u"sqlite_sequence")
-        return true;
+    if (p_strTipo != u"table" || p_strTabla.compare(p_strNombre, Qt::CaseInsensitive) != 0)
+        return false;
+    const QString sql = p_Sql.toString();
+    if (nombre == u"sqlite_sequence")
+        return sql == u"CREATE TABLE sqlite_sequence(name,seq)";
     // The query planner's statistics: data about the rows, not design.
     p_booComparar = false;
-    return p_strTipo == u"table" && (nombre == u"sqlite_stat1" || nombre == u"sqlite_stat4");
+    return (nombre == u"sqlite_stat1" && sql == u"CREATE TABLE sqlite_stat1(tbl,idx,stat)") ||
+           (nombre == u"sqlite_stat4" && sql == u"CREATE TABLE sqlite_stat4(tbl,idx,neq,nlt,ndlt,sample)");
 }
 
 }  // namespace
@@ -114,7 +122,7 @@ std::unique_ptr<platform::Database> abrirSoloLectura(const QString &p_strRuta, Q
         return nullptr;
     }
     sqlite3_set_authorizer(bd->handle(), autorizarLectura, nullptr);
-    limitarTiempo(bd->handle(), 10000 + (std::max<qint64>(QFileInfo(p_strRuta).size(), 0) >> 22) * 1000);
+    limitarTiempo(bd->handle(), kLimiteBaseMs + (std::max<qint64>(QFileInfo(p_strRuta).size(), 0) >> 22) * 1000);
     return bd;
 }
 
@@ -174,6 +182,7 @@ bool booImagenIntegra(const QByteArray &p_Imagen, QString &p_strError)
         return false;
     }
     sqlite3_set_authorizer(bd, autorizarLectura, nullptr);
+    limitarTiempo(bd, kLimiteBaseMs + (imagen.size() >> 22) * 1000);
     p_strError = comprobacion(bd, "PRAGMA integrity_check");
     return p_strError.isEmpty();
 }
@@ -189,7 +198,7 @@ bool booLeerDiseno(platform::Database &p_BD, QStringList &p_colObjetos, QString 
             // Taken literally: in a LIKE pattern "_" would stand for any character.
             if (nombre.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive)) {
                 bool comparar = true;
-                if (!booNombreDelMotor(tipo, nombre, filas.value(3).isNull(), comparar)) {
+                if (!booNombreDelMotor(tipo, nombre, filas.text(2), filas.value(3), comparar)) {
                     p_strError = QStringLiteral("reserved name %1").arg(nombre);
                     return false;
                 }

@@ -36,7 +36,8 @@ bool booEsBaseDatosPropia(const QString &p_strRuta);
 
 // The engine's own integrity check (PRAGMA integrity_check: every page, every record, every
 // index against its table's rows, unique keys) on a read-only connection with the reading
-// authorizer; false with `p_strError` set when the file does not open or a fault is found.
+// authorizer and the same time limit; false with `p_strError` set when the file does not open,
+// a fault is found or the time is up.
 bool booBaseDatosIntegra(const QString &p_strRuta, QString &p_strError);
 // The same check of a database's bytes held in memory (as a backup's body expands): they are
 // read where they are, neither written nor copied.
@@ -44,9 +45,10 @@ bool booImagenIntegra(const QByteArray &p_Imagen, QString &p_strError);
 
 // The design of an open database, one line per schema object (type, name, table and its SQL
 // with its blanks simplified; names upper-cased) and per stored query with parameters, sorted.
-// Names with the engine's reserved prefix "sqlite_" are taken only as the engine makes them
-// (automatic indexes, the sequence table; the statistics tables are left out): any other is
-// refused, false with `p_strError` set; so is a design that cannot be read.
+// Names with the engine's reserved prefix "sqlite_" (taken literally) are let through only as
+// the engine makes them, name, kind and SQL (automatic indexes, the sequence table; the
+// statistics tables are left out): any other is refused, false with `p_strError` set; so is a
+// design that cannot be read.
 bool booLeerDiseno(platform::Database &p_BD, QStringList &p_colObjetos, QString &p_strError);
 
 // True when the database at `p_strBD` has exactly the design of `p_strPlantilla`: every table,

@@ -44,10 +44,15 @@ void EscribirINI(const QString &folder, const QString &fileName, const QString &
     EscribirINIRuta(strRutaCompleta(folder, fileName), section, key, value);
 }
 
+bool booEscribirINIRuta(const QString &path, const QString &section, const QString &key, const QString &value)
+{
+    return platform::writeProfileString(path, section, key, value);
+}
+
 QString EscribirINIRuta(const QString &path, const QString &section, const QString &key, const QString &value)
 {
-    if (!platform::writeProfileString(path, section, key, value))
-        helpers::reportFailure(QStringLiteral("Leer INI"), helpers::settingsWriteFailure(key, section, path, value));
+    if (!booEscribirINIRuta(path, section, key, value))
+        helpers::reportFailure(QStringLiteral("Escribir INI"), helpers::settingsWriteFailure(key, section, path, value));
     return {};
 }
 

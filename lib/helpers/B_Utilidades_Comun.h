@@ -27,13 +27,17 @@ QString strLeerINI(const QString &folder, const QString &fileName, const QString
                    const QString &key, const QString &defaultValue);
 
 // Writes the key into strRutaCompleta(folder, fileName), creating file and section as needed;
-// a write that fails is shown in an information box titled "Leer INI".
+// a write that fails is shown in an information box titled "Escribir INI".
 void EscribirINI(const QString &folder, const QString &fileName, const QString &section,
                  const QString &key, const QString &value);
 
-// Writes the key into the settings file at `path`, as given; a write that fails is shown in an
-// information box titled "Leer INI". Answers the empty text.
+// Writes the key into the settings file at `path`, as given; a write that fails (a value that
+// does not fit Windows-1252, a file that cannot be written) is shown in an information box
+// titled "Escribir INI". Answers the empty text.
 QString EscribirINIRuta(const QString &path, const QString &section, const QString &key, const QString &value);
+// The same write without a box, for a caller that cannot go on without the key: true when the
+// key was written. helpers::settingsWriteFailure says why it was not.
+bool booEscribirINIRuta(const QString &path, const QString &section, const QString &key, const QString &value);
 
 // What the entry screens do with Enter: the focus moves to the next control of the focused
 // window (as Tab would) and the key code is cleared, so that the key itself is dropped.

@@ -14,10 +14,12 @@ QString strLeerINI(const QString &file, const QString &section, const QString &k
     return helpers::trimBlanks(platform::profileString(file, section, key, defaultValue));
 }
 
-void EscribirINI(const QString &file, const QString &section, const QString &key, const QString &value)
+bool EscribirINI(const QString &file, const QString &section, const QString &key, const QString &value)
 {
-    if (!platform::writeProfileString(file, section, key, value))
-        helpers::reportPlain(QString(), helpers::settingsWriteFailure(key, section, file, value));
+    if (platform::writeProfileString(file, section, key, value))
+        return true;
+    helpers::reportPlain(QString(), helpers::settingsWriteFailure(key, section, file, value));
+    return false;
 }
 
 QString strCarpetaRedPrograma(const QString &code, const QString &settingsFileName)
@@ -40,14 +42,16 @@ QString strCarpetaRedPrograma(const QString &code, const QString &settingsFileNa
     return result;
 }
 
-void GrabarMarcaOrigenPrograma(const QString &targetFile)
+bool GrabarMarcaOrigenPrograma(const QString &targetFile)
 {
+    bool written = false;
     helpers::atrapar(QStringLiteral("GrabarMarcaOrigenPrograma"), [&] {
         const QString mark =
             strLeerINI(KVG_FIC::strComponerRuta(platform::programFolder(), QStringLiteral("Instal.ini")),
                        QStringLiteral("Opciones"), QStringLiteral("TIPO_ORIGEN"), QStringLiteral("I"));
-        EscribirINI(targetFile, QStringLiteral("Parametros"), QStringLiteral("TIPO_ORIGEN"), mark);
+        written = EscribirINI(targetFile, QStringLiteral("Parametros"), QStringLiteral("TIPO_ORIGEN"), mark);
     });
+    return written;
 }
 
 }  // namespace KVG_FINI

@@ -13,8 +13,8 @@ QString strLeerINI(const QString &file, const QString &section, const QString &k
                    const QString &defaultValue);
 
 // Writes the key, creating the file and the section as needed. A write that fails is shown
-// in an OK-only box without title of its own.
-void EscribirINI(const QString &file, const QString &section, const QString &key, const QString &value);
+// in an OK-only box without title of its own, and answers false.
+bool EscribirINI(const QString &file, const QString &section, const QString &key, const QString &value);
 
 // The data folder of another installed program: the key `code` of section "PROGRAMAS DE AYUDA"
 // of KVO.INI in the per-user folder holds a path inside that program's folder; that folder's
@@ -26,7 +26,8 @@ QString strCarpetaRedPrograma(const QString &code, const QString &settingsFileNa
 
 // Copies the installation's origin mark (TIPO_ORIGEN of "Opciones" in Instal.ini of the program
 // folder, "I" when missing) to TIPO_ORIGEN of "Parametros" of `targetFile`. Failures are shown
-// under "GrabarMarcaOrigenPrograma".
-void GrabarMarcaOrigenPrograma(const QString &targetFile);
+// under "GrabarMarcaOrigenPrograma" (a write that fails, as EscribirINI shows it); true when the
+// mark was written.
+bool GrabarMarcaOrigenPrograma(const QString &targetFile);
 
 }  // namespace KVG_FINI

@@ -159,8 +159,12 @@ bool clsGestorMarImpPA::booGenerarFicheroMarcas(platform::Database &p_Dtb, const
         }
         if (!fichero.commit())
             throw RunError(75, fichero.errorString());
-        platform::writeProfileString(p_strFicheroParametros, QStringLiteral("KVO"),
-                                     QStringLiteral("FicheroMarcasImportacion"), p_strFicheroMarcas);
+        // Without this key the print module would take imported declarations as keyed.
+        if (!platform::writeProfileString(p_strFicheroParametros, QStringLiteral("KVO"),
+                                          QStringLiteral("FicheroMarcasImportacion"), p_strFicheroMarcas))
+            throw RunError(75, helpers::settingsWriteFailure(QStringLiteral("FicheroMarcasImportacion"),
+                                                             QStringLiteral("KVO"), p_strFicheroParametros,
+                                                             p_strFicheroMarcas));
         resultado = true;
     });
     return resultado;

@@ -319,7 +319,9 @@ void F_IMPRESORA::RecogerValores()
     poner("ADM", strNumero(m_txt[2]->text()));
     poner("FEC", helpers::trimBlanks(m_txt[3]->text()));
     poner("FIN", helpers::trimBlanks(m_txtFichero->text()));
-    poner("IMP", m_cboImpresoras->currentText());
+    // The printer's device name; empty for the PDF entry, which the print module reads as "no
+    // printer, write a PDF".
+    poner("IMP", helpers::strImpresoraElegida(m_cboImpresoras));
     poner("APL", m_chk[0]->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
     poner("DEU", m_chk[1]->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
     poner("COM", m_chk[3]->isChecked() ? QStringLiteral("C") : QStringLiteral(" "));

@@ -12,7 +12,8 @@
 // Every showing starts with booAceptarPulsado false, so that a close by the close box, Escape or
 // Cancelar is never taken for an accept. "FEC" is handed back as DD/MM/YYYY of the date the user
 // typed (a two-digit year takes the manager's century), never as typed. Copies are 0 to 99
-// each, their sum above 0.
+// each, their sum above 0. "IMP" is the chosen printer's device name, empty for the PDF entry
+// that stands in when no printer is installed (the print module then writes a PDF).
 
 #include "Collection.h"
 

@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -103,10 +104,13 @@ bool F_TELVORA::booConectarTelvora(const QString &p_strIdioma, const QString &p_
         return false;
     booActivo = true;
     show();
-    while (booActivo) {
+    // Whatever takes the window away (a button, the close box, Escape, its owner closing)
+    // ends the wait: a hidden window can no longer be answered.
+    while (booActivo && isVisible()) {
         platform::sleepMs(50);
         QCoreApplication::processEvents();
     }
+    booActivo = false;
     return booSiPulsado;
 }
 
@@ -137,10 +141,11 @@ void F_TELVORA::cmd_Click(int p_intIndice)
         const QString direccion = m_strIdioma == u"E" ? m_strWWWEus : m_strWWWCas;
         const QUrl url(helpers::trimBlanks(direccion));
         // Only a web page is handed to the desktop: no setting can make it run a program.
-        if (url.isValid() && (url.scheme() == u"https" || url.scheme() == u"http") && !url.host().isEmpty())
+        if (url.isValid() && (url.scheme() == u"https" || url.scheme() == u"http") && !url.host().isEmpty()) {
+            // A page the desktop cannot open (no browser) is told in a box.
             helpers::atrapar(B_API::strTituloAbrirConPrograma(),
-                             [&] { platform::openWithDesktop(url.toString()); });
-        else
+                             [&] { B_API::booAbrirConProgramaAsociado(url.toString()); });
+        } else
             platform::messageBox().show(B_API::strTituloAbrirConPrograma(),
                                         (m_strIdioma == u"E" ? QStringLiteral("Helbide hau ez da web orri bat: '%1'.")
                                                              : QStringLiteral("La dirección no es una página web: '%1'."))
@@ -166,6 +171,23 @@ void F_TELVORA::closeEvent(QCloseEvent *event)
 {
     booActivo = false;
     QDialog::closeEvent(event);
+}
+
+void F_TELVORA::keyPressEvent(QKeyEvent *event)
+{
+    // Escape is the No button's key, as Enter is the Sí button's: it answers, it does not
+    // merely close.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        m_cmd[1]->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void F_TELVORA::reject()
+{
+    booActivo = false;
+    QDialog::reject();
 }
 
 bool F_TELVORA::eventFilter(QObject *watched, QEvent *event)

@@ -3,9 +3,11 @@
 // produced. One window per question: booConectarTelvora reads section "Telvora" of the settings
 // file (MostrarCheck, Mostrar, WWWCas, WWWEus), asks the question while Mostrar is "S" (upper-
 // cased, trimmed), waits for the answer and tells whether the user said yes. Either button
-// writes Mostrar back ("N" when the do-not-ask-again box is ticked); the close box writes
-// nothing. Yes opens the login page of the language through the desktop, and only an http or
-// https address: any other is refused with a box. The window stays on top.
+// writes Mostrar back ("N" when the do-not-ask-again box is ticked); Escape answers No; the close
+// box writes nothing. The wait ends as soon as the window is gone, however it went. Yes opens
+// the login page of the language through the desktop, and only an http or https address: any
+// other is refused with a box, and a page the desktop cannot open (no browser) is told in a box.
+// The window stays on top.
 
 #include <QDialog>
 #include <QString>
@@ -35,6 +37,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+public slots:
+    void reject() override;
 
 private:
     void cmd_Click(int p_intIndice);

@@ -10,6 +10,7 @@
 
 #include "ReadOnlyDatabase.h"
 #include "RunLeftovers.h"
+#include "StorageFunctions.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -26,6 +27,7 @@ void manipular(const QString &p_strBD, const QString &p_strSentencias)
 {
     sqlite3 *conexion = nullptr;
     ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(p_strBD).constData(), &conexion, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_TRUE(platform::registerStorageFunctions(conexion));
     sqlite3_db_config(conexion, SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
     char *fallo = nullptr;
     EXPECT_EQ(sqlite3_exec(conexion, p_strSentencias.toUtf8().constData(), nullptr, nullptr, &fallo), SQLITE_OK)
@@ -78,6 +80,12 @@ TEST_F(CopiaTest, HostileCopiesAreRefusedInBothLanguagesAndChangeNothing)
                                    "OPERACIONES BEGIN UPDATE OPERACIONES SET BASE_IMP = 0 WHERE rowid = NEW.rowid; END');");
          },
          {}, diseno},
+        {"statistics table of a design of its own",
+         [] {
+             return QStringLiteral("ANALYZE; PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = 'CREATE TABLE "
+                                   "sqlite_stat1(tbl,idx,stat,nota DEFAULT 1)' WHERE name = 'sqlite_stat1';");
+         },
+         {}, diseno},
         {"without operations and corrections", [] { return QStringLiteral("DROP TABLE RECTIFICACIONES; DROP TABLE OPERACIONES;"); },
          {}, diseno},
         {"only the version table", [this] { return soloQuedan(bd(), {QStringLiteral("T_VERSION")}); }, {}, diseno},
@@ -92,6 +100,8 @@ TEST_F(CopiaTest, HostileCopiesAreRefusedInBothLanguagesAndChangeNothing)
         {"older version with a trigger",
          [] { return kVersionAnterior + QStringLiteral("CREATE TRIGGER T AFTER INSERT ON PERSONAS BEGIN DELETE FROM PERSONAS; END;"); },
          {}, diseno},
+        {"older version with a table of its own",
+         [] { return kVersionAnterior + QStringLiteral("CREATE TABLE NOTAS (TEXTO TEXT);"); }, {}, diseno},
         {"newer version", [] { return QStringLiteral("INSERT INTO T_VERSION (NUMERO) SELECT MAX(NUMERO) + 1 FROM T_VERSION;"); },
          {}, diseno},
         {"read database", [] { return QString(); }, QStringLiteral("QORVAR10.MDB"), otroFichero},
@@ -134,15 +144,17 @@ TEST_F(CopiaTest, HostileCopiesAreRefusedInBothLanguagesAndChangeNothing)
                       QStringList{QStringLiteral("copia.KVO")});
         }
     }
-    // A sound copy of the same database still restores.
+    // A sound copy of the same database still restores, the engine's statistics in it.
     ASSERT_TRUE(testsupport::writeFile(bd(), original));
+    manipular(bd(), QStringLiteral("ANALYZE;"));
+    const QByteArray sana = testsupport::readFile(bd());
     QFile::remove(copias() + QStringLiteral("/copia.KVO"));
     const QString buena = salvar();
     cambiar();
     bool cancelado = true;
     ASSERT_TRUE(restaurar(buena, cancelado)) << cajas().join(u'\n').toStdString();
     EXPECT_FALSE(cancelado);
-    EXPECT_EQ(testsupport::readFile(bd()), original);
+    EXPECT_EQ(testsupport::readFile(bd()), sana);
 }
 
 // A backup of two files restores the write database (its last entry) and shows the report too.

@@ -137,8 +137,9 @@ TEST_F(BaseDatosIntegraTest, IndexesThatDoNotHoldTheirTablesRowsAreRefused)
         disenar((std::string("PRAGMA writable_schema = ON; ") + caso.cambio).c_str());
         QString fallo;
         EXPECT_FALSE(backup::booBaseDatosIntegra(m_strBD, fallo));
-        if (caso.hallazgo)
+        if (caso.hallazgo) {
             EXPECT_TRUE(fallo.contains(QLatin1String(caso.hallazgo))) << fallo.toStdString();
+        }
     }
 }
 

@@ -1,14 +1,16 @@
 // What a killed save or restore leaves (the expanded backup in "_TmpCs…" of the work folder,
 // the compressed bodies "KVO….TMP" in the temporary folder, the new backup "QORVA_TMP_….TMP"
-// beside the chosen one) is removed by the next start's sweep; the same files of a run that
-// still lives are kept.
+// beside the chosen one) is removed when the shipped program next starts; the same files of a
+// run that still lives are kept.
 #include "CopiaSeguridadFixture.h"
 
 #include "RunLeftovers.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTest>
 #include <csignal>
+#include <functional>
 #include <memory>
 
 using namespace copiatest;
@@ -54,6 +56,44 @@ public:
         m_runs.push_back(std::move(run));
         return *m_runs.back();
     }
+    // The shipped program started as a user starts it, on a program folder of the test's own
+    // (its files copied, its programs linked: never written), past its first run; ended once
+    // `p_Hecho` holds.
+    void arrancarPrograma(const std::function<bool()> &p_Hecho)
+    {
+        const QString programa = m_dir.path() + QStringLiteral("/programa");
+        const QString usuario = m_dir.path() + QStringLiteral("/usuario");
+        ASSERT_TRUE(QDir().mkpath(programa) && QDir().mkpath(usuario));
+        const QDir dist(testsupport::distDir());
+        for (const QFileInfo &fichero : dist.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString destino = programa + u'/' + fichero.fileName();
+            if (fichero.isExecutable()) {
+                ASSERT_TRUE(QFile::link(fichero.absoluteFilePath(), destino)) << destino.toStdString();
+            } else {
+                ASSERT_TRUE(QFile::copy(fichero.absoluteFilePath(), destino)) << destino.toStdString();
+                QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
+            }
+        }
+        ASSERT_TRUE(testsupport::writeFile(programa + QStringLiteral("/QORVA_2010.INI"),
+                                           "[Opciones]\r\nIdioma=C\r\n[TRUSK]\r\nActiva=N\r\n"
+                                           "[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=LOCAL\r\nMostrar=N\r\n"));
+        QProcess proceso;
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("QORVA_PROGRAM_DIR"), programa);
+        entorno.insert(QStringLiteral("QORVA_WINDOWS_DIR"), usuario);
+        entorno.insert(QStringLiteral("QORVA_TEMP_DIR"), temporal());
+        entorno.insert(QStringLiteral("HOME"), usuario);
+        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        entorno.remove(QStringLiteral("QORVA_DIST_DIR"));
+        proceso.setProcessEnvironment(entorno);
+        proceso.setWorkingDirectory(usuario);
+        proceso.start(dist.filePath(QStringLiteral("QORVA_2010")), {});
+        ASSERT_TRUE(proceso.waitForStarted(30000)) << proceso.errorString().toStdString();
+        const bool hecho = QTest::qWaitFor([&] { return p_Hecho() || proceso.state() != QProcess::Running; }, 120000);
+        proceso.kill();
+        proceso.waitForFinished(30000);
+        EXPECT_TRUE(hecho && p_Hecho()) << proceso.readAllStandardError().toStdString();
+    }
     static void matar(QProcess &p_Run)
     {
         ::kill(pid_t(p_Run.processId()), SIGKILL);
@@ -86,7 +126,11 @@ TEST_F(RestosCopiaTest, TheSweepRemovesWhatKilledRunsLeftAndKeepsWhatALiveOneHol
     ASSERT_EQ(en(temporal(), QStringLiteral("KVO*.TMP")).size(), 1);
     ASSERT_EQ(en(copias(), QStringLiteral("QORVA_TMP_*.TMP")).size(), 1);
 
-    EXPECT_GE(platform::leftovers::removeThoseOfDeadRuns(), 3);
+    // The next start removes them.
+    arrancarPrograma([&] {
+        return en(trabajo(), QStringLiteral("_TmpCs*")).size() == 1 && en(temporal(), QStringLiteral("KVO*.TMP")).isEmpty() &&
+               en(copias(), QStringLiteral("QORVA_TMP_*.TMP")).isEmpty();
+    });
     EXPECT_EQ(en(trabajo(), QStringLiteral("_TmpCs*")), deLaViva);
     EXPECT_EQ(en(temporal(), QStringLiteral("KVO*.TMP")), QStringList());
     EXPECT_EQ(en(copias(), QStringLiteral("QORVA_TMP_*.TMP")), QStringList());

@@ -2,9 +2,11 @@
 #include "Unprivileged.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,6 +69,48 @@ bool runUnprivileged(const std::function<bool()> &check)
 void openToEveryone(const QString &folder)
 {
     ::chmod(QFile::encodeName(folder).constData(), 0777);
+}
+
+void handToUnprivileged(const QString &folder)
+{
+    if (::geteuid() != 0)
+        return;
+    ::lchown(QFile::encodeName(folder).constData(), kNobody, kNobody);
+    QDirIterator todo(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+    while (todo.hasNext())
+        ::lchown(QFile::encodeName(todo.next()).constData(), kNobody, kNobody);
+}
+
+UnprivilegedScope::UnprivilegedScope()
+{
+    if (::geteuid() != 0)
+        return;
+    const int count = ::getgroups(0, nullptr);
+    std::vector<gid_t> groups(count > 0 ? size_t(count) : 0);
+    if (count > 0 && ::getgroups(count, groups.data()) != count)
+        return;
+    m_groups.assign(groups.begin(), groups.end());
+    // Groups first: once the user is nobody they can no longer be changed.
+    if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, 0) != 0 || ::setresuid(kNobody, kNobody, 0) != 0) {
+        ::setresuid(0, 0, 0);
+        ::setresgid(0, 0, 0);
+        std::vector<gid_t> back(m_groups.begin(), m_groups.end());
+        ::setgroups(back.size(), back.data());
+        return;
+    }
+    m_active = true;
+}
+
+UnprivilegedScope::~UnprivilegedScope()
+{
+    if (!m_active)
+        return;
+    // The saved user is root: the user comes back first, then the groups it may set.
+    if (::setresuid(0, 0, 0) != 0 || ::setresgid(0, 0, 0) != 0)
+        ::abort();
+    std::vector<gid_t> back(m_groups.begin(), m_groups.end());
+    ::setgroups(back.size(), back.data());
 }
 
 }  // namespace testsupport

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace testsupport {
 
@@ -14,5 +15,27 @@ bool runUnprivileged(const std::function<bool()> &check);
 
 // Lets every user into `folder` (the tests' temporary folders are private to their creator).
 void openToEveryone(const QString &folder);
+// Gives `folder` and everything below it to the user UnprivilegedScope runs as, when the tests
+// run as root (outside root it changes nothing): a whole run made inside the scope finds its
+// databases, per-user and temporary folders its own, as a user does.
+void handToUnprivileged(const QString &folder);
+
+// The process runs as an unprivileged user while the scope lives, when the tests run as root:
+// its real and effective user and group become "nobody" and it has no supplementary groups;
+// the saved user stays root, so that the end of the scope gives root back. Lets a whole run in
+// this process (its windows, databases and the programs it starts) meet the permission rules a
+// user meets. Outside root it changes nothing. active() tells whether the ids were changed.
+class UnprivilegedScope {
+public:
+    UnprivilegedScope();
+    ~UnprivilegedScope();
+    UnprivilegedScope(const UnprivilegedScope &) = delete;
+    UnprivilegedScope &operator=(const UnprivilegedScope &) = delete;
+    bool active() const { return m_active; }
+
+private:
+    bool m_active = false;
+    std::vector<unsigned> m_groups;
+};
 
 }  // namespace testsupport

@@ -26,7 +26,19 @@ TEST_F(CommonServices, EscribirINIRutaWritesThePathAsGivenAndShowsAFailure)
     write(path("a-file"), "x");
     B_Utilidades_Comun::EscribirINIRuta(path("a-file/sub.ini"), "S", "K", "V");
     ASSERT_EQ(m_box->shown().size(), 1);
-    EXPECT_EQ(m_box->shown().first().title, "Leer INI");
+    EXPECT_EQ(m_box->shown().first().title, "Escribir INI");
+}
+
+TEST_F(CommonServices, TheQuietWriteTellsWhetherTheKeyWasWritten)
+{
+    const QString file = path("param.ini");
+    EXPECT_TRUE(B_Utilidades_Comun::booEscribirINIRuta(file, "Parametros", "FICHEROINTERNET", "/opt/Arantzaña/a.349"));
+    // A value Windows-1252 cannot hold, and a file that cannot be made: refused, the key left.
+    EXPECT_FALSE(B_Utilidades_Comun::booEscribirINIRuta(file, "Parametros", "FICHEROINTERNET", "/opt/Łódź/a.349"));
+    write(path("a-file"), "x");
+    EXPECT_FALSE(B_Utilidades_Comun::booEscribirINIRuta(path("a-file/sub.ini"), "S", "K", "V"));
+    EXPECT_EQ(platform::profileString(file, "Parametros", "FICHEROINTERNET", ""), "/opt/Arantzaña/a.349");
+    EXPECT_TRUE(m_box->shown().isEmpty());
 }
 
 TEST_F(CommonServices, EnviarTeclaTabMovesTheFocusToTheNextControlAndDropsTheKey)

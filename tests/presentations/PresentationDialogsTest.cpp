@@ -1,5 +1,6 @@
 // The dialogs of a presentation: print options, progress, portal offer and the payment-form
 // windows, on the offscreen platform with scripted boxes.
+#include "B_API.h"
 #include "F_IMPRESORA.h"
 #include "F_TELVORA.h"
 #include "FormaPago.h"
@@ -7,6 +8,7 @@
 #include "LayoutCheck.h"
 #include "PresentationsFixture.h"
 #include "Process.h"
+#include "SystemPrinter.h"
 #include "UserFolders.h"
 #include "clsGesPresentacion.h"
 #include "frmProgreso.h"
@@ -153,6 +155,53 @@ TEST_F(PrintOptionsWindow, ASecondShowingRemembersAndACloseIsNeverAnAccept)
     mostrar(otra, [&](F_IMPRESORA &v) { EXPECT_EQ(hijo<QLineEdit>(v, QStringLiteral("Txt(0)"))->text(), QStringLiteral("ZUBIGAINA")); });
 }
 
+TEST_F(PrintOptionsWindow, ThePrinterOptionIsTheDeviceNameOrEmptyForThePdf)
+{
+    struct Caso {
+        QStringList instaladas;
+        const char *idioma;
+        int elegida;
+        const char *recordada;  // Impresora of KVO.INI before the showing
+        const char *esperada;   // "IMP" and the remembered printer after Aceptar
+    };
+    const Caso casos[] = {
+        {{}, "C", 0, "", ""},
+        {{}, "E", 0, "", ""},
+        // A caption an earlier version remembered still means the PDF.
+        {{}, "C", 0, "Fichero PDF", ""},
+        {{QStringLiteral("Oficina"), QStringLiteral("Planta 2")}, "C", 1, "", "Planta 2"},
+        {{QStringLiteral("Oficina"), QStringLiteral("Planta 2")}, "E", 0, "Planta 2", "Oficina"},
+    };
+    helpers::SystemPrinter &impresora = helpers::SystemPrinter::instance();
+    const QString kvo = QDir(m_dir.filePath(QStringLiteral("windows"))).filePath(QStringLiteral("KVO.INI"));
+    for (const Caso &caso : casos) {
+        impresora.setPrinterList([&] { return caso.instaladas; });
+        KVG_FINI::EscribirINI(kvo, QStringLiteral("OPCIONES IMPRESION"), QStringLiteral("Impresora"),
+                              QString::fromUtf8(caso.recordada));
+        for (const bool papel : {true, false}) {
+            F_IMPRESORA w;
+            w.strIdioma = QString::fromLatin1(caso.idioma);
+            w.booImpresion = papel;
+            w.setStrValorParametro(QStringLiteral("FIN"), m_dir.filePath(QStringLiteral("2011T01iB4800001.349")));
+            const bool aceptado = mostrar(w, [&](F_IMPRESORA &v) {
+                poner(v, 0, QStringLiteral("zubigaina"));
+                hijo<QComboBox>(v, QStringLiteral("cboImpresoras"))->setCurrentIndex(caso.elegida);
+                aceptar(v);
+            });
+            const std::string donde = caso.instaladas.join(u',').toStdString() + " " + caso.idioma + (papel ? " P" : " I");
+            ASSERT_TRUE(aceptado) << donde << cajas().join(u'\n').toStdString();
+            EXPECT_EQ(w.strValorParametro(QStringLiteral("IMP")), QString::fromUtf8(caso.esperada)) << donde;
+            EXPECT_EQ(KVG_FINI::strLeerINI(kvo, QStringLiteral("OPCIONES IMPRESION"), QStringLiteral("Impresora"),
+                                           QStringLiteral("<none>")),
+                      QString::fromUtf8(caso.esperada))
+                << donde;
+            KVG_FINI::EscribirINI(kvo, QStringLiteral("OPCIONES IMPRESION"), QStringLiteral("Impresora"),
+                                  QString::fromUtf8(caso.recordada));
+        }
+    }
+    impresora.setPrinterList({});
+}
+
 TEST_F(PrintOptionsWindow, AnExistingOnlineFileIsOnlyReplacedAfterYes)
 {
     const QString fichero = m_dir.filePath(QStringLiteral("2011T01iB4800001.349"));
@@ -269,6 +318,14 @@ protected:
             }
         });
         t.start(10);
+        // A wait that outlives every answer is the fault under test: end it and say so.
+        QTimer guardia;
+        guardia.setSingleShot(true);
+        QObject::connect(&guardia, &QTimer::timeout, [&] {
+            ADD_FAILURE() << "the portal offer still waits after it was answered";
+            w.booActivo = false;
+        });
+        guardia.start(30000);
         const bool r = w.booConectarTelvora(idioma, QString(), QString(), QString(), m_ini);
         if (vista)
             *vista = visto;
@@ -319,6 +376,57 @@ TEST_F(PortalDialog, TheDecisionTable)
     EXPECT_EQ(m_abiertas, QStringList{F_TELVORA::kWWWEus});
     EXPECT_EQ(mostrar(), QStringLiteral("S"));
     EXPECT_TRUE(cajas().isEmpty());
+}
+
+TEST_F(PortalDialog, EscapeAnswersNoAndAWindowGoneOtherwiseEndsTheWait)
+{
+    auto escape = [](bool marcar) {
+        return [marcar](F_TELVORA &w) {
+            hijo<QCheckBox>(w, QStringLiteral("chk"))->setChecked(marcar);
+            QWidget *foco = w.focusWidget() ? w.focusWidget() : &w;
+            QTest::keyClick(foco, Qt::Key_Escape);
+        };
+    };
+    // Escape is No: the answer is written, nothing is opened.
+    clave("Mostrar", QStringLiteral("S"));
+    bool vista = false;
+    EXPECT_FALSE(preguntar(QStringLiteral("C"), escape(false), &vista));
+    EXPECT_TRUE(vista);
+    EXPECT_EQ(mostrar(), QStringLiteral("S"));
+    EXPECT_FALSE(preguntar(QStringLiteral("E"), escape(true), &vista));
+    EXPECT_TRUE(vista);
+    EXPECT_EQ(mostrar(), QStringLiteral("N"));
+    // Hidden by anything but its buttons: the call returns, unanswered, and writes nothing.
+    clave("Mostrar", QStringLiteral(" s "));
+    EXPECT_FALSE(preguntar(QStringLiteral("C"), [](F_TELVORA &w) { w.hide(); }, &vista));
+    EXPECT_TRUE(vista);
+    EXPECT_EQ(mostrar(), QStringLiteral("s"));
+    EXPECT_TRUE(m_abiertas.isEmpty());
+    EXPECT_TRUE(cajas().isEmpty());
+}
+
+TEST_F(PortalDialog, AYesWithoutABrowserSaysSoInTheLanguage)
+{
+    platform::setDesktopOpenHook([this](const QString &p) {
+        m_abiertas << p;
+        return false;
+    });
+    const QString idiomaAnterior = platform::messageBoxLanguage();
+    const std::pair<const char *, const char *> casos[] = {{"C", "No hay ningún programa para abrir la dirección"},
+                                                           {"E", "helbidea irekitzeko programarik"}};
+    for (const auto &[idioma, texto] : casos) {
+        m_abiertas.clear();
+        platform::setMessageBoxLanguage(QString::fromLatin1(idioma));
+        EXPECT_TRUE(preguntar(QString::fromLatin1(idioma),
+                              [](F_TELVORA &w) { hijo<QPushButton>(w, QStringLiteral("cmd(0)"))->click(); }));
+        EXPECT_EQ(m_abiertas.size(), 1) << idioma;
+        const QStringList vistas = cajas();
+        ASSERT_EQ(vistas.size(), 1) << idioma;
+        EXPECT_TRUE(vistas.first().startsWith(B_API::strTituloAbrirConPrograma() + u'|')) << vistas.first().toStdString();
+        EXPECT_TRUE(vistas.first().contains(QString::fromUtf8(texto))) << vistas.first().toStdString();
+        EXPECT_TRUE(vistas.first().contains(m_abiertas.value(0))) << vistas.first().toStdString();
+    }
+    platform::setMessageBoxLanguage(idiomaAnterior);
 }
 
 TEST_F(PortalDialog, OnlyWebAddressesAreOpened)

@@ -107,6 +107,11 @@ public:
 
     // The folder the KVO*.TXT copies go to.
     static QString strCarpetaCopias();
+    // The folder the online file goes to: Telvora in the program folder, or in the per-user
+    // folder when the program folder's one cannot be written (a system-wide installation).
+    static QString strCarpetaTelvora();
+    // Tells the user where the online file of a presentation that ended well was written.
+    void MostrarCarpetaFicheroInternet(const QString &p_strFichero);
 
     // The print module's time limit: key LimiteModuloImpresion of section Presentacion of the
     // main settings file, in seconds (default 3600).

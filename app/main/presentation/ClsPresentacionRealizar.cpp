@@ -84,6 +84,16 @@ QString ClsPresentacion::strCarpetaCopias()
     return platform::windowsFolder();
 }
 
+QString ClsPresentacion::strCarpetaTelvora()
+{
+    const QString programa = carpetaPrograma();
+    const QFileInfo portal(KVG_FIC::strComponerRuta(programa, QStringLiteral("Telvora")));
+    const QFileInfo info(programa);
+    if (!programa.isEmpty() && (portal.exists() ? portal.isDir() && portal.isWritable() : info.isDir() && info.isWritable()))
+        return portal.filePath();
+    return KVG_FIC::strComponerRuta(platform::windowsFolder(), QStringLiteral("Telvora"));
+}
+
 int32_t ClsPresentacion::lngLimiteModuloImpresionSegundos()
 {
     const QString valor = KVG_FINI::strLeerINI(QORVA_MAIN::strFicheroINI(), QStringLiteral("Presentacion"),
@@ -125,7 +135,7 @@ QString ClsPresentacion::strObtenerNombreFicheroInternet(int32_t p_lngEjercicio,
         gestor.strIdioma = strIdioma;
         ruta = gestor.strNombreFicheroInternet(int16_t(p_lngEjercicio), periodicidad, int16_t(numero.toInt()),
                                                p_lngNumDeclaraciones, p_strNif, modelo,
-                                               KVG_FIC::strComponerRuta(carpetaPrograma(), QStringLiteral("Telvora")));
+                                               strCarpetaTelvora());
     });
     return ruta;
 }
@@ -185,6 +195,19 @@ void ClsPresentacion::MostrarFicheroOMotivo(clsGesPresentacion &p_Gestor, const 
         return;
     }
     platform::messageBox().show(kTitulo, p_strMotivo, platform::MsgIcon::Information, platform::MsgButtons::Ok);
+}
+
+void ClsPresentacion::MostrarCarpetaFicheroInternet(const QString &p_strFichero)
+{
+    const QFileInfo fichero(p_strFichero);
+    platform::messageBox().show(
+        kTitulo,
+        (strIdioma == u"E" ? QStringLiteral("Interneten bidez aurkezteko fitxategia karpeta honetan sortu da:\n%1\n\n"
+                                            "Fitxategia: %2")
+                           : QStringLiteral("El fichero para presentar por Internet se ha generado en la carpeta:\n%1\n\n"
+                                            "Fichero: %2"))
+            .arg(fichero.absolutePath(), fichero.fileName()),
+        platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }
 
 bool ClsPresentacion::booRealizarPresentacion(Collection &p_colDatos, const QString &p_strTipo, bool &p_booRefrescar,
@@ -343,9 +366,17 @@ bool ClsPresentacion::booRealizarPresentacion(Collection &p_colDatos, const QStr
     });
     guardado([&] {
         const bool internet = p_strTipo != u"P";
+        // A key left out would change what the print module does (without FICHEROINTERNET it
+        // prints on paper), so a key that cannot be written ends the run before the module.
         auto escribir = [&](const char *clave, const QString &valor) {
-            B_Utilidades_Comun::EscribirINIRuta(ficheroParametros, QStringLiteral("Parametros"), QString::fromUtf8(clave),
-                                                valor);
+            const QString seccion = QStringLiteral("Parametros");
+            const QString nombre = QString::fromUtf8(clave);
+            if (!B_Utilidades_Comun::booEscribirINIRuta(ficheroParametros, seccion, nombre, valor))
+                throw RunError(75, helpers::settingsWriteFailure(nombre, seccion, ficheroParametros, valor) +
+                                       (strIdioma == u"E" ? QStringLiteral("\nBalioa: %1\nEz da aurkezpena egin.")
+                                                          : QStringLiteral("\nValor: %1\nLa presentación no se ha "
+                                                                           "realizado."))
+                                           .arg(valor));
         };
         escribir("CopiasInteresado", internet ? QStringLiteral("0") : QString::number(copiasInteresado));
         escribir("COPIASADMINISTRACION", internet ? QStringLiteral("0") : QString::number(copiasAdministracion));
@@ -358,7 +389,9 @@ bool ClsPresentacion::booRealizarPresentacion(Collection &p_colDatos, const QStr
         escribir("KVO", QStringLiteral("S"));
         escribir("OrigenGrabación", QStringLiteral("1"));
         escribir("PREVISUALIZAR", prev);
-        KVG_FINI::GrabarMarcaOrigenPrograma(ficheroParametros);
+        if (!KVG_FINI::GrabarMarcaOrigenPrograma(ficheroParametros))
+            throw RunError(75, strIdioma == u"E" ? QStringLiteral("Ez da aurkezpena egin.")
+                                                 : QStringLiteral("La presentación no se ha realizado."));
         if (internet) {
             // The print module writes the online file into the portal folder.
             const QString carpeta = QFileInfo(fin).absolutePath();
@@ -411,11 +444,15 @@ bool ClsPresentacion::booRealizarPresentacion(Collection &p_colDatos, const QStr
         if (desdeSeleccion) {
             if (!booActualizarTabla(p_colDatos, p_strTipo, true))
                 booFallo = true;
+            // The selection window makes the portal offer itself, after this box.
+            if (p_strTipo == u"I")
+                MostrarCarpetaFicheroInternet(fin);
             return;
         }
         if (!booActualizarTabla(p_colDatos, p_strTipo, false))
             booFallo = true;
         if (p_strTipo == u"I") {
+            MostrarCarpetaFicheroInternet(fin);
             procesarEventos();
             booTelvorraMostrado = gestor->booMostrarConexionTelvora();
             procesarEventos();

@@ -13,6 +13,7 @@
 #include "MessageBox.h"
 #include "ReemplazoBD.h"
 #include "RunError.h"
+#include "RunLeftovers.h"
 #include "StorageEngine.h"
 #include "WaitCursor.h"
 
@@ -287,6 +288,9 @@ void ClsConfInstalacion::recuperarTrasCaida(const QString &p_strBDEscritura)
     // back; the version read read-only would fail on it and ask for a needless upgrade. Under
     // the same exclusive hold the upgrade takes, SQLite rolls it back, and what an upgrade that
     // died left beside the database goes. Held by another program: its journal is no leftover.
+    // What killed backups and restores left (their copies of the user's data) goes too, wherever
+    // it lies; what a run that still lives holds stays.
+    platform::leftovers::removeThoseOfDeadRuns();
     if (!QFileInfo(p_strBDEscritura).isFile())
         return;
     QString fallo;

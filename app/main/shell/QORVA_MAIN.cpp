@@ -24,6 +24,7 @@
 #include "clsGestorPantallas.h"
 #include "clsGestorRed.h"
 #include "clsGestorValidar349.h"
+#include "clsProcesadorFicheros.h"
 #include "clsProcesadorTareas.h"
 #include "clsInterfazAlmacDAO36.h"
 #include "clsgestorObjetos.h"
@@ -218,7 +219,7 @@ bool Main()
     });
     // 12. The update search: silent, bounded in time; what it finds never stops the start.
     guardado([&] {
-        progreso(QStringLiteral("Buscando Actualizaciones ..."));
+        progreso(QStringLiteral("Buscando Actualizaciones"));
         clsGesActualiz actualizaciones;
         actualizaciones.ComprobarActualizaciones(B_Utilidades_Comun::lngVersionRevision() > 0, idioma, strFicheroINI(),
                                                  B_Utilidades_Comun::lngVersionMayor(), B_Utilidades_Comun::lngVersionMenor(),
@@ -313,6 +314,15 @@ bool Main()
         Collection diseno;
         objGestorConexSQL->DiseñoBaseDatos(diseno);
         exigir(objBDEscritura->booValidarDiseñoBaseDatos(diseno));
+    });
+    // 25. The file processor with the records of the presentation data file: the presentation
+    // builds its file through it and the import reads with its formats.
+    guardado([&] {
+        progreso(QStringLiteral("Cargando el gestor de ficheros"));
+        objProcesadorFicheros = std::make_shared<clsProcesadorFicheros>();
+        if (!objBDLectura->Dtb())
+            throw RunError::fromNumber(kErrObjectRequired);
+        exigir(objProcesadorFicheros->booFormatos_Cargar(*objBDLectura->Dtb(), QStringLiteral("MI_FORMATO_ENTRADA")));
     });
     // 26. Last year's data, offered once: on the first run of the first workstation. A copy
     // that cannot be made ends the program at once, the first run not marked as done.

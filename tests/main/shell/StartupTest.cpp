@@ -10,8 +10,11 @@
 #include "TestSupport.h"
 #include "clsGestorPantallas.h"
 #include "clsInterfazAlmacDAO36.h"
+#include "clsProcesadorFicheros.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
@@ -38,7 +41,8 @@ bool algunGestor()
 {
     using namespace QORVA_MAIN;
     return objGestorPantallas || objGestorObjetos || objGestorConexSQL || objBDLectura || objBDEscritura ||
-           colListas || objGestorMensajes || objGestorErrores;
+           colListas || objGestorMensajes || objGestorErrores || objGestorValidar349 || objProcesadorFicheros ||
+           objConversionBD;
 }
 
 // The processes whose command line mentions `marca`.
@@ -78,8 +82,19 @@ TEST_F(StartupTest, aWholeStartOpensTheMainWindowWithEverySharedObjectAndEndsThe
     EXPECT_FALSE(hayPantallaInicio());
     using namespace QORVA_MAIN;
     EXPECT_TRUE(objGestorPantallas && objGestorObjetos && objGestorConexSQL && objBDLectura && objBDEscritura &&
-                colListas && objGestorMensajes && objGestorErrores);
+                colListas && objGestorMensajes && objGestorErrores && objGestorValidar349 && objConversionBD &&
+                objGestorRed);
     EXPECT_EQ(colListas->count(), 12);
+    // The file processor holds the records of the presentation data file.
+    ASSERT_TRUE(objProcesadorFicheros);
+    {
+        platform::EngineError error;
+        auto lectura = platform::Database::open(ruta(QStringLiteral("QORVAR10.MDB")), false, true, error);
+        ASSERT_TRUE(lectura);
+        const int formatos = lectura->scalar(QStringLiteral("SELECT COUNT(DISTINCT TIPO_REG) FROM MI_FORMATO_ENTRADA")).toLong().value_or(0);
+        EXPECT_GT(formatos, 0);
+        EXPECT_EQ(objProcesadorFicheros->colFormatos().count(), formatos);
+    }
     EXPECT_EQ(strCarpetaTrabajo, carpeta());
     EXPECT_EQ(leerIni(QStringLiteral("Instalacion"), QStringLiteral("PrimeraVez")), "N");
     EXPECT_EQ(leerIni(QStringLiteral("Instalacion"), QStringLiteral("TipoInstalacion")), "LOCAL");
@@ -107,6 +122,39 @@ TEST_F(StartupTest, aSettingsFileWithoutOptionsStartsInCastilian)
     EXPECT_TRUE(QORVA_MAIN::frmMdi->windowTitle().startsWith(QStringLiteral("Modelo 349 - ")));
 }
 
+TEST_F(StartupTest, theStartScreenShowsEveryStepsTextInOrder)
+{
+    // The start screen repaints at each text; a zero timer reads its progress line each time.
+    QStringList textos;
+    QTimer lector;
+    QObject::connect(&lector, &QTimer::timeout, [&] {
+        for (QWidget *ventana : QApplication::topLevelWidgets())
+            if (auto *inicio = qobject_cast<F_INICIO *>(ventana))
+                if (auto *linea = inicio->findChild<QLabel *>(QStringLiteral("lblMensaje"));
+                    linea && (textos.isEmpty() || textos.last() != linea->text()))
+                    textos << linea->text();
+    });
+    lector.start(0);
+    alMostrarModal();
+    ASSERT_TRUE(QORVA_MAIN::Main()) << cajas().join(u'\n').toStdString();
+    lector.stop();
+    EXPECT_EQ(textos, (QStringList{
+                          QStringLiteral("Iniciando Aplicación ..."),
+                          QStringLiteral("Procesando Tareas ..."),
+                          QStringLiteral("Buscando Actualizaciones ..."),
+                          QStringLiteral("Abriendo el Interfaz de Red ..."),
+                          QStringLiteral("Abriendo base de datos de lectura ..."),
+                          QStringLiteral("Abriendo base de datos de escritura ..."),
+                          QStringLiteral("Cargando el gestor de mensajes ..."),
+                          QStringLiteral("Cargando el gestor de pantallas ..."),
+                          QStringLiteral("Cargando el gestor de objetos ..."),
+                          QStringLiteral("Cargando el gestor de errores ..."),
+                          QStringLiteral("Cargando el gestor de validaciones ..."),
+                          QStringLiteral("Cargando el gestor de conexiones SQL ..."),
+                          QStringLiteral("Cargando el gestor de ficheros ..."),
+                      }));
+}
+
 // Each failure ends with the final box and leaves nothing open or loaded, and the first run
 // is not over.
 struct FalloArranque {
@@ -124,6 +172,15 @@ TEST_F(StartupTest, eachFailureEndsWithTheFinalBoxAndLeavesNothingOpen)
          {QStringLiteral("Base de Datos")}},
         {"write database lacks a table", [](ShellTest &t) { t.crearBDEscritura(QStringLiteral("DECLARACIONES")); },
          {QStringLiteral("Comprobación del diseño de la Base de Datos")}},
+        // Last: the read database is changed in place.
+        {"read database lacks the input formats",
+         [](ShellTest &t) {
+             platform::EngineError error;
+             auto bd = platform::Database::open(t.ruta(QStringLiteral("QORVAR10.MDB")), true, false, error);
+             ASSERT_TRUE(bd) << error.description.toStdString();
+             bd->execute(QStringLiteral("DROP TABLE MI_FORMATO_ENTRADA"));
+         },
+         {QStringLiteral("Consulta Base Datos"), QString()}},
     };
     for (const FalloArranque &caso : casos) {
         SCOPED_TRACE(caso.caso);

@@ -1,0 +1,220 @@
+// Presentations from the program folders users really have: one whose name holds letters that
+// the files exchanged with the print module cannot carry (Windows-1252), and a system-wide one
+// that the user cannot write. The program folder is a copy of the shipped one.
+#include "presentation/PresentacionFixture.h"
+
+#include "F_IMPRESORA.h"
+#include "MessageBox.h"
+#include "QORVA_MAIN.h"
+#include "TestSupport.h"
+#include "Unprivileged.h"
+#include "clsGesPresentacion.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+class ProgramFolderRun : public PresentacionTest {
+protected:
+    void SetUp() override
+    {
+        PresentacionTest::SetUp();
+        presentador();
+        declaracionValida(nif(1), QStringLiteral("EMPRESA UNO SL"), 2, 1);
+        declaracionValida(nif(2), QStringLiteral("EMPRESA DOS SL"), 1);
+        for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+            m_entorno.push_back({variable, qgetenv(variable), qEnvironmentVariableIsSet(variable)});
+        // The information sheet of an online run goes to a PDF in the documents folder.
+        qputenv("HOME", m_dir.filePath(QStringLiteral("casa")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("casa/.config")).toUtf8());
+        qputenv("XDG_CACHE_HOME", m_dir.filePath(QStringLiteral("casa/.cache")).toUtf8());
+        for (const char *carpeta : {"casa", "windows", "temp"})
+            ASSERT_TRUE(QDir().mkpath(m_dir.filePath(QString::fromLatin1(carpeta))));
+    }
+    void TearDown() override
+    {
+        if (!m_programa.isEmpty())
+            permisos(m_programa, 0755, 0644);
+        for (const auto &[variable, valor, puesta] : m_entorno) {
+            if (puesta)
+                qputenv(variable, valor);
+            else
+                qunsetenv(variable);
+        }
+        platform::setMessageBoxLanguage(QStringLiteral("C"));
+        PresentacionTest::TearDown();
+    }
+
+    // Makes a copy of the shipped program folder under `p_strNombre` the program folder (the
+    // main program itself aside, which these runs do not start), with the fake print module
+    // unless `p_booModuloReal`.
+    void instalar(const QString &p_strNombre, bool p_booModuloReal)
+    {
+        m_programa = m_dir.filePath(p_strNombre);
+        const QDir origen(testsupport::distDir());
+        QDirIterator todo(origen.path(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (todo.hasNext()) {
+            const QString ruta = todo.next();
+            const QString relativa = origen.relativeFilePath(ruta);
+            const QString destino = m_programa + u'/' + relativa;
+            if (todo.fileInfo().isDir()) {
+                ASSERT_TRUE(QDir().mkpath(destino));
+            } else if (relativa != u"QORVA_2010" && relativa != u"QORVA_2010.INI") {
+                ASSERT_TRUE(QDir().mkpath(QFileInfo(destino).path()));
+                ASSERT_TRUE(QFile::copy(ruta, destino)) << destino.toStdString();
+            }
+        }
+        if (!p_booModuloReal) {
+            const QString modulo = m_programa + QStringLiteral("/MODIMP/ZHM61510");
+            ASSERT_TRUE(QFile::remove(modulo));
+            ASSERT_TRUE(QFile::copy(QStringLiteral(FAKE_PRINT_MODULE), modulo));
+        }
+        QFile::setPermissions(m_programa + QStringLiteral("/MODIMP/ZHM61510"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+        QORVA_MAIN::strRutaAplicacion = m_programa;
+        qputenv("QORVA_PROGRAM_DIR", m_programa.toUtf8());
+    }
+
+    // Sets every folder below `p_strCarpeta` (itself included) to `p_modoCarpeta` and every file
+    // to `p_modoFichero`, programs keeping their execute bits; all of it belongs to the user who
+    // runs the tests (root, in CI, as for a system-wide installation).
+    static void permisos(const QString &p_strCarpeta, mode_t p_modoCarpeta, mode_t p_modoFichero)
+    {
+        QDirIterator todo(p_strCarpeta, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (todo.hasNext()) {
+            const QString ruta = todo.next();
+            const QFileInfo info = todo.fileInfo();
+            const mode_t modo = info.isDir() ? p_modoCarpeta : info.isExecutable() ? (p_modoFichero | 0111) : p_modoFichero;
+            ::lchown(QFile::encodeName(ruta).constData(), ::geteuid(), ::getegid());
+            ::chmod(QFile::encodeName(ruta).constData(), modo);
+        }
+        ::lchown(QFile::encodeName(p_strCarpeta).constData(), ::geteuid(), ::getegid());
+        ::chmod(QFile::encodeName(p_strCarpeta).constData(), p_modoCarpeta);
+    }
+
+    struct Resultado {
+        bool ok = false;
+        QStringList cajas;
+    };
+    Resultado presentar(const QString &p_strTipo, bool p_booSeleccion)
+    {
+        Resultado r;
+        RespuestaVentanas respuesta([](F_IMPRESORA &v) { aceptarOpciones(v); });
+        bool refrescar = false;
+        if (p_booSeleccion) {
+            auto g = gestor();
+            Collection elegidas = seleccion({fila(nif(1)), fila(nif(2))});
+            r.ok = m_pres.booRealizarPresentacion(elegidas, p_strTipo, refrescar, g.get());
+            g->Cerrar();
+        } else {
+            Collection datos = datosPantalla(nif(1));
+            r.ok = m_pres.booRealizarPresentacion(datos, p_strTipo, refrescar, nullptr);
+        }
+        r.cajas = cajas();
+        return r;
+    }
+    QStringList sellados()
+    {
+        return filas(QStringLiteral("SELECT NIF || '|' || DESTINO FROM DECLARACIONES WHERE DESTINO IS NOT NULL ORDER BY NIF"));
+    }
+    void limpiar()
+    {
+        sql(QStringLiteral("UPDATE DECLARACIONES SET FECHA = NULL, HORA = NULL, DESTINO = NULL"));
+        QDir(carpetaGuardada()).removeRecursively();
+        cajas();
+    }
+    static std::string texto(const QStringList &p_Lista) { return p_Lista.join(u'\n').toStdString(); }
+
+    QString m_programa;
+    struct Variable {
+        const char *nombre;
+        QByteArray valor;
+        bool puesta;
+    };
+    std::vector<Variable> m_entorno;
+};
+
+TEST_F(ProgramFolderRun, AParameterTheFileCannotHoldEndsTheRunBeforeTheModuleAndStampsNothing)
+{
+    // The online file's path holds the folder's name, which Windows-1252 cannot carry: without
+    // FICHEROINTERNET the module would print on paper for a run stamped "I".
+    instalar(QString::fromUtf8("Łódź"), false);
+    struct Caso {
+        const char *idioma;
+        bool elegidas;
+        const char *fin;
+    };
+    const Caso casos[] = {{"C", true, "La presentación no se ha realizado."},
+                          {"C", false, "La presentación no se ha realizado."},
+                          {"E", true, "Ez da aurkezpena egin."}};
+    for (const Caso &caso : casos) {
+        limpiar();
+        m_pres.strIdioma = QString::fromLatin1(caso.idioma);
+        platform::setMessageBoxLanguage(m_pres.strIdioma);
+        const Resultado r = presentar(QStringLiteral("I"), caso.elegidas);
+        const std::string donde = std::string(caso.idioma) + (caso.elegidas ? " rows" : " set");
+        EXPECT_FALSE(r.ok) << donde;
+        EXPECT_TRUE(sellados().isEmpty()) << donde;
+        EXPECT_FALSE(QFileInfo::exists(carpetaGuardada())) << donde << ": the print module was started";
+        // One box, under the run's title, that names the key, its value and the outcome.
+        ASSERT_EQ(r.cajas.size(), 1) << donde << texto(r.cajas);
+        const QString caja = r.cajas.first();
+        EXPECT_TRUE(caja.startsWith(QString::fromUtf8("Realizar Presentación|"))) << texto(r.cajas);
+        EXPECT_TRUE(caja.contains(QStringLiteral("'FICHEROINTERNET'"))) << texto(r.cajas);
+        EXPECT_TRUE(caja.contains(m_programa + QStringLiteral("/Telvora/"))) << texto(r.cajas);
+        EXPECT_TRUE(caja.endsWith(QString::fromUtf8(caso.fin))) << texto(r.cajas);
+        // The copies of the exchanged files are still left for support.
+        EXPECT_TRUE(QFileInfo::exists(m_programa + QStringLiteral("/KVOPAR.TXT"))) << donde;
+    }
+    // On paper every parameter fits: the same folder presents.
+    limpiar();
+    m_pres.strIdioma = QStringLiteral("C");
+    platform::setMessageBoxLanguage(QStringLiteral("C"));
+    const Resultado papel = presentar(QStringLiteral("P"), true);
+    EXPECT_TRUE(papel.ok) << texto(papel.cajas);
+    EXPECT_EQ(sellados(), (QStringList{nif(1) + QStringLiteral("|P"), nif(2) + QStringLiteral("|P")}));
+}
+
+TEST_F(ProgramFolderRun, AReadOnlyProgramFolderPutsTheOnlineFileInThePerUserFolderAndSaysWhere)
+{
+    // The shipped print module, run by a user who may not write the program folder.
+    instalar(QStringLiteral("programa"), true);
+    // The user's own folders and databases are the user's; the program folder is root's.
+    testsupport::handToUnprivileged(m_dir.path());
+    permisos(m_programa, 0555, 0444);
+    const QString portal = m_dir.filePath(QStringLiteral("windows/Telvora"));
+    for (const bool elegidas : {true, false}) {
+        limpiar();
+        Resultado r;
+        {
+            testsupport::UnprivilegedScope usuario;
+            ASSERT_FALSE(QFileInfo(m_programa).isWritable());
+            r = presentar(QStringLiteral("I"), elegidas);
+        }
+        const std::string donde = elegidas ? "rows" : "set";
+        const QStringList errores = lineas(m_dir.filePath(QStringLiteral("windows/KVOERR.TXT")));
+        EXPECT_TRUE(r.ok) << donde << texto(r.cajas) << texto(errores);
+        const QStringList esperados = elegidas ? QStringList{nif(1) + QStringLiteral("|I"), nif(2) + QStringLiteral("|I")}
+                                               : QStringList{nif(1) + QStringLiteral("|I")};
+        EXPECT_EQ(sellados(), esperados) << donde;
+        const QString nombre = elegidas ? QStringLiteral("2011T01cE000001.349") : QStringLiteral("2011T01i") + nif(1).left(8) + QStringLiteral(".349");
+        EXPECT_GT(QFileInfo(portal + u'/' + nombre).size(), 0) << donde << QDir(portal).entryList().join(u' ').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(m_programa + QStringLiteral("/Telvora"))) << donde;
+        // The user is told the folder and the file's name.
+        const QStringList dicho = r.cajas.filter(portal + u'\n');
+        ASSERT_EQ(dicho.size(), 1) << donde << texto(r.cajas);
+        EXPECT_TRUE(dicho.first().startsWith(QString::fromUtf8("Realizar Presentación|"))) << texto(r.cajas);
+        EXPECT_TRUE(dicho.first().contains(nombre)) << texto(r.cajas);
+        // The copies went the same way.
+        EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(QStringLiteral("windows/KVODAT.TXT")))) << donde;
+        QFile::remove(portal + u'/' + nombre);
+    }
+}
+
+}  // namespace
