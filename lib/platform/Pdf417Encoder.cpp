@@ -7,6 +7,7 @@
 #include <zint.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 
@@ -46,6 +47,167 @@ QByteArray newFileId()
     for (int group = 0; group < kFileIdDigits / 3; ++group)
         id += QByteArray::number(QRandomGenerator::global()->bounded(900)).rightJustified(3, '0');
     return id;
+}
+
+constexpr int kCodewordValues = 929;
+constexpr int kCodewordModules = 17;
+constexpr int kStopModules = 18;
+
+// Byte compaction as zint does it (latch 924 for a multiple of six bytes, else 901; five
+// codewords for each six bytes, one for each byte left), appended to `codewords`.
+void compactBytes(QByteArrayView bytes, std::vector<int> &codewords)
+{
+    codewords.push_back(bytes.size() % 6 == 0 ? 924 : 901);
+    qsizetype at = 0;
+    for (; at + 6 <= bytes.size(); at += 6) {
+        uint64_t value = 0;
+        for (int i = 0; i < 6; ++i)
+            value = (value << 8) | uchar(bytes[at + i]);
+        int digits[5];
+        for (int i = 4; i >= 0; --i) {
+            digits[i] = int(value % 900);
+            value /= 900;
+        }
+        codewords.insert(codewords.end(), digits, digits + 5);
+    }
+    for (; at < bytes.size(); ++at)
+        codewords.push_back(uchar(bytes[at]));
+}
+
+// The Reed-Solomon codewords (2^(level+1)) of `data` over GF(929), highest first: the
+// remainder of data(x)·x^k by the generator (x − 3)(x − 3²)…(x − 3^k), negated.
+std::vector<int> errorCorrection(const std::vector<int> &data, int level)
+{
+    const int k = 1 << (level + 1);
+    std::vector<int> generator{1};  // coefficients, lowest power first
+    int power = 1;
+    for (int j = 1; j <= k; ++j) {
+        power = power * 3 % kCodewordValues;
+        std::vector<int> next(generator.size() + 1, 0);
+        for (size_t i = 0; i < generator.size(); ++i) {
+            next[i + 1] = (next[i + 1] + generator[i]) % kCodewordValues;
+            next[i] = (next[i] + (kCodewordValues - power) * generator[i]) % kCodewordValues;
+        }
+        generator = std::move(next);
+    }
+    std::vector<int> remainder(size_t(k), 0);
+    for (const int codeword : data) {
+        const int factor = (codeword + remainder[size_t(k - 1)]) % kCodewordValues;
+        for (int j = k - 1; j > 0; --j)
+            remainder[size_t(j)] = (remainder[size_t(j - 1)] + kCodewordValues - factor * generator[size_t(j)] % kCodewordValues)
+                                   % kCodewordValues;
+        remainder[0] = (kCodewordValues - factor * generator[0] % kCodewordValues) % kCodewordValues;
+    }
+    std::vector<int> result;
+    for (int j = k - 1; j >= 0; --j)
+        result.push_back(remainder[size_t(j)] == 0 ? 0 : kCodewordValues - remainder[size_t(j)]);
+    return result;
+}
+
+// The left and right row indicators of row `row` of a symbol.
+std::pair<int, int> rowIndicators(int row, int rows, int columns, int level)
+{
+    const int base = 30 * (row / 3);
+    const int rowsPart = (rows - 1) / 3, levelPart = level * 3 + (rows - 1) % 3, columnsPart = columns - 1;
+    switch (row % 3) {
+    case 0:
+        return {base + rowsPart, base + columnsPart};
+    case 1:
+        return {base + levelPart, base + rowsPart};
+    default:
+        return {base + columnsPart, base + levelPart};
+    }
+}
+
+// The bar patterns zint draws: each codeword value in each of the three clusters (row mod 3)
+// as 17 modules, and the start and stop patterns. zint keeps its table to itself, so it is read
+// off symbols zint made of codewords known in advance (byte-compacted high bytes, padding, our
+// own error correction and row indicators): every pattern must come out the same wherever it
+// is seen, and every value of every cluster be seen, or there is no table.
+struct BarPatterns {
+    std::array<std::array<uint32_t, kCodewordValues>, 3> codewords{};
+    uint32_t start = 0;
+    uint32_t stop = 0;
+};
+
+uint32_t modulesAt(const zint_symbol &symbol, int row, int column, int count)
+{
+    uint32_t bits = 0;
+    for (int i = 0; i < count; ++i)
+        bits = (bits << 1) | uint32_t((symbol.encoded_data[row][(column + i) / 8] >> ((column + i) % 8)) & 1);
+    return bits;
+}
+
+std::optional<BarPatterns> readBarPatterns()
+{
+    constexpr int rows = 30, columns = 30, level = 8, groups = 77;
+    const int eccCount = 1 << (level + 1);
+    BarPatterns table;
+    std::array<std::vector<bool>, 3> seen;
+    seen.fill(std::vector<bool>(kCodewordValues, false));
+    int missing = 3 * kCodewordValues;
+    QRandomGenerator random(kCodewordValues);
+    for (int attempt = 0; attempt < 400 && missing > 0; ++attempt) {
+        QByteArray bytes(groups * 6, '\0');
+        for (auto &byte : bytes)
+            byte = char(random.bounded(128, 256));
+        std::vector<int> codewords{0};
+        compactBytes(bytes, codewords);
+        codewords.resize(size_t(rows * columns - eccCount), 900);
+        codewords[0] = int(codewords.size());
+        const std::vector<int> ecc = errorCorrection(codewords, level);
+        codewords.insert(codewords.end(), ecc.begin(), ecc.end());
+
+        std::unique_ptr<zint_symbol, ZintDeleter> symbol(ZBarcode_Create());
+        if (!symbol)
+            return std::nullopt;
+        symbol->symbology = BARCODE_PDF417;
+        symbol->input_mode = DATA_MODE;
+        symbol->option_1 = level;
+        symbol->option_2 = columns;
+        symbol->option_3 = rows;
+        if (ZBarcode_Encode(symbol.get(), reinterpret_cast<const uchar *>(bytes.constData()), int(bytes.size())) >= ZINT_ERROR
+            || symbol->rows != rows || symbol->width != kCodewordModules * (columns + 3) + kStopModules)
+            return std::nullopt;
+        for (int row = 0; row < rows; ++row) {
+            const auto [left, right] = rowIndicators(row, rows, columns, level);
+            std::vector<int> values{left};
+            values.insert(values.end(), codewords.begin() + row * columns, codewords.begin() + (row + 1) * columns);
+            values.push_back(right);
+            const uint32_t start = modulesAt(*symbol, row, 0, kCodewordModules);
+            const uint32_t stop = modulesAt(*symbol, row, symbol->width - kStopModules, kStopModules);
+            if ((table.start && table.start != start) || (table.stop && table.stop != stop))
+                return std::nullopt;
+            table.start = start;
+            table.stop = stop;
+            for (size_t i = 0; i < values.size(); ++i) {
+                const uint32_t pattern = modulesAt(*symbol, row, kCodewordModules * int(i + 1), kCodewordModules);
+                uint32_t &known = table.codewords[size_t(row % 3)][size_t(values[i])];
+                if (seen[size_t(row % 3)][size_t(values[i])] && known != pattern)
+                    return std::nullopt;
+                if (!seen[size_t(row % 3)][size_t(values[i])]) {
+                    seen[size_t(row % 3)][size_t(values[i])] = true;
+                    known = pattern;
+                    --missing;
+                }
+            }
+        }
+    }
+    if (missing > 0)
+        return std::nullopt;
+    for (const auto &cluster : table.codewords) {
+        std::vector<uint32_t> sorted(cluster.begin(), cluster.end());
+        std::sort(sorted.begin(), sorted.end());
+        if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+            return std::nullopt;
+    }
+    return table;
+}
+
+const BarPatterns *barPatterns()
+{
+    static const std::optional<BarPatterns> table = readBarPatterns();
+    return table ? &*table : nullptr;
 }
 
 void putLittleEndian(uchar *at, uint32_t value, int bytes)
@@ -175,6 +337,54 @@ std::optional<std::vector<std::vector<bool>>> Pdf417Encoder::encodeSymbol(QByteA
     return modules;
 }
 
+std::optional<Pdf417Encoder::Modules> Pdf417Encoder::encodeSetOfOne(QByteArrayView bytes, const QByteArray &fileId) const
+{
+    // zint makes sequences of two symbols or more only: the symbol of a set of one is put
+    // together here, codeword by codeword, and drawn with zint's own bar patterns.
+    const BarPatterns *patterns = barPatterns();
+    if (!patterns || fileId.size() != kFileIdDigits)
+        return std::nullopt;
+    const int dataCount = dataCodewordsFor(bytes.size(), true, true);
+    const int level = eccLevelFor(dataCount, m_percent);
+    const int eccCount = 1 << (level + 1);
+    const int columns = m_columns > 0 ? m_columns : (dataCount + eccCount + m_rows - 1) / m_rows;
+    if (columns < 1 || columns > kMaxColumns || m_rows * columns > kMaxCodewords || dataCount + eccCount > m_rows * columns)
+        return std::nullopt;
+    std::vector<int> codewords{0};
+    compactBytes(bytes, codewords);
+    // Padding, then the control block: segment index 0, the file id a codeword for each three
+    // digits, the segment count 1, the last-segment marker; the count and index as zint writes
+    // them, each a "1" followed by five digits in base 900.
+    codewords.resize(size_t(m_rows * columns - eccCount - (dataCount - int(codewords.size()))), 900);
+    codewords.insert(codewords.end(), {928, 100000 / 900, 100000 % 900});
+    for (int group = 0; group < kFileIdDigits / 3; ++group)
+        codewords.push_back(fileId.mid(group * 3, 3).toInt());
+    codewords.insert(codewords.end(), {923, 1, 100001 / 900, 100001 % 900, 922});
+    codewords[0] = int(codewords.size());
+    const std::vector<int> ecc = errorCorrection(codewords, level);
+    codewords.insert(codewords.end(), ecc.begin(), ecc.end());
+    Q_ASSERT(int(codewords.size()) == m_rows * columns);
+
+    Modules modules;
+    modules.resize(size_t(m_rows));
+    const auto put = [](std::vector<bool> &row, uint32_t bits, int count) {
+        for (int i = count - 1; i >= 0; --i)
+            row.push_back((bits >> i) & 1);
+    };
+    for (int row = 0; row < m_rows; ++row) {
+        std::vector<bool> &line = modules[size_t(row)];
+        const auto &cluster = patterns->codewords[size_t(row % 3)];
+        const auto [left, right] = rowIndicators(row, m_rows, columns, level);
+        put(line, patterns->start, kCodewordModules);
+        put(line, cluster[size_t(left)], kCodewordModules);
+        for (int column = 0; column < columns; ++column)
+            put(line, cluster[size_t(codewords[size_t(row * columns + column)])], kCodewordModules);
+        put(line, cluster[size_t(right)], kCodewordModules);
+        put(line, patterns->stop, kStopModules);
+    }
+    return modules;
+}
+
 bool Pdf417Encoder::plan(FileObject &input)
 {
     input.planned = true;
@@ -184,8 +394,9 @@ bool Pdf417Encoder::plan(FileObject &input)
         return false;
     const QByteArrayView data(input.data);
     const qsizetype total = data.size();
-    if (total <= capacity(false, false)) {
-        if (auto symbol = encodeSymbol(data, 1, 1, input.fileId)) {
+    // A set of one is a sequence too: one symbol with its control block.
+    if (total <= capacity(m_macro, true)) {
+        if (auto symbol = m_macro ? encodeSetOfOne(data, input.fileId) : encodeSymbol(data, 1, 1, input.fileId)) {
             input.segments.emplace_back(0, total);
             input.symbols.push_back({1, std::move(*symbol)});
             return true;

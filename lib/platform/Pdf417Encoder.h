@@ -2,8 +2,11 @@
 // The PDF417 encoder library the symbol generator calls, under the names of its eleven calls,
 // over libzint. A data file is cut in order into the longest byte segments that fit one symbol
 // of the set dimensions, each encoded as one symbol of a Macro PDF417 sequence (segment index,
-// segment count and one numeric file id, new for each input file object). A single symbol
-// carries no macro block: the sequence needs two symbols or more.
+// segment count and one numeric file id, new for each input file object), the last with the
+// last-segment marker. A file that fits one symbol is a sequence of one: segment index 0,
+// count 1, the file id and the marker (zint makes sequences of two or more; that symbol is put
+// together codeword by codeword here and drawn with zint's bar patterns). Without MPDFEnable a
+// file must fit one plain symbol.
 //
 // Settings:
 //  - dimension type 0: rows and columns are given (the only type there is);
@@ -84,9 +87,11 @@ private:
     // The most bytes one symbol of the current settings holds.
     qsizetype capacity(bool macro, bool lastSegment) const;
     bool plan(FileObject &input);
-    // The modules of one symbol (index and count from 1; count 1: no macro block).
+    // The modules of one symbol made by zint (index and count from 1; count 1: no macro block).
     std::optional<std::vector<std::vector<bool>>> encodeSymbol(QByteArrayView bytes, int index, int count,
                                                                const QByteArray &fileId) const;
+    // The modules of the one symbol of a sequence of one; none when it does not fit.
+    std::optional<Modules> encodeSetOfOne(QByteArrayView bytes, const QByteArray &fileId) const;
 
     int32_t m_rows = 0;
     int32_t m_columns = 0;

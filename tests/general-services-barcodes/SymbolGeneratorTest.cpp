@@ -116,13 +116,13 @@ protected:
             EXPECT_TRUE(QFileInfo(path).fileName().startsWith("KVO")) << path.toStdString();
             const auto decoded = testsupport::decodeSymbol(QImage(path), ZXing::BarcodeFormat::PDF417, 3, 8);
             EXPECT_TRUE(decoded.valid) << "block " << i;
-            if (count > 1) {
-                EXPECT_EQ(decoded.sequenceIndex, i - 1);
-                EXPECT_EQ(decoded.sequenceSize, count);
-                if (i == 1)
-                    id = decoded.sequenceId;
-                EXPECT_EQ(decoded.sequenceId, id);
-            }
+            // One symbol or several, each is one of a Macro PDF417 sequence.
+            EXPECT_EQ(decoded.sequenceIndex, i - 1);
+            EXPECT_EQ(decoded.sequenceSize, count);
+            if (i == 1)
+                id = decoded.sequenceId;
+            EXPECT_EQ(decoded.sequenceId, id);
+            EXPECT_FALSE(id.empty());
             joined += decoded.bytes;
         }
         return joined;

@@ -37,8 +37,9 @@ protected:
         ASSERT_EQ(m_encoder.PDFOutputAsDIBFile(Pdf417Encoder::kDibAtFullSize, 0), 1);
     }
 
-    // Encodes the bytes and writes every block; answers the pictures.
-    std::vector<QImage> encode(const QByteArray &data)
+    // Encodes the bytes and writes every block; answers the pictures (and the file id of the
+    // input object in `fileId`).
+    std::vector<QImage> encode(const QByteArray &data, QByteArray *fileId = nullptr)
     {
         const QString input = m_dir.filePath("input.bin");
         EXPECT_TRUE(testsupport::writeFile(input, data));
@@ -57,6 +58,8 @@ protected:
         }
         EXPECT_EQ(status, 0);
         EXPECT_EQ(m_encoder.MPDFQueryBlockCount(), int32_t(images.size()));
+        if (fileId)
+            *fileId = in.fileId;
         m_encoder.PDFAbort(out);
         m_encoder.PDFAbort(in);
         return images;
@@ -115,34 +118,34 @@ TEST_F(Pdf417EncoderTest, errorCorrectionLevels)
 
 TEST_F(Pdf417EncoderTest, aFileBecomesASequenceReadBackInOrder)
 {
-    for (const qsizetype size : {qsizetype(1), qsizetype(700), qsizetype(2500), qsizetype(7400)}) {
-        const QByteArray data = randomBytes(size, quint32(size));
-        const auto images = encode(data);
-        ASSERT_FALSE(images.empty());
+    // Sets of one symbol (one byte, 700 bytes of text and bytes), two, three and eight.
+    const struct {
+        qsizetype size;
+        size_t symbols;
+    } cases[] = {{1, 1}, {700, 1}, {1200, 2}, {2500, 3}, {7400, 8}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.size);
+        const QByteArray data = randomBytes(c.size, quint32(c.size));
+        QByteArray fileId;
+        const auto images = encode(data, &fileId);
+        ASSERT_EQ(images.size(), c.symbols);
         QByteArray joined;
-        std::string id;
         for (size_t i = 0; i < images.size(); ++i) {
             const QImage &image = images[i];
-            ASSERT_EQ(image.format(), QImage::Format_Mono) << size;
+            ASSERT_EQ(image.format(), QImage::Format_Mono);
             EXPECT_EQ(image.height(), 58 * 3 + 4);
             EXPECT_EQ(image.dotsPerMeterX(), 3780);
             const auto decoded = testsupport::decodeSymbol(image, ZXing::BarcodeFormat::PDF417, 3, 8);
-            ASSERT_TRUE(decoded.valid) << size << " block " << i + 1;
-            if (images.size() == 1) {
-                EXPECT_EQ(decoded.sequenceSize, -1);
-            } else {
-                EXPECT_EQ(decoded.sequenceIndex, int(i));
-                EXPECT_EQ(decoded.sequenceSize, int(images.size()));
-                if (i == 0)
-                    id = decoded.sequenceId;
-                EXPECT_EQ(decoded.sequenceId, id);
-                EXPECT_FALSE(id.empty());
-            }
+            ASSERT_TRUE(decoded.valid) << " block " << i + 1;
+            // Every symbol is one of a Macro PDF417 sequence, a set of one too.
+            EXPECT_EQ(decoded.sequenceIndex, int(i));
+            EXPECT_EQ(decoded.sequenceSize, int(images.size()));
+            EXPECT_EQ(decoded.sequenceId, fileId.toStdString());
             joined += decoded.bytes;
         }
-        EXPECT_EQ(joined, data) << size;
-        if (size == 7400) {
-            EXPECT_EQ(images.size(), 8u);
+        EXPECT_EQ(fileId.size(), 9);
+        EXPECT_EQ(joined, data);
+        if (c.size == 7400) {
             // A full symbol: 16 columns of 17 modules with start, stop and row indicators.
             EXPECT_EQ(images.front().width(), 341 + 4);
         }
@@ -158,8 +161,8 @@ TEST_F(Pdf417EncoderTest, segmentsAreTheLongestThatFit)
         qsizetype size;
         int32_t blocks;
     } cases[] = {
-        {957, 1},                    // a lone symbol needs no macro block
-        {958, 2},
+        {last, 1},                   // a set of one carries the macro block too
+        {last + 1, 2},
         {7 * full + last, 8},
         {7 * full + last + 1, 9},
     };

@@ -69,12 +69,11 @@ inline SimbolosLeidos simbolosDePagina(const QString &pdf, int pagina, const QSt
         if (simbolo.valid)
             partes[i] = {simbolo.bytes, simbolo.sequenceIndex, simbolo.sequenceSize};
     }
-    // Whole: the places from the first on, each symbol of several knowing its place and how many
-    // there are.
+    // Whole: the places from the first on, each symbol knowing its place and how many there are
+    // (a single symbol too: a sequence of one).
     leidos.simbolos = int(partes.size());
     for (const auto &[lugar, parte] : partes) {
-        const bool suelto = leidos.simbolos == 1 && parte.indice < 0;  // one symbol is no sequence
-        if (lugar >= leidos.simbolos || (!suelto && (parte.indice != lugar || parte.total != leidos.simbolos)))
+        if (lugar >= leidos.simbolos || parte.indice != lugar || parte.total != leidos.simbolos)
             leidos.secuenciaEntera = false;
         leidos.traza += std::to_string(lugar) + ":" + std::to_string(parte.indice) + "/" + std::to_string(parte.total) + " ";
         leidos.bytes += parte.bytes;
