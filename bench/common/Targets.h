@@ -131,6 +131,20 @@ inline bool under(const char *target, double measured, double limit)
                   number("%.0f ms", measured) + " (limit " + number("%.0f ms", limit) + ")");
 }
 
+// Whether a size of `bytes` stays under `limit` bytes (not measured when negative); shown in
+// KB or MB, whichever the limit reads in.
+inline bool sizeUnder(const char *target, double bytes, double limit)
+{
+    const bool megabytes = limit >= 1e6;
+    const double unit = megabytes ? 1e6 : 1e3;
+    const char *format = megabytes ? "%.1f MB" : "%.0f KB";
+    const std::string limite = "< " + number(format, limit / unit);
+    if (bytes < 0)
+        return report(target, false, false, "-", "-", "-", limite, "");
+    return report(target, true, bytes < limit, number(format, bytes / unit), "-", "-", limite,
+                  number(format, bytes / unit) + " (limit " + number(format, limit / unit) + ")");
+}
+
 // Peak resident memory in MB of this process, or of the largest child it waited for (a
 // program the benchmark runs as a process), whichever is larger; from getrusage.
 inline double peakMegabytes()

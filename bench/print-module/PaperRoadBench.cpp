@@ -23,7 +23,12 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <QRegularExpression>
+
+#include <cstdio>
 #include <functional>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -67,49 +72,58 @@ CaminoMedido *g_camino = nullptr;
 constexpr int kDeclaraciones = 200;
 constexpr int kOperaciones = 248;
 
-// Each operation with a counterparty and an amount of its own, as real declarations have them.
-QString ficheroDeclaraciones()
+// A data file of `declaraciones` declarations of `operaciones` operations each, each operation
+// with a counterparty and an amount of its own, as real declarations have them; with the
+// presenter's record unless the presentation is an individual one.
+QString ficheroDeclaraciones(int declaraciones, int operaciones, bool conPresentador = true)
 {
-    static const QString path = [] {
-        QRandomGenerator azar(349);
-        const QString file = carpeta().filePath(QStringLiteral("declaraciones.txt"));
-        QString texto = registros349::presentador(kDeclaraciones, kDeclaraciones * kOperaciones);
-        for (int d = 0; d < kDeclaraciones; ++d) {
-            const QString nif = registros349::cif(d + 1);
-            QString operaciones;
-            qint64 total = 0;
-            for (int i = 0; i < kOperaciones; ++i) {
-                const qint64 centimos = 100 + azar.bounded(99999900);
-                total += centimos;
-                operaciones += registros349::operacion(nif, centimos,
-                                                       {{78, QStringLiteral("%1").arg(azar.bounded(1000000000), 11, 10,
-                                                                                      QLatin1Char('0'))},
-                                                        {93, QStringLiteral("SOCIETE %1").arg(azar.bounded(100000))}})
-                               + QStringLiteral("\r\n");
-            }
-            texto += registros349::declarante(nif, QStringLiteral("REF%1").arg(d + 1, 10, 10, QLatin1Char('0')), kOperaciones,
-                                              total)
-                     + operaciones;
-        }
-        QFile out(file);
-        out.open(QIODevice::WriteOnly);
-        out.write(platform::toAnsi(texto));
+    static std::map<std::tuple<int, int, bool>, QString> ficheros;
+    QString &file = ficheros[{declaraciones, operaciones, conPresentador}];
+    if (!file.isEmpty())
         return file;
-    }();
-    return path;
+    QRandomGenerator azar(349);
+    file = carpeta().filePath(QStringLiteral("declaraciones-%1-%2-%3.txt").arg(declaraciones).arg(operaciones).arg(conPresentador));
+    QString texto = conPresentador ? registros349::presentador(declaraciones, declaraciones * operaciones) : QString();
+    for (int d = 0; d < declaraciones; ++d) {
+        const QString nif = registros349::cif(d + 1);
+        QString lineas;
+        qint64 total = 0;
+        for (int i = 0; i < operaciones; ++i) {
+            const qint64 centimos = 100 + azar.bounded(99999900);
+            total += centimos;
+            lineas += registros349::operacion(nif, centimos,
+                                              {{78, QStringLiteral("%1").arg(azar.bounded(1000000000), 11, 10, QLatin1Char('0'))},
+                                               {93, QStringLiteral("SOCIETE %1").arg(azar.bounded(100000))}})
+                      + QStringLiteral("\r\n");
+        }
+        texto += registros349::declarante(nif, QStringLiteral("REF%1").arg(d + 1, 10, 10, QLatin1Char('0')), operaciones, total)
+                 + lineas;
+    }
+    QFile out(file);
+    out.open(QIODevice::WriteOnly);
+    out.write(platform::toAnsi(texto));
+    return file;
 }
 
-QString parametros(const char *nombre, int interesado, int administracion, const QString &errores)
+// What one case prints: its data file and the copies of its parameter file.
+struct Caso {
+    const char *nombre;
+    QString datos;
+    int interesado;
+    int administracion;
+};
+
+QString parametros(const Caso &caso, const QString &errores)
 {
-    const QString file = carpeta().filePath(QString::fromLatin1(nombre));
+    const QString file = carpeta().filePath(QString::fromLatin1(caso.nombre));
     QFile out(file);
     out.open(QIODevice::WriteOnly);
     out.write(platform::toAnsi(QStringLiteral("[Parametros]\r\nIDIOMA=C\r\nSinVentanas=S\r\nKVO=S\r\nIMPRESORA=\r\n"
                                               "SoloUnDocumento=X\r\nFICHERODATOS=%1\r\nFICHEROERRORES=%2\r\n"
                                               "CopiasInteresado=%3\r\nCOPIASADMINISTRACION=%4\r\n")
-                                   .arg(ficheroDeclaraciones(), errores)
-                                   .arg(interesado)
-                                   .arg(administracion)));
+                                   .arg(caso.datos, errores)
+                                   .arg(caso.interesado)
+                                   .arg(caso.administracion)));
     return file;
 }
 
@@ -143,9 +157,20 @@ bool erroresLimpios(const QString &errores, std::string &why)
     return true;
 }
 
-// Reads the presentation once, then times its outputs with the copies of the parameter file.
-void medirSalidas(benchmark::State &state, const char *nombre, int interesado, int administracion)
+// The pages of a PDF file that Qt wrote: one page object each.
+double paginas(const QString &pdf)
 {
+    QFile in(pdf);
+    if (!in.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?![s])"));
+    return double(QString::fromLatin1(in.readAll()).count(pagina));
+}
+
+// Reads the presentation once, then times its outputs with the copies of the parameter file.
+void medirSalidas(benchmark::State &state, const Caso &caso)
+{
+    const char *nombre = caso.nombre;
     if (!baseLectura()) {
         state.SkipWithError("no read database");
         return;
@@ -167,7 +192,7 @@ void medirSalidas(benchmark::State &state, const char *nombre, int interesado, i
     zhm::clsMain principal;
     gpro::clsGestorProgreso progreso;
     principal.setEntorno(baseLectura().get(), &marcas, carpetaModulo(),
-                         parametros(nombre, interesado, administracion, errores));
+                         parametros(caso, errores));
     principal.booRealizarDeclaraciones(progreso);
     g_camino->salidas = {};
     impresora.setOutputFile(QString());
@@ -179,13 +204,35 @@ void medirSalidas(benchmark::State &state, const char *nombre, int interesado, i
     else if (!erroresLimpios(errores, why))
         state.SkipWithError(why.c_str());
     state.counters["bytes"] = double(QFileInfo(pdf).size());
+    state.counters["pages"] = paginas(pdf);
 }
 
-void BM_CopiaAdministracionConSimbolos(benchmark::State &state) { medirSalidas(state, "administracion", 0, 1); }
+void BM_CopiaAdministracionConSimbolos(benchmark::State &state)
+{
+    medirSalidas(state, {"administracion", ficheroDeclaraciones(kDeclaraciones, kOperaciones), 0, 1});
+}
 BENCHMARK(BM_CopiaAdministracionConSimbolos)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_Base_CopiaInteresadoSinSimbolos(benchmark::State &state) { medirSalidas(state, "interesado", 1, 0); }
+void BM_Base_CopiaInteresadoSinSimbolos(benchmark::State &state)
+{
+    medirSalidas(state, {"interesado", ficheroDeclaraciones(kDeclaraciones, kOperaciones), 1, 0});
+}
 BENCHMARK(BM_Base_CopiaInteresadoSinSimbolos)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// What a user waits for and then keeps: 100 declarations of 50 operations with the
+// administration's copy (presenter, each form with its symbol page, the label: 202 pages).
+void BM_CienDeclaracionesCopiaAdministracion(benchmark::State &state)
+{
+    medirSalidas(state, {"cien", ficheroDeclaraciones(100, 50), 0, 1});
+}
+BENCHMARK(BM_CienDeclaracionesCopiaAdministracion)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// An individual declaration's administration copy: its form, its symbol page and its label.
+void BM_PresentacionDeTresPaginas(benchmark::State &state)
+{
+    medirSalidas(state, {"tres", ficheroDeclaraciones(1, 50, false), 0, 1});
+}
+BENCHMARK(BM_PresentacionDeTresPaginas)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
@@ -198,10 +245,22 @@ int main(int argc, char **argv)
     g_camino = camino.get();
     zhm::iCaminoSalida::Registrar(std::move(camino));
     return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
-        return benchtargets::withinBoth(runs,
-                                        "administration's copy of 200 declarations and 50,000 records with symbols, "
-                                        "against the same cover pages without symbols",
-                                        "BM_CopiaAdministracionConSimbolos/iterations:1",
-                                        "BM_Base_CopiaInteresadoSinSimbolos/iterations:1", 3.0);
+        bool met = benchtargets::withinBoth(runs,
+                                            "administration's copy of 200 declarations and 50,000 records with symbols, "
+                                            "against the same cover pages without symbols",
+                                            "BM_CopiaAdministracionConSimbolos/iterations:1",
+                                            "BM_Base_CopiaInteresadoSinSimbolos/iterations:1", 3.0);
+        const std::string cien = "BM_CienDeclaracionesCopiaAdministracion/iterations:1";
+        const std::string tres = "BM_PresentacionDeTresPaginas/iterations:1";
+        std::printf("pages: %.0f of 100 declarations, %.0f of the individual presentation\n", runs.counter(cien, "pages"),
+                    runs.counter(tres, "pages"));
+        met &= benchtargets::under("100 declarations of 50 operations, administration's copy: time",
+                                   runs.milliseconds(cien), 10000);
+        met &= benchtargets::sizeUnder("100 declarations of 50 operations, administration's copy: PDF",
+                                       runs.counter(cien, "bytes"), 20e6);
+        // The figure holds only for the pages it names.
+        met &= benchtargets::sizeUnder("3-page presentation: PDF",
+                                       runs.counter(tres, "pages") == 3 ? runs.counter(tres, "bytes") : -1, 300e3);
+        return met;
     });
 }

@@ -3,6 +3,7 @@
 #include "Atrapar.h"
 #include "B_FUN_IMAGEN.h"
 #include "ClsProcesadorImpresion.h"
+#include "DibujoSvg.h"
 #include "HelperSupport.h"
 #include "KVG_FIC.h"
 #include "MessageBox.h"
@@ -13,13 +14,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QRegularExpression>
-#include <QSvgRenderer>
 #include <cmath>
 
 namespace B_PRINTER {
@@ -52,39 +52,32 @@ bool isTwin(const QString &requested, const QString &given)
     return false;
 }
 
-// The declared size of an SVG in twips (width and height in mm, cm, in, pt or px at 96 dpi);
-// the viewBox (in twips) when it declares none.
-QSizeF svgSizeInTwips(const QString &file, const QSvgRenderer &renderer)
+// A raster picture decoded once per run and kept while the file's bytes stay the same, so that
+// a PDF embeds it once however many pages draw it.
+QImage imagenGuardada(const QString &file)
 {
-    QFile in(file);
-    QByteArray head;
-    if (in.open(QIODevice::ReadOnly))
-        head = in.read(4096);
-    const QString text = QString::fromUtf8(head);
-    const QRegularExpression svgTag(QStringLiteral("<svg\\b[^>]*>"), QRegularExpression::DotMatchesEverythingOption);
-    const QString tag = svgTag.match(text).captured(0);
-    const auto length = [&](const char *attribute) -> double {
-        const QRegularExpression pattern(QStringLiteral("\\b%1\\s*=\\s*[\"']\\s*([0-9.]+)\\s*(mm|cm|in|pt|px)?").arg(QLatin1String(attribute)));
-        const QRegularExpressionMatch match = pattern.match(tag);
-        if (!match.hasMatch())
-            return -1;
-        const double value = match.captured(1).toDouble();
-        const QString unit = match.captured(2);
-        if (unit == u"mm")
-            return value * 1440.0 / 25.4;
-        if (unit == u"cm")
-            return value * 14400.0 / 25.4;
-        if (unit == u"in")
-            return value * 1440.0;
-        if (unit == u"pt")
-            return value * 20.0;
-        return value * 15.0;
+    struct Guardada {
+        QByteArray bytes;
+        QImage imagen;
     };
-    const double width = length("width");
-    const double height = length("height");
-    if (width > 0 && height > 0)
-        return QSizeF(width, height);
-    return renderer.viewBoxF().size();
+    static QHash<QString, Guardada> almacen;
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return QImage();
+    const QByteArray bytes = in.readAll();
+    Guardada &guardada = almacen[file];
+    if (guardada.imagen.isNull() || guardada.bytes != bytes) {
+        QImage imagen = QImage::fromData(bytes);
+        // A PDF keeps a two-colour picture as a lossless bitmap only when its palette is black
+        // then white; the symbols' bitmaps come white first and would be stored as JPEG.
+        const QList<QRgb> blancoNegro{qRgb(255, 255, 255), qRgb(0, 0, 0)};
+        if (imagen.depth() == 1 && imagen.colorTable() == blancoNegro) {
+            imagen.invertPixels();
+            imagen.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+        }
+        guardada = {bytes, imagen};
+    }
+    return guardada.imagen;
 }
 
 }  // namespace
@@ -115,8 +108,8 @@ QString strResolverFichero(const QString &p_strRuta)
 QSizeF tamanoPropioEnTwips(const QString &p_strFichero)
 {
     if (p_strFichero.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        QSvgRenderer renderer(p_strFichero);
-        return renderer.isValid() ? svgSizeInTwips(p_strFichero, renderer) : QSizeF();
+        const auto dibujo = DibujoSvg::cargar(p_strFichero);
+        return dibujo ? dibujo->tamanoEnTwips() : QSizeF();
     }
     const QSize pixels = QImageReader(p_strFichero).size();
     return pixels.isValid() ? QSizeF(pixels) * 15.0 : QSizeF();
@@ -126,17 +119,16 @@ bool booDibujarFichero(QPainter &p_painter, const QString &p_strFichero, double 
                        double p_alto, double p_unitsPerTwip)
 {
     if (p_strFichero.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        QSvgRenderer renderer(p_strFichero);
-        if (!renderer.isValid())
+        const auto dibujo = DibujoSvg::cargar(p_strFichero);
+        if (!dibujo)
             return false;
         QSizeF size(p_ancho, p_alto);
         if (size.isEmpty())
-            size = svgSizeInTwips(p_strFichero, renderer) * p_unitsPerTwip;
-        renderer.render(&p_painter, QRectF(QPointF(p_x, p_y), size));
+            size = dibujo->tamanoEnTwips() * p_unitsPerTwip;
+        dibujo->dibujar(p_painter, QRectF(QPointF(p_x, p_y), size));
         return true;
     }
-    QImageReader reader(p_strFichero);
-    const QImage image = reader.read();
+    const QImage image = imagenGuardada(p_strFichero);
     if (image.isNull())
         return false;
     QSizeF size(p_ancho, p_alto);

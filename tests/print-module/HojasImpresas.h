@@ -138,6 +138,32 @@ inline QList<Palabra> palabrasPagina(const QString &pdf, int pagina)
     return resultado;
 }
 
+// The fonts a PDF file embeds, by name (pdffonts' rows whose "emb" column says yes).
+inline QStringList fuentesIncrustadas(const QString &pdf)
+{
+    QProcess proceso;
+    proceso.start(QStringLiteral("pdffonts"), {pdf});
+    proceso.waitForFinished(60000);
+    QStringList fuentes;
+    const QStringList filas = QString::fromUtf8(proceso.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString &fila : filas.mid(2)) {
+        const QStringList columnas = fila.split(u' ', Qt::SkipEmptyParts);
+        // name, type words, encoding, emb, sub, uni, object, generation
+        if (columnas.size() >= 7 && columnas[columnas.size() - 5] == u"yes")
+            fuentes << columnas.first();
+    }
+    return fuentes;
+}
+
+// The words of a page as one line of text, for finding a phrase.
+inline QString textoPagina(const QList<Palabra> &palabras)
+{
+    QStringList textos;
+    for (const Palabra &p : palabras)
+        textos << p.texto;
+    return textos.join(u' ');
+}
+
 // One character of the forms' fixed-pitch 8-point font, in twips.
 constexpr double kCaracter = 96;
 

@@ -489,6 +489,22 @@ TEST_F(PrintedFormsTest, EveryValueLandsInItsBoxAndTheSymbolsReadBackInBothLangu
         ASSERT_EQ(paginasPDF(pdf), 4 + 1 + 3 * 2 + 1);
         auto &base = readDatabase();
         const QList<Palabra> presentador = palabrasPagina(pdf, 1);
+        // The forms' own texts are text a reader finds, in a font the file carries.
+        const bool castellano = std::string(idioma) == "C";
+        for (const auto &[hoja, frases] : {std::pair{1, QStringList{QStringLiteral("Tremorako Lurralde Batzarra"),
+                                                                    castellano ? QStringLiteral("Hoja resumen del presentador")
+                                                                               : QStringLiteral("Aurkezlearen laburpen-orria"),
+                                                                    castellano ? QStringLiteral("NIF del presentador")
+                                                                               : QStringLiteral("Aurkezlearen IFZ")}},
+                                           std::pair{7, QStringList{castellano ? QStringLiteral("Símbolo 8")
+                                                                               : QStringLiteral("8. ikurra")}}}) {
+            const QString texto = textoPagina(palabrasPagina(pdf, hoja));
+            for (const QString &frase : frases)
+                EXPECT_TRUE(texto.contains(frase)) << "page " << hoja << ": " << frase.toStdString() << " in " << texto.toStdString();
+        }
+        const QStringList fuentes = fuentesIncrustadas(pdf);
+        EXPECT_TRUE(fuentes.contains(QStringLiteral("LiberationSans"))) << fuentes.join(u' ').toStdString();
+        EXPECT_LT(QFileInfo(pdf).size(), 400 * 1024) << "12 pages";
         EXPECT_TRUE(enSuCaja(presentador, base, QStringLiteral("34911"), 3, QStringLiteral("A48000001")));
         // The place and date read as a sentence of the run's language around the month as written.
         EXPECT_TRUE(enSuCaja(presentador, base, QStringLiteral("34911"), 411,
