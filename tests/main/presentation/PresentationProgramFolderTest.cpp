@@ -6,6 +6,7 @@
 #include "F_IMPRESORA.h"
 #include "MessageBox.h"
 #include "QORVA_MAIN.h"
+#include "SystemPrinter.h"
 #include "TestSupport.h"
 #include "Unprivileged.h"
 #include "clsGesPresentacion.h"
@@ -14,6 +15,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinterInfo>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,6 +36,8 @@ protected:
         qputenv("HOME", m_dir.filePath(QStringLiteral("casa")).toUtf8());
         qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("casa/.config")).toUtf8());
         qputenv("XDG_CACHE_HOME", m_dir.filePath(QStringLiteral("casa/.cache")).toUtf8());
+        // The print options offer the PDF entry alone, whatever this machine has installed.
+        helpers::SystemPrinter::instance().setPrinterList([] { return QStringList(); });
         for (const char *carpeta : {"casa", "windows", "temp"})
             ASSERT_TRUE(QDir().mkpath(m_dir.filePath(QString::fromLatin1(carpeta))));
     }
@@ -48,6 +52,7 @@ protected:
                 qunsetenv(variable);
         }
         platform::setMessageBoxLanguage(QStringLiteral("C"));
+        helpers::SystemPrinter::instance().setPrinterList({});
         PresentacionTest::TearDown();
     }
 
@@ -211,8 +216,15 @@ TEST_F(ProgramFolderRun, AReadOnlyProgramFolderPutsTheOnlineFileInThePerUserFold
         ASSERT_EQ(dicho.size(), 1) << donde << texto(r.cajas);
         EXPECT_TRUE(dicho.first().startsWith(QString::fromUtf8("Realizar Presentación|"))) << texto(r.cajas);
         EXPECT_TRUE(dicho.first().contains(nombre)) << texto(r.cajas);
-        // The copies went the same way.
+        // The copies went the same way. No printer is installed here: the module was handed the
+        // empty printer, and its information sheet became a PDF.
         EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(QStringLiteral("windows/KVODAT.TXT")))) << donde;
+        EXPECT_TRUE(lineas(m_dir.filePath(QStringLiteral("windows/KVOPAR.TXT"))).contains(QStringLiteral("IMPRESORA=")))
+            << donde;
+        if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+            EXPECT_FALSE(QDir(m_dir.filePath(QStringLiteral("casa/Documents"))).entryList({QStringLiteral("*.pdf")}).isEmpty())
+                << donde;
+        }
         QFile::remove(portal + u'/' + nombre);
     }
 }
