@@ -4,6 +4,7 @@
 #include "KVG_FIC.h"
 #include "MessageBox.h"
 #include "ProfileFile.h"
+#include "RunLeftovers.h"
 #include "StorageEngine.h"
 #include "clsGestorMarImpMI.h"
 #include "clsFicherosSalida.h"
@@ -27,17 +28,20 @@ void informar(const QString &title, const QString &text)
     platform::messageBox().show(title, text, platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }
 
-// Boxes of a run without windows: the text on standard error, the default answer given.
+// Boxes of a run without windows: the text on standard error, the default answer given and
+// named by its button's caption.
 class CajaSinVentanas : public platform::MessageBoxService {
 public:
     platform::MsgAnswer show(const QString &title, const QString &text, platform::MsgIcon, platform::MsgButtons buttons,
                              int defaultButton) override
     {
+        const platform::MsgAnswer answer = platform::defaultAnswerOf(buttons, defaultButton);
         const QString line = (title.isEmpty() ? QStringLiteral("ZHM61510") : title) + QStringLiteral(": ")
-                             + QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")) + u'\n';
+                             + QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")) + QStringLiteral(" [")
+                             + platform::buttonText(answer) + QStringLiteral("]\n");
         std::fputs(line.toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
-        return platform::defaultAnswerOf(buttons, defaultButton);
+        return answer;
     }
 };
 
@@ -62,6 +66,8 @@ int Main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZHM61510"));
+    // Work files of runs that were killed (declarations, downloads half done) go first.
+    platform::leftovers::removeThoseOfDeadRuns();
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     const QString lineaComandos = arguments.join(u' ').trimmed();

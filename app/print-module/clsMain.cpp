@@ -168,6 +168,8 @@ bool clsMain::booInicializarAplicacion()
                                             platform::MsgButtons::Ok);
                 return fallo();
             }
+            // From here on every box, its buttons and the standard failure texts speak the run's language.
+            platform::setMessageBoxLanguage(objGestorParametros->strParametro(QStringLiteral("IDIOMA")));
             paso = QStringLiteral("Obteniendo nombre del fichero de datos ...");
             const QString datos = objGestorParametros->strParametro(QStringLiteral("F_DATOS"));
             if (objGestorParametros->strParametro(QStringLiteral("F_INTERNET")).trimmed().isEmpty()) {
@@ -329,7 +331,7 @@ bool clsMain::booFinalizarPresentacion(clsPresentacion &p_objPresentacion, gpro:
                     fallo = true;
                 }
                 if (!fallo)
-                    platform::messageBox().show(QString(), QStringLiteral("Soporte generado correctamente: ") + soporte,
+                    platform::messageBox().show(QString(), strMensaje(QStringLiteral("309"), QStringLiteral("MEN")) + u' ' + soporte,
                                                 platform::MsgIcon::Information, platform::MsgButtons::Ok);
             }
             cierre = fallo ? QStringLiteral("099") : QStringLiteral("098");

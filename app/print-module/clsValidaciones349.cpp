@@ -17,6 +17,8 @@
 #include "clsValNIF.h"
 #include "clsgestorObjetos.h"
 
+#include <limits>
+
 
 namespace zhm {
 
@@ -37,6 +39,10 @@ std::optional<int64_t> centimosDeDigitos(const QString &p_strTexto)
         return std::nullopt;
     return digitosSimples(p_strTexto);
 }
+
+// The declared amounts are held as their cents in whole currency units until the declaration is
+// closed: a 15-digit field can hold more than that.
+constexpr int64_t kCentimosQueSeLlevan = std::numeric_limits<int64_t>::max() / Currency::kScale;
 
 // Object names match without regard to case; a name of another length is another object.
 bool mismoObjeto(const QString &p_strObjeto, const QString &p_strOtro)
@@ -296,6 +302,16 @@ bool clsValidaciones349::booValidarTopesImportes(const QString &p_strObjeto, con
             if (!correcto || importe > *tope) {
                 ok = false;
                 Error(QStringLiteral("862"), QStringLiteral(": ") + descripcion);
+            } else if (const std::optional<int64_t> centimos = centimosDeDigitos(texto);
+                       centimos && *centimos > kCentimosQueSeLlevan) {
+                // The field's width allows more than the run can carry: it is refused by name and
+                // limit rather than failing later without a word.
+                ok = false;
+                Error(QStringLiteral("862"), QStringLiteral(": ") + descripcion + u' '
+                                                 + (idioma.trimmed().toUpper() == QLatin1String("E")
+                                                        ? QStringLiteral("(gehienez %1 zentimo)")
+                                                        : QStringLiteral("(máximo %1 céntimos)"))
+                                                       .arg(kCentimosQueSeLlevan));
             }
         }
     });

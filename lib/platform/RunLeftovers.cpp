@@ -34,13 +34,14 @@ Run &run()
     return instance;
 }
 
-QString runsFolder()
+// The folder of the run records; made when `make` is set (a sweep leaves no folder behind).
+QString runsFolder(bool make = true)
 {
     const QString temp = tempFolder();
     if (temp.isEmpty())
         return {};
     const QString folder = temp + QStringLiteral("/runs");
-    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
+    if (make && ::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
         return {};
     return QFileInfo(folder).isDir() ? folder : QString();
 }
@@ -127,7 +128,7 @@ void forget(const QString &path)
 
 int removeThoseOfDeadRuns()
 {
-    const QString folder = runsFolder();
+    const QString folder = runsFolder(false);
     if (folder.isEmpty())
         return 0;
     QString own;

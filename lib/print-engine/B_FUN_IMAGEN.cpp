@@ -1,6 +1,7 @@
 #include "B_FUN_IMAGEN.h"
 
 #include "Atrapar.h"
+#include "CodePage.h"
 #include "ClsProcesadorImpresion.h"
 #include "HelperSupport.h"
 #include "KVG_FIC.h"
@@ -30,13 +31,13 @@ Collection catalogue(std::initializer_list<std::pair<const char *, const char *>
     return result;
 }
 
-// The line without its CR LF (or LF) ending, from UTF-8.
+// The line without its CR LF (or LF) ending, from Windows-1252.
 QString lineText(const QByteArray &bytes)
 {
     qsizetype size = bytes.size();
     while (size > 0 && (bytes[size - 1] == '\n' || bytes[size - 1] == '\r'))
         --size;
-    return QString::fromUtf8(bytes.constData(), size);
+    return platform::fromAnsi(QByteArrayView(bytes.constData(), size));
 }
 
 void openForReading(QFile &file, const QString &path)
@@ -222,7 +223,11 @@ bool booGenerarRegistro(FicheroImpresion *p_fic, const QString &p_strTipo, const
         } else {
             if (!p_fic)
                 throw RunError(kErrObjectRequired, QStringLiteral("No hay fichero de impresión abierto."));
-            const QByteArray bytes = line.toUtf8() + "\r\n";
+            // A character without a byte in the file's code page would be read back as another.
+            if (!platform::fitsAnsi(line))
+                throw RunError(kErrInvalidProcedureCall,
+                               QStringLiteral("El registro '%1' tiene caracteres que no caben en Windows-1252.").arg(p_strTipo));
+            const QByteArray bytes = platform::toAnsi(line) + "\r\n";
             if (p_fic->file.write(bytes) != bytes.size())
                 throw RunError(kErrDiskFull, p_fic->file.errorString());
         }

@@ -1,8 +1,9 @@
 #pragma once
 // B_FUN_IMAGEN: the page-description print file and its in-memory shapes.
 //
-// The file: one record per line, each ended by CR LF, UTF-8 (it never leaves its run, and Linux
-// paths in it may hold any character). A line is a record type, a colon, and for each property
+// The file: one record per line, each ended by CR LF, Windows-1252. It leaves its run: the online
+// file carries it to the administration, which reads it in that code page; a record with a
+// character the code page lacks (a path, say) is refused rather than written as another. A line is a record type, a colon, and for each property
 // of the record's catalogue a blank and NAME='value'. Writing puts a blank in place of every
 // apostrophe, CR, LF and double quote of a value (readers end a value at either quote, so a
 // value cannot add properties); the catalogue keeps the value unchanged. Order: one DOC record,

@@ -1,6 +1,7 @@
 #include "B_Impresion.h"
 
 #include "Atrapar.h"
+#include "CodePage.h"
 #include "B_PRINTER.h"
 #include "ClsProcesadorImpresion.h"
 #include "F_PROCESADOR_DOC.h"
@@ -227,7 +228,7 @@ bool booImprimirDocumentoFichero(ClsProcesadorImpresion *p_objPi, const QString 
             QByteArray bytes = file.readLine();
             while (bytes.endsWith('\n') || bytes.endsWith('\r'))
                 bytes.chop(1);
-            const QString line = QString::fromUtf8(bytes);
+            const QString line = platform::fromAnsi(bytes);
             QString type;
             QString rest;
             if (!B_FUN_IMAGEN::booDescomponerRegistroImpresion(line, type, rest))

@@ -1,6 +1,7 @@
 #include "ClsProcesadorImpresion.h"
 
 #include "Atrapar.h"
+#include "CodePage.h"
 #include "B_Impresion.h"
 #include "B_PRINTER.h"
 #include "F_PROCESADOR_DOC.h"
@@ -544,7 +545,7 @@ bool ClsProcesadorImpresion::booAgregarFicheroImpresion(const QString &p_strFich
                 line.chop(1);
             QString type;
             QString rest;
-            if (!B_FUN_IMAGEN::booDescomponerRegistroImpresion(QString::fromUtf8(line), type, rest) || type == u"DOC")
+            if (!B_FUN_IMAGEN::booDescomponerRegistroImpresion(platform::fromAnsi(line), type, rest) || type == u"DOC")
                 continue;
             result.append(line).append("\r\n");
         }

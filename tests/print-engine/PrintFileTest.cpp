@@ -2,6 +2,7 @@
 // document, the reader of record lines, the page index and the page loader.
 
 #include "B_FUN_IMAGEN.h"
+#include "CodePage.h"
 #include "PrintEngineFixture.h"
 #include "PrintEngineVersion.h"
 #include "clsPaginaImpresion.h"
@@ -57,10 +58,26 @@ TEST_F(PrintFileTest, theTestDocumentIsWrittenByteForByte)
     const QByteArray bytes = testsupport::readFile(copy->strFicheroDOC());
     EXPECT_TRUE(bytes.endsWith("\r\n"));
     EXPECT_EQ(bytes.count("\r\n"), bytes.count("\n"));
-    EXPECT_EQ(fileLines(copy->strFicheroDOC()), golden(QStringLiteral("golden-PRB.txt"), runFolder));
+    // Windows-1252, as the administration reads it inside the online file.
+    EXPECT_TRUE(bytes.contains("VALOR='Relaci\xf3n")) << bytes.toStdString();
+    QStringList lines = platform::fromAnsi(bytes).split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    EXPECT_EQ(lines, golden(QStringLiteral("golden-PRB.txt"), runFolder));
     EXPECT_TRUE(QFile::exists(runFolder + QStringLiteral("/T0000001_LOGO.BMP")));
     EXPECT_TRUE(QFile::exists(runFolder + QStringLiteral("/KVOBMPRBC_A1_2000_800_T0000002.BMP")));
     EXPECT_EQ(QFileInfo(copy->strFicheroDOC()).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+}
+
+TEST_F(PrintFileTest, aValueWithoutAWindows1252ByteLeavesTheDocumentIncomplete)
+{
+    const auto processor = parent();
+    auto copy = processor->objProcesadorImpresion_ModoFichero(QStringLiteral("I"), QStringLiteral("R"), true, QString());
+    ASSERT_TRUE(copy);
+    copy->ImprimirPagina(values({{61, "\u0141\u00f3d\u017a"}}), QStringLiteral("PRB02"), QStringLiteral("t"), false,
+                         listData(1, {1}));
+    copy->FinalizarDocumento();
+    EXPECT_TRUE(copy->booDocumentoIncompleto());
+    EXPECT_FALSE(testsupport::readFile(copy->strFicheroDOC()).contains("?d")) << "never written as another character";
 }
 
 TEST_F(PrintFileTest, pictureCopiesAreNumberedOverTheRunAndBadPicturesAreLeftOut)

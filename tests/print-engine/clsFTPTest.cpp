@@ -13,6 +13,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QProcess>
+#include <QTest>
+
+#include <csignal>
 
 namespace {
 
@@ -308,4 +312,43 @@ TEST_F(clsFTPTest, aFileOverTheCapIsRefusedAndWritesNothing)
         << errors.join(u'\n').toStdString();
     EXPECT_EQ(testsupport::readFile(path(QStringLiteral("lib/M349/BIG.KVL"))), "old library");
     EXPECT_EQ(QDir(path(QStringLiteral("lib/M349"))).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("BIG.KVL")});
+}
+
+TEST_F(clsFTPTest, aKilledDownloadLeavesItsWorkFilesOnlyUntilTheNextStartOfThePrintModule)
+{
+    // A server slow enough that the library is still coming when the run is killed.
+    write(QStringLiteral("slow/M349/M349_V0100.KVL"), QByteArray(400000, 'k'));
+    FtpServer slow(path(QStringLiteral("slow")), path(QStringLiteral("slow.log")), 2000);
+    ASSERT_TRUE(slow.running());
+    write(QStringLiteral("lib/M349/M349_V0100.KVL"), "old library");
+    const QString carpeta = path(QStringLiteral("lib/M349"));
+    auto trabajo = [&] { return QDir(carpeta).entryList({QStringLiteral("KVO*.TMP")}, QDir::Files | QDir::Hidden); };
+    auto recibiendo = [&] {
+        for (const QString &nombre : trabajo())
+            if (testsupport::readFile(carpeta + u'/' + nombre).startsWith("kkkk"))
+                return true;
+        return false;
+    };
+
+    QProcess descarga;
+    descarga.start(QStringLiteral(FTP_INTERRUMPIDA), {slow.address(), FtpServer::user(), FtpServer::password(), carpeta,
+                                                     QStringLiteral("M349_V0100.KVL")});
+    ASSERT_TRUE(descarga.waitForStarted(10000)) << descarga.errorString().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recibiendo() || descarga.state() == QProcess::NotRunning; }, 60000));
+    ASSERT_TRUE(recibiendo()) << descarga.readAllStandardError().toStdString();
+    ::kill(pid_t(descarga.processId()), SIGKILL);
+    ASSERT_TRUE(descarga.waitForFinished(10000));
+    // The half-done download and the kept old package are still there, the package untouched.
+    EXPECT_EQ(trabajo().size(), 2) << trabajo().join(u' ').toStdString();
+    EXPECT_EQ(testsupport::readFile(path(QStringLiteral("lib/M349/M349_V0100.KVL"))), "old library");
+
+    // The next start of the print module (here one that finds no read database and ends) sweeps them.
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("inst/MODIMP"))));
+    ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("MODIMP/ZHM61510")), path(QStringLiteral("inst/MODIMP/ZHM61510"))));
+    QProcess modulo;
+    modulo.start(path(QStringLiteral("inst/MODIMP/ZHM61510")), {});
+    ASSERT_TRUE(modulo.waitForFinished(60000)) << modulo.errorString().toStdString();
+    EXPECT_EQ(trabajo(), QStringList());
+    EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("M349_V0100.KVL")});
+    EXPECT_EQ(testsupport::readFile(path(QStringLiteral("lib/M349/M349_V0100.KVL"))), "old library");
 }

@@ -185,6 +185,10 @@ TEST_F(OnlineRoadTest, TheRoadWritesTheFileWithOneCoverPagePerDocumentThenTheShe
             EXPECT_TRUE(pagina.contains(QStringLiteral("34921"))) << pagina.toStdString();
         for (int d = 1; d <= caso.declaraciones; ++d)
             EXPECT_TRUE(fichero.documentos[0].impreso.contains(QStringLiteral("A4800000%1").arg(d).toUtf8())) << d;
+        // The print file goes to the administration in Windows-1252.
+        EXPECT_TRUE(fichero.documentos[0].impreso.contains("DESCRIPCION='Declaraci\xf3n recapitulativa"))
+            << fichero.documentos[0].impreso.left(3000).toStdString();
+        EXPECT_FALSE(fichero.documentos[0].impreso.contains("\xc3\xb3")) << "no UTF-8";
         const QString texto = pdfreading::text(hoja());
         EXPECT_TRUE(texto.contains(QFileInfo(m_strInternet).fileName())) << texto.toStdString();
         // The cover-page file, the builder's work file and the engine's folders are gone.

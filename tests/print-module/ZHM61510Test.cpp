@@ -56,6 +56,17 @@ protected:
         }
     }
 
+    // The shipped program with the forms' pictures beside it, as the installation puts them.
+    void instalarConFormularios()
+    {
+        instalar(false);
+        const QDir formularios(testsupport::distFile(QStringLiteral("MODIMP/_WMF")));
+        QDir(path("inst/MODIMP/_WMF")).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(path("inst/MODIMP/_WMF")));
+        for (const QString &forma : formularios.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(formularios.filePath(forma), path("inst/MODIMP/_WMF/") + forma));
+    }
+
     QString parametros(const std::map<QString, QString> &cambios = {})
     {
         std::map<QString, QString> valores = {
@@ -152,12 +163,7 @@ TEST_F(ZHM61510Test, AGoodFileEndsDoneWithTheReferenceAndExitZero)
 
 TEST_F(ZHM61510Test, ThePaperRoadCopiesTheSupportAndPrintsEveryCopyToItsOwnJob)
 {
-    instalar(false);
-    // The forms' pictures beside the program, as the installation puts them.
-    const QDir formularios(testsupport::distFile(QStringLiteral("MODIMP/_WMF")));
-    ASSERT_TRUE(QDir().mkpath(path("inst/MODIMP/_WMF")));
-    for (const QString &forma : formularios.entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(formularios.filePath(forma), path("inst/MODIMP/_WMF/") + forma));
+    instalarConFormularios();
     ASSERT_TRUE(QDir().mkpath(path("soportes")));
     // A presenter and two declarations: an Ñ in a name, amounts ending in 49 and 50 cents.
     const QString datos = presentador(2, 3)
@@ -237,6 +243,39 @@ TEST_F(ZHM61510Test, ThePaperRoadCopiesTheSupportAndPrintsEveryCopyToItsOwnJob)
     // Nothing of the taxpayer's is left in the temporary folder.
     EXPECT_TRUE(QDir(path("temp")).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
         << QDir(path("temp")).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).join(u' ').toStdString();
+}
+
+TEST_F(ZHM61510Test, EveryBoxOfAPaperRunAndItsButtonSpeakTheRunsLanguage)
+{
+    instalarConFormularios();
+    ASSERT_TRUE(QDir().mkpath(path("soportes")));
+    write(path("datos.txt"), platform::toAnsi(declaracion(kNifDeclarante1, QStringLiteral("REF0000000001"))));
+    struct Caso {
+        const char *idioma;
+        QStringList esperados;  // each box once per printed copy or once
+        QStringList ajenos;     // the other language's words
+    };
+    const Caso casos[] = {
+        {"C", {"Soporte generado correctamente: ", "No hay ninguna impresora", "[Aceptar]"}, {"Ados", "Ez dago", "Euskarria"}},
+        {"E", {"Euskarria ondo sortu da: ", "Ez dago inprimagailurik", "[Ados]"}, {"Aceptar", "No hay", "Soporte generado"}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.idioma);
+        QDir(path("home")).removeRecursively();
+        QDir(path("soportes")).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(path("soportes")));
+        // No printer and no job folder: each copy goes to a PDF of its own, and the user is told where.
+        const Ejecucion run = ejecutar(parametros({{QStringLiteral("Unidad"), path("soportes")},
+                                                   {QStringLiteral("IDIOMA"), QString::fromLatin1(caso.idioma)}}));
+        ASSERT_EQ(run.salida, 0) << run.errores.toStdString();
+        const QStringList cajas = run.errores.split(u'\n', Qt::SkipEmptyParts).filter(QStringLiteral("ZHM61510: "));
+        EXPECT_EQ(cajas.size(), 3) << run.errores.toStdString();
+        for (const QString &texto : caso.esperados)
+            EXPECT_TRUE(run.errores.contains(texto)) << texto.toStdString() << " in " << run.errores.toStdString();
+        EXPECT_EQ(cajas.filter(caso.esperados[1]).size(), 2) << run.errores.toStdString();
+        for (const QString &texto : caso.ajenos)
+            EXPECT_FALSE(run.errores.contains(texto)) << texto.toStdString() << " in " << run.errores.toStdString();
+    }
 }
 
 TEST_F(ZHM61510Test, OutputRoadsAndEarlyEndsGiveTheirClosingLinesAndExitCodes)
@@ -591,6 +630,50 @@ TEST_F(ZHM61510Test, LargeDeclarationsAreCountedAndSummedWithoutWrapping)
         << run.errores.toStdString();
     EXPECT_EQ(run.salida, 1);
     EXPECT_TRUE(ficherosDeTrabajo().isEmpty());
+}
+
+TEST_F(ZHM61510Test, FifteenDigitTotalsAreCarriedUpToTheLimitAndRefusedByNameBeyondIt)
+{
+    instalar();
+    // The declared totals are held as their cents until the declaration is closed: the largest
+    // that fits is 922,337,203,685,477 cents, less than fifteen nines.
+    const qint64 limite = 922337203685477LL;
+    struct Caso {
+        const char *nombre;
+        qint64 operaciones;      // declared and summed by the operation lines
+        qint64 rectificaciones;  // declared only
+        const char *idioma;
+        QStringList codigos;
+        const char *texto;  // of the 862 line
+    };
+    const Caso casos[] = {
+        {"at the limit", limite, 0, "C", {"094", "098"}, ""},
+        {"one cent beyond", limite + 1, 0, "C", {"094", "862", "099"},
+         "Importe operaciones intracomunitarias (máximo 922337203685477 céntimos)"},
+        {"fifteen nines", 999999999999999LL, 0, "C", {"094", "862", "099"},
+         "Importe operaciones intracomunitarias (máximo 922337203685477 céntimos)"},
+        {"rectifications, in Basque", 10000, 999999999999999LL, "E", {"094", "862", "099"},
+         "Zenbatekoa zuzenketak (gehienez 922337203685477 zentimo)"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        // Thirteen-digit operations that add up to the declared total.
+        QString datos = declarante(kNifDeclarante1, QStringLiteral("REF1"), 0, caso.operaciones, 0, caso.rectificaciones);
+        int lineas = 0;
+        for (qint64 resto = caso.operaciones; resto > 0; ++lineas) {
+            const qint64 importe = std::min(resto, 9999999999999LL);
+            datos += operacion(kNifDeclarante1, importe) + QStringLiteral("\r\n");
+            resto -= importe;
+        }
+        datos.replace(137, 9, numero(lineas, 9));
+        write(path("datos.txt"), platform::toAnsi(datos));
+        const Ejecucion run = ejecutar(parametros({{QStringLiteral("IDIOMA"), QString::fromLatin1(caso.idioma)}}));
+        ASSERT_EQ(run.codigos(), caso.codigos) << run.errores.toStdString();
+        EXPECT_EQ(run.salida, caso.codigos.contains(QStringLiteral("098")) ? 0 : 1);
+        for (const Linea &linea : run.lineas)
+            if (linea.codigo == QLatin1String("862"))
+                EXPECT_TRUE(linea.texto.endsWith(QString::fromUtf8(caso.texto))) << linea.texto.toStdString();
+    }
 }
 
 TEST_F(ZHM61510Test, TheOnlineRoadWritesTheFileAndTheSheetOrRefusesLeavingNothing)

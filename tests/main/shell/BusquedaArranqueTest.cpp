@@ -14,6 +14,11 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 class BusquedaArranqueTest : public ShellTest {
@@ -51,9 +56,12 @@ protected:
     }
     void ajustes(const QByteArray &p_Actualizacion, const char *p_Indice = "indice.iav")
     {
+        ajustesConIndice(p_Actualizacion, m_servidor->url(QString::fromLatin1(p_Indice)));
+    }
+    void ajustesConIndice(const QByteArray &p_Actualizacion, const QString &p_strIndice)
+    {
         ASSERT_TRUE(testsupport::writeFile(ini(), "[Opciones]\r\nIdioma=C\r\n[Actualizacion]\r\n" + p_Actualizacion +
-                                                      "[GesAct]\r\nArchivo=" +
-                                                      m_servidor->url(QString::fromLatin1(p_Indice)).toLatin1() + "\r\n"));
+                                                      "[GesAct]\r\nArchivo=" + p_strIndice.toLatin1() + "\r\n"));
     }
     bool ofertaMostrada()
     {
@@ -63,19 +71,21 @@ protected:
         return false;
     }
 
-    // The start with the index at `p_Indice`: only the search's deadline can end the fetch (the
-    // idle limit is far away and a drip would finish), so the start goes on without an offer.
-    void arrancarConPlazo(const char *p_Indice)
+    // The start with the index at `p_strIndice`: only the search's deadline can end the fetch (the
+    // idle limit and the connection time-out are far away and a drip would finish), so the start
+    // goes on without an offer.
+    void arrancarConPlazo(const QString &p_strIndice)
     {
         ASSERT_TRUE(testsupport::writeFile(ruta(QStringLiteral("ACTUALIZACIONES.INI")),
                                            "[GesAct]\r\nFicheroAutoridad=ca.pem\r\nSegundosConexion=10\r\n"
                                            "SegundosSinDatos=30\r\nSegundosBusqueda=2\r\n"));
-        ajustes("Automatica=S\r\n", p_Indice);
+        ajustesConIndice("Automatica=S\r\n", p_strIndice);
         box().queueAnswer(platform::MsgAnswer::No);
         QElapsedTimer reloj;
         reloj.start();
         ASSERT_TRUE(QORVA_MAIN::Main()) << cajas().join(u'\n').toStdString();
-        EXPECT_LT(reloj.elapsed(), 15000);
+        // The search deadline (2 s) and the start, well short of the connection time-out (10 s).
+        EXPECT_LT(reloj.elapsed(), 8000);
         ASSERT_TRUE(QORVA_MAIN::frmMdi);
         EXPECT_TRUE(QORVA_MAIN::frmMdi->isVisible());
         EXPECT_FALSE(ofertaMostrada());
@@ -111,12 +121,35 @@ TEST_F(BusquedaArranqueTest, AStalledServerLetsTheStartGoOn)
 
 TEST_F(BusquedaArranqueTest, ADrippingServerHoldsTheStartNoLongerThanTheSearchDeadline)
 {
-    arrancarConPlazo("drip/indice.iav");
+    arrancarConPlazo(m_servidor->url(QStringLiteral("drip/indice.iav")));
 }
 
 TEST_F(BusquedaArranqueTest, ASilentServerHoldsTheStartNoLongerThanTheSearchDeadline)
 {
-    arrancarConPlazo("quiet/indice.iav");
+    arrancarConPlazo(m_servidor->url(QStringLiteral("quiet/indice.iav")));
+}
+
+TEST_F(BusquedaArranqueTest, AnUnreachableServerHoldsTheStartNoLongerThanTheSearchDeadline)
+{
+    // A port that takes connections and never answers (as a server behind a dead route), then
+    // one that nobody listens on.
+    const int mudo = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(mudo, 0);
+    sockaddr_in direccion{};
+    direccion.sin_family = AF_INET;
+    direccion.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t largo = sizeof direccion;
+    const bool escucha = ::bind(mudo, reinterpret_cast<sockaddr *>(&direccion), largo) == 0 && ::listen(mudo, 8) == 0 &&
+                         ::getsockname(mudo, reinterpret_cast<sockaddr *>(&direccion), &largo) == 0;
+    if (escucha)
+        arrancarConPlazo(QStringLiteral("https://localhost:%1/indice.iav").arg(ntohs(direccion.sin_port)));
+    ::close(mudo);
+    ASSERT_TRUE(escucha);
+}
+
+TEST_F(BusquedaArranqueTest, ARefusedConnectionLetsTheStartGoOnAtOnce)
+{
+    arrancarConPlazo(QStringLiteral("https://127.0.0.1:1/indice.iav"));
 }
 
 TEST_F(BusquedaArranqueTest, AnUnfinishedSearchShowsTheWarningWhoseSecondOptionSwitchesItOff)
