@@ -108,6 +108,20 @@ TEST_F(CopiaTest, HostileCopiesAreRefusedInBothLanguagesAndChangeNothing)
         {"design template", [] { return QString(); }, QStringLiteral("QORVAW10VB.MDB"), otroFichero},
         {"network database", [] { return QString(); }, QStringLiteral("QORVAN10.MDB"), otroFichero},
     };
+    // The temporary folder, of the test's own: nothing may be left in it.
+    const QByteArray temporalAntes = qgetenv("QORVA_TEMP_DIR");
+    const QString temporal = m_dir.path() + QStringLiteral("/temp");
+    ASSERT_TRUE(QDir().mkpath(temporal));
+    qputenv("QORVA_TEMP_DIR", temporal.toUtf8());
+    struct Devolver {
+        QByteArray valor;
+        ~Devolver() { valor.isNull() ? qunsetenv("QORVA_TEMP_DIR") : qputenv("QORVA_TEMP_DIR", valor); }
+    } devolver{temporalAntes};
+    auto enTemporal = [&] {
+        QStringList nombres = QDir(temporal).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        nombres.removeAll(QStringLiteral("runs"));
+        return nombres;
+    };
     const QByteArray original = testsupport::readFile(bd());
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -140,6 +154,7 @@ TEST_F(CopiaTest, HostileCopiesAreRefusedInBothLanguagesAndChangeNothing)
             EXPECT_EQ(m_ventanas->intInformes, 0);
             EXPECT_EQ(testsupport::readFile(bd()), antes);
             EXPECT_TRUE(restos().isEmpty()) << restos().join(u',').toStdString();
+            EXPECT_EQ(enTemporal(), QStringList());
             EXPECT_EQ(QDir(copias()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                       QStringList{QStringLiteral("copia.KVO")});
         }

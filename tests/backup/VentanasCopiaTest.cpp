@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QGroupBox>
 #include <QLabel>
@@ -385,6 +386,33 @@ TEST_F(CopiaTest, ReportShowsTheCopySortsItsListAndKeepsItsWidths)
                                                                    : QStringLiteral("Al restaurar la copia")));
         EXPECT_EQ(KVG_FINI::strLeerINI(ini, QStringLiteral("LtCS - Columna1"), QStringLiteral("Ancho"), {}), QStringLiteral("2250"));
     }
+}
+
+// A copy whose summary never ends (one of an older design, whose views are its own): the
+// report gives up on it within its time limit, shows the failure and still answers.
+TEST_F(CopiaTest, ReportOfACopyWhoseSummaryNeverEndsGivesUpInBoundedTime)
+{
+    const QString copia = salvar();
+    {
+        platform::EngineError error;
+        auto base = platform::Database::open(bd(), true, false, error);
+        ASSERT_TRUE(base) << error.description.toStdString();
+        base->executeScript(QStringLiteral("DROP VIEW RESUMEN_DECLARANTES; CREATE VIEW RESUMEN_DECLARANTES AS WITH "
+                                           "RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) SELECT n FROM r;"));
+    }
+    ClsLLamarInforme datos;
+    datos.strBDE = bd();
+    datos.strBDL = testsupport::distFile(QStringLiteral("QORVAR10.MDB"));
+    datos.strConfiguracion = m_dir.path() + QStringLiteral("/QORVA_2010.INI");
+    datos.strRutaCs = copia;
+    ASSERT_TRUE(datos.booAgregarConsultas(QStringLiteral("RESUMEN_DECLARANTES")));
+    m_box->clear();
+    QElapsedTimer reloj;
+    reloj.start();
+    ASSERT_TRUE(informe(datos, [&](F_INFORME_CS &v) { v.findChild<QPushButton *>(QStringLiteral("Cmd(1)"))->click(); }));
+    EXPECT_LT(reloj.elapsed(), 15000);
+    EXPECT_FALSE(datos.booAceptar);
+    EXPECT_EQ(m_box->shown().size(), 1);
 }
 
 TEST_F(CopiaTest, ReportAnswersNoOrCancelAsRefusedAndShowsAmounts)

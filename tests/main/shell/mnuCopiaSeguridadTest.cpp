@@ -37,9 +37,11 @@ public:
         p_strRuta = strRuta;
         return booAceptar;
     }
-    bool booMostrarInforme(ClsLLamarInforme &) override
+    QString strConfiguracionInforme;
+    bool booMostrarInforme(ClsLLamarInforme &p_Informe) override
     {
         ++intInformes;
+        strConfiguracionInforme = p_Informe.strConfiguracion;
         return true;
     }
 };
@@ -153,6 +155,8 @@ TEST_F(mnuCopiaSeguridad, RestoreReplacesTheDataAndTheDatabaseGetsItsImportMarks
                                    mensaje(QStringLiteral("CS"), 3, QStringLiteral("C")) + u' ' +
                                    m_dir.filePath(QStringLiteral("_bak/QORVAW101.BAK"))});
     EXPECT_EQ(m_ventanas->intInformes, 1);
+    // The report keeps its layout in the program's own settings file.
+    EXPECT_EQ(m_ventanas->strConfiguracionInforme, QORVA_MAIN::strFicheroINI());
     ASSERT_TRUE(abierta());
     EXPECT_EQ(filas(QStringLiteral("SELECT NIF FROM PERSONAS ORDER BY NIF")), QStringList{QStringLiteral("B12345674")});
     EXPECT_TRUE(bd().hasTable(QStringLiteral("MARCAS_IMPORTACION")));
