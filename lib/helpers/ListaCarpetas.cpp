@@ -1,6 +1,7 @@
 // Drive and folder lists of the folder and file choice windows.
 
 #include "ListaCarpetas.h"
+#include "TextosCompletos.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -15,6 +16,8 @@
 ListaCarpetas::ListaCarpetas(QComboBox *p_Unidades, QTreeView *p_Carpetas, QObject *parent)
     : QObject(parent), m_unidades(p_Unidades), m_carpetas(p_Carpetas), m_modelo(new QFileSystemModel(this))
 {
+    // A list cell or a box too narrow for its text shows it whole as a tooltip, in whatever program.
+    helpers::MostrarTextosCompletos();
     m_modelo->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     m_modelo->setRootPath(QDir::rootPath());
     m_carpetas->setModel(m_modelo);

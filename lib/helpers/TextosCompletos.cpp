@@ -27,15 +27,22 @@ QString textoCortadoCelda(QAbstractItemView *p_vista, const QPoint &p_punto)
     const QString texto = indice.data(Qt::DisplayRole).toString();
     if (texto.isEmpty())
         return {};
+    // A cell that runs past the list's edge (a list's items are as wide as their text) is cut there.
     const QRect celda = p_vista->visualRect(indice);
+    const int visible = celda.intersected(p_vista->viewport()->rect()).width();
     QStyleOptionViewItem opcion;
     opcion.initFrom(p_vista->viewport());
     opcion.rect = celda;
     const QSize ocupa = p_vista->itemDelegateForIndex(indice)->sizeHint(opcion, indice);
     // The delegate measures the text with its icon and margins; a cell narrower than that
-    // shows it cut.
-    const int necesario = std::max(ocupa.width(), p_vista->fontMetrics().horizontalAdvance(texto) + 2 * margenCelda(p_vista));
-    return necesario > celda.width() ? texto : QString();
+    // shows it cut. Blanks at the end show nothing.
+    const QFontMetrics metricas = p_vista->fontMetrics();
+    QString mostrado = texto;
+    while (mostrado.endsWith(u' '))
+        mostrado.chop(1);
+    const int blancos = metricas.horizontalAdvance(texto) - metricas.horizontalAdvance(mostrado);
+    const int necesario = std::max(ocupa.width(), metricas.horizontalAdvance(texto) + 2 * margenCelda(p_vista)) - blancos;
+    return necesario > visible ? mostrado : QString();
 }
 
 QString textoCortadoCaja(const QLineEdit *p_caja)

@@ -10,6 +10,7 @@
 #include "clsGesMSG.h"
 #include "clsGrupoErrores.h"
 #include "ui_F_ARBOL_ERRORES.h"
+#include "TextosCompletos.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -72,6 +73,8 @@ QString textoError(const Collection &item)
 
 F_ARBOL_ERRORES::F_ARBOL_ERRORES(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::F_ARBOL_ERRORES>())
 {
+    // A list cell or a box too narrow for its text shows it whole as a tooltip, in whatever program.
+    helpers::MostrarTextosCompletos();
     ui->setupUi(this);
     ui->cmd_4->setObjectName(QStringLiteral("cmd(4)"));
     ui->cmdImprimir->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));

@@ -5,6 +5,7 @@
 #include "KVG_IMP.h"
 #include "SystemPrinter.h"
 #include "ui_F_MOSTRAR.h"
+#include "TextosCompletos.h"
 
 #include <QApplication>
 #include <QFile>
@@ -13,6 +14,8 @@
 
 F_MOSTRAR::F_MOSTRAR(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::F_MOSTRAR>())
 {
+    // A list cell or a box too narrow for its text shows it whole as a tooltip, in whatever program.
+    helpers::MostrarTextosCompletos();
     ui->setupUi(this);
     QFont fijo(QStringLiteral("Courier New"));
     fijo.setStyleHint(QFont::Monospace);

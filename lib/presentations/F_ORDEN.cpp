@@ -5,11 +5,14 @@
 #include "clsGesMSG.h"
 #include "clsGesPresentacion.h"
 #include "ui_F_ORDEN.h"
+#include "TextosCompletos.h"
 
 #include <algorithm>
 
 F_ORDEN::F_ORDEN(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::F_ORDEN>())
 {
+    // A list cell or a box too narrow for its text shows it whole as a tooltip, in whatever program.
+    helpers::MostrarTextosCompletos();
     ui->setupUi(this);
     setFixedSize(size());
     for (auto [control, nombre] : {std::pair<QWidget *, const char *>{ui->lbl_0, "lbl(0)"}, {ui->lbl_1, "lbl(1)"},

@@ -14,6 +14,7 @@
 #include "clsGesPresentacion.h"
 #include "iPresentacion.h"
 #include "ui_F_SELECCION.h"
+#include "TextosCompletos.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -67,6 +68,8 @@ bool booPaso(const QString &p_strTitulo, const clsGesPresentacion *p_gestor, con
 F_SELECCION::F_SELECCION(clsGesPresentacion *p_objGesPresentacion, QWidget *parent)
     : QWidget(parent, Qt::Window), objGesPresentacion(p_objGesPresentacion), ui(std::make_unique<Ui::F_SELECCION>())
 {
+    // A list cell or a box too narrow for its text shows it whole as a tooltip, in whatever program.
+    helpers::MostrarTextosCompletos();
     ui->setupUi(this);
     // Form_Initialize
     booActivo = true;

@@ -9,6 +9,7 @@
 #include "NumberFormat.h"
 #include "clsProcesadorFicheros.h"
 #include "clsVisor.h"
+#include "TextosCompletos.h"
 
 #include <QHeaderView>
 #include <QTableWidgetItem>
@@ -26,6 +27,8 @@ int pixeles(int p_intTwips)
 F_DatoFormat::F_DatoFormat(clsVisor *p_objVisor, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::F_DatoFormat>()), m_objVisor(p_objVisor)
 {
+    // A list cell or a box too narrow for its text shows it whole as a tooltip, in whatever program.
+    helpers::MostrarTextosCompletos();
     ui->setupUi(this);
     ui->GridValorCampo->horizontalHeader()->setStretchLastSection(true);
 }

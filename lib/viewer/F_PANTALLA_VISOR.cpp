@@ -17,6 +17,7 @@
 #include "RunError.h"
 #include "clsCompresorZip.h"
 #include "clsVisor.h"
+#include "TextosCompletos.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -80,6 +81,8 @@ Declaracion declaracionZip(const QString &p_strArchivo)
 F_PANTALLA_VISOR::F_PANTALLA_VISOR(clsVisor *p_objVisor, QWidget *parent)
     : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::F_PANTALLA_VISOR>()), m_objVisor(p_objVisor)
 {
+    // A list cell or a box too narrow for its text shows it whole as a tooltip, in whatever program.
+    helpers::MostrarTextosCompletos();
     iniciarRecursosVisor();
     ui->setupUi(this);
     m_arbol = ui->Arbol;

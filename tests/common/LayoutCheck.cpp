@@ -1,17 +1,27 @@
 #include "LayoutCheck.h"
 
+#include <functional>
+
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QToolTip>
 
 namespace {
 
-constexpr int kAnchoPantalla = 1280;
+// The smallest screen the program serves, less a task bar.
+constexpr int kAnchoPantalla = 1024;
+constexpr int kAltoPantalla = 768 - 48;
+// The cells of a list that are looked at: the first screenful is what the user meets.
+constexpr int kCeldasMiradas = 600;
 // A window without a title bar draws its own edge: its texts keep this far off it.
 constexpr int kMargenSinMarco = 4;
 
@@ -63,6 +73,65 @@ int anchoTexto(const QLineEdit *p_caja)
     return p_caja->fontMetrics().horizontalAdvance(p_caja->text()) + marco;
 }
 
+// The tooltip a request at `p_punto` of `p_widget` shows; empty when it shows none.
+QString ayudaEn(QWidget *p_widget, const QPoint &p_punto)
+{
+    const QString marca = QStringLiteral("\u2063");
+    QToolTip::showText(p_widget->mapToGlobal(p_punto), marca, p_widget);
+    QHelpEvent evento(QEvent::ToolTip, p_punto, p_widget->mapToGlobal(p_punto));
+    QApplication::sendEvent(p_widget, &evento);
+    const QString texto = QToolTip::text();
+    QToolTip::hideText();
+    return texto == marca ? QString() : texto;
+}
+
+// The cells of a list or tree that show their text cut and do not show it whole as a tooltip.
+QStringList celdasCortadas(QAbstractItemView *p_vista)
+{
+    QStringList defectos;
+    const QAbstractItemModel *modelo = p_vista->model();
+    if (!modelo)
+        return defectos;
+    QModelIndexList indices;
+    const std::function<void(const QModelIndex &)> recorrer = [&](const QModelIndex &p_padre) {
+        for (int fila = 0; fila < modelo->rowCount(p_padre) && indices.size() < kCeldasMiradas; ++fila) {
+            for (int columna = 0; columna < modelo->columnCount(p_padre); ++columna)
+                indices << modelo->index(fila, columna, p_padre);
+            const QModelIndex primera = modelo->index(fila, 0, p_padre);
+            if (modelo->hasChildren(primera))
+                recorrer(primera);
+        }
+    };
+    recorrer(QModelIndex());
+    const QRect visible = p_vista->viewport()->rect();
+    for (const QModelIndex &indice : indices) {
+        const QRect celda = p_vista->visualRect(indice);
+        const QString texto = indice.data(Qt::DisplayRole).toString();
+        if (texto.isEmpty() || celda.width() <= 0 || !visible.intersects(celda))
+            continue;
+        QStyleOptionViewItem opcion;
+        opcion.initFrom(p_vista->viewport());
+        opcion.rect = celda;
+        opcion.font = p_vista->font();
+        // Blanks at the end show nothing.
+        QString mostrado = texto;
+        while (mostrado.endsWith(u' '))
+            mostrado.chop(1);
+        const QFontMetrics metricas = p_vista->fontMetrics();
+        const int necesario = p_vista->itemDelegateForIndex(indice)->sizeHint(opcion, indice).width() -
+                              (metricas.horizontalAdvance(texto) - metricas.horizontalAdvance(mostrado));
+        // A list that scrolls sideways brings a cell past its edge into view; one that does not
+        // cuts it there.
+        const bool desplaza = p_vista->horizontalScrollBar()->maximum() > 0;
+        if (necesario <= (desplaza ? celda : celda.intersected(visible)).width())
+            continue;
+        const QPoint punto = celda.intersected(visible).center();
+        if (ayudaEn(p_vista->viewport(), punto) != mostrado)
+            defectos << QStringLiteral("%1: cell '%2' is cut and shows no whole text").arg(nombreDe(p_vista), texto);
+    }
+    return defectos;
+}
+
 bool esControl(const QWidget *p_control)
 {
     return !p_control->isWindow() && p_control->isVisible() && !p_control->objectName().isEmpty()
@@ -86,11 +155,14 @@ QStringList defectosDisposicion(QWidget *p_ventana, const QList<QPair<QString, i
         const int necesario = anchoTitulo(control);
         if (necesario > control->width())
             defectos << QStringLiteral("%1: caption needs %2 px, has %3").arg(nombreDe(control)).arg(necesario).arg(control->width());
-        if (const auto *caja = qobject_cast<const QLineEdit *>(control)) {
+        if (auto *caja = qobject_cast<QLineEdit *>(control)) {
+            // A box too small for its text is cut, unless it shows the whole text as a tooltip.
             const int texto = anchoTexto(caja);
-            if (texto > caja->width())
+            if (texto > caja->width() && ayudaEn(caja, caja->rect().center()) != caja->text())
                 defectos << QStringLiteral("%1: text needs %2 px, has %3").arg(nombreDe(control)).arg(texto).arg(caja->width());
         }
+        if (auto *vista = qobject_cast<QAbstractItemView *>(control))
+            defectos << celdasCortadas(vista);
         if (const auto *etiqueta = qobject_cast<const QLabel *>(control); etiqueta && etiqueta->wordWrap()
                                                                           && !etiqueta->text().isEmpty()) {
             const int alto = etiqueta->heightForWidth(etiqueta->width());
@@ -113,9 +185,12 @@ QStringList defectosDisposicion(QWidget *p_ventana, const QList<QPair<QString, i
                                 .arg(etiqueta->contentsRect().height());
         }
     }
-    // The window must fit a 1280-pixel screen.
-    if (p_ventana->minimumSizeHint().width() > kAnchoPantalla)
-        defectos << QStringLiteral("the window needs %1 px of width").arg(p_ventana->minimumSizeHint().width());
+    // The window must fit the smallest screen.
+    const QSize minimo = p_ventana->minimumSizeHint().expandedTo(p_ventana->minimumSize());
+    if (minimo.width() > kAnchoPantalla)
+        defectos << QStringLiteral("the window needs %1 px of width").arg(minimo.width());
+    if (minimo.height() > kAltoPantalla)
+        defectos << QStringLiteral("the window needs %1 px of height").arg(minimo.height());
     // Siblings: children of one parent widget that are laid out beside each other.
     QList<QWidget *> padres{p_ventana};
     for (QWidget *control : controles)

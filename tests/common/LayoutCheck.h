@@ -1,7 +1,9 @@
 #pragma once
 // The layout check of the windows: a caption wider than its control (label, button, option,
-// frame title), a text box or wrapped label too small for its text, sibling controls that
-// overlap, a window wider than the narrowest screen (1280 pixels), or a required control
+// frame title), a wrapped label too small for its text, a text box or a list cell (of the first
+// screenful of rows) that shows its text cut without showing it whole as a tooltip, sibling
+// controls that overlap, a window that does not fit the smallest screen (1024 x 768, less a task
+// bar), or a required control
 // (name, index; -1 outside an array) that the window lacks; on a window without a title bar,
 // also a text closer than 4 pixels to its edge or lower than its line. Empty when the window
 // passes. The window must be shown.

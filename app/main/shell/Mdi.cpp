@@ -426,10 +426,10 @@ QMdiSubWindow *Mdi::AgregarHija(QWidget *p_ventana)
 bool Mdi::eventFilter(QObject *p_objeto, QEvent *p_evento)
 {
     const QEvent::Type tipo = p_evento->type();
-    if (tipo == QEvent::Show || tipo == QEvent::Resize || tipo == QEvent::WindowStateChange) {
+    if (tipo == QEvent::Show || tipo == QEvent::Resize || tipo == QEvent::WindowStateChange || tipo == QEvent::LayoutRequest) {
         if (auto *hija = qobject_cast<QMdiSubWindow *>(p_objeto)) {
-            // The area places a window as it shows it, and a child's load may resize it after:
-            // the check runs once those have settled.
+            // The area places a window as it shows it, and a child's load may resize it or give
+            // its controls longer texts after: the check runs once those have settled.
             QTimer::singleShot(0, hija, [this, hija] { MantenerDentro(hija); });
         } else if (p_objeto == m_mdiArea->viewport() && tipo == QEvent::Resize) {
             for (QMdiSubWindow *abierta : m_mdiArea->subWindowList())
@@ -447,7 +447,9 @@ void Mdi::MantenerDentro(QMdiSubWindow *p_hija)
     if (area.isEmpty())
         return;
     const QRect marco = p_hija->geometry();
-    const QSize tamano = marco.size().boundedTo(area).expandedTo(p_hija->minimumSize());
+    // As large as its controls need (a window opens at its design size, which may cut them), as
+    // far as the area allows.
+    const QSize tamano = marco.size().expandedTo(p_hija->minimumSizeHint()).boundedTo(area).expandedTo(p_hija->minimumSize());
     if (tamano != marco.size())
         p_hija->resize(tamano);
     const int x = std::max(0, std::min(marco.x(), area.width() - p_hija->width()));

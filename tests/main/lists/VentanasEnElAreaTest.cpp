@@ -78,6 +78,15 @@ protected:
             if (!lista->rect().contains(QRect(banda->mapTo(lista, QPoint(0, 0)), banda->size())))
                 fuera << p_strNombre + QStringLiteral(" hides its title band");
         }
+        // Inside the area, but not squeezed below what its controls need: that would cut them.
+        const QSize minimo = p_ventana->minimumSizeHint();
+        if (p_ventana->width() < minimo.width() || p_ventana->height() < minimo.height())
+            fuera << QStringLiteral("%1 squeezed to %2x%3, needs %4x%5")
+                         .arg(p_strNombre)
+                         .arg(p_ventana->width())
+                         .arg(p_ventana->height())
+                         .arg(minimo.width())
+                         .arg(minimo.height());
         const QRect area = p_mdi.mdiArea()->viewport()->rect();
         const QRect marco = p_hija->geometry();
         if (!area.contains(marco))
@@ -170,17 +179,19 @@ TEST_F(VentanasEnElAreaTest, everyListAndEntryWindowLandsInsideTheWorkAreaOnSmal
     }
 }
 
-TEST_F(VentanasEnElAreaTest, inBasqueNoWindowShowsACastilianTextThatHasABasqueOne)
+TEST_F(VentanasEnElAreaTest, inBasqueNoWindowShowsACastilianTextThatHasABasqueOneAndEachFits)
 {
+    // On the smallest screen, where Basque's longer captions need the most room.
     barrer = true;
     Mdi &mdi = principal(QStringLiteral("E"));
-    mdi.resize(1366, 768 - 64);
+    mdi.resize(1024, 768 - 64);
     eventos();
     recorrer(mdi);
     if (HasFatalFailure())
         return;
     EXPECT_EQ(vistas.size(), 8) << vistas.join(u' ').toStdString();
     EXPECT_EQ(castellano, QStringList());
+    EXPECT_EQ(fuera, QStringList());
     delete QORVA_MAIN::frmMdi.data();
     eventos();
 }
