@@ -102,6 +102,11 @@ TEST_F(CopiaTest, HostileCopiesAreRefusedInBothLanguagesAndChangeNothing)
          {}, diseno},
         {"older version with a table of its own",
          [] { return kVersionAnterior + QStringLiteral("CREATE TABLE NOTAS (TEXTO TEXT);"); }, {}, diseno},
+        {"version that never ends",
+         [] { return QStringLiteral("DROP TABLE T_VERSION; CREATE VIEW T_VERSION AS ") + kSinFin +
+                     QStringLiteral("SELECT n AS NUMERO FROM r;"); },
+         {}, diseno},
+        {"without a version", [] { return QStringLiteral("DROP TABLE T_VERSION;"); }, {}, diseno},
         {"newer version", [] { return QStringLiteral("INSERT INTO T_VERSION (NUMERO) SELECT MAX(NUMERO) + 1 FROM T_VERSION;"); },
          {}, diseno},
         {"read database", [] { return QString(); }, QStringLiteral("QORVAR10.MDB"), otroFichero},
