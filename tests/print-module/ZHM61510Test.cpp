@@ -10,6 +10,7 @@
 
 #include <QDirIterator>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <csignal>
@@ -265,6 +266,43 @@ TEST_F(ZHM61510Test, ThePaperRoadCopiesTheSupportAndPrintsEveryCopyToItsOwnJob)
     // Nothing of the taxpayer's is left in the temporary folder.
     EXPECT_TRUE(QDir(path("temp")).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
         << QDir(path("temp")).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).join(u' ').toStdString();
+}
+
+TEST_F(ZHM61510Test, APhoneLeftEmptyPrintsEmptyAndOneGivenPrintsAsWritten)
+{
+    instalarConFormularios();
+    // The main program writes a phone left empty as the zeros of its numeric field: the
+    // presenter's and the first declarant's; the second declarant's representative has one.
+    const QString datos = presentador(2, 2) + declaracion(kNifDeclarante1, QStringLiteral("REF0000000001"))
+                          + declarante(kNifDeclarante2, QStringLiteral("REF0000000002"), 1, 10000, 0, 0, {},
+                                       {{149, QStringLiteral("944111222")}})
+                          + operacion(kNifDeclarante2, 10000) + QStringLiteral("\r\n");
+    write(path("datos.txt"), platform::toAnsi(datos));
+    ASSERT_TRUE(QDir().mkpath(path("soportes")));
+    qputenv("QORVA_PRINT_JOBS_DIR", path("trabajos").toUtf8());
+    const Ejecucion run = ejecutar(parametros({{QStringLiteral("Unidad"), path("soportes")},
+                                               {QStringLiteral("COPIASADMINISTRACION"), QStringLiteral("0")}}));
+    qunsetenv("QORVA_PRINT_JOBS_DIR");
+    ASSERT_EQ(run.salida, 0) << run.errores.toStdString();
+    const QString pdf = path("trabajos/trabajo-001.pdf");
+    ASSERT_EQ(hojas::paginasPDF(pdf), 3);
+    // Read as the sheet shows it: the line under the boxes' labels "Teléfono".
+    auto telefono = [&](int pagina) {
+        QProcess texto;
+        texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(pagina),
+                                                  QStringLiteral("-l"), QString::number(pagina), pdf, QStringLiteral("-")});
+        texto.waitForFinished(60000);
+        const QStringList lineas = QString::fromUtf8(texto.readAllStandardOutput()).split(u'\n');
+        for (qsizetype i = 0; i + 1 < lineas.size(); ++i) {
+            const qsizetype columna = lineas[i].indexOf(QRegularExpression(QStringLiteral("Teléfono$")));
+            if (columna >= 0)
+                return lineas[i + 1].mid(columna - 2).trimmed();
+        }
+        return QStringLiteral("<no phone box>");
+    };
+    EXPECT_EQ(telefono(1), QString());
+    EXPECT_EQ(telefono(2), QString());
+    EXPECT_EQ(telefono(3), QStringLiteral("944111222"));
 }
 
 TEST_F(ZHM61510Test, EveryBoxOfAPaperRunAndItsButtonSpeakTheRunsLanguage)
