@@ -355,7 +355,8 @@ TEST_F(CopiaTest, ReportShowsTheCopySortsItsListAndKeepsItsWidths)
                       QFileInfo(copia).lastModified().toString(euskera ? QStringLiteral("yyyy/MM/dd HH:mm")
                                                                        : QStringLiteral("dd/MM/yyyy HH:mm")));
             EXPECT_EQ(v.findChild<QGroupBox *>(QStringLiteral("Fra(0)"))->title(),
-                      QStringLiteral("Datos contenidos en la Copia Seguridad"));
+                      euskera ? QStringLiteral("Segurtasun kopian dauden datuak")
+                              : QStringLiteral("Datos contenidos en la Copia Seguridad"));
             EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LblDato(2)"))->text(), QStringLiteral("00000001R  "));
             EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("Lbl(4)"))->text(),
                       euskera ? QStringLiteral("Aitortzaileen kop.: 3") : QStringLiteral("Nº Declarantes: 3"));
