@@ -41,7 +41,6 @@ constexpr TextoTabla kTextos[] = {
     {109, "Resumen de los Declarantes"},
     {110, "Al restaurar la copia de seguridad perderá todos los datos que tiene en el programa en este momento, "
           "siendo sustituidos por los de la copia de seguridad. ¿Desea continuar?"},
-    // The frame's caption, in the window's language too.
     {111, "Datos contenidos en la Copia Seguridad"},
     {201, "&Onartu"},
     {202, "&Utzi"},
@@ -220,6 +219,7 @@ void F_INFORME_CS::CargarMensajes()
         ui->Lbl_3->setText(strTexto(6));
         ui->Lbl_4->setText(strTexto(8));
         ui->Lbl_5->setText(strTexto(5));
+        // The frame's design caption too, or a Basque run would show it in Castilian.
         ui->Fra_0->setTitle(strTexto(11));
     } catch (const std::exception &fallo) {
         avisoRutina(fallo, "CargarMensajes");
