@@ -8,6 +8,7 @@
 #include "FileSupport.h"
 #include "Folders.h"
 #include "FuncionesEspecialesObjetos.h"
+#include "HelperSupport.h"
 #include "KVG_FIC.h"
 #include "KVG_STR.h"
 #include "LineasDeDatos.h"
@@ -591,8 +592,15 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
     }
     longitud = file.size();
 
+    // No record is longer than its format: a line twice the longest one is refused as soon as
+    // it passes that length (a file without line ends is never read whole).
+    qsizetype registroMasLargo = 0;
+    for (const Collection::Entry &entrada : objProcesadorFicheros->colFormatos())
+        if (const ClsFormato *formato = files::itemAs<ClsFormato>(entrada.value))
+            registroMasLargo = std::max<qsizetype>(registroMasLargo, formato->lnglongitud());
+    const qsizetype lineaMasLarga = 2 * std::max<qsizetype>(registroMasLargo, 500);
     int32_t numeroLinea = 0;
-    files::LineasDeDatos lector(file);
+    files::LineasDeDatos lector(file, 256 * 1024, lineaMasLarga);
     QByteArrayView linea;
     Collection errores;  // a record's format faults, emptied for each record
     while (!fallo && !p_objGestorProgreso.booCancelado() && file.isOpen() && lector.booQuedan()) {
@@ -602,6 +610,15 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
         try {
             if (!lector.booSiguiente(linea))
                 linea = QByteArrayView();
+            if (lector.booDemasiadoLarga()) {
+                fallo = true;
+                Error(objPresentacion, QStringLiteral("007"), declarados(), ultimaReferencia,
+                      helpers::localized(QStringLiteral("- línea %1: más de %2 caracteres"),
+                                         QStringLiteral("- %1. lerroa: %2 karaktere baino gehiago"))
+                          .arg(numeroLinea)
+                          .arg(lineaMasLarga));
+                break;
+            }
             const QByteArrayView bytes = sinFinDeLinea(linea);
             QString registro = oem ? platform::fromOem(bytes) : platform::fromAnsi(bytes);
             if (!KVG_STR::booConvertir_Cadena_HOST(registro, true, true, true, true))

@@ -52,7 +52,6 @@ QString soloQuedan(const QString &p_strBD, const QStringList &p_colTablas)
 }
 
 const QString kSinFin = QStringLiteral("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) ");
-const QString kVersionAnterior = QStringLiteral("DELETE FROM T_VERSION WHERE NUMERO = (SELECT MAX(NUMERO) FROM T_VERSION);");
 
 }  // namespace
 
@@ -65,6 +64,7 @@ TEST_F(CopiaTest, HostileCopiesAreRefusedInBothLanguagesAndChangeNothing)
         std::function<QString()> cambio;  // the statements run on the database before it is saved
         QString nombreEntrada;            // the name the backup gives it
         QString mensajes;                 // Castilian|Basque
+        bool booAnterior = false;         // the user's database a version ahead of the copy
     };
     const QList<Caso> casos = {
         {"trigger whose name only looks reserved to LIKE",
@@ -94,14 +94,19 @@ TEST_F(CopiaTest, HostileCopiesAreRefusedInBothLanguagesAndChangeNothing)
                      QStringLiteral("SELECT n FROM r;"); },
          {}, diseno},
         {"older version whose operations never end",
-         [] { return kVersionAnterior + QStringLiteral("DROP TABLE RECTIFICACIONES; DROP TABLE OPERACIONES; CREATE VIEW "
-                                                       "OPERACIONES AS ") + kSinFin + QStringLiteral("SELECT n AS NIF_DECL FROM r;"); },
-         {}, diseno},
+         [] { return QStringLiteral("DROP TABLE RECTIFICACIONES; DROP TABLE OPERACIONES; CREATE VIEW OPERACIONES AS ") +
+                     kSinFin + QStringLiteral("SELECT n AS NIF_DECL FROM r;"); },
+         {}, diseno, true},
         {"older version with a trigger",
-         [] { return kVersionAnterior + QStringLiteral("CREATE TRIGGER T AFTER INSERT ON PERSONAS BEGIN DELETE FROM PERSONAS; END;"); },
-         {}, diseno},
+         [] { return QStringLiteral("CREATE TRIGGER T AFTER INSERT ON PERSONAS BEGIN DELETE FROM PERSONAS; END;"); },
+         {}, diseno, true},
         {"older version with a table of its own",
-         [] { return kVersionAnterior + QStringLiteral("CREATE TABLE NOTAS (TEXTO TEXT);"); }, {}, diseno},
+         [] { return QStringLiteral("CREATE TABLE NOTAS (TEXTO TEXT);"); }, {}, diseno, true},
+        {"version that never ends",
+         [] { return QStringLiteral("DROP TABLE T_VERSION; CREATE VIEW T_VERSION AS ") + kSinFin +
+                     QStringLiteral("SELECT n AS NUMERO FROM r;"); },
+         {}, diseno},
+        {"without a version", [] { return QStringLiteral("DROP TABLE T_VERSION;"); }, {}, diseno},
         {"newer version", [] { return QStringLiteral("INSERT INTO T_VERSION (NUMERO) SELECT MAX(NUMERO) + 1 FROM T_VERSION;"); },
          {}, diseno},
         {"read database", [] { return QString(); }, QStringLiteral("QORVAR10.MDB"), otroFichero},
@@ -136,6 +141,8 @@ TEST_F(CopiaTest, HostileCopiesAreRefusedInBothLanguagesAndChangeNothing)
         ASSERT_TRUE(testsupport::writeFile(copias() + QStringLiteral("/copia.KVO"), copia));
         // The user's database, holding data of its own.
         ASSERT_TRUE(testsupport::writeFile(bd(), original));
+        if (caso.booAnterior)
+            versionSiguiente(bd());
         cambiar();
         const QByteArray antes = testsupport::readFile(bd());
         for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {

@@ -11,9 +11,11 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -111,6 +113,13 @@ protected:
         for (const auto &[variable, valor] : m_entorno)
             entorno.insert(variable, valor);
         proceso.setProcessEnvironment(entorno);
+        if (m_limiteFicheros > 0) {
+            const rlim_t limite = rlim_t(m_limiteFicheros);
+            proceso.setChildProcessModifier([limite] {
+                const rlimit ficheros{limite, limite};
+                ::setrlimit(RLIMIT_NOFILE, &ficheros);
+            });
+        }
         proceso.start(path("inst/MODIMP/ZHM61510"), {fichero});
         EXPECT_TRUE(proceso.waitForStarted(10000));
         if (durante)
@@ -128,10 +137,22 @@ protected:
         return result;
     }
 
-    // The declarations' work files left in the per-user temporary folder.
+    // The declarations' work files left in the per-user temporary folder, in a run's folder or
+    // not.
     QStringList ficherosDeTrabajo() const
     {
-        return QDir(path(QStringLiteral("temp"))).entryList({QStringLiteral("KVD*"), QStringLiteral("KVP*")}, QDir::Files);
+        QStringList ficheros;
+        QDirIterator todos(path(QStringLiteral("temp")), {QStringLiteral("KVD*"), QStringLiteral("KVP*")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (todos.hasNext())
+            ficheros << todos.next();
+        return ficheros;
+    }
+
+    // The folders of runs in the per-user temporary folder.
+    QStringList carpetasDeEjecuciones() const
+    {
+        return QDir(path(QStringLiteral("temp"))).entryList({QStringLiteral("ZHM61510-*")}, QDir::Dirs);
     }
 
     // The folder under which the run's disk is full once a file holds that many bytes.
@@ -165,6 +186,7 @@ protected:
 
     QString m_camino;
     std::map<QString, QString> m_entorno;  // added to the run's environment
+    int m_limiteFicheros = 0;  // the run's limit of open files, when set
 };
 
 TEST_F(ZHM61510Test, AGoodFileEndsDoneWithTheReferenceAndExitZero)
@@ -277,6 +299,43 @@ TEST_F(ZHM61510Test, ThePaperRoadCopiesTheSupportAndPrintsEveryCopyToItsOwnJob)
     // Nothing of the taxpayer's is left in the temporary folder.
     EXPECT_TRUE(QDir(path("temp")).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
         << QDir(path("temp")).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).join(u' ').toStdString();
+}
+
+TEST_F(ZHM61510Test, APhoneLeftEmptyPrintsEmptyAndOneGivenPrintsAsWritten)
+{
+    instalarConFormularios();
+    // The main program writes a phone left empty as the zeros of its numeric field: the
+    // presenter's and the first declarant's; the second declarant's representative has one.
+    const QString datos = presentador(2, 2) + declaracion(kNifDeclarante1, QStringLiteral("REF0000000001"))
+                          + declarante(kNifDeclarante2, QStringLiteral("REF0000000002"), 1, 10000, 0, 0, {},
+                                       {{149, QStringLiteral("944111222")}})
+                          + operacion(kNifDeclarante2, 10000) + QStringLiteral("\r\n");
+    write(path("datos.txt"), platform::toAnsi(datos));
+    ASSERT_TRUE(QDir().mkpath(path("soportes")));
+    qputenv("QORVA_PRINT_JOBS_DIR", path("trabajos").toUtf8());
+    const Ejecucion run = ejecutar(parametros({{QStringLiteral("Unidad"), path("soportes")},
+                                               {QStringLiteral("COPIASADMINISTRACION"), QStringLiteral("0")}}));
+    qunsetenv("QORVA_PRINT_JOBS_DIR");
+    ASSERT_EQ(run.salida, 0) << run.errores.toStdString();
+    const QString pdf = path("trabajos/trabajo-001.pdf");
+    ASSERT_EQ(hojas::paginasPDF(pdf), 3);
+    // Read as the sheet shows it: the line under the boxes' labels "Teléfono".
+    auto telefono = [&](int pagina) {
+        QProcess texto;
+        texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(pagina),
+                                                  QStringLiteral("-l"), QString::number(pagina), pdf, QStringLiteral("-")});
+        texto.waitForFinished(60000);
+        const QStringList lineas = QString::fromUtf8(texto.readAllStandardOutput()).split(u'\n');
+        for (qsizetype i = 0; i + 1 < lineas.size(); ++i) {
+            const qsizetype columna = lineas[i].indexOf(QRegularExpression(QStringLiteral("Teléfono$")));
+            if (columna >= 0)
+                return lineas[i + 1].mid(columna - 2).trimmed();
+        }
+        return QStringLiteral("<no phone box>");
+    };
+    EXPECT_EQ(telefono(1), QString());
+    EXPECT_EQ(telefono(2), QString());
+    EXPECT_EQ(telefono(3), QStringLiteral("944111222"));
 }
 
 TEST_F(ZHM61510Test, EveryBoxOfAPaperRunAndItsButtonSpeakTheRunsLanguage)
@@ -954,3 +1013,117 @@ TEST_F(ZHM61510Test, TheOnlineRoadWritesTheFileAndTheSheetOrRefusesLeavingNothin
 }
 
 }  // namespace
+
+TEST_F(ZHM61510Test, SevenHundredDeclarationsArePrintedUnderALimitOfTwoHundredFiftySixOpenFiles)
+{
+    // Each declaration has two work files: kept open, the run would stop at the hundred and
+    // twenty-fourth declaration; the administration's copy with every symbol page is made.
+    instalarConFormularios();
+    ASSERT_TRUE(QDir().mkpath(path("soportes")));
+    constexpr int kDeclaraciones = 700;
+    QString datos = presentador(kDeclaraciones, kDeclaraciones);
+    for (int i = 1; i <= kDeclaraciones; ++i)
+        datos += declaracion(cif(i), QStringLiteral("REF%1").arg(i, 10, 10, QLatin1Char('0')));
+    write(path("datos.txt"), platform::toAnsi(datos));
+    m_limiteFicheros = 256;
+    qputenv("QORVA_PRINT_JOBS_DIR", path("trabajos").toUtf8());
+    const Ejecucion run = ejecutar(
+        parametros({{QStringLiteral("Unidad"), path("soportes")}, {QStringLiteral("CopiasInteresado"), QStringLiteral("0")}}));
+    qunsetenv("QORVA_PRINT_JOBS_DIR");
+    QStringList textos;
+    for (const Linea &linea : run.lineas)
+        textos << linea.codigo + u' ' + linea.texto;
+    ASSERT_EQ(run.codigos(), (QStringList{QStringLiteral("094"), QStringLiteral("098")})) << textos.join(u'|').toStdString();
+    EXPECT_EQ(run.salida, 0) << run.errores.toStdString();
+    const QStringList soportes = QDir(path("soportes")).entryList(QDir::Files);
+    ASSERT_EQ(soportes.size(), 1);
+    EXPECT_EQ(lines(path("soportes/") + soportes.first()).size(), 1 + 2 * kDeclaraciones);
+    // The presenter, each form with its symbol page, the label.
+    const QStringList trabajos = QDir(path("trabajos")).entryList(QDir::Files);
+    ASSERT_EQ(trabajos.size(), 1);
+    EXPECT_EQ(hojas::paginasPDF(path("trabajos/") + trabajos.first()), 1 + 2 * kDeclaraciones + 1);
+    EXPECT_TRUE(ficherosDeTrabajo().isEmpty());
+}
+
+TEST_F(ZHM61510Test, ALineLongerThanAnyRecordIsRefusedBeforeItIsReadWhole)
+{
+    // 64 MiB without a line end after a whole declaration: the reading stops at twice the
+    // longest record, without holding the line (it used to be read whole, then decoded).
+    instalar();
+    {
+        // Written a block at a time: the run's peak below is that of a child of this process.
+        QFile datos(path("datos.txt"));
+        ASSERT_TRUE(datos.open(QIODevice::WriteOnly));
+        datos.write(platform::toAnsi(declaracion(kNifDeclarante1, QStringLiteral("REF1"))));
+        const QByteArray bloque(1024 * 1024, '2');
+        for (int i = 0; i < 64; ++i)
+            ASSERT_EQ(datos.write(bloque), bloque.size());
+    }
+    const Ejecucion run = ejecutar(parametros());
+    ASSERT_EQ(run.codigos(), (QStringList{QStringLiteral("094"), QStringLiteral("007"), QStringLiteral("099")}));
+    EXPECT_EQ(run.lineas[1].tipo, QStringLiteral("GRV"));
+    EXPECT_TRUE(run.lineas[1].texto.endsWith(QStringLiteral("- línea 4: más de 1000 caracteres"))) << run.lineas[1].texto.toStdString();
+    EXPECT_EQ(run.salida, 1);
+    rusage hijos{};
+    ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &hijos), 0);
+    EXPECT_LT(hijos.ru_maxrss / 1024, 120) << "peak MB of the run";
+}
+
+TEST_F(ZHM61510Test, TheNextRunRemovesAKilledRunsWorkFilesAndNeverThoseOfALiveRun)
+{
+    instalar();
+    QString datos = presentador(100, 100 * 400);
+    for (int i = 1; i <= 100; ++i)
+        datos += declaracion(cif(i), QStringLiteral("REF%1").arg(i, 10, 10, QLatin1Char('0')), 400);
+    write(path("grande.txt"), platform::toAnsi(datos));
+    // A run under way: its folder and the first declaration's work files are there.
+    auto enMarcha = [&](const char *nombre, QProcess &proceso) {
+        const QString parametrosRun = path(QStringLiteral("%1.ini").arg(QString::fromLatin1(nombre)));
+        QFile::remove(parametrosRun);
+        EXPECT_TRUE(QFile::copy(parametros({{QStringLiteral("FICHERODATOS"), path("grande.txt")},
+                                            {QStringLiteral("FICHEROERRORES"), path(QStringLiteral("errores-%1.txt").arg(QString::fromLatin1(nombre)))}}),
+                                parametrosRun));
+        const QStringList antes = carpetasDeEjecuciones();
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        proceso.setProcessEnvironment(entorno);
+        proceso.start(path("inst/MODIMP/ZHM61510"), {parametrosRun});
+        EXPECT_TRUE(proceso.waitForStarted(10000));
+        QString carpeta;
+        for (int i = 0; i < 12000 && carpeta.isEmpty(); ++i) {
+            for (const QString &nueva : carpetasDeEjecuciones())
+                if (!antes.contains(nueva)
+                    && !QDir(path("temp/") + nueva).entryList({QStringLiteral("KVP*")}, QDir::Files).isEmpty())
+                    carpeta = path("temp/") + nueva;
+            if (carpeta.isEmpty())
+                QThread::msleep(10);
+        }
+        EXPECT_FALSE(carpeta.isEmpty()) << nombre;
+        EXPECT_EQ(proceso.state(), QProcess::Running) << nombre;
+        return carpeta;
+    };
+    QProcess vivo;
+    const QString delVivo = enMarcha("vivo", vivo);
+    ::kill(pid_t(vivo.processId()), SIGSTOP);
+    QProcess muerto;
+    const QString delMuerto = enMarcha("muerto", muerto);
+    ::kill(pid_t(muerto.processId()), SIGKILL);
+    ASSERT_TRUE(muerto.waitForFinished(30000));
+    ASSERT_FALSE(delVivo.isEmpty());
+    ASSERT_FALSE(delMuerto.isEmpty());
+    EXPECT_FALSE(QDir(delMuerto).entryList({QStringLiteral("KVD*"), QStringLiteral("KVP*")}, QDir::Files).isEmpty())
+        << "a kill leaves the taxpayers' data behind";
+
+    write(path("datos.txt"), platform::toAnsi(declaracion(kNifDeclarante1, QStringLiteral("REF1"))));
+    const Ejecucion siguiente = ejecutar(parametros());
+    EXPECT_EQ(siguiente.codigos(), (QStringList{QStringLiteral("094"), QStringLiteral("098")}));
+    EXPECT_FALSE(QFileInfo::exists(delMuerto)) << "the killed run's folder goes with all it held";
+    EXPECT_FALSE(QDir(delVivo).entryList({QStringLiteral("KVD*")}, QDir::Files).isEmpty()) << "the live run's stays";
+
+    // The live run goes on to its end and takes its own folder with it.
+    ::kill(pid_t(vivo.processId()), SIGCONT);
+    ASSERT_TRUE(vivo.waitForFinished(120000));
+    EXPECT_EQ(vivo.exitCode(), 0) << vivo.readAllStandardError().toStdString();
+    EXPECT_EQ(lines(path("errores-vivo.txt")).last().mid(20, 3), QStringLiteral("098"));
+    EXPECT_EQ(QDir(path("temp")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}

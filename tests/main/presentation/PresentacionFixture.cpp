@@ -8,7 +8,8 @@
 #include "clsGesPresentacion.h"
 #include "clsInterfazAlmacDAO36.h"
 #include "clsOperacion.h"
-#include "clsProcesadorFicheros.h"
+#include "clsgestorObjetos.h"
+#include "RunError.h"
 #include "clsRectificacion349.h"
 #include "importer/Generador349.h"
 
@@ -68,36 +69,102 @@ void aceptarOpciones(F_IMPRESORA &p_Ventana, const QString &p_strLocalidad, cons
 
 void PresentacionTest::SetUp()
 {
-    ModelTest::SetUp();
-    m_carpetas = std::make_unique<testsupport::UserFolders>(m_dir.path());
-    QORVA_MAIN::strRutaAplicacion = m_dir.path();
-    QORVA_MAIN::strCarpetaTrabajo = m_dir.path();
-    auto fp = std::make_shared<clsProcesadorFicheros>();
-    ASSERT_TRUE(fp->booFormatos_Cargar(*QORVA_MAIN::objBDLectura->Dtb(), QStringLiteral("MI_FORMATO_ENTRADA")));
-    QORVA_MAIN::objProcesadorFicheros = fp;
-    ASSERT_TRUE(QDir().mkpath(m_dir.filePath(QStringLiteral("MODIMP"))));
-    const QString modulo = m_dir.filePath(QStringLiteral("MODIMP/ZHM61510"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(FAKE_PRINT_MODULE), modulo));
-    QFile::setPermissions(modulo, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (m_booArrancarEnSetUp) {
+        prepararPrograma();
+        if (!HasFatalFailure())
+            arrancarPrograma();
+    }
+}
+
+void PresentacionTest::prepararPrograma(const ProgramaArrancado::Opciones &p_Opciones, bool p_booModuloReal)
+{
+    m_programa.preparar(p_Opciones);
+    ASSERT_FALSE(HasFatalFailure());
+    if (!p_booModuloReal)
+        m_programa.usarModuloFalso();
     qputenv("QORVA_FAKE_GUARDAR", carpetaGuardada().toUtf8());
     qputenv("QORVA_FAKE_MODO", "limpio");
-    m_programaAnterior = qgetenv("QORVA_PROGRAM_DIR");
-    qputenv("QORVA_PROGRAM_DIR", m_dir.path().toUtf8());
-    m_pres.strIdioma = QStringLiteral("C");
+    m_pres.strIdioma = p_Opciones.strIdioma;
+}
+
+void PresentacionTest::arrancarPrograma(bool p_booSinCajas)
+{
+    ASSERT_TRUE(m_programa.arrancar()) << m_programa.cajas().join(u'\n').toStdString();
+    // The start-up's own boxes are not the test's.
+    if (p_booSinCajas)
+        ASSERT_TRUE(m_programa.cajas().isEmpty()) << m_programa.cajas().join(u'\n').toStdString();
+    m_programa.cajas(true);
+    box().setDefaultAnswer(platform::MsgAnswer::Cancel);
 }
 
 void PresentacionTest::TearDown()
 {
+    m_programa.terminar();
     qunsetenv("QORVA_FAKE_GUARDAR");
     qunsetenv("QORVA_FAKE_MODO");
-    if (m_programaAnterior.isEmpty())
-        qunsetenv("QORVA_PROGRAM_DIR");
-    else
-        qputenv("QORVA_PROGRAM_DIR", m_programaAnterior);
-    ModelTest::TearDown();
-    QORVA_MAIN::strRutaAplicacion.clear();
-    QORVA_MAIN::strCarpetaTrabajo.clear();
-    m_carpetas.reset();
+}
+
+void PresentacionTest::sql(const QString &p_strSQL, const Bindings &p_Valores)
+{
+    try {
+        bd().execute(p_strSQL, p_Valores);
+    } catch (const std::exception &error) {
+        ADD_FAILURE() << p_strSQL.toStdString() << ": " << RunError::describe(error).toStdString();
+    }
+}
+
+QStringList PresentacionTest::filas(const QString &p_strSQL, const Bindings &p_Valores)
+{
+    QStringList resultado;
+    for (platform::Recordset filas = bd().openRecordset(p_strSQL, p_Valores); !filas.eof(); filas.moveNext()) {
+        QStringList campos;
+        for (int i = 0; i < filas.fieldCount(); ++i)
+            campos << filas.text(i);
+        resultado << campos.join(u'|');
+    }
+    return resultado;
+}
+
+QString PresentacionTest::mensaje(const QString &p_strGrupo, int p_lngNumero, const QString &p_strIdioma)
+{
+    return QORVA_MAIN::strObtenerMensaje(p_strGrupo, p_lngNumero, p_strIdioma);
+}
+
+Collection PresentacionTest::instancia(const QString &p_strObjeto)
+{
+    Collection nueva;
+    QORVA_MAIN::objGestorObjetos->booCrearObjeto(p_strObjeto, nueva);
+    return nueva;
+}
+
+void PresentacionTest::persona(const QString &p_strNif, const QString &p_strNombre)
+{
+    sql(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (?, ?)"), Bindings{p_strNif, p_strNombre});
+}
+
+void PresentacionTest::declarante(const QString &p_strNif, const QString &p_strNombre, const QString &p_strRepresentante)
+{
+    persona(p_strNif, p_strNombre);
+    sql(QStringLiteral("INSERT INTO DECLARANTES (NIF, NIF_REPR) VALUES (?, ?)"), Bindings{p_strNif, p_strRepresentante});
+}
+
+void PresentacionTest::declaracion(const QString &p_strNif, int p_lngEjercicio, const QString &p_strPeriodo,
+                                   int p_lngSecuencia)
+{
+    sql(QStringLiteral("INSERT INTO DECLARACIONES (NIF, EJERCICIO, PERIODO, SECUENCIA) VALUES (?, ?, ?, ?)"),
+        Bindings{p_strNif, p_lngEjercicio, p_strPeriodo, p_lngSecuencia});
+}
+
+void PresentacionTest::operacion(const QString &p_strNif, int p_lngEjercicio, const QString &p_strPeriodo,
+                                 int p_lngSecuencia, const QString &p_strPais, const QString &p_strNifCom,
+                                 const QString &p_strClave, const QString &p_strNombre, const QString &p_strImporte)
+{
+    sql(QStringLiteral("INSERT INTO OPERACIONES (NIF_DECL, EJER_DECL, PERIODO_DECL, SECUENCIA, COD_PAIS, NIF_COM, "
+                       "CLAVE, NOMBRE, BASE_IMP) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        Bindings{p_strNif, p_lngEjercicio, p_strPeriodo, p_lngSecuencia, p_strPais, p_strNifCom, p_strClave,
+                 p_strNombre, *Currency::fromText(p_strImporte)});
+    sql(QStringLiteral("INSERT OR IGNORE INTO OPERADORES (NIF_DECL, NIF, COD_PAIS, NOMBRE) VALUES (?, ?, ?, ?)"),
+        Bindings{p_strNif, p_strNifCom, p_strPais, p_strNombre});
 }
 
 QString PresentacionTest::nif(int p_lngNumero) { return generador349::cif(p_lngNumero); }
@@ -193,11 +260,11 @@ std::unique_ptr<clsGesPresentacion> PresentacionTest::gestor()
     auto g = std::make_unique<clsGesPresentacion>();
     g->strIdioma = QStringLiteral("C");
     g->strModelo = QStringLiteral("349");
-    g->strBD = m_dir.filePath(QStringLiteral("QORVAW10.MDB"));
+    g->strBD = QORVA_MAIN::strCarpetaTrabajo + QStringLiteral("/QORVAW10.MDB");
     g->strConsulta = QStringLiteral("LST06");
-    g->strFicConfiguracion = m_dir.filePath(QStringLiteral("QORVA_2010.INI"));
+    g->strFicConfiguracion = QORVA_MAIN::strFicheroINI();
     g->booExclusivo = false;
-    EXPECT_TRUE(g->booCargarConfiguracion(m_dir.filePath(QStringLiteral("QORVAR10.MDB")))) << cajas().join(u'\n').toStdString();
+    EXPECT_TRUE(g->booCargarConfiguracion(QORVA_MAIN::strRutaAplicacion + QStringLiteral("/QORVAR10.MDB"))) << cajas().join(u'\n').toStdString();
     return g;
 }
 

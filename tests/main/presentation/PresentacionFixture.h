@@ -1,16 +1,17 @@
 #pragma once
-// What the presentation object's tests share: the data model's fixture (built read database, a
-// copy of the empty write database, the shared objects) with the file processor's input formats,
-// the per-user folders and the program folder moved into the test's own folder, the fake print
-// module copied in as MODIMP/ZHM61510, and rows that pass the validator.
+// What the presentation's tests share: the program started as a user starts it on a copy of the
+// shipped program folder (ProgramaArrancado), the fake print module in place of the real one
+// unless a suite asks for the real one, rows that pass the validator, and small helpers to put
+// rows in and read them back.
 
 #include "Atrapar.h"
 #include "ClsPresentacion.h"
-#include "UserFolders.h"
-#include "model/ModelFixture.h"
+#include "ProgramaArrancado.h"
+#include "StorageEngine.h"
 
 #include <QStringList>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -36,10 +37,39 @@ private:
 void aceptarOpciones(F_IMPRESORA &p_Ventana, const QString &p_strLocalidad = QStringLiteral("arantzaga"),
                      const QString &p_strFecha = QStringLiteral("05/03/2011"));
 
-class PresentacionTest : public ModelTest {
+class PresentacionTest : public ::testing::Test {
 public:
     void SetUp() override;
     void TearDown() override;
+
+    // Prepares the copy of the program folder (fake print module unless `p_booModuloReal`) and
+    // starts the program; SetUp does it with the defaults unless m_booArrancarEnSetUp is false.
+    // The start-up is to show no box, unless `p_booSinCajas` is false; its boxes are forgotten.
+    void prepararPrograma(const ProgramaArrancado::Opciones &p_Opciones = {}, bool p_booModuloReal = false);
+    void arrancarPrograma(bool p_booSinCajas = true);
+
+    // The program folder (the working folder of this local installation) and a file in it.
+    QString carpeta() const { return m_programa.carpeta(); }
+    QString ruta(const QString &p_strNombre) const { return m_programa.ruta(p_strNombre); }
+
+    // Rows of the write database the start-up opened.
+    platform::Database &bd() { return m_programa.bdEscritura(); }
+    void sql(const QString &p_strSQL, const platform::Bindings &p_Valores = {});
+    // Every row of a query as "a|b|c".
+    QStringList filas(const QString &p_strSQL, const platform::Bindings &p_Valores = {});
+    // Boxes shown, as "title|text"; forgets them (and the scripted answers).
+    QStringList cajas() { return m_programa.cajas(true); }
+    platform::ScriptedMessageBox &box() { return m_programa.box(); }
+    QString mensaje(const QString &p_strGrupo, int p_lngNumero, const QString &p_strIdioma);
+    // A new instance of an object of the object manager.
+    Collection instancia(const QString &p_strObjeto);
+
+    void persona(const QString &p_strNif, const QString &p_strNombre);
+    void declarante(const QString &p_strNif, const QString &p_strNombre, const QString &p_strRepresentante = {});
+    void declaracion(const QString &p_strNif, int p_lngEjercicio, const QString &p_strPeriodo, int p_lngSecuencia);
+    void operacion(const QString &p_strNif, int p_lngEjercicio, const QString &p_strPeriodo, int p_lngSecuencia,
+                   const QString &p_strPais, const QString &p_strNifCom, const QString &p_strClave,
+                   const QString &p_strNombre, const QString &p_strImporte);
 
     // A valid company tax number of the fixture (distinct per number).
     static QString nif(int p_lngNumero);
@@ -67,9 +97,10 @@ public:
     // The lines of a file as Windows-1252 text, split at CR LF.
     static QStringList lineas(const QString &p_strFichero);
 
-    QString carpetaGuardada() const { return m_dir.filePath(QStringLiteral("fake")); }
+    // Where the fake print module keeps what it was given.
+    QString carpetaGuardada() const { return m_programa.raiz() + QStringLiteral("/fake"); }
 
-    std::unique_ptr<testsupport::UserFolders> m_carpetas;
-    QByteArray m_programaAnterior;
+    ProgramaArrancado m_programa;
+    bool m_booArrancarEnSetUp = true;
     ClsPresentacion m_pres;
 };

@@ -57,23 +57,20 @@ protected:
             ++m_creadas;
             return std::unique_ptr<iPresentacion>(std::make_unique<ClsPresentacion>());
         };
-        m_box->setDefaultAnswer(platform::MsgAnswer::Ok);
+        box().setDefaultAnswer(platform::MsgAnswer::Ok);
     }
     void TearDown() override
     {
         iPresentacion::fabrica = nullptr;
         Mdi::abrirPresentador = nullptr;
-        QORVA_MAIN::objGestorRed.reset();
-        delete m_ventana;
         PresentacionTest::TearDown();
     }
-    // Chooses the menu item; the selection window, once shown, is inspected and closed.
+    // Chooses the menu item of the main window the start-up opened; the selection window, once
+    // shown, is inspected and closed.
     void presentar()
     {
-        if (!m_ventana) {
-            m_ventana = new Mdi();
-            m_ventana->setAttribute(Qt::WA_DeleteOnClose, false);
-        }
+        m_ventana = m_programa.ventana();
+        ASSERT_NE(m_ventana, nullptr);
         m_seleccion.clear();
         QTimer buscar;
         QObject::connect(&buscar, &QTimer::timeout, [&] {
@@ -99,15 +96,10 @@ protected:
 
 TEST_F(PresentationCommand, RefusedWhileAnotherUserWorksThenWithoutAPresenterThenTheSelectionWindow)
 {
-    const QString bdRed = m_dir.filePath(QStringLiteral("QORVAN10.MDB"));
-    const QString usuarios = m_dir.filePath(QStringLiteral("_Usuarios"));
-    ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAN10.MDB")), bdRed));
-    QFile::setPermissions(bdRed, QFile::ReadOwner | QFile::WriteOwner);
-    QORVA_MAIN::objGestorRed = std::make_shared<clsGestorRed>(m_dir.path(), QORVA_MAIN::strFicheroINI());
-    QString carpeta = usuarios;
-    ASSERT_TRUE(QORVA_MAIN::objGestorRed->booInicializar(carpeta));
-    QORVA_MAIN::objGestorRed->strBD_RED = bdRed;
-    ASSERT_TRUE(QORVA_MAIN::objGestorRed->booConectarAccesoCompartido());
+    // The start-up holds the first user slot of the working folder and the lock database.
+    const QString bdRed = ruta(QStringLiteral("QORVAN10.MDB"));
+    const QString usuarios = ruta(QStringLiteral("_Usuarios"));
+    ASSERT_TRUE(QORVA_MAIN::objGestorRed);
     auto otroPrograma = [&](QProcess &p_proceso) {
         p_proceso.start(QStringLiteral(RED_HOLDER), {usuarios, bdRed});
         EXPECT_TRUE(p_proceso.waitForStarted(5000));
@@ -119,7 +111,7 @@ TEST_F(PresentationCommand, RefusedWhileAnotherUserWorksThenWithoutAPresenterThe
     QProcess otro;
     ASSERT_EQ(otroPrograma(otro), QStringLiteral("slot Usuario_0002.TXT"));
     presentar();
-    EXPECT_EQ(cajas(), QStringList{QStringLiteral("Modelo 349|") + mensaje(QStringLiteral("PAN"), 34, QStringLiteral("C"))});
+    EXPECT_EQ(cajas(), QStringList{m_ventana->windowTitle() + u'|' + mensaje(QStringLiteral("PAN"), 34, QStringLiteral("C"))});
     EXPECT_EQ(m_creadas, 0);
     EXPECT_TRUE(m_seleccion.isEmpty());
     otro.closeWriteChannel();
@@ -129,7 +121,7 @@ TEST_F(PresentationCommand, RefusedWhileAnotherUserWorksThenWithoutAPresenterThe
     int presentadores = 0;
     Mdi::abrirPresentador = [&](QWidget *, const QString &) { ++presentadores; };
     presentar();
-    EXPECT_EQ(cajas(), QStringList{QStringLiteral("Modelo 349|") + mensaje(QStringLiteral("VAL"), 6, QStringLiteral("C"))});
+    EXPECT_EQ(cajas(), QStringList{m_ventana->windowTitle() + u'|' + mensaje(QStringLiteral("VAL"), 6, QStringLiteral("C"))});
     EXPECT_EQ(presentadores, 1);
     EXPECT_EQ(m_creadas, 0);
 
@@ -152,8 +144,7 @@ protected:
     void SetUp() override
     {
         PresentacionTest::SetUp();
-        QORVA_MAIN::objGestorPantallas = std::make_shared<clsGestorPantallas>();
-        ASSERT_TRUE(QORVA_MAIN::objGestorPantallas->booCargarGestorPantallas(*QORVA_MAIN::objBDLectura));
+        ASSERT_FALSE(HasFatalFailure());
         iPresentacion::fabrica = [this] {
             auto p = std::make_unique<PresentacionContada>();
             p->validar = m_validar;

@@ -45,7 +45,7 @@ public:
             datos.add(instancia(QString::fromLatin1(objeto)), QString::fromLatin1(objeto));
         return datos;
     }
-    QString fichero() const { return m_dir.filePath(QStringLiteral("datos.txt")); }
+    QString fichero() const { return m_programa.raiz() + QStringLiteral("/datos.txt"); }
     bool crear(Collection &p_Datos, const QString &p_strTipo, const QString &p_strFecha = QStringLiteral("05/03/2011"),
                int p_lngDecl = 0, int p_lngRel = 0)
     {

@@ -26,64 +26,37 @@ class ProgramFolderRun : public PresentacionTest {
 protected:
     void SetUp() override
     {
+        m_booArrancarEnSetUp = false;
         PresentacionTest::SetUp();
-        presentador();
-        declaracionValida(nif(1), QStringLiteral("EMPRESA UNO SL"), 2, 1);
-        declaracionValida(nif(2), QStringLiteral("EMPRESA DOS SL"), 1);
-        for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
-            m_entorno.push_back({variable, qgetenv(variable), qEnvironmentVariableIsSet(variable)});
-        // The information sheet of an online run goes to a PDF in the documents folder.
-        qputenv("HOME", m_dir.filePath(QStringLiteral("casa")).toUtf8());
-        qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("casa/.config")).toUtf8());
-        qputenv("XDG_CACHE_HOME", m_dir.filePath(QStringLiteral("casa/.cache")).toUtf8());
         // The print options offer the PDF entry alone, whatever this machine has installed.
         helpers::SystemPrinter::instance().setPrinterList([] { return QStringList(); });
-        for (const char *carpeta : {"casa", "windows", "temp"})
-            ASSERT_TRUE(QDir().mkpath(m_dir.filePath(QString::fromLatin1(carpeta))));
     }
     void TearDown() override
     {
-        if (!m_programa.isEmpty())
-            permisos(m_programa, 0755, 0644);
-        for (const auto &[variable, valor, puesta] : m_entorno) {
-            if (puesta)
-                qputenv(variable, valor);
-            else
-                qunsetenv(variable);
-        }
+        if (!m_programa.carpeta().isEmpty())
+            permisos(m_programa.carpeta(), 0755, 0644);
         platform::setMessageBoxLanguage(QStringLiteral("C"));
         helpers::SystemPrinter::instance().setPrinterList({});
         PresentacionTest::TearDown();
     }
 
-    // Makes a copy of the shipped program folder under `p_strNombre` the program folder (the
-    // main program itself aside, which these runs do not start), with the fake print module
-    // unless `p_booModuloReal`.
+    // A copy of the shipped program folder under `p_strNombre`, with the fake print module
+    // unless `p_booModuloReal`; the program is not started yet.
     void instalar(const QString &p_strNombre, bool p_booModuloReal)
     {
-        m_programa = m_dir.filePath(p_strNombre);
-        const QDir origen(testsupport::distDir());
-        QDirIterator todo(origen.path(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (todo.hasNext()) {
-            const QString ruta = todo.next();
-            const QString relativa = origen.relativeFilePath(ruta);
-            const QString destino = m_programa + u'/' + relativa;
-            if (todo.fileInfo().isDir()) {
-                ASSERT_TRUE(QDir().mkpath(destino));
-            } else if (relativa != u"QORVA_2010" && relativa != u"QORVA_2010.INI") {
-                ASSERT_TRUE(QDir().mkpath(QFileInfo(destino).path()));
-                ASSERT_TRUE(QFile::copy(ruta, destino)) << destino.toStdString();
-            }
-        }
-        if (!p_booModuloReal) {
-            const QString modulo = m_programa + QStringLiteral("/MODIMP/ZHM61510");
-            ASSERT_TRUE(QFile::remove(modulo));
-            ASSERT_TRUE(QFile::copy(QStringLiteral(FAKE_PRINT_MODULE), modulo));
-        }
-        QFile::setPermissions(m_programa + QStringLiteral("/MODIMP/ZHM61510"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
-        QORVA_MAIN::strRutaAplicacion = m_programa;
-        qputenv("QORVA_PROGRAM_DIR", m_programa.toUtf8());
+        ProgramaArrancado::Opciones opciones;
+        opciones.strNombreCarpeta = p_strNombre;
+        prepararPrograma(opciones, p_booModuloReal);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    // Starts the program and enters the presenter and two declarations.
+    void arrancar(bool p_booSinCajas = true)
+    {
+        arrancarPrograma(p_booSinCajas);
+        ASSERT_FALSE(HasFatalFailure());
+        presentador();
+        declaracionValida(nif(1), QStringLiteral("EMPRESA UNO SL"), 2, 1);
+        declaracionValida(nif(2), QStringLiteral("EMPRESA DOS SL"), 1);
     }
 
     // Sets every folder below `p_strCarpeta` (itself included) to `p_modoCarpeta` and every file
@@ -136,13 +109,6 @@ protected:
     }
     static std::string texto(const QStringList &p_Lista) { return p_Lista.join(u'\n').toStdString(); }
 
-    QString m_programa;
-    struct Variable {
-        const char *nombre;
-        QByteArray valor;
-        bool puesta;
-    };
-    std::vector<Variable> m_entorno;
 };
 
 TEST_F(ProgramFolderRun, AParameterTheFileCannotHoldEndsTheRunBeforeTheModuleAndStampsNothing)
@@ -150,6 +116,9 @@ TEST_F(ProgramFolderRun, AParameterTheFileCannotHoldEndsTheRunBeforeTheModuleAnd
     // The online file's path holds the folder's name, which Windows-1252 cannot carry: without
     // FICHEROINTERNET the module would print on paper for a run stamped "I".
     instalar(QString::fromUtf8("Łódź"), false);
+    // The start-up cannot keep the backup tool's paths in the settings file either (it says so).
+    arrancar(false);
+    ASSERT_FALSE(HasFatalFailure());
     struct Caso {
         const char *idioma;
         bool elegidas;
@@ -172,10 +141,10 @@ TEST_F(ProgramFolderRun, AParameterTheFileCannotHoldEndsTheRunBeforeTheModuleAnd
         const QString caja = r.cajas.first();
         EXPECT_TRUE(caja.startsWith(QString::fromUtf8("Realizar Presentación|"))) << texto(r.cajas);
         EXPECT_TRUE(caja.contains(QStringLiteral("'FICHEROINTERNET'"))) << texto(r.cajas);
-        EXPECT_TRUE(caja.contains(m_programa + QStringLiteral("/Telvora/"))) << texto(r.cajas);
+        EXPECT_TRUE(caja.contains(carpeta() + QStringLiteral("/Telvora/"))) << texto(r.cajas);
         EXPECT_TRUE(caja.endsWith(QString::fromUtf8(caso.fin))) << texto(r.cajas);
         // The copies of the exchanged files are still left for support.
-        EXPECT_TRUE(QFileInfo::exists(m_programa + QStringLiteral("/KVOPAR.TXT"))) << donde;
+        EXPECT_TRUE(QFileInfo::exists(carpeta() + QStringLiteral("/KVOPAR.TXT"))) << donde;
     }
     // On paper every parameter fits: the same folder presents.
     limpiar();
@@ -191,26 +160,28 @@ TEST_F(ProgramFolderRun, AReadOnlyProgramFolderPutsTheOnlineFileInThePerUserFold
     // The shipped print module, run by a user who may not write the program folder.
     instalar(QStringLiteral("programa"), true);
     // The user's own folders and databases are the user's; the program folder is root's.
-    testsupport::handToUnprivileged(m_dir.path());
-    permisos(m_programa, 0555, 0444);
-    const QString portal = m_dir.filePath(QStringLiteral("windows/Telvora"));
+    testsupport::handToUnprivileged(m_programa.raiz());
+    permisos(carpeta(), 0555, 0444);
+    const QString portal = m_programa.carpetaWindows() + QStringLiteral("/Telvora");
+    // The user starts the program and presents.
+    testsupport::UnprivilegedScope usuario;
+    ASSERT_FALSE(QFileInfo(carpeta()).isWritable());
+    arrancar();
+    ASSERT_FALSE(HasFatalFailure());
+    // The working folder is the user's own.
+    EXPECT_EQ(QORVA_MAIN::strCarpetaTrabajo, m_programa.carpetaWindows());
     for (const bool elegidas : {true, false}) {
         limpiar();
-        Resultado r;
-        {
-            testsupport::UnprivilegedScope usuario;
-            ASSERT_FALSE(QFileInfo(m_programa).isWritable());
-            r = presentar(QStringLiteral("I"), elegidas);
-        }
+        const Resultado r = presentar(QStringLiteral("I"), elegidas);
         const std::string donde = elegidas ? "rows" : "set";
-        const QStringList errores = lineas(m_dir.filePath(QStringLiteral("windows/KVOERR.TXT")));
+        const QStringList errores = lineas(m_programa.carpetaWindows() + QStringLiteral("/KVOERR.TXT"));
         EXPECT_TRUE(r.ok) << donde << texto(r.cajas) << texto(errores);
         const QStringList esperados = elegidas ? QStringList{nif(1) + QStringLiteral("|I"), nif(2) + QStringLiteral("|I")}
                                                : QStringList{nif(1) + QStringLiteral("|I")};
         EXPECT_EQ(sellados(), esperados) << donde;
         const QString nombre = elegidas ? QStringLiteral("2011T01cE000001.349") : QStringLiteral("2011T01i") + nif(1).left(8) + QStringLiteral(".349");
         EXPECT_GT(QFileInfo(portal + u'/' + nombre).size(), 0) << donde << QDir(portal).entryList().join(u' ').toStdString();
-        EXPECT_FALSE(QFileInfo::exists(m_programa + QStringLiteral("/Telvora"))) << donde;
+        EXPECT_FALSE(QFileInfo::exists(carpeta() + QStringLiteral("/Telvora"))) << donde;
         // The user is told the folder and the file's name.
         const QStringList dicho = r.cajas.filter(portal + u'\n');
         ASSERT_EQ(dicho.size(), 1) << donde << texto(r.cajas);
@@ -218,11 +189,11 @@ TEST_F(ProgramFolderRun, AReadOnlyProgramFolderPutsTheOnlineFileInThePerUserFold
         EXPECT_TRUE(dicho.first().contains(nombre)) << texto(r.cajas);
         // The copies went the same way. No printer is installed here: the module was handed the
         // empty printer, and its information sheet became a PDF.
-        EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(QStringLiteral("windows/KVODAT.TXT")))) << donde;
-        EXPECT_TRUE(lineas(m_dir.filePath(QStringLiteral("windows/KVOPAR.TXT"))).contains(QStringLiteral("IMPRESORA=")))
+        EXPECT_TRUE(QFileInfo::exists(m_programa.carpetaWindows() + QStringLiteral("/KVODAT.TXT"))) << donde;
+        EXPECT_TRUE(lineas(m_programa.carpetaWindows() + QStringLiteral("/KVOPAR.TXT")).contains(QStringLiteral("IMPRESORA=")))
             << donde;
         if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-            EXPECT_FALSE(QDir(m_dir.filePath(QStringLiteral("casa/Documents"))).entryList({QStringLiteral("*.pdf")}).isEmpty())
+            EXPECT_FALSE(QDir(m_programa.carpetaCasa() + QStringLiteral("/Documents")).entryList({QStringLiteral("*.pdf")}).isEmpty())
                 << donde;
         }
         QFile::remove(portal + u'/' + nombre);

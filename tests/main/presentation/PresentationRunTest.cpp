@@ -48,12 +48,12 @@ public:
         return r;
     }
     QStringList sellados() { return filas(QStringLiteral("SELECT NIF || '|' || DESTINO FROM DECLARACIONES WHERE DESTINO IS NOT NULL ORDER BY NIF")); }
-    QStringList temporales() { return QDir(m_dir.filePath(QStringLiteral("temp"))).entryList(QDir::Files); }
+    QStringList temporales() { return QDir(m_programa.carpetaTemporal()).entryList(QDir::Files); }
     QStringList copias()
     {
         QStringList c;
         for (const char *n : {"KVODAT.TXT", "KVOERR.TXT", "KVOPAR.TXT", "KVOMAR.TXT"})
-            if (QFileInfo::exists(m_dir.filePath(QString::fromLatin1(n))))
+            if (QFileInfo::exists(ruta(QString::fromLatin1(n))))
                 c << QString::fromLatin1(n);
         return c;
     }
@@ -96,7 +96,7 @@ TEST_F(PresentationRun, OnlyACleanRunIsStampedAndEveryRunLeavesItsCopies)
                 }
                 EXPECT_EQ(copias().size(), 4) << donde;
                 EXPECT_TRUE(temporales().isEmpty()) << donde << temporales().join(u' ').toStdString();
-                EXPECT_EQ(QFileInfo(m_dir.filePath(QStringLiteral("KVODAT.TXT"))).permissions() &
+                EXPECT_EQ(QFileInfo(ruta(QStringLiteral("KVODAT.TXT"))).permissions() &
                               (QFile::ReadGroup | QFile::ReadOther),
                           QFile::Permissions()) << donde;
             }
@@ -144,13 +144,13 @@ TEST_F(PresentationRun, TheParameterFileHoldsItsKeysInOrderForEachKind)
             EXPECT_EQ(valores.value(QStringLiteral("CopiasInteresado")), QStringLiteral("0"));
             EXPECT_EQ(valores.value(QStringLiteral("COPIASADMINISTRACION")), QStringLiteral("0"));
             const QString internet = valores.value(QStringLiteral("FICHEROINTERNET"));
-            EXPECT_EQ(QFileInfo(internet).absolutePath(), m_dir.filePath(QStringLiteral("Telvora")));
+            EXPECT_EQ(QFileInfo(internet).absolutePath(), ruta(QStringLiteral("Telvora")));
             EXPECT_EQ(QFileInfo(internet).fileName(), QStringLiteral("2011T01cE000001.349"));
             EXPECT_TRUE(QFileInfo::exists(internet));
         }
         // The data file the module got is the copy left as KVODAT.TXT.
-        EXPECT_EQ(lineas(carpetaGuardada() + QStringLiteral("/datos.txt")), lineas(m_dir.filePath(QStringLiteral("KVODAT.TXT"))));
-        EXPECT_EQ(lineas(m_dir.filePath(QStringLiteral("KVODAT.TXT"))).first().left(1), QStringLiteral("0"));
+        EXPECT_EQ(lineas(carpetaGuardada() + QStringLiteral("/datos.txt")), lineas(ruta(QStringLiteral("KVODAT.TXT"))));
+        EXPECT_EQ(lineas(ruta(QStringLiteral("KVODAT.TXT"))).first().left(1), QStringLiteral("0"));
     }
 }
 
@@ -164,7 +164,7 @@ TEST_F(PresentationRun, ACancelledOptionsWindowStartsNothing)
         EXPECT_FALSE(QFileInfo::exists(carpetaGuardada()));
         EXPECT_TRUE(sellados().isEmpty());
         EXPECT_EQ(copias().size(), 4);
-        EXPECT_EQ(QFileInfo(m_dir.filePath(QStringLiteral("KVODAT.TXT"))).size(), 0);
+        EXPECT_EQ(QFileInfo(ruta(QStringLiteral("KVODAT.TXT"))).size(), 0);
         EXPECT_TRUE(temporales().isEmpty());
         EXPECT_TRUE(cajas().isEmpty());
     }
@@ -172,8 +172,7 @@ TEST_F(PresentationRun, ACancelledOptionsWindowStartsNothing)
 
 TEST_F(PresentationRun, AModuleThatOverrunsItsTimeIsStoppedAndNothingIsStamped)
 {
-    KVG_FINI::EscribirINI(m_dir.filePath(QStringLiteral("QORVA_2010.INI")), QStringLiteral("Presentacion"),
-                          QStringLiteral("LimiteModuloImpresion"), QStringLiteral("1"));
+    m_programa.escribirIni(QStringLiteral("Presentacion"), QStringLiteral("LimiteModuloImpresion"), QStringLiteral("1"));
     qputenv("QORVA_FAKE_MODO", "tiempo");
     QElapsedTimer reloj;
     reloj.start();
@@ -220,7 +219,7 @@ TEST_F(PresentacionTest, TheProposedOnlineFileNameReadsThePeriodCode)
                                                                     caso.declaraciones, QString::fromLatin1(caso.modelo),
                                                                     declarante);
         if (*caso.nombre) {
-            EXPECT_EQ(ruta, m_dir.filePath(QStringLiteral("Telvora/")) + QString::fromLatin1(caso.nombre)) << caso.periodo;
+            EXPECT_EQ(ruta, carpeta() + QStringLiteral("/Telvora/") + QString::fromLatin1(caso.nombre)) << caso.periodo;
             EXPECT_EQ(declarante, nif(1));
         } else {
             EXPECT_EQ(ruta, QString()) << caso.periodo << " " << caso.ejercicio;
@@ -241,38 +240,24 @@ class PresentationEndToEnd : public PresentationRun {
 protected:
     void SetUp() override
     {
-        PresentationRun::SetUp();
-        declaracionValida(nif(3), QStringLiteral("EMPRESA TRES SL"), 0, 2);
-        for (const char *variable : {"HOME", "XDG_CONFIG_HOME"})
-            m_entorno.push_back({variable, qgetenv(variable), qEnvironmentVariableIsSet(variable)});
-        qputenv("HOME", m_dir.filePath(QStringLiteral("casa")).toUtf8());
-        qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("casa/.config")).toUtf8());
-        const QDir modimp(m_dir.filePath(QStringLiteral("MODIMP")));
-        ASSERT_TRUE(QDir().mkpath(modimp.filePath(QStringLiteral("_WMF"))));
-        ASSERT_TRUE(QDir().mkpath(m_dir.filePath(QStringLiteral("soporte"))));
-        const QDir formas(testsupport::distFile(QStringLiteral("MODIMP/_WMF")));
-        for (const QString &forma : formas.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(formas.filePath(forma), modimp.filePath(QStringLiteral("_WMF/") + forma)));
+        m_booArrancarEnSetUp = false;
+        prepararPrograma({}, true);
+        ASSERT_FALSE(HasFatalFailure());
+        const QDir modimp(ruta(QStringLiteral("MODIMP")));
+        ASSERT_TRUE(QDir().mkpath(soporte()));
         const QString modulo = modimp.filePath(QStringLiteral("ZHM61510.bin"));
-        ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("MODIMP/ZHM61510")), modulo));
-        QFile::setPermissions(modulo, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ASSERT_TRUE(QFile::rename(modimp.filePath(QStringLiteral("ZHM61510")), modulo));
         const QString lanzador = modimp.filePath(QStringLiteral("ZHM61510"));
-        QFile::remove(lanzador);
         ASSERT_TRUE(testsupport::writeFile(
-            lanzador, "#!/bin/sh\nsed -i 's|^\\[Parametros\\]|&\\nUnidad=" + m_dir.filePath(QStringLiteral("soporte")).toUtf8() +
+            lanzador, "#!/bin/sh\nsed -i 's|^\\[Parametros\\]|&\\nUnidad=" + soporte().toUtf8() +
                           "\\r|' \"$1\"\nexec \"$(dirname \"$0\")/ZHM61510.bin\" \"$@\"\n"));
         QFile::setPermissions(lanzador, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        arrancarPrograma();
+        ASSERT_FALSE(HasFatalFailure());
+        PresentationRun::SetUp();
+        declaracionValida(nif(3), QStringLiteral("EMPRESA TRES SL"), 0, 2);
     }
-    void TearDown() override
-    {
-        for (const auto &[variable, valor, puesta] : m_entorno) {
-            if (puesta)
-                qputenv(variable, valor);
-            else
-                qunsetenv(variable);
-        }
-        PresentationRun::TearDown();
-    }
+    QString soporte() const { return m_programa.raiz() + QStringLiteral("/soporte"); }
     // Presents the three declarations: the run closes with "098" and stamps all three.
     void presentarTres(const QString &p_strTipo)
     {
@@ -282,7 +267,7 @@ protected:
         bool refrescar = false;
         const bool ok = m_pres.booRealizarPresentacion(elegidas, p_strTipo, refrescar, g.get());
         g->Cerrar();
-        const QStringList errores = lineas(m_dir.filePath(QStringLiteral("KVOERR.TXT")));
+        const QStringList errores = lineas(ruta(QStringLiteral("KVOERR.TXT")));
         EXPECT_TRUE(ok) << cajas().join(u'\n').toStdString() << errores.join(u'\n').toStdString();
         EXPECT_TRUE(refrescar);
         ASSERT_FALSE(errores.isEmpty());
@@ -292,28 +277,22 @@ protected:
         EXPECT_EQ(sellados(), (QStringList{nif(1) + u'|' + p_strTipo, nif(2) + u'|' + p_strTipo,
                                           nif(3) + u'|' + p_strTipo}));
     }
-    struct Variable {
-        const char *nombre;
-        QByteArray valor;
-        bool puesta;
-    };
-    std::vector<Variable> m_entorno;
 };
 
 TEST_F(PresentationEndToEnd, ThreeDeclarationsOnPaper)
 {
     presentarTres(QStringLiteral("P"));
     // The support file of a collective presentation, and the printed forms as a PDF.
-    EXPECT_EQ(QDir(m_dir.filePath(QStringLiteral("soporte"))).entryList(QDir::Files),
+    EXPECT_EQ(QDir(soporte()).entryList(QDir::Files),
               QStringList{QStringLiteral("CE2011_T01cE000001")});
-    EXPECT_FALSE(QDir(m_dir.filePath(QStringLiteral("casa/Documents"))).entryList({QStringLiteral("*.pdf")}).isEmpty());
+    EXPECT_FALSE(QDir(m_programa.carpetaCasa() + QStringLiteral("/Documents")).entryList({QStringLiteral("*.pdf")}).isEmpty());
 }
 
 TEST_F(PresentationEndToEnd, ThreeDeclarationsOnline)
 {
     presentarTres(QStringLiteral("I"));
     // The online file, named for a collective presentation, in the portal folder.
-    const QDir portal(m_dir.filePath(QStringLiteral("Telvora")));
+    const QDir portal(ruta(QStringLiteral("Telvora")));
     ASSERT_EQ(portal.entryList(QDir::Files), QStringList{QStringLiteral("2011T01cE000001.349")});
     EXPECT_GT(QFileInfo(portal.filePath(QStringLiteral("2011T01cE000001.349"))).size(), 0);
 }

@@ -4,6 +4,7 @@
 #include "BarridoIdioma.h"
 #include "Emblema.h"
 #include "Mdi.h"
+#include "MessageBox.h"
 #include "Process.h"
 #include "QORVA_MAIN.h"
 #include "StorageEngine.h"
@@ -33,6 +34,7 @@ protected:
         ventana->setBooNuevaActualizacion(p_booNueva);
         ventana->setStrMensajeActualizacion(p_strMensaje);
         ventana->setStrIdioma(p_strIdioma);
+        platform::setMessageBoxLanguage(p_strIdioma);  // as the start-up sets it
         alMostrarModal();
         ventana->Show();
         return *ventana;
@@ -184,7 +186,9 @@ TEST_F(MainWindowTest, closingIsRefusedWhileAChildIsOpenAndThenReleasesTheManage
 
 TEST_F(MainWindowTest, aHelpAddressThatIsNotHttpsIsRefusedAndNeverReachesTheDesktop)
 {
-    // The read database's addresses are data: a local file, a script, another scheme.
+    // The read database's addresses are data: a local file, a launcher, another scheme.
+    ASSERT_TRUE(testsupport::writeFile(ruta(QStringLiteral("ayuda.desktop")),
+                                       "[Desktop Entry]\nType=Application\nName=Ayuda\nExec=sh -c 'touch hecho'\n"));
     QStringList abiertos;
     const auto anterior = platform::setDesktopOpenHook([&](const QString &p_strDireccion) {
         abiertos << p_strDireccion;
@@ -194,7 +198,7 @@ TEST_F(MainWindowTest, aHelpAddressThatIsNotHttpsIsRefusedAndNeverReachesTheDesk
         int codigo;
         QString direccion;
     } casos[] = {{1, QStringLiteral("../../../../etc/passwd")},
-                 {2, ruta(QStringLiteral("QORVA_2010.INI"))},
+                 {2, ruta(QStringLiteral("ayuda.desktop"))},
                  {3, QStringLiteral("file:///etc/passwd")},
                  {4, QStringLiteral("http://www.tremora.example/ogasuna")},
                  {6, QStringLiteral("https://www.tremora.example/ogasuna/ayuda")}};
