@@ -11,8 +11,10 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRectF>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <utility>
 
 namespace helpers {
@@ -160,20 +162,57 @@ QFont SystemPrinter::resolvedFont(const QFont &font)
     return resolved;
 }
 
+QRectF SystemPrinter::lineArea() const
+{
+    const QPageLayout layout = m_printer->pageLayout();
+    const int resolution = m_printer->resolution();
+    if (!m_printer->fullPage())
+        return QRectF(QPointF(0, 0), layout.paintRectPixels(resolution).size());
+    // A file has no unprintable edge of its own: a listing keeps the printer's margins, and
+    // never less than 10 mm, clear of the sheet's edge.
+    const QMarginsF margins = layout.margins(QPageLayout::Millimeter);
+    const auto pixels = [&](double millimetres) { return std::max(millimetres, 10.0) * resolution / 25.4; };
+    return QRectF(QPointF(0, 0), layout.fullRectPixels(resolution).size())
+        .adjusted(pixels(margins.left()), pixels(margins.top()), -pixels(margins.right()), -pixels(margins.bottom()));
+}
+
 bool SystemPrinter::printLine(const QString &text, const QFont &font)
 {
     if (!begin())
         return false;
     m_painter->setFont(font);
     const QFontMetricsF metrics(m_painter->font(), m_printer.get());
-    const double pageHeight = m_printer->pageLayout().paintRectPixels(m_printer->resolution()).height();
-    if (m_y > 0 && m_y + metrics.height() > pageHeight) {
-        m_printer->newPage();
-        m_y = 0;
-    }
-    m_painter->drawText(QPointF(m_x, m_y + metrics.ascent()), text);
-    m_x = 0;
-    m_y += metrics.height();
+    const QRectF area = lineArea();
+    // A line wider than the page goes on over the next lines, broken where it no longer fits,
+    // so that nothing of it is lost; the blanks that only pad its end do not count, and a rule
+    // (one character repeated, as "-----") ends at the margin, as it would at the sheet's edge.
+    QString rest = text;
+    while (!rest.isEmpty() && rest.back().isSpace())
+        rest.chop(1);
+    const QString body = rest.trimmed();
+    const bool rule = body.size() > 1 && QStringLiteral("_-=").contains(body.front()) && body.count(body.front()) == body.size();
+    do {
+        qsizetype fits = rest.size();
+        if (metrics.horizontalAdvance(rest) > area.width() - m_x) {
+            qsizetype low = 1, high = rest.size() - 1;  // at least one character a line
+            while (low < high) {
+                const qsizetype middle = (low + high + 1) / 2;
+                if (metrics.horizontalAdvance(rest.left(middle)) <= area.width() - m_x)
+                    low = middle;
+                else
+                    high = middle - 1;
+            }
+            fits = low;
+        }
+        if (m_y > 0 && m_y + metrics.height() > area.height()) {
+            m_printer->newPage();
+            m_y = 0;
+        }
+        m_painter->drawText(QPointF(area.left() + m_x, area.top() + m_y + metrics.ascent()), rest.left(fits));
+        rest = rule ? QString() : rest.mid(fits);
+        m_x = 0;
+        m_y += metrics.height();
+    } while (!rest.isEmpty());
     return true;
 }
 

@@ -6,6 +6,7 @@
 // user is told in a box when the document ends). Lives on the window thread.
 
 #include <QFont>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -56,12 +57,14 @@ public:
     void endPage();
 
     // Prints one line at the current position in `font` and moves to the start of the next line,
-    // beginning the document or a new page as needed. False when nothing could be printed.
+    // beginning the document or a new page as needed. The lines keep within the page's margins
+    // (the printer's, at least 10 mm in a PDF file); a line wider than that goes on over the
+    // next lines. False when nothing could be printed.
     bool printLine(const QString &text, const QFont &font);
     // The font as the printer gives it (family resolved by the system).
     QFont resolvedFont(const QFont &font);
 
-    // Current position from the top-left corner of the printable area, in twips.
+    // Current position from the top-left corner of the lines' area, in twips.
     int currentX() const;
     int currentY() const;
 
@@ -78,6 +81,8 @@ private:
     bool begin();
 
     bool ensurePage();
+    // Where printed lines go on the page, in device units from the painter's origin.
+    QRectF lineArea() const;
 
     std::function<QStringList()> m_printerList;
     bool m_pageOpen = false;     // the page being drawn has received something
