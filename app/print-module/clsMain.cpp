@@ -22,8 +22,10 @@
 #include "clsPresentacion.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <array>
 #include <map>
@@ -46,6 +48,20 @@ QByteArrayView sinFinDeLinea(QByteArrayView line)
     while (!line.isEmpty() && (line.back() == '\n' || line.back() == '\r'))
         line.chop(1);
     return line;
+}
+
+// A gate for the tests alone: with QORVA_PRUEBA_PUERTA_LECTURA naming a file, the reading waits
+// before its first record until that file appears (a minute at most), so that a signal the test
+// sends lands while the reading is under way, whatever the machine's load.
+void esperarPuertaDePrueba()
+{
+    static const QString puerta = qEnvironmentVariable("QORVA_PRUEBA_PUERTA_LECTURA");
+    if (puerta.isEmpty())
+        return;
+    QElapsedTimer espera;
+    espera.start();
+    while (!QFileInfo::exists(puerta) && espera.elapsed() < 60000)
+        QThread::msleep(5);
 }
 
 }  // namespace
@@ -603,6 +619,7 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
     files::LineasDeDatos lector(file, 256 * 1024, lineaMasLarga);
     QByteArrayView linea;
     Collection errores;  // a record's format faults, emptied for each record
+    esperarPuertaDePrueba();
     while (!fallo && !p_objGestorProgreso.booCancelado() && file.isOpen() && lector.booQuedan()) {
         ++numeroLinea;
         gravesAntes = objGestorErrores->lngErroresGraves();

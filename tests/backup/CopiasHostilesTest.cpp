@@ -277,16 +277,23 @@ TEST_F(CopiaJetTest, JetCopyIsRestoredWithItsRowsAndADamagedOneIsRefused)
         return g->booRestaurar(p_booCancelado, true);
     };
 
-    // A damaged one: its catalogue page zeroed.
-    QByteArray danado = testsupport::readFile(jet);
-    danado.replace(2 * 4096, 4096, QByteArray(4096, '\0'));
+    // Damaged ones: the catalogue page zeroed, the file cut in half. Refused within the
+    // reader's limit (10 s for a file this small), nothing changed.
+    const QByteArray entero = testsupport::readFile(jet);
+    QByteArray sinCatalogo = entero;
+    sinCatalogo.replace(2 * 4096, 4096, QByteArray(4096, '\0'));
     bool cancelado = false;
-    EXPECT_FALSE(restaurarJet(danado, cancelado));
-    ASSERT_FALSE(cajas().isEmpty());
-    EXPECT_TRUE(cajas().last().contains(QStringLiteral("no se puede leer"))) << cajas().join(u'\n').toStdString();
-    EXPECT_EQ(m_ventanas->intInformes, 0);
-    EXPECT_EQ(testsupport::readFile(bd()), antes);
-    EXPECT_TRUE(restos().isEmpty()) << restos().join(u',').toStdString();
+    for (const QByteArray &danado : {sinCatalogo, entero.left(entero.size() / 2)}) {
+        QElapsedTimer reloj;
+        reloj.start();
+        EXPECT_FALSE(restaurarJet(danado, cancelado));
+        EXPECT_LT(reloj.elapsed(), 20000);
+        ASSERT_FALSE(cajas().isEmpty());
+        EXPECT_TRUE(cajas().last().contains(QStringLiteral("no se puede leer"))) << cajas().join(u'\n').toStdString();
+        EXPECT_EQ(m_ventanas->intInformes, 0);
+        EXPECT_EQ(testsupport::readFile(bd()), antes);
+        EXPECT_TRUE(restos().isEmpty()) << restos().join(u',').toStdString();
+    }
 
     // The sound one: its rows in the data table, the program's own tables empty as in the file.
     ASSERT_TRUE(restaurarJet(testsupport::readFile(jet), cancelado)) << cajas().join(u'\n').toStdString();

@@ -100,11 +100,15 @@ protected:
 
     QStringList salida() const { return QString::fromUtf8(read(path("salida.txt"))).split(u'\n', Qt::SkipEmptyParts); }
 
-    Ejecucion ejecutar(const QString &fichero, const std::function<void(QProcess &)> &durante = {})
+    // With `puerta`, the module's reading waits before its first record until that file exists.
+    Ejecucion ejecutar(const QString &fichero, const std::function<void(QProcess &)> &durante = {},
+                       const QString &puerta = {})
     {
         Ejecucion result;
         QProcess proceso;
         QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        if (!puerta.isEmpty())
+            entorno.insert(QStringLiteral("QORVA_PRUEBA_PUERTA_LECTURA"), puerta);
         entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         // A home of the test's own: a sheet printed without a printer goes to its documents.
         entorno.insert(QStringLiteral("HOME"), path("home"));
@@ -761,19 +765,23 @@ TEST_F(ZHM61510Test, MarkHCountsMoreThanFiftyThousandRecordsOnlyOnThePaperRoad)
 TEST_F(ZHM61510Test, SigtermDuringTheReadCancelsTheRun)
 {
     instalar();
-    const QString d = declaracion(kNifDeclarante1, QStringLiteral("REF1"));
-    QByteArray datos = platform::toAnsi(d.section(QStringLiteral("\r\n"), 0, 1) + QStringLiteral("\r\n"));
-    const QByteArray linea = platform::toAnsi(d.section(QStringLiteral("\r\n"), 2, 2) + QStringLiteral("\r\n"));
-    for (int i = 0; i < 50000; ++i)
-        datos += linea;
-    write(path("datos.txt"), datos);
+    // A line that is no record comes first: a reading that went on after the signal would report it.
+    write(path("datos.txt"), "ESTA LINEA NO ES UN REGISTRO\r\n" + platform::toAnsi(declaracion(kNifDeclarante1, QStringLiteral("REF1"))));
+    // The reading holds before its first record until the test opens the gate, and the test
+    // opens it only once the signal is sent: the signal always lands during the reading.
+    const QString puerta = path("puerta");
     const Ejecucion run = ejecutar(parametros(), [&](QProcess &proceso) {
         // The parameter file's copy is made once the start-up passed (the signals are handled
-        // from then on) and well before 50,000 records are read.
-        for (int i = 0; i < 6000 && !QFileInfo::exists(path("inst/MODIMP/KVOPAR.TXT")); ++i)
+        // from then on), just before the reading.
+        QElapsedTimer espera;
+        espera.start();
+        while (!QFileInfo::exists(path("inst/MODIMP/KVOPAR.TXT")) && proceso.state() == QProcess::Running &&
+               espera.elapsed() < 120000)
             QThread::msleep(10);
+        EXPECT_TRUE(QFileInfo::exists(path("inst/MODIMP/KVOPAR.TXT"))) << "the run never reached its reading";
         ::kill(pid_t(proceso.processId()), SIGTERM);
-    });
+        write(puerta, "abierta");
+    }, puerta);
     EXPECT_EQ(run.codigos(), (QStringList{QStringLiteral("094"), QStringLiteral("111")}));
     EXPECT_EQ(run.salida, 2) << run.errores.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path("salida.txt")));
