@@ -48,7 +48,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
-#include <iostream>
 #include <optional>
 
 #include <csignal>
@@ -145,8 +144,9 @@ protected:
     }
 
     // The copy of the shipped folder with the real print module behind its launcher, started in
-    // the language; the print options offer the PDF entry alone, whatever this machine has.
-    void instalar(const QString &p_strIdioma)
+    // the language after `p_antesDeArrancar`; the print options offer the PDF entry alone,
+    // whatever this machine has.
+    void instalar(const QString &p_strIdioma, const std::function<void()> &p_antesDeArrancar = {})
     {
         ProgramaArrancado::Opciones opciones;
         opciones.strIdioma = p_strIdioma;
@@ -158,6 +158,9 @@ protected:
         ASSERT_TRUE(QFile::rename(modimp + QStringLiteral("/ZHM61510"), modimp + QStringLiteral("/ZHM61510.bin")));
         lanzador(QByteArray());
         helpers::SystemPrinter::instance().setPrinterList([] { return QStringList(); });
+        if (p_antesDeArrancar)
+            p_antesDeArrancar();
+        ASSERT_FALSE(HasFatalFailure());
         arrancarPrograma();
     }
     // The launcher: the support folder a user would choose, then `p_antes` (shell), then the
@@ -553,29 +556,16 @@ TEST_P(PresentationAsShippedFailures, StampNothingAndTellTheUserWhy)
     const QString idiomaCaso = QString::fromLatin1(caso.idioma);
     std::optional<testsupport::UnprivilegedScope> usuario;
     QTimer matar;
-    if (caso.fallo == Fallo::CarpetaSinPermiso) {
-        // The folder the user chose for the support file is not theirs to write.
-        ProgramaArrancado::Opciones opciones;
-        opciones.strIdioma = idiomaCaso;
-        prepararPrograma(opciones, true);
-        ASSERT_FALSE(HasFatalFailure());
-        m_programa.dejarModales();
-    }
-    if (caso.fallo != Fallo::CarpetaSinPermiso) {
-        instalar(idiomaCaso);
-    } else {
-        m_pres.strIdioma = idiomaCaso;
-        ASSERT_TRUE(QDir().mkpath(soporte()));
-        const QString modimp = ruta(QStringLiteral("MODIMP"));
-        ASSERT_TRUE(QFile::rename(modimp + QStringLiteral("/ZHM61510"), modimp + QStringLiteral("/ZHM61510.bin")));
-        lanzador(QByteArray());
-        helpers::SystemPrinter::instance().setPrinterList([] { return QStringList(); });
+    instalar(idiomaCaso, [&] {
+        if (caso.fallo != Fallo::CarpetaSinPermiso)
+            return;
+        // The folder the user chose for the support file is not theirs to write: the whole run
+        // is the user's, as root's permissions would let anything through.
         testsupport::handToUnprivileged(m_programa.raiz());
         ::chmod(QFile::encodeName(soporte()).constData(), 0555);
         usuario.emplace();
         ASSERT_FALSE(QFileInfo(soporte()).isWritable());
-        arrancarPrograma();
-    }
+    });
     ASSERT_FALSE(HasFatalFailure());
     entrarPresentador();
     ASSERT_FALSE(HasFatalFailure());
@@ -606,9 +596,27 @@ TEST_P(PresentationAsShippedFailures, StampNothingAndTellTheUserWhy)
     matar.stop();
     const QStringList mostradas = cajas();
     const QStringList errores = lineas(ruta(QStringLiteral("KVOERR.TXT")));
-    std::cout << texto(m_vistas) << "\n---\n" << texto(mostradas) << "\n---\n" << texto(errores) << "\n---\n"
-              << m_strFicheroErrores.toStdString() << "\n";
     EXPECT_EQ(sellados(), (QStringList{QStringLiteral("1T|||"), QStringLiteral("2T|||")}));
+    switch (caso.fallo) {
+    case Fallo::FormaAusente:
+        // The error file's window, with the module's reason: the form it could not find.
+        EXPECT_TRUE(m_vistas.contains(QStringLiteral("F_MOSTRAR"))) << texto(m_vistas) << texto(mostradas);
+        EXPECT_TRUE(m_strFicheroErrores.contains(QStringLiteral("F34901_") + idiomaCaso)) << m_strFicheroErrores.toStdString();
+        break;
+    case Fallo::CarpetaSinPermiso:
+        EXPECT_TRUE(m_vistas.contains(QStringLiteral("F_MOSTRAR"))) << texto(m_vistas) << texto(mostradas);
+        EXPECT_TRUE(m_strFicheroErrores.contains(soporte())) << m_strFicheroErrores.toStdString();
+        EXPECT_TRUE(QDir(soporte()).entryList(QDir::Files).isEmpty());
+        break;
+    case Fallo::ModuloMatado:
+        EXPECT_EQ(mostradas, QStringList{QString::fromUtf8("Realizar Presentación|El módulo de impresión se ha interrumpido "
+                                                           "antes de terminar.")});
+        EXPECT_TRUE(QDir(ruta(QStringLiteral("Telvora"))).entryList(QDir::Files).isEmpty());
+        break;
+    }
+    // The error file the user saw is the run's.
+    if (m_vistas.contains(QStringLiteral("F_MOSTRAR")))
+        EXPECT_EQ(m_strFicheroErrores.split(u'\n', Qt::SkipEmptyParts).size(), errores.size()) << m_strFicheroErrores.toStdString();
 }
 
 const CasoFallo kFallos[] = {
