@@ -20,7 +20,7 @@ protected:
         ListasTest::SetUp();
         if (HasFatalFailure())
             return;
-        QORVA_MAIN::strCarpetaTrabajo = QDir(m_dir.path()).absolutePath();
+        QORVA_MAIN::strCarpetaTrabajo = QDir(carpeta()).absolutePath();
         const QStringList nombres = {QStringLiteral("ARRANTZALE BERRIAK SL"), QStringLiteral("Ábside arkitektoak"),
                                      QStringLiteral("bizkaiko ogiak sa"), QStringLiteral("MENDIKO ESNEA"),
                                      QStringLiteral("NAGUSIA SL"), QStringLiteral("ÑANDU TXIKI")};

@@ -194,7 +194,7 @@ TEST_F(F_DECLARANTETest, badInputIsRefusedWithItsFirstErrorAndNothingIsStored)
             cajas();
             const QStringList antes = volcado();
             form->cmd(0)->click();
-            const auto mostradas = m_box->shown();
+            const auto mostradas = box().shown();
             ASSERT_EQ(mostradas.size(), 1) << cajas().join(u'\n').toStdString();
             EXPECT_EQ(mostradas[0].title, QString::fromLatin1(*idioma == 'C' ? "ERROR" : "AKATSA"));
             cajas();

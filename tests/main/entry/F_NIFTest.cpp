@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         EntryTest::SetUp();
-        QORVA_MAIN::strCarpetaTrabajo = QDir(m_dir.path()).absolutePath();
+        QORVA_MAIN::strCarpetaTrabajo = QDir(carpeta()).absolutePath();
         declarante(kAntiguo, QStringLiteral("ZUBIRI ARANA MIREN"));
         sql(QStringLiteral("UPDATE PERSONAS SET VIA = 'NAGUSIA', CPO = '48001' WHERE NIF = ?"), {kAntiguo});
         declaracion(kAntiguo, 2011, QStringLiteral("1T"), 1);

@@ -30,9 +30,9 @@ protected:
         ImportadorTest::SetUp();
         for (const char *name : {"QORVA_WINDOWS_DIR", "QORVA_TEMP_DIR"})
             m_entorno.push_back({name, qgetenv(name)});
-        qputenv("QORVA_WINDOWS_DIR", m_dir.filePath(QStringLiteral("usuario")).toUtf8());
-        qputenv("QORVA_TEMP_DIR", m_dir.filePath(QStringLiteral("temp")).toUtf8());
-        m_box->setDefaultAnswer(platform::MsgAnswer::Yes);
+        qputenv("QORVA_WINDOWS_DIR", QDir(carpeta()).filePath(QStringLiteral("usuario")).toUtf8());
+        qputenv("QORVA_TEMP_DIR", QDir(carpeta()).filePath(QStringLiteral("temp")).toUtf8());
+        box().setDefaultAnswer(platform::MsgAnswer::Yes);
         presentador(QStringLiteral("AMAIA ETXEBERRIA"), QStringLiteral("946000111"));
     }
     void TearDown() override
@@ -56,10 +56,10 @@ protected:
         auto importador = std::make_shared<clsImportador>();
         importador->strIdioma = p_strIdioma;
         m_gestorImp->objAppImportacion = importador;
-        m_gestorImp->StrFicheroINI = m_dir.filePath(QStringLiteral("QORVA_2010.INI"));
+        m_gestorImp->StrFicheroINI = QDir(carpeta()).filePath(QStringLiteral("QORVA_2010.INI"));
         m_gestorImp->strIdioma = p_strIdioma;
         m_gestorImp->strModelo = QStringLiteral("349");
-        const QString lectura = m_dir.filePath(QStringLiteral("QORVAR10.MDB"));
+        const QString lectura = QDir(carpeta()).filePath(QStringLiteral("QORVAR10.MDB"));
         ASSERT_TRUE(m_gestorImp->booInicializar(lectura));
         QString aviso;
         ASSERT_TRUE(m_gestorImp->booAgregarFormato(QStringLiteral("QOT2002"), lectura, QStringLiteral("MI_FORMATO_ENTRADA"),
@@ -78,7 +78,7 @@ protected:
     }
     QString ficheroBytes(const QByteArray &p_Bytes)
     {
-        const QString ruta = m_dir.filePath(QStringLiteral("importar.txt"));
+        const QString ruta = QDir(carpeta()).filePath(QStringLiteral("importar.txt"));
         EXPECT_TRUE(testsupport::writeFile(ruta, p_Bytes));
         return ruta;
     }

@@ -16,7 +16,7 @@ void ImportadorTest::SetUp()
     m_imp = std::make_unique<clsImportador>();
     QString formato;
     m_imp->CargarFormato(formato);
-    ASSERT_TRUE(m_box->shown().isEmpty()) << cajas().join(u'\n').toStdString();
+    ASSERT_TRUE(box().shown().isEmpty()) << cajas().join(u'\n').toStdString();
 }
 
 void ImportadorTest::TearDown()

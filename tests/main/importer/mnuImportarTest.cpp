@@ -30,18 +30,18 @@ protected:
         ImportadorTest::SetUp();
         for (const char *name : {"QORVA_WINDOWS_DIR", "QORVA_TEMP_DIR", "QORVA_PROGRAM_DIR"})
             m_entorno.push_back({name, qgetenv(name)});
-        qputenv("QORVA_WINDOWS_DIR", m_dir.filePath(QStringLiteral("usuario")).toUtf8());
-        qputenv("QORVA_TEMP_DIR", m_dir.filePath(QStringLiteral("temp")).toUtf8());
-        qputenv("QORVA_PROGRAM_DIR", m_dir.path().toUtf8());
-        QORVA_MAIN::strRutaAplicacion = m_dir.path();
-        QORVA_MAIN::strCarpetaTrabajo = m_dir.path();
+        qputenv("QORVA_WINDOWS_DIR", QDir(carpeta()).filePath(QStringLiteral("usuario")).toUtf8());
+        qputenv("QORVA_TEMP_DIR", QDir(carpeta()).filePath(QStringLiteral("temp")).toUtf8());
+        qputenv("QORVA_PROGRAM_DIR", carpeta().toUtf8());
+        QORVA_MAIN::strRutaAplicacion = carpeta();
+        QORVA_MAIN::strCarpetaTrabajo = carpeta();
         Mdi::fabricaImportador = [this](const QString &p_strIdioma) {
             ++m_importadores;
             auto importador = std::make_shared<clsImportador>();
             importador->strIdioma = p_strIdioma;
             return std::shared_ptr<iImportador>(importador);
         };
-        m_box->setDefaultAnswer(platform::MsgAnswer::Yes);
+        box().setDefaultAnswer(platform::MsgAnswer::Yes);
     }
     void TearDown() override
     {
@@ -125,7 +125,7 @@ protected:
         QByteArray bytes;
         for (const QString &l : p_Lineas)
             bytes += platform::toAnsi(l) + "\r\n";
-        const QString ruta = m_dir.filePath(QStringLiteral("importar.txt"));
+        const QString ruta = QDir(carpeta()).filePath(QStringLiteral("importar.txt"));
         EXPECT_TRUE(testsupport::writeFile(ruta, bytes));
         return ruta;
     }
@@ -147,10 +147,10 @@ TEST_F(mnuImportar, RefusedWithoutAPresenterOrWhileAnotherUserWorks)
 
     // Network mode on the working folder, and another program holding a user slot there.
     conPresentador();
-    const QString bdRed = m_dir.filePath(QStringLiteral("QORVAN10.MDB"));
-    const QString usuarios = m_dir.filePath(QStringLiteral("_Usuarios"));
+    const QString bdRed = QDir(carpeta()).filePath(QStringLiteral("QORVAN10.MDB"));
+    const QString usuarios = QDir(carpeta()).filePath(QStringLiteral("_Usuarios"));
     ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAN10.MDB")), bdRed));
-    QORVA_MAIN::objGestorRed = std::make_shared<clsGestorRed>(m_dir.path(), QORVA_MAIN::strFicheroINI());
+    QORVA_MAIN::objGestorRed = std::make_shared<clsGestorRed>(carpeta(), QORVA_MAIN::strFicheroINI());
     QString carpeta = usuarios;
     ASSERT_TRUE(QORVA_MAIN::objGestorRed->booInicializar(carpeta));
     QORVA_MAIN::objGestorRed->strBD_RED = bdRed;

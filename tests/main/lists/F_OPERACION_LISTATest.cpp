@@ -271,7 +271,7 @@ TEST_F(F_OPERACION_LISTATest, onEmptyListsTheRowCommandsDoNothingAndExitLeaves)
         EXPECT_TRUE(cajas().isEmpty());
         EXPECT_FALSE(lista->booFinPantalla);
         EXPECT_TRUE(lista->isVisible());
-        m_box->clear();
+        box().clear();
         mostrar(lista);
         QTest::keyClick(lista, Qt::Key_Escape);
         EXPECT_TRUE(lista->booFinPantalla);
@@ -304,7 +304,7 @@ TEST_F(F_OPERACION_LISTATest, whileTheEntryWindowIsOpenTheListTakesNoCommandAndS
     EXPECT_FALSE(lista->booFinPantalla);
     EXPECT_FALSE(lista->booRectificaciones);
     EXPECT_TRUE(lista->Fra(0)->isEnabled());
-    m_box->clear();
+    box().clear();
 }
 
 TEST_F(F_OPERACION_LISTATest, theDeclarationFormSwitchesBetweenTheListsAndShowsItsTotalsAfterwards)
@@ -364,7 +364,7 @@ TEST_F(F_OPERACION_LISTATest, thePrintedListShowsTitlesCountryNamesMarksAndTheTo
 {
     tresOperaciones();
     auto *lista = abrir<F_OPERACION_LISTA>();
-    const QString pdf = m_dir.filePath(QStringLiteral("operaciones.pdf"));
+    const QString pdf = QDir(carpeta()).filePath(QStringLiteral("operaciones.pdf"));
     helpers::SystemPrinter::instance().setOutputFile(pdf);
     responder({MsgAnswer::Yes});
     lista->grd()->findChild<QToolButton *>(QStringLiteral("cmdImprimirLista"))->click();

@@ -20,8 +20,8 @@ void ListasTest::SetUp()
         return;
     // Network mode over a lock database of the test's own folder.
     ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAN10.MDB")), bdRed()));
-    QORVA_MAIN::objGestorRed = std::make_shared<clsGestorRed>(m_dir.path(), QString());
-    QString usuarios = m_dir.filePath(QStringLiteral("_Usuarios"));
+    QORVA_MAIN::objGestorRed = std::make_shared<clsGestorRed>(carpeta(), QString());
+    QString usuarios = QDir(carpeta()).filePath(QStringLiteral("_Usuarios"));
     ASSERT_TRUE(QORVA_MAIN::objGestorRed->booInicializar(usuarios));
     QORVA_MAIN::objGestorRed->strBD_RED = bdRed();
     ASSERT_TRUE(QORVA_MAIN::objGestorRed->booConectarAccesoCompartido());
@@ -45,7 +45,7 @@ void ListasTest::TearDown()
     EntryTest::TearDown();
 }
 
-QString ListasTest::bdRed() const { return m_dir.filePath(QStringLiteral("QORVAN10.MDB")); }
+QString ListasTest::bdRed() const { return QDir(carpeta()).filePath(QStringLiteral("QORVAN10.MDB")); }
 
 void ListasTest::alAbrir(const char *p_strClase, const std::function<void(QWidget *)> &p_accion)
 {
@@ -86,7 +86,7 @@ Mdi &ListasTest::principal(const QString &p_strIdioma)
 QProcess &ListasTest::otroPrograma()
 {
     auto proceso = std::make_unique<QProcess>();
-    proceso->start(QStringLiteral(RED_HOLDER), {m_dir.filePath(QStringLiteral("_Usuarios")), bdRed()});
+    proceso->start(QStringLiteral(RED_HOLDER), {QDir(carpeta()).filePath(QStringLiteral("_Usuarios")), bdRed()});
     EXPECT_TRUE(proceso->waitForStarted(5000));
     m_procesos.push_back(std::move(proceso));
     QProcess &otro = *m_procesos.back();

@@ -28,7 +28,7 @@ protected:
         ListasTest::SetUp();
         if (HasFatalFailure())
             return;
-        QORVA_MAIN::strCarpetaTrabajo = QDir(m_dir.path()).absolutePath();
+        QORVA_MAIN::strCarpetaTrabajo = QDir(carpeta()).absolutePath();
         declarante(kNif, QStringLiteral("ARRANTZALE BERRIAK SL"));
         declaracion(kNif, 2011, QStringLiteral("1T"), 1);
     }

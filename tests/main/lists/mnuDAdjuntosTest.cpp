@@ -22,7 +22,7 @@ protected:
         ModelTest::SetUp();
         if (HasFatalFailure())
             return;
-        m_carpeta = m_dir.filePath(QStringLiteral("programa"));
+        m_carpeta = QDir(carpeta()).filePath(QStringLiteral("programa"));
         ASSERT_TRUE(QDir().mkpath(m_carpeta));
         declarante(kDeclarante, QStringLiteral("GOROSTIZA URIBE ANE"), kRepresentante);
         sql(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE, SIG, VIA, NUM, ESC, PISO, MAN, MUN, PRO, CPO, TEL) VALUES "

@@ -53,15 +53,15 @@ protected:
         ModelTest::SetUp();
         for (const char *name : {"QORVA_WINDOWS_DIR", "QORVA_TEMP_DIR", "QORVA_PROGRAM_DIR"})
             m_entorno.push_back({name, qgetenv(name)});
-        qputenv("QORVA_WINDOWS_DIR", m_dir.filePath(QStringLiteral("usuario")).toUtf8());
-        qputenv("QORVA_TEMP_DIR", m_dir.filePath(QStringLiteral("temp")).toUtf8());
-        qputenv("QORVA_PROGRAM_DIR", m_dir.path().toUtf8());
-        QORVA_MAIN::strRutaAplicacion = m_dir.path();
-        QORVA_MAIN::strCarpetaTrabajo = m_dir.path();
+        qputenv("QORVA_WINDOWS_DIR", ruta(QStringLiteral("usuario")).toUtf8());
+        qputenv("QORVA_TEMP_DIR", ruta(QStringLiteral("temp")).toUtf8());
+        qputenv("QORVA_PROGRAM_DIR", carpeta().toUtf8());
+        QORVA_MAIN::strRutaAplicacion = carpeta();
+        QORVA_MAIN::strCarpetaTrabajo = carpeta();
         QORVA_MAIN::objConversionBD = std::make_shared<ClsConversionBD>();
         QORVA_MAIN::RegistrarTablasEscritura(*QORVA_MAIN::objConversionBD);
         ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAW10VB.MDB")),
-                                m_dir.filePath(QStringLiteral("QORVAW10VB.MDB"))));
+                                ruta(QStringLiteral("QORVAW10VB.MDB"))));
         m_ventanas = std::make_shared<VentanasCmd>();
         Mdi::fabricaVentanasCopia = [this] { return std::shared_ptr<VentanasCopiaSeguridad>(m_ventanas); };
         m_ventana = std::make_unique<Mdi>();
@@ -81,7 +81,7 @@ protected:
                 qputenv(name, value);
         }
     }
-    QString escritura() const { return m_dir.filePath(QStringLiteral("QORVAW10.MDB")); }
+    QString escritura() const { return ruta(QStringLiteral("QORVAW10.MDB")); }
     bool abierta() const
     {
         return QORVA_MAIN::objBDEscritura->Dtb() && QORVA_MAIN::objBDEscritura->Dtb()->path() == escritura();
@@ -96,8 +96,8 @@ protected:
 TEST_F(mnuCopiaSeguridad, BackupTellsItsOutcomeAndReopensTheDatabase)
 {
     persona(QStringLiteral("B12345674"), QStringLiteral("LANTEGIA S.A."));
-    QDir().mkpath(m_dir.filePath(QStringLiteral("copias")));
-    const QString copia = m_dir.filePath(QStringLiteral("copias/Copia Seguridad 349 2011.KVO"));
+    QDir().mkpath(ruta(QStringLiteral("copias")));
+    const QString copia = ruta(QStringLiteral("copias/Copia Seguridad 349 2011.KVO"));
     struct Caso {
         const char *nombre;
         bool aceptar;
@@ -107,13 +107,13 @@ TEST_F(mnuCopiaSeguridad, BackupTellsItsOutcomeAndReopensTheDatabase)
     const QList<Caso> casos = {
         {"saved", true, copia, {titulo() + mensaje(QStringLiteral("PAN"), 13, QStringLiteral("C")) + u' ' + copia}},
         {"cancelled", false, copia, {}},
-        {"failed", true, m_dir.filePath(QStringLiteral("no/hay/carpeta.KVO")), {}},
+        {"failed", true, ruta(QStringLiteral("no/hay/carpeta.KVO")), {}},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
         m_ventanas->booAceptar = caso.aceptar;
         m_ventanas->strRuta = caso.ruta;
-        m_box->setDefaultAnswer(platform::MsgAnswer::Yes);
+        box().setDefaultAnswer(platform::MsgAnswer::Yes);
         m_ventana->mnuHacerCop_Click();
         const QStringList vistas = cajas();
         if (QByteArray(caso.nombre) == "failed") {
@@ -122,7 +122,7 @@ TEST_F(mnuCopiaSeguridad, BackupTellsItsOutcomeAndReopensTheDatabase)
         } else {
             EXPECT_EQ(vistas, caso.esperadas);
         }
-        EXPECT_EQ(m_ventanas->strCarpetaVista, m_dir.path() + QStringLiteral("|Copia Seguridad 349 2011"));
+        EXPECT_EQ(m_ventanas->strCarpetaVista, carpeta() + QStringLiteral("|Copia Seguridad 349 2011"));
         EXPECT_TRUE(abierta());
     }
     EXPECT_TRUE(QFileInfo(copia).isFile());
@@ -140,7 +140,7 @@ TEST_F(mnuCopiaSeguridad, RestoreReplacesTheDataAndTheDatabaseGetsItsImportMarks
         base->executeScript(QStringLiteral("DROP TABLE MARCAS_IMPORTACION"));
     }
     ASSERT_TRUE(QORVA_MAIN::objBDEscritura->booConectar(escritura(), false, false));
-    const QString copia = m_dir.filePath(QStringLiteral("copia.KVO"));
+    const QString copia = ruta(QStringLiteral("copia.KVO"));
     m_ventanas->strRuta = copia;
     m_ventana->mnuHacerCop_Click();
     ASSERT_TRUE(QFileInfo(copia).isFile()) << cajas().join(u'\n').toStdString();
@@ -153,7 +153,7 @@ TEST_F(mnuCopiaSeguridad, RestoreReplacesTheDataAndTheDatabaseGetsItsImportMarks
     // The closing message says where the replaced database was kept.
     EXPECT_EQ(cajas(), QStringList{titulo() + mensaje(QStringLiteral("PAN"), 15, QStringLiteral("C")) + u'\n' +
                                    mensaje(QStringLiteral("CS"), 3, QStringLiteral("C")) + u' ' +
-                                   m_dir.filePath(QStringLiteral("_bak/QORVAW101.BAK"))});
+                                   ruta(QStringLiteral("_bak/QORVAW101.BAK"))});
     EXPECT_EQ(m_ventanas->intInformes, 1);
     // The report keeps its layout in the program's own settings file.
     EXPECT_EQ(m_ventanas->strConfiguracionInforme, QORVA_MAIN::strFicheroINI());
@@ -161,7 +161,7 @@ TEST_F(mnuCopiaSeguridad, RestoreReplacesTheDataAndTheDatabaseGetsItsImportMarks
     EXPECT_EQ(filas(QStringLiteral("SELECT NIF FROM PERSONAS ORDER BY NIF")), QStringList{QStringLiteral("B12345674")});
     EXPECT_TRUE(bd().hasTable(QStringLiteral("MARCAS_IMPORTACION")));
     EXPECT_TRUE(m_ventana->isEnabled());
-    EXPECT_TRUE(QFileInfo(m_dir.filePath(QStringLiteral("_bak/QORVAW101.BAK"))).isFile());
+    EXPECT_TRUE(QFileInfo(ruta(QStringLiteral("_bak/QORVAW101.BAK"))).isFile());
 
     // A backup that is no backup: the restore failed, the database open again and unchanged.
     ASSERT_TRUE(testsupport::writeFile(copia, "no soy una copia"));
@@ -178,7 +178,7 @@ TEST_F(mnuCopiaSeguridad, RestoreIsRefusedWhileAWindowOfTheProgramIsOpen)
 {
     auto *lista = new QLabel(QStringLiteral("lista"));
     m_ventana->AgregarHija(lista);
-    m_ventanas->strRuta = m_dir.filePath(QStringLiteral("copia.KVO"));
+    m_ventanas->strRuta = ruta(QStringLiteral("copia.KVO"));
     m_ventana->mnuRecuperarCop_Click();
     const QStringList vistas = cajas();
     ASSERT_EQ(vistas.size(), 1);
@@ -190,10 +190,10 @@ TEST_F(mnuCopiaSeguridad, RestoreIsRefusedWhileAWindowOfTheProgramIsOpen)
 TEST_F(mnuCopiaSeguridad, BothAreRefusedWhileAnotherUserWorksAndLeaveTheDatabaseOpen)
 {
     // Network mode on the working folder, and another program holding a user slot there.
-    const QString bdRed = m_dir.filePath(QStringLiteral("QORVAN10.MDB"));
-    const QString usuarios = m_dir.filePath(QStringLiteral("_Usuarios"));
+    const QString bdRed = ruta(QStringLiteral("QORVAN10.MDB"));
+    const QString usuarios = ruta(QStringLiteral("_Usuarios"));
     ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAN10.MDB")), bdRed));
-    QORVA_MAIN::objGestorRed = std::make_shared<clsGestorRed>(m_dir.path(), QORVA_MAIN::strFicheroINI());
+    QORVA_MAIN::objGestorRed = std::make_shared<clsGestorRed>(carpeta(), QORVA_MAIN::strFicheroINI());
     QString carpeta = usuarios;
     ASSERT_TRUE(QORVA_MAIN::objGestorRed->booInicializar(carpeta));
     QORVA_MAIN::objGestorRed->strBD_RED = bdRed;
@@ -205,7 +205,7 @@ TEST_F(mnuCopiaSeguridad, BothAreRefusedWhileAnotherUserWorksAndLeaveTheDatabase
         ASSERT_TRUE(otro.waitForReadyRead(10000));
     ASSERT_EQ(otro.readLine().trimmed(), "slot Usuario_0002.TXT");
     cajas();
-    m_ventanas->strRuta = m_dir.filePath(QStringLiteral("copia.KVO"));
+    m_ventanas->strRuta = ruta(QStringLiteral("copia.KVO"));
     m_ventana->mnuHacerCop_Click();
     m_ventana->mnuRecuperarCop_Click();
     const QString rechazo = titulo() + mensaje(QStringLiteral("PAN"), 16, QStringLiteral("C"));
@@ -224,10 +224,10 @@ TEST_F(mnuCopiaSeguridad, BothAreRefusedWhileAnotherUserWorksAndLeaveTheDatabase
 TEST_F(mnuCopiaSeguridad, TheUpdateSearchMakesTheAskedBackupFirstAndThenEndsTheProgram)
 {
     persona(QStringLiteral("B12345674"), QStringLiteral("LANTEGIA S.A."));
-    QDir().mkpath(m_dir.filePath(QStringLiteral("copias")));
-    const QString copia = m_dir.filePath(QStringLiteral("copias/Antes de actualizar.KVO"));
+    QDir().mkpath(ruta(QStringLiteral("copias")));
+    const QString copia = ruta(QStringLiteral("copias/Antes de actualizar.KVO"));
     m_ventanas->strRuta = copia;
-    m_box->setDefaultAnswer(platform::MsgAnswer::Yes);
+    box().setDefaultAnswer(platform::MsgAnswer::Yes);
     struct Restaurar {
         ~Restaurar() { Mdi::gestionarActualizaciones = nullptr; }
     } restaurar;
