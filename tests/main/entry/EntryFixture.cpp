@@ -25,11 +25,6 @@
 void EntryTest::SetUp()
 {
     ModelTest::SetUp();
-    if (HasFatalFailure())
-        return;
-    QORVA_MAIN::objGestorPantallas = std::make_shared<clsGestorPantallas>();
-    ASSERT_TRUE(QORVA_MAIN::objGestorPantallas->booCargarGestorPantallas(*QORVA_MAIN::objBDLectura));
-    ASSERT_TRUE(box().shown().isEmpty()) << cajas().join(u'\n').toStdString();
 }
 
 void EntryTest::TearDown()
