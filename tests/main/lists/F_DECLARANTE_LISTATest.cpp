@@ -43,7 +43,6 @@ public:
         ListasTest::SetUp();
         if (HasFatalFailure())
             return;
-        QORVA_MAIN::strCarpetaTrabajo = QDir(carpeta()).absolutePath();
         const QStringList nombres = {QStringLiteral("ARRANTZALE BERRIAK SL"), QStringLiteral("Ábside arkitektoak"),
                                      QStringLiteral("bizkaiko ogiak sa"),     QStringLiteral("MENDIKO ESNEA"),
                                      QStringLiteral("NAGUSIA SL"),            QStringLiteral("ÑANDU TXIKI"),
@@ -54,7 +53,6 @@ public:
     void TearDown() override
     {
         m_ventana.reset();
-        QORVA_MAIN::strCarpetaTrabajo.clear();
         ListasTest::TearDown();
     }
 
@@ -399,7 +397,7 @@ TEST_F(F_DECLARANTE_LISTATest, bothListsPrintTheirTitlesAndRowsToPdf)
         return QString::fromUtf8(proceso.readAllStandardOutput());
     };
     F_DECLARANTE_LISTA &declarantes = abrir(nif(4));
-    const QString pdfDeclarantes = QDir(carpeta()).filePath(QStringLiteral("declarantes.pdf"));
+    const QString pdfDeclarantes = ruta(QStringLiteral("declarantes.pdf"));
     helpers::SystemPrinter::instance().setOutputFile(pdfDeclarantes);
     box().queueAnswer(platform::MsgAnswer::Yes);
     declarantes.grd()->findChild<QToolButton *>(QStringLiteral("cmdImprimirLista"))->click();
@@ -410,7 +408,7 @@ TEST_F(F_DECLARANTE_LISTATest, bothListsPrintTheirTitlesAndRowsToPdf)
     declaraciones.Datos.add(datos.item(QStringLiteral("DECLARACION")), QStringLiteral("DECLARACION"));
     declaraciones.strNif = nif(4);
     mostrar(&declaraciones);
-    const QString pdfDeclaraciones = QDir(carpeta()).filePath(QStringLiteral("declaraciones.pdf"));
+    const QString pdfDeclaraciones = ruta(QStringLiteral("declaraciones.pdf"));
     helpers::SystemPrinter::instance().setOutputFile(pdfDeclaraciones);
     box().queueAnswer(platform::MsgAnswer::Yes);
     declaraciones.grd()->findChild<QToolButton *>(QStringLiteral("cmdImprimirLista"))->click();

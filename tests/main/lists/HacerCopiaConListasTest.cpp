@@ -46,18 +46,16 @@ protected:
         ListasTest::SetUp();
         if (HasFatalFailure())
             return;
-        QORVA_MAIN::strCarpetaTrabajo = QDir(carpeta()).absolutePath();
         declarante(kNif, QStringLiteral("ARRANTZALE BERRIAK SL"));
         declaracion(kNif, 2011, QStringLiteral("1T"), 1);
         declaracion(kNif, 2011, QStringLiteral("2T"), 1);
         m_ventanas = std::make_shared<VentanasAceptan>();
-        m_ventanas->strRuta = QDir(carpeta()).filePath(QStringLiteral("copia.KVO"));
+        m_ventanas->strRuta = ruta(QStringLiteral("copia.KVO"));
         Mdi::fabricaVentanasCopia = [this] { return std::shared_ptr<VentanasCopiaSeguridad>(m_ventanas); };
     }
     void TearDown() override
     {
         Mdi::fabricaVentanasCopia = nullptr;
-        QORVA_MAIN::strCarpetaTrabajo.clear();
         ListasTest::TearDown();
     }
 
