@@ -51,35 +51,19 @@ protected:
     void SetUp() override
     {
         ModelTest::SetUp();
-        for (const char *name : {"QORVA_WINDOWS_DIR", "QORVA_TEMP_DIR", "QORVA_PROGRAM_DIR"})
-            m_entorno.push_back({name, qgetenv(name)});
-        qputenv("QORVA_WINDOWS_DIR", ruta(QStringLiteral("usuario")).toUtf8());
-        qputenv("QORVA_TEMP_DIR", ruta(QStringLiteral("temp")).toUtf8());
-        qputenv("QORVA_PROGRAM_DIR", carpeta().toUtf8());
-        QORVA_MAIN::strRutaAplicacion = carpeta();
-        QORVA_MAIN::strCarpetaTrabajo = carpeta();
-        QORVA_MAIN::objConversionBD = std::make_shared<ClsConversionBD>();
-        QORVA_MAIN::RegistrarTablasEscritura(*QORVA_MAIN::objConversionBD);
-        ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAW10VB.MDB")),
-                                ruta(QStringLiteral("QORVAW10VB.MDB"))));
+        if (HasFatalFailure())
+            return;
+        // The file and report windows answer as the script says.
         m_ventanas = std::make_shared<VentanasCmd>();
         Mdi::fabricaVentanasCopia = [this] { return std::shared_ptr<VentanasCopiaSeguridad>(m_ventanas); };
-        m_ventana = std::make_unique<Mdi>();
-        m_ventana->setAttribute(Qt::WA_DeleteOnClose, false);
+        m_ventana = m_programa.ventana();
+        ASSERT_NE(m_ventana, nullptr);
         cajas();
     }
     void TearDown() override
     {
         Mdi::fabricaVentanasCopia = nullptr;
-        m_ventana.reset();
-        QORVA_MAIN::objConversionBD.reset();
         ModelTest::TearDown();
-        for (const auto &[name, value] : m_entorno) {
-            if (value.isNull())
-                qunsetenv(name);
-            else
-                qputenv(name, value);
-        }
     }
     QString escritura() const { return ruta(QStringLiteral("QORVAW10.MDB")); }
     bool abierta() const
@@ -89,8 +73,7 @@ protected:
     QString titulo() const { return m_ventana->windowTitle() + u'|'; }
 
     std::shared_ptr<VentanasCmd> m_ventanas;
-    std::unique_ptr<Mdi> m_ventana;
-    std::vector<std::pair<const char *, QByteArray>> m_entorno;
+    Mdi *m_ventana = nullptr;
 };
 
 TEST_F(mnuCopiaSeguridad, BackupTellsItsOutcomeAndReopensTheDatabase)
@@ -189,15 +172,12 @@ TEST_F(mnuCopiaSeguridad, RestoreIsRefusedWhileAWindowOfTheProgramIsOpen)
 
 TEST_F(mnuCopiaSeguridad, BothAreRefusedWhileAnotherUserWorksAndLeaveTheDatabaseOpen)
 {
-    // Network mode on the working folder, and another program holding a user slot there.
+    // Network mode on the working folder (the start-up took this program's slot), and another
+    // program holding a user slot there.
     const QString bdRed = ruta(QStringLiteral("QORVAN10.MDB"));
     const QString usuarios = ruta(QStringLiteral("_Usuarios"));
-    ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAN10.MDB")), bdRed));
-    QORVA_MAIN::objGestorRed = std::make_shared<clsGestorRed>(carpeta(), QORVA_MAIN::strFicheroINI());
-    QString carpeta = usuarios;
-    ASSERT_TRUE(QORVA_MAIN::objGestorRed->booInicializar(carpeta));
-    QORVA_MAIN::objGestorRed->strBD_RED = bdRed;
-    ASSERT_TRUE(QORVA_MAIN::objGestorRed->booConectarAccesoCompartido());
+    ASSERT_EQ(QORVA_MAIN::objGestorRed->strBD_RED, bdRed);
+    ASSERT_TRUE(QORVA_MAIN::objGestorRed->booConectado());
     QProcess otro;
     otro.start(QStringLiteral(RED_HOLDER), {usuarios, bdRed});
     ASSERT_TRUE(otro.waitForStarted(5000));
@@ -216,7 +196,6 @@ TEST_F(mnuCopiaSeguridad, BothAreRefusedWhileAnotherUserWorksAndLeaveTheDatabase
     EXPECT_TRUE(QORVA_MAIN::objGestorRed->booConectado());  // shared again
     otro.closeWriteChannel();
     EXPECT_TRUE(otro.waitForFinished(5000));
-    QORVA_MAIN::objGestorRed.reset();
 }
 
 }  // namespace
