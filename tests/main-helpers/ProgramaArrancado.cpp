@@ -1,6 +1,8 @@
 #include "ProgramaArrancado.h"
 
+#include "ListasDeclaracion.h"
 #include "Mdi.h"
+#include "iPresentacion.h"
 #include "ProfileFile.h"
 #include "Programa.h"
 #include "QORVA_MAIN.h"
@@ -15,6 +17,26 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+struct ProgramaArrancado::Registros {
+    decltype(Mdi::abrirPresentador) abrirPresentador = Mdi::abrirPresentador;
+    decltype(Mdi::fabricaListaDeclarantes) listaDeclarantes = Mdi::fabricaListaDeclarantes;
+    decltype(Mdi::fabricaListaDeclaraciones) listaDeclaraciones = Mdi::fabricaListaDeclaraciones;
+    decltype(Mdi::fabricaImportador) importador = Mdi::fabricaImportador;
+    decltype(entrada::fabricaListaOperaciones) listaOperaciones = entrada::fabricaListaOperaciones;
+    decltype(entrada::fabricaListaRectificaciones) listaRectificaciones = entrada::fabricaListaRectificaciones;
+    decltype(iPresentacion::fabrica) presentacion = iPresentacion::fabrica;
+    void restaurar() const
+    {
+        Mdi::abrirPresentador = abrirPresentador;
+        Mdi::fabricaListaDeclarantes = listaDeclarantes;
+        Mdi::fabricaListaDeclaraciones = listaDeclaraciones;
+        Mdi::fabricaImportador = importador;
+        entrada::fabricaListaOperaciones = listaOperaciones;
+        entrada::fabricaListaRectificaciones = listaRectificaciones;
+        iPresentacion::fabrica = presentacion;
+    }
+};
 
 ProgramaArrancado::ProgramaArrancado()
 {
@@ -34,6 +56,8 @@ ProgramaArrancado::ProgramaArrancado()
 ProgramaArrancado::~ProgramaArrancado()
 {
     terminar();
+    if (m_registros)
+        m_registros->restaurar();
     for (auto it = m_entorno.rbegin(); it != m_entorno.rend(); ++it) {
         if (it->puesta)
             qputenv(it->nombre, it->valor);
@@ -109,13 +133,16 @@ void ProgramaArrancado::usarModuloFalso()
 bool ProgramaArrancado::arrancar()
 {
     if (!m_booPreparado || m_booIniciado) {
-        ADD_FAILURE() << "arrancar() needs preparar() first, and runs once";
+        ADD_FAILURE() << "arrancar() needs preparar() first, and a run that has ended";
         return false;
     }
     m_booIniciado = true;
+    if (!m_registros)
+        m_registros = std::make_unique<Registros>();
     const bool cerrando = m_cerrador.isActive();
     if (!cerrando)
         alMostrarModal();
+    const qsizetype vistas = m_modales.size();
     m_booArrancado = programa::Arrancar();
     if (m_booArrancado) {
         // The first activation always shows the introduction; it has run once that screen has
@@ -124,7 +151,10 @@ bool ProgramaArrancado::arrancar()
         if (principal)
             principal->activateWindow();
         const bool activada = QTest::qWaitFor(
-            [&] { return m_modales.contains(QStringLiteral("F_ESCUDO")) && !QApplication::activeModalWidget(); }, 60000);
+            [&] {
+                return m_modales.indexOf(QStringLiteral("F_ESCUDO"), vistas) >= 0 && !QApplication::activeModalWidget();
+            },
+            60000);
         if (!activada) {
             ADD_FAILURE() << "the main window's first activation did not run";
             m_booArrancado = false;

@@ -24,7 +24,8 @@
 //         m_programa.escribirIni(...);                 // changes to the copy before the start
 //         ASSERT_TRUE(m_programa.arrancar()) << m_programa.cajas().join(u'\n').toStdString();
 //     }
-// One instance at a time (the shared objects and the environment are the process's). Needs the
+// One instance at a time (the shared objects and the environment are the process's); once it
+// goes, the environment and what the start-up registered are as they were. Needs the
 // QApplication of qorva_test_main.
 
 #include "MessageBox.h"
@@ -70,6 +71,7 @@ public:
     void usarModuloFalso();
     // Runs the start-up; true when the main window is open and its first activation is over.
     // False when the start-up failed: it has shown its boxes (cajas()) and released everything.
+    // After terminar() it starts the program again on the same folders, as a user's next start.
     bool arrancar();
     // Closes the main window and ends the run as main.cpp does; the destructor calls it.
     void terminar();
@@ -114,6 +116,10 @@ private:
         bool puesta;
     };
     void mover(const char *p_strNombre, const QString &p_strValor);
+    // What Arrancar registers (the windows and objects the shell opens by name), put back as
+    // the process had it when this object goes.
+    struct Registros;
+    std::unique_ptr<Registros> m_registros;
 
     QTemporaryDir m_dir;
     QString m_strNombreCarpeta = QStringLiteral("programa");

@@ -110,9 +110,8 @@ Mdi::Mdi(QWidget *parent) : QMainWindow(parent)
         QApplication::setWindowIcon(helpers::iconoEmblema());
     ConstruirMenu();
     helpers::sinAviso([&] {
-        m_strIdioma = B_Utilidades_Comun::strLeerINI(QORVA_MAIN::strRutaAplicacion, QORVA_MAIN::kFicheroINI,
-                                                     QStringLiteral("OPCIONES"), QStringLiteral("Idioma"),
-                                                     QStringLiteral("C"));
+        m_strIdioma = KVG_FINI::strLeerINI(QORVA_MAIN::strFicheroINI(), QStringLiteral("OPCIONES"),
+                                           QStringLiteral("Idioma"), QStringLiteral("C"));
     });
 }
 
@@ -294,8 +293,8 @@ void Mdi::CambiarIdioma(const QString &p_strIdioma)
     helpers::sinAviso([&] { B_Utilidades_Comun::MostrarVersionEnTitulo(this); });
     helpers::sinAviso([&] { platform::setMessageBoxLanguage(m_strIdioma); });
     helpers::sinAviso([&] {
-        B_Utilidades_Comun::EscribirINI(QORVA_MAIN::strRutaAplicacion, QORVA_MAIN::kFicheroINI,
-                                        QStringLiteral("OPCIONES"), QStringLiteral("Idioma"), m_strIdioma);
+        B_Utilidades_Comun::EscribirINIRuta(QORVA_MAIN::strFicheroINI(), QStringLiteral("OPCIONES"),
+                                            QStringLiteral("Idioma"), m_strIdioma);
     });
 }
 

@@ -12,6 +12,7 @@
 #include "Folders.h"
 #include "HelperSupport.h"
 #include "KVG_FIC.h"
+#include "KVG_FINI.h"
 #include "Mdi.h"
 #include "MessageBox.h"
 #include "Atrapar.h"
@@ -141,10 +142,11 @@ bool Main()
 
     // 1. The program folder.
     libre([&] { strRutaAplicacion = platform::programFolder(); });
-    // 2. The language.
+    // 2. The language, from the settings file the main window keeps it in (the user's own copy
+    // when the program folder is not theirs to write).
     libre([&] {
-        idioma = B_Utilidades_Comun::strLeerINI(strRutaAplicacion, kFicheroINI, QStringLiteral("Opciones"),
-                                                QStringLiteral("Idioma"), QStringLiteral("C"));
+        idioma = KVG_FINI::strLeerINI(strFicheroINI(), QStringLiteral("Opciones"), QStringLiteral("Idioma"),
+                                      QStringLiteral("C"));
         platform::setMessageBoxLanguage(idioma);
     });
     // 3. The database converter with every table of the write database, each after the tables
