@@ -17,6 +17,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p build-fuzz/crashes
 python3 tests/fuzz/seeds.py "$work/seeds"
+build-fuzz/make_seeds "$work/seeds"
 for target in $(ls build-fuzz | grep '^fuzz_' | sort); do
   name=${target#fuzz_}
   mkdir -p "$work/corpus/$name"

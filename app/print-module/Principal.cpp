@@ -68,6 +68,9 @@ int Main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("ZHM61510"));
     // Work files of runs that were killed (declarations, downloads half done) go first.
     platform::leftovers::removeThoseOfDeadRuns();
+    // This run's own temporary files (declarations' work files, print jobs, symbols) all go in a
+    // folder of its own, so that a kill leaves one folder for the next start to remove.
+    platform::leftovers::useRunFolder(QStringLiteral("ZHM61510"));
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     const QString lineaComandos = arguments.join(u' ').trimmed();
@@ -106,6 +109,7 @@ int Main(int argc, char **argv)
     objGestorProgreso.reset();
     objMain.reset();
     platform::setMessageBoxService(nullptr);
+    platform::leftovers::removeRunFolder();
     return salida;
 }
 
@@ -131,12 +135,32 @@ bool booAgregarFichero(const QString &p_strOrigen, const QString &p_strDestino)
         informar(QStringLiteral("Agregar Fichero"), origin.errorString());
         return false;
     }
-    const QByteArray bytes = origin.readAll();
-    if (bytes.size() < 2) {
+    const qint64 size = origin.size();
+    if (size < 2) {
         informar(QStringLiteral("Agregar Fichero"), QStringLiteral("Entrada más allá del final del fichero: ") + p_strOrigen);
         return false;
     }
-    return booAgregarRegistro(p_strDestino, platform::fromAnsi(bytes.chopped(2)));
+    QFile file(p_strDestino);
+    if (!file.open(QIODevice::Append, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        informar(QStringLiteral("Agregar Fichero"), file.errorString());
+        return false;
+    }
+    // A declaration's lines may be many: they go a block at a time, the bytes as they are (the
+    // work file is Windows-1252 already), its last two characters as a line end.
+    constexpr qint64 kBloque = 1024 * 1024;
+    QByteArray bloque;
+    for (qint64 pendiente = size - 2; pendiente > 0; pendiente -= bloque.size()) {
+        bloque = origin.read(std::min(pendiente, kBloque));
+        if (bloque.isEmpty() || file.write(bloque) != bloque.size()) {
+            informar(QStringLiteral("Agregar Fichero"), bloque.isEmpty() ? origin.errorString() : file.errorString());
+            return false;
+        }
+    }
+    if (file.write("\r\n", 2) != 2 || !file.flush()) {
+        informar(QStringLiteral("Agregar Fichero"), file.errorString());
+        return false;
+    }
+    return true;
 }
 
 QString strAjustarCadenaIzq(const QString &p_strCadena, int16_t p_intLongitud)

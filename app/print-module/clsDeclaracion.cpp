@@ -35,6 +35,12 @@ const QString kPDF349 = QStringLiteral("PDF349");
 
 }  // namespace
 
+bool &clsDeclaracion::compararLineasDirectas()
+{
+    static bool comparar = false;
+    return comparar;
+}
+
 clsDeclaracion::clsDeclaracion()
     : objDeclarante(std::make_unique<clsDeclarante>(this)), objOperador(std::make_unique<clsGrupoOperadores>())
 {
@@ -45,11 +51,7 @@ clsDeclaracion::clsDeclaracion()
 clsDeclaracion::~clsDeclaracion()
 {
     // The files stay on disk, complete, for whoever still names them; Terminar deletes them.
-    for (FicheroTrabajo *fichero : {&m_ficheroDisco, &m_ficheroPDF}) {
-        if (fichero->fichero.isOpen())
-            booEscribirPendiente(*fichero);
-        fichero->fichero.close();
-    }
+    booVolcarFicheros();
 }
 
 void clsDeclaracion::CrearFicherosTemporales()
@@ -118,11 +120,24 @@ bool clsDeclaracion::booEscribirPendiente(FicheroTrabajo &p_fichero)
 
 bool clsDeclaracion::booVolcarFicheros()
 {
+    // A presentation may hold thousands of declarations: a closed one keeps no file open and no
+    // buffer (a later line opens its file again, to append).
     bool ok = true;
     for (FicheroTrabajo *fichero : {&m_ficheroDisco, &m_ficheroPDF}) {
         if (fichero->fichero.isOpen() && (!booEscribirPendiente(*fichero) || !fichero->fichero.flush()))
             ok = false;
+        fichero->fichero.close();
+        std::string().swap(fichero->pendiente);
     }
+    // What the PDF417 lines remembered of the presentation's instances is of no use once the
+    // declaration is closed, and would keep every declaration's instance alive.
+    m_colMacPDF.reset();
+    m_colInstanciaPDF = Collection();
+    m_colPDFAsignado = Collection();
+    m_cambiosAsignados.reset();
+    m_colPDFPresentacion = Collection();
+    std::vector<QString>().swap(m_textosPropios);
+    std::vector<QStringView>().swap(m_textosPDF);
     return ok;
 }
 
@@ -245,12 +260,14 @@ QString clsDeclaracion::strCalcularRegistroPDF(const QString &p_strTipo, QString
         if (esTipo(p_strTipo, u'9') && !p_strRegistro.isEmpty())
             p_strRegistro[0] = u'9';
         // Operation lines are many: after the first of each kind made both ways agrees, the
-        // line is made straight from the split texts.
+        // line is made straight from the split texts. The budget it serves: the print module's
+        // whole run on 50,000 records under 1 s (bench/print-module: 0.38 s with it, 1.3 s
+        // without). Tests make every line both ways.
         const size_t clase = esTipo(p_strTipo, u'9') ? 1 : 0;
         QString directa;
         if (m_directo[clase] >= 0) {
             directa = strRegistroPDFDirecto(p_strTipo, p_strRegistro);
-            if (m_directo[clase] == 1 && !directa.isEmpty()) {
+            if (m_directo[clase] == 1 && !directa.isEmpty() && !compararLineasDirectas()) {
                 linea = directa;
                 return;
             }
@@ -271,6 +288,12 @@ QString clsDeclaracion::strCalcularRegistroPDF(const QString &p_strTipo, QString
         linea = presentacion.objProcesadorPDF->strGenerarRegistro(p_strTipo, mac);
         if (m_directo[clase] == 0 && !directa.isEmpty())
             m_directo[clase] = directa == linea ? 1 : -1;
+        else if (m_directo[clase] == 1 && !directa.isEmpty() && directa != linea) {
+            // Only when every line is compared: the straight line would have gone in.
+            const QString distinta = QStringLiteral("Línea directa distinta:\r\n") + directa + QStringLiteral("\r\n") + linea;
+            linea.clear();
+            throw RunError(5, distinta);
+        }
     };
     atraparPaso(u"Calcular registro PDF", calcular);
     return linea;

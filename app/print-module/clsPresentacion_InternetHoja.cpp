@@ -20,21 +20,29 @@ namespace {
 
 const QString kInternet = QStringLiteral("INTERNET");
 
-// "###,###,##0" with the locale's thousands separator.
-QString strTamanoFichero(qint64 p_lngBytes)
+// The sheet is read in the run's language, so its numbers and dates are written as that
+// language writes them, whatever the system's locale: Basque ("E") or Castilian.
+QLocale localeDelIdioma(const QString &p_strIdioma)
 {
-    const QString separador = QLocale().groupSeparator();
+    return p_strIdioma.trimmed().toUpper() == u"E" ? QLocale(QLocale::Basque, QLocale::Spain)
+                                                   : QLocale(QLocale::Spanish, QLocale::Spain);
+}
+
+// "###,###,##0": every three digits grouped with the language's thousands separator.
+QString strTamanoFichero(qint64 p_lngBytes, const QLocale &p_locale)
+{
+    const QString separador = p_locale.groupSeparator();
     QString cifras = QString::number(p_lngBytes);
     for (qsizetype i = cifras.size() - 3; i > 0; i -= 3)
         cifras.insert(i, separador);
     return cifras;
 }
 
-// "DD/MM/YYYY" with the locale's date separator.
-QString strFechaFichero(const QDate &p_fecha)
+// "DD/MM/YYYY" with the language's date separator.
+QString strFechaFichero(const QDate &p_fecha, const QLocale &p_locale)
 {
     QString separador = QStringLiteral("/");
-    for (const QChar c : QLocale().dateFormat(QLocale::ShortFormat))
+    for (const QChar c : p_locale.dateFormat(QLocale::ShortFormat))
         if (!c.isLetter() && !c.isSpace()) {
             separador = c;
             break;
@@ -57,8 +65,10 @@ bool clsPresentacion::booImprimirHojaInternet(ClsProcesadorImpresion &p_objProce
         objGestorObjetos->AsignarValor(kInternet, propiedad, valor, instancia);
     };
     QString impresora, ruta, ajustada, version;
+    QLocale notacion = localeDelIdioma(QString());
     paso([&] {
         impresora = objGestorParametros->strParametro(QStringLiteral("IMPRESORA"));
+        notacion = localeDelIdioma(objGestorParametros->strParametro(QStringLiteral("IDIOMA")));
         // The path of the file the builder wrote: without its surrounding blanks, which would
         // otherwise take places of the shortened path's width.
         ruta = objGestorParametros->strParametro(QStringLiteral("F_INTERNET")).trimmed();
@@ -76,11 +86,11 @@ bool clsPresentacion::booImprimirHojaInternet(ClsProcesadorImpresion &p_objProce
     paso([&] { asignar(QStringLiteral("XML_NOM_FIC_AJUSTADO"), ajustada); });
     paso([&] {
         exigirFichero();
-        asignar(QStringLiteral("XML_FIC_FECHA"), strFechaFichero(fichero.lastModified().date()));
+        asignar(QStringLiteral("XML_FIC_FECHA"), strFechaFichero(fichero.lastModified().date(), notacion));
     });
     paso([&] {
         exigirFichero();
-        asignar(QStringLiteral("XML_FIC_TAM"), strTamanoFichero(fichero.size()));
+        asignar(QStringLiteral("XML_FIC_TAM"), strTamanoFichero(fichero.size(), notacion));
     });
     paso([&] { asignar(QStringLiteral("VERSION"), version); });
     Collection valores;

@@ -151,8 +151,9 @@ private:
 
 // One declaration: its declarant, its operation group and its two work files, the support-file
 // lines ("KVD", Windows-1252) and the PDF417 data lines ("KVP", code page 850), each line ended
-// by CR LF. The files are made per user, readable by their owner alone, kept open while the
-// declaration is read and deleted by Terminar.
+// by CR LF. The files are made per user, readable by their owner alone, open only while the
+// declaration is read (booVolcarFicheros closes them; a later line opens its file again to
+// append) and deleted by Terminar.
 class clsDeclaracion {
 public:
     clsDeclaracion();
@@ -175,11 +176,16 @@ public:
     bool booValidarDeclaracion();
     // Appends the support-file line and the PDF417 data line of a "1", "2" or "9" record.
     bool booGuardarRegistro(QString p_strRegistro, QString p_strTipo);
-    // Writes what the work files hold to disk; false when a write failed.
+    // Writes what the work files hold to disk and closes them, dropping what the lines kept in
+    // memory; false when a write failed.
     bool booVolcarFicheros();
     // The PDF417 data line of a record ("1", "2" or "9"); empty when it cannot be built. A "9"
     // line gets its "9" back, also for the caller.
     QString strCalcularRegistroPDF(const QString &p_strTipo, QString &p_strRegistro);
+    // Set by the tests: every operation line made straight from its record is made by the
+    // object manager too, and a line that differs is not made (a box titled "Calcular registro
+    // PDF" shows both). Off in a run: only the first line of each kind is made both ways.
+    static bool &compararLineasDirectas();
 
 private:
     void CrearFicherosTemporales();

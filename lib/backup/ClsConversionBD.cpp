@@ -114,6 +114,13 @@ int32_t ClsConversionBD::lngVersionBD(const QString &p_strBD)
     }
     try {
         std::unique_ptr<platform::Database> bd = abrirOrigen(p_strBD);
+        // Read only from a table: a view of that name in a file from outside could run for
+        // as long as its time limit.
+        const Variant definicion = bd->scalar(
+            QStringLiteral("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'T_VERSION' COLLATE NOCASE"));
+        if (definicion.isNull() ||
+            definicion.toString().simplified().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
+            throw RunError(3078, QStringLiteral("No se encuentra la tabla 'T_VERSION' en la base de datos '%1'.").arg(p_strBD));
         const Variant valor = bd->scalar(QStringLiteral("SELECT MAX(NUMERO) FROM T_VERSION"));
         if (valor.isNull() || valor.isEmpty())
             throw RunError::fromNumber(kErrUsoNull);

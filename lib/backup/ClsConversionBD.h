@@ -54,7 +54,7 @@ public:
     // repetido ...") and the first registration stays.
     bool booAgregarTabla(const QString &p_strTabla, bool p_booTraspasarDatos);
     // The largest NUMERO of T_VERSION; 0 after a box when the file is missing, unreadable or
-    // has no version.
+    // has no version (T_VERSION missing, or no plain table).
     int32_t lngVersionBD(const QString &p_strBD);
     // Makes the destination hold the source's data (see above). Equal versions: the
     // destination becomes a copy of the source.

@@ -41,6 +41,7 @@ constexpr TextoTabla kTextos[] = {
     {109, "Resumen de los Declarantes"},
     {110, "Al restaurar la copia de seguridad perderá todos los datos que tiene en el programa en este momento, "
           "siendo sustituidos por los de la copia de seguridad. ¿Desea continuar?"},
+    {111, "Datos contenidos en la Copia Seguridad"},
     {201, "&Onartu"},
     {202, "&Utzi"},
     {203, "Segurtasun-kopiaren txostena"},
@@ -52,6 +53,7 @@ constexpr TextoTabla kTextos[] = {
     {209, "Aitortzaileen laburpena"},
     {210, "Segurtasun kopia berreskuratzen baduzu programan dituzun datu guztiak galduko dituzu eta haien ordez "
           "kopiakoak sartuko dituzu. Jarraitu nahi duzu?"},
+    {211, "Segurtasun kopian dauden datuak"},
 };
 
 void avisoRutina(const std::exception &p_Fallo, const char *p_Rutina)
@@ -217,6 +219,8 @@ void F_INFORME_CS::CargarMensajes()
         ui->Lbl_3->setText(strTexto(6));
         ui->Lbl_4->setText(strTexto(8));
         ui->Lbl_5->setText(strTexto(5));
+        // The frame's design caption too, or a Basque run would show it in Castilian.
+        ui->Fra_0->setTitle(strTexto(11));
     } catch (const std::exception &fallo) {
         avisoRutina(fallo, "CargarMensajes");
     }

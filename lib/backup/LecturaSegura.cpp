@@ -192,7 +192,9 @@ bool booLeerDiseno(platform::Database &p_BD, QStringList &p_colObjetos, QString 
             p_colObjetos << tipo + u'|' + nombre.toUpper() + u'|' + filas.text(2).toUpper() + u'|' +
                                 filas.text(3).simplified();
         }
-        if (!p_BD.tableName(QStringLiteral("MSysQueryDefs")).isEmpty()) {
+        // Stored queries with parameters are rows of a table of the engine's own prefix.
+        if (!p_BD.scalar(QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'MSysQueryDefs'"))
+                 .isNull()) {
             platform::RowReader consultas = p_BD.read(QStringLiteral("SELECT * FROM MSysQueryDefs"));
             while (consultas.next()) {
                 QStringList valores;

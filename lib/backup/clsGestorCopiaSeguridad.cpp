@@ -652,8 +652,8 @@ bool clsGestorCopiaSeguridad::booComprobarDiseno(const QString &p_strBD)
             // The import marks table came later: the program adds it to a database without it.
             admitido = backup::booMismoDiseno(p_strBD, strPlantilla(), fallo, {QStringLiteral("MARCAS_IMPORTACION")});
         else
-            // A newer design than the program's is none it knows.
-            admitido = version < versionActual && objConversorBD->booDisenoAnterior(p_strBD, fallo);
+            // A newer design than the program's is none it knows, nor one without a version.
+            admitido = version > 0 && version < versionActual && objConversorBD->booDisenoAnterior(p_strBD, fallo);
     });
     if (admitido)
         return true;

@@ -6,8 +6,9 @@
 
 namespace files {
 
-LineasDeDatos::LineasDeDatos(QIODevice &p_dispositivo, qsizetype p_tramo)
-    : m_dispositivo(p_dispositivo), m_bloque(std::max<qsizetype>(p_tramo, 1), Qt::Uninitialized)
+LineasDeDatos::LineasDeDatos(QIODevice &p_dispositivo, qsizetype p_tramo, qsizetype p_lngLargoMaximo)
+    : m_dispositivo(p_dispositivo), m_bloque(std::max<qsizetype>(p_tramo, 1), Qt::Uninitialized),
+      m_lngLargoMaximo(std::max<qsizetype>(p_lngLargoMaximo, 0))
 {
 }
 
@@ -38,17 +39,29 @@ bool LineasDeDatos::booQuedan()
 
 bool LineasDeDatos::booSiguiente(QByteArrayView &p_linea)
 {
+    if (m_larga)
+        return false;
     qsizetype mirado = 0;  // bytes of the pending line already known to hold no line end
     for (;;) {
         const char *desde = m_bloque.constData() + m_inicio;
         const qsizetype pendientes = m_final - m_inicio;
         if (const void *salto = std::memchr(desde + mirado, '\n', size_t(pendientes - mirado))) {
             const qsizetype largo = static_cast<const char *>(salto) - desde + 1;
+            if (m_lngLargoMaximo > 0 && largo > m_lngLargoMaximo + 2) {
+                m_larga = true;
+                return false;
+            }
             p_linea = QByteArrayView(desde, largo);
             m_inicio += largo;
             return true;
         }
         mirado = pendientes;
+        // The line end ("\r\n") may follow the longest line: a line end is looked for in
+        // each new block only until the line is known to be too long.
+        if (m_lngLargoMaximo > 0 && pendientes > m_lngLargoMaximo + 2) {
+            m_larga = true;
+            return false;
+        }
         if (m_agotado) {
             if (pendientes == 0)
                 return false;

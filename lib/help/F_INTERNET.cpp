@@ -162,7 +162,12 @@ bool F_INTERNET::booDentroDeAyuda(const QString &p_strRuta) const
         return canonica.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonica;
     };
     const QString carpeta = real(m_strCarpetaAyuda);
-    return !m_strCarpetaAyuda.isEmpty() && real(strRutaLocal(p_strRuta)).startsWith(carpeta + u'/');
+    const QString ruta = real(strRutaLocal(p_strRuta));
+    // Only its pages: a launcher or a script beside them is no help page.
+    const QString extension = QFileInfo(ruta).suffix();
+    const bool pagina = extension.compare(QLatin1String("html"), Qt::CaseInsensitive) == 0 ||
+                        extension.compare(QLatin1String("htm"), Qt::CaseInsensitive) == 0;
+    return !m_strCarpetaAyuda.isEmpty() && pagina && ruta.startsWith(carpeta + u'/');
 }
 
 QString F_INTERNET::strFormatearURL(const QString &p_strDireccion)

@@ -68,6 +68,7 @@ private:
     // A link of the page was clicked.
     void BeforeNavigate2(const QUrl &p_enlace);
     QString textoEnlace(const QUrl &p_enlace) const;
+    // A page (.htm, .html) inside the help folder, links of the file system resolved.
     bool booDentroDeAyuda(const QString &p_strRuta) const;
     QToolButton *boton(int p_intBoton) const;
     Collection &lista(int p_intBoton) { return p_intBoton == 1 ? m_colAtras : m_colAdelante; }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QStandardPaths>
 #include <QSysInfo>
 
@@ -93,7 +94,40 @@ QString systemFolder()
     return ensureFolder(path, true);
 }
 
+namespace {
+
+struct RunTempFolder {
+    QMutex mutex;
+    QString folder;
+};
+
+RunTempFolder &runTempFolder()
+{
+    static RunTempFolder instance;
+    return instance;
+}
+
+}  // namespace
+
+void setRunTempFolder(const QString &folder)
+{
+    RunTempFolder &run = runTempFolder();
+    QMutexLocker lock(&run.mutex);
+    run.folder = withoutTrailingSlash(folder);
+}
+
 QString tempFolder()
+{
+    {
+        RunTempFolder &run = runTempFolder();
+        QMutexLocker lock(&run.mutex);
+        if (!run.folder.isEmpty())
+            return run.folder;
+    }
+    return sharedTempFolder();
+}
+
+QString sharedTempFolder()
 {
     QString path = qEnvironmentVariable("QORVA_TEMP_DIR");
     if (path.isEmpty())

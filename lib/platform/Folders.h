@@ -30,7 +30,16 @@ QString systemFolder();
 // "qorva-<uid>". Created with mode 0700 when missing. Empty text when it cannot be created,
 // when it is not a folder, or when it belongs to another user (someone could read or swap
 // the files put there). An existing folder of ours with wider permissions is narrowed to 0700.
+// A run that works in a folder of its own (setRunTempFolder) is answered that folder instead.
 QString tempFolder();
+
+// The per-user temporary folder that every run shares, as tempFolder() answers it without a
+// run folder.
+QString sharedTempFolder();
+
+// Makes tempFolder() answer `folder` in this process from now on (a private folder inside the
+// shared one, made by the caller), or the shared folder again when `folder` is empty.
+void setRunTempFolder(const QString &folder);
 
 // Creates a new, empty, unique file readable and writable by the owner alone (0600) and
 // answers its full path: `folder` (tempFolder() when empty) + "/" + the first three characters

@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -13,7 +14,7 @@ namespace {
 struct Instalada {
     QCoreApplication *app = nullptr;
     QString language;
-    std::unique_ptr<QTranslator> translator;
+    std::vector<std::unique_ptr<QTranslator>> translators;
     bool loaded = false;
 };
 
@@ -36,19 +37,29 @@ bool setToolkitLanguage(const QString &language)
     Instalada &actual = instalada();
     // A translator belongs to one application: a new one (tests make several) starts afresh.
     if (actual.app != app)
-        actual = Instalada{app, {}, nullptr, false};
-    if (actual.translator && actual.language == code)
+        actual = Instalada{app, {}, {}, false};
+    if (!actual.translators.empty() && actual.language == code)
         return actual.loaded;
-    if (actual.translator)
-        QCoreApplication::removeTranslator(actual.translator.get());
-    auto translator = std::make_unique<QTranslator>();
-    const bool loaded = code == u"E"
-                            ? translator->load(QStringLiteral(":/qorva/i18n/qt_eu.qm"))
-                            : translator->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (loaded)
-        QCoreApplication::installTranslator(translator.get());
+    for (const auto &translator : actual.translators)
+        QCoreApplication::removeTranslator(translator.get());
+    actual.translators.clear();
+    auto cargar = [&](const QString &p_strFichero, const QString &p_strCarpeta) {
+        auto translator = std::make_unique<QTranslator>();
+        const bool cargado = translator->load(p_strFichero, p_strCarpeta);
+        if (cargado)
+            QCoreApplication::installTranslator(translator.get());
+        actual.translators.push_back(std::move(translator));
+        return cargado;
+    };
+    bool loaded = false;
+    if (code == u"E") {
+        loaded = cargar(QStringLiteral(":/qorva/i18n/qt_eu.qm"), {});
+    } else {
+        loaded = cargar(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        // Installed last, so asked first: the texts Qt's file lacks.
+        cargar(QStringLiteral(":/qorva/i18n/qt_es.qm"), {});
+    }
     actual.language = code;
-    actual.translator = std::move(translator);
     actual.loaded = loaded;
     return loaded;
 }

@@ -26,6 +26,7 @@ struct Run {
     int lockFd = -1;
     QString base;  // runs/<pid>-<unique>, without ".lock" or ".list"
     QStringList paths;
+    QString runFolder;  // this process's own folder (useRunFolder), when it has one
 };
 
 Run &run()
@@ -37,7 +38,7 @@ Run &run()
 // The folder of the run records; made when `make` is set (a sweep leaves no folder behind).
 QString runsFolder(bool make = true)
 {
-    const QString temp = tempFolder();
+    const QString temp = sharedTempFolder();
     if (temp.isEmpty())
         return {};
     const QString folder = temp + QStringLiteral("/runs");
@@ -58,11 +59,20 @@ bool startRun(Run &state)
         state.lockFd = -1;
         state.paths.clear();
     }
-    const QString folder = runsFolder();
-    if (folder.isEmpty())
-        return false;
-    QByteArray name = QFile::encodeName(folder + QStringLiteral("/.new-XXXXXX"));
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    // Another run that drops its record removes the folder when it is left empty: the folder
+    // is made again when it went between its making and the file's.
+    QString folder;
+    QByteArray name;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 5; ++attempt) {
+        folder = runsFolder();
+        if (folder.isEmpty())
+            return false;
+        name = QFile::encodeName(folder + QStringLiteral("/.new-XXXXXX"));
+        fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0 && errno != ENOENT)
+            return false;
+    }
     if (fd < 0)
         return false;
     const QString unique = QFile::decodeName(name).right(6);
@@ -88,6 +98,19 @@ bool writeList(const Run &state)
     for (const QString &path : state.paths)
         list.write(path.toUtf8() + '\n');
     return list.commit();
+}
+
+// Drops the record of a run that remembers nothing any more: its list, its lock, and the folder
+// of the records when no other run has one there.
+void dropRun(Run &state)
+{
+    QFile::remove(state.base + QStringLiteral(".list"));
+    QFile::remove(state.base + QStringLiteral(".lock"));
+    ::close(state.lockFd);
+    state.lockFd = -1;
+    state.owner = 0;
+    ::rmdir(QFile::encodeName(QFileInfo(state.base).absolutePath()).constData());
+    state.base.clear();
 }
 
 // Removes a path as it stands: a link is removed, never followed.
@@ -122,8 +145,55 @@ void forget(const QString &path)
     QMutexLocker lock(&state.mutex);
     if (state.lockFd < 0 || state.owner != ::getpid())
         return;
-    if (state.paths.removeAll(QFileInfo(path).absoluteFilePath()) > 0)
+    if (state.paths.removeAll(QFileInfo(path).absoluteFilePath()) == 0)
+        return;
+    if (state.paths.isEmpty())
+        dropRun(state);
+    else
         writeList(state);
+}
+
+QString useRunFolder(const QString &prefix)
+{
+    Run &state = run();
+    {
+        QMutexLocker lock(&state.mutex);
+        if (!state.runFolder.isEmpty())
+            return state.runFolder;
+    }
+    const QString shared = sharedTempFolder();
+    if (shared.isEmpty())
+        return {};
+    QString safe = prefix;
+    safe.replace(QLatin1Char('/'), QLatin1Char('_'));
+    QByteArray name = QFile::encodeName(shared + QLatin1Char('/') + safe + QLatin1Char('-') + QString::number(::getpid())
+                                        + QStringLiteral("-XXXXXX"));
+    if (!::mkdtemp(name.data()))
+        return {};
+    const QString folder = QFile::decodeName(name);
+    // Without its record a kill would leave the folder behind; the run still goes on in it.
+    remember(folder);
+    {
+        QMutexLocker lock(&state.mutex);
+        state.runFolder = folder;
+    }
+    setRunTempFolder(folder);
+    return folder;
+}
+
+void removeRunFolder()
+{
+    Run &state = run();
+    QString folder;
+    {
+        QMutexLocker lock(&state.mutex);
+        folder.swap(state.runFolder);
+    }
+    if (folder.isEmpty())
+        return;
+    setRunTempFolder(QString());
+    removePath(folder);
+    forget(folder);
 }
 
 int removeThoseOfDeadRuns()
@@ -169,6 +239,8 @@ int removeThoseOfDeadRuns()
         ::unlink(encoded.constData());
         ::close(fd);
     }
+    // Nothing is left of the sweep when no run lives (a run that starts meanwhile makes it again).
+    ::rmdir(QFile::encodeName(folder).constData());
     return removed;
 }
 

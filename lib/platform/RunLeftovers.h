@@ -10,6 +10,11 @@
 // however it dies, so a reused process id never makes a dead run look alive. Beside the lock,
 // "<same>.list" holds the remembered paths, one a line (UTF-8).
 //
+// A run that makes many work files (the print module: two per declaration) works instead in a
+// folder of its own, "<prefix>-<pid>-<unique>" in the shared temporary folder, remembered once
+// (useRunFolder): every temporary file it makes goes there, and a kill leaves that one folder.
+// A run that has forgotten every path it remembered leaves no record either.
+//
 // Paths are removed as they are, without following links: a folder with all it holds, a file,
 // a link itself. All functions are thread-safe; none shows anything.
 
@@ -25,6 +30,15 @@ bool remember(const QString &path);
 // Forgets a path remembered by this run (nothing when it was not remembered). The path itself
 // is not touched.
 void forget(const QString &path);
+
+// Makes this run's own private folder in the shared temporary folder, remembers it, and has
+// platform::tempFolder() answer it from now on. Answers the folder; empty when it cannot be made
+// (tempFolder() then stays the shared folder). A second call answers the folder already in use.
+QString useRunFolder(const QString &prefix);
+
+// Removes this run's folder with all it holds, forgets it, and has tempFolder() answer the
+// shared folder again. Nothing without a run folder.
+void removeRunFolder();
 
 // Removes every path remembered by runs that no longer live, then their records; the paths of
 // a live run, this one's included, are never touched. Answers how many paths were removed.

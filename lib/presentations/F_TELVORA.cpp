@@ -84,6 +84,12 @@ bool F_TELVORA::booConectarTelvora(const QString &p_strIdioma, const QString &p_
     if (!p_strFicheroConfiguracion.isEmpty())
         m_strFichero = p_strFicheroConfiguracion;
     m_strIdioma = helpers::upperTrim(p_strIdioma) == u"E" ? QStringLiteral("E") : QStringLiteral("C");
+    // The built-in texts speak the window's language too.
+    if (m_strIdioma == u"E") {
+        m_strPregunta = QStringLiteral("Telvoraren orrira sartu nahi duzu aitorpena bidaltzeko?");
+        m_strCheck = QStringLiteral("Ez galdetu berriro.");
+        m_strAviso = QStringLiteral("Internet bidez bidaltzeko, Telvora sisteman alta emanda egon behar duzu");
+    }
     if (!p_strMensajePregunta.isEmpty())
         m_strPregunta = p_strMensajePregunta;
     if (!p_strMensajeCheck.isEmpty())

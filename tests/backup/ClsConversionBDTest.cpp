@@ -131,6 +131,9 @@ TEST_F(ConversionTest, theVersionIsTheLargestNumberAndZeroAfterABoxOtherwise)
         {"no rows", crear(QStringLiteral("vacia.MDB"), "CREATE TABLE T_VERSION (NUMERO LONG NOT NULL PRIMARY KEY);"), 0,
          QStringLiteral("Nueva Versión")},
         {"no table", crear(QStringLiteral("sin.MDB"), "CREATE TABLE X (A LONG);"), 0, QStringLiteral("Nueva Versión")},
+        // A view of that name is not read: it could be one that never ends.
+        {"a view", crear(QStringLiteral("vista.MDB"), "CREATE VIEW T_VERSION AS SELECT 7 AS NUMERO;"), 0,
+         QStringLiteral("Nueva Versión")},
     };
     QFile basura(ruta(QStringLiteral("basura.MDB")));
     ASSERT_TRUE(basura.open(QIODevice::WriteOnly));

@@ -136,6 +136,15 @@ public:
             resultado << QStringLiteral("_bak/") + copia;
         return resultado;
     }
+    // The database as a program of the next design version has it: a copy of the shipped
+    // design is then one version behind.
+    static void versionSiguiente(const QString &p_strBD)
+    {
+        platform::EngineError error;
+        auto base = platform::Database::open(p_strBD, true, false, error);
+        ASSERT_TRUE(base) << error.description.toStdString();
+        base->execute(QStringLiteral("INSERT INTO T_VERSION (NUMERO) SELECT MAX(NUMERO) + 1 FROM T_VERSION"));
+    }
     static QStringList filasDe(const QString &p_strBD)
     {
         platform::EngineError error;

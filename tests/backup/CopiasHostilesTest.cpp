@@ -52,7 +52,6 @@ QString soloQuedan(const QString &p_strBD, const QStringList &p_colTablas)
 }
 
 const QString kSinFin = QStringLiteral("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) ");
-const QString kVersionAnterior = QStringLiteral("DELETE FROM T_VERSION WHERE NUMERO = (SELECT MAX(NUMERO) FROM T_VERSION);");
 
 }  // namespace
 
@@ -65,6 +64,7 @@ TEST_F(CopiaTest, HostileCopiesAreRefusedInBothLanguagesAndChangeNothing)
         std::function<QString()> cambio;  // the statements run on the database before it is saved
         QString nombreEntrada;            // the name the backup gives it
         QString mensajes;                 // Castilian|Basque
+        bool booAnterior = false;         // the user's database a version ahead of the copy
     };
     const QList<Caso> casos = {
         {"trigger whose name only looks reserved to LIKE",
@@ -94,14 +94,19 @@ TEST_F(CopiaTest, HostileCopiesAreRefusedInBothLanguagesAndChangeNothing)
                      QStringLiteral("SELECT n FROM r;"); },
          {}, diseno},
         {"older version whose operations never end",
-         [] { return kVersionAnterior + QStringLiteral("DROP TABLE RECTIFICACIONES; DROP TABLE OPERACIONES; CREATE VIEW "
-                                                       "OPERACIONES AS ") + kSinFin + QStringLiteral("SELECT n AS NIF_DECL FROM r;"); },
-         {}, diseno},
+         [] { return QStringLiteral("DROP TABLE RECTIFICACIONES; DROP TABLE OPERACIONES; CREATE VIEW OPERACIONES AS ") +
+                     kSinFin + QStringLiteral("SELECT n AS NIF_DECL FROM r;"); },
+         {}, diseno, true},
         {"older version with a trigger",
-         [] { return kVersionAnterior + QStringLiteral("CREATE TRIGGER T AFTER INSERT ON PERSONAS BEGIN DELETE FROM PERSONAS; END;"); },
-         {}, diseno},
+         [] { return QStringLiteral("CREATE TRIGGER T AFTER INSERT ON PERSONAS BEGIN DELETE FROM PERSONAS; END;"); },
+         {}, diseno, true},
         {"older version with a table of its own",
-         [] { return kVersionAnterior + QStringLiteral("CREATE TABLE NOTAS (TEXTO TEXT);"); }, {}, diseno},
+         [] { return QStringLiteral("CREATE TABLE NOTAS (TEXTO TEXT);"); }, {}, diseno, true},
+        {"version that never ends",
+         [] { return QStringLiteral("DROP TABLE T_VERSION; CREATE VIEW T_VERSION AS ") + kSinFin +
+                     QStringLiteral("SELECT n AS NUMERO FROM r;"); },
+         {}, diseno},
+        {"without a version", [] { return QStringLiteral("DROP TABLE T_VERSION;"); }, {}, diseno},
         {"newer version", [] { return QStringLiteral("INSERT INTO T_VERSION (NUMERO) SELECT MAX(NUMERO) + 1 FROM T_VERSION;"); },
          {}, diseno},
         {"read database", [] { return QString(); }, QStringLiteral("QORVAR10.MDB"), otroFichero},
@@ -136,6 +141,8 @@ TEST_F(CopiaTest, HostileCopiesAreRefusedInBothLanguagesAndChangeNothing)
         ASSERT_TRUE(testsupport::writeFile(copias() + QStringLiteral("/copia.KVO"), copia));
         // The user's database, holding data of its own.
         ASSERT_TRUE(testsupport::writeFile(bd(), original));
+        if (caso.booAnterior)
+            versionSiguiente(bd());
         cambiar();
         const QByteArray antes = testsupport::readFile(bd());
         for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
@@ -270,16 +277,23 @@ TEST_F(CopiaJetTest, JetCopyIsRestoredWithItsRowsAndADamagedOneIsRefused)
         return g->booRestaurar(p_booCancelado, true);
     };
 
-    // A damaged one: its catalogue page zeroed.
-    QByteArray danado = testsupport::readFile(jet);
-    danado.replace(2 * 4096, 4096, QByteArray(4096, '\0'));
+    // Damaged ones: the catalogue page zeroed, the file cut in half. Refused within the
+    // reader's limit (10 s for a file this small), nothing changed.
+    const QByteArray entero = testsupport::readFile(jet);
+    QByteArray sinCatalogo = entero;
+    sinCatalogo.replace(2 * 4096, 4096, QByteArray(4096, '\0'));
     bool cancelado = false;
-    EXPECT_FALSE(restaurarJet(danado, cancelado));
-    ASSERT_FALSE(cajas().isEmpty());
-    EXPECT_TRUE(cajas().last().contains(QStringLiteral("no se puede leer"))) << cajas().join(u'\n').toStdString();
-    EXPECT_EQ(m_ventanas->intInformes, 0);
-    EXPECT_EQ(testsupport::readFile(bd()), antes);
-    EXPECT_TRUE(restos().isEmpty()) << restos().join(u',').toStdString();
+    for (const QByteArray &danado : {sinCatalogo, entero.left(entero.size() / 2)}) {
+        QElapsedTimer reloj;
+        reloj.start();
+        EXPECT_FALSE(restaurarJet(danado, cancelado));
+        EXPECT_LT(reloj.elapsed(), 20000);
+        ASSERT_FALSE(cajas().isEmpty());
+        EXPECT_TRUE(cajas().last().contains(QStringLiteral("no se puede leer"))) << cajas().join(u'\n').toStdString();
+        EXPECT_EQ(m_ventanas->intInformes, 0);
+        EXPECT_EQ(testsupport::readFile(bd()), antes);
+        EXPECT_TRUE(restos().isEmpty()) << restos().join(u',').toStdString();
+    }
 
     // The sound one: its rows in the data table, the program's own tables empty as in the file.
     ASSERT_TRUE(restaurarJet(testsupport::readFile(jet), cancelado)) << cajas().join(u'\n').toStdString();

@@ -144,3 +144,26 @@ TEST_F(BaseDatosIntegraTest, IndexesThatDoNotHoldTheirTablesRowsAreRefused)
 }
 
 }  // namespace
+
+// A stored query with parameters is design too: its text is compared like a view's.
+TEST(DisenoTest, StoredQueriesWithParametersArePartOfTheDesign)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    auto crear = [&](const QString &p_strNombre, const QString &p_strConsulta) {
+        const QString ruta = carpeta.filePath(p_strNombre);
+        platform::EngineError error;
+        auto bd = platform::Database::create(ruta, error);
+        EXPECT_TRUE(bd) << error.description.toStdString();
+        bd->executeScript(QStringLiteral("CREATE TABLE T (ID INTEGER PRIMARY KEY, IMPORTE REAL);"));
+        bd->createQuery(QStringLiteral("T_DE"), p_strConsulta, {QStringLiteral("p_ID")});
+        return ruta;
+    };
+    const QString plantilla = crear(QStringLiteral("PLANTILLA.MDB"), QStringLiteral("SELECT * FROM T WHERE ID = :p_ID"));
+    const QString igual = crear(QStringLiteral("IGUAL.MDB"), QStringLiteral("SELECT * FROM T WHERE ID = :p_ID"));
+    const QString otra =
+        crear(QStringLiteral("OTRA.MDB"), QStringLiteral("SELECT ID, IMPORTE * 10 AS IMPORTE FROM T WHERE ID = :p_ID"));
+    QString fallo;
+    EXPECT_TRUE(backup::booMismoDiseno(igual, plantilla, fallo)) << fallo.toStdString();
+    EXPECT_FALSE(backup::booMismoDiseno(otra, plantilla, fallo));
+}

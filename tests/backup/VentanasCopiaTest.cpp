@@ -9,6 +9,7 @@
 #include "F_INFORME_CS.h"
 #include "KVG_FINI.h"
 #include "LayoutCheck.h"
+#include "TextosIdioma.h"
 #include "SystemPrinter.h"
 #include "clsCampoConsulta.h"
 #include "clsListView.h"
@@ -186,6 +187,7 @@ TEST(F_GUARDAR, NameGetsTheBackupExtension)
 
 TEST_F(CopiaTest, NameWindowAcceptsOnlyAPlainNameAndSpeaksBothLanguages)
 {
+    QMap<QString, QString> castellano;
     for (const char *idioma : {"C", "E"}) {
         F_GUARDAR ventana;
         ventana.strIdioma = QString::fromLatin1(idioma);
@@ -197,6 +199,11 @@ TEST_F(CopiaTest, NameWindowAcceptsOnlyAPlainNameAndSpeaksBothLanguages)
         auto *texto = ventana.findChild<QLineEdit *>(QStringLiteral("txtArchivo"));
         ASSERT_TRUE(aceptar && cancelar && texto);
         retratar(ventana, QStringLiteral("F_GUARDAR_") + QString::fromLatin1(idioma));
+        // No caption left in Castilian.
+        if (idioma == QByteArray("E"))
+            EXPECT_EQ(testsupport::textosSinTraducir(castellano, testsupport::textosVisibles(&ventana)), QStringList());
+        else
+            castellano = testsupport::textosVisibles(&ventana);
         EXPECT_EQ(ventana.windowTitle(), idioma == QByteArray("E")
                                              ? QStringLiteral("Adierazi segurtasun kopia gordeko den fitxategiaren izena")
                                              : QStringLiteral("Indicar el nombre del fichero donde crear la copia de seguridad"));
@@ -329,6 +336,7 @@ TEST_F(CopiaTest, ReportShowsTheCopySortsItsListAndKeepsItsWidths)
 {
     const QString copia = salvar();
     const QString ini = m_dir.path() + QStringLiteral("/QORVA_2010.INI");
+    QMap<QString, QString> castellano;
     for (const char *idioma : {"C", "E"}) {
         SCOPED_TRACE(idioma);
         ClsLLamarInforme datos;
@@ -355,7 +363,12 @@ TEST_F(CopiaTest, ReportShowsTheCopySortsItsListAndKeepsItsWidths)
                       QFileInfo(copia).lastModified().toString(euskera ? QStringLiteral("yyyy/MM/dd HH:mm")
                                                                        : QStringLiteral("dd/MM/yyyy HH:mm")));
             EXPECT_EQ(v.findChild<QGroupBox *>(QStringLiteral("Fra(0)"))->title(),
-                      QStringLiteral("Datos contenidos en la Copia Seguridad"));
+                      euskera ? QStringLiteral("Segurtasun kopian dauden datuak") : QStringLiteral("Datos contenidos en la Copia Seguridad"));
+            // No caption left in Castilian.
+            if (euskera)
+                EXPECT_EQ(testsupport::textosSinTraducir(castellano, testsupport::textosVisibles(&v)), QStringList());
+            else
+                castellano = testsupport::textosVisibles(&v);
             EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LblDato(2)"))->text(), QStringLiteral("00000001R  "));
             EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("Lbl(4)"))->text(),
                       euskera ? QStringLiteral("Aitortzaileen kop.: 3") : QStringLiteral("Nº Declarantes: 3"));

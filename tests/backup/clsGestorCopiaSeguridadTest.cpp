@@ -368,20 +368,20 @@ TEST_F(CopiaTest, PlainCopyRestoreReplacesTheFileAsItIs)
 
 TEST_F(CopiaTest, OlderDesignBackupBringsItsRowsIntoTheCurrentDesign)
 {
-    // The backup's database: one version behind, without a column that came later.
+    // The backup's database: one version behind the program's, without a column that came later.
     const QString vieja = trabajo() + QStringLiteral("/QORVAW10.MDB");
     const QStringList filasCopia = filasDe(bd());
     {
         platform::EngineError error;
         auto base = platform::Database::open(vieja, true, false, error);
         ASSERT_TRUE(base);
-        base->execute(QStringLiteral("DELETE FROM T_VERSION WHERE NUMERO = (SELECT MAX(NUMERO) FROM T_VERSION)"));
         base->executeScript(QStringLiteral("ALTER TABLE DECLARANTES DROP COLUMN TEL_CONTACTO"));
     }
     const QString copia = salvar();
     ASSERT_TRUE(QFile::remove(bd()));
     ASSERT_TRUE(QFile::copy(plantilla(), bd()));
     QFile::setPermissions(bd(), QFile::ReadOwner | QFile::WriteOwner);
+    versionSiguiente(bd());
     bool cancelado = true;
     ASSERT_TRUE(restaurar(copia, cancelado)) << cajas().join(u'\n').toStdString();
     EXPECT_EQ(filasDe(bd()), filasCopia);

@@ -89,4 +89,66 @@ TEST(DataLines, aFailingDeviceIsToldFromTheEnd)
     EXPECT_TRUE(reader.booFallo());
 }
 
+// A device of endless bytes without a line end, after some lines: it counts what was asked of it.
+class EndlessLine : public QIODevice {
+public:
+    explicit EndlessLine(QByteArray start) : m_start(std::move(start)) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    qint64 handedOut() const { return m_at; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        for (qint64 i = 0; i < maxSize; ++i, ++m_at)
+            data[i] = m_at < m_start.size() ? m_start.at(m_at) : 'x';
+        return maxSize;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_start;
+    qint64 m_at = 0;
+};
+
+// Lines up to the longest one and its line end pass; a longer one stops the reading as soon as
+// it is known to be longer, whether its line end is in the block or never comes.
+TEST(DataLines, aLineLongerThanTheLongestStopsTheReadingOnceItIsTooLong)
+{
+    const QByteArray cinco = "12345\r\n";
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        QList<QByteArray> lines;
+        bool tooLong;
+    };
+    const Case cases[] = {
+        {"the longest line and its CR LF", cinco + "1234\n" + "12345", {cinco, "1234\n", "12345"}, false},
+        {"one byte too many with its end", cinco + "123456\r\n" + cinco, {cinco}, true},
+        {"one byte too many at the end", cinco + "12345678", {cinco}, true},
+    };
+    for (const Case &test : cases) {
+        for (qsizetype block : {1, 3, 64}) {
+            SCOPED_TRACE(std::string(test.name) + ", block " + std::to_string(block));
+            FailingDevice device(test.bytes);
+            LineasDeDatos reader(device, block, 5);
+            QList<QByteArray> lines;
+            QByteArrayView line;
+            while (reader.booSiguiente(line))
+                lines << line.toByteArray();
+            EXPECT_EQ(lines, test.lines);
+            EXPECT_EQ(reader.booDemasiadoLarga(), test.tooLong);
+            EXPECT_FALSE(reader.booSiguiente(line)) << "the reading stays stopped";
+        }
+    }
+
+    // A file without line ends is not read whole: the reading stops within a block or two.
+    EndlessLine endless("500 characters\r\n");
+    LineasDeDatos reader(endless, 256 * 1024, 500);
+    QByteArrayView line;
+    ASSERT_TRUE(reader.booSiguiente(line));
+    EXPECT_FALSE(reader.booSiguiente(line));
+    EXPECT_TRUE(reader.booDemasiadoLarga());
+    EXPECT_FALSE(reader.booFallo());
+    EXPECT_LE(endless.handedOut(), 2 * 256 * 1024);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "F_APP_PARAM.h"
 #include "F_ESC_CARPETA.h"
 #include "LayoutCheck.h"
+#include "TextosIdioma.h"
 #include "Process.h"
 #include "ServicesFixture.h"
 #include "clsGesMsgDll.h"
@@ -128,6 +129,7 @@ TEST_F(F_APP_PARAMTest, ShowsItsTextsInEachLanguageAndEveryPagePassesTheLayoutCh
          {"Egunerapen automatikoak", "Aplikazioaren instalazio-mota", "Segurtasun kopia automatikoa", "Konfiguraziorako fitxategia"},
          "&Onartu", "Noizbehinka egiaztatu", "Programaren instalazio-mota aldatzen uzten du"},
     };
+    QMap<int, QMap<QString, QString>> castellano;
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.idioma);
         auto ventana = abrir("[Actualizacion]\r\nAutomatica=S\r\nPeriodo=7\r\n", caso.idioma);
@@ -150,6 +152,12 @@ TEST_F(F_APP_PARAMTest, ShowsItsTextsInEachLanguageAndEveryPagePassesTheLayoutCh
                 ventana.get(), {{QStringLiteral("lblOpcion"), 3}, {QStringLiteral("imgOpc"), 3}, {QStringLiteral("cmd"), 0},
                                 {QStringLiteral("cmd"), 1}, {QStringLiteral("lblDescripcion"), -1}});
             EXPECT_TRUE(defectos.isEmpty()) << pagina << ": " << defectos.join(u'\n').toStdString();
+            // No caption of the page left in Castilian.
+            if (QLatin1String(caso.idioma) == u"C")
+                castellano[pagina] = testsupport::textosVisibles(ventana.get());
+            else if (QLatin1String(caso.idioma) == u"E")
+                EXPECT_EQ(testsupport::textosSinTraducir(castellano[pagina], testsupport::textosVisibles(ventana.get())), QStringList())
+                    << pagina;
             if (pagina == 1) {
                 EXPECT_EQ(control<QLabel>(*ventana, QStringLiteral("lblDescripcion"))->text(), QString::fromUtf8(caso.descripcion1));
             }

@@ -3,6 +3,7 @@
 
 #include "F_ESC_CARPETA.h"
 #include "LayoutCheck.h"
+#include "TextosIdioma.h"
 #include "ServicesFixture.h"
 
 #include <QComboBox>
@@ -87,11 +88,17 @@ TEST_F(F_ESC_CARPETATest, CaptionsInEachLanguageAndTheLayout)
         {"C", "Seleccionar Carpeta", "&Aceptar", "&Cancelar"}, {"", "Seleccionar Carpeta", "&Aceptar", "&Cancelar"},
         {"e", "Seleccionar Carpeta", "&Aceptar", "&Cancelar"}, {"E", "Karpeta aukeratu", "&Onartu", "&Ezeztatu"},
     };
+    QMap<QString, QString> castellano;
     for (const auto &caso : casos) {
         F_ESC_CARPETA ventana;
         ventana.strIdioma = QString::fromLatin1(caso.idioma);
         ventana.strCarpeta = inicio();
         ventana.show();
+        // No caption left in Castilian.
+        if (QLatin1String(caso.idioma) == u"C")
+            castellano = testsupport::textosVisibles(&ventana);
+        else if (QLatin1String(caso.idioma) == u"E")
+            EXPECT_EQ(testsupport::textosSinTraducir(castellano, testsupport::textosVisibles(&ventana)), QStringList());
         EXPECT_EQ(ventana.windowTitle(), QString::fromLatin1(caso.titulo));
         EXPECT_EQ(ventana.findChild<QPushButton *>(QStringLiteral("cmd(0)"))->text(), QString::fromLatin1(caso.aceptar));
         EXPECT_EQ(ventana.findChild<QPushButton *>(QStringLiteral("cmd(1)"))->text(), QString::fromLatin1(caso.cancelar));

@@ -6,6 +6,7 @@
 #include "F_KVO_FTP.h"
 #include "KVG_FINI.h"
 #include "LayoutCheck.h"
+#include "TextosIdioma.h"
 #include "MensajesActualizacion.h"
 #include "PaqueteActualizacion.h"
 #include "PaquetePrueba.h"
@@ -464,12 +465,19 @@ TEST_F(F_KVO_FTPTest, TheBackupButtonAndClosingAtOnceGiveTheirFlags)
 TEST_F(F_KVO_FTPTest, TheWindowPassesTheLayoutCheckOnEveryStepInBothLanguages)
 {
     publicar({});
+    QMap<int, QMap<QString, QString>> castellano;
     for (const char *idioma : {"C", "E"}) {
         auto ventana = asistente(QString::fromLatin1(idioma));
         for (int paso = 1; paso <= 3; ++paso) {
             SCOPED_TRACE(std::string(idioma) + std::to_string(paso));
             ASSERT_EQ(ventana->intPaso(), paso) << m_box->texts().join(u'\n').toStdString();
             QApplication::processEvents();
+            // No caption of the step left in Castilian.
+            if (*idioma == 'C')
+                castellano[paso] = testsupport::textosVisibles(ventana.get());
+            else
+                EXPECT_EQ(testsupport::textosSinTraducir(castellano[paso], testsupport::textosVisibles(ventana.get())),
+                          QStringList());
             EXPECT_EQ(testsupport::defectosDisposicion(ventana.get(), {{QStringLiteral("cmd"), 0},
                                                                        {QStringLiteral("cmd"), 1},
                                                                        {QStringLiteral("cmdSalir"), -1},
@@ -479,6 +487,12 @@ TEST_F(F_KVO_FTPTest, TheWindowPassesTheLayoutCheckOnEveryStepInBothLanguages)
                 siguiente(*ventana);
         }
         EXPECT_EQ(ventana->windowTitle(), texto(56));
+        // Each paint of the window gives its list views their fixed single border again.
+        auto *detalles = ventana->findChild<QTreeWidget *>(QStringLiteral("lvDetalles"));
+        ASSERT_TRUE(detalles);
+        detalles->setFrameStyle(QFrame::NoFrame);
+        ventana->repaint();
+        EXPECT_EQ(detalles->frameStyle(), QFrame::StyledPanel | QFrame::Sunken);
     }
 }
 

@@ -1,6 +1,7 @@
 // The interrupted search warning, shown offscreen in both languages.
 
 #include "LayoutCheck.h"
+#include "TextosIdioma.h"
 #include "MensajesActualizacion.h"
 #include "ServicesFixture.h"
 #include "frmAviso.h"
@@ -36,10 +37,16 @@ TEST_F(frmAvisoTest, ShowsItsTextsInEachLanguage)
         {"C", "Gestión de actualizaciones", "Reintentar la búsqueda.", "Desactivar la opción de búsqueda automática", "&Aceptar"},
         {"E", "Egunerapenen kudeaketa", "Bilaketa berriro saiatu", "Automatiko bilaketaren aukera desaktibatu", "&Onartu"},
     };
+    QMap<QString, QString> castellano;
     for (const auto &caso : casos) {
         frmAviso ventana;
         ventana.objGesMsg = mensajes(caso.idioma);
         ventana.show();
+        // No caption left in Castilian.
+        if (caso.idioma[0] == 'C')
+            castellano = testsupport::textosVisibles(&ventana);
+        else
+            EXPECT_EQ(testsupport::textosSinTraducir(castellano, testsupport::textosVisibles(&ventana)), QStringList());
         EXPECT_EQ(ventana.windowTitle(), QString::fromUtf8(caso.titulo));
         EXPECT_EQ(ventana.findChild<QRadioButton *>(QStringLiteral("opt(0)"))->text(), QString::fromUtf8(caso.opcion0));
         EXPECT_EQ(ventana.findChild<QRadioButton *>(QStringLiteral("opt(1)"))->text(), QString::fromUtf8(caso.opcion1));

@@ -2,6 +2,7 @@
 // followed links and the back and forward histories, the start page again, outside links.
 #include "F_INTERNET.h"
 #include "LayoutCheck.h"
+#include "TextosIdioma.h"
 #include "MessageBox.h"
 #include "Process.h"
 #include "TestSupport.h"
@@ -178,13 +179,18 @@ TEST_F(HelpBrowser, outsideLinksGoToTheDesktopUnrecordedAndOthersAreRefused)
     ASSERT_TRUE(QFile::copy(pagina(QStringLiteral("Declarantes_C.HTML")), raiz.filePath(QStringLiteral("ayuda/Declarantes_C.HTML"))));
     ASSERT_TRUE(testsupport::writeFile(raiz.filePath(QStringLiteral("secreto.html")), "<html><title>Secreto</title></html>"));
     ASSERT_TRUE(QFile::link(raiz.filePath(QStringLiteral("secreto.html")), raiz.filePath(QStringLiteral("ayuda/enlace.html"))));
+    // Inside the help folder, but no page: a launcher, and a page-named link to it.
+    ASSERT_TRUE(testsupport::writeFile(raiz.filePath(QStringLiteral("ayuda/lanzador.desktop")),
+                                       "[Desktop Entry]\nType=Application\nName=Ayuda\nExec=sh -c 'touch hecho'\n"));
+    ASSERT_TRUE(QFile::link(raiz.filePath(QStringLiteral("ayuda/lanzador.desktop")), raiz.filePath(QStringLiteral("ayuda/pagina.html"))));
     F_INTERNET ventana;
     abrir(ventana, QStringLiteral("C"), raiz.filePath(QStringLiteral("ayuda/Inicio_C.HTML")));
     seguir(ventana, QStringLiteral("https://www.tremora.example/ogasuna"));
     seguir(ventana, QStringLiteral("mailto:laguntza@tremora.example"));
     const QStringList rechazados = {QStringLiteral("ftp://tremora.example/x"), QStringLiteral("http://www.tremora.example/x"),
                                     QStringLiteral("file:///etc/passwd"), QStringLiteral("../../../../etc/passwd"),
-                                    QStringLiteral("../secreto.html"), QStringLiteral("enlace.html"), QStringLiteral("https:///sin-servidor")};
+                                    QStringLiteral("../secreto.html"), QStringLiteral("enlace.html"), QStringLiteral("https:///sin-servidor"),
+                                    QStringLiteral("lanzador.desktop"), QStringLiteral("pagina.html")};
     for (const QString &enlace : rechazados)
         seguir(ventana, enlace);
     EXPECT_EQ(m_abiertos, (QStringList{"https://www.tremora.example/ogasuna", "mailto:laguntza@tremora.example"}));
@@ -217,11 +223,18 @@ namespace {
 
 TEST_F(HelpBrowser, theWindowPassesTheLayoutCheckInEachLanguage)
 {
-    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+    QMap<QString, QString> castellano;
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         SCOPED_TRACE(idioma.toStdString());
         F_INTERNET ventana;
         abrir(ventana, idioma, pagina(QStringLiteral("Inicio_C.HTML")));
         EXPECT_EQ(testsupport::defectosDisposicion(&ventana), QStringList());
+        // No caption left in Castilian; the title is the page's own.
+        if (idioma == u"C")
+            castellano = testsupport::textosVisibles(&ventana);
+        else
+            EXPECT_EQ(testsupport::textosSinTraducir(castellano, testsupport::textosVisibles(&ventana), {ventana.windowTitle()}),
+                      QStringList());
     }
 }
 

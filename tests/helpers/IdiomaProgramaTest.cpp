@@ -4,8 +4,16 @@
 #include "B_API.h"
 #include "MessageBox.h"
 #include "RunError.h"
+#include "TextosIdioma.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 TEST(IdiomaPrograma, toolkitDialogsAndStandardFailuresSpeakTheBoxesLanguage)
@@ -26,4 +34,78 @@ TEST(IdiomaPrograma, toolkitDialogsAndStandardFailuresSpeakTheBoxesLanguage)
         EXPECT_EQ(RunError::fromNumber(kErrObjectRequired).description(), QString::fromUtf8(caso.objeto));
         EXPECT_EQ(B_API::strTituloAbrirConPrograma(), QString::fromUtf8(caso.titulo));
     }
+}
+
+namespace {
+
+// The toolkit's own words: every text a translator is asked for comes back as written.
+class SinTraducir : public QTranslator {
+public:
+    QString translate(const char *, const char *p_Texto, const char *, int) const override
+    {
+        return QString::fromUtf8(p_Texto);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The toolkit dialogs the program shows, as they stand once laid out.
+QMap<QString, QMap<QString, QString>> dialogosDelToolkit()
+{
+    QMap<QString, QMap<QString, QString>> vistos;
+    auto mirar = [&](const QString &p_strNombre, QWidget &p_Dialogo) {
+        p_Dialogo.show();
+        QCoreApplication::processEvents();
+        vistos.insert(p_strNombre, testsupport::textosVisibles(&p_Dialogo));
+        p_Dialogo.close();
+    };
+    {
+        // As the program opens it: the toolkit's own dialog, not the desktop's.
+        QFileDialog dialogo(nullptr, QStringLiteral("349"), QDir::tempPath());
+        dialogo.setOption(QFileDialog::DontUseNativeDialog);
+        dialogo.setFileMode(QFileDialog::ExistingFile);
+        mirar(QStringLiteral("QFileDialog"), dialogo);
+    }
+    {
+        QFileDialog dialogo(nullptr, QStringLiteral("349"), QDir::tempPath());
+        dialogo.setOption(QFileDialog::DontUseNativeDialog);
+        dialogo.setAcceptMode(QFileDialog::AcceptSave);
+        mirar(QStringLiteral("QFileDialog (save)"), dialogo);
+    }
+    {
+        QInputDialog dialogo;
+        dialogo.setInputMode(QInputDialog::TextInput);
+        mirar(QStringLiteral("QInputDialog"), dialogo);
+    }
+    {
+        // With its options open: the settings the user meets there are the dialog's too.
+        QPrinter impresora;
+        QPrintDialog dialogo(&impresora);
+        dialogo.show();
+        for (QPushButton *boton : dialogo.findChildren<QPushButton *>())
+            if (boton->text().endsWith(QLatin1String(">>")))
+                boton->click();
+        mirar(QStringLiteral("QPrintDialog"), dialogo);
+    }
+    return vistos;
+}
+
+}  // namespace
+
+TEST(IdiomaPrograma, theToolkitDialogsTheProgramShowsLeaveNoEnglishInEitherLanguage)
+{
+    SinTraducir ingles;
+    QCoreApplication::installTranslator(&ingles);
+    const auto original = dialogosDelToolkit();
+    QCoreApplication::removeTranslator(&ingles);
+    for (const char *idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        platform::setMessageBoxLanguage(QString::fromLatin1(idioma));
+        const auto traducidos = dialogosDelToolkit();
+        for (auto it = original.cbegin(); it != original.cend(); ++it) {
+            SCOPED_TRACE(it.key().toStdString());
+            EXPECT_FALSE(it.value().isEmpty());
+            EXPECT_EQ(testsupport::textosSinTraducir(it.value(), traducidos.value(it.key())), QStringList());
+        }
+    }
+    platform::setMessageBoxLanguage(QStringLiteral("C"));
 }

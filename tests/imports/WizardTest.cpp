@@ -4,6 +4,7 @@
 #include "KVG_FINI.h"
 #include "StorageEngine.h"
 #include "clsEntidad.h"
+#include "TextosIdioma.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -77,12 +78,18 @@ TEST_F(Wizard, settingsChooseTheListsAtLoad)
 TEST_F(Wizard, theProcessingStepShowsCaptionsAndHeadingsWhole)
 {
     const QString uno = QStringLiteral("B48000001");
+    QMap<QString, QString> castellano;
     for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         SCOPED_TRACE(idioma.toStdString());
         auto gestor = facade(idioma);
         auto w = wizard(*gestor);
         procesar(*w, fichero({declarante(uno), operacion(uno, QStringLiteral("FR1"))}));
         ASSERT_EQ(w->lngPaso(), 1);
+        // And none is left in Castilian.
+        if (idioma == u"C")
+            castellano = testsupport::textosVisibles(w.get());
+        else
+            EXPECT_EQ(testsupport::textosSinTraducir(castellano, testsupport::textosVisibles(w.get())), QStringList());
         QPushButton *rechazados = cmd(*w, 3);
         QPushButton *errores = cmd(*w, 4);
         EXPECT_GE(rechazados->width(), rechazados->sizeHint().width()) << rechazados->text().toStdString();

@@ -1,5 +1,7 @@
 #include "RunLeftovers.h"
 
+#include "Folders.h"
+
 #include "PlatformTestSupport.h"
 
 #include <QDir>
@@ -115,9 +117,50 @@ TEST_F(RunLeftoversTest, aDeadRunsPathsAreRemovedAndALiveRunsNever)
     EXPECT_EQ(leftovers::removeThoseOfDeadRuns(), 1);
     EXPECT_FALSE(QFileInfo::exists(path("live")));
     EXPECT_TRUE(QFileInfo::exists(path("own.TMP")));
+    EXPECT_EQ(QDir(path("tmp/runs")).entryList(QDir::Files | QDir::Hidden).size(), 2) << "this run's own record";
     leftovers::forget(path("own.TMP"));
-    // Only this run's own record is left.
-    EXPECT_EQ(QDir(path("tmp/runs")).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    EXPECT_FALSE(QFileInfo::exists(path("tmp/runs"))) << "a run that remembers nothing leaves no record";
+}
+
+// A run that works in a folder of its own: every temporary file it makes goes there; a killed
+// run's folder is removed by the next sweep, a live run's never, and the run removes its own.
+TEST_F(RunLeftoversTest, aRunFolderHoldsTheRunsTemporaryFilesAndGoesWithItsRun)
+{
+    auto workInOwnFolder = [] {
+        const QString folder = leftovers::useRunFolder(QStringLiteral("ZHM61510"));
+        const QString file = platform::createTempFile(QStringLiteral("KVD"));
+        if (folder.isEmpty() || !file.startsWith(folder + u'/') || !makeFile(file))
+            ::_exit(1);
+    };
+    OtherRun dying(workInOwnFolder);
+    OtherRun living(workInOwnFolder);
+    ASSERT_TRUE(dying.started());
+    ASSERT_TRUE(living.started());
+    const QStringList folders = QDir(path("tmp")).entryList({QStringLiteral("ZHM61510-*")}, QDir::Dirs);
+    ASSERT_EQ(folders.size(), 2);
+    for (const QString &folder : folders)
+        EXPECT_EQ(QDir(path("tmp/") + folder).entryList({QStringLiteral("KVD*")}, QDir::Files).size(), 1) << folder.toStdString();
+
+    const QString own = leftovers::useRunFolder(QStringLiteral("ZHM61510"));
+    ASSERT_FALSE(own.isEmpty());
+    EXPECT_EQ(leftovers::useRunFolder(QStringLiteral("ZHM61510")), own);
+    EXPECT_EQ(platform::tempFolder(), own);
+    EXPECT_EQ(platform::sharedTempFolder(), path("tmp"));
+    const QString ownFile = platform::createTempFile(QStringLiteral("KVP"));
+    EXPECT_TRUE(ownFile.startsWith(own + u'/')) << ownFile.toStdString();
+
+    dying.kill();
+    EXPECT_EQ(leftovers::removeThoseOfDeadRuns(), 1);
+    const QStringList left = QDir(path("tmp")).entryList({QStringLiteral("ZHM61510-*")}, QDir::Dirs);
+    EXPECT_EQ(left.size(), 2) << "the live run's and this run's";
+    EXPECT_TRUE(left.contains(QFileInfo(own).fileName()));
+
+    leftovers::removeRunFolder();
+    EXPECT_FALSE(QFileInfo::exists(own));
+    EXPECT_EQ(platform::tempFolder(), path("tmp"));
+    living.kill();
+    EXPECT_EQ(leftovers::removeThoseOfDeadRuns(), 1);
+    EXPECT_EQ(QDir(path("tmp")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 }  // namespace

@@ -10,6 +10,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 using platform::FalloDescarga;
@@ -131,6 +136,8 @@ TEST_F(TransferenciaTest, FailuresBeforeTheServerAnswersAreToldApart)
          FalloDescarga::EstadoHttp},
         {"cut body", m_servidor->url(QStringLiteral("cut/datos.bin")), pruebahttps::Certificados::unicos().autoridad(),
          FalloDescarga::Cortada},
+        // RFC 6761: a name under .invalid is never found.
+        {"name not found", QStringLiteral("https://servidor-inexistente.invalid/datos.bin"), {}, FalloDescarga::NombreServidor},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -139,7 +146,40 @@ TEST_F(TransferenciaTest, FailuresBeforeTheServerAnswersAreToldApart)
         a.strFicheroAutoridad = caso.autoridad;
         const platform::ResultadoDescarga resultado = descargar(caso.url, a, cliente);
         EXPECT_EQ(int(resultado.fallo), int(caso.esperado)) << resultado.strDetalle.toStdString();
+        // The technical words stay as the detail beside the user's text.
+        if (caso.esperado != FalloDescarga::NoPermitida) {
+            EXPECT_FALSE(resultado.strDetalle.isEmpty());
+        }
     }
+}
+
+TEST_F(TransferenciaTest, AServerThatTakesTheConnectionButNeverAnswersIsNoNetworkAfterTheConnectionLimit)
+{
+    // A listening port nobody serves, as a server behind a dead route: the TLS handshake never comes.
+    const int mudo = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(mudo, 0);
+    sockaddr_in direccion{};
+    direccion.sin_family = AF_INET;
+    direccion.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t largo = sizeof direccion;
+    const bool escucha = ::bind(mudo, reinterpret_cast<sockaddr *>(&direccion), largo) == 0 && ::listen(mudo, 8) == 0 &&
+                         ::getsockname(mudo, reinterpret_cast<sockaddr *>(&direccion), &largo) == 0;
+    platform::ResultadoDescarga resultado;
+    qint64 milisegundos = 0;
+    if (escucha) {
+        platform::Transferencia cliente;
+        platform::AjustesDescarga a = ajustes();
+        a.lngSegundosConexion = 2;
+        QElapsedTimer reloj;
+        reloj.start();
+        resultado = descargar(QStringLiteral("https://localhost:%1/datos.bin").arg(ntohs(direccion.sin_port)), a, cliente);
+        milisegundos = reloj.elapsed();
+    }
+    ::close(mudo);
+    ASSERT_TRUE(escucha);
+    EXPECT_EQ(int(resultado.fallo), int(FalloDescarga::SinRed)) << resultado.strDetalle.toStdString();
+    EXPECT_LT(milisegundos, 8000);
+    EXPECT_EQ(m_bytesEnDisco, 0);
 }
 
 TEST(TransferenciaTextos, EveryFailureHasItsOwnTextInBothLanguages)

@@ -1,8 +1,11 @@
 // The error list window: the nodes it shows, the listing it builds and prints (read back from
 // the PDF output with pdftotext), in both languages.
 #include "F_ARBOL_ERRORES.h"
+#include "LayoutCheck.h"
+#include "MessageBox.h"
 #include "PresentationsFixture.h"
 #include "SystemPrinter.h"
+#include "TextosIdioma.h"
 #include "clsArbolErrores.h"
 
 #include <QApplication>
@@ -173,6 +176,31 @@ TEST_F(ErrorTreeWindow, headersFollowTheLanguageAndCutTheTitle)
         EXPECT_EQ(h[4], QString(90, u' ') + c.etiquetas[2] + QStringLiteral(" 2/3"));
         EXPECT_EQ(h[5], QString(90, u' ') + c.etiquetas[3] + QStringLiteral(" 349"));
     }
+}
+
+TEST_F(ErrorTreeWindow, theWindowPassesTheLayoutCheckAndSpeaksBasque)
+{
+    m_arbol.AgregarGrupo(QStringLiteral("Declarante ZUBIALDE ETXEA MIREN"), QStringLiteral("K_1"), QString(), true,
+                         QStringLiteral("OTRO"));
+    m_arbol.booAgregarError(QStringLiteral("K_1"),
+                            QStringLiteral("Faltan los datos de contacto del declarante y la declaración no puede presentarse"),
+                            QStringLiteral("Persona de contacto"), QString());
+    QMap<QString, QString> castellano;
+    const QString anterior = platform::messageBoxLanguage();
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        SCOPED_TRACE(idioma.toStdString());
+        m_mensajes.strIdioma = idioma;
+        platform::setMessageBoxLanguage(idioma);  // as the program sets it
+        auto w = open();
+        QApplication::processEvents();
+        EXPECT_EQ(testsupport::defectosDisposicion(w.get()), QStringList());
+        // The error texts are the data; the window's own captions follow the language.
+        if (idioma == u"C")
+            castellano = testsupport::textosVisibles(w.get());
+        else
+            EXPECT_EQ(testsupport::textosSinTraducir(castellano, testsupport::textosVisibles(w.get())), QStringList());
+    }
+    platform::setMessageBoxLanguage(anterior);
 }
 
 TEST_F(ErrorTreeWindow, theListingIsPrintedOnPagesOf78LinesWithTheirHeaders)

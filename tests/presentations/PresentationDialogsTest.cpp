@@ -6,6 +6,8 @@
 #include "FormaPago.h"
 #include "KVG_FINI.h"
 #include "LayoutCheck.h"
+#include "TextosIdioma.h"
+#include "MessageBox.h"
 #include "PresentationsFixture.h"
 #include "Process.h"
 #include "SystemPrinter.h"
@@ -617,13 +619,24 @@ namespace {
 // Every dialog of a presentation, in both languages, passes the shared layout check.
 TEST_F(PaymentForm, TheDialogsPassTheLayoutCheckInBothLanguages)
 {
-    auto comprobar = [](QWidget *w, const char *nombre, const QString &idioma) {
+    // And none leaves a caption in Castilian.
+    QMap<QString, QMap<QString, QString>> castellano;
+    auto comprobar = [&castellano](QWidget *w, const char *nombre, const QString &idioma) {
         EXPECT_EQ(testsupport::defectosDisposicion(w).join(u'\n'), QString()) << nombre << " " << idioma.toStdString();
+        if (idioma == u"C")
+            castellano[QString::fromLatin1(nombre)] = testsupport::textosVisibles(w);
+        else
+            EXPECT_EQ(testsupport::textosSinTraducir(castellano.value(QString::fromLatin1(nombre)), testsupport::textosVisibles(w),
+                                                     {QStringLiteral("Tremorako Lurralde Batzarra"), QStringLiteral("Telvora")}),
+                      QStringList())
+                << nombre;
         if (qEnvironmentVariableIsSet("QORVA_GRAB_DIR"))
             w->grab().save(qEnvironmentVariable("QORVA_GRAB_DIR") + u'/' + QString::fromLatin1(nombre) + u'_' + idioma + ".png");
     };
+    const QString idiomaAnterior = platform::messageBoxLanguage();
     for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         m_gestor.strIdioma = idioma;
+        platform::setMessageBoxLanguage(idioma);  // as the program sets it
         for (bool impresion : {true, false}) {
             F_IMPRESORA opciones;
             opciones.strIdioma = idioma;
@@ -658,11 +671,12 @@ TEST_F(PaymentForm, TheDialogsPassTheLayoutCheckInBothLanguages)
         F_CARTAPAGO carta;
         carta.strIdioma = idioma;
         Collection fila;
-        fila.add(QStringLiteral("Modelo 349 - 2011 1T"));
+        fila.add(idioma == u"C" ? QStringLiteral("Modelo 349 - 2011 1T") : QStringLiteral("349 Eredua - 2011 1T"));
         fila.add(QStringLiteral("B48000019"));
         carta.colMensajes.add(fila);
         withModal([&] { carta.exec(); }, [&](QDialog *d) { comprobar(d, "F_CARTAPAGO", idioma); });
     }
+    platform::setMessageBoxLanguage(idiomaAnterior);
 }
 
 }  // namespace

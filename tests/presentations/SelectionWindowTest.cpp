@@ -6,6 +6,7 @@
 #include "F_ORDEN.h"
 #include "F_SELECCION.h"
 #include "LayoutCheck.h"
+#include "TextosIdioma.h"
 #include "PresentationsFixture.h"
 #include "clsCampoConsulta.h"
 #include "clsComboConsulta.h"
@@ -346,11 +347,23 @@ TEST_F(SelectionWindow, LayoutHoldsInBothLanguages)
         {"fra", -1}, {"lblCombo", 0}, {"cboSeleccion", 0}, {"lblCombo", 2}, {"cboSeleccion", 2}, {"cmdSelAll", -1},
         {"cmdImprimirLista", -1}, {"lstPresentacion", -1}, {"lbl", 4}, {"cmd", 0}, {"lbl", 0}, {"cmd", 1}, {"lbl", 1},
         {"cmd", 2}, {"lbl", 2}, {"cmd", 4}};
-    for (const QString idioma : {"C", "E"}) {
+    // And neither leaves a caption in Castilian.
+    QMap<QString, QString> seleccion, ordenCastellano;
+    auto sinCastellano = [](QMap<QString, QString> &p_Castellano, QWidget *p_ventana, const QString &p_strIdioma) {
+        if (p_strIdioma == u"C")
+            p_Castellano = testsupport::textosVisibles(p_ventana);
+        else
+            // The selection window's title is its caller's (the menu's text).
+            EXPECT_EQ(testsupport::textosSinTraducir(p_Castellano, testsupport::textosVisibles(p_ventana), {p_ventana->windowTitle()}),
+                      QStringList())
+                << p_ventana->objectName().toStdString();
+    };
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         SCOPED_TRACE(idioma.toStdString());
         auto gestor = gestorCargado(idioma);
         auto ventana = abrir(*gestor);
         EXPECT_EQ(testsupport::defectosDisposicion(ventana.get(), controles).join(u'\n'), QString());
+        sinCastellano(seleccion, ventana.get(), idioma);
         if (qEnvironmentVariableIsSet("QORVA_GRAB_DIR"))
             ventana->grab().save(qEnvironmentVariable("QORVA_GRAB_DIR") + "/F_SELECCION_" + idioma + ".png");
         F_ORDEN orden;
@@ -360,6 +373,7 @@ TEST_F(SelectionWindow, LayoutHoldsInBothLanguages)
                                                            {"cmd", 0}, {"cmd", 3}, {"cmdSalir", -1}})
                       .join(u'\n'),
                   QString());
+        sinCastellano(ordenCastellano, &orden, idioma);
         if (qEnvironmentVariableIsSet("QORVA_GRAB_DIR"))
             orden.grab().save(qEnvironmentVariable("QORVA_GRAB_DIR") + "/F_ORDEN_" + idioma + ".png");
         ventana->close();

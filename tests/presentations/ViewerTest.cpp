@@ -1,10 +1,12 @@
 // The message and text viewer: lines added and read from a file, both styles, printing.
 #include "F_MOSTRAR.h"
+#include "LayoutCheck.h"
 #include "PresentationsFixture.h"
 #include "SystemPrinter.h"
 #include "TestSupport.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -55,6 +57,23 @@ TEST_F(Viewer, addedLinesComeFirstThenTheFileInEitherStyle)
         EXPECT_EQ(w.windowTitle(), QString());
     }
     EXPECT_TRUE(m_box->shown().isEmpty());
+}
+
+TEST_F(Viewer, aReportOfLongLinesPassesTheLayoutCheckInEitherStyle)
+{
+    // The error report of a print the user cancelled: one long line of the print module.
+    const QString linea = QStringLiteral("ERROR 901: El usuario canceló la impresión del documento 34901 de la "
+                                         "declaración B48000011 2011 1T (1) antes de que terminara de imprimirse");
+    for (const bool lista : {false, true}) {
+        SCOPED_TRACE(lista);
+        F_MOSTRAR w;
+        w.AddMensaje(linea);
+        if (lista)
+            w.EstiloLista();
+        w.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(testsupport::defectosDisposicion(&w), QStringList());
+    }
 }
 
 TEST_F(Viewer, aMissingFileShowsNothingAndPrintsNothing)

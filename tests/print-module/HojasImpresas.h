@@ -15,6 +15,8 @@
 #include <QRectF>
 #include <QRegularExpression>
 #include <QString>
+#include <QFile>
+#include <QXmlStreamReader>
 
 #include <cmath>
 #include <cstdlib>
@@ -135,6 +137,64 @@ inline QList<Palabra> palabrasPagina(const QString &pdf, int pagina)
                                         QPointF(m.captured(3).toDouble() * 20, m.captured(4).toDouble() * 20))});
     }
     return resultado;
+}
+
+// A form picture as its drawing says: its texts (where each starts, or ends when anchored at its
+// end, on its baseline) and its boxes (the rectangles drawn in black), in twips.
+struct TextoFormulario {
+    QString texto;
+    QPointF punto;
+    bool alFinal = false;
+};
+struct Formulario {
+    QList<TextoFormulario> textos;
+    QList<QRectF> cajas;  // with their stroke
+};
+
+inline Formulario formularioSvg(const QString &svg)
+{
+    Formulario formulario;
+    QFile fichero(svg);
+    if (!fichero.open(QIODevice::ReadOnly))
+        return formulario;
+    QXmlStreamReader xml(&fichero);
+    auto numero = [&](const char *nombre) { return xml.attributes().value(QLatin1String(nombre)).toDouble(); };
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"rect" && xml.attributes().value(QLatin1String("stroke")) == u"#000000") {
+            const double trazo = numero("stroke-width") / 2;
+            formulario.cajas << QRectF(numero("x"), numero("y"), numero("width"), numero("height"))
+                                    .adjusted(-trazo, -trazo, trazo, trazo);
+        } else if (xml.name() == u"text") {
+            TextoFormulario texto;
+            texto.punto = QPointF(numero("x"), numero("y"));
+            texto.alFinal = xml.attributes().value(QLatin1String("text-anchor")) == u"end";
+            texto.texto = xml.readElementText();
+            formulario.textos << texto;
+        }
+    }
+    return formulario;
+}
+
+// Where a reader finds a form's text on the printed page: the box of its words in a row that
+// start (or end) where the drawing puts it, on its baseline; an empty box when it is not there.
+inline QRectF dondeEsta(const QList<Palabra> &palabras, const TextoFormulario &texto)
+{
+    const QStringList partes = texto.texto.split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i + partes.size() <= palabras.size(); ++i) {
+        QRectF caja;
+        bool iguales = true;
+        for (qsizetype j = 0; j < partes.size() && iguales; ++j) {
+            iguales = palabras[i + j].texto == partes[j];
+            caja = j == 0 ? palabras[i].caja : caja.united(palabras[i + j].caja);
+        }
+        const double x = texto.alFinal ? caja.right() : caja.left();
+        if (iguales && std::abs(x - texto.punto.x()) <= 60 && caja.top() <= texto.punto.y()
+            && caja.bottom() >= texto.punto.y())
+            return caja;
+    }
+    return {};
 }
 
 // The fonts a PDF file embeds, by name (pdffonts' rows whose "emb" column says yes).

@@ -1,6 +1,6 @@
 // The online information sheet, printed to PDF through the print engine and read back word by
-// word: the online file's path whole and shortened, its date and size as the system's locale
-// writes them, the print module's version, and no sheet at all after a cancel or without the file.
+// word: the online file's path whole and shortened, its date and size as the run's language
+// writes them whatever the system's locale, the print module's version, and no sheet at all after a cancel or without the file.
 #include "ClsProcesadorImpresion.h"
 #include "HojasImpresas.h"
 #include "OnlineFixture.h"
@@ -28,11 +28,12 @@ protected:
     }
 
     // A new presentation whose online file is p_strRuta, given with blanks around as a caller
-    // may pass it, with or without the KVO flag; its defaults assigned as the run does.
-    void presentacion(const QString &p_strRuta, bool p_booKvo)
+    // may pass it, with or without the KVO flag, in the run's language p_strIdioma; its defaults
+    // assigned as the run does.
+    void presentacion(const QString &p_strRuta, bool p_booKvo, const QByteArray &p_strIdioma = "C")
     {
         nueva();
-        cargarParametros("IDIOMA=C\r\nIMPRESORA=\r\nTIPO_ORIGEN=I\r\n" + QByteArray(p_booKvo ? "KVO=S\r\n" : "")
+        cargarParametros("IDIOMA=" + p_strIdioma + "\r\nIMPRESORA=\r\nTIPO_ORIGEN=I\r\n" + QByteArray(p_booKvo ? "KVO=S\r\n" : "")
                          + "FICHEROINTERNET=" + p_strRuta.toUtf8() + "\r\nFICHEROERRORES=" + path(QStringLiteral("errores.txt")).toUtf8()
                          + "\r\n");
         m_parametros.setStrParametro(QStringLiteral("F_INTERNET"), QStringLiteral("  ") + p_strRuta + QStringLiteral(" "));
@@ -94,24 +95,24 @@ QString version(bool p_booKvo)
         .arg(p_booKvo ? 1 : 2);
 }
 
-TEST_F(OnlineSheetTest, TheFileIsShownWithItsDateAndSizeAsTheSystemLocaleWritesThem)
+TEST_F(OnlineSheetTest, TheFileIsShownWithItsDateAndSizeAsTheRunsLanguageWritesThem)
 {
     // The shortened field is 60 characters wide; the whole path is printed in a field of 100.
     struct Caso {
-        const char *locale;
-        const char *idioma;  // of the print processor: the form picture
+        const char *locale;  // of the system
+        const char *idioma;  // of the run and its print processor
         int longitud;        // of the path
         qint64 bytes;
         const char *tamano;
-        const char *fecha;
         bool kvo;
     };
+    // Castilian and Basque both group thousands with a point and write the date day first.
     const Caso casos[] = {
-        {"C", "C", 59, 1234567, "1,234,567", "05/03/2011", false},
-        {"en_US", "E", 60, 0, "0", "05/03/2011", true},
-        {"es_ES", "C", 61, 1234567, "1.234.567", "05/03/2011", false},
-        {"eu_ES", "E", 95, 1234567, "1.234.567", "05/03/2011", false},
-        {"de_DE", "C", 80, 999, "999", "05.03.2011", true},
+        {"en_US", "C", 59, 2452, "2.452", false},
+        {"en_US", "E", 60, 0, "0", true},
+        {"C", "C", 61, 1234567, "1.234.567", false},
+        {"de_CH", "E", 95, 1234567, "1.234.567", false},
+        {"de_DE", "C", 80, 999, "999", true},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(testing::Message() << caso.locale << " " << caso.longitud << " " << caso.bytes);
@@ -119,7 +120,7 @@ TEST_F(OnlineSheetTest, TheFileIsShownWithItsDateAndSizeAsTheSystemLocaleWritesT
         const QString ruta = rutaDeLongitud(caso.longitud);
         ASSERT_EQ(ruta.size(), caso.longitud);
         fichero(ruta, caso.bytes);
-        presentacion(ruta, caso.kvo);
+        presentacion(ruta, caso.kvo, caso.idioma);
         m_box->clear();
         bool impreso = false;
         const QStringList trabajos = imprimir(QString::fromLatin1(caso.idioma), impreso);
@@ -135,7 +136,7 @@ TEST_F(OnlineSheetTest, TheFileIsShownWithItsDateAndSizeAsTheSystemLocaleWritesT
         auto &base = readDatabase();
         EXPECT_TRUE(enSuCaja(palabras, base, QStringLiteral("34903"), 614, ruta));
         EXPECT_TRUE(enSuCaja(palabras, base, QStringLiteral("34903"), 621, ajustada));
-        EXPECT_TRUE(enSuCaja(palabras, base, QStringLiteral("34903"), 613, QString::fromLatin1(caso.fecha)));
+        EXPECT_TRUE(enSuCaja(palabras, base, QStringLiteral("34903"), 613, QStringLiteral("05/03/2011")));
         EXPECT_TRUE(enSuCaja(palabras, base, QStringLiteral("34903"), 615, QString::fromUtf8(caso.tamano)));
         EXPECT_TRUE(enSuCaja(palabras, base, QStringLiteral("34903"), 630, version(caso.kvo)));
         QDir(path(QStringLiteral("salida"))).removeRecursively();

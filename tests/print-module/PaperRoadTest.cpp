@@ -572,6 +572,36 @@ TEST_F(PrintedFormsTest, EveryValueLandsInItsBoxAndTheSymbolsReadBackInBothLangu
     }
 }
 
+TEST_F(PrintedFormsTest, TheFormsOwnTextsStandClearOfTheirBoxes)
+{
+    // Each kind of page of a paper presentation: presenter, declarant, symbols, label.
+    for (const char *idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        Impresion impresion;
+        impresion.idioma = idioma;
+        auto p = presentacionImpresa(impresion);
+        bool impreso = false;
+        const QStringList trabajos = imprimir(*p, impreso);
+        ASSERT_TRUE(impreso) << m_box->texts().join(u'|').toStdString();
+        ASSERT_EQ(trabajos.size(), 1);
+        for (const auto &[hoja, forma] : {std::pair{5, "F34911"}, std::pair{6, "F34901"}, std::pair{7, "F34902"},
+                                          std::pair{12, "F34904"}}) {
+            const Formulario formulario = formularioSvg(
+                testsupport::distFile(QStringLiteral("MODIMP/_WMF/%1_%2.SVG").arg(QString::fromLatin1(forma), QString::fromLatin1(idioma))));
+            ASSERT_FALSE(formulario.cajas.isEmpty()) << forma;
+            const QList<Palabra> palabras = palabrasPagina(trabajos.first(), hoja);
+            for (const TextoFormulario &texto : formulario.textos) {
+                const QRectF caja = dondeEsta(palabras, texto);
+                ASSERT_FALSE(caja.isNull()) << forma << ": " << texto.texto.toStdString() << " is not where drawn";
+                for (const QRectF &recuadro : formulario.cajas)
+                    EXPECT_FALSE(caja.intersects(recuadro))
+                        << forma << ": " << texto.texto.toStdString() << " (" << caja.top() << "-" << caja.bottom()
+                        << ") runs into the box at " << recuadro.left() << ", " << recuadro.top();
+            }
+        }
+    }
+}
+
 TEST_F(PrintedFormsTest, CopyCountsGiveTheirPrintJobsAndPages)
 {
     struct Caso {

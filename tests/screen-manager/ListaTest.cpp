@@ -3,6 +3,7 @@
 #include "F_LISTA.h"
 #include "FlexGrid.h"
 #include "Fotografia.h"
+#include "LayoutCheck.h"
 #include "MessageBox.h"
 #include "TestSupport.h"
 #include "clsGestorPantallas.h"
@@ -193,6 +194,32 @@ TEST_F(GpanLista, sizeSortOptionsAndWideDescriptions)
         },
         QString(), 9000, 4500, false));
     EXPECT_EQ(m_codigo, QStringLiteral("5"));
+}
+
+TEST_F(GpanLista, theOperationKeysShowTheirDescriptionsWholeInBothLanguages)
+{
+    // The longest keys of the operation key list, opened at its default size as the key box does.
+    Collection claves;
+    claves.add(Variant(codigo(QStringLiteral("E"), QStringLiteral("Entregas intracomunitarias de bienes"),
+                              QStringLiteral("Ondasunen erkidego barruko emateak"))),
+               QStringLiteral("K_E"));
+    claves.add(Variant(codigo(QStringLiteral("H"),
+                              QStringLiteral("Entregas intracomunitarias posteriores a una importación exenta, por el "
+                                             "representante fiscal"),
+                              QStringLiteral("Salbuetsitako inportazio baten ondorengo erkidego barruko emateak, ordezkari "
+                                             "fiskalak eginak"))),
+               QStringLiteral("K_H"));
+    claves.add(Variant(codigo(QStringLiteral("M"), QStringLiteral("Entregas intracomunitarias posteriores a una importación exenta"),
+                              QStringLiteral("Salbuetsitako inportazio baten ondorengo erkidego barruko emateak"))),
+               QStringLiteral("K_M"));
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        SCOPED_TRACE(idioma.toStdString());
+        EXPECT_TRUE(desplegar(claves, idioma, [](F_LISTA &v) {
+            QApplication::processEvents();
+            EXPECT_EQ(testsupport::defectosDisposicion(&v), QStringList());
+            boton(v, 0).click();
+        }));
+    }
 }
 
 }  // namespace

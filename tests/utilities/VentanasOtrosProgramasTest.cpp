@@ -1,6 +1,7 @@
 // The window search against another X11 program: two real clients on a virtual display (Xvfb),
 // the second one's main window found by its process and its process by the window; an owned
-// dialog is never the answer, and nothing is found once the program has gone.
+// dialog is never the answer, a window manager's client list is searched when there is one, and
+// nothing is found once the program has gone.
 
 #include "WinApiGetWinHandle.h"
 
@@ -46,6 +47,10 @@ TEST(VentanasOtrosProgramas, theMainWindowOfAnotherX11ProgramIsFoundByItsProcess
     EXPECT_EQ(valores.value(QStringLiteral("NINGUNA")), 0);
     EXPECT_EQ(valores.value(QStringLiteral("SINVENTANA")), 0);
     EXPECT_EQ(valores.value(QStringLiteral("DESPUES")), 0);
+    // Under a window manager its client list is what is searched: an owned dialog alone is no
+    // answer, the main window beside it is.
+    EXPECT_EQ(valores.value(QStringLiteral("SOLODIALOGO"), -1), 0);
+    EXPECT_EQ(valores.value(QStringLiteral("CONLISTA")), valores.value(QStringLiteral("VENTANA")));
 }
 
 TEST(VentanasOtrosProgramas, withoutX11OnlyThisProgramsWindowsAreSeen)

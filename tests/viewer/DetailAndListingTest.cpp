@@ -4,12 +4,15 @@
 #include "ListadoVisor.h"
 #include "SystemPrinter.h"
 #include "ViewerFixture.h"
+#include "../print-engine/PdfReading.h"
 
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableWidget>
+
+#include <limits>
 
 using namespace visortest;
 
@@ -79,7 +82,11 @@ TEST_F(DetailAndListing, theDetailGridShowsEveryFieldAsWritten)
 
         // A short record: the last field shows what there is; the total is still the format's.
         const Grid corto = detalle(*visor, QStringLiteral("Operación"), datos.at(4).left(140));
-        EXPECT_TRUE(corto.filas.isEmpty() || corto.filas.last().at(1) != QStringLiteral("354"));
+        ASSERT_EQ(corto.filas.size(), 11);
+        EXPECT_EQ(corto.filas.at(8), operacion.filas.at(8));
+        EXPECT_EQ(corto.filas.at(9), (QStringList{"Base imponible", "7", "0000000"}));
+        EXPECT_EQ(corto.filas.at(10), (QStringList{"Blancos", "0", QString()}));
+        EXPECT_EQ(corto.etiqueta, declarante.etiqueta);
     }
     EXPECT_TRUE(m_caja->shown().isEmpty()) << m_caja->texts().join(u'|').toStdString();
 }
@@ -113,8 +120,27 @@ TEST_F(DetailAndListing, theListingHeadsEachRunAndIndentsByType)
     ASSERT_TRUE(medida.hasMatch()) << info.toStdString();
     EXPECT_GT(medida.captured(1).toDouble(), medida.captured(2).toDouble());
 
-    const QStringList lineas = ejecutar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
-                                   .split(u'\n', Qt::SkipEmptyParts);
+    // The lines that begin a heading, its rule or a record (a long one goes on over the next
+    // lines, which begin at the margin), read at the listing's pitch (7-point fixed-pitch
+    // characters are 4.2 points wide) and counted from the margin.
+    static const QRegularExpression inicio(QStringLiteral("^(T Mod |-----|[0-9A-Z] 349 )"));
+    QStringList lineas;
+    for (const QString &linea : ejecutar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-fixed"),
+                                                                       QStringLiteral("4.2"), pdf, QStringLiteral("-")})
+                                    .split(u'\n', Qt::SkipEmptyParts))
+        if (inicio.match(linea.trimmed()).hasMatch())
+            lineas << linea;
+    auto blancosDelante = [](const QString &linea) {
+        qsizetype n = 0;
+        while (n < linea.size() && linea.at(n) == u' ')
+            ++n;
+        return n;
+    };
+    qsizetype margen = std::numeric_limits<qsizetype>::max();
+    for (const QString &linea : lineas)
+        margen = std::min(margen, blancosDelante(linea));
+    for (QString &linea : lineas)
+        linea.remove(0, margen);
     // Headings (each cut to its column: "T" of "Tipo de registro") and records with their indent
     // (twice the type's number, the unknown format 4).
     struct Esperada {
@@ -144,6 +170,39 @@ TEST_F(DetailAndListing, theListingHeadsEachRunAndIndentsByType)
     // Amounts in the program's notation.
     EXPECT_TRUE(lineas.at(8).contains(QLatin1String("ARGIZAR ETXEA SL"))) << lineas.at(8).toStdString();
     EXPECT_TRUE(lineas.at(14).contains(QLatin1String("1.234,56"))) << lineas.at(14).toStdString();
+}
+
+
+TEST_F(DetailAndListing, theListingWrapsALongRecordWithinTheMarginsAndCutsNothing)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    auto visor = nuevoVisor();
+    QStringList datos = ficheroDatos(*visor);
+    // The first declarant's record, wider than the page, ends with its rectifications: two of
+    // them for 9.876,54.
+    QString &declarante = datos[2];
+    ASSERT_TRUE(declarante.startsWith(u'1'));
+    declarante.replace(161, 9, QStringLiteral("000000002"));
+    declarante.replace(170, 15, QStringLiteral("000000000987654"));
+    ASSERT_TRUE(escribirDisquete(ruta(QStringLiteral("KVODAT.TXT")), datos));
+    helpers::SystemPrinter &impresora = helpers::SystemPrinter::instance();
+    const QString pdf = ruta(QStringLiteral("listado.pdf"));
+    impresora.setOutputFile(pdf);
+    visor::ImprimirListado(*visor, ruta(QStringLiteral("KVODAT.TXT")), false);
+    impresora.setOutputFile({});
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(m_caja->shown().isEmpty()) << m_caja->texts().join(u'|').toStdString();
+
+    const QString texto = ejecutar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(texto.contains(QLatin1String("9.876,54"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QLatin1String("Importe de las rectif"))) << texto.toStdString();
+    // Every page keeps its text at least 10 mm from each edge of the sheet.
+    const QList<pdfreading::TextArea> paginas = pdfreading::textAreas(pdf);
+    ASSERT_FALSE(paginas.isEmpty());
+    for (const pdfreading::TextArea &pagina : paginas)
+        EXPECT_GE(pdfreading::narrowestMargin(pagina), 9.9) << pagina.ink.left() << ", " << pagina.ink.top() << " - "
+                                                             << pagina.ink.right() << ", " << pagina.ink.bottom();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "F_DatoFormat.h"
 #include "KVG_FINI.h"
 #include "LayoutCheck.h"
+#include "TextosIdioma.h"
 #include "ViewerFixture.h"
 
 #include <QCoreApplication>
@@ -301,7 +302,16 @@ namespace {
 // The shared layout check over the viewer's two windows, each language, with a file loaded.
 TEST_F(ViewerWindow, bothWindowsPassTheLayoutCheckInEachLanguage)
 {
-    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+    // And neither leaves a caption in Castilian.
+    QMap<QString, QString> principal, formato;
+    auto sinCastellano = [](QMap<QString, QString> &p_Castellano, QWidget *p_ventana, const QString &p_strIdioma) {
+        if (p_strIdioma == u"C")
+            p_Castellano = testsupport::textosVisibles(p_ventana);
+        else
+            EXPECT_EQ(testsupport::textosSinTraducir(p_Castellano, testsupport::textosVisibles(p_ventana)), QStringList())
+                << p_ventana->objectName().toStdString();
+    };
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         SCOPED_TRACE(idioma.toStdString());
         auto visor = nuevoVisor(idioma);
         const QStringList datos = ficheroDatos(*visor);
@@ -309,9 +319,10 @@ TEST_F(ViewerWindow, bothWindowsPassTheLayoutCheckInEachLanguage)
 
         F_PANTALLA_VISOR ventana(visor.get());
         ventana.CargarFichero(ruta(QStringLiteral("KVODAT.TXT")));
-        ventana.show();
+        ventana.Mostrar();
         QCoreApplication::processEvents();
         EXPECT_EQ(testsupport::defectosDisposicion(&ventana), QStringList());
+        sinCastellano(principal, &ventana, idioma);
 
         F_DatoFormat detalle(visor.get());
         detalle.strNombre = QStringLiteral("K_1");
@@ -320,6 +331,7 @@ TEST_F(ViewerWindow, bothWindowsPassTheLayoutCheckInEachLanguage)
         detalle.show();
         QCoreApplication::processEvents();
         EXPECT_EQ(testsupport::defectosDisposicion(&detalle), QStringList());
+        sinCastellano(formato, &detalle, idioma);
     }
 }
 

@@ -15,7 +15,11 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kFiltroBD = QStringLiteral("Archivos de Base de Datos (*.mdb *.MDB *.Mdb)");
+QString filtroBD()
+{
+    return helpers::localized(QStringLiteral("Archivos de Base de Datos (*.mdb *.MDB *.Mdb)"),
+                              QStringLiteral("Datu-baseen fitxategiak (*.mdb *.MDB *.Mdb)"));
+}
 }
 
 F_BUSCAR_BD::F_BUSCAR_BD(QWidget *parent) : QDialog(parent)
@@ -31,7 +35,9 @@ F_BUSCAR_BD::F_BUSCAR_BD(QWidget *parent) : QDialog(parent)
     auto *instruccion = new QLabel(panel);
     instruccion->setObjectName(QStringLiteral("Lbl(0)"));
     instruccion->setWordWrap(true);
-    auto *nota = new QLabel(QStringLiteral("Nota: sólo podrá ejecutar este proceso en este momento. "), panel);
+    auto *nota = new QLabel(helpers::localized(QStringLiteral("Nota: sólo podrá ejecutar este proceso en este momento. "),
+                                              QStringLiteral("Oharra: prozesu hau orain bakarrik egin ahal izango duzu. ")),
+                           panel);
     nota->setObjectName(QStringLiteral("Lbl(1)"));
     QFont negrita = nota->font();
     negrita.setBold(true);
@@ -44,7 +50,9 @@ F_BUSCAR_BD::F_BUSCAR_BD(QWidget *parent) : QDialog(parent)
     columna->addWidget(panel);
     auto *botones = new QHBoxLayout();
     botones->addStretch(1);
-    const QStringList rotulos = {QStringLiteral("Examinar"), QStringLiteral("&Aceptar"), QStringLiteral("&Cancelar")};
+    const QStringList rotulos = {helpers::localized(QStringLiteral("Examinar"), QStringLiteral("Arakatu")),
+                                 helpers::localized(QStringLiteral("&Aceptar"), QStringLiteral("&Onartu")),
+                                 helpers::localized(QStringLiteral("&Cancelar"), QStringLiteral("&Ezeztatu"))};
     for (int indice = 0; indice < rotulos.size(); ++indice) {
         auto *boton = new QPushButton(rotulos.at(indice), this);
         boton->setObjectName(QStringLiteral("Cmd(%1)").arg(indice));
@@ -73,9 +81,13 @@ void F_BUSCAR_BD::Form_Load()
     booAceptado = false;
     helpers::atrapar(QStringLiteral("Form Load"), [&] {
         findChild<QLabel *>(QStringLiteral("Lbl(0)"))
-            ->setText(QStringLiteral("Indique la ubicación del archivo ") + KVG_FIC::strExtraerNombreFichero(strBDE) +
-                      QStringLiteral(" si desea importar los datos que tenía grabados en la versión anterior."));
-        setWindowTitle(strAplicacion + QStringLiteral(" - Recuperación de datos de la versión anterior."));
+            ->setText(helpers::localized(QStringLiteral("Indique la ubicación del archivo %1 si desea importar los datos que "
+                                                        "tenía grabados en la versión anterior."),
+                                         QStringLiteral("Adierazi %1 fitxategia non dagoen, aurreko bertsioan gordeta zenituen "
+                                                        "datuak inportatu nahi badituzu."))
+                          .arg(KVG_FIC::strExtraerNombreFichero(strBDE)));
+        setWindowTitle(strAplicacion + helpers::localized(QStringLiteral(" - Recuperación de datos de la versión anterior."),
+                                                          QStringLiteral(" - Aurreko bertsioko datuak berreskuratzea.")));
         findChild<QLineEdit *>(QStringLiteral("Txt(0)"))->setText(strBDE);
     });
 }
@@ -90,8 +102,8 @@ void F_BUSCAR_BD::Cmd_Click(int p_intIndice)
             dialogo.setObjectName(QStringLiteral("DlgAbrir"));
             dialogo.setOption(QFileDialog::DontUseNativeDialog);
             dialogo.setFileMode(QFileDialog::ExistingFile);
-            dialogo.setNameFilters({QStringLiteral("Todos los archivos (*)"), kFiltroBD});
-            dialogo.selectNameFilter(kFiltroBD);
+            dialogo.setNameFilters({helpers::localized(QStringLiteral("Todos los archivos (*)"), QStringLiteral("Fitxategi guztiak (*)")), filtroBD()});
+            dialogo.selectNameFilter(filtroBD());
             dialogo.selectFile(texto->text());
             // A cancelled choice changes nothing and says nothing.
             if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())
@@ -104,7 +116,7 @@ void F_BUSCAR_BD::Cmd_Click(int p_intIndice)
         }
         const QString ruta = texto->text();
         if (!KVG_FIC::booExisteFichero(ruta)) {
-            platform::messageBox().show(windowTitle(), QStringLiteral("No existe el fichero."), platform::MsgIcon::Information,
+            platform::messageBox().show(windowTitle(), helpers::localized(QStringLiteral("No existe el fichero."), QStringLiteral("Fitxategia ez dago.")), platform::MsgIcon::Information,
                                         platform::MsgButtons::Ok);
             texto->setFocus();
             return;
@@ -112,7 +124,7 @@ void F_BUSCAR_BD::Cmd_Click(int p_intIndice)
         const QString esperado = helpers::upperTrim(KVG_FIC::strExtraerNombreFichero(strBDE));
         if (helpers::upperTrim(KVG_FIC::strExtraerNombreFichero(ruta)) != esperado) {
             platform::messageBox().show(windowTitle(),
-                                        QStringLiteral("Nombre de Fichero incorrecto. '") + esperado + u'\'',
+                                        helpers::localized(QStringLiteral("Nombre de Fichero incorrecto. '"), QStringLiteral("Fitxategiaren izena okerra da. '")) + esperado + u'\'',
                                         platform::MsgIcon::Information, platform::MsgButtons::Ok);
             texto->setFocus();
             return;

@@ -2,12 +2,19 @@
 
 #include "F_RED.h"
 
+#include "HelperSupport.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
+
+QString strTituloInstalacionRed()
+{
+    return helpers::localized(QStringLiteral("Instalación en Red"), QStringLiteral("Sareko instalazioa"));
+}
 
 QWidget *crearBandaInstalacion(QWidget *p_Padre, const QString &p_strTitulo)
 {
@@ -36,26 +43,28 @@ QWidget *crearBandaInstalacion(QWidget *p_Padre, const QString &p_strTitulo)
 F_RED::F_RED(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("F_RED"));
-    setWindowTitle(QStringLiteral("Instalación en Red"));
+    // In the language of the settings file, which the start-up has read by now.
+    const QString titulo = strTituloInstalacionRed();
+    setWindowTitle(titulo);
     auto *columna = new QVBoxLayout(this);
     columna->setContentsMargins(0, 0, 0, 8);
-    columna->addWidget(crearBandaInstalacion(this, QStringLiteral("Instalación en Red")));
+    columna->addWidget(crearBandaInstalacion(this, titulo));
     auto *panel = new QWidget(this);
     auto *interior = new QVBoxLayout(panel);
-    auto *etiqueta = new QLabel(QStringLiteral("Seleccione el tipo de Instalación"), panel);
+    auto *etiqueta = new QLabel(helpers::localized(QStringLiteral("Seleccione el tipo de Instalación"), QStringLiteral("Aukeratu instalazio-mota")), panel);
     etiqueta->setObjectName(QStringLiteral("Lbl"));
     QFont letra = etiqueta->font();
     letra.setBold(true);
     etiqueta->setFont(letra);
     interior->addWidget(etiqueta);
-    auto *local = new QRadioButton(QStringLiteral("Instalación NO de Red"), panel);
+    auto *local = new QRadioButton(helpers::localized(QStringLiteral("Instalación NO de Red"), QStringLiteral("Sarekoa EZ den instalazioa")), panel);
     local->setObjectName(QStringLiteral("optRed(0)"));
     local->setChecked(true);
-    auto *red = new QRadioButton(QStringLiteral("Instalación en Red"), panel);
+    auto *red = new QRadioButton(titulo, panel);
     red->setObjectName(QStringLiteral("optRed(1)"));
     interior->addWidget(local);
     interior->addWidget(red);
-    auto *boton = new QPushButton(QStringLiteral("Continuar"), panel);
+    auto *boton = new QPushButton(helpers::localized(QStringLiteral("Continuar"), QStringLiteral("Jarraitu")), panel);
     boton->setObjectName(QStringLiteral("Cmd"));
     boton->setDefault(true);
     interior->addWidget(boton, 0, Qt::AlignRight);

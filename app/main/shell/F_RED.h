@@ -22,3 +22,5 @@ private:
 
 // The dark blue band with the bold white title that the installation windows share.
 QWidget *crearBandaInstalacion(QWidget *p_Padre, const QString &p_strTitulo);
+// The installation windows' title, in the language of the program's settings file.
+QString strTituloInstalacionRed();

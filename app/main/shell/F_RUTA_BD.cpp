@@ -20,14 +20,16 @@
 F_RUTA_BD::F_RUTA_BD(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("F_RUTA_BD"));
-    setWindowTitle(QStringLiteral("Instalación en Red"));
+    setWindowTitle(strTituloInstalacionRed());
     auto *columna = new QVBoxLayout(this);
     columna->setContentsMargins(0, 0, 0, 8);
-    columna->addWidget(crearBandaInstalacion(this, QStringLiteral("Instalación en Red")));
+    columna->addWidget(crearBandaInstalacion(this, strTituloInstalacionRed()));
     auto *panel = new QWidget(this);
     auto *rejilla = new QGridLayout(panel);
     auto *etiqueta =
-        new QLabel(QStringLiteral("Indique la Carpeta de Red donde el programa ubicará los datos compartidos"), panel);
+        new QLabel(helpers::localized(QStringLiteral("Indique la Carpeta de Red donde el programa ubicará los datos compartidos"),
+                                      QStringLiteral("Adierazi programak datu partekatuak gordeko dituen sareko karpeta")),
+                   panel);
     etiqueta->setObjectName(QStringLiteral("Lbl(1)"));
     QFont letra = etiqueta->font();
     letra.setBold(true);
@@ -37,7 +39,9 @@ F_RUTA_BD::F_RUTA_BD(QWidget *parent) : QDialog(parent)
     auto *texto = new QLineEdit(panel);
     texto->setObjectName(QStringLiteral("Txt(0)"));
     rejilla->addWidget(texto, 1, 0, 1, 2);
-    const QStringList rotulos = {QStringLiteral("Examinar"), QStringLiteral("&Aceptar"), QStringLiteral("&Cancelar")};
+    const QStringList rotulos = {helpers::localized(QStringLiteral("Examinar"), QStringLiteral("Arakatu")),
+                                 helpers::localized(QStringLiteral("&Aceptar"), QStringLiteral("&Onartu")),
+                                 helpers::localized(QStringLiteral("&Cancelar"), QStringLiteral("&Ezeztatu"))};
     for (int indice = 0; indice < rotulos.size(); ++indice) {
         auto *boton = new QPushButton(rotulos.at(indice), panel);
         boton->setObjectName(QStringLiteral("Cmd(%1)").arg(indice));
@@ -59,6 +63,7 @@ void F_RUTA_BD::Cmd_Click(int p_intIndice)
     helpers::atrapar(QStringLiteral("Buscar Base de Datos"), [&] {
         if (p_intIndice == 0) {
             F_SELECDIRECT selector(this);
+            selector.strIdioma = platform::messageBoxLanguage();
             selector.exec();
             if (selector.booAceptado)
                 texto->setText(helpers::trimBlanks(selector.strPath));
@@ -70,7 +75,7 @@ void F_RUTA_BD::Cmd_Click(int p_intIndice)
         }
         QString carpeta = helpers::trimBlanks(texto->text());
         if (carpeta.isEmpty()) {
-            platform::messageBox().show({}, QStringLiteral("Debe especificar la ruta."),
+            platform::messageBox().show({}, helpers::localized(QStringLiteral("Debe especificar la ruta."), QStringLiteral("Bide-izena adierazi behar duzu.")),
                                         platform::MsgIcon::Information, platform::MsgButtons::Ok);
             texto->setFocus();
             return;
@@ -81,8 +86,10 @@ void F_RUTA_BD::Cmd_Click(int p_intIndice)
         // A relative folder would depend on where the program was started from.
         if (!QDir::isAbsolutePath(carpeta) || !KVG_FIC::booCrearRutaCompleta(carpeta) ||
             !KVG_FIC::booExisteCarpeta(carpeta)) {
-            platform::messageBox().show(QStringLiteral("Buscar Base de Datos"),
-                                        QStringLiteral("No se ha podido crear la carpeta ") + carpeta,
+            platform::messageBox().show(helpers::localized(QStringLiteral("Buscar Base de Datos"), QStringLiteral("Datu-basea bilatu")),
+                                        helpers::localized(QStringLiteral("No se ha podido crear la carpeta "),
+                                                           QStringLiteral("Ezin izan da karpeta hau sortu: ")) +
+                                            carpeta,
                                         platform::MsgIcon::Information, platform::MsgButtons::Ok);
             return;
         }

@@ -239,7 +239,9 @@ bool Main()
         }
         objGestorRed->strBD_RED = KVG_FIC::strComponerRuta(strCarpetaTrabajo, kBDRed);
         if (!objGestorRed->booConectarAccesoCompartido()) {
-            platform::messageBox().show(kTituloAdministracion, QStringLiteral("El programa está bloqueado por otro usuario."),
+            platform::messageBox().show(kTituloAdministracion,
+                                        helpers::localized(QStringLiteral("El programa está bloqueado por otro usuario."),
+                                                           QStringLiteral("Beste erabiltzaile batek blokeatuta dauka programa.")),
                                         platform::MsgIcon::Information, platform::MsgButtons::Ok);
             fallo = true;
         }
@@ -348,8 +350,9 @@ bool Main()
     // 28. A failed start-up.
     if (fallo) {
         platform::messageBox().show(kTituloAdministracion,
-                                    QStringLiteral("No se pudo iniciar correctamente la carga de la aplicación '") +
-                                        kNombreLargo + u'-' + kEjercicio + QStringLiteral("'."),
+                                    helpers::localized(QStringLiteral("No se pudo iniciar correctamente la carga de la aplicación '%1'."),
+                                                       QStringLiteral("Ezin izan da '%1' aplikazioaren karga behar bezala hasi."))
+                                        .arg(kNombreLargo + u'-' + kEjercicio),
                                     platform::MsgIcon::Critical, platform::MsgButtons::Ok);
         LiberarGestores();
         return false;

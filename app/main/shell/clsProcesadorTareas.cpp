@@ -237,7 +237,8 @@ void clsProcesadorTareas::ProcesarCarpetasWZSE()
             return;
         const platform::MsgAnswer respuesta = platform::messageBox().show(
             QStringLiteral("Tremorako Lurralde Batzarra"),
-            QStringLiteral("¿Desea eliminar las %1 carpetas temporales vacías creadas en el proceso de instalación?")
+            helpers::localized(QStringLiteral("¿Desea eliminar las %1 carpetas temporales vacías creadas en el proceso de instalación?"),
+                               QStringLiteral("Instalazio-prozesuan sortutako %1 aldi baterako karpeta hutsak ezabatu nahi dituzu?"))
                 .arg(vacias.size()),
             platform::MsgIcon::Question, platform::MsgButtons::YesNo);
         if (respuesta != platform::MsgAnswer::Yes)

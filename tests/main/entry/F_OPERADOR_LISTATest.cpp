@@ -7,6 +7,7 @@
 #include "Atrapar.h"
 #include "FlexGrid.h"
 #include "QORVA_MAIN.h"
+#include "TextosIdioma.h"
 
 #include <QAbstractButton>
 
@@ -120,6 +121,7 @@ TEST_F(F_OPERADOR_LISTATest, theFirstOptionOnAnEmptyGridStaysOpenAndEscapeHandsB
 
 TEST_F(F_OPERADOR_LISTATest, theDialogShowsItsCaptionsUncutInBothLanguages)
 {
+    QMap<QString, QString> castellano;
     for (const char *idioma : {"C", "E"}) {
         SCOPED_TRACE(idioma);
         delete form.data();
@@ -129,5 +131,10 @@ TEST_F(F_OPERADOR_LISTATest, theDialogShowsItsCaptionsUncutInBothLanguages)
         form->Datos.add(Variant(instancia(QStringLiteral("DECLARACION"))), QStringLiteral("DECLARACION"));
         mostrar(form);
         EXPECT_EQ(defectosDisposicion(form, QStringLiteral("F_OPERADOR_LISTA")), QStringList());
+        // None of its captions left in Castilian.
+        if (*idioma == 'C')
+            castellano = testsupport::textosVisibles(form);
+        else
+            EXPECT_EQ(testsupport::textosSinTraducir(castellano, testsupport::textosVisibles(form)), QStringList());
     }
 }

@@ -7,6 +7,7 @@
 
 #include "Mdi.h"
 #include "QORVA_MAIN.h"
+#include "TextosIdioma.h"
 #include "VentanasEntrada.h"
 #include "clsPresentador.h"
 
@@ -151,12 +152,19 @@ TEST_F(F_PRESENTADORTest, eachBoxIsBoundToItsProperty)
 
 TEST_F(F_PRESENTADORTest, theDialogShowsItsWidestValuesUncutInBothLanguages)
 {
+    // And none of its captions is left in Castilian ("Letra" is Basque as well).
+    QMap<QString, QString> castellano;
     for (const char *idioma : {"C", "E"}) {
         SCOPED_TRACE(idioma);
         abrir(QString::fromLatin1(idioma));
         for (int i : {1, 14, 26, 28, 29})
             form->txt(i)->setText_(QString(40, u'W'));
         EXPECT_EQ(defectosDisposicion(form, QStringLiteral("F_PRESENTADOR")), QStringList());
+        if (*idioma == 'C')
+            castellano = testsupport::textosVisibles(form);
+        else
+            EXPECT_EQ(testsupport::textosSinTraducir(castellano, testsupport::textosVisibles(form), {QStringLiteral("Letra")}),
+                      QStringList());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "frmListaBuscar.h"
 #include "frmListaOrdenar.h"
+#include "TextosIdioma.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -76,6 +77,15 @@ TEST_F(ListaTest, theOperationListAndItsDialogsShowTheirTextsWholeInBothLanguage
                                          QStringLiteral("Operador de Tremora %1").arg(i), QStringLiteral("E"),
                                          Variant(*Currency::fromText(QStringLiteral("%1.50").arg(i * 12345)))
                                          , i % 5 ? QString() : QStringLiteral("X")});
+    // No caption of the list or its dialogs left in Castilian.
+    QMap<QString, QMap<QString, QString>> castellano;
+    auto sinCastellano = [&](const char *p_Idioma, const QString &p_strVentana, QWidget *p_ventana) {
+        if (*p_Idioma == 'C')
+            castellano[p_strVentana] = testsupport::textosVisibles(p_ventana);
+        else
+            EXPECT_EQ(testsupport::textosSinTraducir(castellano[p_strVentana], testsupport::textosVisibles(p_ventana)), QStringList())
+                << p_strVentana.toStdString();
+    };
     for (const char *idioma : {"C", "E"}) {
         SCOPED_TRACE(idioma);
         m_ventana->resize(7365 / 15 + 40, 4425 / 15 + 120);
@@ -92,6 +102,7 @@ TEST_F(ListaTest, theOperationListAndItsDialogsShowTheirTextsWholeInBothLanguage
         ASSERT_EQ(lista.lngNumRegistros(), 40);
         EXPECT_TRUE(cortados(m_ventana.get()).isEmpty()) << cortados(m_ventana.get()).join(u'|').toStdString();
         fotografiar(*m_ventana, QStringLiteral("lista-%1.png").arg(QString::fromLatin1(idioma)));
+        sinCastellano(idioma, QStringLiteral("lista"), m_ventana.get());
 
         QStringList cortadosBuscar;
         QTimer::singleShot(0, &lista, [&] {
@@ -99,6 +110,7 @@ TEST_F(ListaTest, theOperationListAndItsDialogsShowTheirTextsWholeInBothLanguage
             ASSERT_TRUE(d);
             QCoreApplication::processEvents();
             cortadosBuscar = cortados(d);
+            sinCastellano(idioma, QStringLiteral("buscar"), d);
             fotografiar(*d, QStringLiteral("buscar-%1.png").arg(QString::fromLatin1(idioma)));
             d->setEstado(6);
         });
@@ -111,6 +123,7 @@ TEST_F(ListaTest, theOperationListAndItsDialogsShowTheirTextsWholeInBothLanguage
             ASSERT_TRUE(d);
             QCoreApplication::processEvents();
             cortadosOrdenar = cortados(d);
+            sinCastellano(idioma, QStringLiteral("ordenar"), d);
             fotografiar(*d, QStringLiteral("ordenar-%1.png").arg(QString::fromLatin1(idioma)));
             d->reject();
         });

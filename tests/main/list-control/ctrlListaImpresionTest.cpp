@@ -5,6 +5,7 @@
 #include "HelperSupport.h"
 #include "NumberFormat.h"
 #include "SystemPrinter.h"
+#include "../../print-engine/PdfReading.h"
 
 #include <QFile>
 #include <QImage>
@@ -115,4 +116,10 @@ TEST_F(ListaTest, theListingPrintsHeadingNumberedRowsMarksWholeAmountsAndCurrenc
         page.load(m_dir.filePath(QStringLiteral("pagina-01.png")));
     ASSERT_FALSE(page.isNull());
     EXPECT_GT(page.width(), page.height());  // landscape
+    // Every page of the listing keeps its text at least 10 mm from each edge of the sheet.
+    const QList<pdfreading::TextArea> areas = pdfreading::textAreas(pdf);
+    ASSERT_GT(areas.size(), 1);
+    for (const pdfreading::TextArea &area : areas)
+        EXPECT_GE(pdfreading::narrowestMargin(area), 9.9) << area.ink.left() << ", " << area.ink.top() << " - "
+                                                           << area.ink.right() << ", " << area.ink.bottom();
 }

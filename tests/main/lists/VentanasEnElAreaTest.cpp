@@ -4,6 +4,7 @@
 #include "ListasFixture.h"
 
 #include "BarridoIdioma.h"
+#include "TextosIdioma.h"
 
 #include "F_DECLARACION.h"
 #include "F_DECLARACION_LISTA.h"
@@ -47,6 +48,8 @@ protected:
         if (barrer)
             for (const QString &texto : barrido::textosSoloCastellano(p_ventana))
                 castellano << nombre + QStringLiteral(" ") + texto;
+        if (!textos.contains(nombre))
+            textos.insert(nombre, testsupport::textosVisibles(p_ventana));
         auto *hija = qobject_cast<QMdiSubWindow *>(p_ventana->parentWidget());
         if (!hija) {
             fuera << nombre + QStringLiteral(" is not a child window");
@@ -148,6 +151,8 @@ protected:
     QStringList fuera;
     bool barrer = false;
     QStringList castellano;
+    // Each window's captions as it first showed.
+    QMap<QString, QMap<QString, QString>> textos;
 };
 
 TEST_F(VentanasEnElAreaTest, everyListAndEntryWindowLandsInsideTheWorkAreaOnSmallScreens)
@@ -181,6 +186,21 @@ TEST_F(VentanasEnElAreaTest, everyListAndEntryWindowLandsInsideTheWorkAreaOnSmal
 
 TEST_F(VentanasEnElAreaTest, inBasqueNoWindowShowsACastilianTextThatHasABasqueOneAndEachFits)
 {
+    // The same road in Castilian first: a caption that reads alike in both was left untranslated.
+    {
+        Mdi &mdi = principal(QStringLiteral("C"));
+        mdi.resize(1024, 768 - 64);
+        eventos();
+        recorrer(mdi);
+        if (HasFatalFailure())
+            return;
+        delete QORVA_MAIN::frmMdi.data();
+        eventos();
+    }
+    const QMap<QString, QMap<QString, QString>> enCastellano = textos;
+    textos.clear();
+    vistas.clear();
+    fuera.clear();
     // On the smallest screen, where Basque's longer captions need the most room.
     barrer = true;
     Mdi &mdi = principal(QStringLiteral("E"));
@@ -191,6 +211,11 @@ TEST_F(VentanasEnElAreaTest, inBasqueNoWindowShowsACastilianTextThatHasABasqueOn
         return;
     EXPECT_EQ(vistas.size(), 8) << vistas.join(u' ').toStdString();
     EXPECT_EQ(castellano, QStringList());
+    ASSERT_EQ(textos.keys(), enCastellano.keys());
+    for (auto it = enCastellano.cbegin(); it != enCastellano.cend(); ++it)
+        // "Letra" (of an address) is Basque as well.
+        EXPECT_EQ(testsupport::textosSinTraducir(it.value(), textos.value(it.key()), {QStringLiteral("Letra")}), QStringList())
+            << it.key().toStdString();
     EXPECT_EQ(fuera, QStringList());
     delete QORVA_MAIN::frmMdi.data();
     eventos();

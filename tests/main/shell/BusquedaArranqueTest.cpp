@@ -8,6 +8,7 @@
 #include "ServidorHttps.h"
 #include "ShellFixture.h"
 #include "TestSupport.h"
+#include "Transferencia.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -93,6 +94,9 @@ protected:
         EXPECT_TRUE(registro.contains(QStringLiteral("Error en Descarga del archivo de Actualizaciones"))) << registro.toStdString();
     }
 
+    // Where a search keeps an index it read.
+    static QString indiceGuardado() { return QORVA_MAIN::strCarpetaTrabajo + QStringLiteral("/Descargas/indice.iav"); }
+
     QTemporaryDir m_web;
     std::optional<pruebahttps::Servidor> m_servidor;
 };
@@ -105,6 +109,7 @@ TEST_F(BusquedaArranqueTest, ANewerVersionIsOfferedAtTheFirstActivation)
     ASSERT_TRUE(QORVA_MAIN::Main()) << cajas().join(u'\n').toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return ofertaMostrada(); }, 20000)) << cajas().join(u'\n').toStdString();
     EXPECT_EQ(leerIni(QStringLiteral("Actualizacion"), QStringLiteral("CheckAuto")), QStringLiteral("S"));
+    EXPECT_TRUE(QFileInfo::exists(indiceGuardado()));
 }
 
 TEST_F(BusquedaArranqueTest, AStalledServerLetsTheStartGoOn)
@@ -145,6 +150,14 @@ TEST_F(BusquedaArranqueTest, AnUnreachableServerHoldsTheStartNoLongerThanTheSear
         arrancarConPlazo(QStringLiteral("https://localhost:%1/indice.iav").arg(ntohs(direccion.sin_port)));
     ::close(mudo);
     ASSERT_TRUE(escucha);
+}
+
+TEST_F(BusquedaArranqueTest, AnEndlessIndexStopsAtItsSmallCapAndIsNotKept)
+{
+    arrancarConPlazo(m_servidor->url(QStringLiteral("endless/indice.iav")));
+    const QString registro = QString::fromUtf8(testsupport::readFile(BusquedaActualizacion::strFicheroLog()));
+    EXPECT_TRUE(registro.contains(platform::strTextoFallo(platform::FalloDescarga::Demasiado, false))) << registro.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(indiceGuardado()));
 }
 
 TEST_F(BusquedaArranqueTest, ARefusedConnectionLetsTheStartGoOnAtOnce)

@@ -2,10 +2,16 @@
 // choice and printing, F_ESCUDO's texts, the start screen's layout.
 
 #include "F_ATTCON.h"
+#include "F_BUSCAR_BD.h"
 #include "F_ESCUDO.h"
 #include "F_INICIO.h"
 #include "F_INFOR.h"
+#include "F_RED.h"
+#include "F_RUTA_BD.h"
+#include "F_SELECDIRECT.h"
 #include "LayoutCheck.h"
+#include "MessageBox.h"
+#include "TextosIdioma.h"
 #include "Process.h"
 #include "ProfileFile.h"
 #include "QORVA_MAIN.h"
@@ -231,4 +237,63 @@ TEST_F(InformationScreensTest, theStartScreenPassesTheLayoutCheckWithItsTextsOff
     ASSERT_TRUE(titulo);
     EXPECT_EQ(titulo->text(), QStringLiteral("Tremorako Lurralde Batzarra"));
     EXPECT_GE(titulo->mapTo(&inicio, QPoint(0, 0)).y(), 4);
+}
+
+// The shell's own windows as a Basque run shows them: no caption left as in a Castilian run. The
+// language is the run's (the message-box language the start-up sets) or the window's own.
+TEST_F(InformationScreensTest, inBasqueTheShellsOwnWindowsLeaveNoCaptionInCastilian)
+{
+    cargarGestores();
+    const QString anterior = platform::messageBoxLanguage();
+    auto textos = [](QWidget &p_ventana) {
+        p_ventana.show();
+        QCoreApplication::processEvents();
+        const QMap<QString, QString> vistos = testsupport::textosVisibles(&p_ventana);
+        p_ventana.close();
+        return vistos;
+    };
+    auto abrir = [&](const QString &p_strIdioma) {
+        platform::setMessageBoxLanguage(p_strIdioma);
+        QMap<QString, QMap<QString, QString>> vistas;
+        {
+            F_INFOR ventana;
+            ventana.strIdioma = p_strIdioma;
+            vistas.insert(QStringLiteral("F_INFOR"), textos(ventana));
+        }
+        {
+            F_ATTCON ventana;
+            ventana.strIdioma = p_strIdioma;
+            vistas.insert(QStringLiteral("F_ATTCON"), textos(ventana));
+        }
+        {
+            F_RED ventana;
+            vistas.insert(QStringLiteral("F_RED"), textos(ventana));
+        }
+        {
+            F_RUTA_BD ventana;
+            vistas.insert(QStringLiteral("F_RUTA_BD"), textos(ventana));
+        }
+        {
+            F_BUSCAR_BD ventana;
+            ventana.strAplicacion = QStringLiteral("349");
+            ventana.strBDE = m_dir.path() + QStringLiteral("/QORVAW09.MDB");
+            vistas.insert(QStringLiteral("F_BUSCAR_BD"), textos(ventana));
+        }
+        {
+            F_SELECDIRECT ventana;
+            ventana.strIdioma = p_strIdioma;
+            ventana.strArchivoDefecto = m_dir.path();
+            vistas.insert(QStringLiteral("F_SELECDIRECT"), textos(ventana));
+        }
+        return vistas;
+    };
+    const auto castellano = abrir(QStringLiteral("C"));
+    const auto euskera = abrir(QStringLiteral("E"));
+    platform::setMessageBoxLanguage(anterior);
+    for (auto it = castellano.cbegin(); it != castellano.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        EXPECT_FALSE(it.value().isEmpty());
+        EXPECT_EQ(testsupport::textosSinTraducir(it.value(), euskera.value(it.key())), QStringList());
+    }
+    EXPECT_TRUE(box().shown().isEmpty()) << cajas().join(u'\n').toStdString();
 }

@@ -4,11 +4,13 @@
 #include "BarridoIdioma.h"
 #include "Emblema.h"
 #include "Mdi.h"
+#include "MessageBox.h"
 #include "Process.h"
 #include "QORVA_MAIN.h"
 #include "StorageEngine.h"
 #include "ShellFixture.h"
 #include "TestSupport.h"
+#include "TextosIdioma.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -33,6 +35,7 @@ protected:
         ventana->setBooNuevaActualizacion(p_booNueva);
         ventana->setStrMensajeActualizacion(p_strMensaje);
         ventana->setStrIdioma(p_strIdioma);
+        platform::setMessageBoxLanguage(p_strIdioma);  // as the start-up sets it
         alMostrarModal();
         ventana->Show();
         return *ventana;
@@ -57,7 +60,13 @@ protected:
 
 TEST_F(MainWindowTest, captionsFollowTheLanguageWithTheVersionAndUnbuiltCommandsAreGrey)
 {
+    // The menus in Castilian, to tell a caption left alike in Basque.
+    abrir(QStringLiteral("C"));
+    const QMap<QString, QString> castellano = testsupport::textosVisibles(QORVA_MAIN::frmMdi);
+    delete QORVA_MAIN::frmMdi.data();
+    QCoreApplication::processEvents();
     Mdi &ventana = abrir(QStringLiteral("E"));
+    EXPECT_EQ(testsupport::textosSinTraducir(castellano, testsupport::textosVisibles(&ventana)), QStringList());
     EXPECT_EQ(ventana.windowTitle(),
               QStringLiteral("349 Eredua - Batasunaren barruko eragiketen laburpen-aitorpena - 2011 (v1.0)"));
     EXPECT_EQ(ventana.item(QStringLiteral("mnuAyCons"))->text(), "Kontsulten arreta");
@@ -184,7 +193,9 @@ TEST_F(MainWindowTest, closingIsRefusedWhileAChildIsOpenAndThenReleasesTheManage
 
 TEST_F(MainWindowTest, aHelpAddressThatIsNotHttpsIsRefusedAndNeverReachesTheDesktop)
 {
-    // The read database's addresses are data: a local file, a script, another scheme.
+    // The read database's addresses are data: a local file, a launcher, another scheme.
+    ASSERT_TRUE(testsupport::writeFile(ruta(QStringLiteral("ayuda.desktop")),
+                                       "[Desktop Entry]\nType=Application\nName=Ayuda\nExec=sh -c 'touch hecho'\n"));
     QStringList abiertos;
     const auto anterior = platform::setDesktopOpenHook([&](const QString &p_strDireccion) {
         abiertos << p_strDireccion;
@@ -194,7 +205,7 @@ TEST_F(MainWindowTest, aHelpAddressThatIsNotHttpsIsRefusedAndNeverReachesTheDesk
         int codigo;
         QString direccion;
     } casos[] = {{1, QStringLiteral("../../../../etc/passwd")},
-                 {2, ruta(QStringLiteral("QORVA_2010.INI"))},
+                 {2, ruta(QStringLiteral("ayuda.desktop"))},
                  {3, QStringLiteral("file:///etc/passwd")},
                  {4, QStringLiteral("http://www.tremora.example/ogasuna")},
                  {6, QStringLiteral("https://www.tremora.example/ogasuna/ayuda")}};

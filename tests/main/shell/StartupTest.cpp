@@ -212,6 +212,17 @@ TEST_F(StartupTest, eachFailureEndsWithTheFinalBoxAndLeavesNothingOpen)
     }
 }
 
+TEST_F(StartupTest, aFailedStartInBasqueSaysSoInBasque)
+{
+    crearBDEscritura();
+    ASSERT_TRUE(testsupport::writeFile(ini(), "[Opciones]\r\nIdioma=E\r\n[Instalacion]\r\nPrimeraVez=N\r\n"));
+    QFile::remove(ruta(QStringLiteral("QORVAR10.MDB")));
+    EXPECT_FALSE(QORVA_MAIN::Main());
+    ASSERT_FALSE(box().shown().isEmpty());
+    EXPECT_TRUE(box().shown().last().text.startsWith(QStringLiteral("Ezin izan da '"))) << cajas().join(u'\n').toStdString();
+    EXPECT_EQ(box().shown().last().icon, platform::MsgIcon::Critical);
+}
+
 TEST_F(StartupTest, theBackupToolRunsBeforeAnyDatabaseWithTheSettingsFile)
 {
     // The tool records its argument; it runs while no database is open, so it can open the

@@ -159,13 +159,21 @@ TEST_F(TareasTest, emptyInstallerFoldersAreOfferedAndDeletedOnlyOnYes)
         ASSERT_TRUE(QDir().mkpath(temporal + u'/' + QString::fromLatin1(nombre)));
     fichero(temporal + QStringLiteral("/WZSE3.TMP/lleno.txt"));
 
-    m_box->queueAnswer(platform::MsgAnswer::No);
-    escribirTareas({QStringLiteral("DELETE_WZSE_FOLDERS")});
-    procesar();
-    ASSERT_EQ(m_box->shown().size(), 1);
-    EXPECT_EQ(m_box->shown().first().text,
-              "¿Desea eliminar las 3 carpetas temporales vacías creadas en el proceso de instalación?");
-    EXPECT_EQ(m_box->shown().first().buttons, platform::MsgButtons::YesNo);
+    // Asked in the run's language; No keeps them.
+    const QString idioma = platform::messageBoxLanguage();
+    for (const char *caso : {"E", "C"}) {
+        platform::setMessageBoxLanguage(QString::fromLatin1(caso));
+        m_box->clear();
+        m_box->queueAnswer(platform::MsgAnswer::No);
+        escribirTareas({QStringLiteral("DELETE_WZSE_FOLDERS")});
+        procesar();
+        ASSERT_EQ(m_box->shown().size(), 1);
+        EXPECT_EQ(m_box->shown().first().text,
+                  *caso == 'C' ? "¿Desea eliminar las 3 carpetas temporales vacías creadas en el proceso de instalación?"
+                               : "Instalazio-prozesuan sortutako 3 aldi baterako karpeta hutsak ezabatu nahi dituzu?");
+        EXPECT_EQ(m_box->shown().first().buttons, platform::MsgButtons::YesNo);
+    }
+    platform::setMessageBoxLanguage(idioma);
     EXPECT_FALSE(QFileInfo::exists(tareas()));
     EXPECT_EQ(QDir(temporal).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 5);
 

@@ -176,9 +176,11 @@ TEST_F(mnuParamsTest, theWindowWritesTheProgramsSettingsFile)
         reiniciarModales();
         ASSERT_TRUE(ventana.item(QStringLiteral("mnuParams"))->isEnabled());
         ventana.item(QStringLiteral("mnuParams"))->trigger();
-        // The start screens of a newly shown main window may come first.
-        EXPECT_EQ(modales().count(QStringLiteral("F_APP_PARAM")), 1) << modales().join(u',').toStdString();
-        EXPECT_EQ(modales().constLast(), QStringLiteral("F_APP_PARAM"));
+        // The start screens of a newly shown main window may come before or, under load, after it.
+        QStringList vistas = modales();
+        vistas.removeAll(QStringLiteral("F_ESCUDO"));
+        vistas.removeAll(QStringLiteral("F_INFOR"));
+        EXPECT_EQ(vistas, QStringList{QStringLiteral("F_APP_PARAM")}) << modales().join(u',').toStdString();
         EXPECT_EQ(titulo, idioma == u"E" ? QStringLiteral("Aplikazioaren konfigurazioa")
                                          : QStringLiteral("Configuración de la aplicación"));
         EXPECT_TRUE(cabecera.startsWith(QStringLiteral("QORVA_2010\n"))) << cabecera.toStdString();

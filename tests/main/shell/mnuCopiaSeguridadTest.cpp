@@ -8,6 +8,7 @@
 #include "Mdi.h"
 #include "QORVA_MAIN.h"
 #include "TestSupport.h"
+#include "Unprivileged.h"
 #include "clsGestorCopiaSeguridad.h"
 #include "clsGestorRed.h"
 #include "clsInterfazAlmacDAO36.h"
@@ -16,6 +17,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -155,6 +158,39 @@ TEST_F(mnuCopiaSeguridad, RestoreReplacesTheDataAndTheDatabaseGetsItsImportMarks
     EXPECT_EQ(vistas.last(), titulo() + mensaje(QStringLiteral("PAN"), 14, QStringLiteral("C")));
     ASSERT_TRUE(abierta());
     EXPECT_EQ(volcado(), antes);
+}
+
+// On an install whose program folder the user may not write, the report's layout lives in the
+// user's own settings file, the one the program reads and saves, not in the shipped one.
+TEST_F(mnuCopiaSeguridad, RestoreOnAReadOnlyInstallKeepsTheReportLayoutInTheUsersSettings)
+{
+    const QString programa = m_dir.filePath(QStringLiteral("programa"));
+    ASSERT_TRUE(QDir().mkpath(programa));
+    ASSERT_TRUE(QFile::copy(m_dir.filePath(QStringLiteral("QORVAW10VB.MDB")), programa + QStringLiteral("/QORVAW10VB.MDB")));
+    ASSERT_TRUE(testsupport::writeFile(programa + QStringLiteral("/QORVA_2010.INI"), "[Opciones]\r\nIdioma=C\r\n"));
+    ASSERT_TRUE(QDir().mkpath(m_dir.filePath(QStringLiteral("temp"))));
+    qputenv("QORVA_PROGRAM_DIR", programa.toUtf8());
+    QORVA_MAIN::strRutaAplicacion = programa;
+    persona(QStringLiteral("B12345674"), QStringLiteral("LANTEGIA S.A."));
+    // The user's folders are the user's; the program folder is root's, and read-only.
+    testsupport::handToUnprivileged(m_dir.path());
+    for (const QString &fichero : QDir(programa).entryList(QDir::Files))
+        ::chmod(QFile::encodeName(programa + u'/' + fichero).constData(), 0444);
+    ::chown(QFile::encodeName(programa).constData(), ::geteuid(), ::getegid());
+    ::chmod(QFile::encodeName(programa).constData(), 0555);
+    m_ventanas->strRuta = m_dir.filePath(QStringLiteral("copia.KVO"));
+    {
+        testsupport::UnprivilegedScope usuario;
+        ASSERT_FALSE(QFileInfo(programa).isWritable());
+        m_ventana->mnuHacerCop_Click();
+        ASSERT_TRUE(QFileInfo(m_ventanas->strRuta).isFile()) << cajas().join(u'\n').toStdString();
+        cajas();
+        m_ventana->mnuRecuperarCop_Click();
+    }
+    ::chmod(QFile::encodeName(programa).constData(), 0755);
+    EXPECT_EQ(m_ventanas->intInformes, 1) << cajas().join(u'\n').toStdString();
+    EXPECT_EQ(m_ventanas->strConfiguracionInforme, m_dir.filePath(QStringLiteral("usuario/QORVA_2010.INI")));
+    EXPECT_TRUE(abierta());
 }
 
 TEST_F(mnuCopiaSeguridad, RestoreIsRefusedWhileAWindowOfTheProgramIsOpen)

@@ -68,5 +68,7 @@ private:
 int main(int argc, char **argv)
 {
     zhm::iCaminoSalida::Registrar(std::make_unique<CaminoPrueba>());
+    // Every PDF417 line made straight from its record is checked against the object manager's.
+    zhm::clsDeclaracion::compararLineasDirectas() = true;
     return zhm::Principal::Main(argc, argv);
 }
