@@ -164,33 +164,41 @@ TEST_F(mnuCopiaSeguridad, RestoreReplacesTheDataAndTheDatabaseGetsItsImportMarks
 // user's own settings file, the one the program reads and saves, not in the shipped one.
 TEST_F(mnuCopiaSeguridad, RestoreOnAReadOnlyInstallKeepsTheReportLayoutInTheUsersSettings)
 {
-    const QString programa = m_dir.filePath(QStringLiteral("programa"));
-    ASSERT_TRUE(QDir().mkpath(programa));
-    ASSERT_TRUE(QFile::copy(m_dir.filePath(QStringLiteral("QORVAW10VB.MDB")), programa + QStringLiteral("/QORVAW10VB.MDB")));
-    ASSERT_TRUE(testsupport::writeFile(programa + QStringLiteral("/QORVA_2010.INI"), "[Opciones]\r\nIdioma=C\r\n"));
-    ASSERT_TRUE(QDir().mkpath(m_dir.filePath(QStringLiteral("temp"))));
-    qputenv("QORVA_PROGRAM_DIR", programa.toUtf8());
-    QORVA_MAIN::strRutaAplicacion = programa;
-    persona(QStringLiteral("B12345674"), QStringLiteral("LANTEGIA S.A."));
-    // The user's folders are the user's; the program folder is root's, and read-only.
-    testsupport::handToUnprivileged(m_dir.path());
-    for (const QString &fichero : QDir(programa).entryList(QDir::Files))
-        ::chmod(QFile::encodeName(programa + u'/' + fichero).constData(), 0444);
+    // The program started again as installed for everyone: the program folder root's and
+    // read-only, the user's folders the user's.
+    m_programa.terminar();
+    const QString programa = carpeta();
+    testsupport::handToUnprivileged(m_programa.raiz());
+    for (const QFileInfo &fichero : QDir(programa).entryInfoList(QDir::Files))
+        ::chmod(QFile::encodeName(fichero.filePath()).constData(), fichero.isExecutable() ? 0555 : 0444);
     ::chown(QFile::encodeName(programa).constData(), ::geteuid(), ::getegid());
     ::chmod(QFile::encodeName(programa).constData(), 0555);
-    m_ventanas->strRuta = m_dir.filePath(QStringLiteral("copia.KVO"));
+    m_ventanas->strRuta = m_programa.raiz() + QStringLiteral("/copia.KVO");
+    QString trabajo;
+    QString bdAbierta;
     {
         testsupport::UnprivilegedScope usuario;
         ASSERT_FALSE(QFileInfo(programa).isWritable());
+        ASSERT_TRUE(m_programa.arrancar()) << cajas().join(u'\n').toStdString();
+        m_ventana = m_programa.ventana();
+        persona(QStringLiteral("B12345674"), QStringLiteral("LANTEGIA S.A."));
+        cajas();
         m_ventana->mnuHacerCop_Click();
         ASSERT_TRUE(QFileInfo(m_ventanas->strRuta).isFile()) << cajas().join(u'\n').toStdString();
         cajas();
         m_ventana->mnuRecuperarCop_Click();
+        trabajo = QORVA_MAIN::strCarpetaTrabajo;
+        bdAbierta = QORVA_MAIN::objBDEscritura && QORVA_MAIN::objBDEscritura->Dtb()
+                        ? QORVA_MAIN::objBDEscritura->Dtb()->path()
+                        : QString();
+        m_programa.terminar();
     }
     ::chmod(QFile::encodeName(programa).constData(), 0755);
     EXPECT_EQ(m_ventanas->intInformes, 1) << cajas().join(u'\n').toStdString();
-    EXPECT_EQ(m_ventanas->strConfiguracionInforme, m_dir.filePath(QStringLiteral("usuario/QORVA_2010.INI")));
-    EXPECT_TRUE(abierta());
+    EXPECT_EQ(m_ventanas->strConfiguracionInforme, m_programa.carpetaWindows() + QStringLiteral("/QORVA_2010.INI"));
+    // The user's own copy of the write database is open again after the restore.
+    EXPECT_NE(trabajo, programa);
+    EXPECT_EQ(bdAbierta, trabajo + QStringLiteral("/QORVAW10.MDB"));
 }
 
 TEST_F(mnuCopiaSeguridad, RestoreIsRefusedWhileAWindowOfTheProgramIsOpen)
