@@ -194,8 +194,10 @@ TEST_F(VentanasEnElAreaTest, inBasqueNoWindowShowsACastilianTextThatHasABasqueOn
         recorrer(mdi);
         if (HasFatalFailure())
             return;
-        delete QORVA_MAIN::frmMdi.data();
+        // Basque starts from an empty work area.
+        mdi.mdiArea()->closeAllSubWindows();
         eventos();
+        ASSERT_EQ(mdi.mdiArea()->subWindowList(), QList<QMdiSubWindow *>());
     }
     const QMap<QString, QMap<QString, QString>> enCastellano = textos;
     textos.clear();
