@@ -40,7 +40,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -125,25 +124,11 @@ QString claveRegistro(int64_t p_lngNumero)
 
 bool esByteIndefinido(uchar byte) { return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D; }
 
-// Where the first byte that Windows-1252 leaves undefined is, -1 when none. They are all above
-// 127: eight bytes without one of those are passed over at once, so a line with a single
-// accented letter is not looked at byte by byte.
+// Where the first byte that Windows-1252 leaves undefined is, -1 when none.
 qsizetype primerByteIndefinido(QByteArrayView p_linea)
 {
-    const char *p = p_linea.data();
-    const qsizetype n = p_linea.size();
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        uint64_t ocho;
-        std::memcpy(&ocho, p + i, 8);
-        if ((ocho & 0x8080808080808080ull) == 0)
-            continue;
-        for (qsizetype j = i; j < i + 8; ++j)
-            if (esByteIndefinido(uchar(p[j])))
-                return j;
-    }
-    for (; i < n; ++i)
-        if (esByteIndefinido(uchar(p[i])))
+    for (qsizetype i = 0; i < p_linea.size(); ++i)
+        if (esByteIndefinido(uchar(p_linea[i])))
             return i;
     return -1;
 }
