@@ -12,7 +12,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -163,13 +162,6 @@ template <class Source> int compareStreams(WeightStream<Source> left, WeightStre
 
 // A byte of plain ASCII text that weighs something (NUL weighs nothing).
 inline bool plainAscii(unsigned char byte) { return byte - 1u < 0x7Fu; }
-// Eight bytes that are all plain ASCII: no high bit and no NUL.
-inline bool plainAsciiWord(uint64_t word)
-{
-    constexpr uint64_t kOnes = 0x0101010101010101u;
-    constexpr uint64_t kHighs = 0x8080808080808080u;
-    return (word & kHighs) == 0 && ((word - kOnes) & ~word & kHighs) == 0;
-}
 inline unsigned char upperAscii(unsigned char byte) { return byte >= 'a' && byte <= 'z' ? byte - ('a' - 'A') : byte; }
 
 int jetCollation(void *, int leftLength, const void *left, int rightLength, const void *right)
@@ -180,15 +172,6 @@ int jetCollation(void *, int leftLength, const void *left, int rightLength, cons
     const auto *r = static_cast<const unsigned char *>(right);
     const int common = std::min(leftLength, rightLength);
     int i = 0;
-    // Keys share long prefixes: equal runs of plain ASCII are passed eight bytes at a time.
-    for (; i + 8 <= common; i += 8) {
-        uint64_t a;
-        uint64_t b;
-        std::memcpy(&a, l + i, 8);
-        std::memcpy(&b, r + i, 8);
-        if (a != b || !plainAsciiWord(a))
-            break;
-    }
     for (; i < common && plainAscii(l[i]) && plainAscii(r[i]); ++i) {
         const unsigned char a = upperAscii(l[i]);
         const unsigned char b = upperAscii(r[i]);
