@@ -132,10 +132,11 @@ int main(int argc, char **argv)
         bool met = benchtargets::within("upgrade of 50,000 rows, against ATTACH and INSERT ... SELECT",
                                         runs.counter(caso, "upgrade_ms"), runs.counter(caso, "plain_ms"), 3.0);
         const std::string copia = "CopiaSeguridad/iterations:3";
-        met &= benchtargets::within("backup save of 50,000 operations, against copy and compression",
-                                    runs.counter(copia, "save_ms"), runs.counter(copia, "save_base_ms"), 2.0);
+        met &= benchtargets::under("backup save of 50,000 operations, its check included", runs.counter(copia, "save_ms"),
+                                   1000.0);
         met &= benchtargets::under("backup restore of 50,000 operations, checks included",
                                    runs.counter(copia, "restore_ms"), 1000.0);
+        met &= benchtargets::peakMemoryUnder(300.0);
         return met;
     });
 }
