@@ -13,15 +13,19 @@
 #include "KVG_STR.h"
 #include "LineasDeDatos.h"
 #include "MessageBox.h"
+#include "MotivosDeFallo.h"
 #include "Principal.h"
 #include "RunError.h"
+#include "SystemPrinter.h"
 #include "clsGestorProgreso.h"
 #include "clsInspectorFicheros.h"
 #include "clsPresentacion.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <array>
 #include <map>
@@ -44,6 +48,20 @@ QByteArrayView sinFinDeLinea(QByteArrayView line)
     while (!line.isEmpty() && (line.back() == '\n' || line.back() == '\r'))
         line.chop(1);
     return line;
+}
+
+// A gate for the tests alone: with QORVA_PRUEBA_PUERTA_LECTURA naming a file, the reading waits
+// before its first record until that file appears (a minute at most), so that a signal the test
+// sends lands while the reading is under way, whatever the machine's load.
+void esperarPuertaDePrueba()
+{
+    static const QString puerta = qEnvironmentVariable("QORVA_PRUEBA_PUERTA_LECTURA");
+    if (puerta.isEmpty())
+        return;
+    QElapsedTimer espera;
+    espera.start();
+    while (!QFileInfo::exists(puerta) && espera.elapsed() < 60000)
+        QThread::msleep(5);
 }
 
 }  // namespace
@@ -318,24 +336,13 @@ bool clsMain::booFinalizarPresentacion(clsPresentacion &p_objPresentacion, gpro:
                 if (!p_objPresentacion.booValidarEjercicioPeriodoXML()
                     || !p_objPresentacion.booObtenerInternet(p_booExistePresentador))
                     fallo = true;
-            } else {
-                bool unidadCancelada = false;
-                QString soporte;
-                if (!p_objPresentacion.booSeleccionarUnidad(unidadCancelada, soporte))
-                    fallo = true;
-                if (unidadCancelada) {
-                    fallo = true;
-                    Error(p_objPresentacion, QStringLiteral("111"), 0, QString(), QString(), true);
-                } else if (fallo) {
-                    Error(p_objPresentacion, QStringLiteral("085"), 0, QString(), QString(), true);
-                } else if (!p_objPresentacion.booObtenerSalidas()) {
-                    fallo = true;
-                }
-                if (!fallo)
-                    platform::messageBox().show(QString(), strMensaje(QStringLiteral("309"), QStringLiteral("MEN")) + u' ' + soporte,
-                                                platform::MsgIcon::Information, platform::MsgButtons::Ok);
+            } else if (!booSalidasPapel(p_objPresentacion, p_objGestorProgreso)) {
+                fallo = true;
             }
-            cierre = fallo ? QStringLiteral("099") : QStringLiteral("098");
+            // A cancel while the outputs were made (the window's or a SIGTERM) ends the run as one.
+            cierre = p_objGestorProgreso.booCancelado() ? QStringLiteral("111")
+                     : fallo                            ? QStringLiteral("099")
+                                                        : QStringLiteral("098");
         }
         m_strCodigoCierre = cierre;
         Error(p_objPresentacion, cierre, int32_t(p_objPresentacion.colDeclaraciones.size()), p_strUltimaReferencia,
@@ -347,6 +354,68 @@ bool clsMain::booFinalizarPresentacion(clsPresentacion &p_objPresentacion, gpro:
             p_objGestorProgreso.setCurProgreso(Currency::fromRaw(p_objGestorProgreso.curProgreso().raw() + 50 * Currency::kScale));
     });
     return !fallo;
+}
+
+bool clsMain::booSalidasPapel(clsPresentacion &p_objPresentacion, gpro::clsGestorProgreso &p_objGestorProgreso)
+{
+    helpers::SystemPrinter &impresora = helpers::SystemPrinter::instance();
+    impresora.forgetDocumentsEnded();
+    bool fallo = false;
+    bool unidadCancelada = false;
+    QString soporte;
+    QStringList escritos;  // the reasons already in the error file
+    {
+        // The boxes of the outputs say why they failed: the error file keeps it, also for a
+        // run without windows and for the main program's error window.
+        MotivosDeFallo motivos;
+        auto escribirMotivos = [&] {
+            for (const QString &motivo : motivos.motivos()) {
+                if (escritos.contains(motivo))
+                    continue;
+                escritos << motivo;
+                Error(p_objPresentacion, QStringLiteral("410"), 0, QString(), motivo);
+            }
+        };
+        if (!p_objPresentacion.booSeleccionarUnidad(unidadCancelada, soporte))
+            fallo = true;
+        const bool cancelado = p_objGestorProgreso.booCancelado();
+        if (unidadCancelada || cancelado) {
+            fallo = true;
+            if (!cancelado)
+                Error(p_objPresentacion, QStringLiteral("111"), 0, QString(), QString(), true);
+        } else if (fallo) {
+            Error(p_objPresentacion, QStringLiteral("085"), 0, QString(), QString(), true);
+            escribirMotivos();
+        } else if (!p_objPresentacion.booObtenerSalidas()) {
+            fallo = true;
+        }
+        // A document that did not reach its file or its printer whole is a grave failure of its
+        // own, whatever the road made of it.
+        for (const helpers::SystemPrinter::EndedDocument &documento : impresora.documentsEnded()) {
+            if (documento.failure.isEmpty())
+                continue;
+            fallo = true;
+            escritos << documento.failure;
+            Error(p_objPresentacion, QStringLiteral("411"), 0, QString(), documento.failure);
+        }
+        if (fallo && !p_objGestorProgreso.booCancelado())
+            escribirMotivos();
+    }
+    if (fallo || p_objGestorProgreso.booCancelado()) {
+        // Nothing of a failed run may pass for a presented one: the support copy and the
+        // printed PDF files it made go.
+        if (!soporte.isEmpty() && QFileInfo(soporte).isFile())
+            QFile::remove(soporte);
+        for (const helpers::SystemPrinter::EndedDocument &documento : impresora.documentsEnded())
+            if (!documento.file.isEmpty() && QFileInfo(documento.file).isFile())
+                QFile::remove(documento.file);
+        impresora.forgetDocumentsEnded();
+        return false;
+    }
+    impresora.forgetDocumentsEnded();
+    platform::messageBox().show(QString(), strMensaje(QStringLiteral("309"), QStringLiteral("MEN")) + u' ' + soporte,
+                                platform::MsgIcon::Information, platform::MsgButtons::Ok);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -550,6 +619,7 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
     files::LineasDeDatos lector(file, 256 * 1024, lineaMasLarga);
     QByteArrayView linea;
     Collection errores;  // a record's format faults, emptied for each record
+    esperarPuertaDePrueba();
     while (!fallo && !p_objGestorProgreso.booCancelado() && file.isOpen() && lector.booQuedan()) {
         ++numeroLinea;
         gravesAntes = objGestorErrores->lngErroresGraves();

@@ -70,6 +70,11 @@ private:
     bool booFinalizarPresentacion(clsPresentacion &p_objPresentacion, gpro::clsGestorProgreso &p_objGestorProgreso,
                                   bool p_booErrorDeclaracion, bool p_booErrorLectura, bool p_booExistePresentador,
                                   const QString &p_strUltimaReferencia);
+    // The paper road: the support copy, then the printed copies. When it fails the boxes it
+    // showed are grave lines "410" (after the "085" of a failed copy), a printed document that
+    // did not reach its file or printer whole a grave line "411", and the support copy and the
+    // PDF files it made are removed; a cancel writes no reason. On success the support box.
+    bool booSalidasPapel(clsPresentacion &p_objPresentacion, gpro::clsGestorProgreso &p_objGestorProgreso);
     bool booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso);
     // p_strTipo: the kind the read loop found for the record ("9" for a rectification).
     bool booValidarLongitudRegistro(const QString &p_strRegistro, const QString &p_strTipo, int32_t p_lngLongitud,

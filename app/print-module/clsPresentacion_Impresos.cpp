@@ -481,7 +481,9 @@ bool clsPresentacion::booObtenerSalidas_Papel()
             ActualizarVentanaProgreso(mensaje, avance, QStringLiteral("403"), QString());
             paso([&] {
                 if (!objProcesadorImpresion->booImprimir_DocFichero(documento.strFicheroDOC(), impresora, !unTrabajo))
-                    throw RunError(482, QStringLiteral("No se ha podido imprimir el documento en ") + impresora);
+                    throw RunError(482, impresora.trimmed().isEmpty()
+                                            ? QStringLiteral("No se ha podido imprimir el documento.")
+                                            : QStringLiteral("No se ha podido imprimir el documento en ") + impresora);
             });
         }
     };
@@ -505,8 +507,8 @@ bool clsPresentacion::booObtenerSalidas_Papel()
             finalizar(*documento);
         if (ok && documento) {
             imprimirCopias(*documento, copiasInteresado, QStringLiteral("402"), avanceInteresado);
-            if (unTrabajo && copiasAdministracion == 0)
-                objProcesadorImpresion->FinImpresionDocFichero();
+            if (unTrabajo && copiasAdministracion == 0 && !objProcesadorImpresion->FinImpresionDocFichero())
+                ok = false;
         }
     }
 
@@ -537,14 +539,14 @@ bool clsPresentacion::booObtenerSalidas_Papel()
             finalizar(*documento);
             if (ok) {
                 imprimirCopias(*documento, copiasAdministracion, QStringLiteral("406"), avanceAdministracion);
-                if (unTrabajo)
-                    objProcesadorImpresion->FinImpresionDocFichero();
+                if (unTrabajo && !objProcesadorImpresion->FinImpresionDocFichero())
+                    ok = false;
             }
         }
     }
     // A job left open by a failure is ended too: the pages already sent are not held back.
-    if (unTrabajo && objProcesadorImpresion)
-        objProcesadorImpresion->FinImpresionDocFichero();
+    if (unTrabajo && objProcesadorImpresion && !objProcesadorImpresion->FinImpresionDocFichero())
+        ok = false;
     barraACero();
     return ok;
 }

@@ -4,6 +4,7 @@
 
 #include "Folders.h"
 #include "KVG_FIC.h"
+#include "RunLeftovers.h"
 #include "clsGesActualiz.h"
 #include "clsGesMsgDll.h"
 #include "clsKVO_FTP.h"
@@ -104,12 +105,17 @@ void BusquedaActualizacion::ProcesoBusquedaSilenciosa(bool &p_booHayNuevaVersion
     p_strMensaje.clear();
     objActualizacion.reset();
     const QString temporal = platform::createTempFile(QStringLiteral("FTP"));
+    // Removed when the search ends, or by the next start when the program is killed meanwhile.
+    if (!temporal.isEmpty())
+        platform::leftovers::remember(temporal);
     struct Borrar {
         QString ruta;
         ~Borrar()
         {
-            if (!ruta.isEmpty())
-                QFile::remove(ruta);
+            if (ruta.isEmpty())
+                return;
+            QFile::remove(ruta);
+            platform::leftovers::forget(ruta);
         }
     } borrar{temporal};
     QString error;

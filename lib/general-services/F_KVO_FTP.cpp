@@ -13,6 +13,7 @@
 #include "NumberFormat.h"
 #include "PaqueteActualizacion.h"
 #include "RunError.h"
+#include "RunLeftovers.h"
 #include "Transferencia.h"
 #include "clsActualizacion.h"
 #include "clsGesActualiz.h"
@@ -155,15 +156,21 @@ QString F_KVO_FTP::strIdioma() const
 QString F_KVO_FTP::strNuevoTemporal()
 {
     const QString temporal = platform::createTempFile(QStringLiteral("FTP"));
-    if (!temporal.isEmpty())
+    if (!temporal.isEmpty()) {
+        // A package half downloaded when the program is killed goes at the next start.
+        platform::leftovers::remember(temporal);
         m_colTemporales.append(temporal);
+    }
     return temporal;
 }
 
 void F_KVO_FTP::BorrarTemporales()
 {
-    while (!m_colTemporales.isEmpty())
-        KVG_FIC::booBorrarFichero(m_colTemporales.takeFirst());
+    while (!m_colTemporales.isEmpty()) {
+        const QString temporal = m_colTemporales.takeFirst();
+        KVG_FIC::booBorrarFichero(temporal);
+        platform::leftovers::forget(temporal);
+    }
 }
 
 void F_KVO_FTP::showEvent(QShowEvent *event)

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -15,6 +16,9 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 #include <utility>
 
 namespace helpers {
@@ -39,6 +43,52 @@ QString nextJobFile(const QString &folder)
         if (!QFileInfo::exists(file))
             return file;
     }
+}
+
+// Empty when the PDF file is whole: on the disk (flushed) and complete to its closing
+// cross-reference, which names the offset of its table; a file cut short anywhere before it
+// has no table at that offset, one cut in its tail has no end mark. Otherwise why not.
+QString pdfFailure(const QString &file)
+{
+    auto cut = [&] {
+        return localized(QStringLiteral("El fichero PDF '%1' ha quedado cortado: no se ha podido escribir entero "
+                                        "(¿disco lleno?)."),
+                         QStringLiteral("'%1' PDF fitxategia moztuta geratu da: ezin izan da osorik idatzi "
+                                        "(diskoa beteta?)."))
+            .arg(file);
+    };
+    auto systemFailure = [&](int error) {
+        return localized(QStringLiteral("No se ha podido escribir el fichero PDF '%1': %2"),
+                         QStringLiteral("Ezin izan da '%1' PDF fitxategia idatzi: %2"))
+            .arg(file, systemErrorDescription(error));
+    };
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return systemFailure(errno);
+    // A full disk may show only when the written pages reach it.
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+        const int error = errno;
+        ::close(fd);
+        return systemFailure(error);
+    }
+    ::close(fd);
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly) || in.size() < 32)
+        return cut();
+    const qint64 size = in.size();
+    const qint64 tailSize = std::min<qint64>(size, 1024);
+    if (!in.seek(size - tailSize))
+        return cut();
+    QByteArray tail = in.read(tailSize);
+    const qsizetype mark = tail.lastIndexOf("startxref");
+    if (mark < 0 || !tail.trimmed().endsWith("%%EOF"))
+        return cut();
+    const QList<QByteArray> words = tail.mid(mark + 9).simplified().split(' ');
+    bool number = false;
+    const qint64 table = words.isEmpty() ? -1 : words.first().toLongLong(&number);
+    if (!number || table <= 0 || table >= size || !in.seek(table) || in.read(4) != "xref")
+        return cut();
+    return QString();
 }
 
 }  // namespace
@@ -88,6 +138,7 @@ bool SystemPrinter::begin()
             file = base + QStringLiteral("-%1.pdf").arg(n);
         m_fallbackFile = file;
     }
+    m_documentFile = file;
     if (!file.isEmpty()) {
         m_printer->setOutputFormat(QPrinter::PdfFormat);
         m_printer->setOutputFileName(file);
@@ -99,8 +150,30 @@ bool SystemPrinter::begin()
     if (!m_painter->begin(m_printer.get())) {
         m_painter.reset();
         m_fallbackFile.clear();
+        if (file.isEmpty()) {
+            m_lastError = localized(QStringLiteral("La impresora '%1' no ha aceptado el documento."),
+                                    QStringLiteral("'%1' inprimagailuak ez du dokumentua onartu."))
+                              .arg(m_printer->printerName());
+        } else {
+            // The engine does not say why: the file's own opening does.
+            const QByteArray name = QFile::encodeName(file);
+            const bool existed = QFileInfo::exists(file);
+            const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+            const QString reason = fd < 0 ? systemErrorDescription(errno) : QString();
+            if (fd >= 0) {
+                ::close(fd);
+                if (!existed)
+                    ::unlink(name.constData());
+            }
+            m_lastError = localized(QStringLiteral("No se puede escribir el fichero PDF '%1'."),
+                                    QStringLiteral("Ezin da '%1' PDF fitxategia idatzi."))
+                              .arg(file)
+                          + (reason.isEmpty() ? QString() : u' ' + reason);
+        }
+        m_documentFile.clear();
         return false;
     }
+    m_lastError.clear();
     m_painter->setBackgroundMode(Qt::TransparentMode);
     m_x = 0;
     m_y = 0;
@@ -240,12 +313,30 @@ bool SystemPrinter::endDoc()
 {
     if (!hasDocument())
         return false;
-    const bool ended = m_painter->end();
+    bool ended = m_painter->end();
     m_painter.reset();
     m_pageOpen = false;
     m_pagePending = false;
     m_x = 0;
     m_y = 0;
+    const QString file = std::exchange(m_documentFile, QString());
+    QString failure;
+    if (!ended)
+        failure = file.isEmpty() ? localized(QStringLiteral("La impresora no ha aceptado el documento."),
+                                             QStringLiteral("Inprimagailuak ez du dokumentua onartu."))
+                                 : localized(QStringLiteral("No se ha podido terminar el fichero PDF '%1'."),
+                                             QStringLiteral("Ezin izan da '%1' PDF fitxategia amaitu."))
+                                       .arg(file);
+    else if (!file.isEmpty())
+        failure = pdfFailure(file);
+    // A file that is not whole must not pass for the document: it goes.
+    if (!failure.isEmpty()) {
+        ended = false;
+        if (!file.isEmpty())
+            QFile::remove(file);
+    }
+    m_lastError = failure;
+    m_ended.append({file, failure});
     // Without a printer the listing went to a file of its own: the user is told where.
     const QString fallback = std::exchange(m_fallbackFile, QString());
     if (ended && !fallback.isEmpty())
@@ -265,6 +356,10 @@ void SystemPrinter::killDoc()
     m_painter->end();
     m_painter.reset();
     m_fallbackFile.clear();
+    // The PDF engine still closes its file whole on an abort: a dropped document leaves none.
+    const QString file = std::exchange(m_documentFile, QString());
+    if (!file.isEmpty())
+        QFile::remove(file);
     m_x = 0;
     m_y = 0;
 }

@@ -4,8 +4,15 @@
 // It prints on the desktop's default printer; where there is none, into a PDF file (the file
 // set with setOutputFile, or one of its own in the user's documents folder, whose path the
 // user is told in a box when the document ends). Lives on the window thread.
+//
+// A PDF file is checked when its document ends: flushed to the disk and read back to its
+// closing cross-reference, so that a file cut short by a full disk is never taken for a whole
+// one. A file that is not whole is removed and the document ends with false; lastError says
+// why. Every document ended is recorded (documentsEnded) so that a run that fails later can
+// take back the files it wrote.
 
 #include <QFont>
+#include <QList>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -69,11 +76,24 @@ public:
     int currentY() const;
 
     void newPage();
-    // Ends the document: the pages go to the printer or the file. False when none was begun.
+    // Ends the document: the pages go to the printer or the file. False when none was begun,
+    // when the printer refused it, or when its PDF file was not written whole (then removed).
     bool endDoc();
-    // Drops the document begun, printing nothing.
+    // Drops the document begun, printing nothing: its PDF file, if it had one, is removed.
     void killDoc();
     bool hasDocument() const;
+
+    // Why the last document could not be begun or ended whole, in the user's language; empty
+    // after a document begun and ended whole.
+    QString lastError() const { return m_lastError; }
+    // The documents ended since the last forgetDocumentsEnded, in order: the PDF file (empty
+    // for a printer job) and, for one that failed, why.
+    struct EndedDocument {
+        QString file;
+        QString failure;
+    };
+    const QList<EndedDocument> &documentsEnded() const { return m_ended; }
+    void forgetDocumentsEnded() { m_ended.clear(); }
 
 private:
     SystemPrinter();
@@ -92,6 +112,9 @@ private:
     QString m_outputFile;
     QString m_jobFolder;
     QString m_fallbackFile;  // the file of its own of the document begun, if it has one
+    QString m_documentFile;  // the PDF file of the document begun, if it goes to one
+    QString m_lastError;
+    QList<EndedDocument> m_ended;
     QString m_printerName;
     bool m_landscape = false;
     double m_x = 0;  // device units

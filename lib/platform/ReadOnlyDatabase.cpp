@@ -5,7 +5,7 @@
 #include "StorageErrors.h"
 
 #include "Folders.h"
-#include "JetFrames.h"
+#include "JetAnswer.h"
 
 #include <QDir>
 #include <QFile>
@@ -162,13 +162,10 @@ private:
 
     void leer(Hijo &p_Hijo, const std::function<void(char, const QByteArray &)> &p_Frame) const
     {
-        namespace jf = jetframes;
         const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(m_segundos);
-        QByteArray pendiente;
+        jetframes::Splitter troceador(m_fichero);
         qint64 totalSalida = 0;
         qint64 totalErrores = 0;
-        bool cabecera = false;
-        bool fin = false;
         bool salidaAbierta = true;
         bool erroresAbiertos = true;
         char bloque[1 << 16];
@@ -197,39 +194,17 @@ private:
                 salidaAbierta = leidos < 0 && errno == EINTR;
                 continue;
             }
-            if ((totalSalida += leidos) > m_salidaMaxima || fin)
+            if ((totalSalida += leidos) > m_salidaMaxima)
                 fallar(kEngineCorruptDatabase, m_fichero);
-            pendiente.append(bloque, leidos);
-            if (!cabecera) {
-                if (pendiente.size() < qsizetype(jf::kMagic.size()))
-                    continue;
-                if (std::string_view(pendiente.constData(), jf::kMagic.size()) != jf::kMagic)
-                    fallar(kEngineCorruptDatabase, m_fichero);
-                pendiente.remove(0, qsizetype(jf::kMagic.size()));
-                cabecera = true;
-            }
-            qsizetype posicion = 0;
-            while (!fin && pendiente.size() - posicion >= 5) {
-                const char etiqueta = pendiente.at(posicion);
-                const uint32_t longitud = jf::get32(pendiente.constData() + posicion + 1);
-                if (longitud > jf::kMaxFrame)
-                    fallar(kEngineCorruptDatabase, m_fichero);
-                if (pendiente.size() - posicion - 5 < qsizetype(longitud))
-                    break;
-                p_Frame(etiqueta, pendiente.mid(posicion + 5, qsizetype(longitud)));
-                fin = etiqueta == jf::kEnd;
-                posicion += 5 + qsizetype(longitud);
-            }
-            pendiente.remove(0, posicion);
-            if (fin && !pendiente.isEmpty())
-                fallar(kEngineCorruptDatabase, m_fichero);
+            troceador.feed(QByteArrayView(bloque, leidos), p_Frame);
         }
         while (::waitpid(p_Hijo.pid, &p_Hijo.estado, 0) < 0) {
             if (errno != EINTR)
                 fallar(kEngineCorruptDatabase, m_fichero);
         }
         p_Hijo.recogido = true;
-        if (!fin || !pendiente.isEmpty() || !WIFEXITED(p_Hijo.estado) || WEXITSTATUS(p_Hijo.estado) != 0)
+        troceador.finish();
+        if (!WIFEXITED(p_Hijo.estado) || WEXITSTATUS(p_Hijo.estado) != 0)
             fallar(kEngineCorruptDatabase, m_fichero);
     }
 
@@ -240,146 +215,52 @@ private:
     qint64 m_salidaMaxima;
 };
 
-// The pieces of a frame's payload; every read is checked against its end.
-class Trozos {
-public:
-    Trozos(const QByteArray &p_Datos, const QString &p_strFichero) : m_datos(p_Datos), m_fichero(p_strFichero) {}
-    bool alFinal() const { return m_posicion == m_datos.size(); }
-    char byte()
-    {
-        exigir(1);
-        return m_datos.at(m_posicion++);
-    }
-    QByteArray bytes(qsizetype p_Cuantos)
-    {
-        exigir(p_Cuantos);
-        const QByteArray resultado = m_datos.mid(m_posicion, p_Cuantos);
-        m_posicion += p_Cuantos;
-        return resultado;
-    }
-    uint32_t numero()
-    {
-        exigir(4);
-        const uint32_t valor = jetframes::get32(m_datos.constData() + m_posicion);
-        m_posicion += 4;
-        return valor;
-    }
-    QByteArray resto() { return bytes(m_datos.size() - m_posicion); }
-
-private:
-    void exigir(qsizetype p_Cuantos) const
-    {
-        if (p_Cuantos < 0 || m_datos.size() - m_posicion < p_Cuantos)
-            fallar(kEngineCorruptDatabase, m_fichero);
-    }
-    const QByteArray &m_datos;
-    const QString &m_fichero;
-    qsizetype m_posicion = 0;
-};
-
 class JetDatabase : public ReadOnlyDatabase {
 public:
     // Reads the catalogue; throws EngineException when the file cannot be read.
     explicit JetDatabase(const QString &p_strFichero) : m_fichero(p_strFichero), m_lector(p_strFichero)
     {
-        namespace jf = jetframes;
-        uint32_t tablas = 0;
-        bool fin = false;
-        m_lector.run({}, [&](char p_Etiqueta, const QByteArray &p_Datos) {
-            Trozos trozos(p_Datos, m_fichero);
-            if (p_Etiqueta == jf::kTable && !p_Datos.isEmpty()) {
-                m_tablas.push_back({QString::fromUtf8(p_Datos), {}});
-                ++tablas;
-            } else if (p_Etiqueta == jf::kColumn && !m_tablas.empty() && p_Datos.size() > 1) {
-                trozos.byte();
-                m_tablas.back().columnas << QString::fromUtf8(trozos.resto());
-            } else if (p_Etiqueta == jf::kEnd && trozos.numero() == tablas && trozos.alFinal()) {
-                fin = true;
-            } else {
-                fallar(kEngineCorruptDatabase, m_fichero);
-            }
-        });
-        if (!fin)
-            fallar(kEngineCorruptDatabase, m_fichero);
+        jetframes::CatalogueReader catalogo(m_fichero);
+        m_lector.run({}, [&](char p_Etiqueta, const QByteArray &p_Datos) { catalogo.frame(p_Etiqueta, p_Datos); });
+        m_tablas = catalogo.tables();
     }
     Kind kind() const override { return Kind::Jet; }
     QStringList tableNames() const override
     {
         QStringList nombres;
         for (const Tabla &tabla : m_tablas)
-            nombres << tabla.nombre;
+            nombres << tabla.name;
         return nombres;
     }
     QStringList columnNames(const QString &p_strTabla) const override
     {
         const Tabla *tabla = buscar(p_strTabla);
-        return tabla ? tabla->columnas : QStringList();
+        return tabla ? tabla->columns : QStringList();
     }
     void readRows(const QString &p_strTabla, const QStringList &p_Columnas,
                   const std::function<void(const std::vector<Variant> &)> &p_Fila) const override
     {
-        namespace jf = jetframes;
         const Tabla *tabla = buscar(p_strTabla);
         if (!tabla)
             fallar(kEngineTableNotFound, p_strTabla);
         std::vector<int> posicion;
         for (const QString &columna : p_Columnas) {
-            const QString nombre = encontrar(tabla->columnas, columna);
+            const QString nombre = encontrar(tabla->columns, columna);
             if (nombre.isEmpty())
                 fallar(kEngineItemNotFound, columna);
-            posicion.push_back(int(tabla->columnas.indexOf(nombre)));
+            posicion.push_back(int(tabla->columns.indexOf(nombre)));
         }
-        QStringList enviadas;
-        uint32_t filas = 0;
-        bool fin = false;
-        std::vector<Variant> campos;
-        std::vector<Variant> valores(size_t(p_Columnas.size()));
-        m_lector.run({tabla->nombre}, [&](char p_Etiqueta, const QByteArray &p_Datos) {
-            Trozos trozos(p_Datos, m_fichero);
-            if (p_Etiqueta == jf::kColumn && filas == 0 && p_Datos.size() > 1) {
-                trozos.byte();
-                enviadas << QString::fromUtf8(trozos.resto());
-                return;
-            }
-            if (p_Etiqueta == jf::kEnd) {
-                fin = trozos.numero() == filas && trozos.alFinal();
-                if (!fin)
-                    fallar(kEngineCorruptDatabase, m_fichero);
-                return;
-            }
-            // The columns must be the catalogue's, in its order, before the first row.
-            if (p_Etiqueta != jf::kRow || enviadas != tabla->columnas)
-                fallar(kEngineCorruptDatabase, m_fichero);
-            campos.clear();
-            for (qsizetype i = 0; i < enviadas.size(); ++i) {
-                const char marca = trozos.byte();
-                if (marca == 0)
-                    campos.push_back(Variant::null());
-                else if (marca == 1)
-                    campos.push_back(Variant(QString::fromUtf8(trozos.bytes(qsizetype(trozos.numero())))));
-                else
-                    fallar(kEngineCorruptDatabase, m_fichero);
-            }
-            if (!trozos.alFinal())
-                fallar(kEngineCorruptDatabase, m_fichero);
-            ++filas;
-            for (size_t i = 0; i < posicion.size(); ++i)
-                valores[i] = campos[size_t(posicion[i])];
-            p_Fila(valores);
-        });
-        if (!fin)
-            fallar(kEngineCorruptDatabase, m_fichero);
+        jetframes::RowsReader filas(m_fichero, *tabla, std::move(posicion), p_Fila);
+        m_lector.run({tabla->name}, [&](char p_Etiqueta, const QByteArray &p_Datos) { filas.frame(p_Etiqueta, p_Datos); });
+        filas.finish();
     }
 
 private:
-    struct Tabla {
-        QString nombre;
-        QStringList columnas;
-    };
+    using Tabla = jetframes::Table;
     const Tabla *buscar(const QString &p_strTabla) const
     {
         for (const Tabla &tabla : m_tablas)
-            if (tabla.nombre.compare(p_strTabla, Qt::CaseInsensitive) == 0)
+            if (tabla.name.compare(p_strTabla, Qt::CaseInsensitive) == 0)
                 return &tabla;
         return nullptr;
     }

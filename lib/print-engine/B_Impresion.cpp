@@ -181,9 +181,10 @@ bool ImprimirPaginaMemorizada(ClsProcesadorImpresion *p_objPi, const Collection 
         ok = fieldsOk;
     });
     if (p_booDocumentoPropio) {
-        if (ok)
-            B_PRINTER::Impresora_FinDocumento();
-        else if (begun)
+        if (ok && helpers::SystemPrinter::instance().hasDocument() && !B_PRINTER::Impresora_FinDocumento()) {
+            helpers::reportFailure(title, helpers::SystemPrinter::instance().lastError());
+            ok = false;
+        } else if (!ok && begun)
             helpers::SystemPrinter::instance().killDoc();
     }
     return ok;
@@ -267,8 +268,11 @@ bool booImprimirDocumentoFichero(ClsProcesadorImpresion *p_objPi, const QString 
     }))
         failed = true;
     file.close();
-    if (p_booFinDocumento)
-        B_PRINTER::Impresora_FinDocumento();
+    // A document that did not reach its printer or its file whole is no copy at all.
+    if (p_booFinDocumento && helpers::SystemPrinter::instance().hasDocument() && !B_PRINTER::Impresora_FinDocumento()) {
+        helpers::reportFailure(title, helpers::SystemPrinter::instance().lastError());
+        failed = true;
+    }
     return !failed && !pageMissing;
 }
 

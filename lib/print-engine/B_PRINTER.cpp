@@ -33,8 +33,9 @@ helpers::SystemPrinter &printer() { return helpers::SystemPrinter::instance(); }
 QPainter &painter()
 {
     QPainter *page = printer().pagePainter();
+    // The printer's own reason names the file or the printer that refused.
     if (!page)
-        throw RunError(kErrPathFileAccess, localizedNoPrinter());
+        throw RunError(kErrPathFileAccess, printer().lastError().isEmpty() ? localizedNoPrinter() : printer().lastError());
     return *page;
 }
 
@@ -297,9 +298,11 @@ void Impresora_NuevaPagina(bool &p_booError)
         p_booError = true;
 }
 
-void Impresora_FinDocumento()
+bool Impresora_FinDocumento()
 {
-    helpers::atrapar(QStringLiteral("Impresora_FinDocumento"), [&] { printer().endDoc(); });
+    bool whole = false;
+    helpers::atrapar(QStringLiteral("Impresora_FinDocumento"), [&] { whole = printer().endDoc(); });
+    return whole;
 }
 
 }  // namespace B_PRINTER

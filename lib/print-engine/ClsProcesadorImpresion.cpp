@@ -446,8 +446,8 @@ void ClsProcesadorImpresion::FinalizarDocumento()
     helpers::sinAviso([&] {
         if (m_modo == 1 && m_writer)
             m_writer->FinDocumento();
-        else if (m_modo == 2)
-            B_PRINTER::Impresora_FinDocumento();
+        else if (m_modo == 2 && helpers::SystemPrinter::instance().hasDocument() && !B_PRINTER::Impresora_FinDocumento())
+            MarcarIncompleto(helpers::SystemPrinter::instance().lastError());
     });
 }
 
@@ -512,9 +512,15 @@ bool ClsProcesadorImpresion::booImprimir_DocFichero(const QString &p_strFichero,
                                                     p_colDatoAdic);
 }
 
-void ClsProcesadorImpresion::FinImpresionDocFichero()
+bool ClsProcesadorImpresion::FinImpresionDocFichero()
 {
-    helpers::sinAviso([] { helpers::SystemPrinter::instance().endDoc(); });
+    bool whole = true;
+    helpers::sinAviso([&] {
+        helpers::SystemPrinter &printer = helpers::SystemPrinter::instance();
+        if (printer.hasDocument())
+            whole = printer.endDoc();
+    });
+    return whole;
 }
 
 bool ClsProcesadorImpresion::booAgregarFicheroImpresion(const QString &p_strFichero)

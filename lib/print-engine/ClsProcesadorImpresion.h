@@ -134,8 +134,9 @@ public:
     bool booImprimir_DocFichero(const QString &p_strFichero, const QString &p_strImpresora, bool p_booEndDoc,
                                 QString *p_strPaginaAdic = nullptr,
                                 const std::optional<Collection> &p_colDatoAdic = std::nullopt);
-    // Ends a printer document left open. Silent.
-    void FinImpresionDocFichero();
+    // Ends a printer document left open. Silent; false when it did not reach the printer or its
+    // PDF file whole (SystemPrinter::lastError says why), true when none was open.
+    bool FinImpresionDocFichero();
     // Appends every record line of another print file except its DOC records to this
     // processor's (closed) print file. The source is read whole first (it may be the target
     // itself) and the result replaces the target in one step: a failure leaves the target as it

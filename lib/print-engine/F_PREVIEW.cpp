@@ -232,8 +232,8 @@ void F_PREVIEW::ImprimirBorradores()
             }
         }) && seguir;
     });
-    if (unFichero)
-        B_PRINTER::Impresora_FinDocumento();
+    if (unFichero && impresora.hasDocument() && !B_PRINTER::Impresora_FinDocumento())
+        helpers::reportFailure(QString(), impresora.lastError());
     m_manejador->RecuperarEstadoControles(this);
 }
 

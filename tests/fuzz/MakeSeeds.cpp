@@ -1,6 +1,7 @@
 // Writes the seed files that need the program's own codecs into the folder given, one
 // sub-folder per target (tests/fuzz/seeds.py writes the others): make_seeds <folder>. Reads the
 // shipped empty write database from the main build's program folder (QORVA_DIST_DIR).
+#include "JetFrames.h"
 #include "PkwareDcl.h"
 
 #include <QByteArray>
@@ -42,6 +43,32 @@ QByteArray backup(const QList<std::pair<QByteArray, QByteArray>> &files)
            entries + bodies;
 }
 
+// A Jet reader's answer: the magic, then the frames.
+QByteArray jetAnswer(const std::vector<std::pair<char, std::string>> &frames)
+{
+    std::string out(platform::jetframes::kMagic);
+    for (const auto &[tag, payload] : frames)
+        out += platform::jetframes::frame(tag, payload);
+    return QByteArray::fromStdString(out);
+}
+
+std::string count(uint32_t value)
+{
+    std::string out;
+    platform::jetframes::put32(out, value);
+    return out;
+}
+
+std::string column(bool text, std::string_view name)
+{
+    return std::string(1, text ? '\1' : '\0') + std::string(name);
+}
+
+std::string value(std::string_view text)
+{
+    return std::string(1, '\1') + count(uint32_t(text.size())) + std::string(text);
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -61,5 +88,21 @@ int main(int argc, char **argv)
     const bool written = put(root + QStringLiteral("/backup"), QStringLiteral("dos.KVO"),
                              backup({{"LEEME.TXT", note}, {"QORVAW10.MDB", empty}})) &&
                          put(root + QStringLiteral("/backup"), QStringLiteral("uno.KVO"), backup({{"QORVAW10.MDB", note}}));
-    return written ? 0 : 1;
+    // The Jet frames: the first byte picks the run, the second the size of the pieces.
+    namespace jf = platform::jetframes;
+    const QString jet = root + QStringLiteral("/jet_frames");
+    const QByteArray catalogue = jetAnswer({{jf::kTable, "OPERACIONES"}, {jf::kColumn, column(true, "NIF")}, {jf::kColumn, column(false, "IMPORTE")},
+                                            {jf::kColumn, column(true, "NOMBRE")}, {jf::kTable, "DECLARANTES"},
+                                            {jf::kColumn, column(true, "NIF")}, {jf::kEnd, count(2)}});
+    const std::string nul(1, '\0');
+    const QByteArray rows = jetAnswer({{jf::kColumn, column(true, "NIF")}, {jf::kColumn, column(false, "IMPORTE")}, {jf::kColumn, column(true, "NOMBRE")},
+                                       {jf::kRow, value("11111111H") + value("1234,56") + value("ARGIZAR ETXEA SL")},
+                                       {jf::kRow, value("22222222J") + nul + value("")},
+                                       {jf::kEnd, count(2)}});
+    return written && put(jet, QStringLiteral("catalogo"), QByteArray("\0\x40", 2) + catalogue) &&
+                   put(jet, QStringLiteral("catalogo_a_trozos"), QByteArray("\0\x02", 2) + catalogue) &&
+                   put(jet, QStringLiteral("filas"), QByteArray("\1\xff", 2) + rows) &&
+                   put(jet, QStringLiteral("filas_a_trozos"), QByteArray("\1\x06", 2) + rows)
+               ? 0
+               : 1;
 }

@@ -64,3 +64,9 @@ for case in ("centimo", "rectificacion"):
     entry += b"</DECLARACIONES>\r\n"
     put("viewer", case + ".xml", b"\x01" + entry)
     put("viewer", case + ".349", b"\x02" + archive([("M349.XML", entry)], zipfile.ZIP_DEFLATED))
+
+# The print module's data file: the first byte picks its characters (0 Windows-1252, 1 code page 850).
+for case in ("centimo", "rectificacion", "intracomunitario"):
+    with open(os.path.join(lectura, case, "datos.txt"), "rb") as f:
+        put("print_data", case, b"\x00" + f.read())
+put("print_data", "oem", b"\x01" + open(os.path.join(lectura, "centimo", "datos.txt"), "rb").read())

@@ -25,13 +25,15 @@ protected:
     QString programa() const { return path(QStringLiteral("program")); }
     QString en(const QString &p_strRelativa) const { return programa() + u'/' + p_strRelativa; }
     void ProgramaViejo() { programaViejo(programa()); }
-    // Writes the package and answers its index (version 1.2.4).
-    clsActualizacion publicar(const QList<Fichero> &p_Ficheros)
+    // Writes the package and answers its index (version 1.2.4 unless told; the package's own
+    // VERSION.DAT the index's unless told).
+    clsActualizacion publicar(const QList<Fichero> &p_Ficheros, const QString &p_strIndice = QStringLiteral("1.2.4"),
+                              const QString &p_strPaquete = {})
     {
-        const QByteArray datos = paquete(p_Ficheros, "1.2.4\r\n");
+        const QByteArray datos = paquete(p_Ficheros, (p_strPaquete.isEmpty() ? p_strIndice : p_strPaquete).toLatin1() + "\r\n");
         write(paqueteRuta(), datos);
         write(path(QStringLiteral("indice.iav")),
-              indice(QStringLiteral("1.2.4"), QStringLiteral("https://tremora.example/p.zip"), datos.size(), QString(),
+              indice(p_strIndice, QStringLiteral("https://tremora.example/p.zip"), datos.size(), QString(),
                      m_editor.strFirmar(datos)));
         clsActualizacion leido;
         EXPECT_TRUE(leido.booCargarArchivoIAV(path(QStringLiteral("indice.iav")))) << leido.strMensajeError.toStdString();
@@ -84,6 +86,38 @@ TEST_F(PaqueteActualizacionTest, AStagedUpdateGoesInPlaceWithSafePermissionsAndT
     const QByteArray nuevo = hashArbol(programa());
     EXPECT_TRUE(actualizacion::booRecuperarInterrumpida(programa()));
     EXPECT_EQ(hashArbol(programa()), nuevo);
+}
+
+TEST_F(PaqueteActualizacionTest, OnlyAPackageAboveTheInstalledVersionAndEqualToItsIndexIsStaged)
+{
+    // The installed program is 1.2.3; the package is signed and of its index's size in every case.
+    const struct {
+        const char *indice;
+        const char *paquete;
+        bool preparado;
+    } casos[] = {
+        {"1.2.3", "1.2.3", false},    // the installed version again
+        {"1.2.2", "1.2.2", false},    // an older one, announced as what it is
+        {"1.1.9", "1.1.9", false},
+        {"1.2.4", "1.2.5", false},    // not what its index announced
+        {"1.2.10", "1.2.10", true},   // compared part by part, not as text
+        {"2.0.0", "2.0.0", true},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.paquete);
+        const QByteArray antes = hashArbol(programa());
+        const clsActualizacion leido = publicar(ficherosNuevos(), QString::fromLatin1(caso.indice), QString::fromLatin1(caso.paquete));
+        const actualizacion::Resultado resultado = preparar(leido);
+        EXPECT_EQ(bool(resultado), caso.preparado) << resultado.strDetalle.toStdString();
+        EXPECT_EQ(actualizacion::booHayPendiente(programa()), caso.preparado);
+        if (!caso.preparado) {
+            EXPECT_EQ(resultado.rechazo, Rechazo::Version);
+            EXPECT_EQ(resultado.strDetalle, QString::fromLatin1(caso.paquete));
+            EXPECT_EQ(hashArbol(programa()), antes);
+        }
+        ASSERT_TRUE(actualizacion::booRecuperarInterrumpida(programa()));
+        EXPECT_TRUE(preparados(programa()).isEmpty());
+    }
 }
 
 TEST_F(PaqueteActualizacionTest, AFailureDuringTheSwapPutsEveryOldFileBack)

@@ -11,6 +11,9 @@
 #include "clsMD5.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QTest>
+#include <csignal>
 #include <functional>
 
 namespace {
@@ -279,6 +282,53 @@ TEST_F(clsKVO_FTPTest, TheTestPrefixReplacesOnlyTheProductionPrefix)
     ftp.booPruebas = false;
     EXPECT_EQ(ftp.strDireccion(QStringLiteral(" https://descargas.tremora.example/A ")),
               QStringLiteral("https://descargas.tremora.example/A"));
+}
+
+TEST_F(clsKVO_FTPTest, AKilledSearchLeavesItsWorkFileOnlyUntilTheNextStart)
+{
+    // A program folder whose settings give the search a long deadline and trust the tests' authority.
+    QDir().mkpath(path(QStringLiteral("programa")));
+    QDir().mkpath(path(QStringLiteral("temporal")));
+    ASSERT_TRUE(QFile::copy(pruebahttps::Certificados::unicos().autoridad(), path(QStringLiteral("programa/ca.pem"))));
+    write(path(QStringLiteral("programa/ACTUALIZACIONES.INI")),
+          "[GesAct]\r\nFicheroAutoridad=ca.pem\r\nSegundosConexion=10\r\nSegundosSinDatos=30\r\nSegundosBusqueda=60\r\n");
+    // 40 bytes every half second: 20 KB would take over four minutes.
+    write(path(QStringLiteral("web/lento.iav")), QByteArray(20000, 'i'));
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("QORVA_PROGRAM_DIR"), path(QStringLiteral("programa")));
+    entorno.insert(QStringLiteral("QORVA_TEMP_DIR"), path(QStringLiteral("temporal")));
+    const QDir temporal(path(QStringLiteral("temporal")));
+    auto trabajo = [&] { return temporal.entryList({QStringLiteral("FTP*.TMP")}, QDir::Files); };
+    // The work file is there and the run's record of its work files names it.
+    auto recordado = [&] {
+        const QStringList ficheros = trabajo();
+        if (ficheros.size() != 1)
+            return false;
+        const QDir registros(temporal.filePath(QStringLiteral("runs")));
+        for (const QString &lista : registros.entryList({QStringLiteral("*.list")}, QDir::Files))
+            if (read(registros.filePath(lista)).contains(QFile::encodeName(temporal.filePath(ficheros.first()))))
+                return true;
+        return false;
+    };
+
+    QProcess busqueda;
+    busqueda.setProcessEnvironment(entorno);
+    busqueda.setWorkingDirectory(path(QStringLiteral("programa")));
+    busqueda.start(QStringLiteral(BUSQUEDA_INTERRUMPIDA), {m_servidor->url(QStringLiteral("drip/lento.iav"))});
+    ASSERT_TRUE(busqueda.waitForStarted(10000)) << busqueda.errorString().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recordado() || busqueda.state() == QProcess::NotRunning; }, 60000));
+    ASSERT_TRUE(recordado()) << busqueda.readAllStandardError().toStdString();
+    ASSERT_EQ(busqueda.state(), QProcess::Running);
+    ::kill(pid_t(busqueda.processId()), SIGKILL);
+    ASSERT_TRUE(busqueda.waitForFinished(10000));
+    EXPECT_EQ(trabajo().size(), 1);
+
+    // The next start sweeps it.
+    QProcess barrido;
+    barrido.setProcessEnvironment(entorno);
+    barrido.start(QStringLiteral(BUSQUEDA_INTERRUMPIDA), {QStringLiteral("barrer")});
+    ASSERT_TRUE(barrido.waitForFinished(30000)) << barrido.errorString().toStdString();
+    EXPECT_EQ(trabajo(), QStringList());
 }
 
 }  // namespace

@@ -147,3 +147,48 @@ TEST_F(HelpersPrint, EndingWithoutADocumentPrintsNothing)
     EXPECT_FALSE(printer.hasDocument());
     EXPECT_FALSE(printer.endDoc());
 }
+
+TEST_F(HelpersPrint, APdfFileThatIsNotWrittenWholeIsRemovedAndTheEndSaysWhy)
+{
+    helpers::SystemPrinter &printer = helpers::SystemPrinter::instance();
+    printer.forgetDocumentsEnded();
+    printer.setOutputFile(path("entero.pdf"));
+    KVG_IMP::ImprimirCadena(false, "Entero", 10);
+    ASSERT_TRUE(printer.endDoc());
+    EXPECT_TRUE(printer.lastError().isEmpty());
+
+    // A full disk: /dev/full refuses every write as a full disk does.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), path("lleno.pdf")));
+    printer.setOutputFile(path("lleno.pdf"));
+    KVG_IMP::ImprimirCadena(false, "Lleno", 10);
+    EXPECT_FALSE(printer.endDoc());
+    const QString porQue = printer.lastError();
+    EXPECT_TRUE(porQue.contains(path("lleno.pdf"))) << porQue.toStdString();
+    EXPECT_FALSE(QFileInfo(path("lleno.pdf")).isSymLink()) << "the file that is not whole is gone";
+
+    // A dropped document leaves no file, and is no document ended.
+    printer.setOutputFile(path("abandonado.pdf"));
+    KVG_IMP::ImprimirCadena(false, "Abandonado", 10);
+    printer.killDoc();
+    EXPECT_FALSE(QFileInfo::exists(path("abandonado.pdf")));
+
+    // A file that cannot be made: nothing begins, and the reason names it.
+    write(path("fichero"), "no es una carpeta");
+    printer.setOutputFile(path("fichero/listado.pdf"));
+    EXPECT_EQ(printer.pagePainter(), nullptr);
+    EXPECT_TRUE(printer.lastError().contains(path("fichero/listado.pdf"))) << printer.lastError().toStdString();
+    EXPECT_TRUE(printer.lastError().contains(QStringLiteral("No se ha encontrado la ruta de acceso")))
+        << printer.lastError().toStdString();
+    printer.setOutputFile({});
+
+    const auto &terminados = printer.documentsEnded();
+    ASSERT_EQ(terminados.size(), 2);
+    EXPECT_EQ(terminados[0].file, path("entero.pdf"));
+    EXPECT_TRUE(terminados[0].failure.isEmpty());
+    EXPECT_EQ(terminados[1].file, path("lleno.pdf"));
+    EXPECT_EQ(terminados[1].failure, porQue);
+    printer.forgetDocumentsEnded();
+    EXPECT_TRUE(printer.documentsEnded().isEmpty());
+    // The printer itself shows nothing: its callers tell the user.
+    EXPECT_TRUE(m_box->shown().isEmpty());
+}

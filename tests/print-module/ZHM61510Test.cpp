@@ -9,6 +9,7 @@
 #include "Unprivileged.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
@@ -99,16 +100,22 @@ protected:
 
     QStringList salida() const { return QString::fromUtf8(read(path("salida.txt"))).split(u'\n', Qt::SkipEmptyParts); }
 
-    Ejecucion ejecutar(const QString &fichero, const std::function<void(QProcess &)> &durante = {})
+    // With `puerta`, the module's reading waits before its first record until that file exists.
+    Ejecucion ejecutar(const QString &fichero, const std::function<void(QProcess &)> &durante = {},
+                       const QString &puerta = {})
     {
         Ejecucion result;
         QProcess proceso;
         QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        if (!puerta.isEmpty())
+            entorno.insert(QStringLiteral("QORVA_PRUEBA_PUERTA_LECTURA"), puerta);
         entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         // A home of the test's own: a sheet printed without a printer goes to its documents.
         entorno.insert(QStringLiteral("HOME"), path("home"));
         entorno.remove(QStringLiteral("XDG_CONFIG_HOME"));
         entorno.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
+        for (const auto &[variable, valor] : m_entorno)
+            entorno.insert(variable, valor);
         proceso.setProcessEnvironment(entorno);
         if (m_limiteFicheros > 0) {
             const rlim_t limite = rlim_t(m_limiteFicheros);
@@ -152,7 +159,37 @@ protected:
         return QDir(path(QStringLiteral("temp"))).entryList({QStringLiteral("ZHM61510-*")}, QDir::Dirs);
     }
 
+    // The folder under which the run's disk is full once a file holds that many bytes.
+    void llenarDisco(const QString &carpeta, qint64 bytes)
+    {
+        ASSERT_TRUE(QDir().mkpath(carpeta));
+        m_entorno[QStringLiteral("LD_PRELOAD")] = QString::fromUtf8(DISCO_LLENO_PATH);
+        m_entorno[QStringLiteral("QORVA_PRUEBA_DISCO_LLENO")] = QFileInfo(carpeta).canonicalFilePath();
+        m_entorno[QStringLiteral("QORVA_PRUEBA_DISCO_LLENO_BYTES")] = QString::number(bytes);
+    }
+
+    // The PDF files under a folder and its sub-folders.
+    QStringList pdfs(const QString &carpeta) const
+    {
+        QStringList result;
+        QDirIterator it(carpeta, {QStringLiteral("*.pdf")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            result << it.next();
+        return result;
+    }
+
+    // What a failed paper run leaves: nothing that passes for a presented one.
+    void sinSalidasDePapel() const
+    {
+        const QStringList soportes = QDir(path("soportes")).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_TRUE(soportes.isEmpty()) << soportes.join(u' ').toStdString();
+        EXPECT_EQ(pdfs(m_root.path()), QStringList());
+        const QStringList temporales = QDir(path("temp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        EXPECT_TRUE(temporales.isEmpty()) << temporales.join(u' ').toStdString();
+    }
+
     QString m_camino;
+    std::map<QString, QString> m_entorno;  // added to the run's environment
     int m_limiteFicheros = 0;  // the run's limit of open files, when set
 };
 
@@ -338,6 +375,169 @@ TEST_F(ZHM61510Test, EveryBoxOfAPaperRunAndItsButtonSpeakTheRunsLanguage)
     }
 }
 
+
+TEST_F(ZHM61510Test, AFailedPaperRunSaysWhyInTheErrorFileAndLeavesNoSupportNorPdf)
+{
+    struct Caso {
+        const char *nombre;
+        bool unidad;            // the support folder is named
+        const char *trabajos;   // the print-job folder, under the test's folder ("": none)
+        bool sinFormularios;    // the forms' pictures of the run's language are missing
+        const char *motivo;     // a grave "410" line says so
+        QStringList codigos;    // when the whole list is known
+    };
+    const Caso casos[] = {
+        {"no unit, no window to ask for it", false, "trabajos", false, "No se ha indicado la unidad del soporte",
+         {"094", "085", "410", "099"}},
+        {"the forms' pictures missing", true, "trabajos", true, "No se pudo localizar el preimpreso", {}},
+        {"a print-job folder that cannot be made", true, "fichero/trabajos", false, "No se puede escribir el fichero PDF", {}},
+    };
+    write(path("datos.txt"), platform::toAnsi(declaracion(kNifDeclarante1, QStringLiteral("REF0000000001"))));
+    write(path("fichero"), "no es una carpeta");
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        instalarConFormularios();
+        if (caso.sinFormularios) {
+            for (const QString &forma : QDir(path("inst/MODIMP/_WMF")).entryList({QStringLiteral("*_C.SVG")}, QDir::Files)) {
+                ASSERT_TRUE(QFile::remove(path("inst/MODIMP/_WMF/") + forma));
+            }
+        }
+        QDir(path("soportes")).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(path("soportes")));
+        m_entorno[QStringLiteral("QORVA_PRINT_JOBS_DIR")] = path(QString::fromLatin1(caso.trabajos));
+        std::map<QString, QString> cambios;
+        if (caso.unidad)
+            cambios[QStringLiteral("Unidad")] = path("soportes");
+        const Ejecucion run = ejecutar(parametros(cambios));
+        EXPECT_EQ(run.salida, 1) << run.errores.toStdString();
+        const QStringList codigos = run.codigos();
+        if (!caso.codigos.isEmpty()) {
+            EXPECT_EQ(codigos, caso.codigos);
+        }
+        ASSERT_FALSE(codigos.isEmpty());
+        EXPECT_EQ(codigos.last(), QStringLiteral("099"));
+        EXPECT_FALSE(codigos.contains(QStringLiteral("098")));
+        // The reason, a grave line of its own that the main program's error window shows.
+        QStringList motivos;
+        for (const Linea &linea : run.lineas)
+            if (linea.codigo == QLatin1String("410") && linea.tipo == QLatin1String("GRV")
+                && linea.texto.startsWith(QStringLiteral("No se han podido generar las salidas: ")))
+                motivos << linea.texto;
+        EXPECT_FALSE(motivos.filter(QString::fromUtf8(caso.motivo)).isEmpty()) << motivos.join(u'|').toStdString();
+        EXPECT_EQ(motivos.removeDuplicates(), 0);
+        sinSalidasDePapel();
+    }
+}
+
+TEST_F(ZHM61510Test, APdfThatCannotBeWrittenWholeIsAGraveErrorOfItsOwnAndLeavesNoPdf)
+{
+    struct Caso {
+        const char *nombre;
+        const char *lleno;  // the full folder, under the test's folder
+        qint64 bytes;       // what a file there still takes
+        bool trabajos;      // the pages go to print jobs in that folder (else, no printer: the documents folder)
+    };
+    const Caso casos[] = {
+        {"print-job folder full part way through a PDF", "trabajos", 4000, true},
+        {"print-job folder full", "trabajos", 0, true},
+        {"documents folder full, no printer", "home/Documents", 4000, false},
+    };
+    write(path("datos.txt"), platform::toAnsi(presentador(2, 2) + declaracion(kNifDeclarante1, QStringLiteral("REF0000000001"))
+                                              + declaracion(kNifDeclarante2, QStringLiteral("REF0000000002"))));
+    instalarConFormularios();
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        QDir(path("soportes")).removeRecursively();
+        QDir(path("home")).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(path("soportes")));
+        m_entorno.clear();
+        llenarDisco(path(QString::fromLatin1(caso.lleno)), caso.bytes);
+        if (caso.trabajos)
+            m_entorno[QStringLiteral("QORVA_PRINT_JOBS_DIR")] = path(QString::fromLatin1(caso.lleno));
+        const Ejecucion run = ejecutar(parametros({{QStringLiteral("Unidad"), path("soportes")}}));
+        EXPECT_EQ(run.salida, 1) << run.errores.toStdString();
+        const QStringList codigos = run.codigos();
+        ASSERT_FALSE(codigos.isEmpty());
+        EXPECT_EQ(codigos.last(), QStringLiteral("099"));
+        EXPECT_FALSE(codigos.contains(QStringLiteral("098")));
+        QStringList cortados;
+        for (const Linea &linea : run.lineas)
+            if (linea.codigo == QLatin1String("411") && linea.tipo == QLatin1String("GRV"))
+                cortados << linea.texto;
+        ASSERT_FALSE(cortados.isEmpty()) << codigos.join(u' ').toStdString() << run.errores.toStdString();
+        EXPECT_TRUE(cortados[0].startsWith(QStringLiteral("El documento impreso no se ha podido escribir entero: ")));
+        EXPECT_TRUE(cortados[0].contains(QFileInfo(path(QString::fromLatin1(caso.lleno))).canonicalFilePath()))
+            << cortados[0].toStdString();
+        EXPECT_TRUE(cortados[0].contains(QStringLiteral("cortado"))) << cortados[0].toStdString();
+        sinSalidasDePapel();
+    }
+}
+
+TEST_F(ZHM61510Test, ASupportCopyThatCannotBeWrittenFailsWithItsCodeWithoutWindows)
+{
+    struct Caso {
+        const char *nombre;
+        bool lleno;          // the support folder is full; else it is not there
+        const char *codigo;  // the grave line of the failed copy
+        const char *texto;
+    };
+    const Caso casos[] = {
+        {"a full support folder", true, "305", "El disco está lleno: "},
+        {"a support folder that is not there", false, "307", "No se encuentra la ruta: "},
+    };
+    write(path("datos.txt"), platform::toAnsi(declaracion(kNifDeclarante1, QStringLiteral("REF0000000001"))));
+    instalarConFormularios();
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        QDir(path("soportes")).removeRecursively();
+        m_entorno.clear();
+        const QString carpeta = caso.lleno ? path("soportes") : path("soportes/no-hay");
+        if (caso.lleno)
+            llenarDisco(carpeta, 0);
+        else
+            ASSERT_TRUE(QDir().mkpath(path("soportes")));
+        m_entorno[QStringLiteral("QORVA_PRINT_JOBS_DIR")] = path("trabajos");
+        QElapsedTimer tiempo;
+        tiempo.start();
+        // Nobody can answer a Retry box here: the run fails at once instead of asking for ever.
+        const Ejecucion run = ejecutar(parametros({{QStringLiteral("Unidad"), carpeta}}));
+        EXPECT_LT(tiempo.elapsed(), 60000);
+        EXPECT_EQ(run.salida, 1) << run.errores.toStdString();
+        ASSERT_EQ(run.codigos(), (QStringList{QStringLiteral("094"), QString::fromLatin1(caso.codigo), QStringLiteral("085"),
+                                              QStringLiteral("099")}))
+            << run.errores.toStdString();
+        EXPECT_EQ(run.lineas[1].tipo, QStringLiteral("GRV"));
+        EXPECT_EQ(run.lineas[1].texto, QString::fromUtf8(caso.texto) + carpeta);
+        sinSalidasDePapel();
+    }
+}
+
+TEST_F(ZHM61510Test, SigtermDuringTheOutputsEndsTheRunWithItsClosingLineAndLeavesNoOutput)
+{
+    // Enough declarations that their forms take a while to print after the support copy.
+    QString datos = presentador(60, 60);
+    for (int d = 1; d <= 60; ++d)
+        datos += declaracion(cif(d), QStringLiteral("REF%1").arg(d, 10, 10, QLatin1Char('0')));
+    write(path("datos.txt"), platform::toAnsi(datos));
+    instalarConFormularios();
+    ASSERT_TRUE(QDir().mkpath(path("soportes")));
+    m_entorno[QStringLiteral("QORVA_PRINT_JOBS_DIR")] = path("trabajos");
+    bool enSalidas = false;
+    const Ejecucion run = ejecutar(parametros({{QStringLiteral("Unidad"), path("soportes")}}), [&](QProcess &proceso) {
+        // The support copy is in its folder once the outputs began; the forms come after it.
+        for (int i = 0; i < 12000 && !enSalidas && proceso.state() == QProcess::Running; ++i) {
+            enSalidas = !QDir(path("soportes")).entryList(QDir::Files).isEmpty();
+            if (!enSalidas)
+                QThread::msleep(5);
+        }
+        ::kill(pid_t(proceso.processId()), SIGTERM);
+    });
+    ASSERT_TRUE(enSalidas) << run.errores.toStdString();
+    EXPECT_EQ(run.codigos(), (QStringList{QStringLiteral("094"), QStringLiteral("111")})) << run.errores.toStdString();
+    EXPECT_EQ(run.salida, 2);
+    sinSalidasDePapel();
+}
+
 TEST_F(ZHM61510Test, OutputRoadsAndEarlyEndsGiveTheirClosingLinesAndExitCodes)
 {
     struct Caso {
@@ -351,7 +551,7 @@ TEST_F(ZHM61510Test, OutputRoadsAndEarlyEndsGiveTheirClosingLinesAndExitCodes)
     };
     const QString buena = declaracion(kNifDeclarante1, QStringLiteral("REF0000000001"));
     const Caso casos[] = {
-        {"shipped build, paper road failing", false, "", buena, {}, {"094", "085", "099"}, 1},
+        {"shipped build, paper road failing", false, "", buena, {}, {"094", "085", "410", "099"}, 1},
         {"road fails", true, "fallar", buena, {}, {"094", "085", "099"}, 1},
         {"unit choice cancelled", true, "cancelar", buena, {}, {"094", "111", "099"}, 1},
         {"empty data file", true, "", QString(), {}, {"094", "826", "099"}, 1},
@@ -565,19 +765,23 @@ TEST_F(ZHM61510Test, MarkHCountsMoreThanFiftyThousandRecordsOnlyOnThePaperRoad)
 TEST_F(ZHM61510Test, SigtermDuringTheReadCancelsTheRun)
 {
     instalar();
-    const QString d = declaracion(kNifDeclarante1, QStringLiteral("REF1"));
-    QByteArray datos = platform::toAnsi(d.section(QStringLiteral("\r\n"), 0, 1) + QStringLiteral("\r\n"));
-    const QByteArray linea = platform::toAnsi(d.section(QStringLiteral("\r\n"), 2, 2) + QStringLiteral("\r\n"));
-    for (int i = 0; i < 50000; ++i)
-        datos += linea;
-    write(path("datos.txt"), datos);
+    // A line that is no record comes first: a reading that went on after the signal would report it.
+    write(path("datos.txt"), "ESTA LINEA NO ES UN REGISTRO\r\n" + platform::toAnsi(declaracion(kNifDeclarante1, QStringLiteral("REF1"))));
+    // The reading holds before its first record until the test opens the gate, and the test
+    // opens it only once the signal is sent: the signal always lands during the reading.
+    const QString puerta = path("puerta");
     const Ejecucion run = ejecutar(parametros(), [&](QProcess &proceso) {
         // The parameter file's copy is made once the start-up passed (the signals are handled
-        // from then on) and well before 50,000 records are read.
-        for (int i = 0; i < 6000 && !QFileInfo::exists(path("inst/MODIMP/KVOPAR.TXT")); ++i)
+        // from then on), just before the reading.
+        QElapsedTimer espera;
+        espera.start();
+        while (!QFileInfo::exists(path("inst/MODIMP/KVOPAR.TXT")) && proceso.state() == QProcess::Running &&
+               espera.elapsed() < 120000)
             QThread::msleep(10);
+        EXPECT_TRUE(QFileInfo::exists(path("inst/MODIMP/KVOPAR.TXT"))) << "the run never reached its reading";
         ::kill(pid_t(proceso.processId()), SIGTERM);
-    });
+        write(puerta, "abierta");
+    }, puerta);
     EXPECT_EQ(run.codigos(), (QStringList{QStringLiteral("094"), QStringLiteral("111")}));
     EXPECT_EQ(run.salida, 2) << run.errores.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path("salida.txt")));

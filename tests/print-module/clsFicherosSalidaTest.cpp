@@ -10,6 +10,8 @@
 #include "clsFicherosSalida.h"
 #include "clsGestorMensajes.h"
 #include "clsGestorProgreso.h"
+#include "frmProgreso.h"
+#include "Atrapar.h"
 
 #include <QFileInfo>
 
@@ -35,6 +37,7 @@ protected:
     {
         clsFicherosSalida::setFuncionCopia({});
         clsFicherosSalida::setFuncionVentana({});
+        clsFicherosSalida::setSinVentanas(false);
         PrintModuleFixture::TearDown();
     }
     // A support file of `size` bytes and a copier set up as the presentation sets it.
@@ -219,6 +222,91 @@ TEST_F(clsFicherosSalidaTest, DiskFailuresOfferRetryAndCancelAndLeaveNoPartialFi
             QFile::remove(path("destino/CE2011_T02c"));
         }
     }
+}
+
+TEST_F(clsFicherosSalidaTest, WithoutWindowsADiskFailureIsAGraveLineOfItsCodeAndNoRetry)
+{
+    struct Caso {
+        int error;
+        const char *codigo;
+    };
+    const Caso casos[] = {{ENOSPC, "305"}, {EFBIG, "305"}, {ENOMEDIUM, "306"}, {ENOENT, "307"}};
+    clsFicherosSalida::setSinVentanas(true);
+    int lineas = 0;
+    for (const Caso &caso : casos) {
+        for (const bool aColeccion : {false, true}) {
+            SCOPED_TRACE(std::to_string(caso.error) + (aColeccion ? " into a collection" : " into the error file"));
+            platform::ScopedMessageBox box;
+            int copias = 0;
+            clsFicherosSalida::setFuncionCopia([&](const QString &, const QString &) {
+                ++copias;
+                return caso.error;
+            });
+            clsFicherosSalida objeto = salida();
+            Collection coleccion;
+            EXPECT_FALSE(objeto.booMostrar(path("destino"), aColeccion ? &coleccion : nullptr, false));
+            EXPECT_EQ(copias, 1) << "no one to answer Retry";
+            EXPECT_TRUE(box->shown().isEmpty());
+            EXPECT_TRUE(objeto.BooAceptar) << "a failed copy, not a cancel";
+            EXPECT_FALSE(QFileInfo::exists(path("KVD1.TMP")));
+            EXPECT_TRUE(QDir(path("destino")).isEmpty());
+            const QString esperado = texto(caso.codigo) + QStringLiteral(": ") + path("destino");
+            if (aColeccion) {
+                ASSERT_EQ(coleccion.count(), 1);
+                const Collection entrada = helpers::coleccionDe(coleccion.at(1) ? *coleccion.at(1) : Variant());
+                EXPECT_EQ(entrada.item(QStringLiteral("CODIGO")).toString(), QString::fromLatin1(caso.codigo));
+                EXPECT_EQ(entrada.item(QStringLiteral("TIPO")).toString(), QStringLiteral("GRV"));
+                EXPECT_EQ(entrada.item(QStringLiteral("DESCRIPCION")).toString(), esperado);
+            } else {
+                ++lineas;
+            }
+        }
+    }
+    clsFicherosSalida::setSinVentanas(false);
+    ASSERT_TRUE(m_errores.booCerrarFicErrores());
+    const QStringList errores = lines(path("errores.txt"));
+    int graves = 0;
+    for (const QString &linea : errores)
+        graves += linea.mid(24, 3) == QLatin1String("GRV") ? 1 : 0;
+    EXPECT_EQ(graves, lineas);
+    ASSERT_FALSE(errores.isEmpty());
+    EXPECT_EQ(errores.first().mid(20, 3), QStringLiteral("305"));
+    EXPECT_EQ(errores.first().mid(24, 7).trimmed(), QStringLiteral("GRV"));
+    EXPECT_EQ(errores.first().mid(32).trimmed(), texto("305") + QStringLiteral(": ") + path("destino"));
+}
+
+TEST_F(clsFicherosSalidaTest, ACancelOfTheRunEndsTheRetries)
+{
+    // The run's cancel (its window's button, or a SIGTERM) arrives while the Retry box waits.
+    class CajaQueCancela : public platform::MessageBoxService {
+    public:
+        explicit CajaQueCancela(gpro::clsGestorProgreso &p_progreso) : m_progreso(p_progreso) {}
+        platform::MsgAnswer show(const QString &, const QString &, platform::MsgIcon, platform::MsgButtons, int) override
+        {
+            if (++cajas == 3 && m_progreso.ventana())
+                m_progreso.ventana()->booCancelado = true;
+            return platform::MsgAnswer::Retry;
+        }
+        int cajas = 0;
+
+    private:
+        gpro::clsGestorProgreso &m_progreso;
+    };
+    gpro::clsGestorProgreso progreso;
+    progreso.setStrIdioma(QStringLiteral("C"));
+    progreso.Mostrar();
+    ASSERT_NE(progreso.ventana(), nullptr);
+    CajaQueCancela caja(progreso);
+    platform::setMessageBoxService(&caja);
+    clsFicherosSalida::setFuncionCopia([](const QString &, const QString &) { return ENOSPC; });
+    clsFicherosSalida objeto = salida();
+    objeto.GestorProgreso = &progreso;
+    const bool resultado = objeto.booMostrar(path("destino"), nullptr, false);
+    platform::setMessageBoxService(&m_box.box());
+    EXPECT_FALSE(resultado);
+    EXPECT_EQ(caja.cajas, 3);
+    EXPECT_FALSE(objeto.BooAceptar);
+    EXPECT_FALSE(QFileInfo::exists(path("KVD1.TMP")));
 }
 
 TEST_F(clsFicherosSalidaTest, DrivesFoldersAndNamesThatCannotTakeTheCopy)

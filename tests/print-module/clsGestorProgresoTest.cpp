@@ -1,6 +1,6 @@
 // The progress manager and its window: the bar and its percentage label at the edge values,
 // the cancel question from the button and from the close box, the languages, and a manager
-// without a window answering the same readings.
+// without a window answering the same readings; a SIGTERM closing the box that waits.
 #include "LayoutCheck.h"
 #include "MessageBox.h"
 #include "clsGestorProgreso.h"
@@ -8,7 +8,12 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <unistd.h>
 
 using gpro::clsGestorProgreso;
 using gpro::frmProgreso;
@@ -144,6 +149,33 @@ TEST_F(clsGestorProgresoTest, WithoutAWindowTheReadingsAreTheSame)
     }
     EXPECT_FALSE(gestor.booCancelado());
     EXPECT_TRUE(m_box->shown().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(clsGestorProgresoSenales, ASigtermClosesTheBoxThatWaitsAndEveryBoxAfter)
+{
+    // A cancel by signal holds for the rest of its process: the run is a process of its own.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            clsGestorProgreso::InstalarSenales();
+            // A box that stayed open would hold the run for ever.
+            QTimer::singleShot(60000, [] { std::_Exit(3); });
+            QTimer::singleShot(100, [] { ::kill(::getpid(), SIGTERM); });
+            platform::QtMessageBox cajas;
+            const platform::MsgAnswer espera = cajas.show(QStringLiteral("Generar Ficheros"), QStringLiteral("El disco está lleno"),
+                                                          platform::MsgIcon::Critical, platform::MsgButtons::RetryCancel);
+            const platform::MsgAnswer despues = cajas.show(QStringLiteral("Generar Ficheros"), QStringLiteral("El disco está lleno"),
+                                                           platform::MsgIcon::Critical, platform::MsgButtons::RetryCancel);
+            const clsGestorProgreso progreso(false);
+            std::_Exit(espera == platform::MsgAnswer::Cancel && despues == platform::MsgAnswer::Cancel && progreso.booCancelado()
+                           ? 0
+                           : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

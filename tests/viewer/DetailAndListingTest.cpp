@@ -82,7 +82,11 @@ TEST_F(DetailAndListing, theDetailGridShowsEveryFieldAsWritten)
 
         // A short record: the last field shows what there is; the total is still the format's.
         const Grid corto = detalle(*visor, QStringLiteral("Operación"), datos.at(4).left(140));
-        EXPECT_TRUE(corto.filas.isEmpty() || corto.filas.last().at(1) != QStringLiteral("354"));
+        ASSERT_EQ(corto.filas.size(), 11);
+        EXPECT_EQ(corto.filas.at(8), operacion.filas.at(8));
+        EXPECT_EQ(corto.filas.at(9), (QStringList{"Base imponible", "7", "0000000"}));
+        EXPECT_EQ(corto.filas.at(10), (QStringList{"Blancos", "0", QString()}));
+        EXPECT_EQ(corto.etiqueta, declarante.etiqueta);
     }
     EXPECT_TRUE(m_caja->shown().isEmpty()) << m_caja->texts().join(u'|').toStdString();
 }

@@ -80,6 +80,47 @@ TEST_F(HostileFiles, anEntryInflatingPastItsDeclaredSizeIsRefusedWithoutBeingWri
     }
 }
 
+TEST_F(HostileFiles, anOnlineArchiveOverItsLimitsIsRefusedBeforeAnythingIsExtracted)
+{
+    const quint32 limite = quint32(F_PANTALLA_VISOR::kMaximoBytes);
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        SCOPED_TRACE(idioma.toStdString());
+        auto visor = nuevoVisor(idioma);
+        const QByteArray buena = entradaInternet(ficheroDatos(*visor));
+        QList<std::pair<QString, QByteArray>> dieciseis{{QStringLiteral("a.xml"), buena}};
+        for (int i = 1; i < F_PANTALLA_VISOR::kMaximoEntradas; ++i)
+            dieciseis.append({QStringLiteral("otra%1.txt").arg(i), QByteArray("x")});
+        QList<std::pair<QString, QByteArray>> diecisiete = dieciseis;
+        diecisiete.append({QStringLiteral("una-mas.txt"), QByteArray("x")});
+        const struct {
+            const char *nombre;
+            QString archivo;
+            bool limite;  // refused by the limits, with their message
+            int nodos;
+        } casos[] = {
+            {"declares 256 MiB and one byte", ruta(QStringLiteral("grande.349")), true, 0},
+            // At the limit the archive is opened, and its lie found by the extraction.
+            {"declares 256 MiB", ruta(QStringLiteral("justo.349")), false, 0},
+            {"17 entries", internet(QStringLiteral("diecisiete.349"), diecisiete), true, 0},
+            {"16 entries", internet(QStringLiteral("dieciseis.349"), dieciseis), false, 11},
+        };
+        ASSERT_TRUE(escribirZipMentiroso(casos[0].archivo, 1000, limite + 1));
+        ASSERT_TRUE(escribirZipMentiroso(casos[1].archivo, 1000, limite));
+        for (const auto &caso : casos) {
+            SCOPED_TRACE(caso.nombre);
+            m_caja->clear();
+            F_PANTALLA_VISOR ventana(visor.get());
+            ventana.CargarFichero(caso.archivo);
+            EXPECT_EQ(arbol(tree(ventana)).size(), caso.nodos);
+            const bool mensajeLimite = m_caja->texts().join(u'|').contains(
+                idioma == u"E" ? QStringLiteral("handiegia") : QStringLiteral("demasiado grande"));
+            EXPECT_EQ(mensajeLimite, caso.limite) << m_caja->texts().join(u'|').toStdString();
+            EXPECT_EQ(m_caja->shown().size(), caso.nodos ? 0 : 1) << m_caja->texts().join(u'|').toStdString();
+        }
+        EXPECT_TRUE(carpetasTemporales().isEmpty());
+    }
+}
+
 TEST_F(HostileFiles, damageInOnlineFilesIsCountedOnceOrNamedOnce)
 {
     for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {

@@ -272,7 +272,9 @@ bool ClsConfInstalacion::booComprobarVersion(bool &p_booActualizar, const QStrin
         p_lngVersionUsuario = clsConverBD->lngVersionBD(p_strBDEscritura);
         if (p_lngVersionUsuario > lngVersionBD) {
             platform::messageBox().show(
-                kKVO, QStringLiteral("Está trabajando con una versión de programa inferior, debe instalarse la versión superior"),
+                kKVO,
+                helpers::localized(QStringLiteral("Está trabajando con una versión de programa inferior, debe instalarse la versión superior"),
+                                   QStringLiteral("Programaren bertsio zaharrago batekin ari zara lanean; bertsio berriagoa instalatu behar da")),
                 platform::MsgIcon::None, platform::MsgButtons::Ok);
             error = true;
         } else if (p_lngVersionUsuario < lngVersionBD) {

@@ -178,7 +178,9 @@ void F_ATTCON::LblDat_Click(int p_intIndice)
         // A label's text is data: only web and mail addresses leave the program.
         const QString esquema = QUrl(direccion).scheme().toLower();
         if (esquema != QLatin1String("http") && esquema != QLatin1String("https") && esquema != QLatin1String("mailto"))
-            throw RunError(5, QStringLiteral("La dirección '%1' no es una dirección web ni de correo.").arg(direccion));
+            throw RunError(5, helpers::localized(QStringLiteral("La dirección '%1' no es una dirección web ni de correo."),
+                                                 QStringLiteral("'%1' helbidea ez da web helbide bat, ezta posta helbide bat ere."))
+                                  .arg(direccion));
         platform::openWithDesktop(direccion);
     });
 }

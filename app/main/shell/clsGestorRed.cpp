@@ -107,9 +107,11 @@ bool clsGestorRed::booCrearUsuario()
 {
     if (!m_booRedHabilitada) {
         platform::messageBox().show(kTitulo,
-                                    QStringLiteral("La Aplicación se ejecutará sin gestión de usuarios en Red.\r\n\r\n"
-                                                   "Comprobar configuración en: '") +
-                                        m_strFicheroConfiguracion + QStringLiteral("'."),
+                                    helpers::localized(QStringLiteral("La Aplicación se ejecutará sin gestión de usuarios en Red.\r\n\r\n"
+                                                                      "Comprobar configuración en: '%1'."),
+                                                       QStringLiteral("Aplikazioa sareko erabiltzaileen kudeaketarik gabe exekutatuko da.\r\n\r\n"
+                                                                      "Egiaztatu konfigurazioa hemen: '%1'."))
+                                        .arg(m_strFicheroConfiguracion),
                                     platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
         return true;
     }
@@ -159,7 +161,8 @@ bool clsGestorRed::booConectar(bool p_booExclusivo)
     if (!m_booRedHabilitada)
         return true;
     if (!booActivo()) {
-        platform::messageBox().show({}, QStringLiteral("No se puede conectar si el usuario no está dado de alta."),
+        platform::messageBox().show({}, helpers::localized(QStringLiteral("No se puede conectar si el usuario no está dado de alta."),
+                                                        QStringLiteral("Ezin da konektatu erabiltzailea alta emanda ez badago.")),
                                     platform::MsgIcon::Information, platform::MsgButtons::Ok);
         return false;
     }

@@ -70,6 +70,7 @@ Disco claseDeError(int p_intErrno)
     switch (p_intErrno) {
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:
         return Disco::Lleno;
     case ENOMEDIUM:
     case EIO:
@@ -224,6 +225,17 @@ bool clsFicherosSalida::booGenerarFicheros(const QString &p_strDestino, int64_t 
         fallo = true;
     };
 
+    // A grave line of the run: in the caller's collection when it gave one, else the error file.
+    auto registrar = [&](const QString &codigo, const QString &texto) {
+        if (!GestorErrores)
+            return;
+        if (p_colErrores)
+            GestorErrores->booActualizarColeccionErrores(0, codigo, QStringLiteral("GRV"), texto, QString(), *p_colErrores);
+        else
+            GestorErrores->booActualizarFicheroErrores(0, codigo, QStringLiteral("GRV"), texto, QString());
+    };
+    auto canceladoFuera = [&] { return GestorProgreso && GestorProgreso->booCancelado(); };
+
     const QString texto300 = strMensaje(QStringLiteral("300"), QStringLiteral("MEN"));
     if (GestorProgreso) {
         GestorProgreso->setCurProgreso(Currency::fromRaw(100 * Currency::kScale));
@@ -271,15 +283,7 @@ bool clsFicherosSalida::booGenerarFicheros(const QString &p_strDestino, int64_t 
             if (p_lngTamaño > kMaximoDisquete) {
                 cancelado = true;
                 fallo = true;
-                const QString texto308 = strMensaje(QStringLiteral("308"), QStringLiteral("GRV"));
-                if (GestorErrores) {
-                    if (p_colErrores)
-                        GestorErrores->booActualizarColeccionErrores(0, QStringLiteral("308"), QStringLiteral("GRV"),
-                                                                     texto308, QString(), *p_colErrores);
-                    else
-                        GestorErrores->booActualizarFicheroErrores(0, QStringLiteral("308"), QStringLiteral("GRV"),
-                                                                   texto308, QString());
-                }
+                registrar(QStringLiteral("308"), strMensaje(QStringLiteral("308"), QStringLiteral("GRV")));
             } else {
                 BooAceptar = true;
                 if (!booNuevoDisco(unidad, carpeta)) {
@@ -289,6 +293,13 @@ bool clsFicherosSalida::booGenerarFicheros(const QString &p_strDestino, int64_t 
             }
         }
         while (!cancelado) {
+            // A cancel of the run (its window, a SIGTERM) also ends the retries.
+            if (canceladoFuera()) {
+                BooAceptar = false;
+                cancelado = true;
+                fallo = true;
+                break;
+            }
             int errorCopia = 0;
             if (esUnidad && carpeta.isEmpty())
                 errorCopia = ENOENT;
@@ -307,10 +318,17 @@ bool clsFicherosSalida::booGenerarFicheros(const QString &p_strDestino, int64_t 
             const QString codigo = clase == Disco::Lleno ? QStringLiteral("305")
                                    : clase == Disco::NoPreparado ? QStringLiteral("306")
                                                                  : QStringLiteral("307");
-            const platform::MsgAnswer respuesta = platform::messageBox().show(
-                kTitulo, strMensaje(codigo, QStringLiteral("MEN")) + QStringLiteral(": ") + p_strDestino,
-                platform::MsgIcon::Critical, platform::MsgButtons::RetryCancel);
-            if (respuesta != platform::MsgAnswer::Retry) {
+            const QString texto = strMensaje(codigo, QStringLiteral("MEN")) + QStringLiteral(": ") + p_strDestino;
+            if (sinVentanas()) {
+                // No one can answer Retry: the copy fails with its code, and the run goes on.
+                registrar(codigo, texto);
+                cancelado = true;
+                fallo = true;
+                break;
+            }
+            const platform::MsgAnswer respuesta =
+                platform::messageBox().show(kTitulo, texto, platform::MsgIcon::Critical, platform::MsgButtons::RetryCancel);
+            if (respuesta != platform::MsgAnswer::Retry || canceladoFuera()) {
                 BooAceptar = false;
                 cancelado = true;
                 fallo = true;

@@ -16,9 +16,12 @@
 //
 // The copy goes to a temporary name in the destination folder and is renamed over the target,
 // so an interrupted copy leaves no partial file and a symbolic link in the target's place is
-// replaced, never written through. Full disk (ENOSPC, EDQUOT) → "305", no disk (ENOMEDIUM, EIO,
-// ENXIO, ENODEV) → "306", path not found (ENOENT, ENOTDIR) → "307": the message, ": " and the
-// destination with Retry and Cancel (title "Generar Ficheros"); Cancel sets BooAceptar False.
+// replaced, never written through. Full disk (ENOSPC, EDQUOT, EFBIG) → "305", no disk (ENOMEDIUM,
+// EIO, ENXIO, ENODEV) → "306", path not found (ENOENT, ENOTDIR) → "307": the message, ": " and
+// the destination with Retry and Cancel (title "Generar Ficheros"); Cancel sets BooAceptar False.
+// Without windows no one can answer: the same text is a grave line of that code (in the error
+// collection or file, as "308") and the copy fails without a retry. A cancel of the run
+// (GestorProgreso's, from its window or a SIGTERM) ends the retries as a Cancel does.
 // Other failures: an information box with the description under "Generar Ficheros".
 #include "Collection.h"
 

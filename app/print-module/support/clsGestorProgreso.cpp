@@ -3,19 +3,76 @@
 #include "frmProgreso.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QIcon>
 #include <QLabel>
+#include <QPointer>
+#include <QSocketNotifier>
 
+#include <cerrno>
 #include <cmath>
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace gpro {
 
 namespace {
 
 volatile std::sig_atomic_t cancelRequested = 0;
+// The write end of the pipe that wakes the window thread on a signal; -1 without one.
+volatile std::sig_atomic_t signalPipeWrite = -1;
 
-extern "C" void onCancelSignal(int) { cancelRequested = 1; }
+extern "C" void onCancelSignal(int)
+{
+    cancelRequested = 1;
+    const int savedErrno = errno;
+    if (signalPipeWrite >= 0) {
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t written = ::write(signalPipeWrite, &byte, 1);
+    }
+    errno = savedErrno;
+}
+
+// After a cancel by signal, every modal window (a box waiting for Retry, the folder window)
+// is closed as its Escape would, now and whenever another opens: a modal loop would otherwise
+// keep the run from ever seeing the cancel.
+class CierreDeModales : public QObject {
+public:
+    explicit CierreDeModales(int p_intLectura) : QObject(QCoreApplication::instance())
+    {
+        auto *notificador = new QSocketNotifier(p_intLectura, QSocketNotifier::Read, this);
+        connect(notificador, &QSocketNotifier::activated, this, [p_intLectura, this] {
+            char bytes[64];
+            while (::read(p_intLectura, bytes, sizeof bytes) > 0) {
+            }
+            Cerrar();
+        });
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *p_objeto, QEvent *p_evento) override
+    {
+        if (cancelRequested && p_evento->type() == QEvent::Show && p_objeto->isWidgetType()
+            && static_cast<QWidget *>(p_objeto)->isModal())
+            QMetaObject::invokeMethod(this, &CierreDeModales::Cerrar, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void Cerrar()
+    {
+        while (QWidget *modal = QApplication::activeModalWidget()) {
+            if (auto *dialogo = qobject_cast<QDialog *>(modal))
+                dialogo->reject();
+            else
+                modal->close();
+            if (QApplication::activeModalWidget() == modal)
+                break;
+        }
+    }
+};
 
 constexpr qint64 kEventInterval = 50;
 const QString kPreguntaCancelacion = QStringLiteral("¿Está Vd. seguro que desea cancelar el proceso?");
@@ -186,6 +243,14 @@ void clsGestorProgreso::ProcesarEventos()
 
 void clsGestorProgreso::InstalarSenales()
 {
+    static QPointer<QObject> cierre;
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()) && !cierre) {
+        int extremos[2];
+        if (::pipe2(extremos, O_CLOEXEC | O_NONBLOCK) == 0) {
+            cierre = new CierreDeModales(extremos[0]);
+            signalPipeWrite = extremos[1];
+        }
+    }
     struct sigaction action {};
     action.sa_handler = onCancelSignal;
     sigemptyset(&action.sa_mask);

@@ -51,7 +51,9 @@ public:
     frmProgreso *ventana() const;
 
     void ProcesarEventos();
-    // SIGTERM and SIGINT become a cancel of the run instead of ending the process.
+    // SIGTERM and SIGINT become a cancel of the run instead of ending the process. In a widget
+    // application the signal also closes the modal windows open then or later (as Escape
+    // would), so that a box waiting for an answer cannot hold the run.
     static void InstalarSenales();
 
 private:

@@ -10,6 +10,7 @@
 #include "StorageEngine.h"
 #include "ShellFixture.h"
 #include "TestSupport.h"
+#include "TextosIdioma.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -59,7 +60,13 @@ protected:
 
 TEST_F(MainWindowTest, captionsFollowTheLanguageWithTheVersionAndUnbuiltCommandsAreGrey)
 {
+    // The menus in Castilian, to tell a caption left alike in Basque.
+    abrir(QStringLiteral("C"));
+    const QMap<QString, QString> castellano = testsupport::textosVisibles(QORVA_MAIN::frmMdi);
+    delete QORVA_MAIN::frmMdi.data();
+    QCoreApplication::processEvents();
     Mdi &ventana = abrir(QStringLiteral("E"));
+    EXPECT_EQ(testsupport::textosSinTraducir(castellano, testsupport::textosVisibles(&ventana)), QStringList());
     EXPECT_EQ(ventana.windowTitle(),
               QStringLiteral("349 Eredua - Batasunaren barruko eragiketen laburpen-aitorpena - 2011 (v1.0)"));
     EXPECT_EQ(ventana.item(QStringLiteral("mnuAyCons"))->text(), "Kontsulten arreta");
