@@ -8,7 +8,9 @@
 //
 // Headless (key SinVentanas "S" of section Parametros of the parameter file, or the offscreen
 // or minimal platform): every message box goes to standard error as "title: text" and takes
-// its default answer. SIGTERM and SIGINT cancel the run at its next check.
+// its default answer. SIGTERM and SIGINT cancel the run at its next check, closing any box that
+// waits for an answer; the run still writes its closing line ("111" when the reading or the
+// outputs were cut short).
 //
 // The four file and text routines trap their failures: an information box titled with their
 // label, then false (or the empty text).

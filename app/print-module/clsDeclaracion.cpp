@@ -69,8 +69,8 @@ void clsDeclaracion::CrearFicherosTemporales()
 void clsDeclaracion::BorrarFicherosTemporales()
 {
     for (FicheroTrabajo *fichero : {&m_ficheroDisco, &m_ficheroPDF}) {
-        fichero->fichero.close();
-        fichero->pendiente.clear();
+        fichero->fichero.reset();
+        std::string().swap(fichero->pendiente);
     }
     for (QString *ruta : {&strFicheroDisco, &strFicheroPDF}) {
         if (!ruta->isEmpty())
@@ -95,13 +95,14 @@ bool clsDeclaracion::booAgregar(FicheroTrabajo &p_fichero, const QString &p_strR
     constexpr qsizetype kBloque = 64 * 1024;
     if (p_strRuta.isEmpty())
         return false;
-    QFile &fichero = p_fichero.fichero;
-    if (!fichero.isOpen()) {
-        fichero.setFileName(p_strRuta);
-        if (!fichero.open(QIODevice::Append | QIODevice::Unbuffered, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-            throw RunError(75, fichero.errorString());
+    if (!p_fichero.fichero) {
+        auto abierto = std::make_unique<QFile>(p_strRuta);
+        if (!abierto->open(QIODevice::Append | QIODevice::Unbuffered, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            throw RunError(75, abierto->errorString());
+        p_fichero.fichero = std::move(abierto);
         p_fichero.pendiente.reserve(size_t(kBloque) + 1024);
     }
+    QFile &fichero = *p_fichero.fichero;
     p_fichero.pendiente.append(p_linea.data(), size_t(p_linea.size())).append("\r\n", 2);
     if (qsizetype(p_fichero.pendiente.size()) >= kBloque && !booEscribirPendiente(p_fichero))
         throw RunError(61, fichero.errorString());
@@ -113,7 +114,7 @@ bool clsDeclaracion::booEscribirPendiente(FicheroTrabajo &p_fichero)
     if (p_fichero.pendiente.empty())
         return true;
     const qint64 longitud = qint64(p_fichero.pendiente.size());
-    const bool escrito = p_fichero.fichero.write(p_fichero.pendiente.data(), longitud) == longitud;
+    const bool escrito = p_fichero.fichero && p_fichero.fichero->write(p_fichero.pendiente.data(), longitud) == longitud;
     p_fichero.pendiente.clear();
     return escrito;
 }
@@ -124,9 +125,9 @@ bool clsDeclaracion::booVolcarFicheros()
     // buffer (a later line opens its file again, to append).
     bool ok = true;
     for (FicheroTrabajo *fichero : {&m_ficheroDisco, &m_ficheroPDF}) {
-        if (fichero->fichero.isOpen() && (!booEscribirPendiente(*fichero) || !fichero->fichero.flush()))
+        if (fichero->fichero && (!booEscribirPendiente(*fichero) || !fichero->fichero->flush()))
             ok = false;
-        fichero->fichero.close();
+        fichero->fichero.reset();
         std::string().swap(fichero->pendiente);
     }
     // What the PDF417 lines remembered of the presentation's instances is of no use once the
@@ -727,6 +728,13 @@ bool clsDeclaracion::booValidarDeclaracion()
     paso([&] {
         if (!booVolcarFicheros())
             throw RunError::fromNumber(61);
+    });
+    // A presentation may hold thousands of closed declarations: each keeps only what its forms
+    // read, its declarant's values, in a copy without the room their changes left behind.
+    helpers::sinAviso([&] {
+        if (const Variant *instancia = datos.find(kDeclarante); instancia && instancia->isObject())
+            datos.replace(kDeclarante, helpers::coleccionDe(*instancia).clone());
+        QStringList().swap(objDeclarante->colRegistros);
     });
     return !fallo;
 }

@@ -193,7 +193,7 @@ private:
     // A work file and the lines not yet handed to it: they go in large blocks, and all of them
     // by booVolcarFicheros.
     struct FicheroTrabajo {
-        QFile fichero;
+        std::unique_ptr<QFile> fichero;  // only while open
         std::string pendiente;
     };
     bool booAgregar(FicheroTrabajo &p_fichero, const QString &p_strRuta, QByteArrayView p_linea);

@@ -218,7 +218,7 @@ QString parametrosRun(const QString &errores)
     out.open(QIODevice::WriteOnly);
     out.write(platform::toAnsi(QStringLiteral("[Parametros]\r\nIDIOMA=C\r\nSinVentanas=S\r\nKVO=S\r\nFICHERODATOS=")
                                + ficheroDeclaraciones() + QStringLiteral("\r\nFICHEROERRORES=") + errores
-                               + QStringLiteral("\r\nCopiasInteresado=1\r\nCOPIASADMINISTRACION=1\r\n[Prueba]\r\nSalida=")
+                               + QStringLiteral("\r\nCopiasInteresado=1\r\nCOPIASADMINISTRACION=1\r\n[Prueba]\r\nCompararLineas=N\r\nSalida=")
                                + carpeta().filePath(QStringLiteral("salida.txt")) + QStringLiteral("\r\n")));
     return file;
 }

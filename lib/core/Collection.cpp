@@ -766,6 +766,7 @@ QStringList Collection::keys() const
 Collection Collection::clone() const
 {
     Collection copy;
+    copy.reserve(count());
     for (const auto &entry : *this)
         copy.m_data->append(entry.value, entry.key);
     return copy;

@@ -1,6 +1,7 @@
 #include "F_INICIO.h"
 
 #include "ControlProperties.h"
+#include "MessageBox.h"
 #include "ui_F_INICIO.h"
 
 #include <QApplication>
@@ -90,7 +91,8 @@ void F_INICIO::Form_Load()
     ajustarAlAncho(m_ui->lblCaption);
     m_ui->lblAplicacion->setText(lineas(m_strAplicacion));
     m_ui->lblEjercicio->setText(m_strEjercicio);
-    setStrMensaje(QStringLiteral("Iniciando Aplicación"));
+    setStrMensaje(platform::messageBoxLanguage() == u"E" ? QStringLiteral("Aplikazioa abiarazten")
+                                                         : QStringLiteral("Iniciando Aplicación"));
 }
 
 void F_INICIO::paintEvent(QPaintEvent *)

@@ -59,6 +59,11 @@ const QString kNombreLargo = QStringLiteral("Resumen recapitulativo de operacion
 const QString kEjercicio = QString::number(2011);
 const QString kFicheroINI = QStringLiteral("QORVA_2010.INI");
 
+QString strNombreLargo()
+{
+    return helpers::localized(kNombreLargo, QStringLiteral("Batasunaren barruko eragiketen laburpen-aitorpena"));
+}
+
 // Ten minutes: a backup of the largest write database takes seconds, so a tool still running
 // after that has hung.
 int lngLimiteCopiaSeguridadMs = 10 * 60 * 1000;
@@ -131,9 +136,10 @@ bool Main()
         if (!fallo)
             libre(p_paso);
     };
-    auto progreso = [&](const QString &p_strTexto) {
+    // In the language of the settings file, read before the start screen shows.
+    auto progreso = [&](const QString &p_strCastellano, const QString &p_strEuskera) {
         if (inicio)
-            inicio->setStrMensaje(p_strTexto);
+            inicio->setStrMensaje(helpers::localized(p_strCastellano, p_strEuskera));
     };
     auto exigir = [&](bool p_booResultado) {
         if (!p_booResultado)
@@ -208,20 +214,21 @@ bool Main()
     // 10. The start screen.
     guardado([&] {
         objGestorPantallas->ObtenerPantallaInicio(inicio);
-        inicio->setStrAplicacion(kNombreLargo + QStringLiteral("\r\n\r\n") + kTituloCorto + QStringLiteral("\r\n"));
+        inicio->setStrAplicacion(strNombreLargo() + QStringLiteral("\r\n\r\n") +
+                                 helpers::localized(kTituloCorto, QStringLiteral("349 Eredua")) + QStringLiteral("\r\n"));
         inicio->setStrEjercicio(kEjercicio);
         inicio->Show();
         QCoreApplication::processEvents();
     });
     // 11. The clean-up tasks left by earlier runs.
     guardado([&] {
-        progreso(QStringLiteral("Procesando Tareas"));
+        progreso(QStringLiteral("Procesando Tareas"), QStringLiteral("Atazak prozesatzen"));
         clsProcesadorTareas procesador(strRutaAplicacion);
         procesador.PA_ProcesarTareasPendientes();
     });
     // 12. The update search: silent, bounded in time; what it finds never stops the start.
     guardado([&] {
-        progreso(QStringLiteral("Buscando Actualizaciones"));
+        progreso(QStringLiteral("Buscando Actualizaciones"), QStringLiteral("Eguneraketak bilatzen"));
         clsGesActualiz actualizaciones;
         actualizaciones.ComprobarActualizaciones(B_Utilidades_Comun::lngVersionRevision() > 0, idioma, strFicheroINI(),
                                                  B_Utilidades_Comun::lngVersionMayor(), B_Utilidades_Comun::lngVersionMenor(),
@@ -230,7 +237,7 @@ bool Main()
     });
     // 13. Network mode: a user slot, and the lock database open shared for the whole run.
     guardado([&] {
-        progreso(QStringLiteral("Abriendo el Interfaz de Red"));
+        progreso(QStringLiteral("Abriendo el Interfaz de Red"), QStringLiteral("Sareko interfazea irekitzen"));
         objGestorRed = std::make_shared<clsGestorRed>(strRutaAplicacion, strFicheroINI());
         QString usuarios = KVG_FIC::strComponerRuta(strCarpetaTrabajo, QStringLiteral("_Usuarios"));
         if (!objGestorRed->booInicializar(usuarios)) {
@@ -248,13 +255,13 @@ bool Main()
     });
     // 14. The read database.
     guardado([&] {
-        progreso(QStringLiteral("Abriendo base de datos de lectura"));
+        progreso(QStringLiteral("Abriendo base de datos de lectura"), QStringLiteral("Irakurketako datu-basea irekitzen"));
         objBDLectura = std::make_shared<clsInterfazAlmacDAO36>();
         exigir(objBDLectura->booConectar(KVG_FIC::strComponerRuta(strRutaAplicacion, kBDLectura), false, true));
     });
     // 15. The write database.
     guardado([&] {
-        progreso(QStringLiteral("Abriendo base de datos de escritura"));
+        progreso(QStringLiteral("Abriendo base de datos de escritura"), QStringLiteral("Idazketako datu-basea irekitzen"));
         objBDEscritura = std::make_shared<clsInterfazAlmacDAO36>();
         exigir(objBDEscritura->booConectar(bdEscritura, false, false));
     });
@@ -266,19 +273,19 @@ bool Main()
     });
     // 17. Messages.
     guardado([&] {
-        progreso(QStringLiteral("Cargando el gestor de mensajes"));
+        progreso(QStringLiteral("Cargando el gestor de mensajes"), QStringLiteral("Mezuen kudeatzailea kargatzen"));
         objGestorMensajes = std::make_shared<clsGestorMensajes>();
         exigir(objGestorMensajes->booInicializar(KVG_FIC::strComponerRuta(strRutaAplicacion, kBDLectura),
                                                  QStringLiteral("CON"), QStringLiteral("CON")));
     });
     // 18. Screens.
     guardado([&] {
-        progreso(QStringLiteral("Cargando el gestor de pantallas"));
+        progreso(QStringLiteral("Cargando el gestor de pantallas"), QStringLiteral("Pantailen kudeatzailea kargatzen"));
         exigir(objGestorPantallas->booCargarGestorPantallas(*objBDLectura));
     });
     // 19. Objects.
     guardado([&] {
-        progreso(QStringLiteral("Cargando el gestor de objetos"));
+        progreso(QStringLiteral("Cargando el gestor de objetos"), QStringLiteral("Objektuen kudeatzailea kargatzen"));
         objGestorObjetos = std::make_shared<clsgestorObjetos>();
         if (!objBDLectura->Dtb())
             throw RunError::fromNumber(kErrObjectRequired);
@@ -286,7 +293,7 @@ bool Main()
     });
     // 20. Errors.
     guardado([&] {
-        progreso(QStringLiteral("Cargando el gestor de errores"));
+        progreso(QStringLiteral("Cargando el gestor de errores"), QStringLiteral("Erroreen kudeatzailea kargatzen"));
         objGestorErrores = std::make_shared<clsGestorErrores>();
         objGestorErrores->strTablaErrores(QStringLiteral("LISTA_ERRORES"));
         objGestorErrores->strTablaMaestroObjetos(QStringLiteral("MAESTRO_OBJETOS"));
@@ -296,7 +303,7 @@ bool Main()
     });
     // 21. The validator.
     guardado([&] {
-        progreso(QStringLiteral("Cargando el gestor de validaciones"));
+        progreso(QStringLiteral("Cargando el gestor de validaciones"), QStringLiteral("Baliozkotzeen kudeatzailea kargatzen"));
         // It reads the code lists at each call: they are filled in place at step 23.
         if (!colListas)
             colListas = Collection();
@@ -304,7 +311,7 @@ bool Main()
     });
     // 22. SQL connections.
     guardado([&] {
-        progreso(QStringLiteral("Cargando el gestor de conexiones SQL"));
+        progreso(QStringLiteral("Cargando el gestor de conexiones SQL"), QStringLiteral("SQL konexioen kudeatzailea kargatzen"));
         objGestorConexSQL = std::make_shared<clsGestorConexSQL>();
         exigir(objGestorConexSQL->booCargarConexiones(*objBDLectura));
     });
@@ -322,7 +329,7 @@ bool Main()
     // 25. The file processor with the records of the presentation data file: the presentation
     // builds its file through it and the import reads with its formats.
     guardado([&] {
-        progreso(QStringLiteral("Cargando el gestor de ficheros"));
+        progreso(QStringLiteral("Cargando el gestor de ficheros"), QStringLiteral("Fitxategien kudeatzailea kargatzen"));
         objProcesadorFicheros = std::make_shared<clsProcesadorFicheros>();
         if (!objBDLectura->Dtb())
             throw RunError::fromNumber(kErrObjectRequired);
@@ -352,7 +359,7 @@ bool Main()
         platform::messageBox().show(kTituloAdministracion,
                                     helpers::localized(QStringLiteral("No se pudo iniciar correctamente la carga de la aplicación '%1'."),
                                                        QStringLiteral("Ezin izan da '%1' aplikazioaren karga behar bezala hasi."))
-                                        .arg(kNombreLargo + u'-' + kEjercicio),
+                                        .arg(strNombreLargo() + u'-' + kEjercicio),
                                     platform::MsgIcon::Critical, platform::MsgButtons::Ok);
         LiberarGestores();
         return false;

@@ -66,6 +66,8 @@ extern const QString kTituloCorto;           // "Modelo 349"
 extern const QString kNombreLargo;           // "Resumen recapitulativo de operaciones intracomunitarias"
 extern const QString kEjercicio;             // "2011"
 extern const QString kFicheroINI;            // "QORVA_2010.INI"
+// The long name in the language of the message boxes (kNombreLargo or its Basque twin).
+QString strNombreLargo();
 
 // The main settings file QORVA_2010.INI of the program folder (the user's own copy when the
 // program folder cannot be written).

@@ -22,7 +22,7 @@ bool RecuperarDatosEjercicioAnterior(const QString &strIdioma)
         localizador.StrFicheroINI = QStringLiteral("QORVA_2009.INI");
         // Last year's default installation folder stands for the user's home folder here.
         localizador.strRutaInstalacionDefecto = QDir::homePath();
-        localizador.strTituloAplicacion = kTituloCorto;
+        localizador.strTituloAplicacion = strIdioma == u"E" ? QStringLiteral("349 Eredua") : kTituloCorto;
         localizador.colCodigos << QStringLiteral("ZH61509");
         QString anterior;
         if (!localizador.booObtenerBdEjAnterior(anterior))

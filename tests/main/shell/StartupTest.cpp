@@ -122,7 +122,8 @@ TEST_F(StartupTest, aSettingsFileWithoutOptionsStartsInCastilian)
     EXPECT_TRUE(QORVA_MAIN::frmMdi->windowTitle().startsWith(QStringLiteral("Modelo 349 - ")));
 }
 
-TEST_F(StartupTest, theStartScreenShowsEveryStepsTextInOrder)
+// The texts of the start screen's progress line as a start shows them.
+QStringList textosInicio(ShellTest &p_Prueba)
 {
     // The start screen repaints at each text; a zero timer reads its progress line each time.
     QStringList textos;
@@ -135,10 +136,16 @@ TEST_F(StartupTest, theStartScreenShowsEveryStepsTextInOrder)
                     textos << linea->text();
     });
     lector.start(0);
-    alMostrarModal();
-    ASSERT_TRUE(m_programa.arrancar()) << cajas().join(u'\n').toStdString();
+    p_Prueba.alMostrarModal();
+    EXPECT_TRUE(p_Prueba.m_programa.arrancar()) << p_Prueba.cajas().join(u'
+').toStdString();
     lector.stop();
-    EXPECT_EQ(textos, (QStringList{
+    return textos;
+}
+
+TEST_F(StartupTest, theStartScreenShowsEveryStepsTextInOrder)
+{
+    EXPECT_EQ(textosInicio(*this), (QStringList{
                           QStringLiteral("Iniciando Aplicación ..."),
                           QStringLiteral("Procesando Tareas ..."),
                           QStringLiteral("Buscando Actualizaciones ..."),
@@ -153,6 +160,17 @@ TEST_F(StartupTest, theStartScreenShowsEveryStepsTextInOrder)
                           QStringLiteral("Cargando el gestor de conexiones SQL ..."),
                           QStringLiteral("Cargando el gestor de ficheros ..."),
                       }));
+}
+
+TEST_F(StartupTest, aBasqueStartShowsItsStepsInBasque)
+{
+    ASSERT_TRUE(testsupport::writeFile(ini(), "[Opciones]\r\nIdioma=E\r\n[Instalacion]\r\nPrimeraVez=N\r\n"));
+    const QStringList textos = textosInicio(*this);
+    ASSERT_EQ(textos.size(), 13) << textos.join(u'|').toStdString();
+    EXPECT_EQ(textos.first(), QStringLiteral("Aplikazioa abiarazten ..."));
+    EXPECT_EQ(textos.last(), QStringLiteral("Fitxategien kudeatzailea kargatzen ..."));
+    for (const QString &texto : textos)
+        EXPECT_FALSE(texto.contains(QLatin1String("ando ")) || texto.contains(QLatin1String("iendo "))) << texto.toStdString();
 }
 
 // Each failure ends with the final box and leaves nothing open or loaded, and the first run

@@ -3,6 +3,8 @@
 // parameter file, and succeeds, cancels the unit choice or fails as key Camino says
 // ("cancelar", "fallar"; anything else succeeds). With key CopiaTrabajo it also copies each
 // declaration's two work files into that folder (KVD1, KVP1, KVD2 ...) before the run deletes them.
+// Every PDF417 line made straight from its record is also made by the object manager and
+// compared (CompararLineas=N leaves the run as shipped).
 #include "Principal.h"
 #include "ProfileFile.h"
 #include "clsGestorParametros.h"
@@ -68,7 +70,14 @@ private:
 int main(int argc, char **argv)
 {
     zhm::iCaminoSalida::Registrar(std::make_unique<CaminoPrueba>());
-    // Every PDF417 line made straight from its record is checked against the object manager's.
-    zhm::clsDeclaracion::compararLineasDirectas() = true;
+    // Every PDF417 line made straight from its record is checked against the object manager's,
+    // unless the parameter file's key CompararLineas of section Prueba says "N" (a benchmark
+    // times the run as shipped).
+    const QString parametros = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    zhm::clsDeclaracion::compararLineasDirectas() =
+        platform::profileString(parametros, QStringLiteral("Prueba"), QStringLiteral("CompararLineas"), QString())
+            .trimmed()
+            .toUpper()
+        != QLatin1String("N");
     return zhm::Principal::Main(argc, argv);
 }
