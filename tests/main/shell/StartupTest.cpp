@@ -137,8 +137,7 @@ QStringList textosInicio(ShellTest &p_Prueba)
     });
     lector.start(0);
     p_Prueba.alMostrarModal();
-    EXPECT_TRUE(p_Prueba.m_programa.arrancar()) << p_Prueba.cajas().join(u'
-').toStdString();
+    EXPECT_TRUE(p_Prueba.m_programa.arrancar()) << p_Prueba.cajas().join(u'\n').toStdString();
     lector.stop();
     return textos;
 }
