@@ -95,7 +95,8 @@ void ProgramaArrancado::preparar(const Opciones &p_Opciones)
         const QString destino = ruta(relativa);
         if (todo.fileInfo().isDir()) {
             ASSERT_TRUE(QDir().mkpath(destino)) << destino.toStdString();
-        } else if (relativa != QLatin1String("QORVA_2010")) {
+        } else if (relativa != QLatin1String("QORVA_2010") &&
+                   !(p_Opciones.booModuloFalso && relativa == QLatin1String("MODIMP/ZHM61510"))) {
             ASSERT_TRUE(QDir().mkpath(QFileInfo(destino).path()));
             ASSERT_TRUE(QFile::copy(fuente, destino)) << destino.toStdString();
             // An installed copy is the user's: writable by them, whatever the build left.
@@ -114,6 +115,8 @@ void ProgramaArrancado::preparar(const Opciones &p_Opciones)
     mover("XDG_CACHE_HOME", carpetaCasa() + QStringLiteral("/.cache"));
     mover("XDG_DATA_HOME", carpetaCasa() + QStringLiteral("/.local/share"));
 
+    if (p_Opciones.booModuloFalso)
+        usarModuloFalso();
     escribirIni(QStringLiteral("Opciones"), QStringLiteral("Idioma"), p_Opciones.strIdioma);
     if (p_Opciones.booInstalado) {
         escribirIni(QStringLiteral("Instalacion"), QStringLiteral("PrimeraVez"), QStringLiteral("N"));

@@ -55,6 +55,9 @@ public:
         QString strNombreCarpeta = QStringLiteral("programa");
         // False leaves the settings file in the first-run state (the installation asks).
         bool booInstalado = true;
+        // The fake print module in place of the real one from the start (as usarModuloFalso;
+        // spares copying the real one).
+        bool booModuloFalso = false;
     };
 
     ProgramaArrancado();

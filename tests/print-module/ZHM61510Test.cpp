@@ -469,6 +469,10 @@ TEST_F(ZHM61510Test, APdfThatCannotBeWrittenWholeIsAGraveErrorOfItsOwnAndLeavesN
         EXPECT_TRUE(cortados[0].contains(QFileInfo(path(QString::fromLatin1(caso.lleno))).canonicalFilePath()))
             << cortados[0].toStdString();
         EXPECT_TRUE(cortados[0].contains(QStringLiteral("cortado"))) << cortados[0].toStdString();
+        // Said once: the printer's box of the same failure is no second reason.
+        for (const Linea &linea : run.lineas)
+            EXPECT_FALSE(linea.codigo == QLatin1String("410") && linea.texto.contains(QStringLiteral("cortado")))
+                << linea.texto.toStdString();
         sinSalidasDePapel();
     }
 }
@@ -1134,4 +1138,24 @@ TEST_F(ZHM61510Test, TheNextRunRemovesAKilledRunsWorkFilesAndNeverThoseOfALiveRu
     EXPECT_EQ(vivo.exitCode(), 0) << vivo.readAllStandardError().toStdString();
     EXPECT_EQ(lines(path("errores-vivo.txt")).last().mid(20, 3), QStringLiteral("098"));
     EXPECT_EQ(QDir(path("temp")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+TEST_F(ZHM61510Test, AClosedDeclarationKeepsLittleMoreThanItsDeclarantsValues)
+{
+    // 5,000 declarations on paper: each used to keep its work files' buffers and the
+    // presentation's instances it had read (240 MB here; about 70 MB now).
+    instalar();
+    constexpr int kDeclaraciones = 5000;
+    {
+        QFile datos(path("datos.txt"));
+        ASSERT_TRUE(datos.open(QIODevice::WriteOnly));
+        datos.write(platform::toAnsi(presentador(kDeclaraciones, 2 * kDeclaraciones)));
+        for (int i = 1; i <= kDeclaraciones; ++i)
+            datos.write(platform::toAnsi(declaracion(cif(i), QStringLiteral("REF%1").arg(i, 10, 10, QLatin1Char('0')), 2)));
+    }
+    const Ejecucion run = ejecutar(parametros());
+    ASSERT_EQ(run.codigos(), (QStringList{QStringLiteral("094"), QStringLiteral("098")})) << run.errores.toStdString();
+    rusage hijos{};
+    ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &hijos), 0);
+    EXPECT_LT(hijos.ru_maxrss / 1024, 150) << "peak MB of the run";
 }

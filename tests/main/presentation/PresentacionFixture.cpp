@@ -78,10 +78,10 @@ void PresentacionTest::SetUp()
 
 void PresentacionTest::prepararPrograma(const ProgramaArrancado::Opciones &p_Opciones, bool p_booModuloReal)
 {
-    m_programa.preparar(p_Opciones);
+    ProgramaArrancado::Opciones opciones = p_Opciones;
+    opciones.booModuloFalso = !p_booModuloReal;
+    m_programa.preparar(opciones);
     ASSERT_FALSE(HasFatalFailure());
-    if (!p_booModuloReal)
-        m_programa.usarModuloFalso();
     qputenv("QORVA_FAKE_GUARDAR", carpetaGuardada().toUtf8());
     qputenv("QORVA_FAKE_MODO", "limpio");
     m_pres.strIdioma = p_Opciones.strIdioma;

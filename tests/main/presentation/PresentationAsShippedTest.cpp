@@ -67,7 +67,6 @@ struct Operacion {
     qint64 centimos;
 };
 const Operacion kOperaciones1T[] = {{"DE", "123456789", "LIEFERANT GMBH", 1234550}, {"FR", "12345678901", "SOCIETE DU NORD", 50000}};
-const Operacion kOperaciones2T[] = {{"IT", "12345678903", "FORNITORE SPA", 777700}};
 
 // Answers the program's windows as the user of a test does, every few milliseconds, by the
 // window's name: the first answer that applies is used, once per window shown. An answer that
@@ -208,7 +207,7 @@ protected:
             << cajas().join(u'\n').toStdString();
     }
 
-    // The declarant's two declarations, imported from a file through the import command.
+    // The declarant's first-quarter declaration, imported from a file through the import command.
     void importar()
     {
         QByteArray bytes;
@@ -220,10 +219,6 @@ protected:
         linea(ImportadorTest::lineaRectificacion(kNif, QStringLiteral("DE"), QStringLiteral("123456789"),
                                                  QStringLiteral("LIEFERANT GMBH"), QStringLiteral("E"), 2010,
                                                  QStringLiteral("4T"), 30000, 40000));
-        linea(ImportadorTest::lineaDeclarante(kNif, kNombre, QStringLiteral("2T")));
-        for (const Operacion &o : kOperaciones2T)
-            linea(ImportadorTest::lineaOperacion(kNif, QString::fromLatin1(o.pais), QString::fromLatin1(o.nif),
-                                                 QString::fromLatin1(o.nombre), QStringLiteral("E"), o.centimos));
         const QString fichero = m_programa.raiz() + QStringLiteral("/importar.txt");
         ASSERT_TRUE(testsupport::writeFile(fichero, bytes));
         box().setDefaultAnswer(platform::MsgAnswer::Yes);
@@ -250,11 +245,48 @@ protected:
         m_programa.ventana()->item(QStringLiteral("mnuImportar"))->trigger();
         buscar.stop();
         ASSERT_TRUE(hecho);
-        ASSERT_EQ(filas(QStringLiteral("SELECT PERIODO FROM DECLARACIONES WHERE NIF = ? ORDER BY PERIODO"), {kNif}),
-                  (QStringList{QStringLiteral("1T"), QStringLiteral("2T")}))
+        ASSERT_EQ(filas(QStringLiteral("SELECT PERIODO || '/' || SECUENCIA FROM DECLARACIONES WHERE NIF = ?"), {kNif}),
+                  QStringList{QStringLiteral("1T/1")})
             << cajas().join(u'\n').toStdString();
         cajas();
         box().setDefaultAnswer(platform::MsgAnswer::Ok);
+    }
+
+    // The declarant's list and its declarations' list, opened from the main window's menu.
+    F_DECLARACION_LISTA *abrirDeclaraciones()
+    {
+        Mdi &principal = *m_programa.ventana();
+        principal.item(QStringLiteral("MnuDec"), 1)->trigger();
+        F_DECLARANTE_LISTA *declarantes = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (declarantes = principal.findChild<F_DECLARANTE_LISTA *>()) != nullptr; }, 30000));
+        if (!declarantes)
+            return nullptr;
+        QTest::qWait(0);
+        declarantes->cmd(3)->click();
+        F_DECLARACION_LISTA *declaraciones = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (declaraciones = principal.findChild<F_DECLARACION_LISTA *>()) != nullptr; }, 30000));
+        QTest::qWait(0);
+        return declaraciones;
+    }
+    // The second declaration: the first one copied with the declaration list's command (the next
+    // sequence of the same period); the lists are left as the user leaves them.
+    void copiar()
+    {
+        F_DECLARACION_LISTA *declaraciones = abrirDeclaraciones();
+        ASSERT_NE(declaraciones, nullptr);
+        declaraciones->cmd(3)->click();
+        ASSERT_EQ(filas(QStringLiteral("SELECT PERIODO || '/' || SECUENCIA FROM DECLARACIONES ORDER BY SECUENCIA")),
+                  (QStringList{QStringLiteral("1T/1"), QStringLiteral("1T/2")}))
+            << cajas().join(u'\n').toStdString();
+        // Back to the declarants, and the list closed.
+        declaraciones->cmd(5)->click();
+        Mdi &principal = *m_programa.ventana();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !principal.findChild<F_DECLARACION_LISTA *>(); }, 30000));
+        F_DECLARANTE_LISTA *declarantes = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (declarantes = principal.findChild<F_DECLARANTE_LISTA *>()) != nullptr; }, 30000));
+        declarantes->parentWidget()->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !principal.findChild<F_DECLARANTE_LISTA *>(); }, 30000));
+        ASSERT_TRUE(cajas().isEmpty());
     }
 
     // The print options as a user fills them; every other window of the run is closed (the
@@ -274,29 +306,34 @@ protected:
         });
     }
 
-    // Presents through the selection window: every declaration chosen, then the button.
+    // Presents through the selection window: a declaration chosen, then the button; the sequence
+    // presented goes to m_presentadas.
     void presentarDesdeSeleccion(const QString &p_strTipo)
     {
         Usuario usuario;
         opciones(usuario);
-        usuario.responder(QStringLiteral("F_SELECCION"), [p_strTipo](QWidget &w) {
+        usuario.responder(QStringLiteral("F_SELECCION"), [this, p_strTipo](QWidget &w) {
             auto &s = static_cast<F_SELECCION &>(w);
             QPointer<F_SELECCION> ventana(&s);
-            // The first row: the first quarter's declaration (the rows follow the periods).
+            // One declarant's declarations go out one at a time: the first row, whose fifth
+            // column is the declaration's sequence.
             auto *lista = s.findChild<QTreeWidget *>(QStringLiteral("lstPresentacion"));
-            lista->clearSelection();
-            lista->topLevelItem(0)->setSelected(true);
-            s.cmd(p_strTipo == u"P" ? 1 : 2)->click();
+            EXPECT_TRUE(lista && lista->topLevelItemCount() > 0);
+            if (lista && lista->topLevelItemCount() > 0) {
+                lista->clearSelection();
+                lista->topLevelItem(0)->setSelected(true);
+                m_presentadas = {lista->topLevelItem(0)->text(4).toInt()};
+                s.cmd(p_strTipo == u"P" ? 1 : 2)->click();
+            }
             if (ventana)
                 ventana->close();
         });
-        m_strPeriodoPresentado = QStringLiteral("1T");
         m_programa.ventana()->item(QStringLiteral("mnuImpresos"))->trigger();
         m_vistas = usuario.vistas;
     }
 
-    // Opens the declarant's list, its declarations, the first declaration, and presses its
-    // button; the declaration presented is m_strPeriodoPresentado.
+    // Opens the declarant's list, its declarations, the current declaration, and presses its
+    // button; the sequence presented goes to m_presentadas.
     void presentarDesdeDeclaracion(const QString &p_strTipo)
     {
         Usuario usuario;
@@ -304,21 +341,14 @@ protected:
         usuario.responder(QStringLiteral("F_DECLARACION"), [this, p_strTipo](QWidget &w) {
             auto &f = static_cast<F_DECLARACION &>(w);
             QPointer<F_DECLARACION> ventana(&f);
-            m_strPeriodoPresentado = helpers::coleccionDe(f.Datos.item(QStringLiteral("DECLARACION")))
-                                         .item(QStringLiteral("COD_PERIODO")).toString();
+            m_presentadas = {int(helpers::coleccionDe(f.Datos.item(QStringLiteral("DECLARACION")))
+                                     .item(QStringLiteral("SECUENCIA")).toDouble().value_or(0))};
             f.cmd(p_strTipo == u"P" ? 3 : 4)->click();
             if (ventana)
                 ventana->cmd(5)->click();
         });
-        Mdi &principal = *m_programa.ventana();
-        principal.item(QStringLiteral("MnuDec"), 1)->trigger();
-        F_DECLARANTE_LISTA *declarantes = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (declarantes = principal.findChild<F_DECLARANTE_LISTA *>()) != nullptr; }, 30000));
-        QTest::qWait(0);
-        declarantes->cmd(3)->click();
-        F_DECLARACION_LISTA *declaraciones = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (declaraciones = principal.findChild<F_DECLARACION_LISTA *>()) != nullptr; }, 30000));
-        QTest::qWait(0);
+        F_DECLARACION_LISTA *declaraciones = abrirDeclaraciones();
+        ASSERT_NE(declaraciones, nullptr);
         declaraciones->cmd(1)->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return usuario.vistas.contains(QStringLiteral("F_DECLARACION")); }, 60000));
         m_vistas = usuario.vistas;
@@ -326,8 +356,8 @@ protected:
 
     QStringList sellados()
     {
-        return filas(QStringLiteral("SELECT PERIODO || '|' || IFNULL(DESTINO, '') || '|' || IFNULL(FECHA, '') || '|' || "
-                                    "IFNULL(HORA, '') FROM DECLARACIONES ORDER BY PERIODO"));
+        return filas(QStringLiteral("SELECT PERIODO || '/' || SECUENCIA || '|' || IFNULL(DESTINO, '') || '|' || "
+                                    "IFNULL(FECHA, '') || '|' || IFNULL(HORA, '') FROM DECLARACIONES ORDER BY SECUENCIA"));
     }
 
     static std::string texto(const QStringList &p_Lista) { return p_Lista.join(u'\n').toStdString(); }
@@ -425,63 +455,68 @@ protected:
 
     // The online file in the portal folder, opened with 7-Zip and the viewer's password: one
     // document, the declaration's, whose records are the data file's as the online road hands
-    // them on: "1" with the online support kind and its additional fields, the "8" left out,
-    // the "9" going out with "2" in front.
-    void comprobarFicheroInternet(const QStringList &p_Datos)
+    // them on: the "1" with the online support kind and its additional fields, each "2", each
+    // "9" going out with "2" in front, and no "8".
+    void comprobarFicheroInternet(const QString &p_strNombre, const QStringList &p_Datos)
     {
         const QDir portal(ruta(QStringLiteral("Telvora")));
-        const QString nombre = QStringLiteral("2011T01i") + kNif.left(8) + QStringLiteral(".349");
-        ASSERT_EQ(portal.entryList(QDir::Files), QStringList{nombre});
+        ASSERT_EQ(portal.entryList(QDir::Files), QStringList{p_strNombre});
         const QString extraido = m_programa.raiz() + QStringLiteral("/extraido");
         QProcess siete;
         siete.start(QStringLiteral("7zz"), {QStringLiteral("x"), QStringLiteral("-y"),
                                             QStringLiteral("-p") + gdll::strClaveInternet(gdll::strFicheroVisor(carpeta())),
-                                            QStringLiteral("-o") + extraido, portal.filePath(nombre)});
+                                            QStringLiteral("-o") + extraido, portal.filePath(p_strNombre)});
         ASSERT_TRUE(siete.waitForFinished(60000));
         ASSERT_EQ(siete.exitCode(), 0) << siete.readAllStandardOutput().toStdString() << siete.readAllStandardError().toStdString();
         const QStringList entradas = QDir(extraido).entryList(QDir::Files);
         ASSERT_EQ(entradas.size(), 1);
         const QByteArray xml = testsupport::readFile(extraido + u'/' + entradas.first());
-        QStringList registros;
-        int documentos = 0;
+        std::vector<QStringList> documentos;
         QXmlStreamReader lector(xml);
         while (!lector.atEnd()) {
             if (lector.readNext() != QXmlStreamReader::StartElement)
                 continue;
             if (lector.name() == u"DOCUMENTO")
-                ++documentos;
-            else if (lector.name() == u"SUBREG")
-                registros << lector.readElementText();
+                documentos.emplace_back();
+            else if (lector.name() == u"SUBREG" && !documentos.empty())
+                documentos.back() << lector.readElementText();
         }
         ASSERT_FALSE(lector.hasError()) << lector.errorString().toStdString();
-        EXPECT_EQ(documentos, 1);
-        QStringList esperados;
+        std::vector<QStringList> esperados;
         for (const QString &linea : p_Datos) {
             if (linea.startsWith(u'1'))
-                esperados << linea.left(57) + u'I' + linea.mid(58, 128) + QString(204, u'?') + linea.mid(390);
+                esperados.push_back({linea.left(57) + u'I' + linea.mid(58, 128) + QString(204, u'?') + linea.mid(390)});
             else if (linea.startsWith(u'9'))
-                esperados << u'2' + linea.mid(1);
-            else if (!linea.startsWith(u'8'))
-                esperados << linea;
+                esperados.back() << u'2' + linea.mid(1);
+            else if (linea.startsWith(u'2'))
+                esperados.back() << linea;
         }
-        ASSERT_EQ(registros.size(), esperados.size()) << texto(registros);
-        // The additional fields are the print module's own record: its language, date and version.
-        const QString adicionales = campo(registros[0], 187, 390);
-        EXPECT_EQ(adicionales.left(11), QStringLiteral("2") + QStringLiteral("3") + idioma() +
-                                            QDate::currentDate().toString(QStringLiteral("yyyyMMdd")))
-            << adicionales.toStdString();
-        registros[0] = registros[0].left(186) + QString(204, u'?') + registros[0].mid(390);
-        EXPECT_EQ(registros, esperados);
+        ASSERT_EQ(esperados.size(), 1u);
+        ASSERT_EQ(documentos.size(), esperados.size());
+        for (size_t d = 0; d < documentos.size(); ++d) {
+            QStringList &registros = documentos[d];
+            ASSERT_FALSE(registros.isEmpty()) << "document " << d + 1;
+            if (registros[0].startsWith(u'1')) {
+                // The additional fields are the print module's own record: imported, the
+                // language and the run's date.
+                const QString adicionales = campo(registros[0], 187, 390);
+                EXPECT_EQ(adicionales.left(11), QStringLiteral("2") + QStringLiteral("3") + idioma() +
+                                                    QDate::currentDate().toString(QStringLiteral("yyyyMMdd")))
+                    << adicionales.toStdString();
+                registros[0] = registros[0].left(186) + QString(204, u'?') + registros[0].mid(390);
+            }
+            EXPECT_EQ(registros, esperados[d]) << "document " << d + 1;
+        }
     }
 
     QStringList m_vistas;
     QString m_strFicheroErrores;
-    QString m_strPeriodoPresentado;
+    std::vector<int> m_presentadas;
 };
 
 class PresentationAsShippedRoads : public PresentationAsShipped, public ::testing::WithParamInterface<Caso> {};
 
-TEST_P(PresentationAsShippedRoads, PresentsTheDeclarationAndStampsExactlyIt)
+TEST_P(PresentationAsShippedRoads, PresentsTheChosenDeclarationAndStampsExactlyIt)
 {
     const Caso &caso = GetParam();
     instalar(QString::fromLatin1(caso.idioma));
@@ -489,6 +524,8 @@ TEST_P(PresentationAsShippedRoads, PresentsTheDeclarationAndStampsExactlyIt)
     entrarPresentador();
     ASSERT_FALSE(HasFatalFailure());
     importar();
+    ASSERT_FALSE(HasFatalFailure());
+    copiar();
     ASSERT_FALSE(HasFatalFailure());
     const QString tipo = QString::fromLatin1(caso.tipo);
     const QDateTime antes = QDateTime::currentDateTime().addSecs(-1);
@@ -503,35 +540,42 @@ TEST_P(PresentationAsShippedRoads, PresentsTheDeclarationAndStampsExactlyIt)
     ASSERT_FALSE(errores.isEmpty()) << texto(mostradas);
     EXPECT_EQ(errores.last().mid(20, 3), QStringLiteral("098")) << texto(errores) << texto(mostradas);
     EXPECT_FALSE(m_vistas.contains(QStringLiteral("F_MOSTRAR"))) << texto(m_vistas);
+    ASSERT_EQ(m_presentadas.size(), 1u);
 
     // Stamped: the presented declaration alone, with the run's date, time and kind.
-    EXPECT_EQ(m_strPeriodoPresentado, QStringLiteral("1T"));
     const QStringList sellos = sellados();
     ASSERT_EQ(sellos.size(), 2);
-    const QStringList sello = sellos[0].split(u'|');
-    EXPECT_EQ(sello.mid(0, 2), (QStringList{QStringLiteral("1T"), tipo}));
-    const QDateTime cuando = QDateTime(QDate::fromString(sello.value(2), QStringLiteral("dd/MM/yyyy")),
-                                       QTime::fromString(sello.value(3), QStringLiteral("HH:mm:ss")));
-    EXPECT_TRUE(cuando >= antes && cuando <= despues) << sellos[0].toStdString();
-    EXPECT_EQ(sellos[1], QStringLiteral("2T|||"));
+    for (int secuencia : {1, 2}) {
+        const QStringList sello = sellos[secuencia - 1].split(u'|');
+        if (std::find(m_presentadas.begin(), m_presentadas.end(), secuencia) == m_presentadas.end()) {
+            EXPECT_EQ(sellos[secuencia - 1], QStringLiteral("1T/%1|||").arg(secuencia));
+            continue;
+        }
+        EXPECT_EQ(sello.mid(0, 2), (QStringList{QStringLiteral("1T/%1").arg(secuencia), tipo}));
+        const QDateTime cuando = QDateTime(QDate::fromString(sello.value(2), QStringLiteral("dd/MM/yyyy")),
+                                           QTime::fromString(sello.value(3), QStringLiteral("HH:mm:ss")));
+        EXPECT_TRUE(cuando >= antes && cuando <= despues) << sellos[secuencia - 1].toStdString();
+    }
 
     // The data file: the declaration's records in the form 349 layouts.
     const QStringList datos = lineas(ruta(QStringLiteral("KVODAT.TXT")));
     ASSERT_EQ(datos.size(), 5) << texto(datos);
     comprobarRegistros(datos, tipo);
 
+    const QString referencia = QStringLiteral("i") + kNif.left(8);
     if (tipo == u"P") {
         // The support file in the folder the user chose, and the printed forms.
-        EXPECT_EQ(QDir(soporte()).entryList(QDir::Files), QStringList{QStringLiteral("CE2011_T01i") + kNif.left(8)});
+        EXPECT_EQ(QDir(soporte()).entryList(QDir::Files), QStringList{QStringLiteral("CE2011_T01") + referencia});
         comprobarImpresos();
     } else {
-        comprobarFicheroInternet(datos);
+        const QString nombre = QStringLiteral("2011T01") + referencia + QStringLiteral(".349");
+        comprobarFicheroInternet(nombre, datos);
         // The information sheet of the online file.
         const QStringList pdfs = documentos();
         ASSERT_EQ(pdfs.size(), 1);
         const QString hoja = pdfreading::text(pdfs.first());
         EXPECT_TRUE(hoja.contains(kNif)) << hoja.toStdString();
-        EXPECT_TRUE(hoja.contains(QStringLiteral("2011T01i") + kNif.left(8) + QStringLiteral(".349"))) << hoja.toStdString();
+        EXPECT_TRUE(hoja.contains(nombre)) << hoja.toStdString();
         // The user was told where the file went.
         EXPECT_EQ(mostradas.filter(ruta(QStringLiteral("Telvora"))).size(), 1) << texto(mostradas);
     }
@@ -596,7 +640,7 @@ TEST_P(PresentationAsShippedFailures, StampNothingAndTellTheUserWhy)
     matar.stop();
     const QStringList mostradas = cajas();
     const QStringList errores = lineas(ruta(QStringLiteral("KVOERR.TXT")));
-    EXPECT_EQ(sellados(), (QStringList{QStringLiteral("1T|||"), QStringLiteral("2T|||")}));
+    EXPECT_EQ(sellados(), (QStringList{QStringLiteral("1T/1|||")}));
     switch (caso.fallo) {
     case Fallo::FormaAusente:
         // The error file's window, with the module's reason: the form it could not find.
