@@ -1,9 +1,8 @@
-// The online file's volume path against a baseline in the same run: 100 declarations' support
-// work files (50,000 records of 500 characters in all) read by the presentation's online data
+// The online file's volume path against its budget: 100 declarations' support work files
+// (50,000 records of 500 characters in all) read by the presentation's online data
 // (booDatosInternet: the presenter's and every declaration's document, their print views and
 // records handed to the XML builder), the cover pages' print file in place, then the online
-// file written (booGenerarFicheroInternet); the baseline reads the same work files raw and writes
-// their bytes once.
+// file written (booGenerarFicheroInternet), under 1 s; the peak memory under 300 MB.
 #include "ClsGestorErrores.h"
 #include "FuncionesEspecialesObjetos.h"
 #include "MessageBox.h"
@@ -159,23 +158,6 @@ struct Presentacion {
     }
 };
 
-void BM_Base_LecturaYEscritura(benchmark::State &state)
-{
-    const QStringList &files = ficherosTrabajo();
-    const QString salida = carpeta().filePath(QStringLiteral("base.bin"));
-    for (auto _ : state) {
-        QFile out(salida);
-        out.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        for (const QString &file : files) {
-            QFile in(file);
-            in.open(QIODevice::ReadOnly);
-            out.write(in.readAll());
-        }
-        out.close();
-    }
-}
-BENCHMARK(BM_Base_LecturaYEscritura)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-
 void BM_FicheroInternet(benchmark::State &state)
 {
     platform::ScopedMessageBox box;
@@ -231,7 +213,9 @@ BENCHMARK(BM_FicheroInternet)->Unit(benchmark::kMillisecond)->MeasureProcessCPUT
 int main(int argc, char **argv)
 {
     return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
-        return benchtargets::withinBoth(runs, "online file of 100 declarations, 50,000 records",
-                                        "BM_FicheroInternet/process_time", "BM_Base_LecturaYEscritura/process_time", 5.0);
+        bool met = benchtargets::under("online file of 100 declarations, 50,000 records",
+                                       runs.milliseconds("BM_FicheroInternet/process_time"), 1000.0);
+        met &= benchtargets::peakMemoryUnder(300.0);
+        return met;
     });
 }
