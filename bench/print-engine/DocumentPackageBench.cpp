@@ -1,12 +1,10 @@
 // A printed-form document package of 20,000 print records (200 pages of 100 fields) and four
 // page pictures of 250 KB: written by clsFicIMP, coded by clsB64 with line breaks, compressed by
-// the zip host service; then extracted by the document manager, decoded and read back. The
-// baseline, in the same run: the same bytes through one file write, QByteArray's base64 and
-// back, zip and unzip with platform::zip, and a split of every record line at ":" and "'".
-// Target: within 5x. Also reported: the conversion of a 20-page XRP form of 4,000 fields.
+// the zip host service; then extracted by the document manager, decoded and read back.
 // The document: the same 200 pages as a clsDocKVO over four 250 KB form pictures of the library,
 // saved by booGuardar (package, coder, zip service) and loaded again by the manager's booCargar
-// with the pictures already in the library; its baseline is the same one over those pictures.
+// with the pictures already in the library. Budgets: each saved and loaded under 1 s, the peak
+// memory under 300 MB. Also reported: the conversion of a 20-page XRP form of 4,000 fields.
 #include "Folders.h"
 #include "MessageBox.h"
 #include "StorageEngine.h"
@@ -37,12 +35,6 @@ bool escribir(const QString &ruta, const QByteArray &bytes)
 {
     QFile f(ruta);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray leer(const QString &ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 struct Entorno {
@@ -185,45 +177,6 @@ void BM_Paquete_GuardarYCargar(benchmark::State &state)
 }
 BENCHMARK(BM_Paquete_GuardarYCargar)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void base(benchmark::State &state, const QList<QByteArray> &imagenes)
-{
-    Entorno &e = entorno();
-    const QDir raiz(e.carpeta.path());
-    for (auto _ : state) {
-        QByteArray todo;
-        for (const QByteArray &imagen : imagenes)
-            todo += imagen;
-        todo += e.rimBytes;
-        const QString plano = raiz.filePath(QStringLiteral("base.bin"));
-        const QString b64 = raiz.filePath(QStringLiteral("base.b64"));
-        const QString zip = raiz.filePath(QStringLiteral("base.zip"));
-        escribir(plano, todo);
-        escribir(b64, leer(plano).toBase64());
-        if (platform::zip::writeArchive(zip, {b64}, QString())) {
-            state.SkipWithError("zip failed");
-            return;
-        }
-        const QString salida = raiz.filePath(QStringLiteral("unzip"));
-        QDir(salida).removeRecursively();
-        raiz.mkpath(QStringLiteral("unzip"));
-        if (platform::zip::extractAll(zip, salida, QString())) {
-            state.SkipWithError("unzip failed");
-            return;
-        }
-        const QByteArray vuelta = QByteArray::fromBase64(leer(salida + QStringLiteral("/base.b64")));
-        const QList<QByteArray> lineas = vuelta.mid(vuelta.size() - e.rimBytes.size()).split('\n');
-        qsizetype partes = 0;
-        for (const QByteArray &linea : lineas) {
-            const qsizetype dos = linea.indexOf(':');
-            partes += linea.mid(dos + 1).split('\'').size();
-        }
-        benchmark::DoNotOptimize(partes);
-    }
-}
-
-void BM_Base_MismosBytes(benchmark::State &state) { base(state, entorno().imagenes); }
-BENCHMARK(BM_Base_MismosBytes)->Iterations(1)->Unit(benchmark::kMillisecond);
-
 void BM_Documento_GuardarYCargar(benchmark::State &state)
 {
     Entorno &e = entorno();
@@ -248,9 +201,6 @@ void BM_Documento_GuardarYCargar(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Documento_GuardarYCargar)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-void BM_Base_Documento(benchmark::State &state) { base(state, entorno().imagenesBiblioteca); }
-BENCHMARK(BM_Base_Documento)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A 20-page form of 200 fields a page.
 void BM_Conversion_XRP(benchmark::State &state)
@@ -302,13 +252,12 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     platform::ScopedMessageBox boxes;
     return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
-        const bool met = benchtargets::within("package of 20,000 records and 4 pictures, saved and loaded, within 5x the same bytes",
-                                              runs.milliseconds("BM_Paquete_GuardarYCargar/iterations:1"),
-                                              runs.milliseconds("BM_Base_MismosBytes/iterations:1"), 5.0);
-        const bool documento = benchtargets::within("document of 200 pages and 4 library pictures, saved and loaded, within 5x the same bytes",
-                                                    runs.milliseconds("BM_Documento_GuardarYCargar/iterations:1"),
-                                                    runs.milliseconds("BM_Base_Documento/iterations:1"), 5.0);
+        const bool met = benchtargets::under("package of 20,000 records and 4 pictures, saved and loaded",
+                                             runs.milliseconds("BM_Paquete_GuardarYCargar/iterations:1"), 1000.0);
+        const bool documento = benchtargets::under("document of 200 pages and 4 library pictures, saved and loaded",
+                                                   runs.milliseconds("BM_Documento_GuardarYCargar/iterations:1"), 1000.0);
+        const bool memoria = benchtargets::peakMemoryUnder(300.0);
         std::printf("Conversion of a 20-page XRP form of 4,000 fields: %.1f ms\n", runs.milliseconds("BM_Conversion_XRP/iterations:1"));
-        return met && documento;
+        return met && documento && memoria;
     });
 }
