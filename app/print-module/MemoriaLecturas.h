@@ -173,7 +173,11 @@ private:
         }
     }
 
-    // Names are nearly always asked through the same text.
+    // Names are nearly always asked through the same text. The same address is taken for the
+    // same letters because a remembered name holds its text (shared, so never changed in place)
+    // or is a literal; names of borrowed letters (fromRawData) must not be passed here. Budget:
+    // the print module's whole run on 50,000 records under 1 s (bench_print-module); letters
+    // compared every time with copies of the names made it about a quarter slower.
     [[gnu::always_inline]] static bool mismoTexto(const QString &p_a, const QString &p_b)
     {
         return p_a.size() == p_b.size() && (p_a.constData() == p_b.constData() || p_a == p_b);

@@ -395,7 +395,7 @@ bool clsMain::booSalidasPapel(clsPresentacion &p_objPresentacion, gpro::clsGesto
             if (documento.failure.isEmpty())
                 continue;
             fallo = true;
-            escritos << documento.failure;
+            escritos << documento.failure.simplified();
             Error(p_objPresentacion, QStringLiteral("411"), 0, QString(), documento.failure);
         }
         if (fallo && !p_objGestorProgreso.booCancelado())

@@ -232,6 +232,9 @@ bool clsPresentacion::booImprimirCaratulasDeclarantes(bool p_booAdministracion, 
     });
     const QString pagina = p_booInternet ? QStringLiteral("34921") : QStringLiteral("34901");
     for (const auto &declaracion : colDeclaraciones) {
+        // A cancelled run (a SIGTERM) prints no further form.
+        if (objGestorProgreso && objGestorProgreso->booCancelado())
+            return false;
         Collection valores;
         Collection simbolos;
         Collection d;
@@ -477,7 +480,7 @@ bool clsPresentacion::booObtenerSalidas_Papel()
         }
     };
     auto imprimirCopias = [&](ClsProcesadorImpresion &documento, int32_t numero, const QString &mensaje, int32_t avance) {
-        for (int32_t copia = 1; copia <= numero; ++copia) {
+        for (int32_t copia = 1; copia <= numero && !(objGestorProgreso && objGestorProgreso->booCancelado()); ++copia) {
             ActualizarVentanaProgreso(mensaje, avance, QStringLiteral("403"), QString());
             paso([&] {
                 if (!objProcesadorImpresion->booImprimir_DocFichero(documento.strFicheroDOC(), impresora, !unTrabajo))

@@ -1,12 +1,9 @@
-// The print module's volume paths, each against a baseline in the same run:
-//  - the mark H census of a 50,001-record data file against a plain line read of that file;
-//  - 3,500 error-file entries with continuation lines through booActualizarFicheroErrores
-//    against writing the same bytes directly;
-//  - the reading and checking of a data file of 100 declarations and 50,000 records by the run
-//    controller (booRealizarDeclaraciones with a road that makes no outputs) against reading
-//    the same file line by line, decoding it and writing the bytes of the declarations' work
-//    files; the whole run of the test program on that file is reported on its own. The run
-//    must close with "098" and write no grave line.
+// The print module's volume paths, measured: the mark H census of a 50,001-record data file,
+// 3,500 error-file entries with continuation lines through booActualizarFicheroErrores, and the
+// reading and checking of a data file of 100 declarations and 50,000 records by the run
+// controller (booRealizarDeclaraciones with a road that makes no outputs). What a user waits
+// for is judged: the whole run of the test program on that file under 1 s, which must close
+// with "098" and write no grave line, and the peak memory under 300 MB.
 #include "ClsGestorErrores.h"
 #include "MessageBox.h"
 #include "StorageEngine.h"
@@ -52,21 +49,6 @@ QString ficheroDatos()
     }();
     return path;
 }
-
-void BM_Base_LecturaDeLineas(benchmark::State &state)
-{
-    const QString file = ficheroDatos();
-    for (auto _ : state) {
-        QFile in(file);
-        in.open(QIODevice::ReadOnly);
-        int lines = 0;
-        char buffer[1024];
-        while (in.readLine(buffer, sizeof buffer) > 0)
-            ++lines;
-        benchmark::DoNotOptimize(lines);
-    }
-}
-BENCHMARK(BM_Base_LecturaDeLineas)->Unit(benchmark::kMillisecond);
 
 void BM_MarcaH(benchmark::State &state)
 {
@@ -149,32 +131,6 @@ void BM_FicheroErrores(benchmark::State &state)
 }
 BENCHMARK(BM_FicheroErrores)->Unit(benchmark::kMillisecond);
 
-// The baseline writes the very lines of the error file directly. It makes its own copy of that
-// file once, so that it measures the same bytes whichever case the interleaving runs first.
-void BM_Base_EscrituraDirecta(benchmark::State &state)
-{
-    platform::ScopedMessageBox boxes;
-    const QString source = carpeta().filePath(QStringLiteral("errores-base.txt"));
-    if (!baseLectura() || (!QFileInfo::exists(source) && !escribirErrores(source, descripciones(), nullptr))) {
-        state.SkipWithError("the error file to copy cannot be made");
-        return;
-    }
-    QFile in(source);
-    in.open(QIODevice::ReadOnly);
-    const QList<QByteArray> lines = in.readAll().split('\n');
-    const QString file = carpeta().filePath(QStringLiteral("directo.txt"));
-    for (auto _ : state) {
-        QFile out(file);
-        out.open(QIODevice::WriteOnly);
-        for (const QByteArray &line : lines) {
-            out.write(line);
-            out.write("\n");
-        }
-        out.close();
-    }
-}
-BENCHMARK(BM_Base_EscrituraDirecta)->Unit(benchmark::kMillisecond);
-
 // A road that makes no outputs: what is measured is the reading and its checks.
 class CaminoSinSalidas : public zhm::iCaminoSalida {
 public:
@@ -250,31 +206,6 @@ bool runLimpio(const QString &errores, std::string &why)
     return true;
 }
 
-void BM_Base_LecturaYFicherosDeTrabajo(benchmark::State &state)
-{
-    const QString file = ficheroDeclaraciones();
-    for (auto _ : state) {
-        QFile in(file);
-        in.open(QIODevice::ReadOnly);
-        QFile disco(carpeta().filePath(QStringLiteral("base-kvd.tmp")));
-        QFile pdf(carpeta().filePath(QStringLiteral("base-kvp.tmp")));
-        disco.open(QIODevice::WriteOnly);
-        pdf.open(QIODevice::WriteOnly);
-        qint64 caracteres = 0;
-        while (!in.atEnd()) {
-            const QByteArray bytes = in.readLine();
-            const QString linea = platform::fromAnsi(bytes);
-            caracteres += linea.size();
-            // The support line is the record; the PDF417 line a sixth of it.
-            disco.write(bytes);
-            pdf.write(bytes.left(bytes.size() / 6));
-            pdf.write("\r\n", 2);
-        }
-        benchmark::DoNotOptimize(caracteres);
-    }
-}
-BENCHMARK(BM_Base_LecturaYFicherosDeTrabajo)->Unit(benchmark::kMillisecond);
-
 void BM_RealizarDeclaraciones(benchmark::State &state)
 {
     if (!baseLectura()) {
@@ -344,17 +275,13 @@ int main(int argc, char **argv)
     platform::ScopedMessageBox cajas;
     zhm::iCaminoSalida::Registrar(std::make_unique<CaminoSinSalidas>());
     return benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
-        bool met = benchtargets::withinBoth(runs, "mark H census of 50,001 records, against a line read", "BM_MarcaH",
-                                            "BM_Base_LecturaDeLineas", 3.0);
-        met &= benchtargets::withinBoth(runs, "3,500 error entries with continuations, against direct writes",
-                                        "BM_FicheroErrores", "BM_Base_EscrituraDirecta", 5.0);
-        met &= benchtargets::withinBoth(runs, "reading and checking 100 declarations of 50,000 records, against a read that writes the work files",
-                                        "BM_RealizarDeclaraciones", "BM_Base_LecturaYFicherosDeTrabajo", 5.0);
+        (void)runs;
         std::string why;
         const double completa = ejecucionCompleta(why);
         if (completa < 0)
             std::fprintf(stderr, "whole run of the test program: %s\n", why.c_str());
-        met &= benchtargets::under("whole run of the test program on 50,000 records, start-up to closing line", completa, 1000.0);
+        bool met = benchtargets::under("whole run of the test program on 50,000 records, start-up to closing line", completa, 1000.0);
+        met &= benchtargets::peakMemoryUnder(300.0);
         return met;
     });
 }

@@ -711,10 +711,9 @@ bool clsProcesadorFicheros::booCOL_IMP(const Collection &p_Datos, bool p_booFina
             failed = true;
         }
     }
-    if (p_booFinalizarImpreso && printer.hasDocument() && !printer.endDoc()) {
-        reportFailure(title, QStringLiteral("No se puede terminar el documento de la impresora."));
+    // A document that does not end whole is told by the printer itself.
+    if (p_booFinalizarImpreso && printer.hasDocument() && !printer.endDoc())
         failed = true;
-    }
     return !failed;
 }
 

@@ -337,6 +337,9 @@ bool SystemPrinter::endDoc()
     }
     m_lastError = failure;
     m_ended.append({file, failure});
+    // Every caller's document ends here: the user is told once, whichever printed it.
+    if (!failure.isEmpty())
+        reportFailure(QString(), failure);
     // Without a printer the listing went to a file of its own: the user is told where.
     const QString fallback = std::exchange(m_fallbackFile, QString());
     if (ended && !fallback.isEmpty())

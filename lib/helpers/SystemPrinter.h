@@ -7,9 +7,9 @@
 //
 // A PDF file is checked when its document ends: flushed to the disk and read back to its
 // closing cross-reference, so that a file cut short by a full disk is never taken for a whole
-// one. A file that is not whole is removed and the document ends with false; lastError says
-// why. Every document ended is recorded (documentsEnded) so that a run that fails later can
-// take back the files it wrote.
+// one. A file that is not whole is removed, the user is told why in an information box, and
+// the document ends with false (lastError keeps the reason). Every document ended is recorded
+// (documentsEnded) so that a run that fails later can take back the files it wrote.
 
 #include <QFont>
 #include <QList>
@@ -77,7 +77,8 @@ public:
 
     void newPage();
     // Ends the document: the pages go to the printer or the file. False when none was begun,
-    // when the printer refused it, or when its PDF file was not written whole (then removed).
+    // or, told in a box, when the printer refused it or its PDF file was not written whole
+    // (then removed).
     bool endDoc();
     // Drops the document begun, printing nothing: its PDF file, if it had one, is removed.
     void killDoc();

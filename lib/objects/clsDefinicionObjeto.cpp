@@ -126,13 +126,14 @@ void clsDefinicionObjeto::indexar()
             m_indice.insert(CollectionData::fold(entrada.key), int(m_lista.size()));
         m_lista.push_back(std::move(propiedad));
     }
-    m_indexado = m_Propiedades.data().get();
+    m_indexadoDe = m_Propiedades;
+    m_indexadoCambios = m_Propiedades.changeCounts();
 }
 
 clsDefinicionObjeto::Propiedad *clsDefinicionObjeto::buscar(const QString &p_strPropiedad)
 {
-    // Rows added or removed behind the definition's back are picked up here.
-    if (m_indexado != m_Propiedades.data().get() || m_lista.size() != size_t(m_Propiedades.data()->count()))
+    // Rows changed behind the definition's back (the collection is shared) are picked up here.
+    if (!m_indexadoDe.sameAs(m_Propiedades) || m_indexadoCambios != m_Propiedades.changeCounts())
         indexar();
     // Names are nearly always asked as they are written: an exact hash is cheaper than folding.
     if (const auto exacta = m_exacto.constFind(p_strPropiedad); exacta != m_exacto.constEnd())

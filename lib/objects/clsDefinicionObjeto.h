@@ -148,7 +148,9 @@ private:
     std::vector<Propiedad> m_lista;  // in the order of m_Propiedades
     QHash<CollectionData::FoldedKey, int> m_indice;  // CAMPO without regard to case -> position in m_lista
     QHash<QString, int> m_exacto;  // the names asked as they were written -> position in m_lista
-    const void *m_indexado = nullptr;  // the rows m_lista was built from
+    // The rows m_lista was built from, and how often they had changed then.
+    Collection m_indexadoDe;
+    Collection::ChangeCounts m_indexadoCambios;
     // The items of a new instance, kept once one was created without a box: every later one is
     // a copy of them. Dropped with the index.
     std::optional<std::vector<Collection::Entry>> m_prototipo;

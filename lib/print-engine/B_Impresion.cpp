@@ -181,10 +181,9 @@ bool ImprimirPaginaMemorizada(ClsProcesadorImpresion *p_objPi, const Collection 
         ok = fieldsOk;
     });
     if (p_booDocumentoPropio) {
-        if (ok && helpers::SystemPrinter::instance().hasDocument() && !B_PRINTER::Impresora_FinDocumento()) {
-            helpers::reportFailure(title, helpers::SystemPrinter::instance().lastError());
+        if (ok && helpers::SystemPrinter::instance().hasDocument() && !B_PRINTER::Impresora_FinDocumento())
             ok = false;
-        } else if (!ok && begun)
+        else if (!ok && begun)
             helpers::SystemPrinter::instance().killDoc();
     }
     return ok;
@@ -269,10 +268,8 @@ bool booImprimirDocumentoFichero(ClsProcesadorImpresion *p_objPi, const QString 
         failed = true;
     file.close();
     // A document that did not reach its printer or its file whole is no copy at all.
-    if (p_booFinDocumento && helpers::SystemPrinter::instance().hasDocument() && !B_PRINTER::Impresora_FinDocumento()) {
-        helpers::reportFailure(title, helpers::SystemPrinter::instance().lastError());
+    if (p_booFinDocumento && helpers::SystemPrinter::instance().hasDocument() && !B_PRINTER::Impresora_FinDocumento())
         failed = true;
-    }
     return !failed && !pageMissing;
 }
 

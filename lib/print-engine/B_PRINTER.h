@@ -45,8 +45,8 @@ void Impresora_ImprimirPictureConTransparencia(const QImage &p_pic, int32_t p_ln
 // file is told in a box and leaves the flag as it was; another failure sets the flag).
 bool Impresora_ImprimirPreimpreso(const QString &p_strFichero, bool &p_booError);
 void Impresora_NuevaPagina(bool &p_booError);
-// Ends the printer document. False, without a box, when there was none or it did not reach
-// the printer or its PDF file whole (SystemPrinter::lastError says why; such a file is gone).
+// Ends the printer document. False when there was none, or when it did not reach the printer
+// or its PDF file whole (told in SystemPrinter's box; lastError keeps why; such a file is gone).
 bool Impresora_FinDocumento();
 
 // The file of `p_strRuta` in its folder, its name matched without regard to case; "" when none.

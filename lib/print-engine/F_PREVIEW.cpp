@@ -232,8 +232,9 @@ void F_PREVIEW::ImprimirBorradores()
             }
         }) && seguir;
     });
-    if (unFichero && impresora.hasDocument() && !B_PRINTER::Impresora_FinDocumento())
-        helpers::reportFailure(QString(), impresora.lastError());
+    // A document that did not end whole was told by the printer.
+    if (unFichero && impresora.hasDocument())
+        B_PRINTER::Impresora_FinDocumento();
     m_manejador->RecuperarEstadoControles(this);
 }
 

@@ -270,6 +270,26 @@ TEST_F(CopiaTest, ChoiceWindowListsBackupsWithoutCaseAndAcceptsAfterAClick)
     EXPECT_EQ(ventana.strArchivoEscogido(), copias() + QStringLiteral("/b.KVO"));
 }
 
+TEST_F(CopiaTest, ChoiceWindowLeavesNoCaptionInCastilianInBasque)
+{
+    ASSERT_TRUE(testsupport::writeFile(copias() + QStringLiteral("/a.kvo"), "x"));
+    QMap<QString, QString> castellano;
+    for (const char *idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        F_ELEGIR ventana;
+        ventana.strPathDefecto = copias();
+        ventana.strIdioma = QString::fromLatin1(idioma);
+        ventana.AddExtension(QStringLiteral("*.KVO"), QStringLiteral("Copia de seguridad"), QStringLiteral("Segurtasun kopia"));
+        ventana.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(testsupport::defectosDisposicion(&ventana), QStringList());
+        if (*idioma == 'C')
+            castellano = testsupport::textosVisibles(&ventana);
+        else
+            EXPECT_EQ(testsupport::textosSinTraducir(castellano, testsupport::textosVisibles(&ventana)), QStringList());
+    }
+}
+
 TEST_F(CopiaTest, ChoiceWindowSaysAVolumeIsNotReadyAndGoesBackOnCancel)
 {
     F_ELEGIR ventana;

@@ -189,6 +189,9 @@ TEST_F(HelpersPrint, APdfFileThatIsNotWrittenWholeIsRemovedAndTheEndSaysWhy)
     EXPECT_EQ(terminados[1].failure, porQue);
     printer.forgetDocumentsEnded();
     EXPECT_TRUE(printer.documentsEnded().isEmpty());
-    // The printer itself shows nothing: its callers tell the user.
-    EXPECT_TRUE(m_box->shown().isEmpty());
+    // The user is told once, whoever printed: the file that was not whole. A file that could
+    // not be begun is told by the drawing that needed it.
+    ASSERT_EQ(m_box->shown().size(), 1);
+    EXPECT_EQ(m_box->shown().first().text, porQue);
+    EXPECT_EQ(m_box->shown().first().icon, platform::MsgIcon::Information);
 }

@@ -456,3 +456,33 @@ TEST(CargaDefiniciones, versionMembers)
 }
 
 }  // namespace
+
+namespace {
+
+// The rows are a shared collection: a row swapped for another through it (the count unchanged)
+// is what the definition answers from next, never the row it held before.
+TEST(CargaDefiniciones, rowsChangedThroughTheSharedCollectionAreWhatTheDefinitionAnswers)
+{
+    auto fila = [](const char *campo, const char *numero) {
+        Collection f;
+        f.add(Variant(QString::fromLatin1(campo)), QStringLiteral("CAMPO"));
+        f.add(Variant(QStringLiteral("LNG")), QStringLiteral("TIPO"));
+        f.add(Variant(QString::fromLatin1(numero)), QStringLiteral("NUM"));
+        return f;
+    };
+    ScopedMessageBox box;
+    clsDefinicionObjeto definicion;
+    ASSERT_TRUE(definicion.booCargarPropiedad(fila("A", "5")));
+    ASSERT_TRUE(definicion.booCargarPropiedad(fila("B", "7")));
+    EXPECT_EQ(definicion.lngNumero(QStringLiteral("a")), 5);
+    Collection filas = definicion.Propiedades();
+    ASSERT_TRUE(filas.remove(QStringLiteral("A")));
+    filas.add(Variant(fila("C", "9")), QStringLiteral("C"));
+    EXPECT_EQ(definicion.lngNumero(QStringLiteral("c")), 9);
+    EXPECT_EQ(definicion.lngNumero(QStringLiteral("B")), 7);
+    EXPECT_TRUE(box->shown().isEmpty());
+    EXPECT_EQ(definicion.lngNumero(QStringLiteral("a")), 0);
+    EXPECT_FALSE(box->shown().isEmpty());
+}
+
+}  // namespace

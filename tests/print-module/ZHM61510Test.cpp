@@ -469,6 +469,10 @@ TEST_F(ZHM61510Test, APdfThatCannotBeWrittenWholeIsAGraveErrorOfItsOwnAndLeavesN
         EXPECT_TRUE(cortados[0].contains(QFileInfo(path(QString::fromLatin1(caso.lleno))).canonicalFilePath()))
             << cortados[0].toStdString();
         EXPECT_TRUE(cortados[0].contains(QStringLiteral("cortado"))) << cortados[0].toStdString();
+        // Said once: the printer's box of the same failure is no second reason.
+        for (const Linea &linea : run.lineas)
+            EXPECT_FALSE(linea.codigo == QLatin1String("410") && linea.texto.contains(QStringLiteral("cortado")))
+                << linea.texto.toStdString();
         sinSalidasDePapel();
     }
 }

@@ -22,7 +22,7 @@ TEST_F(InstalacionPicturesTest, installationAndRecoveryWindows)
 {
     const QString carpetaFotos = pictures::folder();
     ASSERT_TRUE(QDir().mkpath(carpetaFotos));
-    cargarGestores();
+    arrancar();
     auto foto = [&](QWidget &p_Ventana, const QString &p_strNombre) {
         p_Ventana.show();
         QTest::qWait(300);
@@ -40,7 +40,7 @@ TEST_F(InstalacionPicturesTest, installationAndRecoveryWindows)
     for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         F_SELECDIRECT selector;
         selector.strIdioma = idioma;
-        selector.strArchivoDefecto = m_dir.path();
+        selector.strArchivoDefecto = raiz();
         foto(selector, idioma + QStringLiteral("_F_SELECDIRECT"));
         F_RD349 recuperar;
         recuperar.strIdioma = idioma;

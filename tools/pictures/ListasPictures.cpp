@@ -20,7 +20,6 @@ protected:
         ListasTest::SetUp();
         if (HasFatalFailure())
             return;
-        QORVA_MAIN::strCarpetaTrabajo = QDir(m_dir.path()).absolutePath();
         const QStringList nombres = {QStringLiteral("ARRANTZALE BERRIAK SL"), QStringLiteral("Ábside arkitektoak"),
                                      QStringLiteral("bizkaiko ogiak sa"), QStringLiteral("MENDIKO ESNEA"),
                                      QStringLiteral("NAGUSIA SL"), QStringLiteral("ÑANDU TXIKI")};
@@ -31,12 +30,6 @@ protected:
         declaracionCompleta(kNif, 2011, QStringLiteral("1T"), 2, 5, 0);
         declaracionCompleta(kNif, 2011, QStringLiteral("0A"), 1, 40, 1);
     }
-    void TearDown() override
-    {
-        QORVA_MAIN::strCarpetaTrabajo.clear();
-        ListasTest::TearDown();
-    }
-
     const QString kNif = QStringLiteral("B48000010");
 };
 

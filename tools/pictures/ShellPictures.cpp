@@ -65,7 +65,7 @@ TEST_F(PicturesTest, startScreenInformationAndMainWindow)
                 }
         });
         vigia.start();
-        ASSERT_TRUE(QORVA_MAIN::Main());
+        ASSERT_TRUE(m_programa.arrancar());
         EXPECT_TRUE(inicio);
         // No window manager under Xvfb gives the main window the focus a desktop would: activate
         // it as one, so that its first activation opens the introduction and information screens.
@@ -79,7 +79,6 @@ TEST_F(PicturesTest, startScreenInformationAndMainWindow)
         pantalla(idioma + QStringLiteral("_MDI_menu.png"));
         ayuda->close();
         ventana.item(QStringLiteral("mnuAyCons"))->trigger();
-        delete QORVA_MAIN::frmMdi.data();
-        QORVA_MAIN::LiberarGestores();
+        m_programa.terminar();
     }
 }

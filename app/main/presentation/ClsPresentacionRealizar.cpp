@@ -419,16 +419,24 @@ bool ClsPresentacion::booRealizarPresentacion(Collection &p_colDatos, const QStr
         }
         QString motivo;
         if (!resultado.finished || resultado.exitCode != 0) {
+            const bool interrumpido = resultado.finished && !resultado.error.isEmpty();
             motivo = !resultado.finished
                          ? (strIdioma == u"E" ? QStringLiteral("Inprimatze-moduluak ez du denbora-mugaren barruan amaitu; "
                                                                "gelditu egin da.")
                                               : QStringLiteral("El módulo de impresión no ha terminado en el tiempo "
                                                                "límite y se ha detenido."))
+                     : interrumpido
+                         ? (strIdioma == u"E" ? QStringLiteral("Inprimatze-modulua amaitu baino lehen eten da.")
+                                              : QStringLiteral("El módulo de impresión se ha interrumpido antes de terminar."))
                          : (strIdioma == u"E" ? QStringLiteral("Inprimatze-moduluak %1 kodearekin amaitu du.")
                                               : QStringLiteral("El módulo de impresión ha terminado con el código %1."))
                                .arg(resultado.exitCode);
             cursorNormal();
-            MostrarFicheroOMotivo(*gestor, ficheroErrores, motivo);
+            // A run cut short leaves an error file that stops half-way: the user sees it, and
+            // then how the module ended.
+            if (QFileInfo(ficheroErrores).size() > 0)
+                gestor->booMostrarFichero(ficheroErrores);
+            platform::messageBox().show(kTitulo, motivo, platform::MsgIcon::Information, platform::MsgButtons::Ok);
             booFallo = true;
             return;
         }

@@ -25,11 +25,6 @@
 void EntryTest::SetUp()
 {
     ModelTest::SetUp();
-    if (HasFatalFailure())
-        return;
-    QORVA_MAIN::objGestorPantallas = std::make_shared<clsGestorPantallas>();
-    ASSERT_TRUE(QORVA_MAIN::objGestorPantallas->booCargarGestorPantallas(*QORVA_MAIN::objBDLectura));
-    ASSERT_TRUE(m_box->shown().isEmpty()) << cajas().join(u'\n').toStdString();
 }
 
 void EntryTest::TearDown()
@@ -120,7 +115,7 @@ void EntryTest::eventos()
 void EntryTest::responder(std::initializer_list<platform::MsgAnswer> p_respuestas)
 {
     for (platform::MsgAnswer respuesta : p_respuestas)
-        m_box->queueAnswer(respuesta);
+        box().queueAnswer(respuesta);
 }
 
 QString EntryTest::propiedadEnlazada(const QString &p_strPantalla, const QString &p_strControl, int p_intIndice)

@@ -1,8 +1,8 @@
 #pragma once
-// What the tests of the entry screens share: the data-model fixture (the built read database,
-// a copy of the empty write database in the test's own folder, the shared objects loaded as the
-// start-up loads them, a scripted message box) plus the screen manager, helpers to drive a
-// window with the keyboard, and the layout check every window of these screens must pass.
+// What the tests of the entry screens share: the data-model fixture (the program started on a
+// copy of the shipped program folder, its shared objects and screen manager the start-up's own,
+// a scripted message box) plus helpers to drive a window with the keyboard, and the layout
+// check every window of these screens must pass.
 
 #include "ctlTextBox.h"
 #include "model/ModelFixture.h"

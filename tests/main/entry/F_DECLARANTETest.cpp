@@ -194,7 +194,7 @@ TEST_F(F_DECLARANTETest, badInputIsRefusedWithItsFirstErrorAndNothingIsStored)
             cajas();
             const QStringList antes = volcado();
             form->cmd(0)->click();
-            const auto mostradas = m_box->shown();
+            const auto mostradas = box().shown();
             ASSERT_EQ(mostradas.size(), 1) << cajas().join(u'\n').toStdString();
             EXPECT_EQ(mostradas[0].title, QString::fromLatin1(*idioma == 'C' ? "ERROR" : "AKATSA"));
             cajas();
@@ -295,11 +295,9 @@ TEST_F(F_DECLARANTETest, everyProvinceAndMunicipalityTheBoxesCanCompleteFitsItsS
 
 TEST_F(F_DECLARANTETest, inTheMainWindowsAreaItsTitleSpeaksTheUsersLanguage)
 {
-    alAbrirModal();  // the main window's first activation shows its screens
-    auto principal = std::make_unique<Mdi>();
-    QORVA_MAIN::frmMdi = principal.get();
-    principal->show();
-    eventos();
+    Mdi *principal = m_programa.ventana();
+    ASSERT_NE(principal, nullptr);
+    mostrar(principal);
     for (const char *idioma : {"C", "E"}) {
         SCOPED_TRACE(idioma);
         nueva(QString::fromLatin1(idioma));
@@ -313,5 +311,4 @@ TEST_F(F_DECLARANTETest, inTheMainWindowsAreaItsTitleSpeaksTheUsersLanguage)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     delete form.data();
-    QORVA_MAIN::frmMdi = nullptr;
 }

@@ -24,7 +24,8 @@ protected:
     void SetUp() override
     {
         EntryTest::SetUp();
-        QORVA_MAIN::strCarpetaTrabajo = QDir(m_dir.path()).absolutePath();
+        if (HasFatalFailure())
+            return;
         declarante(kAntiguo, QStringLiteral("ZUBIRI ARANA MIREN"));
         sql(QStringLiteral("UPDATE PERSONAS SET VIA = 'NAGUSIA', CPO = '48001' WHERE NIF = ?"), {kAntiguo});
         declaracion(kAntiguo, 2011, QStringLiteral("1T"), 1);

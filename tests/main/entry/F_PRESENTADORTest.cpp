@@ -170,15 +170,14 @@ TEST_F(F_PRESENTADORTest, theDialogShowsItsWidestValuesUncutInBothLanguages)
 
 TEST_F(F_PRESENTADORTest, theMainWindowsPresenterCommandOpensTheDialog)
 {
-    entrada::RegistrarVentanas();
     alAbrirModal();
-    auto *principal = new Mdi;
+    Mdi *principal = m_programa.ventana();
+    ASSERT_NE(principal, nullptr);
     QAction *comando = principal->item(QStringLiteral("mnuPresentador"));
     ASSERT_NE(comando, nullptr);
     EXPECT_TRUE(comando->isEnabled());
     comando->trigger();
     EXPECT_EQ(m_modales, QStringList{QStringLiteral("F_PRESENTADOR")});
-    delete principal;
 }
 
 TEST_F(F_PRESENTADORTest, theDialogStaysOnTheScreenOnceItsBoxesAreSized)

@@ -301,12 +301,11 @@ TEST_F(F_RECTIFICACIONTest, theWindowShowsItsWidestValuesUncutInBothLanguages)
 
 TEST_F(F_RECTIFICACIONTest, inTheMainWindowOfA1280PixelScreenNothingOverlapsAndEveryValueShows)
 {
-    alAbrirModal();  // the main window's first activation shows its screens
-    auto principal = std::make_unique<Mdi>();
-    QORVA_MAIN::frmMdi = principal.get();
+    Mdi *principal = m_programa.ventana();
+    ASSERT_NE(principal, nullptr);
+    principal->showNormal();
     principal->resize(kAnchoPantalla, 1024);
-    principal->show();
-    eventos();
+    mostrar(principal);
     for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         SCOPED_TRACE(idioma.toStdString());
         alAbrirModal();
@@ -320,5 +319,4 @@ TEST_F(F_RECTIFICACIONTest, inTheMainWindowOfA1280PixelScreenNothingOverlapsAndE
         EXPECT_TRUE(cajas().isEmpty()) << cajas().join(u'\n').toStdString();
     }
     delete form.data();
-    QORVA_MAIN::frmMdi = nullptr;
 }

@@ -215,11 +215,9 @@ TEST_F(FormularioEntradaTest, closingFromTheTitleBarIsACancel)
 
 TEST_F(FormularioEntradaTest, inTheMainWindowsAreaTheFormIsShownAsASubWindowAndLoads)
 {
-    alAbrirModal();  // the main window's first activation shows its screens
-    std::unique_ptr<Mdi> principal = std::make_unique<Mdi>();
-    QORVA_MAIN::frmMdi = principal.get();
-    principal->show();
-    eventos();
+    Mdi *principal = m_programa.ventana();
+    ASSERT_NE(principal, nullptr);
+    mostrar(principal);
     for (bool maximizada : {false, true}) {
         SCOPED_TRACE(maximizada ? "maximised" : "normal");
         QPointer<FormularioDosCajas> hijaForm = new FormularioDosCajas;
@@ -243,5 +241,4 @@ TEST_F(FormularioEntradaTest, inTheMainWindowsAreaTheFormIsShownAsASubWindowAndL
         EXPECT_TRUE(principal->mdiArea()->subWindowList().isEmpty());
         delete hijaForm.data();
     }
-    QORVA_MAIN::frmMdi = nullptr;
 }

@@ -28,11 +28,9 @@ protected:
     void SetUp() override
     {
         ImportadorTest::SetUp();
-        for (const char *name : {"QORVA_WINDOWS_DIR", "QORVA_TEMP_DIR"})
-            m_entorno.push_back({name, qgetenv(name)});
-        qputenv("QORVA_WINDOWS_DIR", m_dir.filePath(QStringLiteral("usuario")).toUtf8());
-        qputenv("QORVA_TEMP_DIR", m_dir.filePath(QStringLiteral("temp")).toUtf8());
-        m_box->setDefaultAnswer(platform::MsgAnswer::Yes);
+        if (HasFatalFailure())
+            return;
+        box().setDefaultAnswer(platform::MsgAnswer::Yes);
         presentador(QStringLiteral("AMAIA ETXEBERRIA"), QStringLiteral("946000111"));
     }
     void TearDown() override
@@ -40,12 +38,6 @@ protected:
         m_w.reset();
         m_gestorImp.reset();
         ImportadorTest::TearDown();
-        for (const auto &[name, value] : m_entorno) {
-            if (value.isNull())
-                qunsetenv(name);
-            else
-                qputenv(name, value);
-        }
     }
 
     // A new import: its own importer, manager and wizard, in the language.
@@ -56,10 +48,10 @@ protected:
         auto importador = std::make_shared<clsImportador>();
         importador->strIdioma = p_strIdioma;
         m_gestorImp->objAppImportacion = importador;
-        m_gestorImp->StrFicheroINI = m_dir.filePath(QStringLiteral("QORVA_2010.INI"));
+        m_gestorImp->StrFicheroINI = ruta(QStringLiteral("QORVA_2010.INI"));
         m_gestorImp->strIdioma = p_strIdioma;
         m_gestorImp->strModelo = QStringLiteral("349");
-        const QString lectura = m_dir.filePath(QStringLiteral("QORVAR10.MDB"));
+        const QString lectura = ruta(QStringLiteral("QORVAR10.MDB"));
         ASSERT_TRUE(m_gestorImp->booInicializar(lectura));
         QString aviso;
         ASSERT_TRUE(m_gestorImp->booAgregarFormato(QStringLiteral("QOT2002"), lectura, QStringLiteral("MI_FORMATO_ENTRADA"),
@@ -78,9 +70,9 @@ protected:
     }
     QString ficheroBytes(const QByteArray &p_Bytes)
     {
-        const QString ruta = m_dir.filePath(QStringLiteral("importar.txt"));
-        EXPECT_TRUE(testsupport::writeFile(ruta, p_Bytes));
-        return ruta;
+        const QString importacion = ruta(QStringLiteral("importar.txt"));
+        EXPECT_TRUE(testsupport::writeFile(importacion, p_Bytes));
+        return importacion;
     }
     void procesar(const QString &p_strRuta)
     {
@@ -140,7 +132,6 @@ protected:
 
     std::unique_ptr<clsGesImportacion> m_gestorImp;
     std::unique_ptr<F_IMPORTAR> m_w;
-    std::vector<std::pair<const char *, QByteArray>> m_entorno;
 };
 
 TEST_F(ImportacionCompleta, AGeneratedFileIsStoredAsItIsAndReimportedWithoutDoubles)

@@ -10,22 +10,24 @@
 void ImportadorTest::SetUp()
 {
     ModelTest::SetUp();
-    m_fp = std::make_unique<clsProcesadorFicheros>();
-    ASSERT_TRUE(m_fp->booFormatos_Cargar(*QORVA_MAIN::objBDLectura->Dtb(), QStringLiteral("MI_FORMATO_ENTRADA")));
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(QORVA_MAIN::objProcesadorFicheros);
     m_gestor = std::make_unique<clsGesImportacion>();
     m_imp = std::make_unique<clsImportador>();
     QString formato;
     m_imp->CargarFormato(formato);
-    ASSERT_TRUE(m_box->shown().isEmpty()) << cajas().join(u'\n').toStdString();
+    ASSERT_TRUE(box().shown().isEmpty()) << cajas().join(u'\n').toStdString();
 }
 
 void ImportadorTest::TearDown()
 {
     m_imp.reset();
     m_gestor.reset();
-    m_fp.reset();
     ModelTest::TearDown();
 }
+
+clsProcesadorFicheros &ImportadorTest::fp() { return *QORVA_MAIN::objProcesadorFicheros; }
 
 QString ImportadorTest::linea(QChar p_tipo, const QString &p_strNif, const std::vector<std::pair<int, QString>> &p_campos,
                               int p_lngEjercicio)
@@ -81,7 +83,7 @@ Collection ImportadorTest::mac(const QString &p_strLinea, const QString &p_strFo
 {
     Collection vista;
     QString formato = p_strFormato;
-    EXPECT_TRUE(m_fp->booFTO_MAC(p_strLinea, vista, formato)) << p_strLinea.toStdString();
+    EXPECT_TRUE(fp().booFTO_MAC(p_strLinea, vista, formato)) << p_strLinea.toStdString();
     return vista;
 }
 

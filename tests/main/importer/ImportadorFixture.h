@@ -1,7 +1,7 @@
 #pragma once
-// What the importer's tests share: the data model's fixture (built read database, a copy of the
-// empty write database, the shared objects), the input formats in a file processor of the
-// test's own, form-349 lines, their record views, an import manager for the error tree, and
+// What the importer's tests share: the data model's fixture (the program started on a copy of
+// the shipped program folder, with the start-up's shared objects and its file processor of the
+// input formats), form-349 lines, their record views, an import manager for the error tree, and
 // a dump of that tree.
 
 #include "Atrapar.h"
@@ -57,7 +57,8 @@ public:
     // A presenter row with that contact.
     void presentador(const QString &p_strNombreContacto, const QString &p_strTelefono);
 
-    std::unique_ptr<clsProcesadorFicheros> m_fp;
+    // The start-up's file processor, with the input formats.
+    static clsProcesadorFicheros &fp();
     std::unique_ptr<clsGesImportacion> m_gestor;
     std::unique_ptr<clsImportador> m_imp;
 };

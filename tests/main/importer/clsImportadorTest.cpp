@@ -71,8 +71,8 @@ TEST_F(clsImportadorValidar, SpecialRecordsAreNamedByTheirFields)
     clsFPFichero personalizado;
     Collection nombres;
     nombres.add(QStringLiteral("9"));
-    ASSERT_TRUE(personalizado.booImportarFormato(*m_fp, &nombres));
-    QString fichero = m_dir.filePath(QStringLiteral("personalizado.ini"));
+    ASSERT_TRUE(personalizado.booImportarFormato(fp(), &nombres));
+    QString fichero = ruta(QStringLiteral("personalizado.ini"));
     ASSERT_TRUE(personalizado.booGuardar(fichero));
     struct CasoPersonalizado {
         const char *nombre;
@@ -84,7 +84,7 @@ TEST_F(clsImportadorValidar, SpecialRecordsAreNamedByTheirFields)
     const CasoPersonalizado personalizados[] = {
         {"a type-2 record", rect, fichero, true, QStringLiteral("9")},
         {"a declarant record", lineaDeclarante(kNif, QStringLiteral("X")), fichero, false, QString()},
-        {"a file that is not there", rect, m_dir.filePath(QStringLiteral("falta.ini")), false, QString()},
+        {"a file that is not there", rect, ruta(QStringLiteral("falta.ini")), false, QString()},
     };
     for (const CasoPersonalizado &caso : personalizados) {
         QString registro = caso.registro;

@@ -28,44 +28,34 @@ protected:
     void SetUp() override
     {
         ImportadorTest::SetUp();
-        for (const char *name : {"QORVA_WINDOWS_DIR", "QORVA_TEMP_DIR", "QORVA_PROGRAM_DIR"})
-            m_entorno.push_back({name, qgetenv(name)});
-        qputenv("QORVA_WINDOWS_DIR", m_dir.filePath(QStringLiteral("usuario")).toUtf8());
-        qputenv("QORVA_TEMP_DIR", m_dir.filePath(QStringLiteral("temp")).toUtf8());
-        qputenv("QORVA_PROGRAM_DIR", m_dir.path().toUtf8());
-        QORVA_MAIN::strRutaAplicacion = m_dir.path();
-        QORVA_MAIN::strCarpetaTrabajo = m_dir.path();
+        if (HasFatalFailure())
+            return;
+        // The importers the start-up's factory makes are counted.
+        m_fabrica = Mdi::fabricaImportador;
+        ASSERT_TRUE(m_fabrica);
         Mdi::fabricaImportador = [this](const QString &p_strIdioma) {
             ++m_importadores;
-            auto importador = std::make_shared<clsImportador>();
-            importador->strIdioma = p_strIdioma;
-            return std::shared_ptr<iImportador>(importador);
+            return m_fabrica(p_strIdioma);
         };
-        m_box->setDefaultAnswer(platform::MsgAnswer::Yes);
+        m_ventana = m_programa.ventana();
+        ASSERT_NE(m_ventana, nullptr);
+        box().setDefaultAnswer(platform::MsgAnswer::Yes);
     }
     void TearDown() override
     {
-        Mdi::fabricaImportador = nullptr;
-        QORVA_MAIN::objGestorRed.reset();
-        delete m_ventana;
+        if (m_fabrica)
+            Mdi::fabricaImportador = m_fabrica;
         ImportadorTest::TearDown();
-        for (const auto &[name, value] : m_entorno) {
-            if (value.isNull())
-                qunsetenv(name);
-            else
-                qputenv(name, value);
-        }
     }
 
     // Chooses the menu item; `p_enAsistente` runs on the wizard while it is open, and it is
     // closed afterwards (answering Yes to leaving) if still open.
     void importar(const QString &p_strIdioma, const std::function<void(F_IMPORTAR &)> &p_enAsistente = {})
     {
-        if (!m_ventana) {
-            m_ventana = new Mdi();
-            m_ventana->setAttribute(Qt::WA_DeleteOnClose, false);
-        }
-        m_ventana->setStrIdioma(p_strIdioma);
+        // The language as the user chooses it, from the main window's menu.
+        if (m_ventana->strIdioma() != p_strIdioma)
+            m_ventana->item(p_strIdioma == QLatin1String("E") ? QStringLiteral("mnuIdEus") : QStringLiteral("mnuIdCas"))
+                ->trigger();
         m_asistentes = 0;
         // Looks for the wizard until it is there (the command may let events run before).
         QTimer buscar;
@@ -92,7 +82,7 @@ protected:
     bool enAsistente(const std::function<void(F_IMPORTAR &)> &p_enAsistente)
     {
         F_IMPORTAR *w = nullptr;
-        for (QWidget *ventana : QApplication::topLevelWidgets())
+        for (QWidget *ventana : QApplication::allWidgets())
             if (auto *f = qobject_cast<F_IMPORTAR *>(ventana); f && f->isVisible() && f->booActivo &&
                                                                  f->findChild<QComboBox *>(QStringLiteral("cboFormato"))->count() > 0)
                 w = f;
@@ -125,9 +115,9 @@ protected:
         QByteArray bytes;
         for (const QString &l : p_Lineas)
             bytes += platform::toAnsi(l) + "\r\n";
-        const QString ruta = m_dir.filePath(QStringLiteral("importar.txt"));
-        EXPECT_TRUE(testsupport::writeFile(ruta, bytes));
-        return ruta;
+        const QString importacion = ruta(QStringLiteral("importar.txt"));
+        EXPECT_TRUE(testsupport::writeFile(importacion, bytes));
+        return importacion;
     }
     void conPresentador() { presentador(QStringLiteral("AMAIA ETXEBERRIA"), QStringLiteral("946000111")); }
 
@@ -135,26 +125,23 @@ protected:
     int m_importadores = 0;
     int m_asistentes = 0;
     bool m_ocupado = false;
-    std::vector<std::pair<const char *, QByteArray>> m_entorno;
+    std::function<std::shared_ptr<iImportador>(const QString &)> m_fabrica;
 };
 
 TEST_F(mnuImportar, RefusedWithoutAPresenterOrWhileAnotherUserWorks)
 {
     importar(QStringLiteral("C"));
-    EXPECT_EQ(cajas(), QStringList{QStringLiteral("Modelo 349|") + mensaje(QStringLiteral("PAN"), 21, QStringLiteral("C"))});
+    EXPECT_EQ(cajas(), QStringList{m_ventana->windowTitle() + u'|' + mensaje(QStringLiteral("PAN"), 21, QStringLiteral("C"))});
     EXPECT_EQ(m_importadores, 0);
     EXPECT_EQ(m_asistentes, 0);
 
-    // Network mode on the working folder, and another program holding a user slot there.
+    // Network mode on the working folder (the start-up took this program's slot), and another
+    // program holding a user slot there.
     conPresentador();
-    const QString bdRed = m_dir.filePath(QStringLiteral("QORVAN10.MDB"));
-    const QString usuarios = m_dir.filePath(QStringLiteral("_Usuarios"));
-    ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAN10.MDB")), bdRed));
-    QORVA_MAIN::objGestorRed = std::make_shared<clsGestorRed>(m_dir.path(), QORVA_MAIN::strFicheroINI());
-    QString carpeta = usuarios;
-    ASSERT_TRUE(QORVA_MAIN::objGestorRed->booInicializar(carpeta));
-    QORVA_MAIN::objGestorRed->strBD_RED = bdRed;
-    ASSERT_TRUE(QORVA_MAIN::objGestorRed->booConectarAccesoCompartido());
+    const QString bdRed = ruta(QStringLiteral("QORVAN10.MDB"));
+    const QString usuarios = ruta(QStringLiteral("_Usuarios"));
+    ASSERT_EQ(QORVA_MAIN::objGestorRed->strBD_RED, bdRed);
+    ASSERT_TRUE(QORVA_MAIN::objGestorRed->booConectado());
     auto otroPrograma = [&](QProcess &p_proceso) {
         p_proceso.start(QStringLiteral(RED_HOLDER), {usuarios, bdRed});
         EXPECT_TRUE(p_proceso.waitForStarted(5000));
@@ -168,7 +155,7 @@ TEST_F(mnuImportar, RefusedWithoutAPresenterOrWhileAnotherUserWorks)
 
     const QStringList antes = volcado();
     importar(QStringLiteral("E"));
-    EXPECT_EQ(cajas(), QStringList{QStringLiteral("Modelo 349|") + mensaje(QStringLiteral("PAN"), 16, QStringLiteral("E"))});
+    EXPECT_EQ(cajas(), QStringList{m_ventana->windowTitle() + u'|' + mensaje(QStringLiteral("PAN"), 16, QStringLiteral("E"))});
     EXPECT_EQ(m_importadores, 0);
     EXPECT_EQ(m_asistentes, 0);
     EXPECT_EQ(volcado(), antes);

@@ -177,14 +177,14 @@ TEST_F(F_DECLARACION_LISTATest, deleteAsksAndRemovesTheDeclarationWithItsRows)
     F_DECLARACION_LISTA &ventana = abrir();
     ASSERT_EQ(clave(), QStringLiteral("2011/1T/1"));
 
-    m_box->queueAnswer(platform::MsgAnswer::No);
+    box().queueAnswer(platform::MsgAnswer::No);
     ventana.cmd(2)->click();
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM OPERACIONES")), QStringList{QStringLiteral("20")});
-    ASSERT_EQ(m_box->shown().size(), 1);
-    EXPECT_EQ(m_box->shown().first().title, mensaje(QStringLiteral("PAN"), 30, QStringLiteral("C")));
+    ASSERT_EQ(box().shown().size(), 1);
+    EXPECT_EQ(box().shown().first().title, mensaje(QStringLiteral("PAN"), 30, QStringLiteral("C")));
     cajas();
 
-    m_box->queueAnswer(platform::MsgAnswer::Yes);
+    box().queueAnswer(platform::MsgAnswer::Yes);
     ventana.cmd(2)->click();
     EXPECT_EQ(filas(QStringLiteral("SELECT PERIODO FROM DECLARACIONES")), QStringList{QStringLiteral("2T")});
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM OPERACIONES")), QStringList{QStringLiteral("0")});
@@ -293,7 +293,7 @@ TEST_F(F_DECLARACION_LISTATest, changeOpensTheSelectedDeclarationAndTheScreenTak
         abiertas << claveVentana(p_ventana);
         marcoActivo = ventana.Fra(0)->isEnabled();
         // A second change, a delete, leaving and closing are all refused while it is open.
-        m_box->queueAnswer(platform::MsgAnswer::Yes);
+        box().queueAnswer(platform::MsgAnswer::Yes);
         ventana.cmd_Click(1);
         ventana.cmd_Click(2);
         ventana.cmd_Click(5);
@@ -304,9 +304,9 @@ TEST_F(F_DECLARACION_LISTATest, changeOpensTheSelectedDeclarationAndTheScreenTak
     ventana.cmd(1)->click();
     EXPECT_EQ(abiertas, QStringList{QStringLiteral("2011/2T/1")});
     EXPECT_FALSE(marcoActivo);
-    EXPECT_EQ(m_box->shown().size(), 0);
-    EXPECT_EQ(m_box->pendingAnswers(), 1);  // the delete asked nothing
-    m_box->clear();
+    EXPECT_EQ(box().shown().size(), 0);
+    EXPECT_EQ(box().pendingAnswers(), 1);  // the delete asked nothing
+    box().clear();
     EXPECT_EQ(volcado(), antes);
     EXPECT_TRUE(ventana.isVisible());
     EXPECT_FALSE(ventana.booFinPantalla);

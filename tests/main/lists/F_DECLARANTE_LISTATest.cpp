@@ -43,7 +43,6 @@ public:
         ListasTest::SetUp();
         if (HasFatalFailure())
             return;
-        QORVA_MAIN::strCarpetaTrabajo = QDir(m_dir.path()).absolutePath();
         const QStringList nombres = {QStringLiteral("ARRANTZALE BERRIAK SL"), QStringLiteral("Ábside arkitektoak"),
                                      QStringLiteral("bizkaiko ogiak sa"),     QStringLiteral("MENDIKO ESNEA"),
                                      QStringLiteral("NAGUSIA SL"),            QStringLiteral("ÑANDU TXIKI"),
@@ -54,7 +53,6 @@ public:
     void TearDown() override
     {
         m_ventana.reset();
-        QORVA_MAIN::strCarpetaTrabajo.clear();
         ListasTest::TearDown();
     }
 
@@ -210,16 +208,16 @@ TEST_F(F_DECLARANTE_LISTATest, newChangeAndDeleteShowTheDeclarantConcerned)
 
     // Delete asks; No keeps the declarant and leaves no lock, Yes deletes it with its declarations.
     declaracion(nuevo, 2011, QStringLiteral("1T"), 1);
-    m_box->queueAnswer(platform::MsgAnswer::No);
+    box().queueAnswer(platform::MsgAnswer::No);
     lista.cmd(2)->click();
-    ASSERT_EQ(m_box->shown().size(), 1);
-    EXPECT_EQ(m_box->shown().first().title, mensaje(QStringLiteral("PAN"), 31, QStringLiteral("C")));
-    EXPECT_EQ(m_box->shown().first().text, mensaje(QStringLiteral("PAN"), 2, QStringLiteral("C")));
+    ASSERT_EQ(box().shown().size(), 1);
+    EXPECT_EQ(box().shown().first().title, mensaje(QStringLiteral("PAN"), 31, QStringLiteral("C")));
+    EXPECT_EQ(box().shown().first().text, mensaje(QStringLiteral("PAN"), 2, QStringLiteral("C")));
     cajas();
     EXPECT_TRUE(bloqueos().isEmpty());
     EXPECT_EQ(lista.grd()->lngNumRegistros(), 9);
 
-    m_box->queueAnswer(platform::MsgAnswer::Yes);
+    box().queueAnswer(platform::MsgAnswer::Yes);
     lista.cmd(2)->click();
     cajas();
     EXPECT_TRUE(bloqueos().isEmpty());
@@ -237,7 +235,7 @@ TEST_F(F_DECLARANTE_LISTATest, aDeclarantLockedOrDeletedByAnotherUserIsRefusedAn
     ASSERT_EQ(orden(otro, QStringLiteral("lock DECLARANTE ") + nif(4)), QStringLiteral("ok"));
     alAbrir("F_DECLARANTE", [](QWidget *p_ventana) { p_ventana->close(); });
     const QStringList antes = volcado();
-    m_box->setDefaultAnswer(platform::MsgAnswer::Yes);
+    box().setDefaultAnswer(platform::MsgAnswer::Yes);
     for (int comando : {1, 2, 3}) {
         SCOPED_TRACE(comando);
         lista.cmd_Click(comando);
@@ -399,9 +397,9 @@ TEST_F(F_DECLARANTE_LISTATest, bothListsPrintTheirTitlesAndRowsToPdf)
         return QString::fromUtf8(proceso.readAllStandardOutput());
     };
     F_DECLARANTE_LISTA &declarantes = abrir(nif(4));
-    const QString pdfDeclarantes = m_dir.filePath(QStringLiteral("declarantes.pdf"));
+    const QString pdfDeclarantes = ruta(QStringLiteral("declarantes.pdf"));
     helpers::SystemPrinter::instance().setOutputFile(pdfDeclarantes);
-    m_box->queueAnswer(platform::MsgAnswer::Yes);
+    box().queueAnswer(platform::MsgAnswer::Yes);
     declarantes.grd()->findChild<QToolButton *>(QStringLiteral("cmdImprimirLista"))->click();
 
     F_DECLARACION_LISTA declaraciones;
@@ -410,9 +408,9 @@ TEST_F(F_DECLARANTE_LISTATest, bothListsPrintTheirTitlesAndRowsToPdf)
     declaraciones.Datos.add(datos.item(QStringLiteral("DECLARACION")), QStringLiteral("DECLARACION"));
     declaraciones.strNif = nif(4);
     mostrar(&declaraciones);
-    const QString pdfDeclaraciones = m_dir.filePath(QStringLiteral("declaraciones.pdf"));
+    const QString pdfDeclaraciones = ruta(QStringLiteral("declaraciones.pdf"));
     helpers::SystemPrinter::instance().setOutputFile(pdfDeclaraciones);
-    m_box->queueAnswer(platform::MsgAnswer::Yes);
+    box().queueAnswer(platform::MsgAnswer::Yes);
     declaraciones.grd()->findChild<QToolButton *>(QStringLiteral("cmdImprimirLista"))->click();
     helpers::SystemPrinter::instance().setOutputFile(QString());
     cajas();

@@ -64,15 +64,12 @@ protected:
         return filas(QStringLiteral("SELECT COD_PAIS, NIF_COM, CLAVE, NOMBRE, BASE_IMP FROM OPERACIONES "
                                     "WHERE PERIODO_DECL = '1T' ORDER BY COD_PAIS, CLAVE"));
     }
-    // The program's main window, shown, with the lists registered as the start-up registers them.
-    std::unique_ptr<Mdi> ventanaPrincipal()
+    // The main window the start-up opened, shown.
+    Mdi *ventanaPrincipal()
     {
-        alAbrirModal();  // the main window's first activation shows its screens
-        auto principal = std::make_unique<Mdi>();
-        QORVA_MAIN::frmMdi = principal.get();
-        principal->show();
-        eventos();
-        listas::RegistrarListas();
+        Mdi *principal = m_programa.ventana();
+        EXPECT_TRUE(principal);
+        mostrar(principal);
         return principal;
     }
     static QString propiedad(FormularioEntrada *p_Entrada, const char *p_strPropiedad)
@@ -271,7 +268,7 @@ TEST_F(F_OPERACION_LISTATest, onEmptyListsTheRowCommandsDoNothingAndExitLeaves)
         EXPECT_TRUE(cajas().isEmpty());
         EXPECT_FALSE(lista->booFinPantalla);
         EXPECT_TRUE(lista->isVisible());
-        m_box->clear();
+        box().clear();
         mostrar(lista);
         QTest::keyClick(lista, Qt::Key_Escape);
         EXPECT_TRUE(lista->booFinPantalla);
@@ -304,12 +301,11 @@ TEST_F(F_OPERACION_LISTATest, whileTheEntryWindowIsOpenTheListTakesNoCommandAndS
     EXPECT_FALSE(lista->booFinPantalla);
     EXPECT_FALSE(lista->booRectificaciones);
     EXPECT_TRUE(lista->Fra(0)->isEnabled());
-    m_box->clear();
+    box().clear();
 }
 
 TEST_F(F_OPERACION_LISTATest, theDeclarationFormSwitchesBetweenTheListsAndShowsItsTotalsAfterwards)
 {
-    listas::RegistrarListas();
     tresOperaciones();
     rectificacionDe(QStringLiteral("DE"), QStringLiteral("111111111"), QStringLiteral("E"), QStringLiteral("DELTA GMBH"),
                     QStringLiteral("10"), QStringLiteral("DE"), QStringLiteral("12"), Variant::null());
@@ -324,7 +320,7 @@ TEST_F(F_OPERACION_LISTATest, theDeclarationFormSwitchesBetweenTheListsAndShowsI
     QTimer guion;
     guion.setInterval(10);
     QObject::connect(&guion, &QTimer::timeout, [&] {
-        for (QWidget *ventana : QApplication::topLevelWidgets()) {
+        for (QWidget *ventana : QApplication::allWidgets()) {
             auto *lista = qobject_cast<FormularioLista *>(ventana);
             if (!lista || !lista->isVisible() || lista->booOcupado() || conocidas.contains(QPointer<QWidget>(lista)))
                 continue;
@@ -364,7 +360,7 @@ TEST_F(F_OPERACION_LISTATest, thePrintedListShowsTitlesCountryNamesMarksAndTheTo
 {
     tresOperaciones();
     auto *lista = abrir<F_OPERACION_LISTA>();
-    const QString pdf = m_dir.filePath(QStringLiteral("operaciones.pdf"));
+    const QString pdf = ruta(QStringLiteral("operaciones.pdf"));
     helpers::SystemPrinter::instance().setOutputFile(pdf);
     responder({MsgAnswer::Yes});
     lista->grd()->findChild<QToolButton *>(QStringLiteral("cmdImprimirLista"))->click();
@@ -418,7 +414,7 @@ TEST_F(F_OPERACION_LISTATest, anOperationDeletedElsewhereIsSaidAndTheListShowsIt
 TEST_F(F_OPERACION_LISTATest, theHandleShowsTheListInTheMainWindowAndKeepsItsOutcomeAfterTheWindowIsGone)
 {
     tresOperaciones();
-    std::unique_ptr<Mdi> principal = ventanaPrincipal();
+    Mdi *principal = ventanaPrincipal();
     const Collection datos = datosDeclaracion(kNif, kEjercicio, kPeriodo, 1);
     for (bool cambiar : {true, false}) {
         SCOPED_TRACE(cambiar);
@@ -451,7 +447,6 @@ TEST_F(F_OPERACION_LISTATest, theHandleShowsTheListInTheMainWindowAndKeepsItsOut
         }
         EXPECT_TRUE(principal->mdiArea()->subWindowList().isEmpty());
     }
-    QORVA_MAIN::frmMdi = nullptr;
     entrada::fabricaListaOperaciones = {};
     entrada::fabricaListaRectificaciones = {};
     cajas();
@@ -460,7 +455,7 @@ TEST_F(F_OPERACION_LISTATest, theHandleShowsTheListInTheMainWindowAndKeepsItsOut
 TEST_F(F_OPERACION_LISTATest, inTheMainWindowTheDeclarationComesBackToTheFrontWhenItsListsClose)
 {
     tresOperaciones();
-    std::unique_ptr<Mdi> principal = ventanaPrincipal();
+    Mdi *principal = ventanaPrincipal();
     // The declaration list stays open underneath, as when the declaration was opened from it.
     auto *debajo = new QWidget;
     debajo->resize(300, 200);
@@ -496,7 +491,6 @@ TEST_F(F_OPERACION_LISTATest, inTheMainWindowTheDeclarationComesBackToTheFrontWh
     EXPECT_TRUE(hija->isMaximized());
     EXPECT_EQ(principal->windowTitle(), titulo);
     delete declaracion;
-    QORVA_MAIN::frmMdi = nullptr;
     entrada::fabricaListaOperaciones = {};
     entrada::fabricaListaRectificaciones = {};
     cajas();

@@ -125,7 +125,7 @@ TEST_F(F_RECTIFICACION_LISTATest, aChangeLoadsTheRowByItsEarlierPeriodAndDeleteR
 TEST_F(F_RECTIFICACION_LISTATest, thePrintedListShowsCountryNamesMarksAndBothTotals)
 {
     auto *lista = abrir<F_RECTIFICACION_LISTA>();
-    const QString pdf = m_dir.filePath(QStringLiteral("rectificaciones.pdf"));
+    const QString pdf = ruta(QStringLiteral("rectificaciones.pdf"));
     helpers::SystemPrinter::instance().setOutputFile(pdf);
     responder({MsgAnswer::Yes});
     lista->grd()->findChild<QToolButton *>(QStringLiteral("cmdImprimirLista"))->click();

@@ -46,18 +46,16 @@ protected:
         ListasTest::SetUp();
         if (HasFatalFailure())
             return;
-        QORVA_MAIN::strCarpetaTrabajo = QDir(m_dir.path()).absolutePath();
         declarante(kNif, QStringLiteral("ARRANTZALE BERRIAK SL"));
         declaracion(kNif, 2011, QStringLiteral("1T"), 1);
         declaracion(kNif, 2011, QStringLiteral("2T"), 1);
         m_ventanas = std::make_shared<VentanasAceptan>();
-        m_ventanas->strRuta = m_dir.filePath(QStringLiteral("copia.KVO"));
+        m_ventanas->strRuta = ruta(QStringLiteral("copia.KVO"));
         Mdi::fabricaVentanasCopia = [this] { return std::shared_ptr<VentanasCopiaSeguridad>(m_ventanas); };
     }
     void TearDown() override
     {
         Mdi::fabricaVentanasCopia = nullptr;
-        QORVA_MAIN::strCarpetaTrabajo.clear();
         ListasTest::TearDown();
     }
 
@@ -80,7 +78,7 @@ TEST_F(HacerCopiaConListasTest, BackupAsksForTheListsToBeClosedAndTheyGoOnWorkin
     cajas();
 
     // Utilidades > Hacer copia, every question answered yes.
-    m_box->setDefaultAnswer(platform::MsgAnswer::Yes);
+    box().setDefaultAnswer(platform::MsgAnswer::Yes);
     mdi.item(QStringLiteral("mnuHacerCop"))->trigger();
     eventos();
     EXPECT_EQ(cajas(), QStringList{mdi.windowTitle() + u'|' + mensaje(QStringLiteral("CS"), 2, QStringLiteral("C"))});

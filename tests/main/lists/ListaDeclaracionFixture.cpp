@@ -46,7 +46,7 @@ void ListaDeclaracionTest::alAbrirEntrada(const std::function<void(FormularioEnt
     m_vigilanteEntradas.setInterval(10);
     QObject::disconnect(&m_vigilanteEntradas, nullptr, nullptr, nullptr);
     QObject::connect(&m_vigilanteEntradas, &QTimer::timeout, [this] {
-        for (QWidget *ventana : QApplication::topLevelWidgets()) {
+        for (QWidget *ventana : QApplication::allWidgets()) {
             auto *entrada = qobject_cast<FormularioEntrada *>(ventana);
             if (!entrada || !entrada->isVisible() || m_vistas.contains(QPointer<QWidget>(entrada)) ||
                 (entrada->objectName() != u"F_OPERACION" && entrada->objectName() != u"F_RECTIFICACION"))

@@ -18,20 +18,14 @@ void ListasTest::SetUp()
     EntryTest::SetUp();
     if (HasFatalFailure())
         return;
-    // Network mode over a lock database of the test's own folder.
-    ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAN10.MDB")), bdRed()));
-    QORVA_MAIN::objGestorRed = std::make_shared<clsGestorRed>(m_dir.path(), QString());
-    QString usuarios = m_dir.filePath(QStringLiteral("_Usuarios"));
-    ASSERT_TRUE(QORVA_MAIN::objGestorRed->booInicializar(usuarios));
-    QORVA_MAIN::objGestorRed->strBD_RED = bdRed();
-    ASSERT_TRUE(QORVA_MAIN::objGestorRed->booConectarAccesoCompartido());
+    // Network mode is the start-up's: a user slot in the program folder and its lock database.
+    ASSERT_TRUE(QORVA_MAIN::objGestorRed && QORVA_MAIN::objGestorRed->booConectado());
+    ASSERT_EQ(QORVA_MAIN::objGestorRed->strBD_RED, bdRed());
 }
 
 void ListasTest::TearDown()
 {
     m_vigilanteVentanas.stop();
-    if (QORVA_MAIN::frmMdi)
-        delete QORVA_MAIN::frmMdi.data();
     Mdi::fabricaListaDeclarantes = nullptr;
     Mdi::fabricaListaDeclaraciones = nullptr;
     for (auto &proceso : m_procesos) {
@@ -41,11 +35,10 @@ void ListasTest::TearDown()
         proceso->waitForFinished(5000);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QORVA_MAIN::objGestorRed.reset();
     EntryTest::TearDown();
 }
 
-QString ListasTest::bdRed() const { return m_dir.filePath(QStringLiteral("QORVAN10.MDB")); }
+QString ListasTest::bdRed() const { return ruta(QStringLiteral("QORVAN10.MDB")); }
 
 void ListasTest::alAbrir(const char *p_strClase, const std::function<void(QWidget *)> &p_accion)
 {
@@ -68,25 +61,23 @@ void ListasTest::alAbrir(const char *p_strClase, const std::function<void(QWidge
 
 Mdi &ListasTest::principal(const QString &p_strIdioma)
 {
-    listas::RegistrarListas();
-    auto *ventana = new Mdi();
-    QORVA_MAIN::frmMdi = ventana;
-    ventana->setStrIdioma(p_strIdioma);
+    Mdi *ventana = m_programa.ventana();
+    EXPECT_TRUE(ventana) << "the start-up's main window is gone";
+    // The language as the user chooses it, from the main window's menu.
+    if (ventana->strIdioma() != p_strIdioma)
+        ventana->item(p_strIdioma == QLatin1String("E") ? QStringLiteral("mnuIdEus") : QStringLiteral("mnuIdCas"))->trigger();
+    EXPECT_EQ(ventana->strIdioma(), p_strIdioma);
+    // Out of its maximised state, at a size of the test's choosing.
+    ventana->showNormal();
     ventana->resize(1000, 700);
-    // The screens of its first activation are closed as they come.
-    alAbrirModal();
     mostrar(ventana);
-    // The activation always shows the introduction screen; the wait sees it only once the
-    // activation has returned.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_modales.contains(QStringLiteral("F_ESCUDO")); }, 30000));
-    m_modales.clear();
     return *ventana;
 }
 
 QProcess &ListasTest::otroPrograma()
 {
     auto proceso = std::make_unique<QProcess>();
-    proceso->start(QStringLiteral(RED_HOLDER), {m_dir.filePath(QStringLiteral("_Usuarios")), bdRed()});
+    proceso->start(QStringLiteral(RED_HOLDER), {ruta(QStringLiteral("_Usuarios")), bdRed()});
     EXPECT_TRUE(proceso->waitForStarted(5000));
     m_procesos.push_back(std::move(proceso));
     QProcess &otro = *m_procesos.back();

@@ -1,8 +1,8 @@
 #pragma once
-// The list windows' tests: the entry screens' fixture (built read database, a copy of the write
-// template, the shared objects, the screen manager, keyboard helpers) plus the network manager
-// over a lock database of the test's own folder, a second program that can hold locks there,
-// and helpers that read a window's list and answer the windows a command opens.
+// The list windows' tests: the entry screens' fixture (the program started on a copy of the
+// shipped program folder, keyboard helpers), with the start-up's network manager over the lock
+// database of that folder, a second program that can hold locks there, and helpers that read a
+// window's list and answer the windows a command opens.
 
 #include "entry/EntryFixture.h"
 
@@ -34,7 +34,7 @@ public:
     void alAbrir(const char *p_strClase, const std::function<void(QWidget *)> &p_accion);
     int m_atendidas = 0;
 
-    // A main window with the list windows registered, shown.
+    // The start-up's main window in the language, out of its maximised state, shown.
     Mdi &principal(const QString &p_strIdioma = QStringLiteral("C"));
     // The open (not unloaded) window of that class in the main window's area, or nullptr.
     template <class T>

@@ -29,13 +29,11 @@ protected:
         ListasTest::SetUp();
         if (HasFatalFailure())
             return;
-        QORVA_MAIN::strCarpetaTrabajo = QDir(m_dir.path()).absolutePath();
         declarante(kNif, QStringLiteral("ARRANTZALE BERRIAK SL"));
         declaracion(kNif, 2011, QStringLiteral("1T"), 1);
     }
     void TearDown() override
     {
-        QORVA_MAIN::strCarpetaTrabajo.clear();
         ListasTest::TearDown();
     }
 
@@ -179,8 +177,10 @@ TEST_F(VentanasEnElAreaTest, everyListAndEntryWindowLandsInsideTheWorkAreaOnSmal
                                        QStringLiteral("F_RECTIFICACION_LISTA"), QStringLiteral("F_RECTIFICACION")}));
         EXPECT_EQ(fuera, QStringList());
         EXPECT_TRUE(cajas().isEmpty()) << cajas().join(u'\n').toStdString();
-        delete QORVA_MAIN::frmMdi.data();
+        // The next screen starts from an empty work area.
+        mdi.mdiArea()->closeAllSubWindows();
         eventos();
+        ASSERT_EQ(mdi.mdiArea()->subWindowList(), QList<QMdiSubWindow *>());
     }
 }
 
@@ -194,8 +194,10 @@ TEST_F(VentanasEnElAreaTest, inBasqueNoWindowShowsACastilianTextThatHasABasqueOn
         recorrer(mdi);
         if (HasFatalFailure())
             return;
-        delete QORVA_MAIN::frmMdi.data();
+        // Basque starts from an empty work area.
+        mdi.mdiArea()->closeAllSubWindows();
         eventos();
+        ASSERT_EQ(mdi.mdiArea()->subWindowList(), QList<QMdiSubWindow *>());
     }
     const QMap<QString, QMap<QString, QString>> enCastellano = textos;
     textos.clear();

@@ -22,8 +22,8 @@ protected:
         ModelTest::SetUp();
         if (HasFatalFailure())
             return;
-        m_carpeta = m_dir.filePath(QStringLiteral("programa"));
-        ASSERT_TRUE(QDir().mkpath(m_carpeta));
+        // The components go into the program folder, beside the read database they are handed.
+        m_carpeta = carpeta();
         declarante(kDeclarante, QStringLiteral("GOROSTIZA URIBE ANE"), kRepresentante);
         sql(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE, SIG, VIA, NUM, ESC, PISO, MAN, MUN, PRO, CPO, TEL) VALUES "
                            "(?, 'LANDETA ARRIETA JON', 'CL', 'NAGUSIA', '12', 'B', '3', 'IZ', 'ARRIZURI', 'TREMORA', "

@@ -1,56 +1,26 @@
 #include "ModelFixture.h"
 
 #include "QORVA_MAIN.h"
-#include "TestSupport.h"
 #include "clsDeclaracion.h"
 #include "clsDeclarante.h"
-#include "clsGestorConexSQL.h"
-#include "clsGestorErrores.h"
-#include "clsGestorMensajes.h"
-#include "clsGestorValidar349.h"
 #include "clsInterfazAlmacDAO36.h"
 #include "clsgestorObjetos.h"
-
-#include <QFile>
 
 using platform::Bindings;
 
 void ModelTest::SetUp()
 {
-    using namespace QORVA_MAIN;
-    ASSERT_TRUE(m_dir.isValid());
-    const QString lectura = m_dir.filePath(QStringLiteral("QORVAR10.MDB"));
-    const QString escritura = m_dir.filePath(QStringLiteral("QORVAW10.MDB"));
-    ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAR10.MDB")), lectura));
-    ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAW10VB.MDB")), escritura));
-    QFile::setPermissions(lectura, QFile::ReadOwner | QFile::WriteOwner);
-    QFile::setPermissions(escritura, QFile::ReadOwner | QFile::WriteOwner);
-    objBDLectura = std::make_shared<clsInterfazAlmacDAO36>();
-    ASSERT_TRUE(objBDLectura->booConectar(lectura, false, true));
-    objBDEscritura = std::make_shared<clsInterfazAlmacDAO36>();
-    ASSERT_TRUE(objBDEscritura->booConectar(escritura, false, false));
-    objGestorMensajes = std::make_shared<clsGestorMensajes>();
-    ASSERT_TRUE(objGestorMensajes->booInicializar(lectura, QStringLiteral("CON"), QStringLiteral("CON")));
-    objGestorObjetos = std::make_shared<clsgestorObjetos>();
-    ASSERT_TRUE(objGestorObjetos->booCargarGestorObjetos(*objBDLectura->Dtb(), QStringLiteral("OBJETOS")));
-    objGestorErrores = std::make_shared<clsGestorErrores>();
-    objGestorErrores->strTablaErrores(QStringLiteral("LISTA_ERRORES"));
-    objGestorErrores->strTablaMaestroObjetos(QStringLiteral("MAESTRO_OBJETOS"));
-    objGestorErrores->strTablaObjetos(QStringLiteral("OBJETOS"));
-    objGestorErrores->strBDL(lectura);
-    ASSERT_TRUE(objGestorErrores->booInicializar());
-    objGestorConexSQL = std::make_shared<clsGestorConexSQL>();
-    ASSERT_TRUE(objGestorConexSQL->booCargarConexiones(*objBDLectura));
-    colListas = Collection();
-    ASSERT_TRUE(booCargarListas());
-    objGestorValidar349 = std::make_shared<clsGestorValidar349>(*colListas, *objGestorObjetos, *objBDEscritura);
-    ASSERT_TRUE(m_box->shown().isEmpty()) << cajas().join(u'\n').toStdString();
+    m_programa.preparar();
+    ASSERT_FALSE(HasFatalFailure());
+    antesDeArrancar();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(m_programa.arrancar()) << m_programa.cajas().join(u'\n').toStdString();
+    ASSERT_TRUE(box().shown().isEmpty()) << cajas().join(u'\n').toStdString();
+    // From here on a box without a scripted answer takes its default button.
+    box().clear();
 }
 
-void ModelTest::TearDown()
-{
-    QORVA_MAIN::LiberarGestores();
-}
+void ModelTest::TearDown() { m_programa.terminar(); }
 
 platform::Database &ModelTest::bd() { return *QORVA_MAIN::objBDEscritura->Dtb(); }
 
@@ -91,9 +61,9 @@ QStringList ModelTest::volcado()
 QStringList ModelTest::cajas()
 {
     QStringList resultado;
-    for (const auto &caja : m_box->shown())
+    for (const auto &caja : box().shown())
         resultado << caja.title + u'|' + caja.text;
-    m_box->clear();
+    box().clear();
     return resultado;
 }
 

@@ -1,22 +1,32 @@
 #pragma once
-// What the tests of the data model share: the built read database and a copy of the empty
-// write database in a folder of the test's own, the main program's shared objects loaded from
-// them as the start-up loads them, a scripted message box, and small helpers to put rows in,
-// read them back and take a dump of every user table.
+// What the tests of the data model share: the program started as a user starts it on a copy of
+// the shipped program folder (ProgramaArrancado), so that the shared objects are the start-up's
+// own, a scripted message box, and small helpers to put rows in, read them back and take a dump
+// of every user table.
 
 #include "Collection.h"
 #include "MessageBox.h"
+#include "ProgramaArrancado.h"
 #include "StorageEngine.h"
 
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 class ModelTest : public ::testing::Test {
 public:
     void SetUp() override;
     void TearDown() override;
+
+    // Runs on the copy of the program folder before the start-up: a suite's changes to it.
+    virtual void antesDeArrancar() {}
+
+    // The program folder, which is the working folder of this local installation, and a file
+    // in it.
+    QString carpeta() const { return m_programa.carpeta(); }
+    QString ruta(const QString &p_strNombre) const { return m_programa.ruta(p_strNombre); }
+
+    platform::ScriptedMessageBox &box() { return m_programa.box(); }
 
     platform::Database &bd();
     void sql(const QString &p_strSQL, const platform::Bindings &p_Valores = {});
@@ -45,6 +55,5 @@ public:
     void asignar(Collection &p_Instancia, const QString &p_strObjeto, const QString &p_strPropiedad,
                  const Variant &p_valor);
 
-    QTemporaryDir m_dir;
-    platform::ScopedMessageBox m_box;
+    ProgramaArrancado m_programa;
 };

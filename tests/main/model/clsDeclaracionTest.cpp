@@ -197,8 +197,8 @@ TEST_F(clsDeclaracionTest, ValidationShowsTheFirstErrorAndNamesItsField)
         const QStringList antes = volcado();
         EXPECT_FALSE(clsDeclaracion().booVALIDAR(datos, lengua, campo));
         EXPECT_EQ(campo, QStringLiteral("EJERCICIO"));
-        ASSERT_EQ(m_box->shown().size(), 1);
-        EXPECT_EQ(m_box->shown().first().title, lengua == QLatin1String("C") ? QStringLiteral("ERROR") : QStringLiteral("AKATSA"));
+        ASSERT_EQ(box().shown().size(), 1);
+        EXPECT_EQ(box().shown().first().title, lengua == QLatin1String("C") ? QStringLiteral("ERROR") : QStringLiteral("AKATSA"));
         cajas();
         EXPECT_EQ(volcado(), antes);
     }

@@ -120,8 +120,8 @@ TEST_F(clsDeclaranteTest, AUsageQueryThatFailsDeletesNothing)
     Collection declarante = de(datos, "DECLARANTE");
     EXPECT_FALSE(clsDeclarante().booELIMINAR(declarante));
     EXPECT_EQ(filas(personas), antes);
-    EXPECT_EQ(m_box->shown().size(), 1);
-    EXPECT_EQ(m_box->shown().first().title, QStringLiteral("Consulta SQL"));
+    EXPECT_EQ(box().shown().size(), 1);
+    EXPECT_EQ(box().shown().first().title, QStringLiteral("Consulta SQL"));
 }
 
 TEST_F(clsDeclaranteTest, ContactAndRepresentativeAndPostalCodes)

@@ -169,8 +169,8 @@ TEST_F(clsOperacionTest, RelationInKeyOrderWithDescriptionsAndDeleteByKey)
     ASSERT_TRUE(clsOperacion().booObtenerRelacionOperaciones(vacia, QStringLiteral("C")));
     EXPECT_EQ(de(vacia, "OPERACIONES").count(), 0);
     EXPECT_FALSE(clsOperacion().booObtenerRelacionOperaciones(vacia, QStringLiteral("C")));
-    EXPECT_EQ(m_box->shown().size(), 1);
-    EXPECT_EQ(m_box->shown().first().title, QStringLiteral("(Rorade349) Recuperar operaciones"));
+    EXPECT_EQ(box().shown().size(), 1);
+    EXPECT_EQ(box().shown().first().title, QStringLiteral("(Rorade349) Recuperar operaciones"));
     cajas();
     // Deleting one of two uses of a counterparty keeps it; deleting the last removes it.
     operacion(kNif, 2011, QStringLiteral("2T"), 1, QStringLiteral("DE"), QStringLiteral("XY2"), QStringLiteral("A"),

@@ -246,7 +246,7 @@ TEST_F(clsRectificacion349Test, ASaveWaitsForAnotherUsersLockThenFailsWholeWithI
         platform::Transaction bloqueo(*otro);
         EXPECT_FALSE(clsOperacion().booMEM_BAS(operacion, operacion, true, QStringLiteral("C")));
     }
-    const auto vistas = m_box->shown();
+    const auto vistas = box().shown();
     ASSERT_FALSE(vistas.isEmpty());
     EXPECT_EQ(vistas.first().title, QStringLiteral("(Operación) MEM->BAS"));
     cajas();

@@ -24,6 +24,7 @@
 #include "QORVA_MAIN.h"
 #include "SystemPrinter.h"
 #include "TestSupport.h"
+#include "Unprivileged.h"
 #include "ClaveInternet.h"
 #include "clsCompresorPkware.h"
 #include "ctlTextBox.h"
@@ -47,6 +48,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
+#include <optional>
 
 #include <csignal>
 #include <sys/stat.h>
@@ -142,8 +144,9 @@ protected:
     }
 
     // The copy of the shipped folder with the real print module behind its launcher, started in
-    // the language; the print options offer the PDF entry alone, whatever this machine has.
-    void instalar(const QString &p_strIdioma)
+    // the language after `p_antesDeArrancar`; the print options offer the PDF entry alone,
+    // whatever this machine has.
+    void instalar(const QString &p_strIdioma, const std::function<void()> &p_antesDeArrancar = {})
     {
         ProgramaArrancado::Opciones opciones;
         opciones.strIdioma = p_strIdioma;
@@ -155,6 +158,9 @@ protected:
         ASSERT_TRUE(QFile::rename(modimp + QStringLiteral("/ZHM61510"), modimp + QStringLiteral("/ZHM61510.bin")));
         lanzador(QByteArray());
         helpers::SystemPrinter::instance().setPrinterList([] { return QStringList(); });
+        if (p_antesDeArrancar)
+            p_antesDeArrancar();
+        ASSERT_FALSE(HasFatalFailure());
         arrancarPrograma();
     }
     // The launcher: the support folder a user would choose, then `p_antes` (shell), then the
@@ -530,6 +536,96 @@ TEST_P(PresentationAsShippedRoads, PresentsTheDeclarationAndStampsExactlyIt)
         EXPECT_EQ(mostradas.filter(ruta(QStringLiteral("Telvora"))).size(), 1) << texto(mostradas);
     }
 }
+
+// A run of the real print module that cannot end well: nothing is stamped and the user is told
+// why, in the error file's window or a box.
+enum class Fallo { FormaAusente, ModuloMatado, CarpetaSinPermiso };
+struct CasoFallo {
+    const char *nombre;
+    const char *idioma;
+    const char *tipo;
+    Fallo fallo;
+};
+void PrintTo(const CasoFallo &p_Caso, std::ostream *p_os) { *p_os << p_Caso.nombre; }
+
+class PresentationAsShippedFailures : public PresentationAsShipped, public ::testing::WithParamInterface<CasoFallo> {};
+
+TEST_P(PresentationAsShippedFailures, StampNothingAndTellTheUserWhy)
+{
+    const CasoFallo &caso = GetParam();
+    const QString idiomaCaso = QString::fromLatin1(caso.idioma);
+    std::optional<testsupport::UnprivilegedScope> usuario;
+    QTimer matar;
+    instalar(idiomaCaso, [&] {
+        if (caso.fallo != Fallo::CarpetaSinPermiso)
+            return;
+        // The folder the user chose for the support file is not theirs to write: the whole run
+        // is the user's, as root's permissions would let anything through.
+        testsupport::handToUnprivileged(m_programa.raiz());
+        ::chmod(QFile::encodeName(soporte()).constData(), 0555);
+        usuario.emplace();
+        ASSERT_FALSE(QFileInfo(soporte()).isWritable());
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    entrarPresentador();
+    ASSERT_FALSE(HasFatalFailure());
+    importar();
+    ASSERT_FALSE(HasFatalFailure());
+    if (caso.fallo == Fallo::FormaAusente) {
+        // The picture of the declarant's form in the run's language is gone.
+        ASSERT_TRUE(QFile::remove(ruta(QStringLiteral("MODIMP/_WMF/F34901_%1.SVG").arg(idiomaCaso))));
+    } else if (caso.fallo == Fallo::ModuloMatado) {
+        // The module's process is killed: held as it starts, then killed.
+        const QString pid = m_programa.raiz() + QStringLiteral("/modulo.pid");
+        lanzador("echo $$ > '" + pid.toUtf8() + "'\nkill -STOP $$\n");
+        QObject::connect(&matar, &QTimer::timeout, [&matar, pid] {
+            const QByteArray numero = testsupport::readFile(pid).trimmed();
+            if (numero.isEmpty())
+                return;
+            const QByteArray estado = testsupport::readFile(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(numero)));
+            // The state follows the command's closing parenthesis: "T" for stopped.
+            const qsizetype cierre = estado.lastIndexOf(") ");
+            if (cierre > 0 && estado.mid(cierre + 2).startsWith('T')) {
+                ::kill(numero.toInt(), SIGKILL);
+                matar.stop();
+            }
+        });
+        matar.start(10);
+    }
+    presentarDesdeSeleccion(QString::fromLatin1(caso.tipo));
+    matar.stop();
+    const QStringList mostradas = cajas();
+    const QStringList errores = lineas(ruta(QStringLiteral("KVOERR.TXT")));
+    EXPECT_EQ(sellados(), (QStringList{QStringLiteral("1T|||"), QStringLiteral("2T|||")}));
+    switch (caso.fallo) {
+    case Fallo::FormaAusente:
+        // The error file's window, with the module's reason: the form it could not find.
+        EXPECT_TRUE(m_vistas.contains(QStringLiteral("F_MOSTRAR"))) << texto(m_vistas) << texto(mostradas);
+        EXPECT_TRUE(m_strFicheroErrores.contains(QStringLiteral("F34901_") + idiomaCaso)) << m_strFicheroErrores.toStdString();
+        break;
+    case Fallo::CarpetaSinPermiso:
+        EXPECT_TRUE(m_vistas.contains(QStringLiteral("F_MOSTRAR"))) << texto(m_vistas) << texto(mostradas);
+        EXPECT_TRUE(m_strFicheroErrores.contains(soporte())) << m_strFicheroErrores.toStdString();
+        EXPECT_TRUE(QDir(soporte()).entryList(QDir::Files).isEmpty());
+        break;
+    case Fallo::ModuloMatado:
+        EXPECT_EQ(mostradas, QStringList{QString::fromUtf8("Realizar Presentación|El módulo de impresión se ha interrumpido "
+                                                           "antes de terminar.")});
+        EXPECT_TRUE(QDir(ruta(QStringLiteral("Telvora"))).entryList(QDir::Files).isEmpty());
+        break;
+    }
+    // The error file the user saw is the run's.
+    if (m_vistas.contains(QStringLiteral("F_MOSTRAR")))
+        EXPECT_EQ(m_strFicheroErrores.split(u'\n', Qt::SkipEmptyParts).size(), errores.size()) << m_strFicheroErrores.toStdString();
+}
+
+const CasoFallo kFallos[] = {
+    {"AMissingFormPictureInBasque", "E", "P", Fallo::FormaAusente},
+    {"AKilledPrintModuleInCastilian", "C", "I", Fallo::ModuloMatado},
+    {"AnUnwritableSupportFolderInCastilian", "C", "P", Fallo::CarpetaSinPermiso},
+};
+INSTANTIATE_TEST_SUITE_P(Failures, PresentationAsShippedFailures, ::testing::ValuesIn(kFallos),
+                         [](const ::testing::TestParamInfo<CasoFallo> &p_Info) { return std::string(p_Info.param.nombre); });
 
 const Caso kCasos[] = {
     {"PaperFromTheSelectionInCastilian", "C", "P", Ruta::Seleccion},

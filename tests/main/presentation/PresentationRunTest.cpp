@@ -71,10 +71,15 @@ TEST_F(PresentationRun, OnlyACleanRunIsStampedAndEveryRunLeavesItsCopies)
         const char *modo;
         bool correcta;
         bool muestraFichero;  // the error file is shown; otherwise a box says how it ended
+        const char *fin = nullptr;  // a module that did not end well: the box that says how
     };
     const std::vector<Caso> casos = {
-        {"limpio", true, false},    {"grave", false, true},  {"cierre099", false, true},
-        {"caida", false, true},     {"sinerrores", false, false}, {"salida3", false, true},
+        {"limpio", true, false},
+        {"grave", false, true},
+        {"cierre099", false, true},
+        {"caida", false, true, "El módulo de impresión se ha interrumpido antes de terminar."},
+        {"sinerrores", false, false},
+        {"salida3", false, true, "El módulo de impresión ha terminado con el código 3."},
     };
     for (const Caso &caso : casos) {
         for (const QString &tipo : {QStringLiteral("P"), QStringLiteral("I")}) {
@@ -91,9 +96,12 @@ TEST_F(PresentationRun, OnlyACleanRunIsStampedAndEveryRunLeavesItsCopies)
                                    : QStringList{nif(1) + u'|' + tipo};
                 EXPECT_EQ(sellados(), esperados) << donde;
                 EXPECT_EQ(r.ventanas.contains(QStringLiteral("F_MOSTRAR")), caso.muestraFichero) << donde;
-                if (!caso.correcta && !caso.muestraFichero) {
-                    EXPECT_FALSE(cajas().isEmpty()) << donde;
-                }
+                const QStringList mostradas = cajas();
+                if (!caso.correcta && !caso.muestraFichero)
+                    EXPECT_FALSE(mostradas.isEmpty()) << donde;
+                if (caso.fin)
+                    EXPECT_EQ(mostradas.filter(QString::fromUtf8("Realizar Presentación|") + QString::fromUtf8(caso.fin)).size(), 1)
+                        << donde << mostradas.join(u'\n').toStdString();
                 EXPECT_EQ(copias().size(), 4) << donde;
                 EXPECT_TRUE(temporales().isEmpty()) << donde << temporales().join(u' ').toStdString();
                 EXPECT_EQ(QFileInfo(ruta(QStringLiteral("KVODAT.TXT"))).permissions() &

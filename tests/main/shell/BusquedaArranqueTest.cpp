@@ -84,7 +84,7 @@ protected:
         box().queueAnswer(platform::MsgAnswer::No);
         QElapsedTimer reloj;
         reloj.start();
-        ASSERT_TRUE(QORVA_MAIN::Main()) << cajas().join(u'\n').toStdString();
+        ASSERT_TRUE(m_programa.arrancar()) << cajas().join(u'\n').toStdString();
         // The search deadline (2 s) and the start, well short of the connection time-out (10 s).
         EXPECT_LT(reloj.elapsed(), 8000);
         ASSERT_TRUE(QORVA_MAIN::frmMdi);
@@ -106,10 +106,33 @@ TEST_F(BusquedaArranqueTest, ANewerVersionIsOfferedAtTheFirstActivation)
     ajustes("Automatica=S\r\n");
     box().queueAnswer(platform::MsgAnswer::No);  // last year's data
     box().queueAnswer(platform::MsgAnswer::No);  // the offer
-    ASSERT_TRUE(QORVA_MAIN::Main()) << cajas().join(u'\n').toStdString();
+    ASSERT_TRUE(m_programa.arrancar()) << cajas().join(u'\n').toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return ofertaMostrada(); }, 20000)) << cajas().join(u'\n').toStdString();
     EXPECT_EQ(leerIni(QStringLiteral("Actualizacion"), QStringLiteral("CheckAuto")), QStringLiteral("S"));
     EXPECT_TRUE(QFileInfo::exists(indiceGuardado()));
+}
+
+TEST_F(BusquedaArranqueTest, TheOfferIsAskedOnceUnderTheMainWindowsTitleAndYesOpensTheUpdateWizard)
+{
+    ajustes("Automatica=S\r\n");
+    box().queueAnswer(platform::MsgAnswer::No);   // last year's data
+    box().queueAnswer(platform::MsgAnswer::Yes);  // the offer
+    ASSERT_TRUE(m_programa.arrancar()) << cajas().join(u'\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modales().contains(QStringLiteral("F_KVO_FTP")); }, 30000))
+        << modales().join(u' ').toStdString() << "\n" << cajas().join(u'\n').toStdString();
+    const auto &vistas = box().shown();
+    ASSERT_EQ(vistas.size(), 2) << cajas().join(u'\n').toStdString();
+    EXPECT_TRUE(ofertaMostrada());
+    EXPECT_EQ(vistas.last().title, QORVA_MAIN::frmMdi->windowTitle());
+    EXPECT_EQ(vistas.last().buttons, platform::MsgButtons::YesNo);
+    // Activating the main window again asks nothing more.
+    const QStringList antes = modales();
+    QORVA_MAIN::frmMdi->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QORVA_MAIN::frmMdi->isActiveWindow(); }, 30000));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box().shown().size(), 2);
+    EXPECT_EQ(modales(), antes);
 }
 
 TEST_F(BusquedaArranqueTest, AStalledServerLetsTheStartGoOn)
@@ -118,7 +141,7 @@ TEST_F(BusquedaArranqueTest, AStalledServerLetsTheStartGoOn)
     box().queueAnswer(platform::MsgAnswer::No);
     QElapsedTimer reloj;
     reloj.start();
-    ASSERT_TRUE(QORVA_MAIN::Main()) << cajas().join(u'\n').toStdString();
+    ASSERT_TRUE(m_programa.arrancar()) << cajas().join(u'\n').toStdString();
     EXPECT_LT(reloj.elapsed(), 60000);
     EXPECT_EQ(leerIni(QStringLiteral("Actualizacion"), QStringLiteral("CheckAuto")), QStringLiteral("S"));
     EXPECT_FALSE(ofertaMostrada());
@@ -177,7 +200,7 @@ TEST_F(BusquedaArranqueTest, AnUnfinishedSearchShowsTheWarningWhoseSecondOptionS
         }
     });
     box().queueAnswer(platform::MsgAnswer::No);
-    ASSERT_TRUE(QORVA_MAIN::Main()) << cajas().join(u'\n').toStdString();
+    ASSERT_TRUE(m_programa.arrancar()) << cajas().join(u'\n').toStdString();
     EXPECT_TRUE(modales().contains(QStringLiteral("frmAviso"))) << modales().join(u' ').toStdString();
     EXPECT_EQ(leerIni(QStringLiteral("Actualizacion"), QStringLiteral("Automatica")), QStringLiteral("N"));
     EXPECT_FALSE(ofertaMostrada());

@@ -1,4 +1,5 @@
-// The twelve code lists, loaded from the built read database and from small fixtures.
+// The twelve code lists: loaded by the program's start-up from the shipped read database, and
+// from small fixtures into a collection of the test's own.
 
 #include "QORVA_MAIN.h"
 #include "ShellFixture.h"
@@ -14,8 +15,9 @@ class CodeListsTest : public ShellTest {
 protected:
     void crearFixture(const QString &p_strSinColumna = {})
     {
-        const QString fichero = m_dir.path() + QStringLiteral("/listas.mdb");
-        QORVA_MAIN::objBDLectura.reset();
+        const QString fichero = raiz() + QStringLiteral("/listas.mdb");
+        m_lectura.reset();
+        m_listas = Collection();
         QFile::remove(fichero);
         platform::EngineError error;
         auto bd = platform::Database::create(fichero, error);
@@ -40,14 +42,17 @@ protected:
             bd->execute(QStringLiteral("CREATE TABLE ") + tabla);
         }
         bd.reset();
-        QORVA_MAIN::objBDLectura = std::make_shared<clsInterfazAlmacDAO36>();
-        ASSERT_TRUE(QORVA_MAIN::objBDLectura->booConectar(fichero, false, false));
+        m_lectura = std::make_unique<clsInterfazAlmacDAO36>();
+        ASSERT_TRUE(m_lectura->booConectar(fichero, false, false));
     }
-    void fila(const QString &p_strSql) { ASSERT_TRUE(QORVA_MAIN::objBDLectura->booEjecutarSQL(p_strSql, true, true)); }
-    // Item `p_strClave` of list `p_strLista`, as "CODIGO|DES_CAS|DES_EUS", or "absent".
-    static QString item(const QString &p_strLista, const QString &p_strClave)
+    void fila(const QString &p_strSql) { ASSERT_TRUE(m_lectura->booEjecutarSQL(p_strSql, true, true)); }
+    bool cargar() { return QORVA_MAIN::booCargarListas(*m_lectura, m_listas); }
+    // Item `p_strClave` of list `p_strLista` of the lists (the start-up's unless given), as
+    // "CODIGO|DES_CAS|DES_EUS", or "absent".
+    QString item(const QString &p_strLista, const QString &p_strClave) const
     {
-        const Variant *lista = QORVA_MAIN::colListas->find(p_strLista);
+        const Collection &listas = m_lectura ? m_listas : *QORVA_MAIN::colListas;
+        const Variant *lista = listas.find(p_strLista);
         if (!lista)
             return QStringLiteral("no list");
         const Variant *valor = lista->toCollection()->find(p_strClave);
@@ -57,13 +62,17 @@ protected:
         return campos.item(QStringLiteral("CODIGO")).toString() + u'|' + campos.item(QStringLiteral("DES_CAS")).toString() +
                u'|' + campos.item(QStringLiteral("DES_EUS")).toString();
     }
+
+    // A read database of the test's own and the lists loaded from it.
+    std::unique_ptr<clsInterfazAlmacDAO36> m_lectura;
+    Collection m_listas;
 };
 
 }  // namespace
 
 TEST_F(CodeListsTest, theShippedReadDatabaseLoadsEveryListUnderItsKeys)
 {
-    cargarGestores();
+    arrancar();
     EXPECT_EQ(QORVA_MAIN::colListas->keys(),
               (QStringList{"SIGLAS", "PROVINCIAS", "MESES", "PAISES", "ERRORES", "PERIODOS", "PERIODOS_ORDEN",
                            "PERIODOS_MESFIN", "PERIODOS_NOMENSUAL", "CLAVES", "MUNICIPIOS", "TIPO_DEC"}));
@@ -100,19 +109,18 @@ TEST_F(CodeListsTest, fixturesKeyByOrderKeepOrderAndAcceptEmptyTables)
     fila(QStringLiteral("INSERT INTO LISTA_PERIODOS_NOMENSUAL VALUES ('0A', 7, 'Anual', 'Urtekoa')"));
     fila(QStringLiteral("INSERT INTO LISTA_MUNICIPIOS VALUES (5, '013', 'Arrobia', 'Arrobia')"));
     fila(QStringLiteral("INSERT INTO LISTA_MUNICIPIOS VALUES (2, '007', 'Zubigorri', 'Zubigorri')"));
-    QORVA_MAIN::colListas = Collection();
-    ASSERT_TRUE(QORVA_MAIN::booCargarListas()) << cajas().join(u'\n').toStdString();
+    ASSERT_TRUE(cargar()) << cajas().join(u'\n').toStdString();
     EXPECT_EQ(item(QStringLiteral("PERIODOS"), QStringLiteral("K_1")), "1T|Primero|Lehena");
     EXPECT_EQ(item(QStringLiteral("PERIODOS"), QStringLiteral("K_1T")), "absent");
-    EXPECT_EQ(QORVA_MAIN::colListas->item(QStringLiteral("PERIODOS")).toCollection()->keys(),
+    EXPECT_EQ(m_listas.item(QStringLiteral("PERIODOS")).toCollection()->keys(),
               (QStringList{"K_1", "K_2"}));
     EXPECT_EQ(item(QStringLiteral("PERIODOS_NOMENSUAL"), QStringLiteral("K_7")), "0A|Anual|Urtekoa");
     EXPECT_EQ(item(QStringLiteral("MUNICIPIOS"), QStringLiteral("K_5")), "13|Arrobia|Arrobia");
-    EXPECT_EQ(QORVA_MAIN::colListas->item(QStringLiteral("MUNICIPIOS")).toCollection()->keys(),
+    EXPECT_EQ(m_listas.item(QStringLiteral("MUNICIPIOS")).toCollection()->keys(),
               (QStringList{"K_2", "K_5"}));
     EXPECT_EQ(item(QStringLiteral("PERIODOS_MESFIN"), QStringLiteral("K_2T")), "2T|4|6");
     EXPECT_EQ(item(QStringLiteral("PERIODOS_MESFIN"), QStringLiteral("K_3T")), "absent");
-    EXPECT_EQ(QORVA_MAIN::colListas->item(QStringLiteral("SIGLAS")).toCollection()->count(), 0);
+    EXPECT_EQ(m_listas.item(QStringLiteral("SIGLAS")).toCollection()->count(), 0);
     EXPECT_TRUE(cajas().isEmpty());
 }
 
@@ -135,9 +143,8 @@ TEST_F(CodeListsTest, aFaultStopsTheLoadingAtItsList)
         crearFixture(QString::fromLatin1(caso.sinColumna));
         if (*caso.sql)
             fila(QString::fromLatin1(caso.sql));
-        QORVA_MAIN::colListas = Collection();
-        EXPECT_FALSE(QORVA_MAIN::booCargarListas());
-        EXPECT_EQ(QORVA_MAIN::colListas->count(), caso.listasCargadas);
+        EXPECT_FALSE(cargar());
+        EXPECT_EQ(m_listas.count(), caso.listasCargadas);
         ASSERT_EQ(box().shown().size(), 1) << cajas().join(u'\n').toStdString();
         // The storage interface's own box names the fault (the missing column by name).
         if (*caso.sinColumna) {
@@ -149,10 +156,9 @@ TEST_F(CodeListsTest, aFaultStopsTheLoadingAtItsList)
 TEST_F(CodeListsTest, loadingTwiceFailsOnTheFirstList)
 {
     crearFixture();
-    QORVA_MAIN::colListas = Collection();
-    ASSERT_TRUE(QORVA_MAIN::booCargarListas());
-    EXPECT_FALSE(QORVA_MAIN::booCargarListas());
+    ASSERT_TRUE(cargar());
+    EXPECT_FALSE(cargar());
     ASSERT_EQ(box().shown().size(), 1);
     EXPECT_EQ(box().shown().first().title, "Agregar Lista");
-    EXPECT_EQ(QORVA_MAIN::colListas->count(), 12);
+    EXPECT_EQ(m_listas.count(), 12);
 }

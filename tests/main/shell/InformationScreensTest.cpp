@@ -32,7 +32,7 @@ using InformationScreensTest = ShellTest;
 
 TEST_F(InformationScreensTest, theInformationScreenWritesMostrarAtEachClick)
 {
-    cargarGestores();
+    arrancar();
     struct Caso {
         const char *caso;
         int clics;
@@ -77,7 +77,7 @@ TEST_F(InformationScreensTest, theInformationScreenWritesMostrarAtEachClick)
 
 TEST_F(InformationScreensTest, theEnquiryScreenShowsItsTextsWholeAndOpensOnlyMailAndWebAddresses)
 {
-    cargarGestores();
+    arrancar();
     QStringList abiertos;
     const auto anterior = platform::setDesktopOpenHook([&](const QString &direccion) {
         abiertos << direccion;
@@ -128,7 +128,7 @@ TEST_F(InformationScreensTest, theEnquiryScreenShowsItsTextsWholeAndOpensOnlyMai
 
 TEST_F(InformationScreensTest, theInformativeMessageHonoursAndWritesTheStoredChoice)
 {
-    const QString fichero = m_dir.path() + QStringLiteral("/usuario.ini");
+    const QString fichero = raiz() + QStringLiteral("/usuario.ini");
     struct Caso {
         const char *caso;
         bool ofrecer;
@@ -175,10 +175,11 @@ TEST_F(InformationScreensTest, theInformativeMessageHonoursAndWritesTheStoredCho
 
 TEST_F(InformationScreensTest, theInformativeMessageShowsItsDocumentAndPrintsIt)
 {
-    ASSERT_TRUE(QDir().mkpath(ruta(QStringLiteral("_HTML"))));
-    ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("_HTML/InfoTrimestral_E.html")),
-                            ruta(QStringLiteral("_HTML/InfoTrimestral_E.html"))));
-    const QString pdf = m_dir.path() + QStringLiteral("/informacion.pdf");
+    // The document the program folder ships, found from the running program's folder.
+    ASSERT_TRUE(QFile::exists(ruta(QStringLiteral("_HTML/InfoTrimestral_E.html"))));
+    arrancar();
+    reiniciarModales();
+    const QString pdf = raiz() + QStringLiteral("/informacion.pdf");
     helpers::SystemPrinter::instance().setOutputFile(pdf);
     alMostrarModal([&](QWidget *ventana) {
         auto *mensaje = qobject_cast<frmMsgInformativo *>(ventana);
@@ -199,7 +200,7 @@ TEST_F(InformationScreensTest, theInformativeMessageShowsItsDocumentAndPrintsIt)
     frmMsgInformativo mensaje;
     mensaje.strIdioma = QStringLiteral("E");
     mensaje.Inicializar(true, 1);
-    mensaje.strFichINI = m_dir.path() + QStringLiteral("/usuario.ini");
+    mensaje.strFichINI = raiz() + QStringLiteral("/usuario.ini");
     EXPECT_EQ(mensaje.strRutaDocumento(), ruta(QStringLiteral("_HTML/InfoTrimestral_E.html")));
     mensaje.Mostrar();
     helpers::SystemPrinter::instance().setOutputFile({});
@@ -243,7 +244,7 @@ TEST_F(InformationScreensTest, theStartScreenPassesTheLayoutCheckWithItsTextsOff
 // language is the run's (the message-box language the start-up sets) or the window's own.
 TEST_F(InformationScreensTest, inBasqueTheShellsOwnWindowsLeaveNoCaptionInCastilian)
 {
-    cargarGestores();
+    arrancar();
     const QString anterior = platform::messageBoxLanguage();
     auto textos = [](QWidget &p_ventana) {
         p_ventana.show();
@@ -276,13 +277,13 @@ TEST_F(InformationScreensTest, inBasqueTheShellsOwnWindowsLeaveNoCaptionInCastil
         {
             F_BUSCAR_BD ventana;
             ventana.strAplicacion = QStringLiteral("349");
-            ventana.strBDE = m_dir.path() + QStringLiteral("/QORVAW09.MDB");
+            ventana.strBDE = raiz() + QStringLiteral("/QORVAW09.MDB");
             vistas.insert(QStringLiteral("F_BUSCAR_BD"), textos(ventana));
         }
         {
             F_SELECDIRECT ventana;
             ventana.strIdioma = p_strIdioma;
-            ventana.strArchivoDefecto = m_dir.path();
+            ventana.strArchivoDefecto = raiz();
             vistas.insert(QStringLiteral("F_SELECDIRECT"), textos(ventana));
         }
         return vistas;

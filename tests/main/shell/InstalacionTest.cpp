@@ -115,7 +115,7 @@ TEST_F(InstalacionTest, aLocalFirstRunWritesItsChoiceAndCopiesNothing)
 TEST_F(InstalacionTest, aNetworkFolderIsCreatedAndFilledOnceAndASecondWorkstationJoinsIt)
 {
     QFile::remove(ini());
-    const QString red = m_dir.path() + QStringLiteral("/Servidor/Datos349");
+    const QString red = raiz() + QStringLiteral("/Servidor/Datos349");
     luego([](QWidget *p_Ventana) { elegir(true, p_Ventana); });
     luego([red](QWidget *p_Ventana) { aceptarRuta(QStringLiteral("  ") + red + QStringLiteral("/  "), p_Ventana); });
     auto conf = instalacion(ini());
@@ -135,7 +135,7 @@ TEST_F(InstalacionTest, aNetworkFolderIsCreatedAndFilledOnceAndASecondWorkstatio
 
     // A second workstation with its own settings file names the same folder.
     reiniciarModales();
-    const QString otroIni = m_dir.path() + QStringLiteral("/usuario/QORVA_2010.INI");
+    const QString otroIni = usuario() + QStringLiteral("/QORVA_2010.INI");
     const QDateTime antes = QFileInfo(red + QStringLiteral("/QORVAN10.MDB")).lastModified();
     luego([](QWidget *p_Ventana) { elegir(true, p_Ventana); });
     luego([red](QWidget *p_Ventana) { aceptarRuta(red, p_Ventana); });
@@ -149,7 +149,7 @@ TEST_F(InstalacionTest, aNetworkFolderIsCreatedAndFilledOnceAndASecondWorkstatio
 TEST_F(InstalacionTest, aPartlyInstalledFolderIsRefusedAndClosingTheFirstQuestionCancels)
 {
     QFile::remove(ini());
-    const QString medio = m_dir.path() + QStringLiteral("/medio");
+    const QString medio = raiz() + QStringLiteral("/medio");
     ASSERT_TRUE(QDir().mkpath(medio));
     ASSERT_TRUE(QFile::copy(ruta(QStringLiteral("QORVAN10.MDB")), medio + QStringLiteral("/QORVAN10.MDB")));
     luego([](QWidget *p_Ventana) { elegir(true, p_Ventana); });
@@ -188,7 +188,7 @@ TEST_F(InstalacionTest, theFolderDialogChecksCreatesAndKeepsItsCase)
         QString ruta;
         QString caja;
     };
-    const QString nueva = m_dir.path() + QStringLiteral("/Nueva/Carpeta");
+    const QString nueva = raiz() + QStringLiteral("/Nueva/Carpeta");
     const QList<Caso> casos = {
         {QStringLiteral("   "), false, {}, QStringLiteral("|Debe especificar la ruta.")},
         {QStringLiteral(" ") + nueva + QStringLiteral("/ "), true, nueva, {}},
@@ -215,7 +215,7 @@ TEST_F(InstalacionTest, theFolderDialogChecksCreatesAndKeepsItsCase)
 
 TEST_F(InstalacionTest, theFolderPickerSpeaksTheLanguageCreatesFoldersAndShortensItsPath)
 {
-    const QString base = m_dir.path() + QStringLiteral("/Un/Camino/Bastante/Largo/De/Carpetas/Anidadas/Para/Acortar");
+    const QString base = raiz() + QStringLiteral("/Un/Camino/Bastante/Largo/De/Carpetas/Anidadas/Para/Acortar");
     ASSERT_TRUE(QDir().mkpath(base));
     for (const auto &[idioma, titulo, boton] :
          {std::tuple{"c", "Seleccionar directorio", "Crear Carpeta"}, std::tuple{"E", "Aukeratu Direktorioa", "Sortu Karpeta"}}) {

@@ -24,21 +24,15 @@ namespace {
 
 class MainWindowTest : public ShellTest {
 protected:
-    // A main window over the loaded shared objects, shown; its first activation's screens are
-    // closed as they come.
-    Mdi &abrir(const QString &p_strIdioma = QStringLiteral("C"), bool p_booNueva = false,
-               const QString &p_strMensaje = {})
+    // The main window of the program started in the language (the user's last choice in the
+    // settings file); its first activation's screens are closed as they come.
+    Mdi &abrir(const QString &p_strIdioma = QStringLiteral("C"))
     {
-        cargarGestores();
-        auto *ventana = new Mdi();
-        QORVA_MAIN::frmMdi = ventana;
-        ventana->setBooNuevaActualizacion(p_booNueva);
-        ventana->setStrMensajeActualizacion(p_strMensaje);
-        ventana->setStrIdioma(p_strIdioma);
-        platform::setMessageBoxLanguage(p_strIdioma);  // as the start-up sets it
+        escribirIni(QStringLiteral("Opciones"), QStringLiteral("Idioma"), p_strIdioma);
         alMostrarModal();
-        ventana->Show();
-        return *ventana;
+        if (!m_programa.arrancar() || !QORVA_MAIN::frmMdi)
+            ADD_FAILURE() << "the start-up did not open the main window: " << cajas().join(u'\n').toStdString();
+        return *QORVA_MAIN::frmMdi;
     }
     // Lets the first activation run: it always shows the introduction screen, and the wait sees
     // it only once the activation has returned (its screens run in nested loops).
@@ -58,13 +52,12 @@ protected:
 
 }  // namespace
 
-TEST_F(MainWindowTest, captionsFollowTheLanguageWithTheVersionAndUnbuiltCommandsAreGrey)
+TEST_F(MainWindowTest, captionsFollowTheLanguageWithTheVersionAndEveryCommandIsThere)
 {
     // The menus in Castilian, to tell a caption left alike in Basque.
     abrir(QStringLiteral("C"));
     const QMap<QString, QString> castellano = testsupport::textosVisibles(QORVA_MAIN::frmMdi);
-    delete QORVA_MAIN::frmMdi.data();
-    QCoreApplication::processEvents();
+    m_programa.terminar();
     Mdi &ventana = abrir(QStringLiteral("E"));
     EXPECT_EQ(testsupport::textosSinTraducir(castellano, testsupport::textosVisibles(&ventana)), QStringList());
     EXPECT_EQ(ventana.windowTitle(),
@@ -73,15 +66,19 @@ TEST_F(MainWindowTest, captionsFollowTheLanguageWithTheVersionAndUnbuiltCommands
     EXPECT_EQ(ventana.findChild<QMenu *>(QStringLiteral("mnuAyuda(0)"))->title(), "&Laguntza");
     EXPECT_TRUE(ventana.item(QStringLiteral("mnuIdEus"))->isChecked());
     EXPECT_FALSE(ventana.item(QStringLiteral("mnuIdCas"))->isChecked());
-    for (const char *gris : {"mnuImpresos", "mnuImportar", "mnuPresentador"})
-        EXPECT_FALSE(ventana.item(QString::fromLatin1(gris))->isEnabled()) << gris;
-    EXPECT_FALSE(ventana.item(QStringLiteral("MnuDec"), 0)->isEnabled());
+    // Every command of the program as shipped is there: none is grey.
+    QStringList grises;
+    for (const QAction *accion : ventana.findChildren<QAction *>())
+        if (!accion->isSeparator() && !accion->menu() && accion->isVisible() && !accion->isEnabled())
+            grises << accion->objectName();
+    EXPECT_EQ(grises, QStringList());
     // No caption or menu item is left in Castilian where a Basque text exists.
     EXPECT_EQ(barrido::textosSoloCastellano(&ventana), QStringList());
     for (const char *activo : {"mnuNTV", "mnuAyCons", "mnuIdCas", "mnuPregFrec", "mnuVisor", "mnuContestacion", "mnuParams",
-                               "MnuAyActu", "mnuHacerCop", "mnuRecuperarCop"})
+                               "MnuAyActu", "mnuHacerCop", "mnuRecuperarCop", "mnuImpresos", "mnuImportar", "mnuPresentador"})
         EXPECT_TRUE(ventana.item(QString::fromLatin1(activo))->isEnabled()) << activo;
-    EXPECT_TRUE(ventana.item(QStringLiteral("MnuDec"), 3)->isEnabled());
+    for (int indice : {0, 1, 3})
+        EXPECT_TRUE(ventana.item(QStringLiteral("MnuDec"), indice)->isEnabled()) << indice;
     EXPECT_FALSE(ventana.item(QStringLiteral("mnuNF"))->isVisible());
     // A separator with a caption shows that caption beside its line.
     int separadores = 0;
@@ -115,7 +112,7 @@ TEST_F(MainWindowTest, theLanguageSwitchRetitlesAndWritesOnlyAChange)
 
 TEST_F(MainWindowTest, theLanguageIsNormalisedWhenSet)
 {
-    Mdi ventana;
+    Mdi &ventana = abrir();
     const std::pair<const char *, const char *> casos[] = {{"e ", "E"}, {"E", "E"}, {"c", "C"}, {"X", "C"}, {"", "C"}};
     for (const auto &[dado, guardado] : casos) {
         ventana.setStrIdioma(QString::fromLatin1(dado));
@@ -123,46 +120,38 @@ TEST_F(MainWindowTest, theLanguageIsNormalisedWhenSet)
     }
 }
 
-TEST_F(MainWindowTest, theFirstActivationHonoursMostrarAndAsksOnlyForANewVersion)
+// The question about a new version that the update search found is asked at the same first
+// activation: BusquedaArranqueTest starts the program against a server that offers one.
+TEST_F(MainWindowTest, theFirstActivationHonoursMostrarAndAsksNothingWithoutANewVersion)
 {
     struct Caso {
         const char *mostrar;  // nullptr: no key
-        bool nueva;
         QStringList modales;
-        int preguntas;
-        platform::MsgAnswer respuesta = platform::MsgAnswer::No;
     };
     const QList<Caso> casos = {
-        {nullptr, false, {QStringLiteral("F_ESCUDO"), QStringLiteral("F_INFOR")}, 0},
-        {" s", false, {QStringLiteral("F_ESCUDO"), QStringLiteral("F_INFOR")}, 0},
-        {"N", false, {QStringLiteral("F_ESCUDO")}, 0},
-        {"N", true, {QStringLiteral("F_ESCUDO")}, 1},
-        // Yes runs the update search: its wizard opens.
-        {"N", true, {QStringLiteral("F_ESCUDO"), QStringLiteral("F_KVO_FTP")}, 1, platform::MsgAnswer::Yes},
+        {nullptr, {QStringLiteral("F_ESCUDO"), QStringLiteral("F_INFOR")}},
+        {" s", {QStringLiteral("F_ESCUDO"), QStringLiteral("F_INFOR")}},
+        {"N", {QStringLiteral("F_ESCUDO")}},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.mostrar ? caso.mostrar : "(none)");
-        QByteArray contenido = "[Opciones]\r\nIdioma=C\r\n";
+        QByteArray contenido = "[Opciones]\r\nIdioma=C\r\n[Instalacion]\r\nPrimeraVez=N\r\n";
         if (caso.mostrar)
-            contenido += QByteArray("[Instalacion]\r\nMostrar=") + caso.mostrar + "\r\n";
+            contenido += QByteArray("Mostrar=") + caso.mostrar + "\r\n";
         ASSERT_TRUE(testsupport::writeFile(ini(), contenido));
         limpiarCajas();
-        if (caso.preguntas)
-            box().queueAnswer(caso.respuesta);
-        Mdi &ventana = abrir(QStringLiteral("C"), caso.nueva, QStringLiteral("Hay una versión nueva"));
+        reiniciarModales();
+        Mdi &ventana = abrir(QStringLiteral("C"));
         activar();
+        // The information screen comes after the introduction, in the same activation.
+        if (caso.modales.size() > 1)
+            ASSERT_TRUE(QTest::qWaitFor([&] { return modales().size() >= caso.modales.size(); }, 30000));
         EXPECT_EQ(modales(), caso.modales);
-        EXPECT_EQ(box().shown().size(), caso.preguntas);
-        if (caso.preguntas) {
-            EXPECT_EQ(box().shown().first().title, ventana.windowTitle());
-            EXPECT_EQ(box().shown().first().buttons, platform::MsgButtons::YesNo);
-        }
+        EXPECT_TRUE(box().shown().isEmpty()) << cajas().join(u'\n').toStdString();
         // Activating again shows nothing more.
         reactivar(ventana);
         EXPECT_EQ(modales(), caso.modales);
-        delete QORVA_MAIN::frmMdi.data();
-        QORVA_MAIN::LiberarGestores();
-        reiniciarModales();
+        m_programa.terminar();
     }
 }
 
@@ -288,8 +277,7 @@ TEST_F(MainWindowTest, exitWithChildWindowsOpenAsksAndClosesThemWhenTheUserAgree
         EXPECT_FALSE(ventana.isVisible());
         EXPECT_FALSE(QORVA_MAIN::objBDLectura);
         EXPECT_EQ(box().pendingAnswers(), 0);
-        delete QORVA_MAIN::frmMdi.data();
-        QCoreApplication::processEvents();
+        m_programa.terminar();
     }
 }
 

@@ -1,5 +1,6 @@
 // The shared procedures of QORVA_MAIN, on the shipped read database and small fixtures.
 
+#include "Mdi.h"
 #include "QORVA_MAIN.h"
 #include "RunError.h"
 #include "ShellFixture.h"
@@ -27,32 +28,16 @@ public:
 
 namespace {
 
-// An error manager over its own small tables: 10 grave, 20 warning, 30 message.
-std::shared_ptr<clsGestorErrores> gestorErrores(const QString &p_strCarpeta)
+// The shipped errors are all grave: a warning and a message of the test's own join them in the
+// copy's read database before the program starts, as rows of the same list.
+void erroresDeOtrasClases(const QString &p_strLectura)
 {
-    const QString fichero = p_strCarpeta + QStringLiteral("/errores.mdb");
     platform::EngineError error;
-    auto bd = platform::Database::create(fichero, error);
-    bd->executeScript(QStringLiteral(R"(
-CREATE TABLE LISTA_ERRORES (CODIGO LONG, TXT_CAS TEXT(255), TXT_EUS TEXT(255), TIPO TEXT(10), ORDEN LONG);
-CREATE TABLE MAESTRO_OBJETOS (OBJETO TEXT(50), DES_CAS TEXT(100), DES_EUS TEXT(100), ORDEN LONG);
-CREATE TABLE OBJETOS (OBJETO TEXT(50), CAMPO TEXT(50), ORDEN LONG, TIPO TEXT(3), DES_CAS TEXT(255), DES_EUS TEXT(255));
-INSERT INTO LISTA_ERRORES VALUES (10, 'NIF incorrecto', 'IFZ okerra', 'GRAVE', 1);
-INSERT INTO LISTA_ERRORES VALUES (20, 'Importe elevado', 'Zenbateko handia', 'AVISO', 2);
-INSERT INTO LISTA_ERRORES VALUES (30, 'Revise los datos', 'Berrikusi datuak', 'MENSAJE', 3);
-INSERT INTO LISTA_ERRORES VALUES (9999, 'Error no definido', 'Definitu gabeko akatsa', 'GRAVE', 0);
-INSERT INTO MAESTRO_OBJETOS VALUES ('OPERACION', 'Operación', 'Eragiketa', 1);
-INSERT INTO OBJETOS VALUES ('OPERACION', 'NIF_OPERADOR', 1, 'STR', 'NIF del operador', 'Eragilearen IFZ');
-INSERT INTO OBJETOS VALUES ('OPERACION', 'IMPORTE', 2, 'CUR', 'Importe', 'Zenbatekoa');
-)"));
-    bd.reset();
-    auto gestor = std::make_shared<clsGestorErrores>();
-    gestor->strTablaErrores(QStringLiteral("LISTA_ERRORES"));
-    gestor->strTablaMaestroObjetos(QStringLiteral("MAESTRO_OBJETOS"));
-    gestor->strTablaObjetos(QStringLiteral("OBJETOS"));
-    gestor->strBDL(fichero);
-    EXPECT_TRUE(gestor->booInicializar());
-    return gestor;
+    auto bd = platform::Database::open(p_strLectura, false, false, error);
+    ASSERT_TRUE(bd) << error.description.toStdString();
+    bd->execute(QStringLiteral("INSERT INTO LISTA_ERRORES (CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN) VALUES "
+                               "(9020, 'Importe elevado', 'Zenbateko handia', 'AVISO', 9020), "
+                               "(9030, 'Revise los datos', 'Berrikusi datuak', 'MENSAJE', 9030)"));
 }
 
 QStringList lineas(const Collection &p_colLineas)
@@ -138,14 +123,15 @@ TEST_F(ProceduresTest, rectificationsCountTwoRecordsWhenADeclaredValueChanges)
 
 TEST_F(ProceduresTest, aPersonIsLookedUpByItsNumberAsAValue)
 {
-    cargarGestores();
+    arrancar();
     ASSERT_TRUE(QORVA_MAIN::objBDEscritura->booEjecutarSQL(
         QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('12345678Z', 'ANA')"), true, true));
     EXPECT_TRUE(QORVA_MAIN::booExistePersona(QStringLiteral("12345678Z")));
     EXPECT_FALSE(QORVA_MAIN::booExistePersona(QStringLiteral("87654321X")));
     EXPECT_FALSE(QORVA_MAIN::booExistePersona(QStringLiteral("X' OR '1'='1")));
     EXPECT_TRUE(box().shown().isEmpty());
-    QORVA_MAIN::objBDEscritura.reset();
+    // Once the main window has closed, the write database is gone with the other shared objects.
+    ASSERT_TRUE(QORVA_MAIN::frmMdi->close());
     EXPECT_FALSE(QORVA_MAIN::booExistePersona(QStringLiteral("12345678Z")));
     ASSERT_EQ(box().shown().size(), 1);
     EXPECT_EQ(box().shown().first().title, "Existe Persona");
@@ -153,11 +139,12 @@ TEST_F(ProceduresTest, aPersonIsLookedUpByItsNumberAsAValue)
 
 TEST_F(ProceduresTest, messagesComeFromTheMessageManager)
 {
-    cargarGestores();
+    arrancar();
     EXPECT_EQ(QORVA_MAIN::strObtenerMensaje(QStringLiteral("AYUDA_WEB"), 4, QStringLiteral("C")),
               "https://www.tremora.example/ogasuna/modelo-349/instrucciones");
     EXPECT_TRUE(QORVA_MAIN::strObtenerMensaje(QStringLiteral("PAN"), 21, QStringLiteral("E")).startsWith("Aitortzaileekin"));
-    QORVA_MAIN::objGestorMensajes.reset();
+    // Once the main window has closed, the message manager is gone with the other shared objects.
+    ASSERT_TRUE(QORVA_MAIN::frmMdi->close());
     EXPECT_EQ(QORVA_MAIN::strObtenerMensaje(QStringLiteral("PAN"), 21, QStringLiteral("C")), "");
     ASSERT_FALSE(box().shown().isEmpty());
     EXPECT_EQ(box().shown().last().title, "Obtener Mensaje");
@@ -165,40 +152,41 @@ TEST_F(ProceduresTest, messagesComeFromTheMessageManager)
 
 TEST_F(ProceduresTest, everyErrorOfEveryKindBecomesALineAndLeavesTheList)
 {
-    QORVA_MAIN::objGestorErrores = gestorErrores(m_dir.path());
+    erroresDeOtrasClases(ruta(QStringLiteral("QORVAR10.MDB")));
+    arrancar();
     auto lista = QORVA_MAIN::objGestorErrores->objCrearListaErrores();
     // Registered as a warning, a message and a grave error, in that order.
-    lista->booAgregarError(20, QStringLiteral("OPERACION"), 1, QStringLiteral("IMPORTE"), {}, 0, 0,
+    lista->booAgregarError(9020, QStringLiteral("OPERACION"), 1, QStringLiteral("BASE_IMP"), {}, 0, 0,
                            QStringLiteral("999999"));
-    lista->booAgregarError(30, QStringLiteral("OPERACION"), 1, QStringLiteral("$GENERAL"));
-    lista->booAgregarError(10, QStringLiteral("OPERACION"), 1, QStringLiteral("NIF_OPERADOR"), {}, 0, 0,
-                           QStringLiteral("X1"));
+    lista->booAgregarError(9030, QStringLiteral("OPERACION"), 1, QStringLiteral("$GENERAL"));
+    lista->booAgregarError(7, QStringLiteral("OPERACION"), 1, QStringLiteral("NIF_COM"), {}, 0, 0, QStringLiteral("X1"));
     ASSERT_EQ(lista->colErrores().count(), 3);
     limpiarCajas();
 
-    EXPECT_EQ(QORVA_MAIN::intClaveError(*lista, QStringLiteral("OPERACION"), QStringLiteral("NIF_OPERADOR"), 10), 3);
-    EXPECT_EQ(QORVA_MAIN::intClaveError(*lista, QStringLiteral("OPERACION"), QStringLiteral("NIF_OPERADOR"), 20), -1);
+    EXPECT_EQ(QORVA_MAIN::intClaveError(*lista, QStringLiteral("OPERACION"), QStringLiteral("NIF_COM"), 7), 3);
+    EXPECT_EQ(QORVA_MAIN::intClaveError(*lista, QStringLiteral("OPERACION"), QStringLiteral("NIF_COM"), 9020), -1);
 
     Collection salida;
     EXPECT_TRUE(QORVA_MAIN::booObtenerColeccion(*lista, QStringLiteral("C"), salida));
-    EXPECT_EQ(lineas(salida), (QStringList{QStringLiteral("NIF incorrecto|NIF del operador|X1"),
-                                           QStringLiteral("Importe elevado|Importe|999999"),
+    EXPECT_EQ(lineas(salida), (QStringList{QStringLiteral("NIF incorrecto|NIF comunitario del operador|X1"),
+                                           QStringLiteral("Importe elevado|Base imponible|999999"),
                                            QStringLiteral("Revise los datos")}));
     EXPECT_EQ(lista->colErrores().count(), 0);
     EXPECT_TRUE(box().shown().isEmpty()) << cajas().join(u'\n').toStdString();
-    EXPECT_EQ(QORVA_MAIN::intClaveError(*lista, QStringLiteral("OPERACION"), QStringLiteral("NIF_OPERADOR"), 10), -1);
+    EXPECT_EQ(QORVA_MAIN::intClaveError(*lista, QStringLiteral("OPERACION"), QStringLiteral("NIF_COM"), 7), -1);
 
     // In Basque, added after the lines already there.
-    lista->booAgregarError(10, QStringLiteral("OPERACION"), 1, QStringLiteral("NIF_OPERADOR"));
+    lista->booAgregarError(7, QStringLiteral("OPERACION"), 1, QStringLiteral("NIF_COM"));
     EXPECT_TRUE(QORVA_MAIN::booObtenerColeccion(*lista, QStringLiteral("E"), salida));
-    EXPECT_EQ(lineas(salida).last(), "IFZ okerra|Eragilearen IFZ");
+    EXPECT_EQ(lineas(salida).last(), "IFZ okerra|Eragilearen IFZ komunitarioa");
 }
 
 TEST_F(ProceduresTest, theFirstGraveErrorIsShownWithItsFieldForTheFocus)
 {
-    QORVA_MAIN::objGestorErrores = gestorErrores(m_dir.path());
+    erroresDeOtrasClases(ruta(QStringLiteral("QORVAR10.MDB")));
+    arrancar();
     auto lista = QORVA_MAIN::objGestorErrores->objCrearListaErrores();
-    lista->booAgregarError(20, QStringLiteral("OPERACION"), 1, QStringLiteral("IMPORTE"));
+    lista->booAgregarError(9020, QStringLiteral("OPERACION"), 1, QStringLiteral("BASE_IMP"));
     limpiarCajas();
     QString campo = QStringLiteral("antes");
     QString objeto = QStringLiteral("antes");
@@ -209,36 +197,31 @@ TEST_F(ProceduresTest, theFirstGraveErrorIsShownWithItsFieldForTheFocus)
     EXPECT_EQ(campo, "antes");
     EXPECT_EQ(objeto, "antes");
 
-    lista->booAgregarError(10, QStringLiteral("OPERACION"), 1, QStringLiteral("NIF_OPERADOR"));
+    lista->booAgregarError(7, QStringLiteral("OPERACION"), 1, QStringLiteral("NIF_COM"));
     limpiarCajas();
     QORVA_MAIN::MostrarError(*lista, QStringLiteral("E"), QString(), campo, objeto);
     ASSERT_EQ(box().shown().size(), 1);
     EXPECT_EQ(box().shown().first().title, "AKATSA");
     EXPECT_EQ(box().shown().first().icon, platform::MsgIcon::Exclamation);
     EXPECT_TRUE(box().shown().first().text.contains(QStringLiteral("IFZ okerra")));
-    EXPECT_EQ(campo, "NIF_OPERADOR");
+    EXPECT_EQ(campo, "NIF_COM");
     EXPECT_EQ(objeto, "OPERACION");
 }
 
 TEST_F(ProceduresTest, screenErrorsAreShownInTurnAndAWarningAnsweredNoStops)
 {
-    cargarGestores();
+    // The code list of errors holds the warning of the test's own beside the shipped errors.
+    erroresDeOtrasClases(ruta(QStringLiteral("QORVAR10.MDB")));
+    arrancar();
     Collection errores;
-    Collection lista;
-    lista.add(Variant(registro({{"CODIGO", "5"}, {"DES_CAS", "Dato obligatorio"}, {"DES_EUS", "Derrigorrezko datua"}})),
-              QStringLiteral("K_5"));
-    lista.add(Variant(registro({{"CODIGO", "6"}, {"DES_CAS", "Valor poco habitual"}, {"DES_EUS", "Ohiz kanpoko balioa"}})),
-              QStringLiteral("K_6"));
-    QORVA_MAIN::colListas->remove(QStringLiteral("ERRORES"));
-    QORVA_MAIN::colListas->add(Variant(lista), QStringLiteral("ERRORES"));
 
     Collection mensaje;
     mensaje.add(Variant(QStringLiteral("MSG")));
     mensaje.add(Variant(QStringLiteral("Texto tal cual")));
     errores.add(Variant(mensaje));
-    errores.add(Variant(registro({{"COD", "6"}, {"TIP", "AVISO"}, {"OBJ", "DECLARANTE"}, {"CMP1", ""},
+    errores.add(Variant(registro({{"COD", "9020"}, {"TIP", "AVISO"}, {"OBJ", "DECLARANTE"}, {"CMP1", ""},
                                   {"CMP2", "NOM"}, {"CMP3", " (revise) "}})));
-    errores.add(Variant(registro({{"COD", "5"}, {"TIP", " grave "}, {"OBJ", "DECLARANTE"}, {"CMP1", "NOM"},
+    errores.add(Variant(registro({{"COD", "1"}, {"TIP", " grave "}, {"OBJ", "DECLARANTE"}, {"CMP1", "NOM"},
                                   {"CMP2", ""}, {"CMP3", ""}})));
     errores.add(Variant(registro({{"COD", "99"}, {"TIP", "GRAVE"}, {"OBJ", "DECLARANTE"}, {"CMP1", ""},
                                   {"CMP2", ""}, {"CMP3", ""}})));
@@ -262,14 +245,14 @@ TEST_F(ProceduresTest, screenErrorsAreShownInTurnAndAWarningAnsweredNoStops)
     };
     const QString descripcion =
         QORVA_MAIN::objGestorObjetos->strDescripcion(QStringLiteral("DECLARANTE"), QStringLiteral("NOM"), QStringLiteral("C"));
-    const QString aviso = QStringLiteral("AVISO|Valor poco habitual: ") + descripcion + QStringLiteral(" (revise)");
+    const QString aviso = QStringLiteral("AVISO|Importe elevado: ") + descripcion + QStringLiteral(" (revise)");
     const QList<Caso> casos = {
         {"the warning answered No stops", {platform::MsgAnswer::Ok, platform::MsgAnswer::No}, false,
          {QStringLiteral("ERROR|Texto tal cual"), aviso}, false, false},
         {"the grave error with a field takes the focus and ends", {platform::MsgAnswer::Ok, platform::MsgAnswer::Yes}, false,
-         {QStringLiteral("ERROR|Texto tal cual"), aviso, QStringLiteral("ERROR|Dato obligatorio")}, true, true},
+         {QStringLiteral("ERROR|Texto tal cual"), aviso, QStringLiteral("ERROR|Dato obligatorio sin cumplimentar")}, true, true},
         {"without focus every record is shown", {platform::MsgAnswer::Ok, platform::MsgAnswer::Yes}, true,
-         {QStringLiteral("ERROR|Texto tal cual"), aviso, QStringLiteral("ERROR|Dato obligatorio"),
+         {QStringLiteral("ERROR|Texto tal cual"), aviso, QStringLiteral("ERROR|Dato obligatorio sin cumplimentar"),
           QStringLiteral("Mostrar mensaje de error|") + RunError::standardDescription(5), QStringLiteral("ERROR|")},
          true, false},
     };
@@ -290,7 +273,7 @@ TEST_F(ProceduresTest, screenErrorsAreShownInTurnAndAWarningAnsweredNoStops)
 
 TEST_F(ProceduresTest, aPickListWritesTheChoiceIntoTheControlOfTheProperty)
 {
-    cargarGestores();
+    arrancar();
     QWidget pantalla;
     auto *caja = new CajaCodigo(&pantalla);
     caja->setObjectName(QStringLiteral("txtNombre"));

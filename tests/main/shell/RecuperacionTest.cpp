@@ -28,19 +28,23 @@ public:
     void SetUp() override
     {
         ShellTest::SetUp();
-        // This year's database of the shipped design, with one person and declarant of last year.
-        QFile::remove(ruta(QStringLiteral("QORVAW10.MDB")));
-        ASSERT_TRUE(QFile::copy(ruta(QStringLiteral("QORVAW10VB.MDB")), ruta(QStringLiteral("QORVAW10.MDB"))));
+        if (HasFatalFailure())
+            return;
+        // This year's shipped database, with one person and declarant of last year, before the
+        // program starts on it.
         ejecutar(ruta(QStringLiteral("QORVAW10.MDB")),
                  {QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'NOMBRE DE ESTE AÑO')"),
                   QStringLiteral("INSERT INTO DECLARANTES (NIF) VALUES ('11111111H')")});
-        cargarGestores();
-        QORVA_MAIN::strCarpetaTrabajo = carpeta();
+        arrancar();
+        if (HasFatalFailure())
+            return;
+        // The screens of the main window's first activation are not the recovery's.
+        reiniciarModales();
         ASSERT_TRUE(QDir().mkpath(anterior()));
         crearAnterior(anterior() + QStringLiteral("/QORVAW09.MDB"));
     }
 
-    QString anterior() const { return m_dir.path() + QStringLiteral("/anterior"); }
+    QString anterior() const { return raiz() + QStringLiteral("/anterior"); }
     static void ejecutar(const QString &p_strBD, const QStringList &p_Sentencias)
     {
         platform::EngineError error;
@@ -165,9 +169,9 @@ TEST_F(RecuperacionTest, aDamagedJetFileIsRefusedAndTheStartGoesOnWithNothingWri
         {"cut short", sano.left(3 * 4096 + 100), false},
         {"empty", QByteArray(), false},
     };
-    const QString programa2009 = m_dir.path() + QStringLiteral("/Programa 2009");
+    const QString programa2009 = raiz() + QStringLiteral("/Programa 2009");
     ASSERT_TRUE(QDir().mkpath(programa2009));
-    ASSERT_TRUE(platform::writeProfileString(m_dir.path() + QStringLiteral("/usuario/KVO.INI"),
+    ASSERT_TRUE(platform::writeProfileString(usuario() + QStringLiteral("/KVO.INI"),
                                              QStringLiteral("PROGRAMAS DE AYUDA"), QStringLiteral("ZH61509"),
                                              programa2009 + QStringLiteral("/QORVA_2009")));
     ASSERT_TRUE(testsupport::writeFile(programa2009 + QStringLiteral("/QORVA_2009.INI"), "[Instalacion]\r\nTipoInstalacion=LOCAL\r\n"));
@@ -277,12 +281,12 @@ TEST_F(RecuperacionTest, aCopyThatFailsCopiesNothingAndTheProgramMustEnd)
 
 TEST_F(RecuperacionTest, lastYearsDatabaseIsFoundThroughItsSettingsOrAskedFor)
 {
-    const QString programa2009 = m_dir.path() + QStringLiteral("/Programa 2009");
-    const QString red = m_dir.path() + QStringLiteral("/Red Compartida");
+    const QString programa2009 = raiz() + QStringLiteral("/Programa 2009");
+    const QString red = raiz() + QStringLiteral("/Red Compartida");
     ASSERT_TRUE(QDir().mkpath(programa2009));
     ASSERT_TRUE(QDir().mkpath(red));
     crearAnterior(red + QStringLiteral("/QORVAW09.MDB"));
-    const QString kvo = m_dir.path() + QStringLiteral("/usuario/KVO.INI");
+    const QString kvo = usuario() + QStringLiteral("/KVO.INI");
     ASSERT_TRUE(platform::writeProfileString(kvo, QStringLiteral("PROGRAMAS DE AYUDA"), QStringLiteral("ZH61509"),
                                              programa2009 + QStringLiteral("/QORVA_2009")));
     const QString ini2009 = programa2009 + QStringLiteral("/QORVA_2009.INI");
@@ -323,8 +327,8 @@ TEST_F(RecuperacionTest, lastYearsDatabaseIsFoundThroughItsSettingsOrAskedFor)
     // The browse dialog chooses a file of the right name; one that is not last year's is refused.
     reiniciarModales();
     box().clear();
-    const QString otroSitio = m_dir.path() + QStringLiteral("/otro/qorvaw09.mdb");
-    ASSERT_TRUE(QDir().mkpath(m_dir.path() + QStringLiteral("/otro")));
+    const QString otroSitio = raiz() + QStringLiteral("/otro/qorvaw09.mdb");
+    ASSERT_TRUE(QDir().mkpath(raiz() + QStringLiteral("/otro")));
     ASSERT_TRUE(QFile::copy(ruta(QStringLiteral("QORVAR10.MDB")), otroSitio));
     const QString bueno = anterior() + QStringLiteral("/QORVAW09.MDB");
     QStringList elegidos = {otroSitio, bueno};

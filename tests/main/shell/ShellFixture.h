@@ -1,16 +1,16 @@
 #pragma once
-// What the shell's tests share: a program folder of their own in a temporary folder (the
-// built read database, a write database holding every table and field the SQL connections
-// use, the settings file, the backup tool), the program and per-user folders pointed there,
-// a scripted message box, and a closer that ends every modal window the code under test opens
-// (recording its name), so that no case waits on a window.
+// What the shell's tests share: the program as a user installs it, a copy of the shipped
+// program folder in a temporary folder with the program and per-user folders pointed there
+// (ProgramaArrancado), a scripted message box, and a closer that ends every modal window the
+// code under test opens (recording its name), so that no case waits on a window. A case starts
+// the program with arrancar(), the program's own start-up; a case of the start-up itself first
+// changes the copy (its settings file, a database, a stand-in backup tool) and runs it with
+// m_programa.arrancar(), which answers whether the main window opened.
 
 #include "MessageBox.h"
+#include "ProgramaArrancado.h"
 
-#include <QSet>
 #include <QStringList>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -23,29 +23,33 @@ public:
     void TearDown() override;
 
     // The program folder and files in it.
-    QString carpeta() const { return m_dir.path() + u'/' + m_strNombreCarpeta; }
-    QString ruta(const QString &p_strNombre) const { return carpeta() + u'/' + p_strNombre; }
-    QString ini() const { return ruta(QStringLiteral("QORVA_2010.INI")); }
+    QString carpeta() const { return m_programa.carpeta(); }
+    QString ruta(const QString &p_strNombre) const { return m_programa.ruta(p_strNombre); }
+    QString ini() const { return m_programa.ini(); }
     QString leerIni(const QString &p_strSeccion, const QString &p_strClave) const;
     void escribirIni(const QString &p_strSeccion, const QString &p_strClave, const QString &p_strValor);
+    // The temporary folder that holds the program folder, for a case's own files; and the
+    // per-user ("Windows") folder in it.
+    QString raiz() const { return m_programa.raiz(); }
+    QString usuario() const { return m_programa.carpetaWindows(); }
 
-    // Writes a write database holding the tables and fields the connections use, less the
-    // table `p_strSinTabla` when given.
-    void crearBDEscritura(const QString &p_strSinTabla = {});
     // A backup tool that runs the shell script `p_strCuerpo` in place of the real one.
     void herramientaGuion(const QString &p_strCuerpo);
 
-    // Loads the shared objects the procedures use from the program folder's databases, as the
-    // start-up does, without the windows.
-    void cargarGestores();
+    // Starts the program on the copy as a user starts it; the start must open the main window.
+    void arrancar();
 
     // Every modal window shown from now on is handed to `p_accion` (closed when it is null)
     // and its object name recorded in modales().
-    void alMostrarModal(const std::function<void(QWidget *)> &p_accion = {});
-    const QStringList &modales() const { return m_modales; }
-    void reiniciarModales() { m_modales.clear(); }
+    void alMostrarModal(const std::function<void(QWidget *)> &p_accion = {})
+    {
+        m_programa.alMostrarModal(p_accion);
+    }
+    // The modal windows shown since the last reiniciarModales().
+    QStringList modales() const { return m_programa.modales().mid(m_intModalesOlvidados); }
+    void reiniciarModales() { m_intModalesOlvidados = m_programa.modales().size(); }
 
-    platform::ScriptedMessageBox &box() { return m_box.box(); }
+    platform::ScriptedMessageBox &box() { return m_programa.box(); }
     // Forgets the boxes shown; a Retry/Cancel question is still answered Cancel.
     void limpiarCajas()
     {
@@ -53,18 +57,12 @@ public:
         box().setDefaultAnswer(platform::MsgAnswer::Cancel);
     }
     // The boxes shown so far as "title|text".
-    QStringList cajas();
+    QStringList cajas() { return m_programa.cajas(); }
 
-    QTemporaryDir m_dir;
-    platform::ScopedMessageBox m_box;
+    ProgramaArrancado m_programa;
     // The program folder's name; a derived fixture may change it before SetUp.
     QString m_strNombreCarpeta = QStringLiteral("programa");
 
 private:
-    QTimer m_cerrador;
-    QStringList m_modales;
-    std::function<void(QWidget *)> m_accion;
-    QByteArray m_programaAnterior;
-    QByteArray m_windowsAnterior;
-    QString m_nombreAnterior;
+    qsizetype m_intModalesOlvidados = 0;
 };

@@ -1,5 +1,5 @@
-// The start-up and the release of the shared objects, run for real from a program folder of
-// the test's own.
+// The start-up and the release of the shared objects: the program's own start-up routine run
+// for real on a copy of the shipped program folder, changed by each case where it must fail.
 
 #include "F_INICIO.h"
 #include "Mdi.h"
@@ -72,7 +72,7 @@ TEST_F(StartupTest, aWholeStartOpensTheMainWindowWithEverySharedObjectAndEndsThe
     });
     // The first workstation is offered last year's data; there is no installation of it here.
     box().queueAnswer(platform::MsgAnswer::No);
-    ASSERT_TRUE(QORVA_MAIN::Main()) << cajas().join(u'\n').toStdString();
+    ASSERT_TRUE(m_programa.arrancar()) << cajas().join(u'\n').toStdString();
     EXPECT_EQ(cajas(), QStringList({QStringLiteral("Tremorako Lurralde Batzarra|No se ha encontrado la instalación del "
                                                    "programa del ejercicio anterior.\r\n¿Desea intentar recuperar datos "
                                                    "del Ejercicio anterior de todas formas?")}));
@@ -117,7 +117,7 @@ TEST_F(StartupTest, aSettingsFileWithoutOptionsStartsInCastilian)
 {
     ASSERT_TRUE(testsupport::writeFile(ini(), "[Instalacion]\r\nMostrar=N\r\nPrimeraVez=N\r\n"));
     alMostrarModal();
-    ASSERT_TRUE(QORVA_MAIN::Main());
+    ASSERT_TRUE(m_programa.arrancar());
     EXPECT_EQ(QORVA_MAIN::frmMdi->strIdioma(), "C");
     EXPECT_TRUE(QORVA_MAIN::frmMdi->windowTitle().startsWith(QStringLiteral("Modelo 349 - ")));
 }
@@ -137,7 +137,7 @@ QStringList textosInicio(ShellTest &p_Prueba)
     });
     lector.start(0);
     p_Prueba.alMostrarModal();
-    EXPECT_TRUE(QORVA_MAIN::Main()) << p_Prueba.cajas().join(u'\n').toStdString();
+    EXPECT_TRUE(p_Prueba.m_programa.arrancar()) << p_Prueba.cajas().join(u'\n').toStdString();
     lector.stop();
     return textos;
 }
@@ -164,7 +164,6 @@ TEST_F(StartupTest, theStartScreenShowsEveryStepsTextInOrder)
 TEST_F(StartupTest, aBasqueStartShowsItsStepsInBasque)
 {
     ASSERT_TRUE(testsupport::writeFile(ini(), "[Opciones]\r\nIdioma=E\r\n[Instalacion]\r\nPrimeraVez=N\r\n"));
-    crearBDEscritura();
     const QStringList textos = textosInicio(*this);
     ASSERT_EQ(textos.size(), 13) << textos.join(u'|').toStdString();
     EXPECT_EQ(textos.first(), QStringLiteral("Aplikazioa abiarazten ..."));
@@ -188,7 +187,13 @@ TEST_F(StartupTest, eachFailureEndsWithTheFinalBoxAndLeavesNothingOpen)
          {QStringLiteral("booLanzarProceso")}},
         {"missing read database", [](ShellTest &t) { QFile::remove(t.ruta(QStringLiteral("QORVAR10.MDB"))); },
          {QStringLiteral("Base de Datos")}},
-        {"write database lacks a table", [](ShellTest &t) { t.crearBDEscritura(QStringLiteral("DECLARACIONES")); },
+        {"write database lacks a table",
+         [](ShellTest &t) {
+             platform::EngineError error;
+             auto bd = platform::Database::open(t.ruta(QStringLiteral("QORVAW10.MDB")), true, false, error);
+             ASSERT_TRUE(bd) << error.description.toStdString();
+             bd->execute(QStringLiteral("DROP TABLE DECLARACIONES"));
+         },
          {QStringLiteral("Comprobación del diseño de la Base de Datos")}},
         // Last: the read database is changed in place.
         {"read database lacks the input formats",
@@ -203,15 +208,16 @@ TEST_F(StartupTest, eachFailureEndsWithTheFinalBoxAndLeavesNothingOpen)
     for (const FalloArranque &caso : casos) {
         SCOPED_TRACE(caso.caso);
         limpiarCajas();
-        ASSERT_TRUE(QFile::exists(ruta(QStringLiteral("QORVAR10.MDB"))) ||
-                    QFile::copy(testsupport::distFile(QStringLiteral("QORVAR10.MDB")), ruta(QStringLiteral("QORVAR10.MDB"))));
-        crearBDEscritura();
-        ASSERT_TRUE(QFile::exists(ruta(QStringLiteral("TRUSK"))) ||
-                    QFile::copy(testsupport::distFile(QStringLiteral("TRUSK")), ruta(QStringLiteral("TRUSK"))));
+        // The shipped files each case may have removed or changed.
+        for (const QString &nombre : {QStringLiteral("QORVAR10.MDB"), QStringLiteral("QORVAW10.MDB"), QStringLiteral("TRUSK")}) {
+            QFile::remove(ruta(nombre));
+            ASSERT_TRUE(QFile::copy(testsupport::distFile(nombre), ruta(nombre)));
+            QFile::setPermissions(ruta(nombre), QFile::permissions(ruta(nombre)) | QFile::WriteOwner);
+        }
         ASSERT_TRUE(testsupport::writeFile(ini(), kIniInstalado));
         caso.preparar(*this);
 
-        EXPECT_FALSE(QORVA_MAIN::Main());
+        EXPECT_FALSE(m_programa.arrancar());
         const QStringList mostradas = cajas();
         ASSERT_FALSE(mostradas.isEmpty());
         EXPECT_EQ(mostradas.last(), kCajaFinal);
@@ -227,15 +233,15 @@ TEST_F(StartupTest, eachFailureEndsWithTheFinalBoxAndLeavesNothingOpen)
         // The write database is left as it was: it can be opened exclusively at once.
         platform::EngineError error;
         EXPECT_TRUE(platform::Database::open(ruta(QStringLiteral("QORVAW10.MDB")), true, false, error));
+        m_programa.terminar();
     }
 }
 
 TEST_F(StartupTest, aFailedStartInBasqueSaysSoInBasque)
 {
-    crearBDEscritura();
     ASSERT_TRUE(testsupport::writeFile(ini(), "[Opciones]\r\nIdioma=E\r\n[Instalacion]\r\nPrimeraVez=N\r\n"));
     QFile::remove(ruta(QStringLiteral("QORVAR10.MDB")));
-    EXPECT_FALSE(QORVA_MAIN::Main());
+    EXPECT_FALSE(m_programa.arrancar());
     ASSERT_FALSE(box().shown().isEmpty());
     EXPECT_TRUE(box().shown().last().text.startsWith(QStringLiteral("Ezin izan da '"))) << cajas().join(u'\n').toStdString();
     EXPECT_EQ(box().shown().last().icon, platform::MsgIcon::Critical);
@@ -247,7 +253,7 @@ TEST_F(StartupTest, theBackupToolRunsBeforeAnyDatabaseWithTheSettingsFile)
     // write database exclusively.
     herramientaGuion(QStringLiteral("echo \"$1\" > \"%1\"").arg(ruta(QStringLiteral("argumento.txt"))));
     alMostrarModal();
-    ASSERT_TRUE(QORVA_MAIN::Main());
+    ASSERT_TRUE(m_programa.arrancar());
     EXPECT_EQ(testsupport::readFile(ruta(QStringLiteral("argumento.txt"))).trimmed(), ini().toUtf8());
 }
 
@@ -265,7 +271,7 @@ TEST_F(StartupOddFolderTest, theBackupToolGetsTheSettingsFileAsOneWholeArgument)
 {
     herramientaGuion(QStringLiteral("printf '%s\\n' \"$#\" \"$1\" > \"$(dirname \"$0\")/argumentos.txt\""));
     alMostrarModal();
-    ASSERT_TRUE(QORVA_MAIN::Main()) << cajas().join(u'\n').toStdString();
+    ASSERT_TRUE(m_programa.arrancar()) << cajas().join(u'\n').toStdString();
     EXPECT_EQ(testsupport::readFile(ruta(QStringLiteral("argumentos.txt"))), "1\n" + ini().toUtf8() + "\n");
 }
 
@@ -280,7 +286,7 @@ TEST_F(StartupTest, aBackupToolThatHangsIsEndedAndTheStartUpFails)
     QORVA_MAIN::lngLimiteCopiaSeguridadMs = 300;
     QElapsedTimer reloj;
     reloj.start();
-    const bool abierta = QORVA_MAIN::Main();
+    const bool abierta = m_programa.arrancar();
     QORVA_MAIN::lngLimiteCopiaSeguridadMs = limite;
     EXPECT_FALSE(abierta);
     EXPECT_LT(reloj.elapsed(), 30000);
@@ -295,7 +301,7 @@ TEST_F(StartupTest, aBackupToolThatHangsIsEndedAndTheStartUpFails)
 TEST_F(StartupTest, releasingTwiceOrAfterAnEarlyFailureReleasesOnlyWhatExists)
 {
     QFile::remove(ruta(QStringLiteral("QORVAR10.MDB")));
-    EXPECT_FALSE(QORVA_MAIN::Main());
+    EXPECT_FALSE(m_programa.arrancar());
     // The screen manager was created before the failure and released with the rest.
     EXPECT_FALSE(QORVA_MAIN::objGestorPantallas);
     QORVA_MAIN::LiberarGestores();
@@ -321,7 +327,7 @@ TEST_F(StartupTest, aLockDatabaseHeldExclusivelyByAnotherProgramStopsTheStartUp)
     ASSERT_EQ(linea(), "ok");
 
     alMostrarModal();
-    EXPECT_FALSE(QORVA_MAIN::Main());
+    EXPECT_FALSE(m_programa.arrancar());
     EXPECT_EQ(cajas(), QStringList({QStringLiteral("Tremorako Lurralde Batzarra|El programa está bloqueado por otro usuario."),
                                     kCajaFinal}));
     EXPECT_FALSE(QORVA_MAIN::objBDEscritura);

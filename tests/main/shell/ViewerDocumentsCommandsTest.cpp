@@ -24,15 +24,15 @@ namespace {
 
 class CommandsTest : public ShellTest {
 protected:
+    // The main window of the program started in the language (the user's last choice in the
+    // settings file).
     Mdi &abrir(const QString &p_strIdioma = QStringLiteral("C"))
     {
-        cargarGestores();
-        auto *ventana = new Mdi();
-        QORVA_MAIN::frmMdi = ventana;
-        ventana->setStrIdioma(p_strIdioma);
+        escribirIni(QStringLiteral("Opciones"), QStringLiteral("Idioma"), p_strIdioma);
         alMostrarModal();
-        ventana->Show();
-        return *ventana;
+        if (!m_programa.arrancar() || !QORVA_MAIN::frmMdi)
+            ADD_FAILURE() << "the start-up did not open the main window: " << cajas().join(u'\n').toStdString();
+        return *QORVA_MAIN::frmMdi;
     }
 };
 
@@ -190,8 +190,7 @@ TEST_F(mnuParamsTest, theWindowWritesTheProgramsSettingsFile)
         EXPECT_TRUE(copia);
         EXPECT_EQ(leerIni(QStringLiteral("Actualizacion"), QStringLiteral("Automatica")), QStringLiteral("N"));
         EXPECT_EQ(box().shown().size(), 1) << cajas().join(u'\n').toStdString();
-        delete QORVA_MAIN::frmMdi.data();
-        QORVA_MAIN::LiberarGestores();
+        m_programa.terminar();
     }
 }
 

@@ -54,37 +54,21 @@ protected:
     void SetUp() override
     {
         ModelTest::SetUp();
-        for (const char *name : {"QORVA_WINDOWS_DIR", "QORVA_TEMP_DIR", "QORVA_PROGRAM_DIR"})
-            m_entorno.push_back({name, qgetenv(name)});
-        qputenv("QORVA_WINDOWS_DIR", m_dir.filePath(QStringLiteral("usuario")).toUtf8());
-        qputenv("QORVA_TEMP_DIR", m_dir.filePath(QStringLiteral("temp")).toUtf8());
-        qputenv("QORVA_PROGRAM_DIR", m_dir.path().toUtf8());
-        QORVA_MAIN::strRutaAplicacion = m_dir.path();
-        QORVA_MAIN::strCarpetaTrabajo = m_dir.path();
-        QORVA_MAIN::objConversionBD = std::make_shared<ClsConversionBD>();
-        QORVA_MAIN::RegistrarTablasEscritura(*QORVA_MAIN::objConversionBD);
-        ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAW10VB.MDB")),
-                                m_dir.filePath(QStringLiteral("QORVAW10VB.MDB"))));
+        if (HasFatalFailure())
+            return;
+        // The file and report windows answer as the script says.
         m_ventanas = std::make_shared<VentanasCmd>();
         Mdi::fabricaVentanasCopia = [this] { return std::shared_ptr<VentanasCopiaSeguridad>(m_ventanas); };
-        m_ventana = std::make_unique<Mdi>();
-        m_ventana->setAttribute(Qt::WA_DeleteOnClose, false);
+        m_ventana = m_programa.ventana();
+        ASSERT_NE(m_ventana, nullptr);
         cajas();
     }
     void TearDown() override
     {
         Mdi::fabricaVentanasCopia = nullptr;
-        m_ventana.reset();
-        QORVA_MAIN::objConversionBD.reset();
         ModelTest::TearDown();
-        for (const auto &[name, value] : m_entorno) {
-            if (value.isNull())
-                qunsetenv(name);
-            else
-                qputenv(name, value);
-        }
     }
-    QString escritura() const { return m_dir.filePath(QStringLiteral("QORVAW10.MDB")); }
+    QString escritura() const { return ruta(QStringLiteral("QORVAW10.MDB")); }
     bool abierta() const
     {
         return QORVA_MAIN::objBDEscritura->Dtb() && QORVA_MAIN::objBDEscritura->Dtb()->path() == escritura();
@@ -92,15 +76,14 @@ protected:
     QString titulo() const { return m_ventana->windowTitle() + u'|'; }
 
     std::shared_ptr<VentanasCmd> m_ventanas;
-    std::unique_ptr<Mdi> m_ventana;
-    std::vector<std::pair<const char *, QByteArray>> m_entorno;
+    Mdi *m_ventana = nullptr;
 };
 
 TEST_F(mnuCopiaSeguridad, BackupTellsItsOutcomeAndReopensTheDatabase)
 {
     persona(QStringLiteral("B12345674"), QStringLiteral("LANTEGIA S.A."));
-    QDir().mkpath(m_dir.filePath(QStringLiteral("copias")));
-    const QString copia = m_dir.filePath(QStringLiteral("copias/Copia Seguridad 349 2011.KVO"));
+    QDir().mkpath(ruta(QStringLiteral("copias")));
+    const QString copia = ruta(QStringLiteral("copias/Copia Seguridad 349 2011.KVO"));
     struct Caso {
         const char *nombre;
         bool aceptar;
@@ -110,13 +93,13 @@ TEST_F(mnuCopiaSeguridad, BackupTellsItsOutcomeAndReopensTheDatabase)
     const QList<Caso> casos = {
         {"saved", true, copia, {titulo() + mensaje(QStringLiteral("PAN"), 13, QStringLiteral("C")) + u' ' + copia}},
         {"cancelled", false, copia, {}},
-        {"failed", true, m_dir.filePath(QStringLiteral("no/hay/carpeta.KVO")), {}},
+        {"failed", true, ruta(QStringLiteral("no/hay/carpeta.KVO")), {}},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
         m_ventanas->booAceptar = caso.aceptar;
         m_ventanas->strRuta = caso.ruta;
-        m_box->setDefaultAnswer(platform::MsgAnswer::Yes);
+        box().setDefaultAnswer(platform::MsgAnswer::Yes);
         m_ventana->mnuHacerCop_Click();
         const QStringList vistas = cajas();
         if (QByteArray(caso.nombre) == "failed") {
@@ -125,7 +108,7 @@ TEST_F(mnuCopiaSeguridad, BackupTellsItsOutcomeAndReopensTheDatabase)
         } else {
             EXPECT_EQ(vistas, caso.esperadas);
         }
-        EXPECT_EQ(m_ventanas->strCarpetaVista, m_dir.path() + QStringLiteral("|Copia Seguridad 349 2011"));
+        EXPECT_EQ(m_ventanas->strCarpetaVista, carpeta() + QStringLiteral("|Copia Seguridad 349 2011"));
         EXPECT_TRUE(abierta());
     }
     EXPECT_TRUE(QFileInfo(copia).isFile());
@@ -143,7 +126,7 @@ TEST_F(mnuCopiaSeguridad, RestoreReplacesTheDataAndTheDatabaseGetsItsImportMarks
         base->executeScript(QStringLiteral("DROP TABLE MARCAS_IMPORTACION"));
     }
     ASSERT_TRUE(QORVA_MAIN::objBDEscritura->booConectar(escritura(), false, false));
-    const QString copia = m_dir.filePath(QStringLiteral("copia.KVO"));
+    const QString copia = ruta(QStringLiteral("copia.KVO"));
     m_ventanas->strRuta = copia;
     m_ventana->mnuHacerCop_Click();
     ASSERT_TRUE(QFileInfo(copia).isFile()) << cajas().join(u'\n').toStdString();
@@ -156,7 +139,7 @@ TEST_F(mnuCopiaSeguridad, RestoreReplacesTheDataAndTheDatabaseGetsItsImportMarks
     // The closing message says where the replaced database was kept.
     EXPECT_EQ(cajas(), QStringList{titulo() + mensaje(QStringLiteral("PAN"), 15, QStringLiteral("C")) + u'\n' +
                                    mensaje(QStringLiteral("CS"), 3, QStringLiteral("C")) + u' ' +
-                                   m_dir.filePath(QStringLiteral("_bak/QORVAW101.BAK"))});
+                                   ruta(QStringLiteral("_bak/QORVAW101.BAK"))});
     EXPECT_EQ(m_ventanas->intInformes, 1);
     // The report keeps its layout in the program's own settings file.
     EXPECT_EQ(m_ventanas->strConfiguracionInforme, QORVA_MAIN::strFicheroINI());
@@ -164,7 +147,7 @@ TEST_F(mnuCopiaSeguridad, RestoreReplacesTheDataAndTheDatabaseGetsItsImportMarks
     EXPECT_EQ(filas(QStringLiteral("SELECT NIF FROM PERSONAS ORDER BY NIF")), QStringList{QStringLiteral("B12345674")});
     EXPECT_TRUE(bd().hasTable(QStringLiteral("MARCAS_IMPORTACION")));
     EXPECT_TRUE(m_ventana->isEnabled());
-    EXPECT_TRUE(QFileInfo(m_dir.filePath(QStringLiteral("_bak/QORVAW101.BAK"))).isFile());
+    EXPECT_TRUE(QFileInfo(ruta(QStringLiteral("_bak/QORVAW101.BAK"))).isFile());
 
     // A backup that is no backup: the restore failed, the database open again and unchanged.
     ASSERT_TRUE(testsupport::writeFile(copia, "no soy una copia"));
@@ -181,40 +164,48 @@ TEST_F(mnuCopiaSeguridad, RestoreReplacesTheDataAndTheDatabaseGetsItsImportMarks
 // user's own settings file, the one the program reads and saves, not in the shipped one.
 TEST_F(mnuCopiaSeguridad, RestoreOnAReadOnlyInstallKeepsTheReportLayoutInTheUsersSettings)
 {
-    const QString programa = m_dir.filePath(QStringLiteral("programa"));
-    ASSERT_TRUE(QDir().mkpath(programa));
-    ASSERT_TRUE(QFile::copy(m_dir.filePath(QStringLiteral("QORVAW10VB.MDB")), programa + QStringLiteral("/QORVAW10VB.MDB")));
-    ASSERT_TRUE(testsupport::writeFile(programa + QStringLiteral("/QORVA_2010.INI"), "[Opciones]\r\nIdioma=C\r\n"));
-    ASSERT_TRUE(QDir().mkpath(m_dir.filePath(QStringLiteral("temp"))));
-    qputenv("QORVA_PROGRAM_DIR", programa.toUtf8());
-    QORVA_MAIN::strRutaAplicacion = programa;
-    persona(QStringLiteral("B12345674"), QStringLiteral("LANTEGIA S.A."));
-    // The user's folders are the user's; the program folder is root's, and read-only.
-    testsupport::handToUnprivileged(m_dir.path());
-    for (const QString &fichero : QDir(programa).entryList(QDir::Files))
-        ::chmod(QFile::encodeName(programa + u'/' + fichero).constData(), 0444);
+    // The program started again as installed for everyone: the program folder root's and
+    // read-only, the user's folders the user's.
+    m_programa.terminar();
+    const QString programa = carpeta();
+    testsupport::handToUnprivileged(m_programa.raiz());
+    for (const QFileInfo &fichero : QDir(programa).entryInfoList(QDir::Files))
+        ::chmod(QFile::encodeName(fichero.filePath()).constData(), fichero.isExecutable() ? 0555 : 0444);
     ::chown(QFile::encodeName(programa).constData(), ::geteuid(), ::getegid());
     ::chmod(QFile::encodeName(programa).constData(), 0555);
-    m_ventanas->strRuta = m_dir.filePath(QStringLiteral("copia.KVO"));
+    m_ventanas->strRuta = m_programa.raiz() + QStringLiteral("/copia.KVO");
+    QString trabajo;
+    QString bdAbierta;
     {
         testsupport::UnprivilegedScope usuario;
         ASSERT_FALSE(QFileInfo(programa).isWritable());
+        ASSERT_TRUE(m_programa.arrancar()) << cajas().join(u'\n').toStdString();
+        m_ventana = m_programa.ventana();
+        persona(QStringLiteral("B12345674"), QStringLiteral("LANTEGIA S.A."));
+        cajas();
         m_ventana->mnuHacerCop_Click();
         ASSERT_TRUE(QFileInfo(m_ventanas->strRuta).isFile()) << cajas().join(u'\n').toStdString();
         cajas();
         m_ventana->mnuRecuperarCop_Click();
+        trabajo = QORVA_MAIN::strCarpetaTrabajo;
+        bdAbierta = QORVA_MAIN::objBDEscritura && QORVA_MAIN::objBDEscritura->Dtb()
+                        ? QORVA_MAIN::objBDEscritura->Dtb()->path()
+                        : QString();
+        m_programa.terminar();
     }
     ::chmod(QFile::encodeName(programa).constData(), 0755);
     EXPECT_EQ(m_ventanas->intInformes, 1) << cajas().join(u'\n').toStdString();
-    EXPECT_EQ(m_ventanas->strConfiguracionInforme, m_dir.filePath(QStringLiteral("usuario/QORVA_2010.INI")));
-    EXPECT_TRUE(abierta());
+    EXPECT_EQ(m_ventanas->strConfiguracionInforme, m_programa.carpetaWindows() + QStringLiteral("/QORVA_2010.INI"));
+    // The user's own copy of the write database is open again after the restore.
+    EXPECT_NE(trabajo, programa);
+    EXPECT_EQ(bdAbierta, trabajo + QStringLiteral("/QORVAW10.MDB"));
 }
 
 TEST_F(mnuCopiaSeguridad, RestoreIsRefusedWhileAWindowOfTheProgramIsOpen)
 {
     auto *lista = new QLabel(QStringLiteral("lista"));
     m_ventana->AgregarHija(lista);
-    m_ventanas->strRuta = m_dir.filePath(QStringLiteral("copia.KVO"));
+    m_ventanas->strRuta = ruta(QStringLiteral("copia.KVO"));
     m_ventana->mnuRecuperarCop_Click();
     const QStringList vistas = cajas();
     ASSERT_EQ(vistas.size(), 1);
@@ -225,15 +216,12 @@ TEST_F(mnuCopiaSeguridad, RestoreIsRefusedWhileAWindowOfTheProgramIsOpen)
 
 TEST_F(mnuCopiaSeguridad, BothAreRefusedWhileAnotherUserWorksAndLeaveTheDatabaseOpen)
 {
-    // Network mode on the working folder, and another program holding a user slot there.
-    const QString bdRed = m_dir.filePath(QStringLiteral("QORVAN10.MDB"));
-    const QString usuarios = m_dir.filePath(QStringLiteral("_Usuarios"));
-    ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAN10.MDB")), bdRed));
-    QORVA_MAIN::objGestorRed = std::make_shared<clsGestorRed>(m_dir.path(), QORVA_MAIN::strFicheroINI());
-    QString carpeta = usuarios;
-    ASSERT_TRUE(QORVA_MAIN::objGestorRed->booInicializar(carpeta));
-    QORVA_MAIN::objGestorRed->strBD_RED = bdRed;
-    ASSERT_TRUE(QORVA_MAIN::objGestorRed->booConectarAccesoCompartido());
+    // Network mode on the working folder (the start-up took this program's slot), and another
+    // program holding a user slot there.
+    const QString bdRed = ruta(QStringLiteral("QORVAN10.MDB"));
+    const QString usuarios = ruta(QStringLiteral("_Usuarios"));
+    ASSERT_EQ(QORVA_MAIN::objGestorRed->strBD_RED, bdRed);
+    ASSERT_TRUE(QORVA_MAIN::objGestorRed->booConectado());
     QProcess otro;
     otro.start(QStringLiteral(RED_HOLDER), {usuarios, bdRed});
     ASSERT_TRUE(otro.waitForStarted(5000));
@@ -241,7 +229,7 @@ TEST_F(mnuCopiaSeguridad, BothAreRefusedWhileAnotherUserWorksAndLeaveTheDatabase
         ASSERT_TRUE(otro.waitForReadyRead(10000));
     ASSERT_EQ(otro.readLine().trimmed(), "slot Usuario_0002.TXT");
     cajas();
-    m_ventanas->strRuta = m_dir.filePath(QStringLiteral("copia.KVO"));
+    m_ventanas->strRuta = ruta(QStringLiteral("copia.KVO"));
     m_ventana->mnuHacerCop_Click();
     m_ventana->mnuRecuperarCop_Click();
     const QString rechazo = titulo() + mensaje(QStringLiteral("PAN"), 16, QStringLiteral("C"));
@@ -252,7 +240,6 @@ TEST_F(mnuCopiaSeguridad, BothAreRefusedWhileAnotherUserWorksAndLeaveTheDatabase
     EXPECT_TRUE(QORVA_MAIN::objGestorRed->booConectado());  // shared again
     otro.closeWriteChannel();
     EXPECT_TRUE(otro.waitForFinished(5000));
-    QORVA_MAIN::objGestorRed.reset();
 }
 
 }  // namespace
@@ -260,10 +247,10 @@ TEST_F(mnuCopiaSeguridad, BothAreRefusedWhileAnotherUserWorksAndLeaveTheDatabase
 TEST_F(mnuCopiaSeguridad, TheUpdateSearchMakesTheAskedBackupFirstAndThenEndsTheProgram)
 {
     persona(QStringLiteral("B12345674"), QStringLiteral("LANTEGIA S.A."));
-    QDir().mkpath(m_dir.filePath(QStringLiteral("copias")));
-    const QString copia = m_dir.filePath(QStringLiteral("copias/Antes de actualizar.KVO"));
+    QDir().mkpath(ruta(QStringLiteral("copias")));
+    const QString copia = ruta(QStringLiteral("copias/Antes de actualizar.KVO"));
     m_ventanas->strRuta = copia;
-    m_box->setDefaultAnswer(platform::MsgAnswer::Yes);
+    box().setDefaultAnswer(platform::MsgAnswer::Yes);
     struct Restaurar {
         ~Restaurar() { Mdi::gestionarActualizaciones = nullptr; }
     } restaurar;
