@@ -695,6 +695,11 @@ bool clsDeclaracion::booValidarDeclaracion()
     clsPresentacion &presentacion = *objPresentacion;
     clsgestorObjetos &objetos = *presentacion.objGestorObjetos;
     Collection &datos = objDeclarante->colValores;
+    // Closed before: its values come back to be checked again.
+    if (objDeclarante->lngValoresGuardados >= 0) {
+        datos = objDeclarante->colValoresDeclarante();
+        objDeclarante->lngValoresGuardados = -1;
+    }
     int32_t numIntra = 0, numRect = 0;
     Currency impIntra, impRect;
     paso([&] {
@@ -729,12 +734,18 @@ bool clsDeclaracion::booValidarDeclaracion()
         if (!booVolcarFicheros())
             throw RunError::fromNumber(61);
     });
-    // A presentation may hold thousands of closed declarations: each keeps only what its forms
-    // read, its declarant's values, in a copy without the room their changes left behind.
+    // A presentation may hold thousands of closed declarations: what their forms read, the
+    // declarant's values, goes to the presentation's file (or, when it cannot, stays in a copy
+    // without the room its changes left behind).
     helpers::sinAviso([&] {
-        if (const Variant *instancia = datos.find(kDeclarante); instancia && instancia->isObject())
-            datos.replace(kDeclarante, helpers::coleccionDe(*instancia).clone());
         QStringList().swap(objDeclarante->colRegistros);
+        const qint64 guardados = presentacion.lngGuardarValores(datos);
+        if (guardados >= 0) {
+            objDeclarante->lngValoresGuardados = guardados;
+            datos = Collection();
+        } else if (const Variant *instancia = datos.find(kDeclarante); instancia && instancia->isObject()) {
+            datos.replace(kDeclarante, helpers::coleccionDe(*instancia).clone());
+        }
     });
     return !fallo;
 }

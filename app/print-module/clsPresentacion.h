@@ -11,6 +11,7 @@
 #include "Collection.h"
 #include "clsRegistros.h"
 
+#include <QFile>
 #include <QString>
 
 #include <cstdint>
@@ -165,6 +166,14 @@ public:
     // the file, after a cancel (nothing printed) or when the engine reports the sheet incomplete.
     bool booImprimirHojaInternet(ClsProcesadorImpresion &p_objProcesador);
 
+    // The declarants' values of closed declarations, on disk ("KVV" work file, a block each): a
+    // presentation of many declarations does not keep them in memory. Answers the block's place;
+    // -1 when the values hold anything but plain values and instances of them, or cannot be
+    // written whole (they then stay in memory). Silent.
+    qint64 lngGuardarValores(const Collection &p_colValores);
+    // The values of a block that lngGuardarValores wrote; empty when it cannot be read. Silent.
+    Collection colLeerValores(qint64 p_lngPosicion);
+
     int32_t lngNumRegDeclaracion() const { return m_lngNumRegDeclaracion; }
     // Adds to the record counter; a sum beyond 32 bits leaves it unchanged (box).
     void lngIncrNumRegDeclaracion(int32_t p_lngIncremento);
@@ -187,6 +196,8 @@ private:
     static QString strCodigoPostalXML(int32_t p_lngCodigo);
 
     int32_t m_lngNumRegDeclaracion = 0;
+    QString m_strFicheroValores;
+    std::unique_ptr<QFile> m_ficheroValores;
     int m_intNumSoportes = 0;
 
     // The presentation's own checks (clsPresentacion_Validar.cpp).

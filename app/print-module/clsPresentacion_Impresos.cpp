@@ -238,7 +238,7 @@ bool clsPresentacion::booImprimirCaratulasDeclarantes(bool p_booAdministracion, 
         Collection valores;
         Collection simbolos;
         Collection d;
-        paso([&] { d = helpers::coleccionDe(declaracion->objDeclarante->colValores.item(kDeclarante)); });
+        paso([&] { d = helpers::coleccionDe(declaracion->objDeclarante->colValoresDeclarante().item(kDeclarante)); });
         paso([&] {
             QString periodo;
             objGestorObjetos->RecuperarValor(kDeclarante, QStringLiteral("PERIODO"), periodo, d);
@@ -365,7 +365,7 @@ bool clsPresentacion::booImprimirEtiquetas(bool p_booColectiva, ClsProcesadorImp
         const QString objeto = p_booColectiva ? kPresentador : kDeclarante;
         const Collection origen =
             p_booColectiva ? helpers::coleccionDe(objPresentador->colValores.item(kPresentador))
-                           : helpers::coleccionDe(colDeclaraciones.at(0)->objDeclarante->colValores.item(kDeclarante));
+                           : helpers::coleccionDe(colDeclaraciones.at(0)->objDeclarante->colValoresDeclarante().item(kDeclarante));
         objGestorObjetos->RecuperarValor(objeto, QStringLiteral("EJERCICIO"), ejercicio, origen);
         objGestorObjetos->RecuperarValor(objeto, p_booColectiva ? QStringLiteral("NIF_PRESENTADOR") : QStringLiteral("NIF_DECLARANTE"),
                                          nif, origen);

@@ -108,7 +108,7 @@ bool clsPresentacion::booGenerarFicheroInternet()
         if (colDeclaraciones.empty() || !colDeclaraciones.front()->objDeclarante)
             throw RunError::fromNumber(91);
         const Collection declarante =
-            helpers::coleccionDe(colDeclaraciones.front()->objDeclarante->colValores.item(kDeclarante));
+            helpers::coleccionDe(colDeclaraciones.front()->objDeclarante->colValoresDeclarante().item(kDeclarante));
         objGestorObjetos->RecuperarValor(kDeclarante, QStringLiteral("MODELO"), modelo, declarante);
         objGestorObjetos->RecuperarValor(kDeclarante, QStringLiteral("EJERCICIO"), ejercicio, declarante);
         objGestorObjetos->RecuperarValor(kDeclarante, QStringLiteral("PERIODO"), periodo, declarante);

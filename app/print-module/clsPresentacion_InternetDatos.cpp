@@ -60,7 +60,7 @@ bool clsPresentacion::booDatosComunesXML()
         }
         if (colDeclaraciones.empty() || !colDeclaraciones.front()->objDeclarante)
             throw RunError::fromNumber(91);
-        const Collection d = helpers::coleccionDe(colDeclaraciones.front()->objDeclarante->colValores.item(kDeclarante));
+        const Collection d = helpers::coleccionDe(colDeclaraciones.front()->objDeclarante->colValoresDeclarante().item(kDeclarante));
         int32_t operaciones = 0;
         int32_t rectificaciones = 0;
         objGestorObjetos->RecuperarValor(kDeclarante, QStringLiteral("EJERCICIO"), ejercicio, d);
@@ -176,7 +176,7 @@ bool clsPresentacion::booDatosInternet(QString &p_strFicheroCaratulas)
         paso([&] {
             if (!declaracion->objDeclarante)
                 throw RunError::fromNumber(91);
-            d = helpers::coleccionDe(declaracion->objDeclarante->colValores.item(kDeclarante));
+            d = helpers::coleccionDe(declaracion->objDeclarante->colValoresDeclarante().item(kDeclarante));
             auto leer = [&](const char *propiedad) {
                 QString valor;
                 objGestorObjetos->RecuperarValor(kDeclarante, QString::fromLatin1(propiedad), valor, d);

@@ -38,7 +38,8 @@ Collection declarante(const clsDeclaracion &p_objDeclaracion)
 {
     if (!p_objDeclaracion.objDeclarante)
         return Collection();
-    const Variant *instancia = p_objDeclaracion.objDeclarante->colValores.find(kDeclarante);
+    const Collection valores = p_objDeclaracion.objDeclarante->colValoresDeclarante();
+    const Variant *instancia = valores.find(kDeclarante);
     return instancia ? helpers::coleccionDe(*instancia) : Collection();
 }
 

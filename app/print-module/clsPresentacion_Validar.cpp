@@ -40,7 +40,7 @@ bool clsPresentacion::booAgregarNifsDeclarantes()
     QSet<QString> nifs;
     for (const auto &declaracion : colDeclaraciones) {
         const bool leido = helpers::sinAviso([&] {
-            const QString nif = valores::leer<QString>(*objGestorObjetos, declaracion->objDeclarante->colValores, kDeclarante,
+            const QString nif = valores::leer<QString>(*objGestorObjetos, declaracion->objDeclarante->colValoresDeclarante(), kDeclarante,
                                                        QStringLiteral("NIF_DECLARANTE"))
                                     .trimmed()
                                     .toUpper();
@@ -107,7 +107,7 @@ bool clsPresentacion::booValidarEjercicioPeriodoXML()
     int32_t ejercicio = 0;
     QString periodo;
     const bool ran = helpers::atrapar(QStringLiteral("ValidarModeloEjercicioPeriodo"), [&] {
-        const Collection &primera = colDeclaraciones.front()->objDeclarante->colValores;
+        const Collection primera = colDeclaraciones.front()->objDeclarante->colValoresDeclarante();
         ejercicio = valores::leer<int32_t>(*objGestorObjetos, primera, kDeclarante, QStringLiteral("EJERCICIO"));
         periodo = valores::leer<QString>(*objGestorObjetos, primera, kDeclarante, QStringLiteral("PERIODO")).trimmed().toUpper();
     });
@@ -115,7 +115,7 @@ bool clsPresentacion::booValidarEjercicioPeriodoXML()
         ok = false;
     for (const auto &declaracion : colDeclaraciones) {
         if (!helpers::atrapar(QStringLiteral("ValidarModeloEjercicioPeriodo"), [&] {
-                const Collection &datos = declaracion->objDeclarante->colValores;
+                const Collection datos = declaracion->objDeclarante->colValoresDeclarante();
                 if (valores::leer<int32_t>(*objGestorObjetos, datos, kDeclarante, QStringLiteral("EJERCICIO")) != ejercicio) {
                     ok = false;
                     Error(QStringLiteral("866"), declaracion->strReferencia);

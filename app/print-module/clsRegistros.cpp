@@ -139,6 +139,14 @@ bool clsPresentador::booValidarRegistrosPresentador(bool &p_booPresentadorCorrec
 // ---------------------------------------------------------------------------------------
 // Declarant
 
+Collection clsDeclarante::colValoresDeclarante() const
+{
+    if (lngValoresGuardados < 0)
+        return colValores;
+    clsPresentacion *presentacion = objDeclaracion ? objDeclaracion->objPresentacion : nullptr;
+    return presentacion ? presentacion->colLeerValores(lngValoresGuardados) : Collection();
+}
+
 int32_t clsDeclarante::lngEjercicio()
 {
     int32_t ejercicio = 0;

@@ -77,6 +77,13 @@ public:
     Collection colValores;
     QStringList colRegistros;
     bool booAdicionalCargado() const { return m_booAdicionalCargado; }
+    // The values as the forms and the presentation's checks read them: colValores while the
+    // declaration is read; once it is closed they are kept on disk by the presentation
+    // (colValores is then empty) and this gives a copy read back from there, which a change
+    // does not reach. Empty when they cannot be read.
+    Collection colValoresDeclarante() const;
+    // Where the presentation keeps the values of the closed declaration; -1 while in memory.
+    qint64 lngValoresGuardados = -1;
     // Set while the opening line of a rectification laid out in two lines awaits its closing line.
     bool booOp_Rect_VariosRegistros = false;
 

@@ -163,7 +163,7 @@ bool clsValidaciones349::booValidarModeloEjercicio(const Collection &p_colDatos,
         const auto posicion = size_t(intNumeroDeclaracionProceso);
         if (posicion >= 1 && posicion <= objPresentacion->colDeclaraciones.size())
             ejercicioDeclarante = objLecturas.leer<int32_t>(
-                objetos, objPresentacion->colDeclaraciones[posicion - 1]->objDeclarante->colValores, kDeclarante,
+                objetos, objPresentacion->colDeclaraciones[posicion - 1]->objDeclarante->colValoresDeclarante(), kDeclarante,
                 QStringLiteral("EJERCICIO"));
         if (modelo != 349) {
             ok = false;

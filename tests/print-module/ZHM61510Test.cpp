@@ -1140,10 +1140,11 @@ TEST_F(ZHM61510Test, TheNextRunRemovesAKilledRunsWorkFilesAndNeverThoseOfALiveRu
     EXPECT_EQ(QDir(path("temp")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
-TEST_F(ZHM61510Test, AClosedDeclarationKeepsLittleMoreThanItsDeclarantsValues)
+TEST_F(ZHM61510Test, AClosedDeclarationKeepsItsDeclarantsValuesOnDiskNotInMemory)
 {
     // 5,000 declarations on paper: each used to keep its work files' buffers and the
-    // presentation's instances it had read (240 MB here; about 70 MB now).
+    // presentation's instances it had read (240 MB here); a closed one now keeps its declarant's
+    // values on disk (under 50 MB).
     instalar();
     constexpr int kDeclaraciones = 5000;
     {
@@ -1157,5 +1158,5 @@ TEST_F(ZHM61510Test, AClosedDeclarationKeepsLittleMoreThanItsDeclarantsValues)
     ASSERT_EQ(run.codigos(), (QStringList{QStringLiteral("094"), QStringLiteral("098")})) << run.errores.toStdString();
     rusage hijos{};
     ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &hijos), 0);
-    EXPECT_LT(hijos.ru_maxrss / 1024, 150) << "peak MB of the run";
+    EXPECT_LT(hijos.ru_maxrss / 1024, 100) << "peak MB of the run";
 }

@@ -210,7 +210,7 @@ TEST_F(clsDeclaracionTest, DeclaredTotalsAgainstTheGroupAreComparedExactly)
         // A second call does not divide the declared amounts again.
         Currency importe;
         m_objetos.RecuperarValor(QStringLiteral("DECLARANTE"), QStringLiteral("IMPORTE_OPER_INTRA"), importe,
-                                 *d.objDeclarante->colValores.item(QStringLiteral("DECLARANTE")).toCollection());
+                                 *d.objDeclarante->colValoresDeclarante().item(QStringLiteral("DECLARANTE")).toCollection());
         EXPECT_EQ(importe, Currency::fromRaw(caso.centimos * 100));
         d.booValidarDeclaracion();
         const QList<LineaError> lineas = lineasError();

@@ -112,3 +112,53 @@ TEST_F(clsPresentacionTest, CounterWorkFileAndTerminar)
 }
 
 }  // namespace
+
+TEST_F(clsPresentacionTest, ClosedDeclarationsValuesComeBackFromDiskExactlyAndGoWithTerminar)
+{
+    clsPresentacion presentacion;
+    Collection instancia;
+    instancia.add(Variant(), QStringLiteral("VACIO"));
+    instancia.add(Variant::null(), QStringLiteral("NULO"));
+    instancia.add(Variant(true), QStringLiteral("MARCA"));
+    instancia.add(Variant(int16_t(-7)), QStringLiteral("ENTERO"));
+    instancia.add(Variant(int32_t(2011)), QStringLiteral("EJERCICIO"));
+    instancia.add(Variant(Currency::fromRaw(-9223372036854775807LL)), QStringLiteral("IMPORTE"));
+    instancia.add(Variant(0.1), QStringLiteral("DOBLE"));
+    instancia.add(Variant(DateValue::fromSerial(40544.5)), QStringLiteral("FECHA"));
+    instancia.add(Variant(QStringLiteral("IBARRA \u00d1U\u00d1EZ\r\n\t\u20ac")), QStringLiteral("Nombre"));
+    instancia.add(Variant(QString()), QString());
+    Collection valores;
+    valores.add(instancia, QStringLiteral("DECLARANTE"));
+    valores.add(Variant(QStringLiteral("fuera")), QStringLiteral("OTRO"));
+
+    const qint64 primera = presentacion.lngGuardarValores(valores);
+    const qint64 segunda = presentacion.lngGuardarValores(Collection());
+    ASSERT_GE(primera, 0);
+    ASSERT_GT(segunda, primera);
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        const Collection leidos = presentacion.colLeerValores(primera);
+        ASSERT_EQ(leidos.keys(), valores.keys());
+        EXPECT_EQ(leidos.item(QStringLiteral("OTRO")).toString(), QStringLiteral("fuera"));
+        const Collection leida = *leidos.item(QStringLiteral("DECLARANTE")).toCollection();
+        ASSERT_EQ(leida.keys(), instancia.keys());
+        for (int i = 1; i <= instancia.count(); ++i) {
+            SCOPED_TRACE(instancia.key(i).toStdString());
+            EXPECT_EQ(leida.item(i).type(), instancia.item(i).type());
+            EXPECT_TRUE(leida.item(i).sameAs(instancia.item(i)));
+        }
+    }
+    EXPECT_TRUE(presentacion.colLeerValores(segunda).isEmpty());
+    EXPECT_TRUE(presentacion.colLeerValores(primera + 1).isEmpty()) << "no block starts there";
+
+    // An instance within an instance is not one of the shapes kept: its values stay in memory.
+    Collection dentro;
+    dentro.add(valores, QStringLiteral("ANIDADA"));
+    Collection anidados;
+    anidados.add(dentro, QStringLiteral("DECLARANTE"));
+    EXPECT_EQ(presentacion.lngGuardarValores(anidados), -1);
+
+    const QStringList antes = QDir(path("temp")).entryList({QStringLiteral("KVV*")}, QDir::Files);
+    EXPECT_EQ(antes.size(), 1);
+    presentacion.Terminar();
+    EXPECT_TRUE(QDir(path("temp")).entryList({QStringLiteral("KVV*")}, QDir::Files).isEmpty());
+}

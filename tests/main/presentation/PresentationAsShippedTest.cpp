@@ -1,8 +1,9 @@
 // Presentations as a user makes them with the program as shipped: the program started on a copy
-// of the shipped folder, the presenter entered in its window, a declarant with two declarations
-// imported through the import command, and the presentation made through the user's command
-// (the selection window or the declaration window's buttons) with the real print module. The
-// outputs are read back as their readers read them.
+// of the shipped folder, the presenter entered in its window, a declarant's declaration imported
+// through the import command and copied with the declaration list's command (two declarations of
+// one period), and one of them presented through the user's command (the selection window or the
+// declaration window's buttons) with the real print module. The outputs are read back as their
+// readers read them.
 //
 // The one window a test cannot answer is the print module's own folder choice for the support
 // file (it runs without windows here): a small launcher gives the module the folder a user would
@@ -17,17 +18,15 @@
 #include "F_IMPRESORA.h"
 #include "F_PRESENTADOR.h"
 #include "F_SELECCION.h"
-#include "F_TELVORA.h"
 #include "HojasImpresas.h"
-#include "PdfReading.h"
 #include "Mdi.h"
+#include "PdfReading.h"
 #include "QORVA_MAIN.h"
 #include "SystemPrinter.h"
 #include "TestSupport.h"
 #include "Unprivileged.h"
 #include "ClaveInternet.h"
 #include "clsCompresorPkware.h"
-#include "ctlTextBox.h"
 #include "entry/EntryFixture.h"
 #include "importer/ImportadorFixture.h"
 
@@ -37,7 +36,6 @@
 #include <QDate>
 #include <QDialog>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -48,15 +46,14 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
-#include <optional>
 
 #include <csignal>
+#include <optional>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
-// The declarant and its two declarations, as the imported file holds them.
+// The presenter, and the declarant and its declaration as the imported file holds them.
 const QString kNifPresentador = QStringLiteral("12345678Z");
 const QString kNif = QStringLiteral("B12345674");
 const QString kNombre = QStringLiteral("ZUBIALDE LANTEGIAK SL");

@@ -50,7 +50,7 @@ private:
             lineas << QStringLiteral("REFERENCIA=") + declaracion->strReferencia;
             QString nombre;
             p.objGestorObjetos->RecuperarValor(QStringLiteral("DECLARANTE"), QStringLiteral("NOMBRE_DECLARANTE"), nombre,
-                                               *declaracion->objDeclarante->colValores.item(QStringLiteral("DECLARANTE")).toCollection());
+                                               *declaracion->objDeclarante->colValoresDeclarante().item(QStringLiteral("DECLARANTE")).toCollection());
             lineas << QStringLiteral("NOMBRE=") + nombre;
         }
         file.write(lineas.join(u'\n').toUtf8() + '\n');
