@@ -233,6 +233,9 @@ void F_DECLARACION::Presentar(const QString &p_strTipo)
     });
     if (!vivo)
         return;
+    emit DeclaracionCambiada();
+    if (!vivo)
+        return;
     m_booEsperando = false;
     for (const auto &[control, activo] : estados)
         if (control)
@@ -337,8 +340,12 @@ void F_DECLARACION::Listas(int p_intComando)
                 Datos.add(Variant(nueva), kDeclaracion);
             }))
             fallo = true;
-        if (!fallo)
+        if (!fallo) {
             boomem_pan(Datos);
+            emit DeclaracionCambiada();
+            if (!vivo)
+                return;
+        }
         comando = !fallo && cambiar ? 3 - comando : 0;
     }
     // In the main window's area the lists took the front (and the maximised state): the

@@ -46,6 +46,11 @@ public:
     void ListaRectificaciones(Collection &p_colDeclaracion, Collection &p_colDeclarante, bool &p_booOper);
     void MostrarPeriodo();
 
+signals:
+    // What the declaration has stored may have changed while this window stays open: its
+    // operations or rectifications through their lists, or its stamp through a presentation.
+    void DeclaracionCambiada();
+
 protected:
     void Cargar() override;
     void booPAN_MEM(Collection &) override {}

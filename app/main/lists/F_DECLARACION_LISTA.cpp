@@ -459,6 +459,17 @@ void F_DECLARACION_LISTA::MostrarDeclaracion(const Collection &p_colElemento)
         ventana->Datos.add(Variant(instancia(QStringLiteral("DECLARANTE"))), QStringLiteral("DECLARANTE"));
         ventana->Datos.add(Variant(declaracion), QStringLiteral("DECLARACION"));
         ventana->strIdioma = strIdioma;
+        // This list stays in sight beside the open declaration: its row follows what the
+        // declaration stores. The frame stays disabled, so the reload takes no focus.
+        connect(ventana, &F_DECLARACION::DeclaracionCambiada, this, [this, ventana] {
+            helpers::sinAviso([&] {
+                if (!ventana)
+                    return;
+                const Collection actual = modelo::instancia(ventana->Datos, QStringLiteral("DECLARACION"));
+                RecargarLista(modelo::entero(actual, kEjercicio), modelo::texto(actual, kPeriodo),
+                              modelo::entero(actual, QStringLiteral("SECUENCIA")));
+            });
+        });
         ventana->MostrarComoHija(true);
     });
     FormularioEntrada::Esperar(ventana);
