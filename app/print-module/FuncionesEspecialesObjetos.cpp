@@ -3,6 +3,7 @@
 #include "Atrapar.h"
 #include "ClsGestorErrores.h"
 #include "FCC.h"
+#include "HelperSupport.h"
 #include "RunError.h"
 #include "clsGestorMensajes.h"
 #include "clsPresentacion.h"
@@ -74,7 +75,7 @@ bool booMAO_MEM(clsgestorObjetos &p_objGestorObjetos, const Collection &p_colMAO
 bool booAgregarObjeto(clsgestorObjetos &p_objGestorObjetos, const QString &p_strObjeto, Collection &p_colDatos)
 {
     bool ok = false;
-    helpers::atrapar(QStringLiteral("Agregar Objeto"), [&] {
+    helpers::atrapar(helpers::localized(QStringLiteral("Agregar Objeto"), QStringLiteral("Objektua gehitu")), [&] {
         const QString nombre = p_strObjeto.trimmed().toUpper();
         Collection instancia;
         if (!p_objGestorObjetos.booCrearObjeto(nombre, instancia))
@@ -89,7 +90,7 @@ bool booAgregarObjeto(clsgestorObjetos &p_objGestorObjetos, const QString &p_str
 QString strConvertirValorFIC(const QString &p_strTipoDato, const QString &p_strValor)
 {
     QString result = p_strValor;
-    helpers::atrapar(QStringLiteral("Convertir valor FIC"), [&] {
+    helpers::atrapar(helpers::localized(QStringLiteral("Convertir valor FIC"), QStringLiteral("FIC balioa bihurtu")), [&] {
         if (p_strTipoDato.trimmed().toUpper() != QLatin1String("IMPORTE"))
             return;
         if (p_strValor.size() < 2)
@@ -102,7 +103,7 @@ QString strConvertirValorFIC(const QString &p_strTipoDato, const QString &p_strV
 bool booImportesEspeciales(clsgestorObjetos &p_objGestorObjetos, const Collection &p_colDatos,
                            const QString &p_strObjeto, Collection &p_colImportes)
 {
-    const QString titulo = QStringLiteral("Importes Especiales");
+    const QString titulo = helpers::localized(QStringLiteral("Importes Especiales"), QStringLiteral("Zenbateko bereziak"));
     bool ok = true;
     Collection propiedades;
     if (!helpers::atrapar(titulo, [&] { p_objGestorObjetos.ObtenerListaPropiedades(p_strObjeto, propiedades); }))
@@ -130,14 +131,14 @@ void ColeccionarError(clsPresentacion &p_objPresentacion, const QString &p_strCo
 {
     const QString tipo = p_booAviso ? QStringLiteral("AVI") : p_booMensaje ? QStringLiteral("MEN") : QStringLiteral("GRV");
     QString texto;
-    helpers::atrapar(QStringLiteral("Coleccionar Error"), [&] {
+    helpers::atrapar(helpers::localized(QStringLiteral("Coleccionar Error"), QStringLiteral("Errorea bildu")), [&] {
         if (!p_objPresentacion.objGestorMensajes)
             throw RunError::fromNumber(91);
         texto = p_objPresentacion.objGestorMensajes->strMensaje(p_strCodigo, tipo, p_strIdioma);
     });
     if (!p_strTextoAdicional.trimmed().isEmpty())
         texto += u' ' + p_strTextoAdicional;
-    helpers::atrapar(QStringLiteral("Coleccionar Error"), [&] {
+    helpers::atrapar(helpers::localized(QStringLiteral("Coleccionar Error"), QStringLiteral("Errorea bildu")), [&] {
         if (!p_objPresentacion.objGestorErrores)
             throw RunError::fromNumber(91);
         p_objPresentacion.objGestorErrores->booActualizarFicheroErrores(p_lngNumeroDeclaracion, p_strCodigo, tipo, texto,

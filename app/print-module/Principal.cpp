@@ -1,6 +1,7 @@
 #include "Principal.h"
 
 #include "CodePage.h"
+#include "HelperSupport.h"
 #include "KVG_FIC.h"
 #include "MessageBox.h"
 #include "ProfileFile.h"
@@ -117,12 +118,12 @@ bool booAgregarRegistro(const QString &p_strFichero, const QString &p_strTexto)
 {
     QFile file(p_strFichero);
     if (!file.open(QIODevice::Append, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        informar(QStringLiteral("Agregar Registro"), file.errorString());
+        informar(helpers::localized(QStringLiteral("Agregar Registro"), QStringLiteral("Erregistroa gehitu")), helpers::fileErrorDescription(file));
         return false;
     }
     const QByteArray bytes = platform::toAnsi(p_strTexto) + "\r\n";
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        informar(QStringLiteral("Agregar Registro"), file.errorString());
+        informar(helpers::localized(QStringLiteral("Agregar Registro"), QStringLiteral("Erregistroa gehitu")), helpers::fileErrorDescription(file));
         return false;
     }
     return true;
@@ -132,17 +133,19 @@ bool booAgregarFichero(const QString &p_strOrigen, const QString &p_strDestino)
 {
     QFile origin(p_strOrigen);
     if (!origin.open(QIODevice::ReadOnly)) {
-        informar(QStringLiteral("Agregar Fichero"), origin.errorString());
+        informar(helpers::localized(QStringLiteral("Agregar Fichero"), QStringLiteral("Fitxategia gehitu")), helpers::fileErrorDescription(origin));
         return false;
     }
     const qint64 size = origin.size();
     if (size < 2) {
-        informar(QStringLiteral("Agregar Fichero"), QStringLiteral("Entrada más allá del final del fichero: ") + p_strOrigen);
+        informar(helpers::localized(QStringLiteral("Agregar Fichero"), QStringLiteral("Fitxategia gehitu")), helpers::localized(QStringLiteral("Entrada más allá del final del fichero: "),
+                                    QStringLiteral("Sarrera fitxategiaren amaieratik haratago: "))
+                     + p_strOrigen);
         return false;
     }
     QFile file(p_strDestino);
     if (!file.open(QIODevice::Append, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        informar(QStringLiteral("Agregar Fichero"), file.errorString());
+        informar(helpers::localized(QStringLiteral("Agregar Fichero"), QStringLiteral("Fitxategia gehitu")), helpers::fileErrorDescription(file));
         return false;
     }
     // A declaration's lines may be many: they go a block at a time, the bytes as they are (the
@@ -152,12 +155,12 @@ bool booAgregarFichero(const QString &p_strOrigen, const QString &p_strDestino)
     for (qint64 pendiente = size - 2; pendiente > 0; pendiente -= bloque.size()) {
         bloque = origin.read(std::min(pendiente, kBloque));
         if (bloque.isEmpty() || file.write(bloque) != bloque.size()) {
-            informar(QStringLiteral("Agregar Fichero"), bloque.isEmpty() ? origin.errorString() : file.errorString());
+            informar(helpers::localized(QStringLiteral("Agregar Fichero"), QStringLiteral("Fitxategia gehitu")), bloque.isEmpty() ? helpers::fileErrorDescription(origin) : helpers::fileErrorDescription(file));
             return false;
         }
     }
     if (file.write("\r\n", 2) != 2 || !file.flush()) {
-        informar(QStringLiteral("Agregar Fichero"), file.errorString());
+        informar(helpers::localized(QStringLiteral("Agregar Fichero"), QStringLiteral("Fitxategia gehitu")), helpers::fileErrorDescription(file));
         return false;
     }
     return true;
@@ -166,7 +169,7 @@ bool booAgregarFichero(const QString &p_strOrigen, const QString &p_strDestino)
 QString strAjustarCadenaIzq(const QString &p_strCadena, int16_t p_intLongitud)
 {
     if (p_intLongitud < 0) {
-        informar(QStringLiteral("Ajustar Cadena Izq"), QStringLiteral("Llamada a procedimiento o argumento no válido"));
+        informar(helpers::localized(QStringLiteral("Ajustar Cadena Izq"), QStringLiteral("Katea ezkerrean doitu")), RunError::standardDescription(5));
         return QString();
     }
     return p_strCadena.size() < p_intLongitud ? p_strCadena.leftJustified(p_intLongitud) : p_strCadena.left(p_intLongitud);

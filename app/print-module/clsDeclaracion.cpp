@@ -56,7 +56,7 @@ clsDeclaracion::~clsDeclaracion()
 
 void clsDeclaracion::CrearFicherosTemporales()
 {
-    helpers::atrapar(QStringLiteral("Creacion de ficheros temporales DISCO y PDF"), [&] {
+    helpers::atrapar(helpers::localized(QStringLiteral("Creacion de ficheros temporales DISCO y PDF"), QStringLiteral("DISKO eta PDF aldi baterako fitxategiak sortu")), [&] {
         clsFicheroTemporal temporal;
         strFicheroDisco = temporal.strCrear(QString(), Variant(QStringLiteral("KVD")), Variant(int32_t(0)));
         clsFicheroTemporal temporalPDF;
@@ -98,14 +98,14 @@ bool clsDeclaracion::booAgregar(FicheroTrabajo &p_fichero, const QString &p_strR
     if (!p_fichero.fichero) {
         auto abierto = std::make_unique<QFile>(p_strRuta);
         if (!abierto->open(QIODevice::Append | QIODevice::Unbuffered, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-            throw RunError(75, abierto->errorString());
+            throw RunError(75, helpers::fileErrorDescription(*abierto));
         p_fichero.fichero = std::move(abierto);
         p_fichero.pendiente.reserve(size_t(kBloque) + 1024);
     }
     QFile &fichero = *p_fichero.fichero;
     p_fichero.pendiente.append(p_linea.data(), size_t(p_linea.size())).append("\r\n", 2);
     if (qsizetype(p_fichero.pendiente.size()) >= kBloque && !booEscribirPendiente(p_fichero))
-        throw RunError(61, fichero.errorString());
+        throw RunError(61, helpers::fileErrorDescription(fichero));
     return true;
 }
 
@@ -689,7 +689,7 @@ bool clsDeclaracion::booValidarDeclaracion()
 {
     bool fallo = false;
     auto paso = [&](const std::function<void()> &accion) {
-        if (!helpers::atrapar(QStringLiteral("Validar Declaración"), accion))
+        if (!helpers::atrapar(helpers::localized(QStringLiteral("Validar Declaración"), QStringLiteral("Aitorpena balidatu")), accion))
             fallo = true;
     };
     clsPresentacion &presentacion = *objPresentacion;

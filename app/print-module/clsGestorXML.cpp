@@ -2,6 +2,7 @@
 
 #include "ClaveInternet.h"
 #include "Folders.h"
+#include "HelperSupport.h"
 #include "MessageBox.h"
 #include "StorageEngine.h"
 #include "ZipArchive.h"
@@ -280,7 +281,7 @@ clsGestorXML::~clsGestorXML() { CerrarTrabajo(); }
 
 bool clsGestorXML::booCargarFormatosXML(platform::Database &p_Dtb, const QString &p_strTabla)
 {
-    const QString titulo = QStringLiteral("Cargar Formatos XML");
+    const QString titulo = helpers::localized(QStringLiteral("Cargar Formatos XML"), QStringLiteral("XML formatuak kargatu"));
     auto rechazar = [&](const QString &motivo) {
         platform::messageBox().show(titulo, motivo, platform::MsgIcon::Information, platform::MsgButtons::Ok);
         return false;

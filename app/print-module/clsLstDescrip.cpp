@@ -1,6 +1,7 @@
 #include "clsLstDescrip.h"
 
 #include "Atrapar.h"
+#include "HelperSupport.h"
 #include "KVG_BAS.h"
 #include "MessageBox.h"
 #include "NombreSql.h"
@@ -40,7 +41,7 @@ bool clsLstDescrip::booCargar_Descripciones(const QString &p_strTabla, const QSt
             ok = true;
         }
     } catch (const std::exception &error) {
-        platform::messageBox().show(QStringLiteral("Cargar Fichero Descripciones"),
+        platform::messageBox().show(helpers::localized(QStringLiteral("Cargar Fichero Descripciones"), QStringLiteral("Deskribapen-fitxategia kargatu")),
                                     QString::fromUtf8(error.what()) + u':', platform::MsgIcon::Information,
                                     platform::MsgButtons::Ok);
     }

@@ -183,7 +183,7 @@ bool clsMain::booInicializarAplicacion()
             paso = QStringLiteral("Validando Fichero de parámetros ...");
             QString error;
             if (!objGestorParametros->booValidarParametros(error)) {
-                platform::messageBox().show(QStringLiteral("Fichero INI"), error, platform::MsgIcon::Exclamation,
+                platform::messageBox().show(helpers::localized(QStringLiteral("Fichero INI"), QStringLiteral("INI fitxategia")), error, platform::MsgIcon::Exclamation,
                                             platform::MsgButtons::Ok);
                 return fallo();
             }
@@ -234,7 +234,7 @@ bool clsMain::booInicializarAplicacion()
                 if (!lista->booCargar_Descripciones(QString::fromLatin1(tabla.first), QString::fromLatin1(tabla.second)))
                     return fallo();
         } catch (const std::exception &error) {
-            informar(QStringLiteral("Inicializando Aplicación"), paso + QStringLiteral("\r\n") + QString::fromUtf8(error.what()));
+            informar(helpers::localized(QStringLiteral("Inicializando Aplicación"), QStringLiteral("Aplikazioa hasieratzen")), paso + QStringLiteral("\r\n") + QString::fromUtf8(error.what()));
             ok = false;
         }
     });
@@ -244,7 +244,7 @@ bool clsMain::booInicializarAplicacion()
 bool clsMain::booExisteFicheroDatos()
 {
     bool ok = false;
-    helpers::atrapar(QStringLiteral("Realizar Copia"), [&] {
+    helpers::atrapar(helpers::localized(QStringLiteral("Realizar Copia"), QStringLiteral("Kopia egin")), [&] {
         const QString titulo = kAdministracion + QStringLiteral(" 349 - ") + QString::number(kEjercicio)
                                + QStringLiteral(" (Test V.") + strVersion() + u')';
         const QString datos = objGestorParametros->strParametro(QStringLiteral("F_DATOS"));
@@ -267,7 +267,7 @@ bool clsMain::booExisteFicheroDatos()
 bool clsMain::booInicializarPresentacion(clsPresentacion &p_objPresentacion, gpro::clsGestorProgreso &p_objGestorProgreso)
 {
     bool ok = true;
-    helpers::atrapar(QStringLiteral("Inicializar presentación"), [&] {
+    helpers::atrapar(helpers::localized(QStringLiteral("Inicializar presentación"), QStringLiteral("Aurkezpena hasieratu")), [&] {
         const QString datos = objGestorParametros->strParametro(QStringLiteral("F_DATOS"));
         const QString idioma = objGestorParametros->strParametro(QStringLiteral("IDIOMA"));
         const QString internet = objGestorParametros->strParametro(QStringLiteral("F_INTERNET"));
@@ -604,7 +604,7 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
     qint64 longitud = 0;
     if (!fallo && !file.open(QIODevice::ReadOnly)) {
         fallo = true;
-        Error(objPresentacion, QStringLiteral("901"), 0, QString(), QStringLiteral("- ") + file.errorString());
+        Error(objPresentacion, QStringLiteral("901"), 0, QString(), QStringLiteral("- ") + helpers::fileErrorDescription(file));
     }
     longitud = file.size();
 
@@ -807,7 +807,7 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
                       objPresentacion.colDeclaraciones.empty() ? QString() : ultimaReferencia);
             }
         } catch (const std::exception &error) {
-            informar(QStringLiteral("Leer Fichero de Datos"), QString::fromUtf8(error.what()));
+            informar(helpers::localized(QStringLiteral("Leer Fichero de Datos"), QStringLiteral("Datu-fitxategia irakurri")), QString::fromUtf8(error.what()));
             fallo = true;
         }
         sinMotivo(numeroLinea, tipo);
@@ -815,7 +815,7 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
     // A file that cannot be read to its end is not taken for a shorter one.
     if (!fallo && lector.booFallo()) {
         fallo = true;
-        Error(objPresentacion, QStringLiteral("901"), 0, QString(), QStringLiteral("- ") + file.errorString());
+        Error(objPresentacion, QStringLiteral("901"), 0, QString(), QStringLiteral("- ") + helpers::fileErrorDescription(file));
     }
     file.close();
 

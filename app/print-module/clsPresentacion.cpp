@@ -5,6 +5,7 @@
 #include "ClsProcesadorImpresion.h"
 #include "Folders.h"
 #include "FuncionesEspecialesObjetos.h"
+#include "HelperSupport.h"
 #include "RunError.h"
 #include "clsGestorParametros.h"
 #include "clsgestorObjetos.h"
@@ -38,7 +39,7 @@ clsPresentacion::~clsPresentacion() { Terminar(); }
 
 void clsPresentacion::CrearFicherosTemporales()
 {
-    helpers::atrapar(QStringLiteral("Creacion de ficheros temporales DISCO y PDF"), [&] {
+    helpers::atrapar(helpers::localized(QStringLiteral("Creacion de ficheros temporales DISCO y PDF"), QStringLiteral("DISKO eta PDF aldi baterako fitxategiak sortu")), [&] {
         strFicheroDisco = platform::createTempFile(QStringLiteral("KVD"));
         if (strFicheroDisco.isEmpty())
             throw RunError::fromNumber(75);
@@ -48,7 +49,7 @@ void clsPresentacion::CrearFicherosTemporales()
 bool clsPresentacion::booInicializar()
 {
     colInternet = Collection();
-    return helpers::atrapar(QStringLiteral("Inicializar Presentacion"), [&] {
+    return helpers::atrapar(helpers::localized(QStringLiteral("Inicializar Presentacion"), QStringLiteral("Aurkezpena hasieratu")), [&] {
         if (!objValidador)
             throw RunError::fromNumber(91);
         objValidador->objPresentacion = this;
@@ -235,7 +236,7 @@ QString clsPresentacion::strReferencia()
 
 void clsPresentacion::lngIncrNumRegDeclaracion(int32_t p_lngIncremento)
 {
-    helpers::atrapar(QStringLiteral("Número Reg Declaración"), [&] {
+    helpers::atrapar(helpers::localized(QStringLiteral("Número Reg Declaración"), QStringLiteral("Aitorpenaren erregistro-zenbakia")), [&] {
         const int64_t suma = int64_t(m_lngNumRegDeclaracion) + p_lngIncremento;
         if (suma > std::numeric_limits<int32_t>::max() || suma < std::numeric_limits<int32_t>::min())
             throw RunError::fromNumber(6);

@@ -7,6 +7,7 @@
 #include "ClsGestorErrores.h"
 #include "ClsProcesadorImpresion.h"
 #include "FuncionesEspecialesObjetos.h"
+#include "HelperSupport.h"
 #include "KVG_FIC.h"
 #include "KVG_STR.h"
 #include "RunError.h"
@@ -30,6 +31,15 @@ const QString kPDF349 = QStringLiteral("PDF349");
 const QString kPresentador = QStringLiteral("PRESENTADOR");
 const QString kDeclarante = QStringLiteral("DECLARANTE");
 const QString kEtiqueta = QStringLiteral("ETIQUETA");
+
+// Two fields of a page that share a counter would print one value over the other.
+QString mismoContador(const QString &p_strPagina)
+{
+    return helpers::localized(QStringLiteral("Dos campos de la página %1 usan el mismo contador."),
+                              QStringLiteral("%1 orriko bi eremuk kontagailu bera erabiltzen dute."))
+        .arg(p_strPagina);
+}
+
 const QString kTituloInteresado = QStringLiteral("Ejemplar Interesado Mod.349");
 const QString kTituloAdministracion = QStringLiteral("Ejemplar Administración Mod.349");
 
@@ -90,7 +100,7 @@ int32_t lngAvance(int32_t p_lngPaginas, int32_t p_lngCopias)
 bool clsPresentacion::booImprimirDocumento(ClsProcesadorImpresion &p_objDocumento, const Collection &p_colValores,
                                            const QString &p_strPagina, const QString &p_strTitulo)
 {
-    return helpers::atrapar(QStringLiteral("Imprimir documento"), [&] {
+    return helpers::atrapar(helpers::localized(QStringLiteral("Imprimir documento"), QStringLiteral("Dokumentua inprimatu")), [&] {
         p_objDocumento.ImprimirPagina(p_colValores, p_strPagina, p_strTitulo, false, std::nullopt);
     });
 }
@@ -98,7 +108,7 @@ bool clsPresentacion::booImprimirDocumento(ClsProcesadorImpresion &p_objDocument
 bool clsPresentacion::booImprimirCaratulaPresentador(bool p_booAdministracion, ClsProcesadorImpresion &p_objDocumento,
                                                      bool p_booInternet)
 {
-    const QString titulo = QStringLiteral(" Imprimir Caratula del Presentador");
+    const QString titulo = helpers::localized(QStringLiteral(" Imprimir Caratula del Presentador"), QStringLiteral("Aurkezlearen azala inprimatu"));
     bool ok = true;
     auto paso = [&](const std::function<void()> &accion) {
         if (!helpers::atrapar(titulo, accion))
@@ -166,7 +176,7 @@ bool clsPresentacion::booImprimirCaratulaPresentador(bool p_booAdministracion, C
         const bool primero = objGestorObjetos->booObtenerMAC_IMP(presentador, kPresentador, valores, false, QStringLiteral("C"));
         const bool segundo = objGestorObjetos->booObtenerMAC_IMP(dec, kDEC349, valores, false, QStringLiteral("C"));
         if (!primero || !segundo)
-            throw RunError(457, QStringLiteral("Dos campos de la página ") + pagina + QStringLiteral(" usan el mismo contador."));
+            throw RunError(457, mismoContador(pagina));
     });
     if (!booImprimirDocumento(p_objDocumento, valores, pagina, tituloCopia))
         ok = false;
@@ -205,7 +215,8 @@ bool clsPresentacion::booImprimirCaratulasDeclarantes(bool p_booAdministracion, 
                                                       ClsProcesadorImpresion &p_objDocumento, int32_t p_lngPaso,
                                                       bool p_booInternet, bool &p_booGrave)
 {
-    const QString titulo = QStringLiteral("Imprimir caratula de Declarante con datos de operadores");
+    const QString titulo = helpers::localized(QStringLiteral("Imprimir caratula de Declarante con datos de operadores"),
+                                             QStringLiteral("Aitorpen-egilearen azala operadoreen datuekin inprimatu"));
     bool ok = true;
     p_booGrave = false;
     auto paso = [&](const std::function<void()> &accion) {
@@ -309,7 +320,7 @@ bool clsPresentacion::booImprimirCaratulasDeclarantes(bool p_booAdministracion, 
                 completo = objGestorObjetos->booObtenerMAC_IMP(simbolos, kPDF349, valores, false, QStringLiteral("C")) && completo;
             }
             if (!completo)
-                throw RunError(457, QStringLiteral("Dos campos de la página ") + pagina + QStringLiteral(" usan el mismo contador."));
+                throw RunError(457, mismoContador(pagina));
         });
         if (!booImprimirDocumento(p_objDocumento, valores, pagina, tituloCopia))
             ok = false;
@@ -325,7 +336,7 @@ bool clsPresentacion::booImprimirCaratulasDeclarantes(bool p_booAdministracion, 
                     if (bloque && !bloque->toString().isEmpty())
                         paso([&] {
                             if (!QFile::remove(bloque->toString()))
-                                throw RunError(75, QStringLiteral("No se puede borrar ") + bloque->toString());
+                                throw RunError(75, helpers::localized(QStringLiteral("No se puede borrar %1"), QStringLiteral("Ezin da %1 ezabatu")).arg(bloque->toString()));
                         });
                 }
             }
@@ -337,7 +348,7 @@ bool clsPresentacion::booImprimirCaratulasDeclarantes(bool p_booAdministracion, 
 
 bool clsPresentacion::booImprimirEtiquetas(bool p_booColectiva, ClsProcesadorImpresion &p_objDocumento)
 {
-    const QString titulo = QStringLiteral("Imprimir Etiquetas");
+    const QString titulo = helpers::localized(QStringLiteral("Imprimir Etiquetas"), QStringLiteral("Etiketak inprimatu"));
     bool ok = true;
     auto paso = [&](const std::function<void()> &accion) {
         if (!helpers::atrapar(titulo, accion))
@@ -410,7 +421,7 @@ bool clsPresentacion::booImprimirEtiquetas(bool p_booColectiva, ClsProcesadorImp
     Collection valores;
     paso([&] {
         if (!objGestorObjetos->booObtenerMAC_IMP(etiqueta, kEtiqueta, valores, false, QStringLiteral("C")))
-            throw RunError(457, QStringLiteral("Dos campos de la página 34904 usan el mismo contador."));
+            throw RunError(457, mismoContador(QStringLiteral("34904")));
     });
     if (!booImprimirDocumento(p_objDocumento, valores, QStringLiteral("34904"), QStringLiteral("Etiquetas Modelo 349")))
         ok = false;
@@ -419,7 +430,7 @@ bool clsPresentacion::booImprimirEtiquetas(bool p_booColectiva, ClsProcesadorImp
 
 bool clsPresentacion::booObtenerSalidas_Papel()
 {
-    const QString titulo = QStringLiteral("Obtener Salidas");
+    const QString titulo = helpers::localized(QStringLiteral("Obtener Salidas"), QStringLiteral("Irteerak lortu"));
     bool ok = true;
     auto paso = [&](const std::function<void()> &accion) {
         if (!helpers::atrapar(titulo, accion))
@@ -441,7 +452,9 @@ bool clsPresentacion::booObtenerSalidas_Papel()
             bool numero = false;
             const int32_t leido = texto.toInt(&numero);
             if (!numero)
-                throw RunError(13, QStringLiteral("No coinciden los tipos: ") + nombre + QStringLiteral(" = '") + texto + u'\'');
+                throw RunError(13, helpers::localized(QStringLiteral("No coinciden los tipos: %1 = '%2'"),
+                                                        QStringLiteral("Motak ez datoz bat: %1 = '%2'"))
+                                         .arg(nombre, texto));
             valor = leido;
         });
     };
@@ -467,7 +480,8 @@ bool clsPresentacion::booObtenerSalidas_Papel()
 
     paso([&] {
         if (!booIniciarProcesadorImpresion(idioma))
-            throw RunError(5, QStringLiteral("No se han podido cargar las definiciones del impreso 349."));
+            throw RunError(5, helpers::localized(QStringLiteral("No se han podido cargar las definiciones del impreso 349."),
+                                                     QStringLiteral("Ezin izan dira 349 inprimakiaren definizioak kargatu.")));
     });
     // A document the engine could not complete is never printed: a form with a page or a value
     // missing would reach the administration as if it were whole.
@@ -485,8 +499,11 @@ bool clsPresentacion::booObtenerSalidas_Papel()
             paso([&] {
                 if (!objProcesadorImpresion->booImprimir_DocFichero(documento.strFicheroDOC(), impresora, !unTrabajo))
                     throw RunError(482, impresora.trimmed().isEmpty()
-                                            ? QStringLiteral("No se ha podido imprimir el documento.")
-                                            : QStringLiteral("No se ha podido imprimir el documento en ") + impresora);
+                                            ? helpers::localized(QStringLiteral("No se ha podido imprimir el documento."),
+                                                                 QStringLiteral("Ezin izan da dokumentua inprimatu."))
+                                            : helpers::localized(QStringLiteral("No se ha podido imprimir el documento en %1"),
+                                                                 QStringLiteral("Ezin izan da dokumentua %1 inprimagailuan inprimatu"))
+                                                  .arg(impresora));
             });
         }
     };

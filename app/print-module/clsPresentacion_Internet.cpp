@@ -30,7 +30,7 @@ bool clsPresentacion::booCalcularPresentadorXML()
 {
     bool ok = true;
     auto paso = [&](const std::function<void()> &accion) {
-        if (!helpers::atrapar(QStringLiteral("Calcular Presentador XML"), accion))
+        if (!helpers::atrapar(helpers::localized(QStringLiteral("Calcular Presentador XML"), QStringLiteral("Aurkezlearen XMLa kalkulatu")), accion))
             ok = false;
     };
     auto instancia = [&](const QString &clave) { return helpers::coleccionDe(colInternet.item(clave)); };
@@ -94,7 +94,7 @@ bool clsPresentacion::booGenerarFicheroInternet()
 {
     bool ok = true;
     auto paso = [&](const std::function<void()> &accion) {
-        if (!helpers::atrapar(QStringLiteral("Generar Fichero Internet"), accion))
+        if (!helpers::atrapar(helpers::localized(QStringLiteral("Generar Fichero Internet"), QStringLiteral("Interneteko fitxategia sortu")), accion))
             ok = false;
     };
     const int32_t declaraciones = int32_t(colDeclaraciones.size());

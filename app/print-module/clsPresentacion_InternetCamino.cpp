@@ -1,6 +1,7 @@
 // The online road: the documents to the XML builder, the cover pages printed into the print file
 // that the builder carries in the online file, the online file, then the information sheet.
 #include "clsPresentacion.h"
+#include "HelperSupport.h"
 
 #include "Atrapar.h"
 #include "ClsProcesadorImpresion.h"
@@ -19,7 +20,7 @@ bool clsPresentacion::booObtenerInternet_EnLinea(bool p_booExistePresentador)
 {
     bool fallo = false;
     auto paso = [&](const std::function<void()> &accion) {
-        if (!helpers::atrapar(QStringLiteral("Obtener Internet"), accion))
+        if (!helpers::atrapar(helpers::localized(QStringLiteral("Obtener Internet"), QStringLiteral("Interneteko fitxategia lortu")), accion))
             fallo = true;
     };
     QString idioma;

@@ -39,7 +39,7 @@ bool clsPresentacion::booDatosComunesXML()
 {
     bool ok = true;
     auto paso = [&](const std::function<void()> &accion) {
-        if (!helpers::atrapar(QStringLiteral("Datos Comunes XML"), accion))
+        if (!helpers::atrapar(helpers::localized(QStringLiteral("Datos Comunes XML"), QStringLiteral("XML datu komunak")), accion))
             ok = false;
     };
     const bool varias = colDeclaraciones.size() > 1;
@@ -109,7 +109,7 @@ bool clsPresentacion::booDatosInternet(QString &p_strFicheroCaratulas)
 {
     bool fallo = false;
     auto paso = [&](const std::function<void()> &accion) {
-        if (!helpers::atrapar(QStringLiteral(" Datos Internet"), accion))
+        if (!helpers::atrapar(helpers::localized(QStringLiteral(" Datos Internet"), QStringLiteral("Interneteko datuak")), accion))
             fallo = true;
     };
     const bool varias = colDeclaraciones.size() > 1;

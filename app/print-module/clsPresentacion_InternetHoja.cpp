@@ -1,6 +1,7 @@
 // The online information sheet: page 34903 with the online file's name, date and size and the
 // print module's version, printed on the run's printer for the user to keep.
 #include "clsPresentacion.h"
+#include "HelperSupport.h"
 
 #include "Atrapar.h"
 #include "ClsProcesadorImpresion.h"
@@ -57,7 +58,7 @@ bool clsPresentacion::booImprimirHojaInternet(ClsProcesadorImpresion &p_objProce
 {
     bool ok = true;
     auto paso = [&](const std::function<void()> &accion) {
-        if (!helpers::atrapar(QStringLiteral("Imprimir Hoja Internet"), accion))
+        if (!helpers::atrapar(helpers::localized(QStringLiteral("Imprimir Hoja Internet"), QStringLiteral("Interneteko orria inprimatu")), accion))
             ok = false;
     };
     auto asignar = [&](const QString &propiedad, const Variant &valor) {

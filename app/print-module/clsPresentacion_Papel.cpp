@@ -1,6 +1,7 @@
 // The paper road of a presentation: the period literal, the support file's name, its assembly
 // and copy, and the progress text of the outputs.
 #include "clsPresentacion.h"
+#include "HelperSupport.h"
 
 #include "Atrapar.h"
 #include "ClsGestorErrores.h"
@@ -85,7 +86,7 @@ void clsPresentacion::CopiarFicheroPDF(const QString &p_strOrigen)
 
 bool clsPresentacion::booCalcularBMP(clsDeclaracion &p_objDeclaracion, Collection &p_colSimbolos, bool &p_booGrave)
 {
-    const QString titulo = QStringLiteral("Calcular BMP");
+    const QString titulo = helpers::localized(QStringLiteral("Calcular BMP"), QStringLiteral("BMPa kalkulatu"));
     const QString pdf349 = QStringLiteral("PDF349");
     p_booGrave = false;
     bool ok = true;
@@ -249,7 +250,7 @@ QString clsPresentacion::strNombreFicheroSoporte(const QString &p_strUnidad)
 bool clsPresentacion::booObtenerFicheroDisquette()
 {
     bool ok = true;
-    const QString titulo = QStringLiteral("Obtener fichero disquette");
+    const QString titulo = helpers::localized(QStringLiteral("Obtener fichero disquette"), QStringLiteral("Disketeko fitxategia lortu"));
     if (objPresentador && !objPresentador->colRegistros.isEmpty()) {
         if (!helpers::atrapar(titulo, [&] {
                 QString registro = objPresentador->colRegistros.first();
@@ -284,7 +285,7 @@ bool clsPresentacion::booObtenerFicheroDisquette()
 bool clsPresentacion::booSeleccionarUnidad_Papel(bool &p_booCancelado, QString &p_strNFSoporte)
 {
     bool ok = true;
-    const QString titulo = QStringLiteral("Seleccionar Unidad");
+    const QString titulo = helpers::localized(QStringLiteral("Seleccionar Unidad"), QStringLiteral("Unitatea hautatu"));
     p_booCancelado = true;
     QString unidad;
     helpers::atrapar(titulo, [&] { unidad = objGestorParametros->strParametro(QStringLiteral("UNIDAD")).trimmed(); });
@@ -312,7 +313,7 @@ bool clsPresentacion::booSeleccionarUnidad_Papel(bool &p_booCancelado, QString &
 void clsPresentacion::ActualizarVentanaProgreso(const QString &p_strCodigo, int32_t p_lngIncremento,
                                                 const QString &p_strCodigoSecundario, const QString &p_strTextoAdicional)
 {
-    const QString titulo = QStringLiteral("Actualizar Ventana Progreso");
+    const QString titulo = helpers::localized(QStringLiteral("Actualizar Ventana Progreso"), QStringLiteral("Aurrerapen-leihoa eguneratu"));
     QString idioma;
     helpers::atrapar(titulo, [&] { idioma = strIdiomaRun(); });
     helpers::atrapar(titulo, [&] {

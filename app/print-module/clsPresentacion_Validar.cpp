@@ -1,5 +1,6 @@
 // The checks of a whole presentation and the run-wide KVO flag.
 #include "clsPresentacion.h"
+#include "HelperSupport.h"
 
 #include "Atrapar.h"
 #include "FuncionesEspecialesObjetos.h"
@@ -57,7 +58,7 @@ bool clsPresentacion::booAgregarNifsDeclarantes()
 bool clsPresentacion::booValidar()
 {
     bool ok = true;
-    const bool ran = helpers::atrapar(QStringLiteral("Validar Presentacion"), [&] {
+    const bool ran = helpers::atrapar(helpers::localized(QStringLiteral("Validar Presentacion"), QStringLiteral("Aurkezpena balidatu")), [&] {
         if (!booAgregarNifsDeclarantes()) {
             ok = false;
             Error(QStringLiteral("864"), strReferencia());

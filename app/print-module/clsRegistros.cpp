@@ -2,6 +2,7 @@
 
 #include "Atrapar.h"
 #include "FuncionesEspecialesObjetos.h"
+#include "HelperSupport.h"
 #include "RunError.h"
 #include "ValoresObjeto.h"
 #include "clsGestorMarImpMI.h"
@@ -54,7 +55,7 @@ Currency curDeCentimos(Currency p_curCentimos)
 bool clsPresentador::booGuardarRegistro(QString &p_strRegistro, const QString &p_strTipo)
 {
     bool ok = true;
-    helpers::atrapar(QStringLiteral("Guardar registro"), [&] {
+    helpers::atrapar(helpers::localized(QStringLiteral("Guardar registro"), QStringLiteral("Erregistroa gorde")), [&] {
         if (p_strTipo == QLatin1String("0")) {
             QString mensaje;
             if (!objPresentacion->objProcesadorFicheros->booFTO_AsignarValor(p_strRegistro, QStringLiteral("C"),
@@ -72,12 +73,12 @@ bool clsPresentador::booCargarRegistro(QString p_strRegistro, const QString &p_s
     bool fallo = false;
     const qsizetype esperados = p_strTipo == QLatin1String("6") ? 1 : 0;
     if (colRegistros.size() != esperados) {
-        helpers::atrapar(QStringLiteral("Cargar Registro Presentador"),
+        helpers::atrapar(helpers::localized(QStringLiteral("Cargar Registro Presentador"), QStringLiteral("Aurkezlearen erregistroa kargatu")),
                          [&] { grave(*objPresentacion, QStringLiteral("827"), 0, objPresentacion->strReferencia()); });
         return false;
     }
     auto paso = [&](const std::function<void()> &accion) {
-        if (!helpers::atrapar(QStringLiteral("Cargar Registro Presentador"), accion))
+        if (!helpers::atrapar(helpers::localized(QStringLiteral("Cargar Registro Presentador"), QStringLiteral("Aurkezlearen erregistroa kargatu")), accion))
             fallo = true;
     };
     paso([&] { booGuardarRegistro(p_strRegistro, p_strTipo); });
@@ -104,7 +105,7 @@ bool clsPresentador::booValidarRegistrosPresentador(bool &p_booPresentadorCorrec
 {
     bool fallo = false;
     auto paso = [&](const std::function<void()> &accion) {
-        if (!helpers::atrapar(QStringLiteral("Validar Presentador"), accion))
+        if (!helpers::atrapar(helpers::localized(QStringLiteral("Validar Presentador"), QStringLiteral("Aurkezlea balidatu")), accion))
             fallo = true;
     };
     clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
@@ -163,7 +164,7 @@ bool clsDeclarante::booCargarRegistro(const QString &p_strRegistro, const QStrin
 {
     bool fallo = false;
     auto paso = [&](const std::function<void()> &accion) {
-        if (!helpers::atrapar(QStringLiteral("Cargar Registro Declarante"), accion))
+        if (!helpers::atrapar(helpers::localized(QStringLiteral("Cargar Registro Declarante"), QStringLiteral("Aitorpen-egilearen erregistroa kargatu")), accion))
             fallo = true;
     };
     clsPresentacion &presentacion = *objDeclaracion->objPresentacion;
@@ -224,7 +225,7 @@ bool clsDeclarante::booCargarRegistro(const QString &p_strRegistro, const QStrin
 bool clsDeclarante::booValidarRegistroDeclarante(bool &p_booDeclaranteCorrecto)
 {
     bool fallo = false;
-    const bool ran = helpers::atrapar(QStringLiteral("Validar Declarante"), [&] {
+    const bool ran = helpers::atrapar(helpers::localized(QStringLiteral("Validar Declarante"), QStringLiteral("Aitorpen-egilea balidatu")), [&] {
         clsValidaciones349 &validador = *objDeclaracion->objPresentacion->objValidador;
         validador.intNumeroDeclaracionProceso = objDeclaracion->intNumeroDeclaracion;
         if (!validador.booValidarDatosObligatorios(valores::instancia(colValores, kDeclarante), kDeclarante)) {

@@ -2,6 +2,7 @@
 
 #include "Atrapar.h"
 #include "CodigosFijos.h"
+#include "HelperSupport.h"
 #include "PasoAtrapado.h"
 #include "ClsValNifIntra.h"
 #include "DigitosSimples.h"
@@ -285,7 +286,7 @@ bool clsValidaciones349::booValidarTopesImportes(const QString &p_strObjeto, con
             const std::optional<Currency> &tope = importeTope.curTope;
             if (!tope) {
                 ok = false;
-                platform::messageBox().show(QStringLiteral("Validar Topes Importes"),
+                platform::messageBox().show(helpers::localized(QStringLiteral("Validar Topes Importes"), QStringLiteral("Zenbatekoen mugak balidatu")),
                                             RunError::fromNumber(6).description(), platform::MsgIcon::Information,
                                             platform::MsgButtons::Ok);
                 continue;

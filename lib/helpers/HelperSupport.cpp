@@ -3,7 +3,10 @@
 #include "CodePage.h"
 #include "MessageBox.h"
 
+#include <QFileDevice>
+
 #include <cerrno>
+#include <cstring>
 
 namespace helpers {
 
@@ -47,8 +50,12 @@ QString systemErrorDescription(int errorNumber)
                          QStringLiteral("Ez da bide-izena aurkitu"));
     case EACCES:
     case EPERM:
-    case EROFS:
         return localized(QStringLiteral("Permiso denegado"), QStringLiteral("Baimena ukatu da"));
+    case EROFS:
+        return localized(QStringLiteral("El sistema de archivos es de solo lectura"),
+                         QStringLiteral("Fitxategi-sistema irakurtzeko soilik da"));
+    case EFBIG:
+        return localized(QStringLiteral("El archivo es demasiado grande"), QStringLiteral("Fitxategia handiegia da"));
     case EEXIST:
         return localized(QStringLiteral("El archivo ya existe"), QStringLiteral("Fitxategia badago lehendik"));
     case ENOTEMPTY:
@@ -71,9 +78,23 @@ QString systemErrorDescription(int errorNumber)
     case ELOOP:
         return localized(QStringLiteral("Error de acceso a la ruta o el archivo: demasiados enlaces simbólicos"),
                          QStringLiteral("Errorea bide-izena edo fitxategia atzitzean: esteka sinboliko gehiegi"));
-    default:
+    case EIO:
         return localized(QStringLiteral("Error de E/S en el dispositivo"), QStringLiteral("S/I errorea gailuan"));
+    default:
+        // A cause we have no words of our own for keeps the system's text as its detail.
+        return localized(QStringLiteral("Error del sistema"), QStringLiteral("Sistemaren errorea")) + QStringLiteral(" (")
+               + QString::fromLocal8Bit(std::strerror(errorNumber)) + u')';
     }
+}
+
+QString fileErrorDescription(const QFileDevice &file)
+{
+    // The device gives no error number, only the system's text of it.
+    const QString text = file.errorString();
+    for (const int number : {ENOSPC, EDQUOT, EACCES, EPERM, ENOENT, ENOTDIR, EROFS, EFBIG, EISDIR, ENAMETOOLONG, EIO})
+        if (text == QString::fromLocal8Bit(std::strerror(number)))
+            return systemErrorDescription(number);
+    return text;
 }
 
 QString settingsWriteFailure(const QString &key, const QString &section, const QString &file, const QString &value)

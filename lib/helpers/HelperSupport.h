@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QFileDevice;
+
 namespace helpers {
 
 // Removes leading and trailing blanks (U+0020) only; tabs and line ends stay, as the
@@ -21,6 +23,9 @@ QString localized(const QString &castilian, const QString &basque);
 
 // The description the user sees for a failed system call (an errno value).
 QString systemErrorDescription(int errorNumber);
+// The same for a file whose open, read or write failed: the usual causes in our words, any other
+// in the system's.
+QString fileErrorDescription(const QFileDevice &file);
 
 // What the user is told when a settings key could not be written: a value with characters that
 // the Windows-1252 file cannot hold is named as the reason.

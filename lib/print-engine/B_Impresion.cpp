@@ -145,7 +145,8 @@ bool ImprimirPaginaMemorizada(ClsProcesadorImpresion *p_objPi, const Collection 
         helpers::coleccionDe(p_colPagina.item(QStringLiteral("PROPIEDADES")));
         QString imagen;
         if (!B_FUN_IMAGEN::booObtenerPreimpreso(p_colValoresDOC, p_colPagina, p_strCarpetaPreimpresos, imagen, false)) {
-            platform::msgBox(QStringLiteral("No se pudo localizar el preimpreso de la página: %1'.")
+            platform::msgBox(helpers::localized(QStringLiteral("No se pudo localizar el preimpreso de la página '%1'."),
+                                                QStringLiteral("Ezin izan da '%1' orriaren aurrez inprimatutako inprimakia aurkitu."))
                                  .arg(B_FUN_IMAGEN::strPropiedadPagina(p_colPagina, QStringLiteral("COD_PAGINA"))),
                              platform::MsgIcon::Information);
             return;

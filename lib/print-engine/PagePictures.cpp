@@ -124,7 +124,8 @@ bool booEstablecerPreimpreso(const Collection &p_colValoresDOC, const Collection
             result = true;
             return;
         }
-        platform::msgBox(QStringLiteral("No se pudo localizar el preimpreso '%1'.")
+        platform::msgBox(helpers::localized(QStringLiteral("No se pudo localizar el preimpreso '%1'."),
+                                            QStringLiteral("Ezin izan da '%1' aurrez inprimatutako inprimakia aurkitu."))
                              .arg(strSubRutaFicheroImagen(p_colValoresDOC, p_colPagina)),
                          platform::MsgIcon::Information);
         const QString alternativa = strImagenLegible(p_strImagenAlternativa);

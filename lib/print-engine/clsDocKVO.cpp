@@ -160,7 +160,9 @@ std::optional<Collection> clsDocKVO::colPreimpresosWMF(const QString &p_strBibli
                 item.add(codigo, QStringLiteral("CODIGO"));
                 resultado.add(item, codigo);
             } else {
-                platform::msgBox(QStringLiteral("No se pudo recuperar el preimpreso de la página '") + codigo + QStringLiteral("'."),
+                platform::msgBox(helpers::localized(QStringLiteral("No se pudo recuperar el preimpreso de la página '%1'."),
+                                                    QStringLiteral("Ezin izan da '%1' orriaren aurrez inprimatutako inprimakia berreskuratu."))
+                                     .arg(codigo),
                                  platform::MsgIcon::Information);
                 completo = false;
             }

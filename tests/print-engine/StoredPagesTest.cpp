@@ -130,13 +130,13 @@ TEST_F(StoredPagesTest, aPageNotPrintedWholeMakesTheCopyFailWithoutABlankSheet)
              return QString(line).replace(QRegularExpression(QStringLiteral("PREIMPRESO_WMF='[^']*'")),
                                           QStringLiteral("PREIMPRESO_WMF='/nada/PRB09_C.SVG'"));
          },
-         "No se pudo localizar el preimpreso de la página: PRB01_C'."},
+         "No se pudo localizar el preimpreso de la página 'PRB01_C'."},
         {"picture that is no picture",
          [&](const QString &line) {
              return QString(line).replace(QRegularExpression(QStringLiteral("PREIMPRESO_WMF='[^']*'")),
                                           QStringLiteral("PREIMPRESO_WMF='%1'").arg(notAPicture));
          },
-         "No se pudo localizar el preimpreso de la página: PRB01_C'."},
+         "No se pudo localizar el preimpreso de la página 'PRB01_C'."},
         {"page not loaded",
          [](const QString &line) {
              return QString(line).replace(QRegularExpression(QStringLiteral("NUM_CAMPOS='\\d+'")), QStringLiteral("NUM_CAMPOS='99'"));

@@ -14,7 +14,9 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -426,6 +428,109 @@ TEST_F(ZHM61510Test, AFailedPaperRunSaysWhyInTheErrorFileAndLeavesNoSupportNorPd
         EXPECT_FALSE(motivos.filter(QString::fromUtf8(caso.motivo)).isEmpty()) << motivos.join(u'|').toStdString();
         EXPECT_EQ(motivos.removeDuplicates(), 0);
         sinSalidasDePapel();
+    }
+}
+
+// What a failed paper run tells the user, in both languages: the error file's lines and every
+// box. Each failure runs in Castilian and in Basque; the Basque run's texts must be its own
+// wherever they have words (the run's folder names left out), and no system text in English
+// reaches either run.
+TEST_F(ZHM61510Test, AFailedPaperRunTellsWhyInTheRunsLanguage)
+{
+    enum class Fallo { SinUnidad, SinFormularios, TrabajosLlenos, SoporteLleno, TrabajosSinPermiso, SoporteSinPermiso };
+    struct Caso {
+        const char *nombre;
+        Fallo fallo;
+        const char *codigo;  // the grave line that tells why
+    };
+    const Caso casos[] = {
+        {"no unit, no window to ask for it", Fallo::SinUnidad, "410"},
+        {"the forms' pictures of the run's language missing", Fallo::SinFormularios, "410"},
+        {"a print-job folder that is full", Fallo::TrabajosLlenos, "411"},
+        {"a support folder that is full", Fallo::SoporteLleno, "305"},
+        // Last: the test's folder is then the unprivileged user's.
+        {"a print-job folder the user may not write in", Fallo::TrabajosSinPermiso, "410"},
+        {"a support folder the user may not write in", Fallo::SoporteSinPermiso, "410"},
+    };
+    // The system's own English texts of the usual failures.
+    QStringList ingles;
+    for (const int numero : {ENOSPC, EACCES, ENOENT, ENOTDIR, EROFS, EFBIG, EIO})
+        ingles << QString::fromLocal8Bit(std::strerror(numero));
+    write(path("datos.txt"), platform::toAnsi(declaracion(kNifDeclarante1, QStringLiteral("REF0000000001"))));
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        std::map<QString, QStringList> textos;  // language: the error file's lines, then the boxes
+        for (const char *idioma : {"C", "E"}) {
+            SCOPED_TRACE(idioma);
+            instalarConFormularios();
+            if (caso.fallo == Fallo::SinFormularios) {
+                const QString forma = QStringLiteral("*_%1.SVG").arg(QLatin1String(idioma));
+                for (const QString &fichero : QDir(path("inst/MODIMP/_WMF")).entryList({forma}, QDir::Files))
+                    ASSERT_TRUE(QFile::remove(path("inst/MODIMP/_WMF/") + fichero));
+            }
+            QDir(path("soportes")).removeRecursively();
+            QDir(path("trabajos")).removeRecursively();
+            QDir(path("home")).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(path("soportes")));
+            ASSERT_TRUE(QDir().mkpath(path("trabajos")));
+            m_entorno.clear();
+            if (caso.fallo == Fallo::TrabajosLlenos)
+                llenarDisco(path("trabajos"), 4000);
+            if (caso.fallo == Fallo::SoporteLleno)
+                llenarDisco(path("soportes"), 0);
+            m_entorno[QStringLiteral("QORVA_PRINT_JOBS_DIR")] = path("trabajos");
+            std::map<QString, QString> cambios{{QStringLiteral("IDIOMA"), QString::fromLatin1(idioma)}};
+            if (caso.fallo != Fallo::SinUnidad)
+                cambios[QStringLiteral("Unidad")] = path("soportes");
+            const QString fichero = parametros(cambios);
+            Ejecucion run;
+            const bool sinPermiso = caso.fallo == Fallo::TrabajosSinPermiso || caso.fallo == Fallo::SoporteSinPermiso;
+            const QByteArray cerrada =
+                QFile::encodeName(path(caso.fallo == Fallo::SoporteSinPermiso ? "soportes" : "trabajos"));
+            if (sinPermiso) {
+                // Also when the tests run as root: the run is made by an unprivileged user.
+                ASSERT_TRUE(QDir().mkpath(path("temp")));
+                testsupport::handToUnprivileged(m_root.path());
+                ::chmod(cerrada.constData(), 0555);
+                testsupport::UnprivilegedScope usuario;
+                run = ejecutar(fichero);
+            } else {
+                run = ejecutar(fichero);
+            }
+            if (sinPermiso)
+                ::chmod(cerrada.constData(), 0700);
+            EXPECT_EQ(run.salida, 1) << run.errores.toStdString();
+            ASSERT_FALSE(run.codigos().isEmpty()) << run.errores.toStdString();
+            EXPECT_EQ(run.codigos().last(), QStringLiteral("099"));
+            EXPECT_TRUE(run.codigos().contains(QString::fromLatin1(caso.codigo)))
+                << run.codigos().join(u' ').toStdString() << run.errores.toStdString();
+            QStringList &lista = textos[QString::fromLatin1(idioma)];
+            for (const Linea &linea : run.lineas)
+                lista << linea.codigo + u' ' + linea.texto;
+            // The boxes, as a run without windows writes them: "title: text [button]".
+            for (const QString &linea : run.errores.split(u'\n', Qt::SkipEmptyParts))
+                if (linea.endsWith(u']'))
+                    lista << linea;
+            for (QString &texto : lista)
+                texto.replace(m_root.path(), QStringLiteral("<carpeta>"));
+            for (const QString &texto : lista)
+                for (const QString &sistema : ingles)
+                    EXPECT_FALSE(texto.contains(sistema, Qt::CaseInsensitive)) << texto.toStdString();
+            sinSalidasDePapel();
+        }
+        const QStringList &castellano = textos[QStringLiteral("C")];
+        const QStringList &euskera = textos[QStringLiteral("E")];
+        ASSERT_EQ(euskera.size(), castellano.size()) << castellano.join(u'\n').toStdString() << "\n--\n"
+                                                     << euskera.join(u'\n').toStdString();
+        static const QRegularExpression palabra(QStringLiteral("[A-Za-z]{3,}"));
+        for (qsizetype i = 0; i < euskera.size(); ++i) {
+            // The closing lines carry no text; every other one is said in Basque.
+            if (castellano[i].mid(4).contains(palabra)) {
+                EXPECT_NE(euskera[i], castellano[i]);
+            }
+            for (const char *ajeno : {"No se ", "preimpreso", "Obtener", "fichero", "Aceptar", "salidas", "escribir", "puede"})
+                EXPECT_FALSE(euskera[i].contains(QLatin1String(ajeno))) << euskera[i].toStdString();
+        }
     }
 }
 

@@ -50,7 +50,7 @@ Collection ClsGestorErrores::entrada(int32_t p_lngNumero, const QString &p_strCo
 bool ClsGestorErrores::booInicializar(platform::Database &p_Dtb, const QString &p_strTablaFtoFicErrores)
 {
     bool loaded = false;
-    const bool ran = helpers::atrapar(QStringLiteral("Formato De Errores"), [&] {
+    const bool ran = helpers::atrapar(helpers::localized(QStringLiteral("Formato De Errores"), QStringLiteral("Erroreen formatua")), [&] {
         m_lngErroresGraves = 0;
         m_campos.clear();
         loaded = m_procesador.booFormatos_Cargar(p_Dtb, p_strTablaFtoFicErrores);
@@ -102,7 +102,7 @@ bool ClsGestorErrores::booVaciarPendiente(Fichero &p_fichero)
             m_lngLineasPerdidas += p_fichero.lineasPendientes;
             p_fichero.pendiente.clear();
             p_fichero.lineasPendientes = 0;
-            informar(QStringLiteral("Escritura De Fichero Errores"),
+            informar(helpers::localized(QStringLiteral("Escritura De Fichero Errores"), QStringLiteral("Errore-fitxategiaren idazketa")),
                      QStringLiteral("No se puede escribir en el fichero de errores '") + strFicheroErrores
                          + QStringLiteral("': ") + helpers::systemErrorDescription(error));
             return false;
@@ -122,7 +122,7 @@ void ClsGestorErrores::Cerrar(Fichero &p_fichero)
     booVaciarPendiente(p_fichero);
     if (::close(p_fichero.descriptor) != 0 && errno != EINTR) {
         // A close that fails may have lost what was written last.
-        informar(QStringLiteral("Escritura De Fichero Errores"),
+        informar(helpers::localized(QStringLiteral("Escritura De Fichero Errores"), QStringLiteral("Errore-fitxategiaren idazketa")),
                  QStringLiteral("No se puede cerrar el fichero de errores '") + strFicheroErrores + u'\'');
         ++m_lngLineasPerdidas;
     }
@@ -133,7 +133,7 @@ bool ClsGestorErrores::booEscribirLinea(Fichero &p_fichero, const QString &p_str
 {
     if (p_fichero.descriptor < 0) {
         ++m_lngLineasPerdidas;
-        informar(QStringLiteral("Escritura De Fichero Errores"),
+        informar(helpers::localized(QStringLiteral("Escritura De Fichero Errores"), QStringLiteral("Errore-fitxategiaren idazketa")),
                  QStringLiteral("El fichero de errores no está abierto: ") + strFicheroErrores);
         return false;
     }
@@ -263,7 +263,7 @@ QString ClsGestorErrores::strRegistro(const QString &p_strCorrelativo, int32_t p
 bool ClsGestorErrores::booEscribirFicheroErrores(Fichero &p_fichero, const Collection &p_Entrada)
 {
     bool ok = true;
-    const bool ran = helpers::atrapar(QStringLiteral("Escribir Fichero Errores"), [&] {
+    const bool ran = helpers::atrapar(helpers::localized(QStringLiteral("Escribir Fichero Errores"), QStringLiteral("Errore-fitxategia idatzi")), [&] {
         ok = booEscribirPiezas(p_fichero, p_Entrada.item(QStringLiteral("CORRELATIVO")).asLong(),
                                p_Entrada.item(QStringLiteral("CODIGO")).toString(),
                                p_Entrada.item(QStringLiteral("TIPO")).toString(),
@@ -296,7 +296,7 @@ bool ClsGestorErrores::booEscribirPiezas(Fichero &p_fichero, int32_t p_lngCorrel
 bool ClsGestorErrores::booGrabarListaFicheroAbierto(const Collection &p_Errores)
 {
     bool ok = true;
-    const bool ran = helpers::atrapar(QStringLiteral("Grabar Error"), [&] {
+    const bool ran = helpers::atrapar(helpers::localized(QStringLiteral("Grabar Error"), QStringLiteral("Errorea grabatu")), [&] {
         for (const auto &entry : p_Errores) {
             if (!booEscribirFicheroErrores(m_fichero, helpers::coleccionDe(entry.value))) {
                 ok = false;
@@ -310,9 +310,9 @@ bool ClsGestorErrores::booGrabarListaFicheroAbierto(const Collection &p_Errores)
 bool ClsGestorErrores::booGrabarEnFicheroNuevo(const Collection &p_Errores)
 {
     bool ok = true;
-    const bool ran = helpers::atrapar(QStringLiteral("Grabar Error"), [&] {
+    const bool ran = helpers::atrapar(helpers::localized(QStringLiteral("Grabar Error"), QStringLiteral("Errorea grabatu")), [&] {
         Fichero fichero;
-        if (!booAbrir(fichero, false, QStringLiteral("Grabar Error"))) {
+        if (!booAbrir(fichero, false, helpers::localized(QStringLiteral("Grabar Error"), QStringLiteral("Errorea grabatu")))) {
             ok = false;
             return;
         }
@@ -373,7 +373,7 @@ bool ClsGestorErrores::booActualizarColeccionErrores(int32_t p_lngNumeroDeclarac
                                                      const QString &p_strTipo, const QString &p_strDescripcion,
                                                      const QString &p_strReferencia, Collection &p_colErrores)
 {
-    return helpers::atrapar(QStringLiteral("Actualizar Coleccion de Errores"), [&] {
+    return helpers::atrapar(helpers::localized(QStringLiteral("Actualizar Coleccion de Errores"), QStringLiteral("Errore-bilduma eguneratu")), [&] {
         if (booContar(p_strTipo))
             p_colErrores.add(entrada(p_lngNumeroDeclaracion, p_strCodigo, p_strTipo, p_strDescripcion, p_strReferencia));
     });
@@ -383,11 +383,11 @@ bool ClsGestorErrores::booActualizarFicheroErrores(int32_t p_lngNumeroDeclaracio
                                                    const QString &p_strTipo, const QString &p_strDescripcion,
                                                    const QString &p_strReferencia)
 {
-    return helpers::atrapar(QStringLiteral("Actualizar Fichero de Errores"), [&] {
+    return helpers::atrapar(helpers::localized(QStringLiteral("Actualizar Fichero de Errores"), QStringLiteral("Errore-fitxategia eguneratu")), [&] {
         if (!booContar(p_strTipo))
             return;
         // One entry written on the open file, as a list of one would be.
-        if (!helpers::atrapar(QStringLiteral("Escribir Fichero Errores"), [&] {
+        if (!helpers::atrapar(helpers::localized(QStringLiteral("Escribir Fichero Errores"), QStringLiteral("Errore-fitxategia idatzi")), [&] {
                 booEscribirPiezas(m_fichero, p_lngNumeroDeclaracion, p_strCodigo, p_strTipo, p_strDescripcion,
                                   p_strReferencia);
             }))

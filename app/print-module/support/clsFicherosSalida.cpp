@@ -3,6 +3,7 @@
 #include "Atrapar.h"
 #include "ClsGestorErrores.h"
 #include "F_SELECDIRECT.h"
+#include "HelperSupport.h"
 #include "Folders.h"
 #include "KVG_FIC.h"
 #include "MessageBox.h"
@@ -28,7 +29,7 @@ namespace {
 
 constexpr int64_t kMaximoDisquete = 1400000;
 constexpr int kMaximoNombres = 4999;
-const QString kTitulo = QStringLiteral("Generar Ficheros");
+QString titulo() { return helpers::localized(QStringLiteral("Generar Ficheros"), QStringLiteral("Fitxategiak sortu")); }
 
 clsFicherosSalida::FuncionCopia &funcionCopia()
 {
@@ -174,7 +175,7 @@ bool clsFicherosSalida::booMostrar(const QString &p_strUnidad, Collection *p_col
 {
     bool error = false;
     int64_t tamaño = 0;
-    if (!helpers::atrapar(QStringLiteral("Mostrar"), [&] {
+    if (!helpers::atrapar(helpers::localized(QStringLiteral("Mostrar"), QStringLiteral("Erakutsi")), [&] {
             const QFileInfo soporte(strFicheroDisco);
             if (strFicheroDisco.trimmed().isEmpty() || !soporte.isFile())
                 throw RunError::fromNumber(53);
@@ -182,7 +183,7 @@ bool clsFicherosSalida::booMostrar(const QString &p_strUnidad, Collection *p_col
         }))
         error = true;
     if (p_strUnidad.isEmpty() && sinVentanas() && !funcionVentana()) {
-        platform::messageBox().show(QStringLiteral("Mostrar"),
+        platform::messageBox().show(helpers::localized(QStringLiteral("Mostrar"), QStringLiteral("Erakutsi")),
                                     castellano(strIdioma)
                                         ? QStringLiteral("No se ha indicado la unidad del soporte y no se puede mostrar la ventana para elegirla.")
                                         : QStringLiteral("Ez da euskarriaren unitatea adierazi, eta ezin da hura aukeratzeko leihoa erakutsi."),
@@ -220,7 +221,7 @@ bool clsFicherosSalida::booGenerarFicheros(const QString &p_strDestino, int64_t 
     bool fallo = false;
     const bool c = castellano(strIdioma);
     auto informar = [&](const QString &texto) {
-        platform::messageBox().show(kTitulo, texto, platform::MsgIcon::Information, platform::MsgButtons::Ok);
+        platform::messageBox().show(titulo(), texto, platform::MsgIcon::Information, platform::MsgButtons::Ok);
         cancelado = true;
         fallo = true;
     };
@@ -312,7 +313,7 @@ bool clsFicherosSalida::booGenerarFicheros(const QString &p_strDestino, int64_t 
             const Disco clase = claseDeError(errorCopia);
             if (clase == Disco::Otro) {
                 informar(KVG_FIC::strComponerRuta(carpeta, strFicheroSalida) + QStringLiteral(": ")
-                         + QString::fromLocal8Bit(std::strerror(errorCopia)));
+                         + helpers::systemErrorDescription(errorCopia));
                 break;
             }
             const QString codigo = clase == Disco::Lleno ? QStringLiteral("305")
@@ -327,7 +328,7 @@ bool clsFicherosSalida::booGenerarFicheros(const QString &p_strDestino, int64_t 
                 break;
             }
             const platform::MsgAnswer respuesta =
-                platform::messageBox().show(kTitulo, texto, platform::MsgIcon::Critical, platform::MsgButtons::RetryCancel);
+                platform::messageBox().show(titulo(), texto, platform::MsgIcon::Critical, platform::MsgButtons::RetryCancel);
             if (respuesta != platform::MsgAnswer::Retry || canceladoFuera()) {
                 BooAceptar = false;
                 cancelado = true;
@@ -346,7 +347,7 @@ bool clsFicherosSalida::booNuevoDisco(const QString &p_strDestino, const QString
     const QString texto = strIdioma == QLatin1String("C")
                               ? QStringLiteral("Inserte un disco en la unidad ") + p_strDestino.toUpper()
                               : QStringLiteral("Sar ezazu disko unitatean:") + p_strDestino.toUpper();
-    return platform::messageBox().show(QStringLiteral("Atención..."), texto, platform::MsgIcon::None,
+    return platform::messageBox().show(helpers::localized(QStringLiteral("Atención..."), QStringLiteral("Kontuz...")), texto, platform::MsgIcon::None,
                                        platform::MsgButtons::OkCancel)
            == platform::MsgAnswer::Ok;
 }

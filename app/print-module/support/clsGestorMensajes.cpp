@@ -1,6 +1,7 @@
 #include "clsGestorMensajes.h"
 
 #include "Atrapar.h"
+#include "HelperSupport.h"
 #include "KVG_BAS.h"
 #include "MessageBox.h"
 #include "NombreSql.h"
@@ -19,7 +20,7 @@ bool clsGestorMensajes::clsTablaMensajes::booAgregarMensaje(const QString &p_str
     const QString key = claveMensaje(p_strTipo, p_strCodigo);
     if (m_filas.tryAdd(p_Fila, key))
         return true;
-    platform::messageBox().show(QStringLiteral("Agregar Mensaje"),
+    platform::messageBox().show(helpers::localized(QStringLiteral("Agregar Mensaje"), QStringLiteral("Mezua gehitu")),
                                 QStringLiteral("Mensaje repetido: ") + key, platform::MsgIcon::Information,
                                 platform::MsgButtons::Ok);
     return false;
@@ -47,7 +48,7 @@ bool clsGestorMensajes::booCargarMensajes(platform::Database &p_Dtb, const QStri
     m_tabla.Clear();
     m_tabla.strCampoCas = QStringLiteral("DES_CAS");
     m_tabla.strCampoEus = QStringLiteral("DES_EUS");
-    const bool ran = helpers::atrapar(QStringLiteral("Cargar Tabla"), [&] {
+    const bool ran = helpers::atrapar(helpers::localized(QStringLiteral("Cargar Tabla"), QStringLiteral("Taula kargatu")), [&] {
         const std::optional<Collection> filas = KVG_BAS::colConsultaDAO(
             p_Dtb, QStringLiteral("SELECT * FROM ") + nombreSql(p_strTabla) + QStringLiteral(" ORDER BY [CODIGO]"));
         if (!filas) {
@@ -71,14 +72,14 @@ QString clsGestorMensajes::strMensaje(const QString &p_strCodigo, const QString 
                                       const QString &p_strIdioma) const
 {
     QString text;
-    helpers::atrapar(QStringLiteral("Obtener Mensaje"), [&] {
+    helpers::atrapar(helpers::localized(QStringLiteral("Obtener Mensaje"), QStringLiteral("Mezua lortu")), [&] {
         const QString codigo = p_strCodigo.trimmed().toUpper();
         const QString tipo = p_strTipo.trimmed().toUpper();
         const QString idioma = p_strIdioma.trimmed().toUpper() == QLatin1String("E") ? QStringLiteral("E")
                                                                                       : QStringLiteral("C");
         const std::optional<QString> found = m_tabla.texto(tipo, codigo, idioma);
         if (!found) {
-            platform::messageBox().show(QStringLiteral("Mensaje"),
+            platform::messageBox().show(helpers::localized(QStringLiteral("Mensaje"), QStringLiteral("Mezua")),
                                         QStringLiteral("No se encuentra el mensaje Tipo: '") + tipo
                                             + QStringLiteral("', Código: '") + codigo + u'\'',
                                         platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);

@@ -96,7 +96,7 @@ bool clsGestorParametros::booCargarConfiguracion(platform::Database &p_Dtb, cons
 {
     bool ok = true;
     m_colDefiniciones = Collection();
-    const bool ran = helpers::atrapar(QStringLiteral("Cargar Configuración"), [&] {
+    const bool ran = helpers::atrapar(helpers::localized(QStringLiteral("Cargar Configuración"), QStringLiteral("Konfigurazioa kargatu")), [&] {
         const std::optional<Collection> filas = KVG_BAS::colConsultaDAO(
             p_Dtb, QStringLiteral("SELECT * FROM ") + nombreSql(p_strTabla) + QStringLiteral(" ORDER BY [SECUENCIA]"));
         if (!filas) {
@@ -112,7 +112,7 @@ bool clsGestorParametros::booCargarConfiguracion(platform::Database &p_Dtb, cons
                 ok = false;
                 continue;
             }
-            if (!helpers::atrapar(QStringLiteral("Cargar Configuración"), [&] {
+            if (!helpers::atrapar(helpers::localized(QStringLiteral("Cargar Configuración"), QStringLiteral("Konfigurazioa kargatu")), [&] {
                     if (!m_colDefiniciones.tryAdd(fila, nombre))
                         throw RunError(457, QStringLiteral("El parámetro '") + nombre
                                                 + QStringLiteral("' está definido más de una vez."));
@@ -127,7 +127,7 @@ bool clsGestorParametros::booCargar_FicParametros(const QString &p_strFichero, b
                                                   const bool &p_booValDef)
 {
     bool ok = true;
-    const bool ran = helpers::atrapar(QStringLiteral("Cargar Parámetros"), [&] {
+    const bool ran = helpers::atrapar(helpers::localized(QStringLiteral("Cargar Parámetros"), QStringLiteral("Parametroak kargatu")), [&] {
         p_booAceptado = true;
         m_colParametros = Collection();
         QString fichero = p_strFichero;
@@ -213,7 +213,7 @@ QString clsGestorParametros::strParametro(const QString &p_strNombre) const
 
 void clsGestorParametros::setStrParametro(const QString &p_strNombre, const QString &p_strValor)
 {
-    helpers::atrapar(QStringLiteral("Establecer valor Parámetro"), [&] {
+    helpers::atrapar(helpers::localized(QStringLiteral("Establecer valor Parámetro"), QStringLiteral("Parametroaren balioa ezarri")), [&] {
         if (!m_colParametros.remove(p_strNombre))
             throw RunError::fromNumber(5);
     });
@@ -265,7 +265,7 @@ bool clsGestorParametros::BooKvo() const
 
 void clsGestorParametros::FicheroDatosDefecto(const QString &p_strValor, const QString &p_strNomClave)
 {
-    helpers::atrapar(QStringLiteral("Establecer valor Parámetro"), [&] {
+    helpers::atrapar(helpers::localized(QStringLiteral("Establecer valor Parámetro"), QStringLiteral("Parametroaren balioa ezarri")), [&] {
         Collection definicion = helpers::coleccionDe(m_colDefiniciones.item(p_strNomClave));
         if (!definicion.replace(QStringLiteral("VALOR_DEFECTO"), p_strValor))
             throw RunError::fromNumber(5);

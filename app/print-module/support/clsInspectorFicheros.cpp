@@ -78,7 +78,7 @@ bool clsInspectorFicheros::booProcesarFichero(const QString &p_strFichero, int32
     }
     QFile file(p_strFichero);
     if (!file.open(QIODevice::ReadOnly)) {
-        informar(QStringLiteral("booProcesarFichero"), file.errorString());
+        informar(QStringLiteral("booProcesarFichero"), helpers::fileErrorDescription(file));
         return false;
     }
     m_lngRegistrosProcesados = 0;
@@ -121,7 +121,7 @@ bool clsInspectorFicheros::booProcesarFichero(const QString &p_strFichero, int32
             return true;
     }
     if (file.error() != QFileDevice::NoError) {
-        informar(QStringLiteral("booProcesarFichero"), file.errorString());
+        informar(QStringLiteral("booProcesarFichero"), helpers::fileErrorDescription(file));
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include "Atrapar.h"
 #include "Emblema.h"
 #include "Folders.h"
+#include "HelperSupport.h"
 #include "KVG_FINI.h"
 #include "MessageBox.h"
 #include "ProfileFile.h"
@@ -198,7 +199,7 @@ void frmCargarParametros::cmdAceptar_Click()
         if (!QFile::exists(m_strFicheroINI)) {
             QFile nuevo(m_strFicheroINI);
             if (!nuevo.open(QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-                throw RunError(75, nuevo.errorString() + QStringLiteral(": ") + m_strFicheroINI);
+                throw RunError(75, helpers::fileErrorDescription(nuevo) + QStringLiteral(": ") + m_strFicheroINI);
         }
         QFile::setPermissions(m_strFicheroINI, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         for (const Fila &fila : m_filas) {
