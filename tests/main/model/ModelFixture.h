@@ -5,6 +5,7 @@
 // of every user table.
 
 #include "Collection.h"
+#include "FilasEscritura.h"
 #include "MessageBox.h"
 #include "ProgramaArrancado.h"
 #include "StorageEngine.h"
@@ -13,7 +14,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-class ModelTest : public ::testing::Test {
+class ModelTest : public ::testing::Test, public FilasEscritura {
 public:
     void SetUp() override;
     void TearDown() override;
@@ -28,27 +29,14 @@ public:
 
     platform::ScriptedMessageBox &box() { return m_programa.box(); }
 
-    platform::Database &bd();
-    void sql(const QString &p_strSQL, const platform::Bindings &p_Valores = {});
-    // Every row of a query as "a|b|c".
-    QStringList filas(const QString &p_strSQL, const platform::Bindings &p_Valores = {});
+    platform::Database &bd() override;
     // Every row of every user table, to compare before and after a failed member.
     QStringList volcado();
 
     // Boxes shown, as "title|text"; forgets them.
     QStringList cajas();
-    QString mensaje(const QString &p_strGrupo, int p_lngNumero, const QString &p_strIdioma);
-
-    // Fixture rows.
-    void persona(const QString &p_strNif, const QString &p_strNombre);
-    void declarante(const QString &p_strNif, const QString &p_strNombre, const QString &p_strRepresentante = {});
-    void declaracion(const QString &p_strNif, int p_lngEjercicio, const QString &p_strPeriodo, int p_lngSecuencia);
-    void operacion(const QString &p_strNif, int p_lngEjercicio, const QString &p_strPeriodo, int p_lngSecuencia,
-                   const QString &p_strPais, const QString &p_strNifCom, const QString &p_strClave,
-                   const QString &p_strNombre, const QString &p_strImporte);
 
     // Instances and data sets built through the entity classes.
-    Collection instancia(const QString &p_strObjeto);
     // A data set holding the stored declarant and declaration of that key.
     Collection datosDeclaracion(const QString &p_strNif, int p_lngEjercicio, const QString &p_strPeriodo,
                                 int p_lngSecuencia);

@@ -6,6 +6,7 @@
 
 #include "Atrapar.h"
 #include "ClsPresentacion.h"
+#include "FilasEscritura.h"
 #include "ProgramaArrancado.h"
 #include "StorageEngine.h"
 
@@ -37,7 +38,7 @@ private:
 void aceptarOpciones(F_IMPRESORA &p_Ventana, const QString &p_strLocalidad = QStringLiteral("arantzaga"),
                      const QString &p_strFecha = QStringLiteral("05/03/2011"));
 
-class PresentacionTest : public ::testing::Test {
+class PresentacionTest : public ::testing::Test, public FilasEscritura {
 public:
     void SetUp() override;
     void TearDown() override;
@@ -53,23 +54,10 @@ public:
     QString ruta(const QString &p_strNombre) const { return m_programa.ruta(p_strNombre); }
 
     // Rows of the write database the start-up opened.
-    platform::Database &bd() { return m_programa.bdEscritura(); }
-    void sql(const QString &p_strSQL, const platform::Bindings &p_Valores = {});
-    // Every row of a query as "a|b|c".
-    QStringList filas(const QString &p_strSQL, const platform::Bindings &p_Valores = {});
+    platform::Database &bd() override { return m_programa.bdEscritura(); }
     // Boxes shown, as "title|text"; forgets them (and the scripted answers).
     QStringList cajas() { return m_programa.cajas(true); }
     platform::ScriptedMessageBox &box() { return m_programa.box(); }
-    QString mensaje(const QString &p_strGrupo, int p_lngNumero, const QString &p_strIdioma);
-    // A new instance of an object of the object manager.
-    Collection instancia(const QString &p_strObjeto);
-
-    void persona(const QString &p_strNif, const QString &p_strNombre);
-    void declarante(const QString &p_strNif, const QString &p_strNombre, const QString &p_strRepresentante = {});
-    void declaracion(const QString &p_strNif, int p_lngEjercicio, const QString &p_strPeriodo, int p_lngSecuencia);
-    void operacion(const QString &p_strNif, int p_lngEjercicio, const QString &p_strPeriodo, int p_lngSecuencia,
-                   const QString &p_strPais, const QString &p_strNifCom, const QString &p_strClave,
-                   const QString &p_strNombre, const QString &p_strImporte);
 
     // A valid company tax number of the fixture (distinct per number).
     static QString nif(int p_lngNumero);
