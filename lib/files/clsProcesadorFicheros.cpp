@@ -24,7 +24,19 @@ using helpers::upperTrim;
 
 namespace {
 
-const QString kNotOfAnyFormat = QStringLiteral("El registro no pertenece a ninguno de los formatos posibles.");
+QString notOfAnyFormat()
+{
+    return helpers::localized(QStringLiteral("El registro no pertenece a ninguno de los formatos posibles."),
+                              QStringLiteral("Erregistroa ez da formatu posibleetako batekoa ere."));
+}
+
+// Why a file could not be written, in the user's language.
+QString sinEscribir(const QString &p_strFichero, const QFileDevice &p_file)
+{
+    return helpers::localized(QStringLiteral("No se puede escribir el fichero '%1': %2"),
+                              QStringLiteral("Ezin da '%1' fitxategia idatzi: %2"))
+        .arg(p_strFichero, helpers::fileErrorDescription(p_file));
+}
 
 // A table or column name between double quotes, inner quotes doubled: never outside SQL.
 QString quotedName(const QString &name) { return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"'; }
@@ -44,7 +56,8 @@ bool clsProcesadorFicheros::booAgregarFormato(const QString &p_strFormato)
     format->setStrNombre(p_strFormato);
     if (m_formatos.tryAdd(Variant(std::shared_ptr<ObjectBase>(format)), format->strNombre()))
         return true;
-    reportFailure(QStringLiteral("Error del Formato"), QStringLiteral("Ya hay un formato con el mismo código"));
+    reportFailure(helpers::localized(QStringLiteral("Error del Formato"), QStringLiteral("Formatuaren errorea")),
+                  helpers::localized(QStringLiteral("Ya hay un formato con el mismo código"), QStringLiteral("Badago kode bera duen formatu bat")));
     return false;
 }
 
@@ -59,8 +72,10 @@ bool clsProcesadorFicheros::booFormatos_Cargar(platform::Database &p_Dtb, const 
                                  + QStringLiteral(" ORDER BY [TIPO_REG]");
         const std::optional<Collection> types = KVG_BAS::colConsultaDAO(p_Dtb, typesSql);
         if (!types) {
-            reportFailure(QString(), QStringLiteral("Error al recuperar los formatos de la tabla '") + p_strTablaBD
-                                         + QStringLiteral("'.\r\n") + typesSql);
+            reportFailure(QString(), helpers::localized(QStringLiteral("Error al recuperar los formatos de la tabla '%1'."),
+                                            QStringLiteral("Errorea '%1' taulako formatuak berreskuratzean."))
+                                             .arg(p_strTablaBD)
+                                         + QStringLiteral("\r\n") + typesSql);
             return false;
         }
         const QString rowsSql = QStringLiteral("SELECT * FROM ") + quotedName(p_strTablaBD)
@@ -72,8 +87,10 @@ bool clsProcesadorFicheros::booFormatos_Cargar(platform::Database &p_Dtb, const 
                 continue;
             const std::optional<Collection> rows = KVG_BAS::colConsultaDAO(p_Dtb, rowsSql, platform::Bindings{Variant(type)});
             if (!rows) {
-                reportFailure(QString(), QStringLiteral("Error al recuperar los campos del formato '") + type
-                                             + QStringLiteral("'.\r\n") + rowsSql);
+                reportFailure(QString(), helpers::localized(QStringLiteral("Error al recuperar los campos del formato '%1'."),
+                                                QStringLiteral("Errorea '%1' formatuko eremuak berreskuratzean."))
+                                                 .arg(type)
+                                             + QStringLiteral("\r\n") + rowsSql);
                 failed = true;
                 continue;
             }
@@ -105,8 +122,9 @@ bool clsProcesadorFicheros::booFormatos_Cargar(platform::Database &p_Dtb, const 
                 }
             }
             if (!pendingTable.isEmpty()) {
-                reportFailure(QString(), QStringLiteral("No se cargó correctamente la tabla '") + pendingTable
-                                             + QStringLiteral("' del formato '") + type + QStringLiteral("'."));
+                reportFailure(QString(), helpers::localized(QStringLiteral("No se cargó correctamente la tabla '%1' del formato '%2'."),
+                                                QStringLiteral("'%2' formatuko '%1' taula ez da behar bezala kargatu."))
+                                                 .arg(pendingTable, type));
                 failed = true;
             }
         }
@@ -355,7 +373,8 @@ bool clsProcesadorFicheros::booFTO_AsignarValor(QString &p_strRegistro, const QS
 int32_t clsProcesadorFicheros::lngNumFilasTabla(const QString &p_strFormato, const QString &p_strTabla) const
 {
     if (p_strFormato.isEmpty()) {
-        reportFailure(QStringLiteral("Número Filas Tabla"), QStringLiteral("Nombre de Formato vácio"));
+        reportFailure(helpers::localized(QStringLiteral("Número Filas Tabla"), QStringLiteral("Taularen errenkada kopurua")),
+                      helpers::localized(QStringLiteral("Nombre de Formato vácio"), QStringLiteral("Formatuaren izena hutsik dago")));
         return 0;
     }
     try {
@@ -459,7 +478,7 @@ bool clsProcesadorFicheros::booFTO_Validar_Extendida(const QString &p_strRegistr
             }
         }
         if (!format) {
-            p_Errores.add(Variant(kNotOfAnyFormat));
+            p_Errores.add(Variant(notOfAnyFormat()));
             return false;
         }
         p_strFormato = format->strNombre();
@@ -507,7 +526,7 @@ bool clsProcesadorFicheros::booFTO_VerificarRegistro(const QString &p_strRegistr
         passed = false;
     }
     if (!passed)
-        p_Errores.add(Variant(kNotOfAnyFormat));
+        p_Errores.add(Variant(notOfAnyFormat()));
     return passed;
 }
 
@@ -563,8 +582,10 @@ QString clsProcesadorFicheros::compose(const QString &p_strTipo, const Collectio
     m_fault.format = type;
     if (mode != QStringLiteral("VAC") && p_Datos.count() == 0) {
         m_fault.present = true;
-        m_fault.message = QStringLiteral("Intenta generar un registro del tipo '") + type + QStringLiteral("' sin datos.");
-        reportFailure(QStringLiteral("Generar Registro"), m_fault.message);
+        m_fault.message = helpers::localized(QStringLiteral("Intenta generar un registro del tipo '%1' sin datos."),
+                                     QStringLiteral("'%1' motako erregistro bat daturik gabe sortu nahi da."))
+                              .arg(type);
+        reportFailure(helpers::localized(QStringLiteral("Generar Registro"), QStringLiteral("Erregistroa sortu")), m_fault.message);
         return QString();
     }
     const ClsFormato *format = nullptr;
@@ -573,8 +594,9 @@ QString clsProcesadorFicheros::compose(const QString &p_strTipo, const Collectio
     } catch (const std::exception &error) {
         reportFailure(title, error);
         m_fault.present = true;
-        m_fault.message = QStringLiteral("No se encuentra el formato '") + type + QStringLiteral("'.");
-        reportFailure(QStringLiteral("Generar registro"), m_fault.message);
+        m_fault.message = helpers::localized(QStringLiteral("No se encuentra el formato '%1'."), QStringLiteral("Ez da '%1' formatua aurkitzen."))
+                              .arg(type);
+        reportFailure(helpers::localized(QStringLiteral("Generar registro"), QStringLiteral("Erregistroa sortu")), m_fault.message);
         return QString();
     }
     FieldFault fault;
@@ -589,10 +611,10 @@ QString clsProcesadorFicheros::compose(const QString &p_strTipo, const Collectio
     }
     if (record.size() != format->lnglongitud()) {
         m_fault.present = true;
-        m_fault.message = QStringLiteral("El registro del tipo '") + type + QStringLiteral("' tiene ")
-                          + QString::number(record.size()) + QStringLiteral(" caracteres y su formato ")
-                          + QString::number(format->lnglongitud()) + QStringLiteral(".");
-        reportFailure(QStringLiteral("Generar Registro"), m_fault.message);
+        m_fault.message = helpers::localized(QStringLiteral("El registro del tipo '%1' tiene %2 caracteres y su formato %3."),
+                                     QStringLiteral("'%1' motako erregistroak %2 karaktere ditu, eta haren formatuak %3."))
+                              .arg(type, QString::number(record.size()), QString::number(format->lnglongitud()));
+        reportFailure(helpers::localized(QStringLiteral("Generar Registro"), QStringLiteral("Erregistroa sortu")), m_fault.message);
         return QString();
     }
     return record;
@@ -633,8 +655,7 @@ bool clsProcesadorFicheros::booCOL_FTX(const QString &p_strFichero, const Collec
     const QString title = QStringLiteral("COL_FXT");
     QSaveFile file(p_strFichero);
     if (!file.open(QIODevice::WriteOnly)) {
-        reportFailure(title, QStringLiteral("No se puede escribir el fichero '") + p_strFichero + QStringLiteral("': ")
-                                 + file.errorString());
+        reportFailure(title, sinEscribir(p_strFichero, file));
         return false;
     }
     bool failed = false;
@@ -657,10 +678,9 @@ bool clsProcesadorFicheros::booCOL_FTX(const QString &p_strFichero, const Collec
             int at = 0;
             while (at < text.size() && platform::fitsAnsi(QStringView(text).mid(at, 1)))
                 ++at;
-            reportFailure(title, QStringLiteral("La línea ") + QString::number(line)
-                                     + QStringLiteral(" contiene el carácter '") + text.mid(at, 1)
-                                     + QStringLiteral("', que no se puede escribir en el fichero '") + p_strFichero
-                                     + QStringLiteral("'."));
+            reportFailure(title, helpers::localized(QStringLiteral("La línea %1 contiene el carácter '%2', que no se puede escribir en el fichero '%3'."),
+                                                QStringLiteral("%1. lerroak '%2' karakterea du, eta ezin da '%3' fitxategian idatzi."))
+                                     .arg(QString::number(line), text.mid(at, 1), p_strFichero));
             failed = true;
             break;
         }
@@ -668,8 +688,7 @@ bool clsProcesadorFicheros::booCOL_FTX(const QString &p_strFichero, const Collec
         if (!(line == count && p_booSinSaltoL))
             bytes.append("\r\n", 2);
         if (file.write(bytes) != bytes.size()) {
-            reportFailure(title, QStringLiteral("No se puede escribir el fichero '") + p_strFichero + QStringLiteral("': ")
-                                     + file.errorString());
+            reportFailure(title, sinEscribir(p_strFichero, file));
             failed = true;
             break;
         }
@@ -679,8 +698,7 @@ bool clsProcesadorFicheros::booCOL_FTX(const QString &p_strFichero, const Collec
         return false;
     }
     if (!file.commit()) {
-        reportFailure(title, QStringLiteral("No se puede escribir el fichero '") + p_strFichero + QStringLiteral("': ")
-                                 + file.errorString());
+        reportFailure(title, sinEscribir(p_strFichero, file));
         return false;
     }
     return true;
@@ -705,7 +723,8 @@ bool clsProcesadorFicheros::booCOL_IMP(const Collection &p_Datos, bool p_booFina
             if (entry.value.isObject())
                 throw RunError::fromNumber(kErrTypeMismatch);
             if (!printer.printLine(entry.value.asText(), font))
-                throw RunError(kErrInvalidProcedureCall, QStringLiteral("No se puede imprimir en la impresora."));
+                throw RunError(kErrInvalidProcedureCall, helpers::localized(QStringLiteral("No se puede imprimir en la impresora."),
+                                                                       QStringLiteral("Ezin da inprimagailuan inprimatu.")));
         } catch (const std::exception &error) {
             reportFailure(title, error);
             failed = true;

@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "MessageBox.h"
 
+#include <QCoreApplication>
 #include <QFileDevice>
 
 #include <cerrno>
@@ -89,11 +90,20 @@ QString systemErrorDescription(int errorNumber)
 
 QString fileErrorDescription(const QFileDevice &file)
 {
-    // The device gives no error number, only the system's text of it.
+    // The device gives no error number, only the system's text of it; the toolkit gives its own
+    // translation of a few.
     const QString text = file.errorString();
-    for (const int number : {ENOSPC, EDQUOT, EACCES, EPERM, ENOENT, ENOTDIR, EROFS, EFBIG, EISDIR, ENAMETOOLONG, EIO})
-        if (text == QString::fromLocal8Bit(std::strerror(number)))
-            return systemErrorDescription(number);
+    static const struct {
+        int number;
+        const char *toolkit;
+    } kCausas[] = {{ENOSPC, "No space left on device"}, {EACCES, "Permission denied"}, {ENOENT, "No such file or directory"},
+                   {EDQUOT, nullptr}, {EPERM, nullptr}, {ENOTDIR, nullptr}, {EROFS, nullptr}, {EFBIG, nullptr},
+                   {EISDIR, nullptr}, {ENAMETOOLONG, nullptr}, {EIO, nullptr}};
+    for (const auto &causa : kCausas)
+        if (text == QString::fromLocal8Bit(std::strerror(causa.number))
+            || (causa.toolkit && (text == QLatin1String(causa.toolkit)
+                                  || text == QCoreApplication::translate("QIODevice", causa.toolkit))))
+            return systemErrorDescription(causa.number);
     return text;
 }
 

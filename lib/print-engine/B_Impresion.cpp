@@ -95,7 +95,7 @@ void ImprimirMarcarEjemplarNoValido(ClsProcesadorImpresion *p_objPi, int32_t p_l
         for (const QPoint &lugar : lugares)
             helpers::atrapar(title, [&] {
                 if (!p_picBox || p_pic.isNull())
-                    throw RunError(kErrObjectRequired, QStringLiteral("No hay imagen."));
+                    throw RunError(kErrObjectRequired, helpers::localized(QStringLiteral("No hay imagen."), QStringLiteral("Ez dago irudirik.")));
                 QPainter painter(&p_picBox->imagen());
                 // Raster operations need an opaque source: the mark's transparent background
                 // becomes white, which AND leaves the page as it was.
@@ -107,7 +107,7 @@ void ImprimirMarcarEjemplarNoValido(ClsProcesadorImpresion *p_objPi, int32_t p_l
             });
         helpers::atrapar(title, [&] {
             if (!p_picBox)
-                throw RunError(kErrObjectRequired, QStringLiteral("No hay imagen."));
+                throw RunError(kErrObjectRequired, helpers::localized(QStringLiteral("No hay imagen."), QStringLiteral("Ez dago irudirik.")));
             B_FUN_IMAGEN::EscribirValorEnPicBox(*p_picBox, 0, 0, texto, QString());
         });
         if (p_picBox)
@@ -215,7 +215,7 @@ bool booImprimirDocumentoFichero(ClsProcesadorImpresion *p_objPi, const QString 
         return false;
     QFile file(p_strFichero);
     if (!file.open(QIODevice::ReadOnly)) {
-        helpers::reportFailure(title, QStringLiteral("No se puede abrir '%1': %2").arg(p_strFichero, file.errorString()));
+        helpers::reportFailure(title, helpers::localized(QStringLiteral("No se puede abrir '%1': %2"), QStringLiteral("Ezin da '%1' ireki: %2")).arg(p_strFichero, helpers::fileErrorDescription(file)));
         return false;
     }
     bool failed = false;
@@ -236,7 +236,7 @@ bool booImprimirDocumentoFichero(ClsProcesadorImpresion *p_objPi, const QString 
                 continue;
             if (type == u"DOC") {
                 if (doc) {
-                    platform::msgBox(QStringLiteral("El archivo contiene 2 registros de tipo '%1 '.").arg(type),
+                    platform::msgBox(helpers::localized(QStringLiteral("El archivo contiene 2 registros de tipo '%1 '."), QStringLiteral("Fitxategiak '%1 ' motako 2 erregistro ditu.")).arg(type),
                                      platform::MsgIcon::Information);
                     failed = true;
                     break;
@@ -246,11 +246,11 @@ bool booImprimirDocumentoFichero(ClsProcesadorImpresion *p_objPi, const QString 
                     doc = Collection();
             } else if (type == u"PAG") {
                 if (!file.seek(position))
-                    throw RunError(kErrInputPastEnd, file.errorString());
+                    throw RunError(kErrInputPastEnd, helpers::fileErrorDescription(file));
                 const std::optional<Collection> page = B_FUN_IMAGEN::colCargarPagina(file, p_strPaginaAdic, p_colDatoAdic);
                 if (!page) {
                     // Reported and passed over; the copy is not whole, so the answer is false.
-                    platform::msgBox(QStringLiteral("Error al cargar la página '%1'.").arg(line),
+                    platform::msgBox(helpers::localized(QStringLiteral("Error al cargar la página '%1'."), QStringLiteral("Errorea '%1' orria kargatzean.")).arg(line),
                                      platform::MsgIcon::Information);
                     pageMissing = true;
                     continue;

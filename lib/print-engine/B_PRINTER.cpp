@@ -243,14 +243,14 @@ bool Impresora_ImprimirImagen(const QString &p_strFichero, int32_t p_lngX, int32
     return helpers::atrapar(QStringLiteral("Impresora_ImprimirImagen"), [&] {
         // Only SVG, PNG and BMP content is decoded: the name may come from a print file.
         if (!B_FUN_IMAGEN::booImagenLegible(file))
-            throw RunError(kErrTypeMismatch, QStringLiteral("No se puede leer la imagen '%1'.").arg(file));
+            throw RunError(kErrTypeMismatch, helpers::localized(QStringLiteral("No se puede leer la imagen '%1'."), QStringLiteral("Ezin da '%1' irudia irakurri.")).arg(file));
         QPainter &page = painter();
         const double unit = printer().unitsPerTwip();
         int32_t width = 0;
         int32_t height = 0;
         B_FUN_IMAGEN::booObtenerDimensionesImagen(file, width, height);
         if (!booDibujarFichero(page, file, p_lngX * unit, p_lngY * unit, width * unit, height * unit, unit))
-            throw RunError(kErrTypeMismatch, QStringLiteral("No se puede leer la imagen '%1'.").arg(file));
+            throw RunError(kErrTypeMismatch, helpers::localized(QStringLiteral("No se puede leer la imagen '%1'."), QStringLiteral("Ezin da '%1' irudia irakurri.")).arg(file));
     });
 }
 
@@ -258,7 +258,7 @@ void Impresora_ImprimirPictureConTransparencia(const QImage &p_pic, int32_t p_ln
 {
     helpers::atrapar(QStringLiteral("Impresora_ImprimirPictureConTransparencia"), [&] {
         if (p_pic.isNull())
-            throw RunError(kErrObjectRequired, QStringLiteral("No hay imagen."));
+            throw RunError(kErrObjectRequired, helpers::localized(QStringLiteral("No hay imagen."), QStringLiteral("Ez dago irudirik.")));
         QPainter &page = painter();
         const double unit = printer().unitsPerTwip();
         const QRectF place(p_lngX * unit, p_lngY * unit, p_pic.width() * 15.0 * unit, p_pic.height() * 15.0 * unit);
@@ -277,15 +277,15 @@ bool Impresora_ImprimirPreimpreso(const QString &p_strFichero, bool &p_booError)
     bool drawn = false;
     const QString file = strResolverFichero(p_strFichero);
     if (file.isEmpty()) {
-        helpers::reportFailure(QString(), QStringLiteral("Imprimir Preimpreso: No se encuentra: '%1'.").arg(p_strFichero));
+        helpers::reportFailure(QString(), helpers::localized(QStringLiteral("Imprimir Preimpreso: No se encuentra: '%1'."), QStringLiteral("Aurrez inprimatutako inprimakia inprimatu: ez da aurkitzen: '%1'.")).arg(p_strFichero));
         return false;
     }
     if (!helpers::atrapar(QStringLiteral("Impresora_ImprimirPreimpreso"), [&] {
             if (!B_FUN_IMAGEN::booImagenLegible(file))
-                throw RunError(kErrTypeMismatch, QStringLiteral("No se puede leer la imagen '%1'.").arg(file));
+                throw RunError(kErrTypeMismatch, helpers::localized(QStringLiteral("No se puede leer la imagen '%1'."), QStringLiteral("Ezin da '%1' irudia irakurri.")).arg(file));
             QPainter &page = painter();
             if (!booDibujarFichero(page, file, 0, 0, 0, 0, printer().unitsPerTwip()))
-                throw RunError(kErrTypeMismatch, QStringLiteral("No se puede leer la imagen '%1'.").arg(file));
+                throw RunError(kErrTypeMismatch, helpers::localized(QStringLiteral("No se puede leer la imagen '%1'."), QStringLiteral("Ezin da '%1' irudia irakurri.")).arg(file));
             drawn = true;
         }))
         p_booError = true;

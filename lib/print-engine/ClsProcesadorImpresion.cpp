@@ -75,7 +75,7 @@ bool ClsProcesadorImpresion::booIniciarObjeto(const QString &p_strIdioma, const 
         const auto isTable = [&](const QString &name) {
             if (p_Dtb.hasTable(name))
                 return true;
-            inform(QStringLiteral("No existe la tabla '%1' en la base de datos '%2'.").arg(name, p_Dtb.path()),
+            inform(helpers::localized(QStringLiteral("No existe la tabla '%1' en la base de datos '%2'."), QStringLiteral("'%2' datu-basean ez dago '%1' taula.")).arg(name, p_Dtb.path()),
                    QStringLiteral("booIniciar"));
             return false;
         };
@@ -94,7 +94,7 @@ bool ClsProcesadorImpresion::booIniciarObjeto(const QString &p_strIdioma, const 
             fijarOrigen();
             if (!isTable(p_strDocs) || !isTable(p_strPaginas) || !isTable(p_strCampos) || !isTable(p_strListas) ||
                 !isTable(QStringLiteral("PARTIDAS MAESTRO")) || !booCargarDefinicionImpresos()) {
-                inform(QStringLiteral("Error en la carga de la definición de los impresos de '%1'.").arg(p_Dtb.path()));
+                inform(helpers::localized(QStringLiteral("Error en la carga de la definición de los impresos de '%1'."), QStringLiteral("Errorea gertatu da '%1' fitxategiko inprimakien definizioa kargatzean.")).arg(p_Dtb.path()));
                 return;
             }
         } else {
@@ -108,13 +108,13 @@ bool ClsProcesadorImpresion::booIniciarObjeto(const QString &p_strIdioma, const 
             messages->strTabla = p_strMensajes;
             messages->strIdioma = p_strIdioma;
             if (!isTable(p_strMensajes) || !messages->booCargar(p_Dtb)) {
-                inform(QStringLiteral("No se pudo cargar el gestor de mensajes"));
+                inform(helpers::localized(QStringLiteral("No se pudo cargar el gestor de mensajes"), QStringLiteral("Ezin izan da mezu-kudeatzailea kargatu")));
                 return;
             }
             m_mensajes = messages;
         }
         if (!KVG_FIC::booExisteCarpeta(p_strCarpetaWMF)) {
-            inform(QStringLiteral("No se encuentra la carpeta '%1'.").arg(p_strCarpetaWMF));
+            inform(helpers::localized(QStringLiteral("No se encuentra la carpeta '%1'."), QStringLiteral("Ez da '%1' karpeta aurkitzen.")).arg(p_strCarpetaWMF));
             return;
         }
         m_carpetaWMF = p_strCarpetaWMF;
@@ -160,7 +160,7 @@ bool ClsProcesadorImpresion::booCargarDefinicionImpresos()
         for (const Collection::Entry &entry : *documents) {
             auto document = std::make_shared<clsDocumentoImpresion>();
             if (!document->booAsignarPopiedades(helpers::coleccionDe(entry.value))) {
-                inform(QStringLiteral("Error al cargar los documentos."));
+                inform(helpers::localized(QStringLiteral("Error al cargar los documentos."), QStringLiteral("Errorea dokumentuak kargatzean.")));
                 failed = true;
                 continue;
             }
@@ -213,7 +213,7 @@ void ClsProcesadorImpresion::strImpresora(const QString &p_strImpresora) { m_imp
 void ClsProcesadorImpresion::lngOrientacion(int32_t p_lngOrientacion)
 {
     if (p_lngOrientacion != 1 && p_lngOrientacion != 2) {
-        inform(QStringLiteral("Código de orientación de página incorrecto: %1").arg(p_lngOrientacion));
+        inform(helpers::localized(QStringLiteral("Código de orientación de página incorrecto: %1"), QStringLiteral("Orriaren orientazio-kode okerra: %1")).arg(p_lngOrientacion));
         return;
     }
     m_orientacion = p_lngOrientacion;
@@ -271,7 +271,7 @@ std::shared_ptr<clsPaginaImpresion> ClsProcesadorImpresion::objPagina(const QStr
 {
     if (auto page = paginaExacta(helpers::upperTrim(p_strCodigo)))
         return page;
-    helpers::reportPlain(QString(), QStringLiteral("No se pudo recuperar la página '%1'.").arg(p_strCodigo));
+    helpers::reportPlain(QString(), helpers::localized(QStringLiteral("No se pudo recuperar la página '%1'."), QStringLiteral("Ezin izan da '%1' orria berreskuratu.")).arg(p_strCodigo));
     return nullptr;
 }
 
@@ -284,7 +284,7 @@ const ColCampos *ClsProcesadorImpresion::colCamposPagina(const QString &p_strCod
             return;
         result = page->colCampos(this);
         if (!result)
-            inform(QStringLiteral("No se pudo recuperar la lista de campos de la página '%1'.").arg(p_strCodigo));
+            inform(helpers::localized(QStringLiteral("No se pudo recuperar la lista de campos de la página '%1'."), QStringLiteral("Ezin izan da '%1' orriaren eremu-zerrenda berreskuratu.")).arg(p_strCodigo));
     });
     return result;
 }
@@ -302,7 +302,7 @@ std::unique_ptr<ClsProcesadorImpresion> ClsProcesadorImpresion::objCopiaProcesad
     std::unique_ptr<ClsProcesadorImpresion> result;
     helpers::atrapar(QStringLiteral("objCopiaProcesadorImpresion"), [&] {
         if (!m_database)
-            throw RunError(kErrObjectRequired, QStringLiteral("El procesador de impresión no está iniciado."));
+            throw RunError(kErrObjectRequired, helpers::localized(QStringLiteral("El procesador de impresión no está iniciado."), QStringLiteral("Inprimatze-prozesadorea ez dago abiarazita.")));
         auto copy = std::make_unique<ClsProcesadorImpresion>();
         const bool started = copy->booIniciarObjeto(m_idioma, m_documento, *m_database, &m_paginas, &m_paginasNormales,
                                                     &m_paginasAnexo, m_mensajes, m_carpetaWMF, m_codigoAplicacion, m_major,
@@ -366,7 +366,7 @@ bool ClsProcesadorImpresion::booIniciarDOC_ModoFichero(const QString &p_strTipoE
         // A unique folder readable by the user alone, made in one step: no name to guess.
         const QString folder = platform::createTempFolder(QStringLiteral("P"));
         if (folder.isEmpty()) {
-            inform(QStringLiteral("Iniciar impresión a fichero: No se pudo crear la carpeta temporal."));
+            inform(helpers::localized(QStringLiteral("Iniciar impresión a fichero: No se pudo crear la carpeta temporal."), QStringLiteral("Fitxategirako inprimaketa hasi: ezin izan da aldi baterako karpeta sortu.")));
             return;
         }
         colCarpetasTemporales.add(folder);
@@ -391,10 +391,10 @@ void ClsProcesadorImpresion::EstablecerOrientacion(int32_t p_lngOrientacion)
 
 void ClsProcesadorImpresion::ImprimirDePrueba(const QString &p_strPagina)
 {
-    helpers::atrapar(QStringLiteral("Impresion de prueba"), [&] {
+    helpers::atrapar(helpers::localized(QStringLiteral("Impresion de prueba"), QStringLiteral("Proba-inprimaketa")), [&] {
         const auto page = paginaExacta(p_strPagina);
         if (!page) {
-            inform(QStringLiteral("No se encuentra la página cuyo código es '%1'").arg(p_strPagina));
+            inform(helpers::localized(QStringLiteral("No se encuentra la página cuyo código es '%1'"), QStringLiteral("Ez da '%1' kodea duen orria aurkitzen")).arg(p_strPagina));
             return;
         }
         page->ImprimirPaginaPrueba(this);
@@ -407,7 +407,7 @@ void ClsProcesadorImpresion::COL_ImprimirAnexo(Collection &p_Datos, const QStrin
     helpers::atrapar(QStringLiteral("Imprimir Documento"), [&] {
         const auto page = paginaExacta(p_strPagina);
         if (!page) {
-            inform(QStringLiteral("No se encuentra la página cuyo código es '%1'").arg(p_strPagina));
+            inform(helpers::localized(QStringLiteral("No se encuentra la página cuyo código es '%1'"), QStringLiteral("Ez da '%1' kodea duen orria aurkitzen")).arg(p_strPagina));
             return;
         }
         page->ImprimirAnexo(this, p_Datos);
@@ -422,7 +422,7 @@ void ClsProcesadorImpresion::MAC_ImprimirPagina(const Collection &p_Datos, const
     helpers::atrapar(QStringLiteral("Imprimir Documento"), [&] {
         const auto page = paginaExacta(p_strPagina);
         if (!page) {
-            inform(QStringLiteral("No se encuentra la página cuyo código es '%1'").arg(p_strPagina));
+            inform(helpers::localized(QStringLiteral("No se encuentra la página cuyo código es '%1'"), QStringLiteral("Ez da '%1' kodea duen orria aurkitzen")).arg(p_strPagina));
             return;
         }
         bool printed = false;
@@ -528,20 +528,20 @@ bool ClsProcesadorImpresion::booAgregarFicheroImpresion(const QString &p_strFich
     return helpers::atrapar(QStringLiteral("booAgregarFicImpresion"), [&] {
         const QString target = strFicheroDOC();
         if (target.isEmpty() || !QFileInfo(target).isFile())
-            throw RunError(kErrFileNotFound, QStringLiteral("No se encuentra el fichero de impresión '%1'.").arg(target));
+            throw RunError(kErrFileNotFound, helpers::localized(QStringLiteral("No se encuentra el fichero de impresión '%1'."), QStringLiteral("Ez da '%1' inprimaketa-fitxategia aurkitzen.")).arg(target));
         if (m_writer && m_writer->booFicheroAbierto())
-            throw RunError(kErrPathFileAccess, QStringLiteral("El fichero de impresión '%1' sigue abierto.").arg(target));
+            throw RunError(kErrPathFileAccess, helpers::localized(QStringLiteral("El fichero de impresión '%1' sigue abierto."), QStringLiteral("'%1' inprimaketa-fitxategia irekita dago oraindik.")).arg(target));
         // The source whole first: it may be the target itself.
         QFile source(p_strFichero);
         if (!source.open(QIODevice::ReadOnly))
-            throw RunError(kErrFileNotFound, QStringLiteral("No se puede abrir '%1': %2").arg(p_strFichero, source.errorString()));
+            throw RunError(kErrFileNotFound, helpers::localized(QStringLiteral("No se puede abrir '%1': %2"), QStringLiteral("Ezin da '%1' ireki: %2")).arg(p_strFichero, helpers::fileErrorDescription(source)));
         const QByteArray added = source.readAll();
         if (source.error() != QFileDevice::NoError)
-            throw RunError(kErrPathFileAccess, source.errorString());
+            throw RunError(kErrPathFileAccess, helpers::fileErrorDescription(source));
         source.close();
         QFile current(target);
         if (!current.open(QIODevice::ReadOnly))
-            throw RunError(kErrFileNotFound, QStringLiteral("No se puede abrir '%1': %2").arg(target, current.errorString()));
+            throw RunError(kErrFileNotFound, helpers::localized(QStringLiteral("No se puede abrir '%1': %2"), QStringLiteral("Ezin da '%1' ireki: %2")).arg(target, helpers::fileErrorDescription(current)));
         QByteArray result = current.readAll();
         current.close();
         if (!result.isEmpty() && !result.endsWith('\n'))
@@ -558,6 +558,6 @@ bool ClsProcesadorImpresion::booAgregarFicheroImpresion(const QString &p_strFich
         // Beside the target, then renamed over it.
         QSaveFile out(target);
         if (!out.open(QIODevice::WriteOnly) || out.write(result) != result.size() || !out.commit())
-            throw RunError(kErrPathFileAccess, QStringLiteral("No se puede escribir '%1': %2").arg(target, out.errorString()));
+            throw RunError(kErrPathFileAccess, helpers::localized(QStringLiteral("No se puede escribir '%1': %2"), QStringLiteral("Ezin da '%1' idatzi: %2")).arg(target, helpers::fileErrorDescription(out)));
     });
 }

@@ -223,7 +223,7 @@ void CargarCamposPic(PictureBox &p_pic, const Collection &p_colValoresDOC, const
         }
         if (p_booAlternativa)
             EscribirValorEnPicBox(p_pic, 10, 10,
-                                  QStringLiteral("Preimpreso no localizado: %1.")
+                                  helpers::localized(QStringLiteral("Preimpreso no localizado: %1."), QStringLiteral("Ez da aurrez inprimatutako inprimakia aurkitu: %1."))
                                       .arg(strSubRutaFicheroImagen(p_colValoresDOC, p_colPagina)),
                                   QString());
     });
@@ -245,18 +245,18 @@ bool booCargarImpresoEnPictureBox(PictureBox &p_pic, const Collection &p_colValo
             return;
         const QString file = strImagenLegible(imagen);
         if (file.isEmpty()) {
-            platform::msgBox(QStringLiteral("No se encuentra la imagen a cargar: '%1'.").arg(p_strFicheroImagen),
+            platform::msgBox(helpers::localized(QStringLiteral("No se encuentra la imagen a cargar: '%1'."), QStringLiteral("Ez da kargatu beharreko irudia aurkitzen: '%1'.")).arg(p_strFicheroImagen),
                              platform::MsgIcon::Information);
             return;
         }
         const QSizeF twips = B_PRINTER::tamanoPropioEnTwips(file);
         if (twips.isEmpty())
-            throw RunError(kErrTypeMismatch, QStringLiteral("No se puede leer la imagen '%1'.").arg(file));
+            throw RunError(kErrTypeMismatch, helpers::localized(QStringLiteral("No se puede leer la imagen '%1'."), QStringLiteral("Ezin da '%1' irudia irakurri.")).arg(file));
         QImage picture((twips / PictureBox::kTwipsPorPixel).toSize(), QImage::Format_RGB32);
         picture.fill(Qt::white);
         p_pic.setPicture(picture);
         if (!dibujarImagen(p_pic, file, 0, 0, 0, 0))
-            throw RunError(kErrTypeMismatch, QStringLiteral("No se puede leer la imagen '%1'.").arg(file));
+            throw RunError(kErrTypeMismatch, helpers::localized(QStringLiteral("No se puede leer la imagen '%1'."), QStringLiteral("Ezin da '%1' irudia irakurri.")).arg(file));
         if (p_colPagina)
             CargarCamposPic(p_pic, p_colValoresDOC, *p_colPagina, alternativa);
         p_pic.Refrescar();

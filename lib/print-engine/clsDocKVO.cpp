@@ -123,18 +123,18 @@ bool clsDocKVO::booGenerarFicheroRIM(QString &p_strFichero, std::optional<Collec
         if (p_strFichero.isEmpty()) {
             p_strFichero = KVG_FIC::strFicheroTemporal(QStringLiteral("KVO"));
             if (p_strFichero.isEmpty())
-                throw RunError(75, QStringLiteral("No se pudo crear un fichero temporal."));
+                throw RunError(75, helpers::localized(QStringLiteral("No se pudo crear un fichero temporal."), QStringLiteral("Ezin izan da aldi baterako fitxategi bat sortu.")));
         }
         QFile fichero(p_strFichero);
         if (!fichero.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw RunError(75, fichero.errorString() + QStringLiteral(": ") + p_strFichero);
+            throw RunError(75, helpers::fileErrorDescription(fichero) + QStringLiteral(": ") + p_strFichero);
         for (const auto &registro : m_rim) {
             const QByteArray linea = registro.value.toString().toUtf8() + "\r\n";
             if (fichero.write(linea) != linea.size())
-                throw RunError(61, fichero.errorString() + QStringLiteral(": ") + p_strFichero);
+                throw RunError(61, helpers::fileErrorDescription(fichero) + QStringLiteral(": ") + p_strFichero);
         }
         if (!fichero.flush())
-            throw RunError(61, fichero.errorString() + QStringLiteral(": ") + p_strFichero);
+            throw RunError(61, helpers::fileErrorDescription(fichero) + QStringLiteral(": ") + p_strFichero);
         return true;
     } catch (const std::exception &error) {
         B_FUN_IMAGEN::AgregarErrorLog(RunError::describe(error), QStringLiteral("booGenerarFicheroRIM"), p_colInforme, true);
@@ -199,7 +199,7 @@ bool clsDocKVO::booGuardar(const QString &p_strFichero, clsGesDocKVO *p_objGesDo
     paso([&] {
         paquete = KVG_FIC::strFicheroTemporal(QStringLiteral("KV3"));
         if (paquete.isEmpty())
-            throw RunError(75, QStringLiteral("No se pudo crear un fichero temporal."));
+            throw RunError(75, helpers::localized(QStringLiteral("No se pudo crear un fichero temporal."), QStringLiteral("Ezin izan da aldi baterako fitxategi bat sortu.")));
     });
     paso([&] {
         if (!booGenerarFicheroRIM(ficheroRIM, informe))
@@ -211,7 +211,7 @@ bool clsDocKVO::booGuardar(const QString &p_strFichero, clsGesDocKVO *p_objGesDo
             throw RunError::fromNumber(91);
         preimpresos = colPreimpresosWMF(p_objGesDoc->strBiblioteca);
         if (!preimpresos)
-            error(QStringLiteral("Error al obtener los preimpresos"));
+            error(helpers::localized(QStringLiteral("Error al obtener los preimpresos"), QStringLiteral("Errorea aurrez inprimatutako inprimakiak lortzean")));
     });
     paso([&] {
         if (!p_objGesDoc->objDTB)
@@ -228,13 +228,13 @@ bool clsDocKVO::booGuardar(const QString &p_strFichero, clsGesDocKVO *p_objGesDo
     paso([&] {
         codificado = KVG_FIC::strFicheroTemporal(QStringLiteral("KV4"));
         if (codificado.isEmpty())
-            throw RunError(75, QStringLiteral("No se pudo crear un fichero temporal."));
+            throw RunError(75, helpers::localized(QStringLiteral("No se pudo crear un fichero temporal."), QStringLiteral("Ezin izan da aldi baterako fitxategi bat sortu.")));
         info(QStringLiteral("Codificación Base 64"));
         clsB64 codificador;
         if (!codificador.booInicializarModoKorvane())
-            error(QStringLiteral("Error al inicializar"));
+            error(helpers::localized(QStringLiteral("Error al inicializar"), QStringLiteral("Errorea hasieratzean")));
         else if (!codificador.booCodificarFichero(paquete, codificado, true))
-            error(QStringLiteral("Error al codificar B64"));
+            error(helpers::localized(QStringLiteral("Error al codificar B64"), QStringLiteral("Errorea B64 kodetzean")));
     });
     paso([&] {
         info(QStringLiteral("Compresion"));
@@ -244,7 +244,7 @@ bool clsDocKVO::booGuardar(const QString &p_strFichero, clsGesDocKVO *p_objGesDo
         parametros.add(codificado, QStringLiteral("FICHERO"));
         parametros.add(p_strFichero, QStringLiteral("FIC_ZIP"));
         if (!p_objGesDoc->objInterfaz->booEjecutarServicio(QStringLiteral("ZIP"), QStringLiteral("COMPRIMIR"), parametros, informe))
-            error(QStringLiteral("Error al comprimir"));
+            error(helpers::localized(QStringLiteral("Error al comprimir"), QStringLiteral("Errorea konprimatzean")));
     });
     preimpresos.reset();
     for (const QString &temporal : {ficheroRIM, paquete, codificado})
