@@ -13,7 +13,41 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace pruebahttps {
+
+// A loopback port that takes connections and never answers, as a server behind a dead route;
+// closed with the object. puerto() is 0 when it could not listen.
+class PuertoMudo {
+public:
+    PuertoMudo()
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in direccion{};
+        direccion.sin_family = AF_INET;
+        direccion.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t largo = sizeof direccion;
+        if (m_fd >= 0 && ::bind(m_fd, reinterpret_cast<sockaddr *>(&direccion), largo) == 0 && ::listen(m_fd, 8) == 0 &&
+            ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&direccion), &largo) == 0)
+            m_puerto = ntohs(direccion.sin_port);
+    }
+    ~PuertoMudo()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    PuertoMudo(const PuertoMudo &) = delete;
+    PuertoMudo &operator=(const PuertoMudo &) = delete;
+    unsigned short puerto() const { return m_puerto; }
+
+private:
+    int m_fd = -1;
+    unsigned short m_puerto = 0;
+};
 
 inline bool booOpenssl(const QStringList &p_Argumentos, const QString &p_strCarpeta)
 {

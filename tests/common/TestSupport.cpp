@@ -71,6 +71,20 @@ void openToEveryone(const QString &folder)
     ::chmod(QFile::encodeName(folder).constData(), 0777);
 }
 
+void setModesBelow(const QString &folder, unsigned folderMode, unsigned fileMode)
+{
+    QDirIterator todo(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (todo.hasNext()) {
+        const QString ruta = todo.next();
+        const QFileInfo info = todo.fileInfo();
+        const mode_t modo = info.isDir() ? folderMode : info.isExecutable() ? (fileMode | 0111) : fileMode;
+        ::lchown(QFile::encodeName(ruta).constData(), ::geteuid(), ::getegid());
+        ::chmod(QFile::encodeName(ruta).constData(), modo);
+    }
+    ::lchown(QFile::encodeName(folder).constData(), ::geteuid(), ::getegid());
+    ::chmod(QFile::encodeName(folder).constData(), folderMode);
+}
+
 void handToUnprivileged(const QString &folder)
 {
     if (::geteuid() != 0)

@@ -15,6 +15,10 @@ bool runUnprivileged(const std::function<bool()> &check);
 
 // Lets every user into `folder` (the tests' temporary folders are private to their creator).
 void openToEveryone(const QString &folder);
+// Sets every folder below `folder` (itself included) to `folderMode` and every file to
+// `fileMode`, programs keeping their execute bits; all of it becomes the running user's (root, in
+// CI, as for a system-wide installation).
+void setModesBelow(const QString &folder, unsigned folderMode, unsigned fileMode);
 // Gives `folder` and everything below it to the user UnprivilegedScope runs as, when the tests
 // run as root (outside root it changes nothing): a whole run made inside the scope finds its
 // databases, per-user and temporary folders its own, as a user does.

@@ -1,17 +1,10 @@
 #include "BarridoIdioma.h"
 
 #include "TestSupport.h"
+#include "TextosIdioma.h"
 
-#include <QAbstractButton>
-#include <QAction>
-#include <QGroupBox>
 #include <QHash>
-#include <QHeaderView>
-#include <QLabel>
-#include <QMenu>
 #include <QSet>
-#include <QTreeWidget>
-#include <QWidget>
 #include <sqlite3.h>
 
 namespace barrido {
@@ -88,33 +81,10 @@ const QSet<QString> &soloCastellano()
 QStringList textosSoloCastellano(QWidget *p_ventana)
 {
     QStringList hallados;
-    auto mirar = [&](const QObject *p_control, const QString &p_strTexto) {
-        const QString texto = normal(p_strTexto);
-        if (!texto.isEmpty() && soloCastellano().contains(texto))
-            hallados << QStringLiteral("%1: %2").arg(p_control->objectName(), texto);
-    };
-    mirar(p_ventana, p_ventana->windowTitle());
-    for (QWidget *control : p_ventana->findChildren<QWidget *>()) {
-        if (!control->isVisibleTo(p_ventana) && !qobject_cast<QMenu *>(control))
-            continue;
-        if (const auto *etiqueta = qobject_cast<const QLabel *>(control))
-            mirar(control, etiqueta->text());
-        else if (const auto *boton = qobject_cast<const QAbstractButton *>(control))
-            mirar(control, boton->text());
-        else if (const auto *marco = qobject_cast<const QGroupBox *>(control))
-            mirar(control, marco->title());
-        else if (const auto *arbol = qobject_cast<const QTreeWidget *>(control)) {
-            for (int columna = 0; columna < arbol->columnCount(); ++columna)
-                if (!arbol->isColumnHidden(columna))
-                    mirar(control, arbol->headerItem()->text(columna));
-        } else if (const auto *menu = qobject_cast<const QMenu *>(control)) {
-            mirar(control, menu->title());
-            for (const QAction *accion : menu->actions())
-                if (accion->isVisible())
-                    mirar(accion, accion->text());
-        }
-        mirar(control, control->toolTip());
-    }
+    const QMap<QString, QString> textos = testsupport::textosVisibles(p_ventana);
+    for (auto it = textos.cbegin(); it != textos.cend(); ++it)
+        if (soloCastellano().contains(normal(it.value())))
+            hallados << QStringLiteral("%1: %2").arg(it.key(), normal(it.value()));
     return hallados;
 }
 

@@ -10,10 +10,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
@@ -156,27 +152,19 @@ TEST_F(TransferenciaTest, FailuresBeforeTheServerAnswersAreToldApart)
 TEST_F(TransferenciaTest, AServerThatTakesTheConnectionButNeverAnswersIsNoNetworkAfterTheConnectionLimit)
 {
     // A listening port nobody serves, as a server behind a dead route: the TLS handshake never comes.
-    const int mudo = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ASSERT_GE(mudo, 0);
-    sockaddr_in direccion{};
-    direccion.sin_family = AF_INET;
-    direccion.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t largo = sizeof direccion;
-    const bool escucha = ::bind(mudo, reinterpret_cast<sockaddr *>(&direccion), largo) == 0 && ::listen(mudo, 8) == 0 &&
-                         ::getsockname(mudo, reinterpret_cast<sockaddr *>(&direccion), &largo) == 0;
+    const pruebahttps::PuertoMudo mudo;
+    ASSERT_NE(mudo.puerto(), 0);
     platform::ResultadoDescarga resultado;
     qint64 milisegundos = 0;
-    if (escucha) {
+    {
         platform::Transferencia cliente;
         platform::AjustesDescarga a = ajustes();
         a.lngSegundosConexion = 2;
         QElapsedTimer reloj;
         reloj.start();
-        resultado = descargar(QStringLiteral("https://localhost:%1/datos.bin").arg(ntohs(direccion.sin_port)), a, cliente);
+        resultado = descargar(QStringLiteral("https://localhost:%1/datos.bin").arg(mudo.puerto()), a, cliente);
         milisegundos = reloj.elapsed();
     }
-    ::close(mudo);
-    ASSERT_TRUE(escucha);
     EXPECT_EQ(int(resultado.fallo), int(FalloDescarga::SinRed)) << resultado.strDetalle.toStdString();
     EXPECT_LT(milisegundos, 8000);
     EXPECT_EQ(m_bytesEnDisco, 0);

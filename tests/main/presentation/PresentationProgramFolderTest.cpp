@@ -34,7 +34,7 @@ protected:
     void TearDown() override
     {
         if (!m_programa.carpeta().isEmpty())
-            permisos(m_programa.carpeta(), 0755, 0644);
+            testsupport::setModesBelow(m_programa.carpeta(), 0755, 0644);
         platform::setMessageBoxLanguage(QStringLiteral("C"));
         helpers::SystemPrinter::instance().setPrinterList({});
         PresentacionTest::TearDown();
@@ -57,23 +57,6 @@ protected:
         presentador();
         declaracionValida(nif(1), QStringLiteral("EMPRESA UNO SL"), 2, 1);
         declaracionValida(nif(2), QStringLiteral("EMPRESA DOS SL"), 1);
-    }
-
-    // Sets every folder below `p_strCarpeta` (itself included) to `p_modoCarpeta` and every file
-    // to `p_modoFichero`, programs keeping their execute bits; all of it belongs to the user who
-    // runs the tests (root, in CI, as for a system-wide installation).
-    static void permisos(const QString &p_strCarpeta, mode_t p_modoCarpeta, mode_t p_modoFichero)
-    {
-        QDirIterator todo(p_strCarpeta, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (todo.hasNext()) {
-            const QString ruta = todo.next();
-            const QFileInfo info = todo.fileInfo();
-            const mode_t modo = info.isDir() ? p_modoCarpeta : info.isExecutable() ? (p_modoFichero | 0111) : p_modoFichero;
-            ::lchown(QFile::encodeName(ruta).constData(), ::geteuid(), ::getegid());
-            ::chmod(QFile::encodeName(ruta).constData(), modo);
-        }
-        ::lchown(QFile::encodeName(p_strCarpeta).constData(), ::geteuid(), ::getegid());
-        ::chmod(QFile::encodeName(p_strCarpeta).constData(), p_modoCarpeta);
     }
 
     struct Resultado {
@@ -161,7 +144,7 @@ TEST_F(ProgramFolderRun, AReadOnlyProgramFolderPutsTheOnlineFileInThePerUserFold
     instalar(QStringLiteral("programa"), true);
     // The user's own folders and databases are the user's; the program folder is root's.
     testsupport::handToUnprivileged(m_programa.raiz());
-    permisos(carpeta(), 0555, 0444);
+    testsupport::setModesBelow(carpeta(), 0555, 0444);
     const QString portal = m_programa.carpetaWindows() + QStringLiteral("/Telvora");
     // The user starts the program and presents.
     testsupport::UnprivilegedScope usuario;

@@ -17,29 +17,13 @@
 
 namespace {
 
-// Every folder below `p_strCarpeta` (itself included) to `p_modoCarpeta`, every file to
-// `p_modoFichero` (programs keep their execute bits), all of it the running user's.
-void permisos(const QString &p_strCarpeta, mode_t p_modoCarpeta, mode_t p_modoFichero)
-{
-    QDirIterator todo(p_strCarpeta, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (todo.hasNext()) {
-        const QString ruta = todo.next();
-        const QFileInfo info = todo.fileInfo();
-        const mode_t modo = info.isDir() ? p_modoCarpeta : info.isExecutable() ? (p_modoFichero | 0111) : p_modoFichero;
-        ::lchown(QFile::encodeName(ruta).constData(), ::geteuid(), ::getegid());
-        ::chmod(QFile::encodeName(ruta).constData(), modo);
-    }
-    ::lchown(QFile::encodeName(p_strCarpeta).constData(), ::geteuid(), ::getegid());
-    ::chmod(QFile::encodeName(p_strCarpeta).constData(), p_modoCarpeta);
-}
-
 TEST(ArranqueInstalado, theLanguageTheUserChoosesIsTheOneTheNextStartUses)
 {
     ProgramaArrancado programa;
     programa.preparar();
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     testsupport::handToUnprivileged(programa.raiz());
-    permisos(programa.carpeta(), 0555, 0444);
+    testsupport::setModesBelow(programa.carpeta(), 0555, 0444);
     {
         testsupport::UnprivilegedScope usuario;
         ASSERT_FALSE(QFileInfo(programa.carpeta()).isWritable());
@@ -59,7 +43,7 @@ TEST(ArranqueInstalado, theLanguageTheUserChoosesIsTheOneTheNextStartUses)
         programa.terminar();
     }
     EXPECT_EQ(programa.leerIni(QStringLiteral("Opciones"), QStringLiteral("Idioma")), QStringLiteral("C"));
-    permisos(programa.carpeta(), 0755, 0644);
+    testsupport::setModesBelow(programa.carpeta(), 0755, 0644);
 }
 
 }  // namespace

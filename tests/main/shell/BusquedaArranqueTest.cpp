@@ -15,10 +15,6 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
@@ -159,20 +155,10 @@ TEST_F(BusquedaArranqueTest, ASilentServerHoldsTheStartNoLongerThanTheSearchDead
 
 TEST_F(BusquedaArranqueTest, AnUnreachableServerHoldsTheStartNoLongerThanTheSearchDeadline)
 {
-    // A port that takes connections and never answers (as a server behind a dead route), then
-    // one that nobody listens on.
-    const int mudo = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ASSERT_GE(mudo, 0);
-    sockaddr_in direccion{};
-    direccion.sin_family = AF_INET;
-    direccion.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t largo = sizeof direccion;
-    const bool escucha = ::bind(mudo, reinterpret_cast<sockaddr *>(&direccion), largo) == 0 && ::listen(mudo, 8) == 0 &&
-                         ::getsockname(mudo, reinterpret_cast<sockaddr *>(&direccion), &largo) == 0;
-    if (escucha)
-        arrancarConPlazo(QStringLiteral("https://localhost:%1/indice.iav").arg(ntohs(direccion.sin_port)));
-    ::close(mudo);
-    ASSERT_TRUE(escucha);
+    // A port that takes connections and never answers, as a server behind a dead route.
+    const pruebahttps::PuertoMudo mudo;
+    ASSERT_NE(mudo.puerto(), 0);
+    arrancarConPlazo(QStringLiteral("https://localhost:%1/indice.iav").arg(mudo.puerto()));
 }
 
 TEST_F(BusquedaArranqueTest, AnEndlessIndexStopsAtItsSmallCapAndIsNotKept)
