@@ -85,7 +85,7 @@ bool clsFicFC_XML::booCrear(const QString &p_strFichero, const Collection &p_col
         m_fic.setFileName(m_strFichero);
         if (!m_fic.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw RunError(75, QStringLiteral("No se puede abrir el fichero '") + m_strFichero + QStringLiteral("': ") +
-                                   m_fic.errorString());
+                                   helpers::fileErrorDescription(m_fic));
         m_booAbierto = true;
         if (m_objGeneradorFtoComun)
             m_objGeneradorFtoComun->setColValoresObjetoPropiedad(p_colValoresObjetoPropiedad);
@@ -101,7 +101,7 @@ bool clsFicFC_XML::booEscribirRegistro(const QString &p_strRegistro)
     if (m_fic.write(B_FUN_IMAGEN::bytesLineaXML(p_strRegistro) + "\r\n") >= 0)
         return true;
     avisoSinTitulo(QStringLiteral("Error de escritura en fichero.\r\n\r\nFichero: '") + m_strFichero +
-                   QStringLiteral("'.\r\n\r\nError:   '") + m_fic.errorString() +
+                   QStringLiteral("'.\r\n\r\nError:   '") + helpers::fileErrorDescription(m_fic) +
                    QStringLiteral("'.\r\n\r\nRegistro: '") + p_strRegistro + QStringLiteral("'."));
     return false;
 }
@@ -127,7 +127,7 @@ bool clsFicFC_XML::booCerrar()
     m_booAbierto = false;
     // A write that only fails when the buffer goes out must not pass as a complete file.
     const bool escrito = m_fic.flush();
-    const QString error = m_fic.errorString();
+    const QString error = helpers::fileErrorDescription(m_fic);
     m_fic.close();
     if (!escrito) {
         helpers::reportFailure(QStringLiteral("booCerrar"), QStringLiteral("Error de escritura en fichero '") +
@@ -167,10 +167,10 @@ bool clsFicFC_XML::booEliminarSegundasPaginasTFI(const QString &p_strFichero, in
     if (!helpers::atrapar(titulo, [&] {
             if (!entrada.open(QIODevice::ReadOnly))
                 throw RunError(53, QStringLiteral("No se puede abrir el fichero '") + p_strFichero +
-                                       QStringLiteral("': ") + entrada.errorString());
+                                       QStringLiteral("': ") + helpers::fileErrorDescription(entrada));
             if (!salida.open(QIODevice::WriteOnly))
                 throw RunError(75, QStringLiteral("No se puede crear el fichero temporal junto a '") + p_strFichero +
-                                       QStringLiteral("': ") + salida.errorString());
+                                       QStringLiteral("': ") + helpers::fileErrorDescription(salida));
         }))
         return false;
 
@@ -187,7 +187,7 @@ bool clsFicFC_XML::booEliminarSegundasPaginasTFI(const QString &p_strFichero, in
     while (!fallo && !entrada.atEnd()) {
         QByteArray linea = entrada.readLine();
         if (linea.isEmpty() && entrada.error() != QFileDevice::NoError) {
-            helpers::reportFailure(titulo, entrada.errorString());
+            helpers::reportFailure(titulo, helpers::fileErrorDescription(entrada));
             fallo = true;
             break;
         }
@@ -225,7 +225,7 @@ bool clsFicFC_XML::booEliminarSegundasPaginasTFI(const QString &p_strFichero, in
                 if (salida.write(B_FUN_IMAGEN::bytesLineaXML(extra) + fin) < 0)
                     fallo = true;
             if (fallo)
-                helpers::reportFailure(titulo, salida.errorString());
+                helpers::reportFailure(titulo, helpers::fileErrorDescription(salida));
         }
         if (t == u"</PAGINA>") {
             saltando = false;
@@ -235,7 +235,7 @@ bool clsFicFC_XML::booEliminarSegundasPaginasTFI(const QString &p_strFichero, in
     entrada.close();
     if (!fallo && !salida.commit()) {
         helpers::reportFailure(titulo, QStringLiteral("No se puede reemplazar el fichero '") + p_strFichero +
-                                           QStringLiteral("': ") + salida.errorString());
+                                           QStringLiteral("': ") + helpers::fileErrorDescription(salida));
         fallo = true;
     }
     if (fallo)

@@ -90,7 +90,7 @@ bool clsGesDocKVO::booDescomprimirCarpeta(const QString &p_strArchivo, const QSt
             throw RunError(76, QStringLiteral("No se pudo crear la carpeta '") + p_strCarpetaDestino + QStringLiteral("'."));
         QTemporaryDir preparacion(KVG_FIC::strComponerRuta(p_strCarpetaDestino, QStringLiteral(".KVOXXXXXX")));
         if (!preparacion.isValid())
-            throw RunError(75, preparacion.errorString());
+            throw RunError(75, helpers::fileErrorDescription(preparacion));
         Collection parametros;
         parametros.add(p_strArchivo, QStringLiteral("FIC_ZIP"));
         parametros.add(preparacion.path(), QStringLiteral("CARPETA"));
@@ -460,7 +460,7 @@ bool clsGesDocKVO::booCargarDeFicheroXML(const QString &p_strFichero, Collection
     bool fallo = !helpers::atrapar(titulo, [&] {
         QFile fichero(p_strFichero);
         if (!fichero.open(QIODevice::ReadOnly))
-            throw RunError(53, fichero.errorString() + QStringLiteral(": ") + p_strFichero);
+            throw RunError(53, helpers::fileErrorDescription(fichero) + QStringLiteral(": ") + p_strFichero);
         QString seccion;
         while (!fichero.atEnd()) {
             QByteArray bytes = fichero.readLine();
