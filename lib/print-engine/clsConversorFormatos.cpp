@@ -142,7 +142,7 @@ bool clsConversorFormatos::booXRP_to_RIM(const QString &p_strFicXRP, const QStri
         fichero = std::make_unique<B_FUN_IMAGEN::FicheroImpresion>();
         fichero->file.setFileName(p_strFicRIM);
         if (!fichero->file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw RunError(75, fichero->helpers::fileErrorDescription(file) + QStringLiteral(": ") + p_strFicRIM);
+            throw RunError(75, helpers::fileErrorDescription(fichero->file) + QStringLiteral(": ") + p_strFicRIM);
     });
     auto emitir = [&](const QString &p_strTipo, const Collection &p_colRegistro) {
         if (!B_FUN_IMAGEN::booGenerarRegistro(fichero.get(), p_strTipo, p_colRegistro, p_colRegsRIM))
@@ -222,7 +222,7 @@ bool clsConversorFormatos::booXRP_to_RIM(const QString &p_strFicXRP, const QStri
                     } else {
                         const QByteArray bytes = linea.value.toString().toUtf8() + "\r\n";
                         if (fichero->file.write(bytes) != bytes.size())
-                            throw RunError(61, fichero->helpers::fileErrorDescription(file));
+                            throw RunError(61, helpers::fileErrorDescription(fichero->file));
                     }
                 }
             } catch (const std::exception &e) {
@@ -233,7 +233,7 @@ bool clsConversorFormatos::booXRP_to_RIM(const QString &p_strFicXRP, const QStri
     }
     if (fichero && fichero->file.isOpen()) {
         if (!fichero->file.flush()) {
-            B_FUN_IMAGEN::AgregarErrorLog(fichero->helpers::fileErrorDescription(file), contexto, p_colErrores, true);
+            B_FUN_IMAGEN::AgregarErrorLog(helpers::fileErrorDescription(fichero->file), contexto, p_colErrores, true);
             fallo = true;
         }
         fichero->file.close();

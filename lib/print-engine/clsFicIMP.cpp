@@ -335,7 +335,7 @@ bool clsFicIMP::booCargar(const QString &p_strFichero, clsGesDocKVO *p_objGesDoc
 
         Lector lector(p_strFichero.trimmed());
         if (!lector.abrir()) {
-            error(helpers::fileErrorDescription(lector) + QStringLiteral(": ") + p_strFichero);
+            error(lector.errorString() + QStringLiteral(": ") + p_strFichero);
             return false;
         }
         B_FUN_IMAGEN::AgregarInformacionLog(QStringLiteral("Fichero abierto"), contexto, p_colInforme);

@@ -305,7 +305,7 @@ bool escribirBytes(QIODevice &p_fic, const QByteArray &p_linea, const QString &p
 {
     if (p_fic.write(p_linea + kCrLf) >= 0)
         return true;
-    aviso(helpers::fileErrorDescription(p_fic) + QStringLiteral("\r\n\r\n") + p_strFichero, QStringLiteral("Escribir Registro"));
+    aviso(p_fic.errorString() + QStringLiteral("\r\n\r\n") + p_strFichero, QStringLiteral("Escribir Registro"));
     return false;
 }
 

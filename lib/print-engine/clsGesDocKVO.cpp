@@ -90,7 +90,7 @@ bool clsGesDocKVO::booDescomprimirCarpeta(const QString &p_strArchivo, const QSt
             throw RunError(76, QStringLiteral("No se pudo crear la carpeta '") + p_strCarpetaDestino + QStringLiteral("'."));
         QTemporaryDir preparacion(KVG_FIC::strComponerRuta(p_strCarpetaDestino, QStringLiteral(".KVOXXXXXX")));
         if (!preparacion.isValid())
-            throw RunError(75, helpers::fileErrorDescription(preparacion));
+            throw RunError(75, preparacion.errorString());
         Collection parametros;
         parametros.add(p_strArchivo, QStringLiteral("FIC_ZIP"));
         parametros.add(preparacion.path(), QStringLiteral("CARPETA"));
