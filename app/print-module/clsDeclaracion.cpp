@@ -291,7 +291,7 @@ QString clsDeclaracion::strCalcularRegistroPDF(const QString &p_strTipo, QString
             m_directo[clase] = directa == linea ? 1 : -1;
         else if (m_directo[clase] == 1 && !directa.isEmpty() && directa != linea) {
             // Only when every line is compared: the straight line would have gone in.
-            const QString distinta = QStringLiteral("Línea directa distinta:\r\n") + directa + QStringLiteral("\r\n") + linea;
+            const QString distinta = helpers::localized(QStringLiteral("Línea directa distinta:\r\n"), QStringLiteral("Zuzeneko lerroa desberdina da:\r\n")) + directa + QStringLiteral("\r\n") + linea;
             linea.clear();
             throw RunError(5, distinta);
         }

@@ -189,30 +189,30 @@ bool clsMain::booInicializarAplicacion()
             }
             // From here on every box, its buttons and the standard failure texts speak the run's language.
             platform::setMessageBoxLanguage(objGestorParametros->strParametro(QStringLiteral("IDIOMA")));
-            paso = QStringLiteral("Obteniendo nombre del fichero de datos ...");
+            paso = helpers::localized(QStringLiteral("Obteniendo nombre del fichero de datos ..."), QStringLiteral("Datu-fitxategiaren izena lortzen ..."));
             const QString datos = objGestorParametros->strParametro(QStringLiteral("F_DATOS"));
             if (objGestorParametros->strParametro(QStringLiteral("F_INTERNET")).trimmed().isEmpty()) {
                 gmi::clsInspectorFicheros inspector;
                 if (inspector.booCalculoGeneral_MarcaH(datos, 0))
                     m_booSoporteH = true;
             }
-            paso = QStringLiteral("Cargando el gestor de Objetos ...");
+            paso = helpers::localized(QStringLiteral("Cargando el gestor de Objetos ..."), QStringLiteral("Objektuen kudeatzailea kargatzen ..."));
             if (!objGestorObjetos->booCargarGestorObjetos(dtb, QStringLiteral("MI_OBJETOS")))
                 return fallo();
-            paso = QStringLiteral("Cargando el gestor de Ficheros ...");
+            paso = helpers::localized(QStringLiteral("Cargando el gestor de Ficheros ..."), QStringLiteral("Fitxategien kudeatzailea kargatzen ..."));
             if (!objProcesadorFicheros->booFormatos_Cargar(dtb, QStringLiteral("MI_FORMATO_ENTRADA")))
                 return fallo();
-            paso = QStringLiteral("Cargando el procesador del PDF ...");
+            paso = helpers::localized(QStringLiteral("Cargando el procesador del PDF ..."), QStringLiteral("PDF prozesadorea kargatzen ..."));
             if (!objProcesadorPDF->booFormatos_Cargar(dtb, QStringLiteral("MI_FORMATO_PDF")))
                 return fallo();
-            paso = QStringLiteral("Cargando el gestor XML ...");
+            paso = helpers::localized(QStringLiteral("Cargando el gestor XML ..."), QStringLiteral("XML kudeatzailea kargatzen ..."));
             objGestorXML->strFicheroAuxiliar = strCopia(QStringLiteral("KVONET.TXT"));
             objGestorXML->lngValorConfiguracion1 = 101;
             objGestorXML->lngValorConfiguracion2 = 2000000;
             objGestorXML->strFicheroClave = gdll::strFicheroVisor(QFileInfo(m_strCarpetaModulo).absolutePath());
             if (!objGestorXML->booCargarFormatosXML(dtb, QStringLiteral("MI_FORMATO_XML")))
                 return fallo();
-            paso = QStringLiteral("Cargando el gestor de Errores ...");
+            paso = helpers::localized(QStringLiteral("Cargando el gestor de Errores ..."), QStringLiteral("Erroreen kudeatzailea kargatzen ..."));
             const QString errores = objGestorParametros->strParametro(QStringLiteral("F_ERRORES"));
             objGestorErrores->strFicheroErrores = errores;
             // A link in the error file's place is removed, never its target; a folder stays.
@@ -220,7 +220,7 @@ bool clsMain::booInicializarAplicacion()
                 QFile::remove(errores);
             if (!objGestorErrores->booInicializar(dtb, QStringLiteral("MI_FORMATO_LOG")))
                 return fallo();
-            paso = QStringLiteral("Cargando gestor de mensajes ...");
+            paso = helpers::localized(QStringLiteral("Cargando gestor de mensajes ..."), QStringLiteral("Mezuen kudeatzailea kargatzen ..."));
             if (!objGestorMensajes->booCargarMensajes(dtb, QStringLiteral("MI_MENSAJES")))
                 return fallo();
             const std::pair<clsLstDescrip *, std::pair<const char *, const char *>> listas[] = {

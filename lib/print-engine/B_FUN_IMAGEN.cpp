@@ -44,7 +44,7 @@ void openForReading(QFile &file, const QString &path)
 {
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw RunError(kErrFileNotFound, QStringLiteral("No se puede abrir '%1': %2").arg(path, file.errorString()));
+        throw RunError(kErrFileNotFound, QStringLiteral("No se puede abrir '%1': %2").arg(path, helpers::fileErrorDescription(file)));
 }
 
 }  // namespace
@@ -193,7 +193,7 @@ std::unique_ptr<FicheroImpresion> booIniciarFicheroDOC(const QString &p_strRuta,
         // Unbuffered: a line that cannot be written fails where it is written, not at the end.
         if (!result->file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
             throw RunError(kErrPathFileAccess,
-                           QStringLiteral("No se puede crear '%1': %2").arg(p_strRuta, result->file.errorString()));
+                           QStringLiteral("No se puede crear '%1': %2").arg(p_strRuta, helpers::fileErrorDescription(result->file)));
         // The pages of a taxpayer: readable by the user alone.
         result->file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         if (!booGenerarRegistro(result.get(), QStringLiteral("DOC"), p_colDOC, nullptr))
@@ -229,7 +229,7 @@ bool booGenerarRegistro(FicheroImpresion *p_fic, const QString &p_strTipo, const
                                QStringLiteral("El registro '%1' tiene caracteres que no caben en Windows-1252.").arg(p_strTipo));
             const QByteArray bytes = platform::toAnsi(line) + "\r\n";
             if (p_fic->file.write(bytes) != bytes.size())
-                throw RunError(kErrDiskFull, p_fic->file.errorString());
+                throw RunError(kErrDiskFull, helpers::fileErrorDescription(p_fic->file));
         }
         result = true;
     });

@@ -2,6 +2,7 @@
 
 #include "B_DOCKVO.h"
 #include "Folders.h"
+#include "HelperSupport.h"
 #include "KVG_FIC.h"
 #include "MessageBox.h"
 #include "RunLeftovers.h"
@@ -259,7 +260,7 @@ bool F_FTP::booEjecutar(int p_intOperacion, const QString &p_strComando)
         platform::leftovers::remember(temporal);
         fichero = std::make_unique<QFile>(temporal);
         if (!fichero->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            AnotarError(fichero->errorString() + QStringLiteral(": ") + temporal);
+            AnotarError(helpers::fileErrorDescription(*fichero) + QStringLiteral(": ") + temporal);
             KVG_FIC::booBorrarFichero(temporal);
             platform::leftovers::forget(temporal);
             return false;
@@ -305,7 +306,7 @@ bool F_FTP::booEjecutar(int p_intOperacion, const QString &p_strComando)
         const bool escrito = fichero->flush();
         fichero->close();
         if (correcto && !escrito) {
-            AnotarError(fichero->errorString() + QStringLiteral(": ") + temporal);
+            AnotarError(helpers::fileErrorDescription(*fichero) + QStringLiteral(": ") + temporal);
             correcto = false;
         }
         if (correcto && std::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(local).constData()) != 0) {

@@ -2,6 +2,7 @@
 
 #include "Atrapar.h"
 #include "CodePage.h"
+#include "HelperSupport.h"
 #include "KVG_FIC.h"
 #include "MessageBox.h"
 #include "RunError.h"
@@ -316,14 +317,14 @@ bool booExtraerCadenadeFichero(const QString &p_strOrigen, int64_t p_lngInicio, 
         p_strDestino.clear();
     QFile origen(p_strOrigen);
     if (!origen.open(QIODevice::ReadOnly)) {
-        aviso(origen.errorString() + QStringLiteral(" (") + p_strOrigen + QStringLiteral(")"), titulo);
+        aviso(helpers::fileErrorDescription(origen) + QStringLiteral(" (") + p_strOrigen + QStringLiteral(")"), titulo);
         return false;
     }
     QFile destino(p_strDestino);
     if (p_booAFichero) {
         KVG_FIC::booBorrarFichero(p_strDestino);
         if (!destino.open(QIODevice::WriteOnly)) {
-            aviso(destino.errorString() + QStringLiteral(" (") + p_strDestino + QStringLiteral(")"), titulo);
+            aviso(helpers::fileErrorDescription(destino) + QStringLiteral(" (") + p_strDestino + QStringLiteral(")"), titulo);
             return false;
         }
     }
@@ -336,7 +337,7 @@ bool booExtraerCadenadeFichero(const QString &p_strOrigen, int64_t p_lngInicio, 
     while (pendiente > 0) {
         const QByteArray bloque = origen.read(std::min(kBloque, pendiente));
         if (bloque.isEmpty()) {
-            aviso(origen.error() != QFileDevice::NoError ? origen.errorString()
+            aviso(origen.error() != QFileDevice::NoError ? helpers::fileErrorDescription(origen)
                                                           : QStringLiteral("El fichero termina antes de lo esperado."),
                   titulo);
             return false;
@@ -344,7 +345,7 @@ bool booExtraerCadenadeFichero(const QString &p_strOrigen, int64_t p_lngInicio, 
         pendiente -= bloque.size();
         if (p_booAFichero) {
             if (destino.write(bloque) != bloque.size()) {
-                aviso(destino.errorString(), titulo);
+                aviso(helpers::fileErrorDescription(destino), titulo);
                 return false;
             }
         } else {
@@ -352,7 +353,7 @@ bool booExtraerCadenadeFichero(const QString &p_strOrigen, int64_t p_lngInicio, 
         }
     }
     if (p_booAFichero && !destino.flush()) {
-        aviso(destino.errorString(), titulo);
+        aviso(helpers::fileErrorDescription(destino), titulo);
         return false;
     }
     if (!p_booAFichero)

@@ -1,6 +1,7 @@
 #include "clsB64.h"
 
 #include "CodePage.h"
+#include "HelperSupport.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -222,11 +223,11 @@ bool clsB64::abrirFicheros(const QString &p_strOperacion, QFile &p_origen, QFile
     if (!correcto)
         return false;
     if (!p_origen.open(QIODevice::ReadOnly)) {
-        anotarError(p_strOperacion, p_origen.errorString());
+        anotarError(p_strOperacion, helpers::fileErrorDescription(p_origen));
         return false;
     }
     if (!p_destino.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        anotarError(p_strOperacion, p_destino.errorString());
+        anotarError(p_strOperacion, helpers::fileErrorDescription(p_destino));
         return false;
     }
     return true;
@@ -285,11 +286,11 @@ bool clsB64::booCodificarFichero(const QString &p_strFichero, const QString &p_s
         fallo = true;
     if (fallo) {
         anotarError(QStringLiteral("booGrabarCadenaB64"),
-                    destino.error() != QFileDevice::NoError ? destino.errorString() : origen.errorString());
+                    destino.error() != QFileDevice::NoError ? helpers::fileErrorDescription(destino) : helpers::fileErrorDescription(origen));
         return false;
     }
     if (!destino.flush()) {
-        anotarError(operacion, destino.errorString());
+        anotarError(operacion, helpers::fileErrorDescription(destino));
         return false;
     }
     return true;
@@ -310,7 +311,7 @@ bool clsB64::booDecodificarFichero(const QString &p_strFicB64, const QString &p_
         qint64 mala = -1;
         decodificar(p_texto, bytes, mala);
         if (destino.write(bytes) != bytes.size()) {
-            anotarError(operacion, destino.errorString());
+            anotarError(operacion, helpers::fileErrorDescription(destino));
             return false;
         }
         return true;
@@ -319,7 +320,7 @@ bool clsB64::booDecodificarFichero(const QString &p_strFicB64, const QString &p_
         const QByteArray bloque = origen.read(kBloqueDecodificar);
         if (bloque.isEmpty()) {
             if (origen.error() != QFileDevice::NoError) {
-                anotarError(operacion, origen.errorString());
+                anotarError(operacion, helpers::fileErrorDescription(origen));
                 return false;
             }
             break;
@@ -345,7 +346,7 @@ bool clsB64::booDecodificarFichero(const QString &p_strFicB64, const QString &p_
     if (!arrastre.isEmpty() && !escribirDecodificado(arrastre))
         return false;
     if (!destino.flush()) {
-        anotarError(operacion, destino.errorString());
+        anotarError(operacion, helpers::fileErrorDescription(destino));
         return false;
     }
     return true;

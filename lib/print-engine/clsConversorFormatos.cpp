@@ -142,7 +142,7 @@ bool clsConversorFormatos::booXRP_to_RIM(const QString &p_strFicXRP, const QStri
         fichero = std::make_unique<B_FUN_IMAGEN::FicheroImpresion>();
         fichero->file.setFileName(p_strFicRIM);
         if (!fichero->file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw RunError(75, fichero->file.errorString() + QStringLiteral(": ") + p_strFicRIM);
+            throw RunError(75, helpers::fileErrorDescription(fichero->file) + QStringLiteral(": ") + p_strFicRIM);
     });
     auto emitir = [&](const QString &p_strTipo, const Collection &p_colRegistro) {
         if (!B_FUN_IMAGEN::booGenerarRegistro(fichero.get(), p_strTipo, p_colRegistro, p_colRegsRIM))
@@ -222,7 +222,7 @@ bool clsConversorFormatos::booXRP_to_RIM(const QString &p_strFicXRP, const QStri
                     } else {
                         const QByteArray bytes = linea.value.toString().toUtf8() + "\r\n";
                         if (fichero->file.write(bytes) != bytes.size())
-                            throw RunError(61, fichero->file.errorString());
+                            throw RunError(61, helpers::fileErrorDescription(fichero->file));
                     }
                 }
             } catch (const std::exception &e) {
@@ -233,7 +233,7 @@ bool clsConversorFormatos::booXRP_to_RIM(const QString &p_strFicXRP, const QStri
     }
     if (fichero && fichero->file.isOpen()) {
         if (!fichero->file.flush()) {
-            B_FUN_IMAGEN::AgregarErrorLog(fichero->file.errorString(), contexto, p_colErrores, true);
+            B_FUN_IMAGEN::AgregarErrorLog(helpers::fileErrorDescription(fichero->file), contexto, p_colErrores, true);
             fallo = true;
         }
         fichero->file.close();
@@ -250,7 +250,7 @@ bool clsConversorFormatos::booGenerarFicRIM_XML(const QString &p_strFichero, con
         return false;
     };
     if (!fichero.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fallo(fichero.errorString() + QStringLiteral(": ") + p_strFichero);
+        return fallo(helpers::fileErrorDescription(fichero) + QStringLiteral(": ") + p_strFichero);
     bool correcto = true;
     auto linea = [&](const QString &p_strTexto) {
         const QByteArray bytes = p_strTexto.toUtf8() + "\r\n";
@@ -265,7 +265,7 @@ bool clsConversorFormatos::booGenerarFicRIM_XML(const QString &p_strFichero, con
     }
     const bool cierre = linea(QStringLiteral("</REG>")) && linea(QStringLiteral("</IMPRESOS>")) && fichero.flush();
     if (!correcto || !cierre)
-        return fallo(fichero.errorString());
+        return fallo(helpers::fileErrorDescription(fichero));
     return true;
 }
 

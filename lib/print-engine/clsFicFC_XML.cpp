@@ -67,7 +67,8 @@ clsFicFC_XML::~clsFicFC_XML()
 bool clsFicFC_XML::booCrear(const QString &p_strFichero, const Collection &p_colValoresObjetoPropiedad)
 {
     if (m_booAbierto) {
-        avisoSinTitulo(QStringLiteral("No puede utilizar este objeto sin cerrar previamente."));
+        avisoSinTitulo(helpers::localized(QStringLiteral("No puede utilizar este objeto sin cerrar previamente."),
+                                          QStringLiteral("Ezin da objektu hau erabili aurretik itxi gabe.")));
         return false;
     }
     m_booTemporal = false;
@@ -76,7 +77,8 @@ bool clsFicFC_XML::booCrear(const QString &p_strFichero, const Collection &p_col
         if (p_strFichero.isEmpty()) {
             const QString temporal = KVG_FIC::strFicheroTemporal(QStringLiteral("GDOC"));
             if (temporal.isEmpty())
-                throw RunError(75, QStringLiteral("No se puede crear el fichero temporal."));
+                throw RunError(75, helpers::localized(QStringLiteral("No se puede crear el fichero temporal."),
+                                                   QStringLiteral("Ezin da aldi baterako fitxategia sortu.")));
             m_strFichero = temporal;
             m_booTemporal = true;
         } else {
@@ -84,8 +86,8 @@ bool clsFicFC_XML::booCrear(const QString &p_strFichero, const Collection &p_col
         }
         m_fic.setFileName(m_strFichero);
         if (!m_fic.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw RunError(75, QStringLiteral("No se puede abrir el fichero '") + m_strFichero + QStringLiteral("': ") +
-                                   m_fic.errorString());
+            throw RunError(75, helpers::localized(QStringLiteral("No se puede abrir el fichero '%1': %2"), QStringLiteral("Ezin da '%1' fitxategia ireki: %2"))
+                                   .arg(m_strFichero, helpers::fileErrorDescription(m_fic)));
         m_booAbierto = true;
         if (m_objGeneradorFtoComun)
             m_objGeneradorFtoComun->setColValoresObjetoPropiedad(p_colValoresObjetoPropiedad);
@@ -95,14 +97,15 @@ bool clsFicFC_XML::booCrear(const QString &p_strFichero, const Collection &p_col
 bool clsFicFC_XML::booEscribirRegistro(const QString &p_strRegistro)
 {
     if (!m_booAbierto) {
-        avisoSinTitulo(QStringLiteral("No se puede escribir en el archivo ya que no está abierto."));
+        avisoSinTitulo(helpers::localized(QStringLiteral("No se puede escribir en el archivo ya que no está abierto."),
+                                          QStringLiteral("Ezin da fitxategian idatzi, ez baitago irekita.")));
         return false;
     }
     if (m_fic.write(B_FUN_IMAGEN::bytesLineaXML(p_strRegistro) + "\r\n") >= 0)
         return true;
-    avisoSinTitulo(QStringLiteral("Error de escritura en fichero.\r\n\r\nFichero: '") + m_strFichero +
-                   QStringLiteral("'.\r\n\r\nError:   '") + m_fic.errorString() +
-                   QStringLiteral("'.\r\n\r\nRegistro: '") + p_strRegistro + QStringLiteral("'."));
+    avisoSinTitulo(helpers::localized(QStringLiteral("Error de escritura en fichero.\r\n\r\nFichero: '%1'.\r\n\r\nError:   '%2'.\r\n\r\nRegistro: '%3'."),
+                                      QStringLiteral("Idazketa-errorea fitxategian.\r\n\r\nFitxategia: '%1'.\r\n\r\nErrorea:   '%2'.\r\n\r\nErregistroa: '%3'."))
+                       .arg(m_strFichero, helpers::fileErrorDescription(m_fic), p_strRegistro));
     return false;
 }
 
@@ -127,11 +130,12 @@ bool clsFicFC_XML::booCerrar()
     m_booAbierto = false;
     // A write that only fails when the buffer goes out must not pass as a complete file.
     const bool escrito = m_fic.flush();
-    const QString error = m_fic.errorString();
+    const QString error = helpers::fileErrorDescription(m_fic);
     m_fic.close();
     if (!escrito) {
-        helpers::reportFailure(QStringLiteral("booCerrar"), QStringLiteral("Error de escritura en fichero '") +
-                                                                m_strFichero + QStringLiteral("': ") + error);
+        helpers::reportFailure(QStringLiteral("booCerrar"), helpers::localized(QStringLiteral("Error de escritura en fichero '%1': %2"),
+                                                                   QStringLiteral("Idazketa-errorea '%1' fitxategian: %2"))
+                                                                .arg(m_strFichero, error));
         return false;
     }
     if (m_objInfoListasXML && !m_objInfoListasXML->booGenerarDatosListas(m_strFichero, m_strBD))
@@ -144,12 +148,14 @@ bool clsFicFC_XML::booCerrar()
 bool clsFicFC_XML::booCopiar(const QString &p_strDestino)
 {
     if (m_booAbierto) {
-        avisoSinTitulo(QStringLiteral("No se puede copiar el archivo ya que se encuentra abierto.\r\n\r\nFichero: '") +
-                       m_strFichero + QStringLiteral("'."));
+        avisoSinTitulo(helpers::localized(QStringLiteral("No se puede copiar el archivo ya que se encuentra abierto.\r\n\r\nFichero: '%1'."),
+                                          QStringLiteral("Ezin da fitxategia kopiatu, irekita baitago.\r\n\r\nFitxategia: '%1'."))
+                           .arg(m_strFichero));
         return false;
     }
     if (!KVG_FIC::booExisteFichero(m_strFichero)) {
-        avisoSinTitulo(QStringLiteral("No se encuentra el archivo '") + m_strFichero + u'\'');
+        avisoSinTitulo(helpers::localized(QStringLiteral("No se encuentra el archivo '%1'"), QStringLiteral("Ez da '%1' fitxategia aurkitzen"))
+                           .arg(m_strFichero));
         return false;
     }
     bool ok = false;
@@ -166,11 +172,12 @@ bool clsFicFC_XML::booEliminarSegundasPaginasTFI(const QString &p_strFichero, in
     QSaveFile salida(p_strFichero);
     if (!helpers::atrapar(titulo, [&] {
             if (!entrada.open(QIODevice::ReadOnly))
-                throw RunError(53, QStringLiteral("No se puede abrir el fichero '") + p_strFichero +
-                                       QStringLiteral("': ") + entrada.errorString());
+                throw RunError(53, helpers::localized(QStringLiteral("No se puede abrir el fichero '%1': %2"), QStringLiteral("Ezin da '%1' fitxategia ireki: %2"))
+                                       .arg(p_strFichero, helpers::fileErrorDescription(entrada)));
             if (!salida.open(QIODevice::WriteOnly))
-                throw RunError(75, QStringLiteral("No se puede crear el fichero temporal junto a '") + p_strFichero +
-                                       QStringLiteral("': ") + salida.errorString());
+                throw RunError(75, helpers::localized(QStringLiteral("No se puede crear el fichero temporal junto a '%1': %2"),
+                                                   QStringLiteral("Ezin da aldi baterako fitxategia sortu '%1' fitxategiaren ondoan: %2"))
+                                       .arg(p_strFichero, helpers::fileErrorDescription(salida)));
         }))
         return false;
 
@@ -187,7 +194,7 @@ bool clsFicFC_XML::booEliminarSegundasPaginasTFI(const QString &p_strFichero, in
     while (!fallo && !entrada.atEnd()) {
         QByteArray linea = entrada.readLine();
         if (linea.isEmpty() && entrada.error() != QFileDevice::NoError) {
-            helpers::reportFailure(titulo, entrada.errorString());
+            helpers::reportFailure(titulo, helpers::fileErrorDescription(entrada));
             fallo = true;
             break;
         }
@@ -225,7 +232,7 @@ bool clsFicFC_XML::booEliminarSegundasPaginasTFI(const QString &p_strFichero, in
                 if (salida.write(B_FUN_IMAGEN::bytesLineaXML(extra) + fin) < 0)
                     fallo = true;
             if (fallo)
-                helpers::reportFailure(titulo, salida.errorString());
+                helpers::reportFailure(titulo, helpers::fileErrorDescription(salida));
         }
         if (t == u"</PAGINA>") {
             saltando = false;
@@ -234,8 +241,9 @@ bool clsFicFC_XML::booEliminarSegundasPaginasTFI(const QString &p_strFichero, in
     }
     entrada.close();
     if (!fallo && !salida.commit()) {
-        helpers::reportFailure(titulo, QStringLiteral("No se puede reemplazar el fichero '") + p_strFichero +
-                                           QStringLiteral("': ") + salida.errorString());
+        helpers::reportFailure(titulo, helpers::localized(QStringLiteral("No se puede reemplazar el fichero '%1': %2"),
+                                              QStringLiteral("Ezin da '%1' fitxategia ordeztu: %2"))
+                                           .arg(p_strFichero, helpers::fileErrorDescription(salida)));
         fallo = true;
     }
     if (fallo)

@@ -50,7 +50,7 @@ public:
     bool abierto() const { return m_fichero.isOpen(); }
     void cerrar() { m_fichero.close(); }
     bool fin() { return m_fichero.atEnd(); }
-    QString errorString() const { return m_fichero.errorString(); }
+    QString errorString() const { return helpers::fileErrorDescription(m_fichero); }
     // 1-based position of the next byte to read.
     qint64 posicion() const { return m_fichero.pos() + 1; }
     QString leerLinea()
@@ -238,15 +238,15 @@ bool clsFicIMP::booGenerarFichero(const QString &p_strRIM, int32_t p_lngNumRIM, 
         {
             QFile paquete(p_strFichero);
             if (!paquete.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                return error(paquete.errorString() + QStringLiteral(": ") + p_strFichero, true);
+                return error(helpers::fileErrorDescription(paquete) + QStringLiteral(": ") + p_strFichero, true);
             for (const QString &texto : cabecera) {
                 info(QStringLiteral("Grabar: '") + sinPassword(texto) + QStringLiteral("'."));
                 const QByteArray bytes = platform::toAnsi(texto) + "\r\n";
                 if (paquete.write(bytes) != bytes.size())
-                    return error(paquete.errorString(), true);
+                    return error(helpers::fileErrorDescription(paquete), true);
             }
             if (!paquete.flush())
-                return error(paquete.errorString(), true);
+                return error(helpers::fileErrorDescription(paquete), true);
         }
         for (const QString &fichero : metafiles) {
             info(QStringLiteral("Agregamos fichero WMF: '") + fichero + QStringLiteral("'."));
@@ -436,7 +436,7 @@ bool clsFicIMP::booCargarFichero_Formato1(Lector &p_lector, const QString &p_str
         QFile rim(ficheroRIM);
         if (!rim.open(QIODevice::ReadOnly)) {
             KVG_FIC::booBorrarFichero(ficheroRIM);
-            return error(rim.errorString(), true);
+            return error(helpers::fileErrorDescription(rim), true);
         }
         int64_t cargados = 0;
         while (!rim.atEnd()) {

@@ -332,7 +332,7 @@ bool clsGeneradorFtoComun::booIncorporarFichero(QIODevice &p_fic, const QString 
     QFile datos(p_strFicheroDatos);
     if (!datos.open(QIODevice::ReadOnly)) {
         aviso(QStringLiteral("No se puede abrir el fichero '") + p_strFicheroDatos + QStringLiteral("': ") +
-                  datos.errorString(),
+                  helpers::fileErrorDescription(datos),
               titulo);
         return false;
     }
@@ -341,7 +341,7 @@ bool clsGeneradorFtoComun::booIncorporarFichero(QIODevice &p_fic, const QString 
     while (!datos.atEnd()) {
         QByteArray linea = datos.readLine();
         if (linea.isEmpty() && datos.error() != QFileDevice::NoError) {
-            aviso(datos.errorString(), titulo);
+            aviso(helpers::fileErrorDescription(datos), titulo);
             return false;
         }
         if (linea.endsWith('\n'))
@@ -362,7 +362,7 @@ bool clsGeneradorFtoComun::booGenerarFichero(const QString &p_strFicheroDatos)
     if (!helpers::atrapar(titulo, [&] {
             if (!salida.open(QIODevice::WriteOnly))
                 throw RunError(75, QStringLiteral("No se puede crear el fichero temporal junto a '") + ruta +
-                                       QStringLiteral("': ") + salida.errorString());
+                                       QStringLiteral("': ") + helpers::fileErrorDescription(salida));
         }))
         return false;
     const auto paso = [&](const std::function<bool()> &p_paso) {
@@ -398,7 +398,7 @@ bool clsGeneradorFtoComun::booGenerarFichero(const QString &p_strFicheroDatos)
     linea(QString(), 0);
     linea(QStringLiteral("</ENVIO>"), 0);
     if (!fallo && !salida.commit()) {
-        aviso(QStringLiteral("No se puede reemplazar el fichero '") + ruta + QStringLiteral("': ") + salida.errorString(),
+        aviso(QStringLiteral("No se puede reemplazar el fichero '") + ruta + QStringLiteral("': ") + helpers::fileErrorDescription(salida),
               titulo);
         fallo = true;
     }

@@ -460,7 +460,7 @@ bool clsGesDocKVO::booCargarDeFicheroXML(const QString &p_strFichero, Collection
     bool fallo = !helpers::atrapar(titulo, [&] {
         QFile fichero(p_strFichero);
         if (!fichero.open(QIODevice::ReadOnly))
-            throw RunError(53, fichero.errorString() + QStringLiteral(": ") + p_strFichero);
+            throw RunError(53, helpers::fileErrorDescription(fichero) + QStringLiteral(": ") + p_strFichero);
         QString seccion;
         while (!fichero.atEnd()) {
             QByteArray bytes = fichero.readLine();

@@ -200,7 +200,7 @@ bool clsInfoListasXML::booGenerarDatosListas(const QString &p_strFicheroRIM_XML,
                 throw RunError(53, QStringLiteral("No se puede abrir el fichero ") + p_strFicheroRIM_XML + u'.');
             if (!salida.open(QIODevice::WriteOnly))
                 throw RunError(75, QStringLiteral("No se puede crear el fichero temporal junto a ") +
-                                       p_strFicheroRIM_XML + QStringLiteral(": ") + salida.errorString());
+                                       p_strFicheroRIM_XML + QStringLiteral(": ") + helpers::fileErrorDescription(salida));
         }))
         return false;
     const QByteArray marca = B_FUN_IMAGEN::kMarcaListaXML.toLatin1();
@@ -246,7 +246,7 @@ bool clsInfoListasXML::booGenerarDatosListas(const QString &p_strFicheroRIM_XML,
     entrada.close();
     if (ok && !salida.commit()) {
         platform::msgBox(QStringLiteral("No se puede reemplazar el fichero ") + p_strFicheroRIM_XML + QStringLiteral(": ") +
-                             salida.errorString(),
+                             helpers::fileErrorDescription(salida),
                          platform::MsgIcon::Information, platform::MsgButtons::Ok, titulo);
         ok = false;
     }

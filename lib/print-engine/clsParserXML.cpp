@@ -84,7 +84,7 @@ std::optional<Collection> clsParserXML::colObtenerDatosXRP(const QString &p_strF
     const QString contexto = QStringLiteral("colObtenerDatosXRP");
     QFile fichero(p_strFichero);
     if (!fichero.open(QIODevice::ReadOnly)) {
-        B_FUN_IMAGEN::AgregarErrorLog(fichero.errorString() + QStringLiteral(": ") + p_strFichero, contexto, p_colErrores, true);
+        B_FUN_IMAGEN::AgregarErrorLog(helpers::fileErrorDescription(fichero) + QStringLiteral(": ") + p_strFichero, contexto, p_colErrores, true);
         return std::nullopt;
     }
     Collection campos;
@@ -97,7 +97,7 @@ std::optional<Collection> clsParserXML::colObtenerDatosXRP(const QString &p_strF
         const QByteArray bloque = fichero.read(kBloque);
         if (bloque.isEmpty()) {
             if (fichero.error() != QFileDevice::NoError) {
-                B_FUN_IMAGEN::AgregarErrorLog(fichero.errorString(), contexto, p_colErrores, true);
+                B_FUN_IMAGEN::AgregarErrorLog(helpers::fileErrorDescription(fichero), contexto, p_colErrores, true);
                 return std::nullopt;
             }
             break;

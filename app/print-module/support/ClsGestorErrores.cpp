@@ -73,16 +73,18 @@ bool ClsGestorErrores::booAbrir(Fichero &p_fichero, bool p_booVaciar, const QStr
                                                         | (p_booVaciar ? 0 : O_APPEND),
                                   S_IRUSR | S_IWUSR);
     if (descriptor < 0) {
-        informar(p_strTitulo, QStringLiteral("No se puede abrir el fichero de errores '") + strFicheroErrores
-                                  + QStringLiteral("': ") + helpers::systemErrorDescription(errno));
+        informar(p_strTitulo, helpers::localized(QStringLiteral("No se puede abrir el fichero de errores '%1': "),
+                                     QStringLiteral("Ezin da '%1' errore-fitxategia ireki: "))
+                                      .arg(strFicheroErrores) + helpers::systemErrorDescription(errno));
         return false;
     }
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)
         || (p_booVaciar && ::ftruncate(descriptor, 0) != 0)) {
         ::close(descriptor);
-        informar(p_strTitulo, QStringLiteral("El fichero de errores '") + strFicheroErrores
-                                  + QStringLiteral("' no es un fichero normal."));
+        informar(p_strTitulo, helpers::localized(QStringLiteral("El fichero de errores '%1' no es un fichero normal."),
+                                     QStringLiteral("'%1' errore-fitxategia ez da fitxategi arrunta."))
+                                      .arg(strFicheroErrores));
         return false;
     }
     p_fichero.descriptor = descriptor;
@@ -103,8 +105,9 @@ bool ClsGestorErrores::booVaciarPendiente(Fichero &p_fichero)
             p_fichero.pendiente.clear();
             p_fichero.lineasPendientes = 0;
             informar(helpers::localized(QStringLiteral("Escritura De Fichero Errores"), QStringLiteral("Errore-fitxategiaren idazketa")),
-                     QStringLiteral("No se puede escribir en el fichero de errores '") + strFicheroErrores
-                         + QStringLiteral("': ") + helpers::systemErrorDescription(error));
+                     helpers::localized(QStringLiteral("No se puede escribir en el fichero de errores '%1': "),
+                            QStringLiteral("Ezin da '%1' errore-fitxategian idatzi: "))
+                             .arg(strFicheroErrores) + helpers::systemErrorDescription(error));
             return false;
         }
         data += written;
@@ -123,7 +126,9 @@ void ClsGestorErrores::Cerrar(Fichero &p_fichero)
     if (::close(p_fichero.descriptor) != 0 && errno != EINTR) {
         // A close that fails may have lost what was written last.
         informar(helpers::localized(QStringLiteral("Escritura De Fichero Errores"), QStringLiteral("Errore-fitxategiaren idazketa")),
-                 QStringLiteral("No se puede cerrar el fichero de errores '") + strFicheroErrores + u'\'');
+                 helpers::localized(QStringLiteral("No se puede cerrar el fichero de errores '%1'"),
+                                    QStringLiteral("Ezin da '%1' errore-fitxategia itxi"))
+                     .arg(strFicheroErrores));
         ++m_lngLineasPerdidas;
     }
     p_fichero.descriptor = -1;
@@ -134,7 +139,8 @@ bool ClsGestorErrores::booEscribirLinea(Fichero &p_fichero, const QString &p_str
     if (p_fichero.descriptor < 0) {
         ++m_lngLineasPerdidas;
         informar(helpers::localized(QStringLiteral("Escritura De Fichero Errores"), QStringLiteral("Errore-fitxategiaren idazketa")),
-                 QStringLiteral("El fichero de errores no está abierto: ") + strFicheroErrores);
+                 helpers::localized(QStringLiteral("El fichero de errores no está abierto: "), QStringLiteral("Errore-fitxategia ez dago irekita: "))
+                     + strFicheroErrores);
         return false;
     }
     p_fichero.pendiente += platform::toAnsi(p_strTexto);

@@ -21,7 +21,7 @@ bool clsGestorMensajes::clsTablaMensajes::booAgregarMensaje(const QString &p_str
     if (m_filas.tryAdd(p_Fila, key))
         return true;
     platform::messageBox().show(helpers::localized(QStringLiteral("Agregar Mensaje"), QStringLiteral("Mezua gehitu")),
-                                QStringLiteral("Mensaje repetido: ") + key, platform::MsgIcon::Information,
+                                helpers::localized(QStringLiteral("Mensaje repetido: "), QStringLiteral("Mezu errepikatua: ")) + key, platform::MsgIcon::Information,
                                 platform::MsgButtons::Ok);
     return false;
 }
@@ -80,8 +80,9 @@ QString clsGestorMensajes::strMensaje(const QString &p_strCodigo, const QString 
         const std::optional<QString> found = m_tabla.texto(tipo, codigo, idioma);
         if (!found) {
             platform::messageBox().show(helpers::localized(QStringLiteral("Mensaje"), QStringLiteral("Mezua")),
-                                        QStringLiteral("No se encuentra el mensaje Tipo: '") + tipo
-                                            + QStringLiteral("', Código: '") + codigo + u'\'',
+                                        helpers::localized(QStringLiteral("No se encuentra el mensaje Tipo: '%1', Código: '%2'"),
+                                                           QStringLiteral("Ez da mezua aurkitzen. Mota: '%1', kodea: '%2'"))
+                                            .arg(tipo, codigo),
                                         platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
             return;
         }

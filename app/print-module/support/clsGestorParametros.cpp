@@ -114,8 +114,9 @@ bool clsGestorParametros::booCargarConfiguracion(platform::Database &p_Dtb, cons
             }
             if (!helpers::atrapar(helpers::localized(QStringLiteral("Cargar Configuración"), QStringLiteral("Konfigurazioa kargatu")), [&] {
                     if (!m_colDefiniciones.tryAdd(fila, nombre))
-                        throw RunError(457, QStringLiteral("El parámetro '") + nombre
-                                                + QStringLiteral("' está definido más de una vez."));
+                        throw RunError(457, helpers::localized(QStringLiteral("El parámetro '%1' está definido más de una vez."),
+                                                           QStringLiteral("'%1' parametroa behin baino gehiagotan dago definituta."))
+                                                    .arg(nombre));
                 }))
                 ok = false;
         }
@@ -146,7 +147,9 @@ bool clsGestorParametros::booCargar_FicParametros(const QString &p_strFichero, b
             return;
         }
         if (!legible(fichero))
-            throw RunError(75, QStringLiteral("El fichero de parámetros no es un fichero normal: ") + fichero);
+            throw RunError(75, helpers::localized(QStringLiteral("El fichero de parámetros no es un fichero normal: "),
+                                                QStringLiteral("Parametro-fitxategia ez da fitxategi arrunta: "))
+                                     + fichero);
         strFicheroParametros = fichero;
         const QString defaultPrinter = QPrinterInfo::availablePrinterNames().isEmpty()
                                            ? QString()

@@ -73,7 +73,7 @@ bool clsInspectorFicheros::booProcesarFichero(const QString &p_strFichero, int32
         return false;
     if (!info.isFile()) {
         informar(QStringLiteral("booProcesarFichero"),
-                 QStringLiteral("No es un fichero de datos: ") + p_strFichero);
+                 helpers::localized(QStringLiteral("No es un fichero de datos: "), QStringLiteral("Ez da datu-fitxategi bat: ")) + p_strFichero);
         return false;
     }
     QFile file(p_strFichero);
