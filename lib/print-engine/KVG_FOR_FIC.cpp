@@ -101,18 +101,21 @@ std::optional<Collection> colNuevoCampo(const QString &p_strNombre, const QStrin
 
 std::optional<Collection> colRegistrosFormato(const Collection &p_colFormato)
 {
-    return subcoleccion(p_colFormato, kFtoRegs, QStringLiteral("No se encontró la colección de registros del formato."));
+    return subcoleccion(p_colFormato, kFtoRegs, helpers::localized(QStringLiteral("No se encontró la colección de registros del formato."),
+                                                                        QStringLiteral("Ez da formatuaren erregistro-bilduma aurkitu.")));
 }
 
 std::optional<Collection> colCamposRegistro(const Collection &p_colRegistro)
 {
-    return subcoleccion(p_colRegistro, kRegCpos, QStringLiteral("No se encontró la colección de campos del registro."));
+    return subcoleccion(p_colRegistro, kRegCpos, helpers::localized(QStringLiteral("No se encontró la colección de campos del registro."),
+                                                                       QStringLiteral("Ez da erregistroaren eremu-bilduma aurkitu.")));
 }
 
 std::optional<Collection> colCamposTipoRegistro(const Collection &p_colRegistro)
 {
     return subcoleccion(p_colRegistro, kRegCposTipo,
-                        QStringLiteral("No se encontró la colección de campos tipo del registro."));
+                        helpers::localized(QStringLiteral("No se encontró la colección de campos tipo del registro."),
+                                           QStringLiteral("Ez da erregistroaren eremu-moten bilduma aurkitu.")));
 }
 
 std::optional<Collection> colRecuperarRegistro(const Collection &p_colFormato, const QString &p_strNombre)
@@ -123,8 +126,9 @@ std::optional<Collection> colRecuperarRegistro(const Collection &p_colFormato, c
     try {
         return coleccionDe(registros->item(normalizado(p_strNombre)));
     } catch (const std::exception &error) {
-        aviso(QStringLiteral("Error al recuperar el registro '") + p_strNombre + QStringLiteral("' del formato. Error: ") +
-              RunError::describe(error));
+        aviso(helpers::localized(QStringLiteral("Error al recuperar el registro '%1' del formato. Error: %2"),
+                                 QStringLiteral("Errorea formatuaren '%1' erregistroa berreskuratzean. Errorea: %2"))
+                  .arg(p_strNombre, RunError::describe(error)));
     }
     return std::nullopt;
 }
@@ -203,7 +207,9 @@ QString strGenerarRegistro(const Collection &p_colRegistro, const Collection &p_
                         valor = p_colValores.item(nombre).toString();
                     } catch (const std::exception &error) {
                         aviso(RunError::describe(error), QStringLiteral("strGenerarRegistro"));
-                        aviso(QStringLiteral("No se pudo recuperar el valor del campo '") + nombre + QStringLiteral("'."));
+                        aviso(helpers::localized(QStringLiteral("No se pudo recuperar el valor del campo '%1'."),
+                                                 QStringLiteral("Ezin izan da '%1' eremuaren balioa berreskuratu."))
+                                  .arg(nombre));
                         valor.clear();
                     }
                 }
@@ -329,7 +335,7 @@ bool booExtraerCadenadeFichero(const QString &p_strOrigen, int64_t p_lngInicio, 
         }
     }
     if (p_lngInicio < 1 || p_lngLongitud < 0 || !origen.seek(p_lngInicio - 1)) {
-        aviso(QStringLiteral("Posición no válida en el fichero: %1.").arg(p_lngInicio), titulo);
+        aviso(helpers::localized(QStringLiteral("Posición no válida en el fichero: %1."), QStringLiteral("Fitxategiko posizio baliogabea: %1.")).arg(p_lngInicio), titulo);
         return false;
     }
     int64_t pendiente = p_lngLongitud;
@@ -338,7 +344,8 @@ bool booExtraerCadenadeFichero(const QString &p_strOrigen, int64_t p_lngInicio, 
         const QByteArray bloque = origen.read(std::min(kBloque, pendiente));
         if (bloque.isEmpty()) {
             aviso(origen.error() != QFileDevice::NoError ? helpers::fileErrorDescription(origen)
-                                                          : QStringLiteral("El fichero termina antes de lo esperado."),
+                                                          : helpers::localized(QStringLiteral("El fichero termina antes de lo esperado."),
+                                                                               QStringLiteral("Fitxategia espero baino lehenago amaitzen da.")),
                   titulo);
             return false;
         }

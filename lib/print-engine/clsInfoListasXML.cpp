@@ -114,7 +114,8 @@ bool clsInfoListasXML::booRecalcularNumerosSecuencia(Collection &p_colFilas, con
     return helpers::atrapar(QStringLiteral("booRecalcularNumerosSecuencia"), [&] {
         const std::optional<QSet<int32_t>> codigos = codigosConSecuenciaPropia(p_strBD);
         if (!codigos)
-            throw RunError(3024, QStringLiteral("No se pudieron leer las partidas de la tabla MI_TOTALES_ANEXOS1_2."));
+            throw RunError(3024, helpers::localized(QStringLiteral("No se pudieron leer las partidas de la tabla MI_TOTALES_ANEXOS1_2."),
+                                                  QStringLiteral("Ezin izan dira MI_TOTALES_ANEXOS1_2 taulako partidak irakurri.")));
         int32_t contador = 0;
         int32_t anterior = -1;
         for (const auto &entry : p_colFilas) {
@@ -197,10 +198,12 @@ bool clsInfoListasXML::booGenerarDatosListas(const QString &p_strFicheroRIM_XML,
     QSaveFile salida(p_strFicheroRIM_XML);
     if (!helpers::atrapar(titulo, [&] {
             if (!entrada.open(QIODevice::ReadOnly))
-                throw RunError(53, QStringLiteral("No se puede abrir el fichero ") + p_strFicheroRIM_XML + u'.');
+                throw RunError(53, helpers::localized(QStringLiteral("No se puede abrir el fichero %1."), QStringLiteral("Ezin da %1 fitxategia ireki."))
+                                       .arg(p_strFicheroRIM_XML));
             if (!salida.open(QIODevice::WriteOnly))
-                throw RunError(75, QStringLiteral("No se puede crear el fichero temporal junto a ") +
-                                       p_strFicheroRIM_XML + QStringLiteral(": ") + helpers::fileErrorDescription(salida));
+                throw RunError(75, helpers::localized(QStringLiteral("No se puede crear el fichero temporal junto a %1: %2"),
+                                                   QStringLiteral("Ezin da aldi baterako fitxategia sortu %1 fitxategiaren ondoan: %2"))
+                                       .arg(p_strFicheroRIM_XML, helpers::fileErrorDescription(salida)));
         }))
         return false;
     const QByteArray marca = B_FUN_IMAGEN::kMarcaListaXML.toLatin1();
@@ -237,16 +240,19 @@ bool clsInfoListasXML::booGenerarDatosListas(const QString &p_strFicheroRIM_XML,
     }
     // Rows of a list whose bookmark never turned up would be lost without a word.
     for (const QString &id : std::as_const(m_colOrdenListas)) {
-        platform::msgBox(QStringLiteral("Proceso de generación del formato de transmisión común.\r\n\r\n"
-                                        "No se encontró la marca de la lista '") +
-                             id + QStringLiteral("' en el fichero."),
+        platform::msgBox(helpers::localized(QStringLiteral("Proceso de generación del formato de transmisión común.\r\n\r\n"
+                                                          "No se encontró la marca de la lista '%1' en el fichero."),
+                                           QStringLiteral("Transmisio-formatu komuna sortzeko prozesua.\r\n\r\n"
+                                                          "Ez da '%1' zerrendaren marka aurkitu fitxategian."))
+                             .arg(id),
                          platform::MsgIcon::Information, platform::MsgButtons::Ok, titulo);
         ok = false;
     }
     entrada.close();
     if (ok && !salida.commit()) {
-        platform::msgBox(QStringLiteral("No se puede reemplazar el fichero ") + p_strFicheroRIM_XML + QStringLiteral(": ") +
-                             helpers::fileErrorDescription(salida),
+        platform::msgBox(helpers::localized(QStringLiteral("No se puede reemplazar el fichero %1: %2"),
+                                           QStringLiteral("Ezin da %1 fitxategia ordeztu: %2"))
+                             .arg(p_strFicheroRIM_XML, helpers::fileErrorDescription(salida)),
                          platform::MsgIcon::Information, platform::MsgButtons::Ok, titulo);
         ok = false;
     }
