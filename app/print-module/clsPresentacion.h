@@ -9,7 +9,9 @@
 // Presentacion", "EJERCICIO", "Número Reg Declaración", "Referencia", empty for
 // booAsignarValoresPorDefecto), then the member goes on; a Boolean one answers false.
 #include "Collection.h"
-#include "clsRegistros.h"
+#include "clsDeclaracion.h"
+#include "clsPresentador.h"
+#include "clsValidaciones349.h"
 
 #include <QFile>
 #include <QString>
@@ -154,8 +156,12 @@ public:
     // declarations, then one per declaration with its support records. No line is read once a
     // step has failed; the documents are still added.
     bool booDatosInternet(QString &p_strFicheroCaratulas);
+    // The support records of a declaration's work file, as the XML builder takes them: views of
+    // p_strTexto, which must outlive the list; a "1" record marked "I" in SOPORTE. False when a
+    // mark could not be written; throws when the file cannot be opened.
+    bool booRegistrosSoporteXML(const clsDeclaracion &p_objDeclaracion, QString &p_strTexto, QStringList &p_colRegistros);
     // The online road (clsPresentacion_InternetCamino.cpp): the documents to the XML builder,
-    // the cover pages (page 34921, one per document) printed into the cover-page file, the online
+    // the cover pages (page 34921, one per declaration and the presenter's) printed into the cover-page file, the online
     // file, then the information sheet. Each step runs only when none before it failed; failures
     // are trapped under "Obtener Internet". The cover-page file is removed when the road ends,
     // whatever its outcome; a cover-page document the engine reports incomplete is a grave line

@@ -81,7 +81,7 @@ bool clsPresentacion::booImprimirHojaInternet(ClsProcesadorImpresion &p_objProce
     const QFileInfo fichero(ruta);
     auto exigirFichero = [&] {
         if (!fichero.isFile())
-            throw RunError(53, helpers::localized(QStringLiteral("No se encuentra el fichero %1"), QStringLiteral("Ez da %1 fitxategia aurkitzen")).arg(ruta));
+            throw RunError(kErrFileNotFound, helpers::localized(QStringLiteral("No se encuentra el fichero %1"), QStringLiteral("Ez da %1 fitxategia aurkitzen")).arg(ruta));
     };
     paso([&] { asignar(QStringLiteral("XML_FIC_NOM"), ruta); });
     paso([&] { asignar(QStringLiteral("XML_NOM_FIC_AJUSTADO"), ajustada); });

@@ -109,8 +109,9 @@ protected:
         Ejecucion result;
         QProcess proceso;
         QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        // The parameter file ends with the test build's own section.
         if (!puerta.isEmpty())
-            entorno.insert(QStringLiteral("QORVA_PRUEBA_PUERTA_LECTURA"), puerta);
+            write(fichero, read(fichero) + "PuertaLectura=" + platform::toAnsi(puerta) + "\r\n");
         entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         // A home of the test's own: a sheet printed without a printer goes to its documents.
         entorno.insert(QStringLiteral("HOME"), path("home"));
