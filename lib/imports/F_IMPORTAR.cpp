@@ -1,5 +1,6 @@
 #include "F_IMPORTAR.h"
 
+#include "Atrapar.h"
 #include "CodePage.h"
 #include "F_AVANCE.h"
 #include "F_MOSTRAR.h"
@@ -55,30 +56,10 @@ int alto(const QWidget *w) { return w->height() * kTwips; }
 void ponerTop(QWidget *w, double twips) { w->move(w->x(), int(std::lround(twips / kTwips))); }
 void ponerAlto(QWidget *w, double twips) { w->resize(w->width(), int(std::lround(twips / kTwips))); }
 
-// Runs one statement of a routine that traps statement by statement: a failure is shown in an
-// information box titled with the routine's label, and the routine goes on. A template, not a
-// std::function: the processing runs several per record and each would allocate its closure.
-template <typename Sentencia>
-bool paso(const QString &titulo, Sentencia &&sentencia)
-{
-    try {
-        sentencia();
-        return true;
-    } catch (const std::exception &error) {
-        helpers::reportFailure(titulo, RunError::describe(error));
-        return false;
-    }
-}
-
-// A statement whose failure is ignored.
-template <typename Sentencia>
-void silencioso(Sentencia &&sentencia)
-{
-    try {
-        sentencia();
-    } catch (const std::exception &) {
-    }
-}
+// A routine traps statement by statement: a failure is shown in a box titled with the
+// routine's label, and the routine goes on; a statement whose failure is ignored is silent.
+using helpers::atrapar;
+using helpers::sinAviso;
 
 QString conMiles(int64_t numero) { return QLocale(QLocale::Spanish, QLocale::Spain).toString(qlonglong(numero)); }
 
@@ -118,7 +99,7 @@ F_IMPORTAR::F_IMPORTAR(QWidget *parent) : QDialog(parent), ui(std::make_unique<U
     connect(ui->cmdBuscar, &QPushButton::clicked, this, &F_IMPORTAR::cmdBuscar_Click);
     connect(ui->cboJuego, &QComboBox::activated, this, [this](int indice) {
         if (!m_booCargando && objGesImportacion)
-            silencioso([&] { objGesImportacion->setStrParametroIni(QStringLiteral("Juego Caracteres"), QString::number(indice)); });
+            sinAviso([&] { objGesImportacion->setStrParametroIni(QStringLiteral("Juego Caracteres"), QString::number(indice)); });
     });
     connect(ui->txt_0, &QLineEdit::selectionChanged, this, [] {});
     ui->lblFrase_2->installEventFilter(new ClicEtiqueta(this, [this] {
@@ -181,7 +162,7 @@ void F_IMPORTAR::showEvent(QShowEvent *event)
 void F_IMPORTAR::Cargar()
 {
     const QString titulo = QStringLiteral("Form Load");
-    paso(titulo, [&] {
+    atrapar(titulo, [&] {
         m_lngAlturaGrid = alto(ui->GrdEntidad_0);
         m_lngAlturaRectangulo = alto(ui->shaRectangulo_0);
     });
@@ -190,8 +171,8 @@ void F_IMPORTAR::Cargar()
         return;
     }
     clsGesImportacion &gestor = *objGesImportacion;
-    paso(titulo, [&] { gestor.objGestorMensajes.CargarMensajes(this, QStringLiteral("M_CAPTION")); });
-    paso(titulo, [&] {
+    atrapar(titulo, [&] { gestor.objGestorMensajes.CargarMensajes(this, QStringLiteral("M_CAPTION")); });
+    atrapar(titulo, [&] {
         for (const Collection::Entry &item : gestor.colEntidades) {
             const auto entidad = item.value.objectAs<clsEntidad>();
             if (entidad && entidad->booComprobarExistencia()) {
@@ -200,16 +181,16 @@ void F_IMPORTAR::Cargar()
             }
         }
     });
-    paso(titulo, [&] {
+    atrapar(titulo, [&] {
         ui->lblNotaPaso2->setVisible(!gestor.strNotaPaso2.isEmpty());
         ui->lblNotaPaso2->setText(gestor.strNotaPaso2);
     });
-    paso(titulo, [&] { MostrarPaso(); });
+    atrapar(titulo, [&] { MostrarPaso(); });
     m_booCargando = true;
-    paso(titulo, [&] { CargarCombos(); });
-    paso(titulo, [&] { ui->txt_0->setText(gestor.strParametroIni(QStringLiteral("Fichero"))); });
+    atrapar(titulo, [&] { CargarCombos(); });
+    atrapar(titulo, [&] { ui->txt_0->setText(gestor.strParametroIni(QStringLiteral("Fichero"))); });
     m_booCargando = false;
-    paso(titulo, [&] {
+    atrapar(titulo, [&] {
         if (ui->cboFormato->currentIndex() < 0 && ui->cboFormato->count() > 0)
             ui->cboFormato->setCurrentIndex(0);
     });
@@ -236,16 +217,16 @@ void F_IMPORTAR::CargarCombos()
 
 void F_IMPORTAR::MostrarPaso()
 {
-    silencioso([&] {
+    sinAviso([&] {
         ui->lblMensajePasoTitulo->setText(strMensajeImportacion(QStringLiteral("M_MSG_PASO_%1_TITULO").arg(m_lngPaso)));
         ui->lblMensajePasoExplicacion->setText(strMensajeImportacion(QStringLiteral("M_MSG_PASO_%1_EXPLICACION").arg(m_lngPaso)));
     });
     for (int i = 0; i <= 3; ++i)
-        silencioso([&] { control(QStringLiteral("Fra"), i)->setVisible(i == m_lngPaso); });
+        sinAviso([&] { control(QStringLiteral("Fra"), i)->setVisible(i == m_lngPaso); });
     boton(0)->setEnabled(m_lngPaso == 2);
     boton(1)->setEnabled(m_lngPaso < 3);
     boton(4)->setVisible(m_lngPaso == 1 && objGesImportacion && objGesImportacion->BooHabilitarButonLErrores);
-    silencioso([&] {
+    sinAviso([&] {
         ui->lblFichero->setText(ui->txt_0->text());
         ui->lblTama->clear();
         const QFileInfo fichero(helpers::trimBlanks(ui->txt_0->text()));
@@ -267,10 +248,10 @@ void F_IMPORTAR::MostrarPaso()
     ui->opt_0->setVisible(existen);
     ui->opt_1->setVisible(existen);
     if (m_lngPaso == 2 && !existen)
-        silencioso([&] {
+        sinAviso([&] {
             ui->lblMensajePasoExplicacion->setText(strMensajeImportacion(QStringLiteral("M_MSG_PASO_2_SIN_EXISTENTES")));
         });
-    silencioso([&] {
+    sinAviso([&] {
         boton(1)->setText(m_lngPaso == 2 ? strMensajeImportacion(QStringLiteral("M_IMPORTAR"))
                                          : strMensajeImportacion(boton(1)->property("Tag").toString()));
     });
@@ -280,7 +261,7 @@ void F_IMPORTAR::MostrarPaso()
         ui->lbl_1->setText(ui->lbl_1->text() + guiones);
         ui->lbl_2->setText(ui->lbl_2->text() + guiones);
     } else if (m_lngPaso == 1) {
-        silencioso([&] { boton(3)->setText(strMensajeImportacion(QStringLiteral("M_REGISTROS_RECHAZADOS"))); });
+        sinAviso([&] { boton(3)->setText(strMensajeImportacion(QStringLiteral("M_REGISTROS_RECHAZADOS"))); });
         // The Basque caption is longer than the design's button: widen it and keep the error
         // list's button beside it.
         const int ancho = std::max(boton(3)->width(), boton(3)->sizeHint().width());
@@ -296,7 +277,7 @@ void F_IMPORTAR::MostrarPaso()
 
 void F_IMPORTAR::cmd_Click(int p_intIndice)
 {
-    paso(QStringLiteral("cmd Click"), [&] {
+    atrapar(QStringLiteral("cmd Click"), [&] {
         switch (p_intIndice) {
         case 0:
             --m_lngPaso;
@@ -368,7 +349,7 @@ bool F_IMPORTAR::booValidarPaso()
             ui->txt_0->setFocus();
             return false;
         }
-        if (!paso(QStringLiteral("Validar"), [&] { objGesImportacion->setStrParametroIni(QStringLiteral("Fichero"), ui->txt_0->text()); }))
+        if (!atrapar(QStringLiteral("Validar"), [&] { objGesImportacion->setStrParametroIni(QStringLiteral("Fichero"), ui->txt_0->text()); }))
             correcto = false;
         if (ui->cboFormato->currentIndex() < 0) {
             aviso(QStringLiteral("M_SELECCIONAR_FORMATO"));
@@ -392,7 +373,7 @@ bool F_IMPORTAR::booValidarPaso()
 
 void F_IMPORTAR::cmdBuscar_Click()
 {
-    silencioso([&] {
+    sinAviso([&] {
         const QString filtro = strMensajeImportacion(QStringLiteral("M_TODOS")) + QStringLiteral(" (*);;") +
                                strMensajeImportacion(QStringLiteral("M_TEXTO")) + QStringLiteral(" (*.txt)");
         const QString carpeta = QFileInfo(helpers::trimBlanks(ui->txt_0->text())).path();
@@ -534,8 +515,8 @@ QWidget *F_IMPORTAR::CargarControl(const QString &p_strNombre, int p_intIndice, 
         nuevo->setFont(modelo->font());
         nuevo->setPalette(modelo->palette());
     }
-    silencioso([&] { nuevo->setVisible(true); });
-    silencioso([&] { ponerTop(nuevo, p_lngTopTwips); });
+    sinAviso([&] { nuevo->setVisible(true); });
+    sinAviso([&] { ponerTop(nuevo, p_lngTopTwips); });
     helpers::setControlCaption(nuevo, p_strCaption);
     return nuevo;
 }
@@ -560,16 +541,16 @@ void F_IMPORTAR::CargarDatosImportar()
     QWidget *ent99 = ui->lblEntidad_99;
     QWidget *rech99 = ui->lblRechazados_99;
     const int n = objGesImportacion ? objGesImportacion->colEntidades.count() : 0;
-    paso(titulo, [&] {
+    atrapar(titulo, [&] {
         ponerAlto(ui->GrdEntidad_0, m_lngAlturaGrid);
         ponerAlto(rect0, m_lngAlturaRectangulo);
     });
-    paso(titulo, [&] {
+    atrapar(titulo, [&] {
         ponerTop(rect99, top(rect0) + alto(rect0) + kHueco);
         ponerTop(ent99, top(rect99) + 50);
         ponerTop(rech99, top(ent99));
     });
-    paso(titulo, [&] {
+    atrapar(titulo, [&] {
         const double libre = alto(rect0->parentWidget()) - top(rect0) - (alto(rect99) + kHueco) - 60;
         if (libre > 0 && n >= 1) {
             const double banda = roundHalfEven(libre / n - kHueco);
@@ -583,7 +564,7 @@ void F_IMPORTAR::CargarDatosImportar()
             }
         }
     });
-    paso(titulo, [&] {
+    atrapar(titulo, [&] {
         QList<QObject *> sobrantes;
         for (QObject *c : helpers::formControls(this)) {
             const int i = helpers::controlIndex(c);
@@ -600,7 +581,7 @@ void F_IMPORTAR::CargarDatosImportar()
     const int paso30 = alto(rect0) + kHueco;
     for (int i = 0; i < n; ++i) {
         const auto entidad = objGesImportacion->entidad(i + 1);
-        paso(titulo, [&] {
+        atrapar(titulo, [&] {
             if (i == 0) {
                 ui->lblEntidad_0->setText(entidad->strDescripcionPlural);
                 for (const char *nombre : {"lblProcesados", "lblCorrectos", "lblErroneos", "lblRechazados"})
@@ -619,7 +600,7 @@ void F_IMPORTAR::CargarDatosImportar()
                 ponerTop(rech99, top(ent99));
             }
         });
-        paso(titulo, [&] { ConfigurarGrid(grid(i), *entidad); });
+        atrapar(titulo, [&] { ConfigurarGrid(grid(i), *entidad); });
     }
 }
 
@@ -658,17 +639,17 @@ void F_IMPORTAR::ConfigurarGrid(FlexGrid *p_Grid, const clsEntidad &p_Entidad)
     const QString titulo = QStringLiteral("Configurar Grid");
     if (!p_Grid)
         return;
-    paso(titulo, [&] {
+    atrapar(titulo, [&] {
         while (p_Grid->Rows() > 2)
             p_Grid->RemoveItem(1);
         for (int c = 0; c < p_Grid->Cols(); ++c)
             p_Grid->setTextMatrix(1, c, QString());
     });
     Collection campos;
-    paso(titulo, [&] { campos = descripcionesCampos(p_Entidad.strTipoRegistro); });
+    atrapar(titulo, [&] { campos = descripcionesCampos(p_Entidad.strTipoRegistro); });
     const int anchoX = fontMetrics().horizontalAdvance(u'X') * kTwips;
     for (int c = 0; c < p_Grid->Cols(); ++c) {
-        paso(titulo, [&] {
+        atrapar(titulo, [&] {
             const int f = c + 1;
             const std::optional<Collection> campo = f <= campos.count() ? campos.item(f).toCollection() : std::nullopt;
             if (campo && booCampoMostrable(*campo)) {
@@ -691,7 +672,7 @@ void F_IMPORTAR::ConfigurarGrid(FlexGrid *p_Grid, const clsEntidad &p_Entidad)
 
 void F_IMPORTAR::AgregarFilaGrid(const QString &p_strRegistro, const QString &p_strTipo, FlexGrid *p_Grid)
 {
-    paso(QStringLiteral("Configurar Grid"), [&] {
+    atrapar(QStringLiteral("Configurar Grid"), [&] {
         if (!p_Grid || p_Grid->Rows() > kMaximoFilasGrid)
             return;
         auto nombres = m_camposGrid.constFind(p_strTipo);
@@ -767,7 +748,7 @@ public:
 
     void InicioProceso(int64_t p_lngTamano) override
     {
-        paso(m_ventana.windowTitle(), [&] {
+        atrapar(m_ventana.windowTitle(), [&] {
             m_avance.setStrTitulo(m_ventana.windowTitle());
             m_avance.lngMinimo = 1;
             m_avance.lngMaximo = int32_t(std::min<int64_t>(p_lngTamano, INT32_MAX));

@@ -1,5 +1,6 @@
 #include "ServicioImportacion.h"
 
+#include "Atrapar.h"
 #include "ClsFormato.h"
 #include "CodePage.h"
 #include "FuncionesBasicas.h"
@@ -25,20 +26,7 @@ constexpr int kRefrescoMs = 50;        // progress told during a processing or a
 
 const QString kRechazarTodo = QStringLiteral("No se tratan más registros debido un error graves en el fichero.");
 
-// Runs one statement of a routine that traps statement by statement: a failure is shown in an
-// information box titled with the routine's label, and the routine goes on. A template, not a
-// std::function: the processing runs several per record and each would allocate its closure.
-template <typename Sentencia>
-bool paso(const QString &titulo, Sentencia &&sentencia)
-{
-    try {
-        sentencia();
-        return true;
-    } catch (const std::exception &error) {
-        helpers::reportFailure(titulo, RunError::describe(error));
-        return false;
-    }
-}
+using helpers::atrapar;
 
 // "K_" and the record's number, in one allocation: every kept record keeps its key.
 QString claveRegistro(int64_t p_lngNumero)
@@ -161,7 +149,7 @@ bool ServicioImportacion::preparar(int p_intFormato, bool p_booAscii)
     m_tamanosMac.clear();
     m_largos.clear();
     // Preparation: a failure here ends the processing without reading.
-    return paso(tituloProceso(), [&] {
+    return atrapar(tituloProceso(), [&] {
         m_formato.reset();
         const Variant *item = m_gestor.colFormatosImportacion.at(p_intFormato);
         if (!item)
@@ -197,14 +185,14 @@ bool ServicioImportacion::Procesar(const QString &p_strFichero, int p_intFormato
     if (!preparar(p_intFormato, p_booAscii))
         return false;
     const int64_t tamano = QFileInfo(p_strFichero).size();
-    bool fallo = !paso(titulo, [&] {
+    bool fallo = !atrapar(titulo, [&] {
         if (m_importador)
             m_importador->setBooRechazarTodo(false);
     });
     QFile fichero(p_strFichero);
     std::optional<LectorLineas> lector;
     if (!fallo) {
-        fallo = !paso(titulo, [&] {
+        fallo = !atrapar(titulo, [&] {
             if (!fichero.open(QIODevice::ReadOnly))
                 throw RunError(53, fichero.errorString());
             lector.emplace(fichero);
@@ -225,7 +213,7 @@ bool ServicioImportacion::Procesar(const QString &p_strFichero, int p_intFormato
         }
         if (!lector->siguiente(linea.bytes)) {
             if (lector->booError())
-                fallo = !paso(titulo, [&] { throw RunError(kErrPathFileAccess, fichero.errorString()); });
+                fallo = !atrapar(titulo, [&] { throw RunError(kErrPathFileAccess, fichero.errorString()); });
             break;
         }
         ++linea.numero;
@@ -252,7 +240,7 @@ bool ServicioImportacion::Procesar(const QString &p_strFichero, int p_intFormato
         linea.tipo.clear();
         linea.tratado = false;
         linea.contada = false;
-        if (!paso(titulo, [&] { tratarLinea(linea); }))
+        if (!atrapar(titulo, [&] { tratarLinea(linea); }))
             fallo = true;
         if (linea.notas.count() > 0) {
             ++m_lngRechazados;
@@ -264,7 +252,7 @@ bool ServicioImportacion::Procesar(const QString &p_strFichero, int p_intFormato
     }
 
     if (!cancelado && !fallo && m_importador) {
-        fallo = !paso(titulo, [&] {
+        fallo = !atrapar(titulo, [&] {
             if (!m_importador->FinalizarValidacion(m_gestor))
                 m_booErrores = true;
         });
@@ -428,7 +416,7 @@ void ServicioImportacion::registroNoTratado(Linea &p_linea)
 void ServicioImportacion::AlmacenarDato(const Collection &p_colMac, const QString &p_strEntidad, const QString &p_strClave,
                                         const QString &p_strClavePadre, QStringList *p_lstClavesMac, int64_t p_lngLinea)
 {
-    paso(QStringLiteral("Almacenar Dato"), [&] {
+    atrapar(QStringLiteral("Almacenar Dato"), [&] {
         auto dato = p_lstClavesMac
                         ? clsDatoImp::empaquetado(p_colMac, *p_lstClavesMac, p_strEntidad, p_strClave, p_strClavePadre, m_bloques)
                         : std::make_shared<clsDatoImp>(p_colMac, p_strEntidad, p_strClave, p_strClavePadre);
@@ -521,7 +509,7 @@ void ServicioImportacion::CerrarRegistro()
 
 void ServicioImportacion::ObtenerDatosImportacion(Collection &p_colValores, const clsDatoImp &p_objDato) const
 {
-    paso(QStringLiteral("Obtener Datos Importación"), [&] {
+    atrapar(QStringLiteral("Obtener Datos Importación"), [&] {
         p_colValores.add(Variant(p_objDato.colMac()), p_objDato.strEntidad);
         QString clave = p_objDato.strClavePadre;
         for (int pasos = 0; !clave.isEmpty() && pasos <= m_colDatos.count(); ++pasos) {
@@ -547,12 +535,12 @@ ServicioImportacion::Resultado ServicioImportacion::Importar(bool p_booReemplaza
     Resultado resultado;
     m_lngTextos = 0;
     // The service has no window to lend the importer.
-    paso(titulo, [&] {
+    atrapar(titulo, [&] {
         if (importador)
             importador->AntesDeImportar(nullptr);
     });
     bool cancelable = false;
-    paso(titulo, [&] { cancelable = importador && importador->booVisibleCancelar(); });
+    atrapar(titulo, [&] { cancelable = importador && importador->booVisibleCancelar(); });
     const int n = m_colDatos.count();
     p_avisos.InicioImportacion(n, cancelable);
     const bool reemplazar = m_booExistenRegistros && p_booReemplazar;
@@ -566,7 +554,7 @@ ServicioImportacion::Resultado ServicioImportacion::Importar(bool p_booReemplaza
             refresco.restart();
         }
         bool guardado = true;
-        const bool correcto = paso(titulo, [&] { guardado = importarUno(i, reemplazar, saltar, fallo, p_avisos); });
+        const bool correcto = atrapar(titulo, [&] { guardado = importarUno(i, reemplazar, saltar, fallo, p_avisos); });
         if (!correcto)
             fallo = true;
         else if (!guardado && !fallo)
@@ -580,7 +568,7 @@ ServicioImportacion::Resultado ServicioImportacion::Importar(bool p_booReemplaza
     if (m_lngTextos > kMaximoTextos)
         p_avisos.TextoImportacion(strMensajeCuenta(QStringLiteral("M_TEXTOS_OMITIDOS"), m_lngTextos - kMaximoTextos));
     bool guardado = false;
-    paso(titulo, [&] {
+    atrapar(titulo, [&] {
         if (!importador)
             throw RunError(91, RunError::standardDescription(91));
         guardado = importador->booDespuesDeImportar(!fallo);
