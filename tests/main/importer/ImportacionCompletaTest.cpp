@@ -61,6 +61,25 @@ protected:
         m_w->objGesImportacion = m_gestorImp.get();
         m_w->show();
     }
+    // A new import in the language over a write database without declarations, counterparties
+    // or marks (the shipped presenter stays).
+    void nuevaSobreBaseVacia(const QString &p_strIdioma)
+    {
+        sql(QStringLiteral("DELETE FROM DECLARACIONES"));
+        sql(QStringLiteral("DELETE FROM PERSONAS WHERE NIF <> 'A48000002'"));
+        sql(QStringLiteral("DELETE FROM MARCAS_IMPORTACION"));
+        sql(QStringLiteral("DELETE FROM OPERADORES"));
+        platform::setMessageBoxLanguage(p_strIdioma);
+        nueva(p_strIdioma);
+    }
+    static clsGesMSG mensajesImportacion(const QString &p_strIdioma)
+    {
+        clsGesMSG mensajes;
+        mensajes.strTabla = QStringLiteral("IMPORTACION_MENSAJES");
+        mensajes.strIdioma = p_strIdioma;
+        mensajes.booCargar(*QORVA_MAIN::objBDLectura->Dtb());
+        return mensajes;
+    }
     QString fichero(const QStringList &p_Lineas)
     {
         QByteArray bytes;
@@ -216,20 +235,12 @@ TEST_F(ImportacionCompleta, ARecordThatCannotBeStoredIsListedWithItsLineAndTheRe
                                 lineaOperacion(a, QStringLiteral("DE"), QStringLiteral("333333333"), QStringLiteral("OTRA"))};
     for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         SCOPED_TRACE(idioma.toStdString());
-        sql(QStringLiteral("DELETE FROM DECLARACIONES"));
-        sql(QStringLiteral("DELETE FROM PERSONAS WHERE NIF <> 'A48000002'"));
-        sql(QStringLiteral("DELETE FROM MARCAS_IMPORTACION"));
-        sql(QStringLiteral("DELETE FROM OPERADORES"));
-        platform::setMessageBoxLanguage(idioma);
-        nueva(idioma);
+        nuevaSobreBaseVacia(idioma);
         procesar(fichero(lineas));
         ASSERT_EQ(m_w->lngPaso(), 1);
         EXPECT_EQ(banda(1), QStringLiteral("3/2/1/0"));
         importar();
-        clsGesMSG mensajes;
-        mensajes.strTabla = QStringLiteral("IMPORTACION_MENSAJES");
-        mensajes.strIdioma = idioma;
-        mensajes.booCargar(*QORVA_MAIN::objBDLectura->Dtb());
+        const clsGesMSG mensajes = mensajesImportacion(idioma);
         EXPECT_EQ(m_w->findChild<QLabel *>(QStringLiteral("lbl(9)"))->text(), mensajes.strMensaje(QStringLiteral("M_FINAL_IMPORTACION")));
         const QStringList items = lista();
         ASSERT_EQ(items.size(), 2) << items.join(u'\n').toStdString();
@@ -260,20 +271,12 @@ TEST_F(ImportacionCompleta, WhatThisImportCreatedIsNotReportedAsExisting)
                                 lineaOperacion(a, QStringLiteral("DE"), QStringLiteral("222222222"), QStringLiteral("OTRA"))};
     for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         SCOPED_TRACE(idioma.toStdString());
-        sql(QStringLiteral("DELETE FROM DECLARACIONES"));
-        sql(QStringLiteral("DELETE FROM PERSONAS WHERE NIF <> 'A48000002'"));
-        sql(QStringLiteral("DELETE FROM MARCAS_IMPORTACION"));
-        sql(QStringLiteral("DELETE FROM OPERADORES"));
-        platform::setMessageBoxLanguage(idioma);
-        nueva(idioma);
+        nuevaSobreBaseVacia(idioma);
         procesar(fichero(lineas));
         ASSERT_EQ(m_w->lngPaso(), 1);
         m_w->cmd_Click(1);
         ASSERT_EQ(m_w->lngPaso(), 2);
-        clsGesMSG mensajes;
-        mensajes.strTabla = QStringLiteral("IMPORTACION_MENSAJES");
-        mensajes.strIdioma = idioma;
-        mensajes.booCargar(*QORVA_MAIN::objBDLectura->Dtb());
+        const clsGesMSG mensajes = mensajesImportacion(idioma);
         EXPECT_FALSE(m_w->findChild<QLabel *>(QStringLiteral("lblFrase(0)"))->isVisible());
         EXPECT_FALSE(m_w->findChild<QRadioButton *>(QStringLiteral("opt(1)"))->isVisible());
         EXPECT_EQ(m_w->findChild<QLabel *>(QStringLiteral("lblMensajePasoExplicacion"))->text(),
