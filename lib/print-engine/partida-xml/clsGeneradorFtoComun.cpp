@@ -3,7 +3,7 @@
 #include "Atrapar.h"
 #include "HelperSupport.h"
 #include "MessageBox.h"
-#include "PartidaXML.h"
+#include "TextoXML.h"
 #include "RunError.h"
 #include "Variant.h"
 

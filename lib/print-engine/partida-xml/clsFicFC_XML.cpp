@@ -4,7 +4,7 @@
 #include "HelperSupport.h"
 #include "KVG_FIC.h"
 #include "MessageBox.h"
-#include "PartidaXML.h"
+#include "TextoXML.h"
 #include "RunError.h"
 #include "clsGenDatRein.h"
 

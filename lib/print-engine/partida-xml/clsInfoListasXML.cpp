@@ -4,7 +4,7 @@
 #include "HelperSupport.h"
 #include "KVG_BAS.h"
 #include "MessageBox.h"
-#include "PartidaXML.h"
+#include "TextoXML.h"
 #include "RunError.h"
 #include "StorageEngine.h"
 #include "Variant.h"

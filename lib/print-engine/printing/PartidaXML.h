@@ -10,8 +10,8 @@
 // Failures are trapped: an information box titled with the routine's name, and false.
 
 #include "Collection.h"
+#include "TextoXML.h"
 
-#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -19,14 +19,6 @@ class ClsProcesadorImpresion;
 class clsFicFC_XML;
 
 namespace B_FUN_IMAGEN {
-
-inline const QString kMarcaListaXML = QStringLiteral(">>>LIST-BOOKMARK<<<");
-
-// The text with "&", "<", ">", "'" and '"' as XML entities.
-QString strEscaparXML(const QString &p_strTexto);
-// A line as the bytes of the file's ISO-8859-1; a character outside it becomes a character
-// reference ("&#8364;").
-QByteArray bytesLineaXML(const QString &p_strLinea);
 
 // The value's type and form in the common format, from the partida type (see the table in the
 // source). An unknown type, or a date of a length other than 0, 8 or 10, is told in a box and
