@@ -377,13 +377,8 @@ bool clsMain::booSalidasPapel(clsPresentacion &p_objPresentacion, gpro::clsGesto
         }
         // A document that did not reach its file or its printer whole is a grave failure of its
         // own, whatever the road made of it.
-        for (const helpers::SystemPrinter::EndedDocument &documento : impresora.documentsEnded()) {
-            if (documento.failure.isEmpty())
-                continue;
+        if (!p_objPresentacion.booImpresosEnteros(objGestorParametros->strParametro(QStringLiteral("IDIOMA")), &escritos))
             fallo = true;
-            escritos << documento.failure.simplified();
-            Error(p_objPresentacion, QStringLiteral("411"), 0, QString(), documento.failure);
-        }
         if (fallo && !p_objGestorProgreso.booCancelado())
             escribirMotivos();
     }

@@ -132,9 +132,10 @@ bool clsPresentacion::booGenerarFicheroInternet()
     paso([&] {
         if (!objGestorXML)
             throw RunError::fromNumber(kErrObjectVariableNotSet);
-        if (objGestorXML->booGenerarFicheroXML(ruta, claves, true, documentos, QString::number(QORVA_VERSION_MAJOR),
-                                               QString::number(QORVA_VERSION_MINOR),
-                                               QString::number(QORVA_VERSION_REVISION), true))
+        // The file waits beside its place until the road's information sheet is written too.
+        if (objGestorXML->booPrepararFicheroXML(ruta, claves, documentos, QString::number(QORVA_VERSION_MAJOR),
+                                                QString::number(QORVA_VERSION_MINOR),
+                                                QString::number(QORVA_VERSION_REVISION)))
             return;
         ok = false;
         const QString error = objGestorXML->strCodigoErrorXML();

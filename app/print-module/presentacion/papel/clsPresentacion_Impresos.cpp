@@ -10,7 +10,9 @@
 #include "HelperSupport.h"
 #include "KVG_FIC.h"
 #include "KVG_STR.h"
+#include "RunError.h"
 #include "RunErrorNames.h"
+#include "SystemPrinter.h"
 #include "clsGestorMensajes.h"
 #include "clsGestorXML.h"
 #include "clsGestorParametros.h"
@@ -587,6 +589,21 @@ bool clsPresentacion::booObtenerSalidas_Papel()
         ok = false;
     barraACero();
     return ok;
+}
+
+bool clsPresentacion::booImpresosEnteros(const QString &p_strIdioma, QStringList *p_motivos)
+{
+    bool enteros = true;
+    for (const helpers::SystemPrinter::EndedDocument &documento : helpers::SystemPrinter::instance().documentsEnded()) {
+        if (documento.failure.isEmpty())
+            continue;
+        enteros = false;
+        if (p_motivos)
+            *p_motivos << documento.failure.simplified();
+        FuncionesEspecialesObjetos::ColeccionarError(*this, QStringLiteral("411"), 0, QString(), p_strIdioma,
+                                                     documento.failure, false, false);
+    }
+    return enteros;
 }
 
 }  // namespace zhm
