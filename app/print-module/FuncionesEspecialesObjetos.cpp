@@ -6,6 +6,7 @@
 #include "HelperSupport.h"
 #include "RunErrorNames.h"
 #include "clsGestorMensajes.h"
+#include "clsGestorParametros.h"
 #include "clsPresentacion.h"
 #include "clsgestorObjetos.h"
 
@@ -123,6 +124,13 @@ bool booImportesEspeciales(clsgestorObjetos &p_objGestorObjetos, const Collectio
             ok = false;
     }
     return ok;
+}
+
+void ColeccionarGrave(clsPresentacion &p_objPresentacion, const QString &p_strCodigo, int32_t p_lngNumeroDeclaracion,
+                      const QString &p_strReferencia)
+{
+    ColeccionarError(p_objPresentacion, p_strCodigo, p_lngNumeroDeclaracion, p_strReferencia,
+                     p_objPresentacion.objGestorParametros->strParametro(QStringLiteral("IDIOMA")), QString(), false, false);
 }
 
 void ColeccionarError(clsPresentacion &p_objPresentacion, const QString &p_strCodigo, int32_t p_lngNumeroDeclaracion,

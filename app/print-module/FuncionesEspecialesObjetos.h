@@ -43,6 +43,9 @@ bool booImportesEspeciales(clsgestorObjetos &p_objGestorObjetos, const Collectio
 void ColeccionarError(clsPresentacion &p_objPresentacion, const QString &p_strCodigo, int32_t p_lngNumeroDeclaracion,
                       const QString &p_strReferencia, const QString &p_strIdioma, const QString &p_strTextoAdicional,
                       bool p_booMensaje, bool p_booAviso);
+// A grave line without extra text in the run's language (parameter "IDIOMA").
+void ColeccionarGrave(clsPresentacion &p_objPresentacion, const QString &p_strCodigo, int32_t p_lngNumeroDeclaracion,
+                      const QString &p_strReferencia);
 
 }  // namespace FuncionesEspecialesObjetos
 }  // namespace zhm

@@ -17,13 +17,6 @@ namespace {
 
 const QString kDeclarante = QStringLiteral("DECLARANTE");
 
-QString idioma(clsPresentacion &p) { return p.objGestorParametros->strParametro(QStringLiteral("IDIOMA")); }
-
-void grave(clsPresentacion &p, const QString &codigo, int32_t numero, const QString &referencia)
-{
-    FuncionesEspecialesObjetos::ColeccionarError(p, codigo, numero, referencia, idioma(p), QString(), false, false);
-}
-
 }  // namespace
 
 bool booDeclaranteMarcado(clsPresentacion &p_objPresentacion, const Collection &p_colDeclarante)
@@ -77,11 +70,11 @@ bool clsDeclarante::booCargarRegistro(const QString &p_strRegistro, const QStrin
         const qsizetype lineasPresentador = presentacion.objPresentador ? presentacion.objPresentador->colRegistros.size() : 0;
         if (lineasPresentador > 0 && lineasPresentador != 2) {
             fallo = true;
-            grave(presentacion, QStringLiteral("827"), objDeclaracion->intNumeroDeclaracion, referencia);
+            FuncionesEspecialesObjetos::ColeccionarGrave(presentacion, QStringLiteral("827"), objDeclaracion->intNumeroDeclaracion, referencia);
         }
         if (colRegistros.size() != esperados) {
             fallo = true;
-            grave(presentacion, QStringLiteral("804"), objDeclaracion->intNumeroDeclaracion, referencia);
+            FuncionesEspecialesObjetos::ColeccionarGrave(presentacion, QStringLiteral("804"), objDeclaracion->intNumeroDeclaracion, referencia);
         }
     });
     if (!fallo) {

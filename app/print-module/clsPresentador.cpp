@@ -16,13 +16,6 @@ namespace {
 
 const QString kPresentador = QStringLiteral("PRESENTADOR");
 
-QString idioma(clsPresentacion &p) { return p.objGestorParametros->strParametro(QStringLiteral("IDIOMA")); }
-
-void grave(clsPresentacion &p, const QString &codigo, int32_t numero, const QString &referencia)
-{
-    FuncionesEspecialesObjetos::ColeccionarError(p, codigo, numero, referencia, idioma(p), QString(), false, false);
-}
-
 }  // namespace
 
 bool clsPresentador::booGuardarRegistro(QString &p_strRegistro, const QString &p_strTipo)
@@ -47,7 +40,7 @@ bool clsPresentador::booCargarRegistro(QString p_strRegistro, const QString &p_s
     const qsizetype esperados = p_strTipo == QLatin1String("6") ? 1 : 0;
     if (colRegistros.size() != esperados) {
         helpers::atrapar(helpers::localized(QStringLiteral("Cargar Registro Presentador"), QStringLiteral("Aurkezlearen erregistroa kargatu")),
-                         [&] { grave(*objPresentacion, QStringLiteral("827"), 0, objPresentacion->strReferencia()); });
+                         [&] { FuncionesEspecialesObjetos::ColeccionarGrave(*objPresentacion, QStringLiteral("827"), 0, objPresentacion->strReferencia()); });
         return false;
     }
     auto paso = [&](const std::function<void()> &accion) {
@@ -86,7 +79,7 @@ bool clsPresentador::booValidarRegistrosPresentador(bool &p_booPresentadorCorrec
     paso([&] {
         const auto declarantes = valores::leer<int32_t>(objetos, colValores, kPresentador, QStringLiteral("TOT_DECLARANTES"));
         if (declarantes < 2) {
-            grave(*objPresentacion, QStringLiteral("848"), 0, objPresentacion->strReferencia());
+            FuncionesEspecialesObjetos::ColeccionarGrave(*objPresentacion, QStringLiteral("848"), 0, objPresentacion->strReferencia());
             p_booPresentadorCorrecto = false;
             fallo = true;
         }

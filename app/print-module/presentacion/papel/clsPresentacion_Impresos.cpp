@@ -430,6 +430,40 @@ bool clsPresentacion::booImprimirEtiquetas(bool p_booColectiva, ClsProcesadorImp
     return ok;
 }
 
+bool clsPresentacion::booFinalizarDocumentoPapel(ClsProcesadorImpresion &p_objDocumento, const QString &p_strIdioma)
+{
+    // A document the engine could not complete is never printed: a form with a page or a value
+    // missing would reach the administration as if it were whole.
+    p_objDocumento.FinalizarDocumento();
+    if (!p_objDocumento.booDocumentoIncompleto())
+        return true;
+    FuncionesEspecialesObjetos::ColeccionarError(*this, QStringLiteral("409"), 0, strReferencia(), p_strIdioma,
+                                                 p_objDocumento.strMotivoIncompleto(), false, false);
+    return false;
+}
+
+bool clsPresentacion::booImprimirCopiasPapel(const QString &p_strTitulo, ClsProcesadorImpresion &p_objDocumento,
+                                             int32_t p_lngCopias, const QString &p_strMensaje, int32_t p_lngAvance,
+                                             const QString &p_strImpresora, bool p_booUnTrabajo)
+{
+    bool ok = true;
+    for (int32_t copia = 1; copia <= p_lngCopias && !(objGestorProgreso && objGestorProgreso->booCancelado()); ++copia) {
+        ActualizarVentanaProgreso(p_strMensaje, p_lngAvance, QStringLiteral("403"), QString());
+        const bool impreso = helpers::atrapar(p_strTitulo, [&] {
+            if (!objProcesadorImpresion->booImprimir_DocFichero(p_objDocumento.strFicheroDOC(), p_strImpresora, !p_booUnTrabajo))
+                throw RunError(kErrPrinter, p_strImpresora.trimmed().isEmpty()
+                                                ? helpers::localized(QStringLiteral("No se ha podido imprimir el documento."),
+                                                                     QStringLiteral("Ezin izan da dokumentua inprimatu."))
+                                                : helpers::localized(QStringLiteral("No se ha podido imprimir el documento en %1"),
+                                                                     QStringLiteral("Ezin izan da dokumentua %1 inprimagailuan inprimatu"))
+                                                      .arg(p_strImpresora));
+        });
+        if (!impreso)
+            ok = false;
+    }
+    return ok;
+}
+
 bool clsPresentacion::booObtenerSalidas_Papel()
 {
     const QString titulo = helpers::localized(QStringLiteral("Obtener Salidas"), QStringLiteral("Irteerak lortu"));
@@ -485,29 +519,13 @@ bool clsPresentacion::booObtenerSalidas_Papel()
             throw RunError(kErrInvalidProcedureCall, helpers::localized(QStringLiteral("No se han podido cargar las definiciones del impreso 349."),
                                                      QStringLiteral("Ezin izan dira 349 inprimakiaren definizioak kargatu.")));
     });
-    // A document the engine could not complete is never printed: a form with a page or a value
-    // missing would reach the administration as if it were whole.
     auto finalizar = [&](ClsProcesadorImpresion &documento) {
-        documento.FinalizarDocumento();
-        if (documento.booDocumentoIncompleto()) {
+        if (!booFinalizarDocumentoPapel(documento, idioma))
             ok = false;
-            FuncionesEspecialesObjetos::ColeccionarError(*this, QStringLiteral("409"), 0, strReferencia(), idioma,
-                                                         documento.strMotivoIncompleto(), false, false);
-        }
     };
     auto imprimirCopias = [&](ClsProcesadorImpresion &documento, int32_t numero, const QString &mensaje, int32_t avance) {
-        for (int32_t copia = 1; copia <= numero && !(objGestorProgreso && objGestorProgreso->booCancelado()); ++copia) {
-            ActualizarVentanaProgreso(mensaje, avance, QStringLiteral("403"), QString());
-            paso([&] {
-                if (!objProcesadorImpresion->booImprimir_DocFichero(documento.strFicheroDOC(), impresora, !unTrabajo))
-                    throw RunError(kErrPrinter, impresora.trimmed().isEmpty()
-                                            ? helpers::localized(QStringLiteral("No se ha podido imprimir el documento."),
-                                                                 QStringLiteral("Ezin izan da dokumentua inprimatu."))
-                                            : helpers::localized(QStringLiteral("No se ha podido imprimir el documento en %1"),
-                                                                 QStringLiteral("Ezin izan da dokumentua %1 inprimagailuan inprimatu"))
-                                                  .arg(impresora));
-            });
-        }
+        if (!booImprimirCopiasPapel(titulo, documento, numero, mensaje, avance, impresora, unTrabajo))
+            ok = false;
     };
 
     if (copiasInteresado >= 1 && objProcesadorImpresion) {

@@ -198,6 +198,13 @@ private:
     bool booImprimirDocumento(ClsProcesadorImpresion &p_objDocumento, const Collection &p_colValores,
                               const QString &p_strPagina, const QString &p_strTitulo);
     bool booImprimirCaratulaPresentador(bool p_booAdministracion, ClsProcesadorImpresion &p_objDocumento, bool p_booInternet);
+    // Ends a printed document: "409" and false when the engine could not complete it.
+    bool booFinalizarDocumentoPapel(ClsProcesadorImpresion &p_objDocumento, const QString &p_strIdioma);
+    // Sends the document to the printer that many times (until a cancel); a copy that could not
+    // be printed is shown under p_strTitulo and makes the answer false.
+    bool booImprimirCopiasPapel(const QString &p_strTitulo, ClsProcesadorImpresion &p_objDocumento, int32_t p_lngCopias,
+                                const QString &p_strMensaje, int32_t p_lngAvance, const QString &p_strImpresora,
+                                bool p_booUnTrabajo);
     bool booImprimirCaratulasDeclarantes(bool p_booAdministracion, bool p_booPresentador, ClsProcesadorImpresion &p_objDocumento,
                                          int32_t p_lngPaso, bool p_booInternet, bool &p_booGrave);
     bool booImprimirEtiquetas(bool p_booColectiva, ClsProcesadorImpresion &p_objDocumento);
