@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 #include "clsGesMSG.h"
 #include "clsInterfazAlmacDAO36.h"
+#include "QtTranslations.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -220,7 +221,7 @@ TEST_F(ImportacionCompleta, ARecordThatCannotBeStoredIsListedWithItsLineAndTheRe
         sql(QStringLiteral("DELETE FROM PERSONAS WHERE NIF <> 'A48000002'"));
         sql(QStringLiteral("DELETE FROM MARCAS_IMPORTACION"));
         sql(QStringLiteral("DELETE FROM OPERADORES"));
-        platform::setMessageBoxLanguage(idioma);
+        platform::setIdiomaEjecucion(idioma);
         nueva(idioma);
         procesar(fichero(lineas));
         ASSERT_EQ(m_w->lngPaso(), 1);
@@ -244,7 +245,7 @@ TEST_F(ImportacionCompleta, ARecordThatCannotBeStoredIsListedWithItsLineAndTheRe
         ASSERT_EQ(boxes.size(), 1) << boxes.join(u'\n').toStdString();
         EXPECT_TRUE(boxes[0].endsWith(mensajes.strMensaje(QStringLiteral("M_REGISTROS_NO_GUARDADOS")).arg(1)));
     }
-    platform::setMessageBoxLanguage(QStringLiteral("C"));
+    platform::setIdiomaEjecucion(QStringLiteral("C"));
 }
 
 // A failure of the database itself half-way (SQLite ends the transaction, as on a full disk):
