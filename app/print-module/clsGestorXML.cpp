@@ -7,6 +7,7 @@
 #include "RunLeftovers.h"
 #include "StorageEngine.h"
 #include "ZipArchive.h"
+#include "Idioma.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -366,7 +367,7 @@ bool clsGestorXML::booCargarFormatosXML(platform::Database &p_Dtb, const QString
         platform::messageBox().show(titulo, motivo, platform::MsgIcon::Information, platform::MsgButtons::Ok);
         return false;
     };
-    const bool euskera = platform::messageBoxLanguage() == QLatin1String("E");
+    const bool euskera = idiomaEjecucion().booEuskera();
     if (p_strTabla.contains(u']') || !p_Dtb.hasTable(p_strTabla))
         return rechazar(euskera ? QStringLiteral("XML formatuen taula ez dago: %1").arg(p_strTabla)
                                 : QStringLiteral("No existe la tabla de formatos XML: %1").arg(p_strTabla));

@@ -23,6 +23,7 @@
 #include "clsGestorProgreso.h"
 #include "clsInspectorFicheros.h"
 #include "clsPresentacion.h"
+#include "QtTranslations.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -174,7 +175,7 @@ bool clsMain::booInicializarAplicacion()
                 return fallo();
             }
             // From here on every box, its buttons and the standard failure texts speak the run's language.
-            platform::setMessageBoxLanguage(objGestorParametros->strParametro(QStringLiteral("IDIOMA")));
+            platform::setIdiomaEjecucion(objGestorParametros->strParametro(QStringLiteral("IDIOMA")));
             paso = helpers::localized(QStringLiteral("Obteniendo nombre del fichero de datos ..."), QStringLiteral("Datu-fitxategiaren izena lortzen ..."));
             const QString datos = objGestorParametros->strParametro(QStringLiteral("F_DATOS"));
             if (objGestorParametros->strParametro(QStringLiteral("F_INTERNET")).trimmed().isEmpty()) {

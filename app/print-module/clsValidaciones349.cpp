@@ -17,6 +17,7 @@
 #include "clsPresentacion.h"
 #include "clsValNIF.h"
 #include "clsgestorObjetos.h"
+#include "Idioma.h"
 
 #include <limits>
 
@@ -309,7 +310,7 @@ bool clsValidaciones349::booValidarTopesImportes(const QString &p_strObjeto, con
                 // limit rather than failing later without a word.
                 ok = false;
                 Error(QStringLiteral("862"), QStringLiteral(": ") + descripcion + u' '
-                                                 + (idioma.trimmed().toUpper() == QLatin1String("E")
+                                                 + (Idioma::leer(idioma).booEuskera()
                                                         ? QStringLiteral("(gehienez %1 zentimo)")
                                                         : QStringLiteral("(máximo %1 céntimos)"))
                                                        .arg(kCentimosQueSeLlevan));

@@ -7,6 +7,7 @@
 #include "ListaCarpetas.h"
 #include "MessageBox.h"
 #include "ui_F_ELEGIR.h"
+#include "Idioma.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -46,7 +47,7 @@ void F_ELEGIR::showEvent(QShowEvent *event)
 void F_ELEGIR::Form_Load()
 {
     const QString titulo = QStringLiteral("Form Load");
-    const bool euskera = strIdioma == u"E";
+    const bool euskera = Idioma(strIdioma).booEuskera();
     helpers::atrapar(titulo, [&] {
         m_colTipos.push_back({QStringLiteral("*.*"), QStringLiteral("Todos los archivos"), QStringLiteral("Artxibo Guztiak")});
     });

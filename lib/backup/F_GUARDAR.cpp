@@ -5,6 +5,7 @@
 #include "Atrapar.h"
 #include "ListaCarpetas.h"
 #include "ui_F_GUARDAR.h"
+#include "Idioma.h"
 
 #include <QPushButton>
 
@@ -40,7 +41,7 @@ void F_GUARDAR::Form_Load()
         helpers::atrapar(titulo, [&] { m_listas->booAbrir(strPathDefecto); });
     if (!strArchivoDefecto.isEmpty())
         ui->txtArchivo->setText(strArchivoDefecto);
-    if (strIdioma == u"E") {
+    if (Idioma(strIdioma).booEuskera()) {
         setWindowTitle(QStringLiteral("Adierazi segurtasun kopia gordeko den fitxategiaren izena"));
         ui->Cmd_0->setText(QStringLiteral("&Onartu"));
         ui->Cmd_1->setText(QStringLiteral("&Ezeztatu"));

@@ -14,6 +14,7 @@
 #include "clsManejadorControles.h"
 #include "clsOrdenacion.h"
 #include "ui_F_INFORME_CS.h"
+#include "Idioma.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -98,7 +99,7 @@ F_INFORME_CS::~F_INFORME_CS() = default;
 void F_INFORME_CS::setIdioma(const QString &p_strIdioma)
 {
     m_strIdioma = p_strIdioma;
-    m_intBase = p_strIdioma == u"E" ? 200 : 100;
+    m_intBase = Idioma(p_strIdioma).booEuskera() ? 200 : 100;
 }
 
 QString F_INFORME_CS::strTextoTabla(int p_intId)
@@ -304,7 +305,7 @@ bool F_INFORME_CS::booCargarDeclaraciones(platform::Database &p_Bd)
         if (!copia.isFile())
             throw RunError::fromNumber(53);
         // In the window's language, whatever the system's.
-        ui->LblDato_1->setText(copia.lastModified().toString(m_strIdioma == u"E" ? QStringLiteral("yyyy/MM/dd HH:mm")
+        ui->LblDato_1->setText(copia.lastModified().toString(Idioma(m_strIdioma).booEuskera() ? QStringLiteral("yyyy/MM/dd HH:mm")
                                                                                 : QStringLiteral("dd/MM/yyyy HH:mm")));
     });
     ui->Lbl_4->setText(ui->Lbl_4->text() + QLatin1Char(' ') + QString::number(filas.count()));

@@ -18,6 +18,7 @@
 #include "RunLeftovers.h"
 #include "StorageEngine.h"
 #include "WaitCursor.h"
+#include "Idioma.h"
 
 #include <QDate>
 #include <QDir>
@@ -87,7 +88,7 @@ clsGestorCopiaSeguridad::~clsGestorCopiaSeguridad() = default;
 
 bool clsGestorCopiaSeguridad::booEsEuskera() const
 {
-    return helpers::upperTrim(strIdioma) == u"E";
+    return Idioma::leer(strIdioma).booEuskera();
 }
 
 QString clsGestorCopiaSeguridad::strTexto(const QString &p_strCastellano, const QString &p_strEuskera) const

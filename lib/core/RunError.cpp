@@ -1,24 +1,9 @@
 #include "RunError.h"
-#include "RunErrorLanguage.h"
+#include "Idioma.h"
 
 RunError::RunError(int number, const QString &description)
     : std::runtime_error(description.toStdString()), m_number(number), m_description(description)
 {
-}
-
-namespace {
-
-bool &basque()
-{
-    static bool value = false;
-    return value;
-}
-
-}  // namespace
-
-void setRunErrorLanguage(const QString &language)
-{
-    basque() = language.trimmed().compare(QLatin1String("E"), Qt::CaseInsensitive) == 0;
 }
 
 QString RunError::standardDescription(int number)
@@ -47,8 +32,8 @@ QString RunError::standardDescription(int number)
     };
     for (const Texto &texto : kTextos)
         if (texto.number == number)
-            return QString::fromUtf8(basque() ? texto.basque : texto.castilian);
-    return basque() ? QStringLiteral("%1 errorea").arg(number) : QStringLiteral("Error %1").arg(number);
+            return QString::fromUtf8(idiomaEjecucion().booEuskera() ? texto.basque : texto.castilian);
+    return idiomaEjecucion().booEuskera() ? QStringLiteral("%1 errorea").arg(number) : QStringLiteral("Error %1").arg(number);
 }
 
 QString RunError::describe(const std::exception &error)

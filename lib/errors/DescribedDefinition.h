@@ -4,6 +4,7 @@
 // program's error display, the error lists) reach these three members by name.
 
 #include "Variant.h"
+#include "Idioma.h"
 
 #include <QString>
 #include <cstdint>
@@ -19,7 +20,7 @@ public:
     // The text in a language: "E" Basque, any other value Castilian.
     const QString &strDescripcion(const QString &language) const
     {
-        return language == QLatin1String("E") ? m_strDesEus : m_strDesCas;
+        return Idioma(language).booEuskera() ? m_strDesEus : m_strDesCas;
     }
 
 private:

@@ -12,6 +12,7 @@
 #include "clsGestorErrores.h"
 #include "clsPropiedadesError.h"
 #include "clsRegError.h"
+#include "Idioma.h"
 
 #include <limits>
 
@@ -622,7 +623,7 @@ void clsListaErrores::GestionMensaje(const QString &p_strIdioma, const QString &
                                      bool &p_booHayErrorGrave, bool &p_booContinuar, bool &p_booEnfocar,
                                      QString &p_strObjeto, QString &p_strPropiedad)
 {
-    const bool basque = p_strIdioma == QLatin1String("E");
+    const bool basque = Idioma(p_strIdioma).booEuskera();
     const QString question = basque ? QStringLiteral("Jarraitu nahi duzu?") : QStringLiteral("¿Desea continuar?");
     p_booHayErrorGrave = false;
     p_booContinuar = true;

@@ -8,6 +8,7 @@
 #include "clsDefObjeto.h"
 #include "clsGestorErrores.h"
 #include "clsPropiedadesError.h"
+#include "Idioma.h"
 
 using helpers::reportFailure;
 using helpers::trimBlanks;
@@ -15,7 +16,7 @@ using helpers::upperTrim;
 
 namespace {
 
-bool isBasque(const QString &language) { return language == QLatin1String("E"); }
+bool isBasque(const QString &language) { return Idioma(language).booEuskera(); }
 
 bool isBlank(const QString &text) { return trimBlanks(text).isEmpty(); }
 

@@ -4,6 +4,7 @@
 
 #include "ListaCarpetas.h"
 #include "ui_F_ESC_CARPETA.h"
+#include "Idioma.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -38,7 +39,7 @@ void F_ESC_CARPETA::Form_Load()
 {
     if (strCarpeta.trimmed().isEmpty() || !m_listas->booAbrir(strCarpeta.trimmed()))
         m_listas->booAbrir(QDir::currentPath());
-    if (strIdioma == u"E") {
+    if (Idioma(strIdioma).booEuskera()) {
         setWindowTitle(QStringLiteral("Karpeta aukeratu"));
         ui->cmd_0->setText(QStringLiteral("&Onartu"));
         ui->cmd_1->setText(QStringLiteral("&Ezeztatu"));

@@ -149,8 +149,7 @@ QString F_KVO_FTP::strFicheroMemorizado() const
 
 QString F_KVO_FTP::strIdioma() const
 {
-    const QString idioma = objGesMsg ? objGesMsg->strIdioma : QString();
-    return idioma == u"E" ? idioma : QStringLiteral("C");
+    return (objGesMsg ? Idioma(objGesMsg->strIdioma) : Idioma()).strCodigo();
 }
 
 QString F_KVO_FTP::strNuevoTemporal()
@@ -465,7 +464,7 @@ void F_KVO_FTP::ObtenerActualizacion()
         QString fallo;
         long estado = 0;
         if (indice.lngSize <= 0 || indice.lngSize > AjustesActualizacion::kBytesPaqueteMaximo) {
-            Informar(platform::strTextoFallo(platform::FalloDescarga::Demasiado, strIdioma() == u"E") + QStringLiteral(": ") +
+            Informar(platform::strTextoFallo(platform::FalloDescarga::Demasiado, Idioma(strIdioma())) + QStringLiteral(": ") +
                      QString::number(indice.lngSize) + QStringLiteral(" bytes."));
             error = true;
         } else if (temporal.isEmpty() || !m_objFTP->booDescargarFicheroFTP(indice.strFile, temporal, fallo, this, estado)) {

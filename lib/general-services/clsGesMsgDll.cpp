@@ -6,6 +6,7 @@
 #include "HelperSupport.h"
 #include "RunError.h"
 #include "Variant.h"
+#include "Idioma.h"
 
 #include <QWidget>
 #include <cmath>
@@ -51,7 +52,7 @@ namespace B_MAIN {
 void CargarMensaje(clsGesMsgDll &p_Tabla, const QString &, const QString &p_strCodigo, const QString &p_strCas,
                    const QString &p_strEus)
 {
-    p_Tabla.CargarMensaje(p_Tabla.strIdioma == u"E" ? p_strEus : p_strCas, p_strCodigo);
+    p_Tabla.CargarMensaje(Idioma(p_Tabla.strIdioma).booEuskera() ? p_strEus : p_strCas, p_strCodigo);
 }
 
 }  // namespace B_MAIN

@@ -34,9 +34,9 @@ QString clsKVO_FTP::strTexto(long p_lngCodigo, const QString &p_strDefecto) cons
     return objGesMensajes ? objGesMensajes->strMensaje(p_lngCodigo, p_strDefecto) : QStringLiteral("$") + p_strDefecto;
 }
 
-bool clsKVO_FTP::booEuskera() const
+Idioma clsKVO_FTP::idioma() const
 {
-    return objGesMensajes && objGesMensajes->strIdioma == u"E";
+    return objGesMensajes ? Idioma(objGesMensajes->strIdioma) : Idioma();
 }
 
 QString clsKVO_FTP::strFicheroPruebas()
@@ -117,9 +117,8 @@ bool clsKVO_FTP::booDescargarFicheroFTP(const QString &p_strFile_FTP, const QStr
                 bytes = resultado.lngBytes;
                 local.close();
                 error = !resultado;
-                // The user's words for what went wrong, then the transfer layer's own as a detail.
-                const QString explicacion = platform::strTextoFallo(resultado.fallo, booEuskera()) + QStringLiteral(".\r\n\r\n") +
-                                            resultado.strDetalle;
+                // What went wrong in the user's words: the transfer layer's own are English.
+                const QString explicacion = platform::strTextoFallo(resultado.fallo, idioma()) + u'.';
                 switch (resultado.fallo) {
                 case platform::FalloDescarga::Ninguno:
                     break;

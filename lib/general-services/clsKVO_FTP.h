@@ -11,6 +11,7 @@
 // prefix; the rest keeps its case.
 
 #include "AjustesActualizacion.h"
+#include "Idioma.h"
 
 #include <QString>
 #include <memory>
@@ -40,6 +41,6 @@ public:
 
 private:
     QString strTexto(long p_lngCodigo, const QString &p_strDefecto) const;
-    bool booEuskera() const;
+    Idioma idioma() const;
     bool m_booCancelar = false;
 };

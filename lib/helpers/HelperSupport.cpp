@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "MessageBox.h"
+#include "Idioma.h"
 
 #include <QCoreApplication>
 #include <QFileDevice>
@@ -38,7 +39,7 @@ QString upperTrim(const QString &text) { return trimBlanks(text).toUpper(); }
 
 QString localized(const QString &castilian, const QString &basque)
 {
-    return platform::messageBoxLanguage() == QLatin1String("E") ? basque : castilian;
+    return idiomaEjecucion().texto(castilian, basque);
 }
 
 QString systemErrorDescription(int errorNumber)

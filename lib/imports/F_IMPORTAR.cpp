@@ -20,6 +20,8 @@
 #include "iImportador.h"
 #include "ServicioImportacion.h"
 #include "ui_F_IMPORTAR.h"
+#include "Idioma.h"
+#include "DialogoFicheros.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -377,7 +379,11 @@ void F_IMPORTAR::cmdBuscar_Click()
         const QString filtro = strMensajeImportacion(QStringLiteral("M_TODOS")) + QStringLiteral(" (*);;") +
                                strMensajeImportacion(QStringLiteral("M_TEXTO")) + QStringLiteral(" (*.txt)");
         const QString carpeta = QFileInfo(helpers::trimBlanks(ui->txt_0->text())).path();
-        const QString elegido = QFileDialog::getOpenFileName(this, QString(), ui->txt_0->text().isEmpty() ? QString() : carpeta, filtro);
+        QFileDialog dialogo(this, QString(), ui->txt_0->text().isEmpty() ? QString() : carpeta, filtro);
+        platform::prepararDialogoFicheros(dialogo);
+        dialogo.setFileMode(QFileDialog::ExistingFile);
+        const QString elegido =
+            dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty() ? dialogo.selectedFiles().constFirst() : QString();
         if (elegido.isEmpty())
             return;  // cancelled: the box and the setting stay
         ui->txt_0->setText(elegido);
@@ -624,7 +630,7 @@ QString F_IMPORTAR::strCabeceraCampo(const QString &p_strTipo, const Collection 
     // The format table holds one description, in Castilian; Basque headings live in the
     // wizard's message table. A field without one there keeps its description, silently.
     const clsGesMSG &mensajes = objGesImportacion->objGestorMensajes;
-    if (helpers::upperTrim(mensajes.strIdioma) != u"E")
+    if (!Idioma::leer(mensajes.strIdioma).booEuskera())
         return descripcion;
     const QString codigo = QStringLiteral("M_CAMPO_%1_%2")
                                .arg(helpers::upperTrim(p_strTipo), helpers::upperTrim(p_colCampo.item(8).toString()));

@@ -4,6 +4,7 @@
 #include "KVG_STR.h"
 #include "RunError.h"
 #include "clsProcesadorFicheros.h"
+#include "Idioma.h"
 
 #include <sys/mman.h>
 
@@ -19,7 +20,7 @@ bool clsEntidad::booComprobarExistencia() const
 
 bool clsEntidad::booCargar(const Collection &p_Dato)
 {
-    const QString fin = strIdioma == u"E" ? QStringLiteral("_EUS") : QStringLiteral("_CAS");
+    const QString fin = Idioma(strIdioma).booEuskera() ? QStringLiteral("_EUS") : QStringLiteral("_CAS");
     bool correcto = true;
     auto leer = [&](const QString &columna) {
         if (const Variant *valor = p_Dato.find(columna))

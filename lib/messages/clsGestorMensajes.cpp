@@ -3,6 +3,7 @@
 #include "HelperSupport.h"
 #include "RunError.h"
 #include "StorageEngine.h"
+#include "Idioma.h"
 
 using helpers::reportFailure;
 using helpers::trimBlanks;
@@ -120,7 +121,7 @@ QString clsGestorMensajes::strMensaje(const QString &p_strObjeto, int32_t p_lngC
 {
     try {
         const QString group = upperTrim(p_strObjeto);
-        const QString language = upperTrim(p_strIdioma) == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("C");
+        const QString language = Idioma::leer(p_strIdioma).strCodigo();
         QString text;
         if (group == m_objTablaGlobal->strNombre())
             text = m_objTablaGlobal->strMensaje(p_lngCodigo, language);
@@ -173,7 +174,7 @@ QString clsGestorMensajes::strMensajeInmediato(const QString &p_strObjeto, int32
             platform::Bindings{Variant(group), Variant(p_lngCodigo)});
         QString text;
         if (!rows.eof())
-            text = textOf(rows, language == QLatin1String("E") ? m_strCampoEus : m_strCampoCas);
+            text = textOf(rows, Idioma(language).booEuskera() ? m_strCampoEus : m_strCampoCas);
         rows.close();
         if (!text.isEmpty())
             GuardarInmediato(group, p_lngCodigo, language, text);

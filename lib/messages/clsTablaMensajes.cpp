@@ -3,6 +3,7 @@
 #include "HelperSupport.h"
 #include "MessageBox.h"
 #include "RunError.h"
+#include "Idioma.h"
 
 using helpers::upperTrim;
 
@@ -42,7 +43,7 @@ bool clsTablaMensajes::booAgregarMensaje(int32_t p_lngIndice, const QString &p_s
 
 QString clsTablaMensajes::strMensaje(int32_t p_lngIndice, const QString &p_strIdioma) const
 {
-    const QString language = upperTrim(p_strIdioma) == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("C");
+    const QString language = Idioma::leer(p_strIdioma).strCodigo();
     if (const Variant *text = m_colTextos.find(strClaveMensaje(p_lngIndice, language)))
         return text->toString();
     platform::messageBox().show(QStringLiteral("Mensaje"),

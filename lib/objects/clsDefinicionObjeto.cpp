@@ -4,6 +4,7 @@
 #include "DigitosSimples.h"
 #include "FCC.h"
 #include "TextoPropio.h"
+#include "Idioma.h"
 
 #include <algorithm>
 #include <cmath>
@@ -454,7 +455,7 @@ bool clsDefinicionObjeto::booSubPartida(const QString &p_strPropiedad)
 
 QString clsDefinicionObjeto::strDescripcion(const QString &p_strPropiedad, const QString &p_strIdioma)
 {
-    const bool euskera = p_strIdioma.trimmed().toUpper() == u"E";
+    const bool euskera = Idioma::leer(p_strIdioma).booEuskera();
     Propiedad *propiedad = buscar(p_strPropiedad);
     if (!propiedad) {
         gobj::avisarError(kTituloDescripcion, kErrInvalidProcedureCall);
@@ -666,7 +667,7 @@ QString clsDefinicionObjeto::valorTexto(Vista p_vista, const QString &p_strPropi
         switch (p_vista) {
         case Vista::PAN: {
             const QString fecha = strNormalizarFecha(*comoTexto);
-            return p_strIdioma.trimmed().toUpper() == u"E" ? fechaAnioPrimero(fecha, QStringLiteral("-")) : fecha;
+            return Idioma::leer(p_strIdioma).booEuskera() ? fechaAnioPrimero(fecha, QStringLiteral("-")) : fecha;
         }
         case Vista::FIC: return fechaAnioPrimero(strNormalizarFecha(*comoTexto), QString());
         case Vista::TablaPartidas: return p_booTexto ? strInvertirFecha(*comoTexto) : QString();

@@ -6,6 +6,7 @@
 #include "Folders.h"
 #include "KVG_BAS.h"
 #include "TextoPropio.h"
+#include "Idioma.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,7 +80,7 @@ Variant contenedor(TipoMemoria p_tipo)
 // The text of a value in the value list shown to the user.
 QString textoParaLista(const Variant &p_valor, const QString &p_strIdioma)
 {
-    const bool euskera = p_strIdioma.trimmed().toUpper() == u"E";
+    const bool euskera = Idioma::leer(p_strIdioma).booEuskera();
     switch (p_valor.type()) {
     case VarType::Currency:
         return p_valor.peek<Currency>()->toString().replace(u'.', strSeparadorDecimal()).trimmed();

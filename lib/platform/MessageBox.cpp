@@ -1,6 +1,6 @@
 #include "MessageBox.h"
+#include "Idioma.h"
 #include "QtTranslations.h"
-#include "RunErrorLanguage.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -15,12 +15,6 @@ namespace platform {
 namespace {
 
 MessageBoxService *installedService = nullptr;
-
-QString &language()
-{
-    static QString value = QStringLiteral("C");
-    return value;
-}
 
 QtMessageBox &qtService()
 {
@@ -89,24 +83,14 @@ void setMessageBoxService(MessageBoxService *service)
     installedService = service;
 }
 
-void setMessageBoxLanguage(const QString &newLanguage)
-{
-    language() = newLanguage.trimmed().compare(QLatin1String("E"), Qt::CaseInsensitive) == 0
-                     ? QStringLiteral("E")
-                     : QStringLiteral("C");
-    // The toolkit's own dialogs and menus and the standard failure texts speak the boxes' language.
-    setToolkitLanguage(language());
-    setRunErrorLanguage(language());
-}
+// The boxes hold no language of their own: these name the run's.
+void setMessageBoxLanguage(const QString &newLanguage) { setIdiomaEjecucion(newLanguage); }
 
-QString messageBoxLanguage()
-{
-    return language();
-}
+QString messageBoxLanguage() { return idiomaEjecucion().strCodigo(); }
 
 QString buttonText(MsgAnswer answer)
 {
-    const bool basque = language() == QLatin1String("E");
+    const bool basque = idiomaEjecucion().booEuskera();
     switch (answer) {
     case MsgAnswer::Ok: return basque ? QStringLiteral("Ados") : QStringLiteral("Aceptar");
     case MsgAnswer::Cancel: return basque ? QStringLiteral("Utzi") : QStringLiteral("Cancelar");

@@ -1,6 +1,7 @@
 #include "Process.h"
 
 #include "MessageBox.h"
+#include "Idioma.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -21,7 +22,7 @@ namespace platform {
 
 namespace {
 
-bool basque() { return messageBoxLanguage() == QLatin1String("E"); }
+bool basque() { return idiomaEjecucion().booEuskera(); }
 
 QString cannotStartText(const QString &program)
 {

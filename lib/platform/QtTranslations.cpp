@@ -26,14 +26,21 @@ Instalada &instalada()
 
 }  // namespace
 
+void setIdiomaEjecucion(const Idioma &p_Idioma)
+{
+    core::fijarIdiomaEjecucion(p_Idioma);
+    setToolkitLanguage(p_Idioma.strCodigo());
+}
+
+void setIdiomaEjecucion(const QString &p_strCodigo) { setIdiomaEjecucion(Idioma::leer(p_strCodigo)); }
+
 bool setToolkitLanguage(const QString &language)
 {
     QCoreApplication *app = QCoreApplication::instance();
     if (!app)
         return false;
-    const QString code = language.trimmed().compare(QLatin1String("E"), Qt::CaseInsensitive) == 0
-                             ? QStringLiteral("E")
-                             : QStringLiteral("C");
+    const Idioma idioma = Idioma::leer(language);
+    const QString code = idioma.strCodigo();
     Instalada &actual = instalada();
     // A translator belongs to one application: a new one (tests make several) starts afresh.
     if (actual.app != app)
@@ -52,7 +59,7 @@ bool setToolkitLanguage(const QString &language)
         return cargado;
     };
     bool loaded = false;
-    if (code == u"E") {
+    if (idioma.booEuskera()) {
         loaded = cargar(QStringLiteral(":/qorva/i18n/qt_eu.qm"), {});
     } else {
         loaded = cargar(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));

@@ -300,7 +300,7 @@ ResultadoDescarga Transferencia::descargar(const QString &p_strUrl, QFile *p_Des
     return resultado;
 }
 
-QString strTextoFallo(FalloDescarga p_Fallo, bool p_booEuskera)
+QString strTextoFallo(FalloDescarga p_Fallo, const Idioma &p_Idioma)
 {
     struct Texto {
         FalloDescarga fallo;
@@ -332,7 +332,7 @@ QString strTextoFallo(FalloDescarga p_Fallo, bool p_booEuskera)
     };
     for (const Texto &texto : kTextos)
         if (texto.fallo == p_Fallo)
-            return QString::fromUtf8(p_booEuskera ? texto.eus : texto.cas);
+            return QString::fromUtf8(p_Idioma.texto(texto.cas, texto.eus));
     return {};
 }
 

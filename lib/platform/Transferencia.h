@@ -12,6 +12,8 @@
 // and GET go over one login) until `cerrar` or its destruction. Caller's thread only; never
 // re-entered from its own progress function.
 
+#include "Idioma.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -88,7 +90,7 @@ private:
 // True for an address that starts with "https://" (any case) and names a host.
 bool booEsHttps(const QString &p_strUrl);
 
-// What a failure means to the user, in Castilian or (p_booEuskera) Basque; empty for Ninguno.
-QString strTextoFallo(FalloDescarga p_Fallo, bool p_booEuskera);
+// What a failure means to the user, in `p_Idioma`; empty for Ninguno.
+QString strTextoFallo(FalloDescarga p_Fallo, const Idioma &p_Idioma);
 
 }  // namespace platform

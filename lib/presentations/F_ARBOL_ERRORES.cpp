@@ -11,6 +11,7 @@
 #include "clsGrupoErrores.h"
 #include "ui_F_ARBOL_ERRORES.h"
 #include "TextosCompletos.h"
+#include "Idioma.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -169,7 +170,7 @@ void F_ARBOL_ERRORES::Cargar()
         }
     }
     // What was left out is said, on screen and in the listing.
-    const bool vasco = helpers::upperTrim(objGestorMensajes->strIdioma) == u"E";
+    const bool vasco = Idioma::leer(objGestorMensajes->strIdioma).booEuskera();
     if (colErrores.count() > kMaximoGrupos) {
         const int resto = colErrores.count() - kMaximoGrupos;
         agregarNodo(nullptr,

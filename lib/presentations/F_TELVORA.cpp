@@ -7,6 +7,7 @@
 #include "KVG_FINI.h"
 #include "MessageBox.h"
 #include "Process.h"
+#include "Idioma.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -83,9 +84,9 @@ bool F_TELVORA::booConectarTelvora(const QString &p_strIdioma, const QString &p_
 {
     if (!p_strFicheroConfiguracion.isEmpty())
         m_strFichero = p_strFicheroConfiguracion;
-    m_strIdioma = helpers::upperTrim(p_strIdioma) == u"E" ? QStringLiteral("E") : QStringLiteral("C");
+    m_strIdioma = Idioma::leer(p_strIdioma).strCodigo();
     // The built-in texts speak the window's language too.
-    if (m_strIdioma == u"E") {
+    if (Idioma(m_strIdioma).booEuskera()) {
         m_strPregunta = QStringLiteral("Telvoraren orrira sartu nahi duzu aitorpena bidaltzeko?");
         m_strCheck = QStringLiteral("Ez galdetu berriro.");
         m_strAviso = QStringLiteral("Internet bidez bidaltzeko, Telvora sisteman alta emanda egon behar duzu");
@@ -144,7 +145,7 @@ void F_TELVORA::cmd_Click(int p_intIndice)
 {
     if (p_intIndice == 0) {
         hide();
-        const QString direccion = m_strIdioma == u"E" ? m_strWWWEus : m_strWWWCas;
+        const QString direccion = Idioma(m_strIdioma).booEuskera() ? m_strWWWEus : m_strWWWCas;
         const QUrl url(helpers::trimBlanks(direccion));
         // Only a secure web page is handed to the desktop: the address comes from a settings file
         // the user can edit, and no setting may make it run a program or send the login in clear.
@@ -154,8 +155,8 @@ void F_TELVORA::cmd_Click(int p_intIndice)
                              [&] { B_API::booAbrirConProgramaAsociado(url.toString()); });
         } else
             platform::messageBox().show(B_API::strTituloAbrirConPrograma(),
-                                        (m_strIdioma == u"E" ? QStringLiteral("Helbide hau ez da web orri seguru bat (https): '%1'.")
-                                                             : QStringLiteral("La dirección no es una página web segura (https): '%1'."))
+                                        (Idioma(m_strIdioma).booEuskera() ? QStringLiteral("Helbide hau ez da web orri seguru bat (https): '%1'.")
+                                                                          : QStringLiteral("La dirección no es una página web segura (https): '%1'."))
                                             .arg(direccion),
                                         platform::MsgIcon::Information, platform::MsgButtons::Ok);
         platform::sleepMs(100);

@@ -6,6 +6,7 @@
 #include "RunError.h"
 #include "clsGesPresentacion.h"
 #include "clsValBanco.h"
+#include "Idioma.h"
 
 #include <QApplication>
 #include <QCloseEvent>

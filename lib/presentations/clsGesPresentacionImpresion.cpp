@@ -11,6 +11,7 @@
 #include "WaitCursor.h"
 #include "clsCampoConsulta.h"
 #include "clsGesMSG.h"
+#include "Idioma.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -128,7 +129,7 @@ void clsGesPresentacion::ImprimirLista()
         if (m_rstLista->recordCount() > 500) {
             QCoreApplication::processEvents();
             const QString titulo = objGestorMensajes ? objGestorMensajes->strMensaje(QStringLiteral("M_IMPRESO_TITULO")) : QString();
-            const QString texto = strIdioma == QLatin1String("E")
+            const QString texto = Idioma(strIdioma).booEuskera()
                                       ? QStringLiteral("Erregistro guztiak inprimatuko dituzu. Ziur al zaude?")
                                       : QStringLiteral("Va a imprimir todos los registros. ¿Está Vd. seguro?");
             if (platform::messageBox().show(titulo, texto, platform::MsgIcon::None, platform::MsgButtons::YesNo)

@@ -16,6 +16,7 @@
 #include "MessageBox.h"
 #include "RunError.h"
 #include "clsGesMSG.h"
+#include "Idioma.h"
 
 #include <QDate>
 #include <QWidget>
@@ -252,7 +253,7 @@ QString clsGesPresentacion::strNombreFicheroInternet(int16_t p_intEjercicio, con
             }
         }
         // Every collective name is taken: none is offered, so that no existing file is replaced.
-        helpers::reportFailure(QString(), strIdioma == QLatin1String("E")
+        helpers::reportFailure(QString(), Idioma(strIdioma).booEuskera()
                                               ? QStringLiteral("'%1' karpetan ez dago izen librerik %2 aldiko fitxategi "
                                                                "kolektiborako.")
                                                     .arg(p_strRuta, base + extension)

@@ -1,6 +1,7 @@
 #include "F_INICIO.h"
 
 #include "ControlProperties.h"
+#include "HelperSupport.h"
 #include "MessageBox.h"
 #include "ui_F_INICIO.h"
 
@@ -91,8 +92,7 @@ void F_INICIO::Form_Load()
     ajustarAlAncho(m_ui->lblCaption);
     m_ui->lblAplicacion->setText(lineas(m_strAplicacion));
     m_ui->lblEjercicio->setText(m_strEjercicio);
-    setStrMensaje(platform::messageBoxLanguage() == u"E" ? QStringLiteral("Aplikazioa abiarazten")
-                                                         : QStringLiteral("Iniciando Aplicación"));
+    setStrMensaje(helpers::localized(QStringLiteral("Iniciando Aplicación"), QStringLiteral("Aplikazioa abiarazten")));
 }
 
 void F_INICIO::paintEvent(QPaintEvent *)

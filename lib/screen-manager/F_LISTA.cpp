@@ -6,6 +6,7 @@
 #include "RunError.h"
 #include "clsManejadorControles.h"
 #include "ui_F_LISTA.h"
+#include "Idioma.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -96,7 +97,7 @@ void F_LISTA::Form_Load()
     paso([&] { m_ui->picImagen->setFont(grid->font()); });
     paso([&] { setWindowTitle(helpers::trimBlanks(strTitulo)); });
 
-    const bool euskera = strIdioma == u"E";
+    const bool euskera = Idioma(strIdioma).booEuskera();
     m_strCampoDescripcion = euskera ? QStringLiteral("DES_EUS") : QStringLiteral("DES_CAS");
     paso([&] {
         m_ui->cmd_0->setText(euskera ? QStringLiteral("&Onartu") : QStringLiteral("&Aceptar"));

@@ -5,6 +5,7 @@
 #include "ControlProperties.h"
 #include "HelperSupport.h"
 #include "RunError.h"
+#include "Idioma.h"
 
 #include <QWidget>
 
@@ -29,7 +30,7 @@ bool clsDefinicionPantalla::booInicializarPantalla(QWidget *p_Form, const QStrin
         });
     }
 
-    const bool euskera = p_strIdioma == u"E";
+    const bool euskera = Idioma(p_strIdioma).booEuskera();
     for (const Collection::Entry &entrada : Controles) {
         QString control;
         QString tipo;

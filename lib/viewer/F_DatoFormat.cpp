@@ -10,6 +10,7 @@
 #include "clsProcesadorFicheros.h"
 #include "clsVisor.h"
 #include "TextosCompletos.h"
+#include "Idioma.h"
 
 #include <QHeaderView>
 #include <QTableWidgetItem>
@@ -54,7 +55,7 @@ void F_DatoFormat::Cargar()
     paso([&] { m_objVisor->GesFicheros().ObtenerDatosFormato(tipo, filas); });
     paso([&] { tomados = !tipo.isEmpty() && m_objVisor->GesFicheros().booFTO_CamposValoresCOL(strRegistro, valores, tipo); });
     VaciarGrid();
-    const bool vasco = m_objVisor->strIdioma == u"E";
+    const bool vasco = Idioma(m_objVisor->strIdioma).booEuskera();
     EstablecerColumna(0, 1600, Qt::AlignLeft | Qt::AlignVCenter, vasco ? QStringLiteral("Eremua") : QStringLiteral("Campo"));
     EstablecerColumna(1, 1600, Qt::AlignHCenter | Qt::AlignTop, vasco ? QStringLiteral("Luzera") : QStringLiteral("Longitud"));
     EstablecerColumna(2, 20100, Qt::AlignLeft | Qt::AlignVCenter, vasco ? QStringLiteral("Balioa") : QStringLiteral("Valor"));
@@ -106,7 +107,7 @@ void F_DatoFormat::CargarGridValorCampo(const Collection &p_Valores, const Colle
             }
             total += visor::datoFila(p_Filas, i, 5).toLongLong();
         }
-        const QString palabra = m_objVisor->strIdioma == u"E" ? QStringLiteral(" Karaktere.") : QStringLiteral(" Caracteres.");
+        const QString palabra = Idioma(m_objVisor->strIdioma).booEuskera() ? QStringLiteral(" Karaktere.") : QStringLiteral(" Caracteres.");
         ui->lblLongitud->setText(ui->lblLongitud->text() + u' ' +
                                  helpers::formatGrouped(Currency::fromRaw(total * Currency::kScale), 0) + palabra);
         if (grid->rowCount() > 0) {

@@ -18,6 +18,8 @@
 #include "clsCompresorZip.h"
 #include "clsVisor.h"
 #include "TextosCompletos.h"
+#include "QtTranslations.h"
+#include "DialogoFicheros.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -275,10 +277,10 @@ bool F_PANTALLA_VISOR::booExtraerInternet(const QString &p_strArchivo)
     m_strCarpetaZip = carpeta;
     clsCompresorZip zip;
     zip.strPassword = gdll::strClaveInternet(m_objVisor->strFicheroConfiguracion);
-    const QString idiomaCajas = platform::messageBoxLanguage();
-    platform::setMessageBoxLanguage(m_objVisor->strIdioma == u"E" ? QStringLiteral("E") : QStringLiteral("C"));
+    const Idioma idiomaRun = idiomaEjecucion();
+    platform::setIdiomaEjecucion(Idioma(m_objVisor->strIdioma));
     const bool extraido = zip.booDescomprimir(p_strArchivo, carpeta);
-    platform::setMessageBoxLanguage(idiomaCajas);
+    platform::setIdiomaEjecucion(idiomaRun);
     if (!extraido) {
         BorrarFicheroExtraido();  // the zip class has said why
         return false;
@@ -474,9 +476,13 @@ QString F_PANTALLA_VISOR::strBuscarArchivo(const QString &p_strRuta)
         };
         const QString internet = filtro(mensaje(QStringLiteral("M_TIPO_INT")), m_objVisor->strMascaraFicInternet);
         const QString disquete = filtro(mensaje(QStringLiteral("M_TIPO_DIS")), m_objVisor->strMascaraFicDisquete);
-        QString seleccionado = disquete;
-        elegido = QFileDialog::getOpenFileName(this, windowTitle(), carpeta, internet + QStringLiteral(";;") + disquete,
-                                               &seleccionado);
+        QFileDialog dialogo(this, windowTitle(), carpeta);
+        platform::prepararDialogoFicheros(dialogo);
+        dialogo.setFileMode(QFileDialog::ExistingFile);
+        dialogo.setNameFilters({internet, disquete});
+        dialogo.selectNameFilter(disquete);
+        if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())
+            elegido = dialogo.selectedFiles().constFirst();
     });
     return elegido;
 }

@@ -280,7 +280,7 @@ TEST_F(F_KVO_FTPTest, EveryRefusalLeavesTheProgramFolderAsItWasWithNothingStaged
         long mensaje;      // the message the user is shown (0: the size text, -1: over the cap)
         bool sinClave = false;
     };
-    const QString demasiado = platform::strTextoFallo(platform::FalloDescarga::Demasiado, false);
+    const QString demasiado = platform::strTextoFallo(platform::FalloDescarga::Demasiado, Idioma());
     QList<Caso> casos;
     {
         Publicacion p;

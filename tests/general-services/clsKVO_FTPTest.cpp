@@ -205,13 +205,13 @@ TEST_F(clsKVO_FTPTest, ACapOrADeadlineStopsTheDownloadWithItsTextAndLeavesNoFile
         reloj.start();
         EXPECT_FALSE(descargar(ftp, m_servidor->url(caso.ruta), error));
         EXPECT_LT(reloj.elapsed(), 10000);
-        EXPECT_TRUE(error.startsWith(platform::strTextoFallo(caso.fallo, false) + QStringLiteral(".\r\n\r\n"))) << error.toStdString();
+        EXPECT_TRUE(error.startsWith(platform::strTextoFallo(caso.fallo, Idioma()) + QStringLiteral(".\r\n\r\n"))) << error.toStdString();
         EXPECT_TRUE(error.endsWith(m_servidor->url(caso.ruta))) << error.toStdString();
         EXPECT_FALSE(QFileInfo::exists(local()));
     }
 }
 
-TEST_F(clsKVO_FTPTest, AServerThatCannotBeReachedIsExplainedInTheUsersLanguageWithTheDetailKept)
+TEST_F(clsKVO_FTPTest, AServerThatCannotBeReachedIsExplainedInTheUsersLanguageOnly)
 {
     const QString url = QStringLiteral("https://127.0.0.1:1/paquete.zip");
     for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
@@ -222,11 +222,8 @@ TEST_F(clsKVO_FTPTest, AServerThatCannotBeReachedIsExplainedInTheUsersLanguageWi
         clsKVO_FTP ftp = descargador();
         QString error;
         EXPECT_FALSE(descargar(ftp, url, error));
-        const QString motivo = platform::strTextoFallo(platform::FalloDescarga::Rechazada, idioma == u"E");
-        EXPECT_EQ(error.section(QStringLiteral("\r\n\r\n"), 0, 2), texto(49) + QStringLiteral(".\r\n\r\n") + url +
-                                                                           QStringLiteral("\r\n\r\n") + motivo + u'.')
-            << error.toStdString();
-        EXPECT_TRUE(error.contains(QStringLiteral("onnect"))) << error.toStdString();  // curl's own words as the detail
+        const QString motivo = platform::strTextoFallo(platform::FalloDescarga::Rechazada, Idioma(idioma));
+        EXPECT_EQ(error, texto(49) + QStringLiteral(".\r\n\r\n") + url + QStringLiteral("\r\n\r\n") + motivo + u'.');
     }
 }
 

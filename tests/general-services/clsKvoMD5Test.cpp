@@ -5,6 +5,7 @@
 #include "clsKvoMD5.h"
 
 #include "RunError.h"
+#include "QtTranslations.h"
 
 namespace {
 
@@ -128,9 +129,9 @@ TEST_F(MarkTest, missingKeySettingFailsClearlyUntilAKeyIsSet)
     EXPECT_FALSE(mark.booDeCodificarFichero(path("work/data.txt")));
     EXPECT_EQ(read(path("work/data.txt")), content);
 
-    platform::setMessageBoxLanguage("E");
+    platform::setIdiomaEjecucion("E");
     EXPECT_TRUE(mark.strError().contains("gakoa"));
-    platform::setMessageBoxLanguage("C");
+    platform::setIdiomaEjecucion("C");
 
     mark.setStrClave("propia");
     EXPECT_TRUE(mark.booCodificarFichero(path("work/data.txt")));

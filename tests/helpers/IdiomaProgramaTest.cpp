@@ -2,17 +2,25 @@
 // Basque one) and the standard failure texts, and goes back with it.
 
 #include "B_API.h"
+#include "DialogoFicheros.h"
 #include "MessageBox.h"
 #include "RunError.h"
 #include "TextosIdioma.h"
+#include "QtTranslations.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QAbstractProxyModel>
+#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -28,7 +36,7 @@ TEST(IdiomaPrograma, toolkitDialogsAndStandardFailuresSpeakTheBoxesLanguage)
     for (const Caso &caso : {Caso{"E", "Begiratu hemen:", "Utzi", "Objektu bat behar da", "Ireki lotutako programarekin"},
                              Caso{"C", "Ver en:", "Cancelar", "Se requiere un objeto", "Abrir con programa asociado"}}) {
         SCOPED_TRACE(caso.idioma);
-        platform::setMessageBoxLanguage(QString::fromLatin1(caso.idioma));
+        platform::setIdiomaEjecucion(QString::fromLatin1(caso.idioma));
         EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8(caso.buscarEn));
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(caso.cancelar));
         EXPECT_EQ(RunError::fromNumber(kErrObjectRequired).description(), QString::fromUtf8(caso.objeto));
@@ -99,7 +107,7 @@ TEST(IdiomaPrograma, theToolkitDialogsTheProgramShowsLeaveNoEnglishInEitherLangu
     QCoreApplication::removeTranslator(&ingles);
     for (const char *idioma : {"C", "E"}) {
         SCOPED_TRACE(idioma);
-        platform::setMessageBoxLanguage(QString::fromLatin1(idioma));
+        platform::setIdiomaEjecucion(QString::fromLatin1(idioma));
         const auto traducidos = dialogosDelToolkit();
         for (auto it = original.cbegin(); it != original.cend(); ++it) {
             SCOPED_TRACE(it.key().toStdString());
@@ -107,5 +115,42 @@ TEST(IdiomaPrograma, theToolkitDialogsTheProgramShowsLeaveNoEnglishInEitherLangu
             EXPECT_EQ(testsupport::textosSinTraducir(it.value(), traducidos.value(it.key())), QStringList());
         }
     }
-    platform::setMessageBoxLanguage(QStringLiteral("C"));
+    platform::setIdiomaEjecucion(QStringLiteral("C"));
+}
+
+TEST(IdiomaPrograma, theFileDialogsTellKindsAndDatesInTheRunsLanguage)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    ASSERT_TRUE(QDir(carpeta.path()).mkdir(QStringLiteral("copias")));
+    for (const char *nombre : {"datos.zip", "notas.txt", "LEEME"}) {
+        QFile fichero(carpeta.filePath(QString::fromLatin1(nombre)));
+        ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+    }
+    struct Caso {
+        const char *idioma;
+        const char *carpeta, *zip, *texto, *otro;
+    };
+    for (const Caso &caso : {Caso{"C", "Carpeta", "Archivo ZIP", "Documento de texto", "Archivo"},
+                             Caso{"E", "Karpeta", "ZIP fitxategia", "Testu-dokumentua", "Fitxategia"}}) {
+        SCOPED_TRACE(caso.idioma);
+        platform::setIdiomaEjecucion(QString::fromLatin1(caso.idioma));
+        QFileDialog dialogo(nullptr, QStringLiteral("349"), carpeta.path());
+        platform::prepararDialogoFicheros(dialogo);
+        auto *vista = dialogo.proxyModel();
+        ASSERT_TRUE(vista);
+        auto *ficheros = qobject_cast<QFileSystemModel *>(vista->sourceModel());
+        ASSERT_TRUE(ficheros);
+        auto celda = [&](const char *p_nombre, int p_intColumna) {
+            return vista->mapFromSource(ficheros->index(carpeta.filePath(QString::fromLatin1(p_nombre)), p_intColumna)).data().toString();
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !celda("notas.txt", 3).isEmpty(); }, 10000));
+        EXPECT_EQ(celda("copias", 2), QString::fromUtf8(caso.carpeta));
+        EXPECT_EQ(celda("datos.zip", 2), QString::fromUtf8(caso.zip));
+        EXPECT_EQ(celda("notas.txt", 2), QString::fromUtf8(caso.texto));
+        EXPECT_EQ(celda("LEEME", 2), QString::fromUtf8(caso.otro));
+        // Figures only: the system's month names never show.
+        EXPECT_FALSE(celda("notas.txt", 3).contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << celda("notas.txt", 3).toStdString();
+    }
+    platform::setIdiomaEjecucion(QStringLiteral("C"));
 }

@@ -3,6 +3,7 @@
 
 #include "HelperSupport.h"
 #include "MessageBox.h"
+#include "QtTranslations.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,12 +15,12 @@
 namespace {
 
 // Restores the language the test found.
-struct Idioma {
-    explicit Idioma(const char *p_idioma) : anterior(platform::messageBoxLanguage())
+struct ConIdioma {
+    explicit ConIdioma(const char *p_idioma) : anterior(idiomaEjecucion().strCodigo())
     {
-        platform::setMessageBoxLanguage(QString::fromLatin1(p_idioma));
+        platform::setIdiomaEjecucion(QString::fromLatin1(p_idioma));
     }
-    ~Idioma() { platform::setMessageBoxLanguage(anterior); }
+    ~ConIdioma() { platform::setIdiomaEjecucion(anterior); }
     QString anterior;
 };
 
@@ -44,15 +45,15 @@ TEST(SystemErrorText, theUsualCausesAreToldInOurOwnWordsInEachLanguage)
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.numero);
         {
-            Idioma idioma("C");
+            ConIdioma idioma("C");
             EXPECT_EQ(helpers::systemErrorDescription(caso.numero), QString::fromUtf8(caso.castellano));
         }
-        Idioma idioma("E");
+        ConIdioma idioma("E");
         EXPECT_EQ(helpers::systemErrorDescription(caso.numero), QString::fromUtf8(caso.euskera));
     }
     // A cause without words of our own: the system's text is kept as the detail.
     for (const char *lengua : {"C", "E"}) {
-        Idioma idioma(lengua);
+        ConIdioma idioma(lengua);
         const QString texto = helpers::systemErrorDescription(ENOLCK);
         EXPECT_TRUE(texto.contains(sistema(ENOLCK))) << texto.toStdString();
         EXPECT_NE(texto, sistema(ENOLCK));
@@ -67,7 +68,7 @@ TEST(SystemErrorText, aFileThatCannotBeOpenedIsToldWhyInOurWords)
                                                       {"E", QStringLiteral("Ez da fitxategia aurkitu")}};
     for (const auto &[lengua, esperado] : casos) {
         // The language is set before the failure, as a run sets it at its start.
-        Idioma idioma(lengua);
+        ConIdioma idioma(lengua);
         QFile fichero(carpeta.filePath(QStringLiteral("no-hay/datos.txt")));
         ASSERT_FALSE(fichero.open(QIODevice::WriteOnly));
         EXPECT_EQ(helpers::fileErrorDescription(fichero), esperado) << fichero.errorString().toStdString();

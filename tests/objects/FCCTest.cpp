@@ -3,6 +3,7 @@
 #include "DefinicionesPrueba.h"
 #include "FCC.h"
 #include "MessageBox.h"
+#include "QtTranslations.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -214,10 +215,10 @@ TEST(ConversionesValor, aRefusedWholeNumberIsExplainedInTheUsersLanguage)
     for (const Caso &caso : casos) {
         SCOPED_TRACE(std::string(caso.idioma) + " " + caso.texto);
         platform::ScopedMessageBox box;
-        platform::setMessageBoxLanguage(QString::fromLatin1(caso.idioma));
+        platform::setIdiomaEjecucion(QString::fromLatin1(caso.idioma));
         bool correcto = true;
         const int32_t valor = lngLongBAS_MEM(QString::fromLatin1(caso.texto), caso.longitud, &correcto);
-        platform::setMessageBoxLanguage(QStringLiteral("C"));
+        platform::setIdiomaEjecucion(QStringLiteral("C"));
         EXPECT_EQ(valor, 0);
         EXPECT_FALSE(correcto);
         ASSERT_EQ(box->shown().size(), 1);

@@ -1,4 +1,5 @@
 #include "MessageBox.h"
+#include "QtTranslations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,7 +18,7 @@ namespace {
 // Restores the Castilian buttons whatever a test chose.
 class MessageBoxTest : public ::testing::Test {
 protected:
-    void TearDown() override { setMessageBoxLanguage(QStringLiteral("C")); }
+    void TearDown() override { platform::setIdiomaEjecucion(QStringLiteral("C")); }
 };
 
 TEST_F(MessageBoxTest, scriptedBoxRecordsEveryBoxAndAnswersFromItsQueue)
@@ -108,11 +109,11 @@ TEST_F(MessageBoxTest, qtBoxShowsItsButtonsInTheUsersLanguage)
         {MsgButtons::RetryCancel, {"Cancelar", "Reintentar"}, {"Berriro saiatu", "Utzi"}},
     };
     for (const ButtonCase &c : cases) {
-        setMessageBoxLanguage(QStringLiteral("C"));
+        platform::setIdiomaEjecucion(QStringLiteral("C"));
         std::unique_ptr<QMessageBox> castilian(QtMessageBox::build(QStringLiteral("T"), QStringLiteral("x"),
                                                                    MsgIcon::Information, c.buttons));
         EXPECT_EQ(buttonTexts(*castilian), c.castilian) << int(c.buttons);
-        setMessageBoxLanguage(QStringLiteral("e"));
+        platform::setIdiomaEjecucion(QStringLiteral("e"));
         std::unique_ptr<QMessageBox> basque(QtMessageBox::build(QStringLiteral("T"), QStringLiteral("x"),
                                                                 MsgIcon::Information, c.buttons));
         EXPECT_EQ(buttonTexts(*basque), c.basque) << int(c.buttons);

@@ -3,6 +3,7 @@
 #include "MessageBox.h"
 #include "PlatformTestSupport.h"
 #include "TestSupport.h"
+#include "QtTranslations.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -51,15 +52,15 @@ TEST_F(ProcessTest, startsAProgramWhosePathHasBlanksAndSeesItsExitCode)
 
 TEST_F(ProcessTest, reportsAProgramThatCannotStartOrEndsBadly)
 {
-    setMessageBoxLanguage(QStringLiteral("C"));
+    platform::setIdiomaEjecucion(QStringLiteral("C"));
     const ProcessResult missing = runAndWait(m_folder + QStringLiteral("/no existe"), {});
     EXPECT_FALSE(missing.started);
     EXPECT_FALSE(missing.finished);
     EXPECT_EQ(missing.error, QStringLiteral("No se ha podido iniciar el programa '%1'.").arg(m_folder + QStringLiteral("/no existe")));
 
-    setMessageBoxLanguage(QStringLiteral("E"));
+    platform::setIdiomaEjecucion(QStringLiteral("E"));
     const ProcessResult killed = runAndWait(m_shell, {QStringLiteral("-c"), QStringLiteral("kill -9 $$")});
-    setMessageBoxLanguage(QStringLiteral("C"));
+    platform::setIdiomaEjecucion(QStringLiteral("C"));
     EXPECT_TRUE(killed.started);
     EXPECT_TRUE(killed.finished);
     EXPECT_EQ(killed.exitCode, -1);

@@ -175,13 +175,13 @@ TEST(TransferenciaTextos, EveryFailureHasItsOwnTextInBothLanguages)
     QStringList vistos;
     for (int i = int(FalloDescarga::NoPermitida); i <= int(FalloDescarga::Cancelada); ++i) {
         for (const bool euskera : {false, true}) {
-            const QString texto = platform::strTextoFallo(FalloDescarga(i), euskera);
+            const QString texto = platform::strTextoFallo(FalloDescarga(i), euskera ? Idioma::euskera() : Idioma());
             EXPECT_FALSE(texto.isEmpty()) << i;
             EXPECT_FALSE(vistos.contains(texto)) << texto.toStdString();
             vistos << texto;
         }
     }
-    EXPECT_TRUE(platform::strTextoFallo(FalloDescarga::Ninguno, false).isEmpty());
+    EXPECT_TRUE(platform::strTextoFallo(FalloDescarga::Ninguno, Idioma()).isEmpty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "SystemPrinter.h"
 #include "TextosIdioma.h"
 #include "clsArbolErrores.h"
+#include "QtTranslations.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -201,11 +202,11 @@ TEST_F(ErrorTreeWindow, theWindowPassesTheLayoutCheckAndSpeaksBasque)
                             QStringLiteral("Faltan los datos de contacto del declarante y la declaración no puede presentarse"),
                             QStringLiteral("Persona de contacto"), QString());
     QMap<QString, QString> castellano;
-    const QString anterior = platform::messageBoxLanguage();
+    const QString anterior = idiomaEjecucion().strCodigo();
     for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         SCOPED_TRACE(idioma.toStdString());
         m_mensajes.strIdioma = idioma;
-        platform::setMessageBoxLanguage(idioma);  // as the program sets it
+        platform::setIdiomaEjecucion(idioma);  // as the program sets it
         auto w = open();
         QApplication::processEvents();
         EXPECT_EQ(testsupport::defectosDisposicion(w.get()), QStringList());
@@ -215,7 +216,7 @@ TEST_F(ErrorTreeWindow, theWindowPassesTheLayoutCheckAndSpeaksBasque)
         else
             EXPECT_EQ(testsupport::textosSinTraducir(castellano, testsupport::textosVisibles(w.get())), QStringList());
     }
-    platform::setMessageBoxLanguage(anterior);
+    platform::setIdiomaEjecucion(anterior);
 }
 
 TEST_F(ErrorTreeWindow, theListingIsPrintedOnPagesOf78LinesWithTheirHeaders)

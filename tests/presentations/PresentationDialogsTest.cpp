@@ -14,6 +14,7 @@
 #include "UserFolders.h"
 #include "clsGesPresentacion.h"
 #include "frmProgreso.h"
+#include "QtTranslations.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -413,12 +414,12 @@ TEST_F(PortalDialog, AYesWithoutABrowserSaysSoInTheLanguage)
         m_abiertas << p;
         return false;
     });
-    const QString idiomaAnterior = platform::messageBoxLanguage();
+    const QString idiomaAnterior = idiomaEjecucion().strCodigo();
     const std::pair<const char *, const char *> casos[] = {{"C", "No hay ningún programa para abrir la dirección"},
                                                            {"E", "helbidea irekitzeko programarik"}};
     for (const auto &[idioma, texto] : casos) {
         m_abiertas.clear();
-        platform::setMessageBoxLanguage(QString::fromLatin1(idioma));
+        platform::setIdiomaEjecucion(QString::fromLatin1(idioma));
         EXPECT_TRUE(preguntar(QString::fromLatin1(idioma),
                               [](F_TELVORA &w) { hijo<QPushButton>(w, QStringLiteral("cmd(0)"))->click(); }));
         EXPECT_EQ(m_abiertas.size(), 1) << idioma;
@@ -428,7 +429,7 @@ TEST_F(PortalDialog, AYesWithoutABrowserSaysSoInTheLanguage)
         EXPECT_TRUE(vistas.first().contains(QString::fromUtf8(texto))) << vistas.first().toStdString();
         EXPECT_TRUE(vistas.first().contains(m_abiertas.value(0))) << vistas.first().toStdString();
     }
-    platform::setMessageBoxLanguage(idiomaAnterior);
+    platform::setIdiomaEjecucion(idiomaAnterior);
 }
 
 TEST_F(PortalDialog, OnlyWebAddressesAreOpened)
@@ -634,10 +635,10 @@ TEST_F(PaymentForm, TheDialogsPassTheLayoutCheckInBothLanguages)
         if (qEnvironmentVariableIsSet("QORVA_GRAB_DIR"))
             w->grab().save(qEnvironmentVariable("QORVA_GRAB_DIR") + u'/' + QString::fromLatin1(nombre) + u'_' + idioma + ".png");
     };
-    const QString idiomaAnterior = platform::messageBoxLanguage();
+    const QString idiomaAnterior = idiomaEjecucion().strCodigo();
     for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         m_gestor.strIdioma = idioma;
-        platform::setMessageBoxLanguage(idioma);  // as the program sets it
+        platform::setIdiomaEjecucion(idioma);  // as the program sets it
         for (bool impresion : {true, false}) {
             F_IMPRESORA opciones;
             opciones.strIdioma = idioma;
@@ -677,7 +678,7 @@ TEST_F(PaymentForm, TheDialogsPassTheLayoutCheckInBothLanguages)
         carta.colMensajes.add(fila);
         withModal([&] { carta.exec(); }, [&](QDialog *d) { comprobar(d, "F_CARTAPAGO", idioma); });
     }
-    platform::setMessageBoxLanguage(idiomaAnterior);
+    platform::setIdiomaEjecucion(idiomaAnterior);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "Transferencia.h"
 #include "KVG_FINI.h"
 #include "clsFTP.h"
+#include "QtTranslations.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -227,9 +228,9 @@ TEST_F(clsFTPTest, theWindowShowsItsStatusInTheUsersLanguage)
         QString status;
     };
     const Case cases[] = {{"C", QStringLiteral("Comprobando DOCS.TXT")}, {"E", QStringLiteral("Egiaztatzen: DOCS.TXT")}};
-    const QString before = platform::messageBoxLanguage();
+    const QString before = idiomaEjecucion().strCodigo();
     for (const auto &c : cases) {
-        platform::setMessageBoxLanguage(QString::fromLatin1(c.language));
+        platform::setIdiomaEjecucion(QString::fromLatin1(c.language));
         F_FTP window;
         window.Mostrar();
         window.AgregarArchivo(QStringLiteral("DOCS.TXT"), QStringLiteral("X"), path(QStringLiteral("lib")), false);
@@ -247,7 +248,7 @@ TEST_F(clsFTPTest, theWindowShowsItsStatusInTheUsersLanguage)
             shot.save(qEnvironmentVariable("QORVA_SCREENSHOT_DIR") + QStringLiteral("/F_FTP_%1.png").arg(QString::fromLatin1(c.language)));
         window.Descargar();
     }
-    platform::setMessageBoxLanguage(before);
+    platform::setIdiomaEjecucion(before);
     EXPECT_TRUE(m_server->commands().isEmpty());
 }
 
@@ -265,8 +266,8 @@ TEST_F(clsFTPTest, aDripFeedEndsAtTheDeadlineOrACancelAndLeavesTheOldLibraryAndN
         QString expected;
     };
     const Case cases[] = {
-        {"deadline", false, platform::strTextoFallo(platform::FalloDescarga::Plazo, false)},
-        {"cancel", true, platform::strTextoFallo(platform::FalloDescarga::Cancelada, false)},
+        {"deadline", false, platform::strTextoFallo(platform::FalloDescarga::Plazo, Idioma())},
+        {"cancel", true, platform::strTextoFallo(platform::FalloDescarga::Cancelada, Idioma())},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -308,7 +309,7 @@ TEST_F(clsFTPTest, aFileOverTheCapIsRefusedAndWritesNothing)
     bool done = false;
     EXPECT_FALSE(fetch(done, QString()));
     const QStringList errors = errorLines(m_log);
-    EXPECT_TRUE(errors.join(u'\n').contains(platform::strTextoFallo(platform::FalloDescarga::Demasiado, false)))
+    EXPECT_TRUE(errors.join(u'\n').contains(platform::strTextoFallo(platform::FalloDescarga::Demasiado, Idioma())))
         << errors.join(u'\n').toStdString();
     EXPECT_EQ(testsupport::readFile(path(QStringLiteral("lib/M349/BIG.KVL"))), "old library");
     EXPECT_EQ(QDir(path(QStringLiteral("lib/M349"))).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("BIG.KVL")});

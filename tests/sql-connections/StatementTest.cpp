@@ -1,5 +1,6 @@
 // INSERT, UPDATE, SELECT and DELETE built from a connection and a set of instances.
 #include "SqlConnectionFixture.h"
+#include "QtTranslations.h"
 
 namespace {
 
@@ -111,9 +112,9 @@ TEST_F(SqlStatementTest, anUnknownConnectionAppendsNothing)
 
 TEST_F(SqlStatementTest, theMessagesAddedHereSpeakTheLanguageOfTheBoxes)
 {
-    platform::setMessageBoxLanguage(QStringLiteral("E"));
+    platform::setIdiomaEjecucion(QStringLiteral("E"));
     generate(kInsert, "NO_EXISTE", false);
-    platform::setMessageBoxLanguage(QStringLiteral("C"));
+    platform::setIdiomaEjecucion(QStringLiteral("C"));
     generate(kInsert, "NO_EXISTE", false);
     EXPECT_EQ(box().texts(), (QStringList{"Ez dago 'NO_EXISTE' konexiorik.", "No existe la conexión 'NO_EXISTE'."}));
 }

@@ -2,6 +2,7 @@
 // languages.
 #include "ImportsFixture.h"
 #include "Pictures.h"
+#include "QtTranslations.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -34,7 +35,7 @@ TEST_F(WizardPictures, eachStepInBothLanguages)
         m_importador = std::make_shared<ImportadorPrueba>();
         m_importador->existe = [](const QString &, const QString &) { return true; };
         m_importador->correcto = [](const QString &entidad, const QString &) { return entidad != u"RECTIFICACION"; };
-        platform::setMessageBoxLanguage(idioma);
+        platform::setIdiomaEjecucion(idioma);
         auto gestor = facade(idioma);
         gestor->strNotaPaso2 = idioma == u"E" ? QStringLiteral("Oharra: ordeztean, aitortzailearen eragiketak ezabatzen dira.")
                                               : QStringLiteral("Nota: al sustituir se borran las operaciones del declarante.");
@@ -64,7 +65,7 @@ TEST_F(WizardPictures, eachStepInBothLanguages)
         w->cmd_Click(1);
         shot(QStringLiteral("3-importacion"));
     }
-    platform::setMessageBoxLanguage(QStringLiteral("C"));
+    platform::setIdiomaEjecucion(QStringLiteral("C"));
 }
 
 }  // namespace

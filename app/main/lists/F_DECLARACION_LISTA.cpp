@@ -21,6 +21,7 @@
 #include "F_PERIODO.h"
 #include "ctrlLista.h"
 #include "ui_F_DECLARACION_LISTA.h"
+#include "Idioma.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -194,7 +195,7 @@ void F_DECLARACION_LISTA::CargarValoresCombos()
     CargarComboFiltro(0, QStringLiteral("SELECT VALOR FROM DECLARACION_COMBOS WHERE TIPO = 'EJERCICIO'") +
                              QStringLiteral(" ORDER BY ORDEN"));
     CargarComboFiltro(1, QStringLiteral("SELECT VALOR, ORDEN FROM DECLARACION_COMBOS WHERE TIPO = '") +
-                             (strIdioma == u"E" ? QStringLiteral("PER_EUS") : QStringLiteral("PER_CAS")) +
+                             (Idioma(strIdioma).booEuskera() ? QStringLiteral("PER_EUS") : QStringLiteral("PER_CAS")) +
                              QStringLiteral("' ORDER BY ORDEN"));
     CargarComboFiltro(2, QStringLiteral("SELECT VALOR FROM DECLARACION_COMBOS WHERE TIPO = 'TIPO_DEC'") +
                              QStringLiteral(" ORDER BY ORDEN"));
@@ -213,7 +214,7 @@ void F_DECLARACION_LISTA::CargarComboFiltro(int p_intIndice, const QString &p_st
 {
     const QString titulo = QStringLiteral("Cargar combo");
     QComboBox *combo = findChild<QComboBox *>(QStringLiteral("cbo(%1)").arg(p_intIndice));
-    helpers::atrapar(titulo, [&] { combo->addItem(strIdioma == u"E" ? QStringLiteral("(Denak)") : QStringLiteral("(Todos)")); });
+    helpers::atrapar(titulo, [&] { combo->addItem(Idioma(strIdioma).booEuskera() ? QStringLiteral("(Denak)") : QStringLiteral("(Todos)")); });
     Collection filas;
     helpers::atrapar(titulo, [&] { KVG_BAS::booConsultaDAO(*QORVA_MAIN::objBDLectura->Dtb(), filas, p_strSQL); });
     for (const auto &entrada : filas) {
@@ -261,7 +262,7 @@ void F_DECLARACION_LISTA::cbo_Click(int p_intIndice)
             campo = kTipo;
             marca = &m_booFiltroTipo;
             const Collection tipos = *QORVA_MAIN::colListas->item(QStringLiteral("TIPO_DEC")).toCollection();
-            const QString columna = strIdioma == u"E" ? QStringLiteral("DES_EUS") : QStringLiteral("DES_CAS");
+            const QString columna = Idioma(strIdioma).booEuskera() ? QStringLiteral("DES_EUS") : QStringLiteral("DES_CAS");
             for (const auto &entrada : tipos) {
                 const Collection tipo = *entrada.value.toCollection();
                 if (tipo.item(columna).toString() == combo->currentText()) {

@@ -19,6 +19,7 @@
 #include "clsPresentador.h"
 #include "ctrlLista.h"
 #include "ui_F_DECLARANTE_LISTA.h"
+#include "Idioma.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -167,7 +168,7 @@ void F_DECLARANTE_LISTA::CargarCombo(int p_intIndice)
 {
     const QString titulo = QStringLiteral("Cargar combo");
     QComboBox *combo = Cbo(p_intIndice);
-    helpers::atrapar(titulo, [&] { combo->addItem(strIdioma == u"E" ? QStringLiteral("(Denak)") : QStringLiteral("(Todos)")); });
+    helpers::atrapar(titulo, [&] { combo->addItem(Idioma(strIdioma).booEuskera() ? QStringLiteral("(Denak)") : QStringLiteral("(Todos)")); });
     Collection letras;
     helpers::atrapar(titulo, [&] {
         if (!QORVA_MAIN::objBDEscritura)

@@ -13,6 +13,7 @@
 #include "clsGesPresentacion.h"
 #include "clsGestorValidar349.h"
 #include "clsInterfazAlmacDAO36.h"
+#include "Idioma.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -151,7 +152,7 @@ bool ClsPresentacion::booComprobarDuplicados(const Collection &p_colDatos, QStri
             const Collection fila = helpers::coleccionDe(entrada.value);
             clave = helpers::upperTrim(campo(fila, "NIF")) + u' ' + helpers::upperTrim(campo(fila, "EJERCICIO")) +
                     u' ' + helpers::upperTrim(campo(fila, "PER_COD"));
-            descripcion = helpers::upperTrim(campo(fila, strIdioma == u"E" ? "DES_EUS" : "DES_CAS"));
+            descripcion = helpers::upperTrim(campo(fila, Idioma(strIdioma).booEuskera() ? "DES_EUS" : "DES_CAS"));
             if (!vistas.contains(clave)) {
                 vistas.insert(clave);
                 continue;
@@ -242,7 +243,7 @@ bool ClsPresentacion::booActualizarTabla(const Collection &p_colDeclaraciones, c
                                    .arg(id.ejercicio)
                                    .arg(id.periodo)
                                    .arg(id.secuencia)
-                                   .arg(strIdioma == u"E"
+                                   .arg(Idioma(strIdioma).booEuskera()
                                             ? QStringLiteral("aitorpena ezin izan da aurkeztutzat markatu; ez da "
                                                              "bat ere markatu.")
                                             : QStringLiteral("la declaración no se ha podido marcar como "

@@ -12,6 +12,7 @@
 #include "RunError.h"
 #include "clsProcesadorFicheros.h"
 #include "clsgestorObjetos.h"
+#include "Idioma.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ bool ClsPresentacion::booGenerar(const QString &p_strTipo, const Collection &p_M
     const RecordFault &fallo = fp.lastCompositionFault();
     if (fallo.present && !fallo.field.isEmpty()) {
         const QString texto =
-            strIdioma == u"E"
+            Idioma(strIdioma).booEuskera()
                 ? QStringLiteral("Ezin izan da '%1' erregistroa sortu: '%2' eremua, '%3' balioa. %4")
                 : QStringLiteral("No se ha podido generar el registro '%1': campo '%2', valor '%3'. %4");
         platform::messageBox().show(QStringLiteral("Crear Fichero"),

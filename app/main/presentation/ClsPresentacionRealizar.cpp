@@ -23,6 +23,7 @@
 #include "clsInterfazAlmacDAO36.h"
 #include "clsProcesadorFicheros.h"
 #include "clsgestorObjetos.h"
+#include "Idioma.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -35,7 +36,10 @@
 
 namespace {
 
-const QString kTitulo = QStringLiteral("Realizar Presentación");
+QString titulo(const QString &p_strIdioma)
+{
+    return Idioma(p_strIdioma).texto(QStringLiteral("Realizar Presentación"), QStringLiteral("Aurkezpena egin"));
+}
 
 QString carpetaPrograma()
 {
@@ -146,7 +150,7 @@ bool ClsPresentacion::booPresentacionCorrecta(const QString &p_strFicheroErrores
     helpers::atrapar(QStringLiteral(" Hay Error Grave"), [&] {
         QFile fichero(p_strFicheroErrores);
         if (!fichero.open(QIODevice::ReadOnly)) {
-            p_strMotivo = strIdioma == u"E" ? QStringLiteral("Ezin izan da errore-fitxategia irakurri.")
+            p_strMotivo = Idioma(strIdioma).booEuskera() ? QStringLiteral("Ezin izan da errore-fitxategia irakurri.")
                                             : QStringLiteral("No se ha podido leer el fichero de errores.");
             return;
         }
@@ -165,19 +169,19 @@ bool ClsPresentacion::booPresentacionCorrecta(const QString &p_strFicheroErrores
             ultima = linea;
             if (helpers::trimBlanks(formatos.strFTO_ExtraerCampo(linea, QStringLiteral("TIPO_ERROR"), QString(), 0)) ==
                 u"GRV") {
-                p_strMotivo = strIdioma == u"E" ? QStringLiteral("Inprimatze-moduluak errore larriak aurkitu ditu.")
+                p_strMotivo = Idioma(strIdioma).booEuskera() ? QStringLiteral("Inprimatze-moduluak errore larriak aurkitu ditu.")
                                                 : QStringLiteral("El módulo de impresión ha encontrado errores graves.");
                 return;
             }
         }
         if (ultima.isEmpty()) {
-            p_strMotivo = strIdioma == u"E" ? QStringLiteral("Inprimatze-moduluak ez du errore-fitxategian ezer idatzi.")
+            p_strMotivo = Idioma(strIdioma).booEuskera() ? QStringLiteral("Inprimatze-moduluak ez du errore-fitxategian ezer idatzi.")
                                             : QStringLiteral("El módulo de impresión no ha escrito nada en el fichero de errores.");
             return;
         }
         const QString codigo = helpers::trimBlanks(formatos.strFTO_ExtraerCampo(ultima, QStringLiteral("CODIGO"), QString(), 0));
         if (codigo != u"098") {
-            p_strMotivo = (strIdioma == u"E" ? QStringLiteral("Inprimatze-moduluak ez du aurkezpena amaitu (%1 kodea).")
+            p_strMotivo = (Idioma(strIdioma).booEuskera() ? QStringLiteral("Inprimatze-moduluak ez du aurkezpena amaitu (%1 kodea).")
                                              : QStringLiteral("El módulo de impresión no ha terminado la presentación (código %1)."))
                               .arg(codigo);
             return;
@@ -194,15 +198,15 @@ void ClsPresentacion::MostrarFicheroOMotivo(clsGesPresentacion &p_Gestor, const 
         p_Gestor.booMostrarFichero(p_strFichero);
         return;
     }
-    platform::messageBox().show(kTitulo, p_strMotivo, platform::MsgIcon::Information, platform::MsgButtons::Ok);
+    platform::messageBox().show(titulo(strIdioma), p_strMotivo, platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }
 
 void ClsPresentacion::MostrarCarpetaFicheroInternet(const QString &p_strFichero)
 {
     const QFileInfo fichero(p_strFichero);
     platform::messageBox().show(
-        kTitulo,
-        (strIdioma == u"E" ? QStringLiteral("Interneten bidez aurkezteko fitxategia karpeta honetan sortu da:\n%1\n\n"
+        titulo(strIdioma),
+        (Idioma(strIdioma).booEuskera() ? QStringLiteral("Interneten bidez aurkezteko fitxategia karpeta honetan sortu da:\n%1\n\n"
                                             "Fitxategia: %2")
                            : QStringLiteral("El fichero para presentar por Internet se ha generado en la carpeta:\n%1\n\n"
                                             "Fichero: %2"))
@@ -215,7 +219,7 @@ bool ClsPresentacion::booRealizarPresentacion(Collection &p_colDatos, const QStr
 {
     bool booFallo = false;
     auto paso = [&](const std::function<void()> &p_paso) {
-        if (!helpers::atrapar(kTitulo, p_paso)) {
+        if (!helpers::atrapar(titulo(strIdioma), p_paso)) {
             cursorNormal();
             booFallo = true;
         }
@@ -373,7 +377,7 @@ bool ClsPresentacion::booRealizarPresentacion(Collection &p_colDatos, const QStr
             const QString nombre = QString::fromUtf8(clave);
             if (!B_Utilidades_Comun::booEscribirINIRuta(ficheroParametros, seccion, nombre, valor))
                 throw RunError(75, helpers::settingsWriteFailure(nombre, seccion, ficheroParametros, valor) +
-                                       (strIdioma == u"E" ? QStringLiteral("\nBalioa: %1\nEz da aurkezpena egin.")
+                                       (Idioma(strIdioma).booEuskera() ? QStringLiteral("\nBalioa: %1\nEz da aurkezpena egin.")
                                                           : QStringLiteral("\nValor: %1\nLa presentación no se ha "
                                                                            "realizado."))
                                            .arg(valor));
@@ -390,7 +394,7 @@ bool ClsPresentacion::booRealizarPresentacion(Collection &p_colDatos, const QStr
         escribir("OrigenGrabación", QStringLiteral("1"));
         escribir("PREVISUALIZAR", prev);
         if (!KVG_FINI::GrabarMarcaOrigenPrograma(ficheroParametros))
-            throw RunError(75, strIdioma == u"E" ? QStringLiteral("Ez da aurkezpena egin.")
+            throw RunError(75, Idioma(strIdioma).booEuskera() ? QStringLiteral("Ez da aurkezpena egin.")
                                                  : QStringLiteral("La presentación no se ha realizado."));
         if (internet) {
             // The print module writes the online file into the portal folder.
@@ -421,14 +425,14 @@ bool ClsPresentacion::booRealizarPresentacion(Collection &p_colDatos, const QStr
         if (!resultado.finished || resultado.exitCode != 0) {
             const bool interrumpido = resultado.finished && !resultado.error.isEmpty();
             motivo = !resultado.finished
-                         ? (strIdioma == u"E" ? QStringLiteral("Inprimatze-moduluak ez du denbora-mugaren barruan amaitu; "
+                         ? (Idioma(strIdioma).booEuskera() ? QStringLiteral("Inprimatze-moduluak ez du denbora-mugaren barruan amaitu; "
                                                                "gelditu egin da.")
                                               : QStringLiteral("El módulo de impresión no ha terminado en el tiempo "
                                                                "límite y se ha detenido."))
                      : interrumpido
-                         ? (strIdioma == u"E" ? QStringLiteral("Inprimatze-modulua amaitu baino lehen eten da.")
+                         ? (Idioma(strIdioma).booEuskera() ? QStringLiteral("Inprimatze-modulua amaitu baino lehen eten da.")
                                               : QStringLiteral("El módulo de impresión se ha interrumpido antes de terminar."))
-                         : (strIdioma == u"E" ? QStringLiteral("Inprimatze-moduluak %1 kodearekin amaitu du.")
+                         : (Idioma(strIdioma).booEuskera() ? QStringLiteral("Inprimatze-moduluak %1 kodearekin amaitu du.")
                                               : QStringLiteral("El módulo de impresión ha terminado con el código %1."))
                                .arg(resultado.exitCode);
             cursorNormal();
@@ -436,7 +440,7 @@ bool ClsPresentacion::booRealizarPresentacion(Collection &p_colDatos, const QStr
             // then how the module ended.
             if (QFileInfo(ficheroErrores).size() > 0)
                 gestor->booMostrarFichero(ficheroErrores);
-            platform::messageBox().show(kTitulo, motivo, platform::MsgIcon::Information, platform::MsgButtons::Ok);
+            platform::messageBox().show(titulo(strIdioma), motivo, platform::MsgIcon::Information, platform::MsgButtons::Ok);
             booFallo = true;
             return;
         }

@@ -6,6 +6,7 @@
 #include "HelperSupport.h"
 #include "KVG_FIC.h"
 #include "MessageBox.h"
+#include "DialogoFicheros.h"
 
 #include <QFileDialog>
 #include <QGridLayout>
@@ -100,7 +101,7 @@ void F_BUSCAR_BD::Cmd_Click(int p_intIndice)
         if (p_intIndice == 0) {
             QFileDialog dialogo(this, windowTitle(), texto->text());
             dialogo.setObjectName(QStringLiteral("DlgAbrir"));
-            dialogo.setOption(QFileDialog::DontUseNativeDialog);
+            platform::prepararDialogoFicheros(dialogo);
             dialogo.setFileMode(QFileDialog::ExistingFile);
             dialogo.setNameFilters({helpers::localized(QStringLiteral("Todos los archivos (*)"), QStringLiteral("Fitxategi guztiak (*)")), filtroBD()});
             dialogo.selectNameFilter(filtroBD());

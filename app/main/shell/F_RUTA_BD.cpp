@@ -8,6 +8,7 @@
 #include "HelperSupport.h"
 #include "KVG_FIC.h"
 #include "MessageBox.h"
+#include "Idioma.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,7 +64,7 @@ void F_RUTA_BD::Cmd_Click(int p_intIndice)
     helpers::atrapar(QStringLiteral("Buscar Base de Datos"), [&] {
         if (p_intIndice == 0) {
             F_SELECDIRECT selector(this);
-            selector.strIdioma = platform::messageBoxLanguage();
+            selector.strIdioma = idiomaEjecucion().strCodigo();
             selector.exec();
             if (selector.booAceptado)
                 texto->setText(helpers::trimBlanks(selector.strPath));

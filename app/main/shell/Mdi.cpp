@@ -20,6 +20,8 @@
 #include "Transferencia.h"
 #include "clsGestorMensajes.h"
 #include "clsGestorRed.h"
+#include "QtTranslations.h"
+#include "Idioma.h"
 
 #include <QAction>
 #include <algorithm>
@@ -204,7 +206,7 @@ QAction *Mdi::item(const QString &p_strNombre, int p_intIndice) const
 
 void Mdi::setStrIdioma(const QString &p_strIdioma)
 {
-    m_strIdioma = helpers::upperTrim(p_strIdioma) == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("C");
+    m_strIdioma = Idioma::leer(p_strIdioma).strCodigo();
 }
 
 void Mdi::Show()
@@ -284,14 +286,14 @@ void Mdi::CambiarIdioma(const QString &p_strIdioma)
 {
     helpers::sinAviso([&] {
         item(QStringLiteral("mnuIdCas"))->setChecked(p_strIdioma == QLatin1String("C"));
-        item(QStringLiteral("mnuIdEus"))->setChecked(p_strIdioma == QLatin1String("E"));
+        item(QStringLiteral("mnuIdEus"))->setChecked(Idioma(p_strIdioma).booEuskera());
     });
     if (m_strIdioma == p_strIdioma)
         return;
     setStrIdioma(p_strIdioma);
     helpers::sinAviso([&] { AplicarIdioma(m_strIdioma); });
     helpers::sinAviso([&] { B_Utilidades_Comun::MostrarVersionEnTitulo(this); });
-    helpers::sinAviso([&] { platform::setMessageBoxLanguage(m_strIdioma); });
+    helpers::sinAviso([&] { platform::setIdiomaEjecucion(m_strIdioma); });
     helpers::sinAviso([&] {
         B_Utilidades_Comun::EscribirINIRuta(QORVA_MAIN::strFicheroINI(), QStringLiteral("OPCIONES"),
                                             QStringLiteral("Idioma"), m_strIdioma);
@@ -364,7 +366,8 @@ void Mdi::AbrirAyuda(int32_t p_lngMensaje, bool p_booAvisar, const QString &p_st
                                                 .arg(direccion));
         return;
     }
-    paso([&] {
+    // Whatever the item, the user is told when no program can open its address.
+    helpers::atrapar(p_strTitulo, [&] {
         if (!platform::openWithDesktop(direccion.trimmed()))
             throw RunError(5, helpers::localized(QStringLiteral("No hay ningún programa para abrir la dirección '%1'."),
                                                  QStringLiteral("Ez dago '%1' helbidea irekitzeko programarik."))

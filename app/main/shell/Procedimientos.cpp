@@ -18,6 +18,7 @@
 #include "clsRegError.h"
 #include "clsValNIF.h"
 #include "clsgestorObjetos.h"
+#include "Idioma.h"
 
 using helpers::trimBlanks;
 
@@ -27,7 +28,7 @@ namespace {
 
 QString porIdioma(const QString &p_strIdioma, const QString &p_cas, const QString &p_eus)
 {
-    return p_strIdioma == QLatin1String("E") ? p_eus : p_cas;
+    return Idioma(p_strIdioma).booEuskera() ? p_eus : p_cas;
 }
 
 // A shared object the procedure needs; a missing one is a failure of the step (424).

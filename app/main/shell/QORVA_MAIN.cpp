@@ -30,6 +30,7 @@
 #include "clsProcesadorTareas.h"
 #include "clsInterfazAlmacDAO36.h"
 #include "clsgestorObjetos.h"
+#include "QtTranslations.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -154,7 +155,7 @@ bool Main()
     libre([&] {
         idioma = KVG_FINI::strLeerINI(strFicheroINI(), QStringLiteral("Opciones"), QStringLiteral("Idioma"),
                                       QStringLiteral("C"));
-        platform::setMessageBoxLanguage(idioma);
+        platform::setIdiomaEjecucion(idioma);
     });
     // 3. The database converter with every table of the write database, each after the tables
     // it refers to; user tables carry their rows over an upgrade.

@@ -6,6 +6,7 @@
 #include "F_RD349.h"
 #include "KVG_FIC.h"
 #include "clsObtenerBdAnterior.h"
+#include "Idioma.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,7 +23,7 @@ bool RecuperarDatosEjercicioAnterior(const QString &strIdioma)
         localizador.StrFicheroINI = QStringLiteral("QORVA_2009.INI");
         // Last year's default installation folder stands for the user's home folder here.
         localizador.strRutaInstalacionDefecto = QDir::homePath();
-        localizador.strTituloAplicacion = strIdioma == u"E" ? QStringLiteral("349 Eredua") : kTituloCorto;
+        localizador.strTituloAplicacion = Idioma(strIdioma).booEuskera() ? QStringLiteral("349 Eredua") : kTituloCorto;
         localizador.colCodigos << QStringLiteral("ZH61509");
         QString anterior;
         if (!localizador.booObtenerBdEjAnterior(anterior))

@@ -5,6 +5,7 @@
 #include "Atrapar.h"
 #include "QORVA_MAIN.h"
 #include "SystemPrinter.h"
+#include "Idioma.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -64,7 +65,7 @@ frmMsgInformativo::frmMsgInformativo(QWidget *parent) : QDialog(parent, Qt::Dial
 void frmMsgInformativo::Inicializar(bool p_booMostrarChek, int16_t p_intMsg)
 {
     helpers::sinAviso([&] {
-        const bool euskera = strIdioma == QLatin1String("E");
+        const bool euskera = Idioma(strIdioma).booEuskera();
         const QString sufijo = euskera ? QStringLiteral("_E.html") : QStringLiteral("_C.html");
         m_strCaption = euskera ? QStringLiteral("349 Eredua") : QStringLiteral("Modelo 349");
         if (p_intMsg == 1)
@@ -110,7 +111,7 @@ void frmMsgInformativo::Form_Load()
         m_objManejador.AsignarControlAdaptable(findChild<QWidget *>(QStringLiteral("cmdImprimir")), false, false, false,
                                                true, 1, 1);
     });
-    const bool euskera = strIdioma == QLatin1String("E");
+    const bool euskera = Idioma(strIdioma).booEuskera();
     findChild<QPushButton *>(QStringLiteral("cmd"))->setText(euskera ? QStringLiteral("&Onartu") : QStringLiteral("&Aceptar"));
     auto *casilla = findChild<QCheckBox *>(QStringLiteral("chk"));
     casilla->setText(euskera ? QStringLiteral("Ez erakutsi gehiago mezu hau")

@@ -6,6 +6,7 @@
 #include "clsInterfazAlmacDAO36.h"
 #include "clsListaErrores.h"
 #include "clsgestorObjetos.h"
+#include "Idioma.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +35,7 @@ QString columnaDescripcion(const QString &p_strIdioma)
 {
     if (p_strIdioma == QStringLiteral("C"))
         return kDesCas;
-    if (p_strIdioma == QStringLiteral("E"))
+    if (Idioma(p_strIdioma).booEuskera())
         return kDesEus;
     throw RunError(kErrInvalidProcedureCall, QStringLiteral("Idioma no válido: ") + p_strIdioma);
 }
@@ -61,7 +62,7 @@ bool recuperarCodigo(const Collection &p_colLista, QString &p_strDescripcion, bo
         QString descripcion = kCodigo;
         if (p_strIdioma == QStringLiteral("C"))
             descripcion = kDesCas;
-        else if (p_strIdioma == QStringLiteral("E"))
+        else if (Idioma(p_strIdioma).booEuskera())
             descripcion = kDesEus;
         const QString busqueda = p_booDireccion ? kCodigo : descripcion;
         const QString resultado = p_booDireccion ? descripcion : kCodigo;

@@ -10,6 +10,7 @@
 #include "clsGestorParametros.h"
 #include "clsgestorObjetos.h"
 #include "iCaminoSalida.h"
+#include "Idioma.h"
 
 #include <QDataStream>
 #include <QDate>
@@ -273,7 +274,7 @@ bool clsPresentacion::booAsignarValoresPorDefecto()
                                          helpers::coleccionDe(colPDF.item(kPDF349)));
         if (idioma.trimmed().isEmpty())
             asignar(QStringLiteral("IDIOMA"), objGestorParametros->strParametro(QStringLiteral("IDIOMA")));
-        else if (idioma.trimmed() != QLatin1String("E"))
+        else if (!Idioma(idioma.trimmed()).booEuskera())
             asignar(QStringLiteral("IDIOMA"), QStringLiteral("C"));
     });
     paso([&] {

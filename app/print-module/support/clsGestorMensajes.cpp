@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 #include "NombreSql.h"
 #include "RunError.h"
+#include "Idioma.h"
 
 namespace gmi {
 
@@ -36,7 +37,7 @@ std::optional<QString> clsGestorMensajes::clsTablaMensajes::texto(const QString 
     const std::optional<Collection> columnas = fila->toCollection();
     if (!columnas)
         return std::nullopt;
-    const Variant *valor = columnas->find(p_strIdioma == QLatin1String("E") ? strCampoEus : strCampoCas);
+    const Variant *valor = columnas->find(Idioma(p_strIdioma).booEuskera() ? strCampoEus : strCampoCas);
     if (!valor)
         return std::nullopt;
     return valor->toString();
@@ -75,8 +76,7 @@ QString clsGestorMensajes::strMensaje(const QString &p_strCodigo, const QString 
     helpers::atrapar(helpers::localized(QStringLiteral("Obtener Mensaje"), QStringLiteral("Mezua lortu")), [&] {
         const QString codigo = p_strCodigo.trimmed().toUpper();
         const QString tipo = p_strTipo.trimmed().toUpper();
-        const QString idioma = p_strIdioma.trimmed().toUpper() == QLatin1String("E") ? QStringLiteral("E")
-                                                                                      : QStringLiteral("C");
+        const QString idioma = Idioma::leer(p_strIdioma).strCodigo();
         const std::optional<QString> found = m_tabla.texto(tipo, codigo, idioma);
         if (!found) {
             platform::messageBox().show(helpers::localized(QStringLiteral("Mensaje"), QStringLiteral("Mezua")),

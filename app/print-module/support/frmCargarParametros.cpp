@@ -9,6 +9,7 @@
 #include "ProfileFile.h"
 #include "RunErrorNames.h"
 #include "SystemPrinter.h"
+#include "DialogoFicheros.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -73,7 +74,7 @@ frmCargarParametros::frmCargarParametros(QWidget *parent) : QDialog(parent)
     elegirFichero = [this] {
         QFileDialog dialogo(this, QStringLiteral("Seleccione un Archivo"), QString(), QStringLiteral("*.*"));
         dialogo.setObjectName(QStringLiteral("cdlSeleccionarFichero"));
-        dialogo.setOption(QFileDialog::DontUseNativeDialog);
+        platform::prepararDialogoFicheros(dialogo);
         dialogo.setFileMode(QFileDialog::ExistingFile);
         if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
             return QString();

@@ -20,6 +20,7 @@
 #include "clsManejadorControles.h"
 #include "VisorPaginas.h"
 #include "ui_F_DOC_KVO.h"
+#include "DialogoFicheros.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,11 +69,12 @@ F_DOC_KVO::F_DOC_KVO(QWidget *p_parent) : QWidget(p_parent), ui(std::make_unique
     controles.cursorArrastre = Qt::OpenHandCursor;
     elegirFicheroGuardar = [this](const QString &p_strCarpeta) {
         QFileDialog dialogo(this);
-        dialogo.setOption(QFileDialog::DontUseNativeDialog);
         dialogo.setOption(QFileDialog::DontConfirmOverwrite);  // asked by Guardar, in the user's language
+        platform::prepararDialogoFicheros(dialogo);
         dialogo.setAcceptMode(QFileDialog::AcceptSave);
         dialogo.setDirectory(p_strCarpeta);
-        dialogo.setNameFilters({QStringLiteral("Archivos de impresos (*.kvo)"), QStringLiteral("Todos los archivos (*)")});
+        dialogo.setNameFilters({helpers::localized(QStringLiteral("Archivos de impresos (*.kvo)"), QStringLiteral("Inprimakien fitxategiak (*.kvo)")),
+                                helpers::localized(QStringLiteral("Todos los archivos (*)"), QStringLiteral("Fitxategi guztiak (*)"))});
         if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
             return QString();
         return dialogo.selectedFiles().constFirst();
@@ -230,7 +232,7 @@ bool F_DOC_KVO::booAbrirDocumento(const QString &p_strArchivo, bool p_booMostrar
     helpers::sinAviso([&] {
         if (archivo.isEmpty()) {
             QFileDialog dialogo(this);
-            dialogo.setOption(QFileDialog::DontUseNativeDialog);
+            platform::prepararDialogoFicheros(dialogo);
             dialogo.setAcceptMode(QFileDialog::AcceptOpen);
             dialogo.setFileMode(QFileDialog::ExistingFile);
             dialogo.setDirectory(strCarpetaAbrir());

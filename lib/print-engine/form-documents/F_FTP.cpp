@@ -8,6 +8,7 @@
 #include "RunLeftovers.h"
 #include "Transferencia.h"
 #include "clsFTP.h"
+#include "Idioma.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -124,7 +125,7 @@ void F_FTP::setBytesMaximos(qint64 p_lngBytes) { bytesMaximos() = p_lngBytes > 0
 
 QString F_FTP::strTexto(const char *p_castellano, const char *p_euskera) const
 {
-    return QString::fromUtf8(platform::messageBoxLanguage() == QStringLiteral("E") ? p_euskera : p_castellano);
+    return QString::fromUtf8(idiomaEjecucion().texto(p_castellano, p_euskera));
 }
 
 void F_FTP::Mostrar()
@@ -294,9 +295,8 @@ bool F_FTP::booEjecutar(int p_intOperacion, const QString &p_strComando)
         // A wait, a deadline or a cancel of ours is not the server's answer: no reply is added.
         const bool nuestro = resultado.fallo == platform::FalloDescarga::SinDatos ||
                              resultado.fallo == platform::FalloDescarga::Plazo || resultado.fallo == platform::FalloDescarga::Cancelada;
-        const bool euskera = platform::messageBoxLanguage() == QStringLiteral("E");
-        QString texto = resultado.fallo == platform::FalloDescarga::SinDatos ? QStringLiteral("Tiempo de espera agotado.")
-                                                                              : platform::strTextoFallo(resultado.fallo, euskera) + u'.';
+        QString texto = resultado.fallo == platform::FalloDescarga::SinDatos ? helpers::localized(QStringLiteral("Tiempo de espera agotado."), QStringLiteral("Itxaronaldia agortu da."))
+                                                                              : platform::strTextoFallo(resultado.fallo, idiomaEjecucion()) + u'.';
         if (!nuestro && !resultado.strDetalle.isEmpty())
             texto += QStringLiteral(" ") + resultado.strDetalle;
         if (!nuestro && !resultado.strRespuesta.isEmpty())

@@ -9,6 +9,7 @@
 #include "RunLog.h"
 #include "clsCampoImpresion.h"
 #include "clsParserXML.h"
+#include "Idioma.h"
 
 #include <QFile>
 #include <memory>
@@ -91,7 +92,7 @@ bool clsConversorFormatos::booXRP_to_RIM(const QString &p_strFicXRP, const QStri
             fallo = true;
         }
     };
-    const QString sufijo = p_strIdioma == QStringLiteral("E") ? QStringLiteral("EUS") : QStringLiteral("CAS");
+    const QString sufijo = Idioma(p_strIdioma).booEuskera() ? QStringLiteral("EUS") : QStringLiteral("CAS");
     p_booErrorFaltaAlgunDato = false;
 
     std::optional<Collection> xrp;

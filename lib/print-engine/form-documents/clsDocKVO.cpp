@@ -12,6 +12,7 @@
 #include "clsFicIMP.h"
 #include "clsGesDocKVO.h"
 #include "iServicioHost.h"
+#include "Idioma.h"
 
 #include <QFile>
 #include <functional>
@@ -80,8 +81,8 @@ QString clsDocKVO::strMarcaAgua() const
 {
     if (helpers::upperTrim(strVariableInternet(QStringLiteral("BORRADOR"))) != u"S")
         return QString();
-    return strVariableInternet(QStringLiteral("IDIOMA")) == u"E" ? QStringLiteral("Paperan Aurkezteko Kopia Baliogaea")
-                                                                 : QStringLiteral("Copia no válida para presentación en papel");
+    return Idioma(strVariableInternet(QStringLiteral("IDIOMA")))
+        .texto(QStringLiteral("Copia no válida para presentación en papel"), QStringLiteral("Paperan Aurkezteko Kopia Baliogaea"));
 }
 
 QString clsDocKVO::strVariableInternet(const QString &p_strNombre) const

@@ -17,6 +17,7 @@
 #include "clsGesMSG.h"
 #include "clsListaImpresion.h"
 #include "clsPaginaImpresion.h"
+#include "Idioma.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -141,7 +142,7 @@ bool ClsProcesadorImpresion::booCargarDefinicionImpresos()
     const QString title = QStringLiteral("booCargarDefinicionImpresos");
     helpers::atrapar(title, [&] {
         const QString language = helpers::upperTrim(m_idioma);
-        const bool basque = language == u"E" || language == u"EUS";
+        const bool basque = Idioma::leer(language).booEuskera() || language == u"EUS";
         const QString description = basque ? QStringLiteral("DES_EUS") : QStringLiteral("DES_CAS");
         const QString file = basque ? QStringLiteral("FIC_EUS") : QStringLiteral("FIC_CAS");
         const QString code = helpers::upperTrim(m_documento);

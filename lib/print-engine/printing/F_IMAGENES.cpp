@@ -1,6 +1,7 @@
 #include "F_IMAGENES.h"
 
 #include "HelperSupport.h"
+#include "Idioma.h"
 
 static void initPrintEngineResources() { Q_INIT_RESOURCE(print_engine); }
 
@@ -10,7 +11,7 @@ void F_IMAGENES::CargarIdioma(const QString &p_strIdioma)
 {
     initPrintEngineResources();
     const QString language = helpers::upperTrim(p_strIdioma);
-    const QString suffix = language == u"E" || language == u"EUS" ? QStringLiteral("_E.png") : QStringLiteral("_C.png");
+    const QString suffix = Idioma::leer(language).booEuskera() || language == u"EUS" ? QStringLiteral("_E.png") : QStringLiteral("_C.png");
     m_noValido = QImage(QStringLiteral(":/print-engine/EjemplarNoValido") + suffix);
     m_desarrollo = QImage(QStringLiteral(":/print-engine/EjemplarNoValidoDesarrollo") + suffix);
 }

@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 #include "clsGesMSG.h"
 #include "clsInterfazAlmacDAO36.h"
+#include "QtTranslations.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -69,7 +70,7 @@ protected:
         sql(QStringLiteral("DELETE FROM PERSONAS WHERE NIF <> 'A48000002'"));
         sql(QStringLiteral("DELETE FROM MARCAS_IMPORTACION"));
         sql(QStringLiteral("DELETE FROM OPERADORES"));
-        platform::setMessageBoxLanguage(p_strIdioma);
+        platform::setIdiomaEjecucion(p_strIdioma);
         nueva(p_strIdioma);
     }
     static clsGesMSG mensajesImportacion(const QString &p_strIdioma)
@@ -257,7 +258,7 @@ TEST_F(ImportacionCompleta, ARecordThatCannotBeStoredIsListedWithItsLineAndTheRe
         EXPECT_TRUE(boxes[0].endsWith(mensajes.strMensaje(QStringLiteral("M_REGISTROS_NO_GUARDADOS_1")).arg(1)))
             << boxes[0].toStdString();
     }
-    platform::setMessageBoxLanguage(QStringLiteral("C"));
+    platform::setIdiomaEjecucion(QStringLiteral("C"));
 }
 
 // On an empty database a declarant of two declarations in the file is created by the first: the
@@ -288,7 +289,7 @@ TEST_F(ImportacionCompleta, WhatThisImportCreatedIsNotReportedAsExisting)
                   (QStringList{QStringLiteral("1T"), QStringLiteral("2T")}));
         EXPECT_EQ(cajas(), QStringList());
     }
-    platform::setMessageBoxLanguage(QStringLiteral("C"));
+    platform::setIdiomaEjecucion(QStringLiteral("C"));
 }
 
 // A failure of the database itself half-way (SQLite ends the transaction, as on a full disk):

@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 #include "Unprivileged.h"
 #include "clsGesPresentacion.h"
+#include "QtTranslations.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -35,7 +36,7 @@ protected:
     {
         if (!m_programa.carpeta().isEmpty())
             testsupport::setModesBelow(m_programa.carpeta(), 0755, 0644);
-        platform::setMessageBoxLanguage(QStringLiteral("C"));
+        platform::setIdiomaEjecucion(QStringLiteral("C"));
         helpers::SystemPrinter::instance().setPrinterList({});
         PresentacionTest::TearDown();
     }
@@ -113,7 +114,7 @@ TEST_F(ProgramFolderRun, AParameterTheFileCannotHoldEndsTheRunBeforeTheModuleAnd
     for (const Caso &caso : casos) {
         limpiar();
         m_pres.strIdioma = QString::fromLatin1(caso.idioma);
-        platform::setMessageBoxLanguage(m_pres.strIdioma);
+        platform::setIdiomaEjecucion(m_pres.strIdioma);
         const Resultado r = presentar(QStringLiteral("I"), caso.elegidas);
         const std::string donde = std::string(caso.idioma) + (caso.elegidas ? " rows" : " set");
         EXPECT_FALSE(r.ok) << donde;
@@ -122,7 +123,8 @@ TEST_F(ProgramFolderRun, AParameterTheFileCannotHoldEndsTheRunBeforeTheModuleAnd
         // One box, under the run's title, that names the key, its value and the outcome.
         ASSERT_EQ(r.cajas.size(), 1) << donde << texto(r.cajas);
         const QString caja = r.cajas.first();
-        EXPECT_TRUE(caja.startsWith(QString::fromUtf8("Realizar Presentación|"))) << texto(r.cajas);
+        EXPECT_TRUE(caja.startsWith(QString::fromUtf8(*caso.idioma == 'E' ? "Aurkezpena egin|" : "Realizar Presentación|")))
+            << texto(r.cajas);
         EXPECT_TRUE(caja.contains(QStringLiteral("'FICHEROINTERNET'"))) << texto(r.cajas);
         EXPECT_TRUE(caja.contains(carpeta() + QStringLiteral("/Telvora/"))) << texto(r.cajas);
         EXPECT_TRUE(caja.endsWith(QString::fromUtf8(caso.fin))) << texto(r.cajas);
@@ -132,7 +134,7 @@ TEST_F(ProgramFolderRun, AParameterTheFileCannotHoldEndsTheRunBeforeTheModuleAnd
     // On paper every parameter fits: the same folder presents.
     limpiar();
     m_pres.strIdioma = QStringLiteral("C");
-    platform::setMessageBoxLanguage(QStringLiteral("C"));
+    platform::setIdiomaEjecucion(QStringLiteral("C"));
     const Resultado papel = presentar(QStringLiteral("P"), true);
     EXPECT_TRUE(papel.ok) << texto(papel.cajas);
     EXPECT_EQ(sellados(), (QStringList{nif(1) + QStringLiteral("|P"), nif(2) + QStringLiteral("|P")}));

@@ -165,7 +165,7 @@ TEST_F(BusquedaArranqueTest, AnEndlessIndexStopsAtItsSmallCapAndIsNotKept)
 {
     arrancarConPlazo(m_servidor->url(QStringLiteral("endless/indice.iav")));
     const QString registro = QString::fromUtf8(testsupport::readFile(BusquedaActualizacion::strFicheroLog()));
-    EXPECT_TRUE(registro.contains(platform::strTextoFallo(platform::FalloDescarga::Demasiado, false))) << registro.toStdString();
+    EXPECT_TRUE(registro.contains(platform::strTextoFallo(platform::FalloDescarga::Demasiado, Idioma()))) << registro.toStdString();
     EXPECT_FALSE(QFileInfo::exists(indiceGuardado()));
 }
 

@@ -19,6 +19,7 @@
 #include "SystemPrinter.h"
 #include "TestSupport.h"
 #include "frmMsgInformativo.h"
+#include "QtTranslations.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -245,7 +246,7 @@ TEST_F(InformationScreensTest, theStartScreenPassesTheLayoutCheckWithItsTextsOff
 TEST_F(InformationScreensTest, inBasqueTheShellsOwnWindowsLeaveNoCaptionInCastilian)
 {
     arrancar();
-    const QString anterior = platform::messageBoxLanguage();
+    const QString anterior = idiomaEjecucion().strCodigo();
     auto textos = [](QWidget &p_ventana) {
         p_ventana.show();
         QCoreApplication::processEvents();
@@ -254,7 +255,7 @@ TEST_F(InformationScreensTest, inBasqueTheShellsOwnWindowsLeaveNoCaptionInCastil
         return vistos;
     };
     auto abrir = [&](const QString &p_strIdioma) {
-        platform::setMessageBoxLanguage(p_strIdioma);
+        platform::setIdiomaEjecucion(p_strIdioma);
         QMap<QString, QMap<QString, QString>> vistas;
         {
             F_INFOR ventana;
@@ -290,7 +291,7 @@ TEST_F(InformationScreensTest, inBasqueTheShellsOwnWindowsLeaveNoCaptionInCastil
     };
     const auto castellano = abrir(QStringLiteral("C"));
     const auto euskera = abrir(QStringLiteral("E"));
-    platform::setMessageBoxLanguage(anterior);
+    platform::setIdiomaEjecucion(anterior);
     for (auto it = castellano.cbegin(); it != castellano.cend(); ++it) {
         SCOPED_TRACE(it.key().toStdString());
         EXPECT_FALSE(it.value().isEmpty());

@@ -18,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -219,6 +220,26 @@ TEST_F(MainWindowTest, aHelpAddressThatIsNotHttpsIsRefusedAndNeverReachesTheDesk
         EXPECT_TRUE(mostradas[i].contains(QStringLiteral("La dirección de la ayuda '") + casos[i].direccion +
                                           QStringLiteral("' no es una dirección https")))
             << mostradas[i].toStdString();
+}
+
+TEST_F(MainWindowTest, everyHelpItemSaysSoWhenNoProgramCanOpenItsAddress)
+{
+    const auto anterior = platform::setDesktopOpenHook([](const QString &) { return false; });
+    const auto restaurar = qScopeGuard([&] { platform::setDesktopOpenHook(anterior); });
+    for (const auto &[idioma, texto] : {std::pair{"C", "No hay ningún programa para abrir la dirección 'https://"},
+                                        std::pair{"E", "Ez dago 'https://"}}) {
+        SCOPED_TRACE(idioma);
+        Mdi &ventana = abrir(QString::fromLatin1(idioma));
+        activar();
+        for (const char *menu : {"mnuNTV", "mnuNTV_IVA", "mnuInstModelo", "mnuPregFrec"}) {
+            limpiarCajas();
+            ventana.item(QString::fromLatin1(menu))->trigger();
+            const QStringList mostradas = cajas();
+            ASSERT_EQ(mostradas.size(), 1) << menu << mostradas.join(u'\n').toStdString();
+            EXPECT_TRUE(mostradas.first().contains(QString::fromUtf8(texto))) << menu << mostradas.first().toStdString();
+        }
+        m_programa.terminar();
+    }
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "TestSupport.h"
 #include "clsInterfazAlmacDAO36.h"
 #include "clsObtenerBdAnterior.h"
+#include "QtTranslations.h"
 
 #include <QDir>
 #include <QFile>
@@ -209,8 +210,8 @@ TEST_F(RecuperacionTest, aDamagedJetFileIsRefusedAndTheStartGoesOnWithNothingWri
             p_Ventana->findChild<QLineEdit *>(QStringLiteral("Txt(0)"))->setText(fichero);
             p_Ventana->findChild<QPushButton *>(QStringLiteral("Cmd(1)"))->click();
         });
-        platform::setMessageBoxLanguage(QStringLiteral("E"));
-        const auto castellano = qScopeGuard([] { platform::setMessageBoxLanguage(QStringLiteral("C")); });
+        platform::setIdiomaEjecucion(QStringLiteral("E"));
+        const auto castellano = qScopeGuard([] { platform::setIdiomaEjecucion(QStringLiteral("C")); });
         EXPECT_TRUE(QORVA_MAIN::RecuperarDatosEjercicioAnterior(QStringLiteral("E")));
         EXPECT_EQ(modales(), QStringList({QStringLiteral("F_BUSCAR_BD"), QStringLiteral("F_BUSCAR_BD")}));
         ASSERT_EQ(box().shown().size(), 2) << cajas().join(u'\n').toStdString();

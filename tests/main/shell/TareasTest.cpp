@@ -4,6 +4,7 @@
 #include "MessageBox.h"
 #include "TestSupport.h"
 #include "clsProcesadorTareas.h"
+#include "QtTranslations.h"
 
 #include <QDir>
 #include <QFile>
@@ -160,9 +161,9 @@ TEST_F(TareasTest, emptyInstallerFoldersAreOfferedAndDeletedOnlyOnYes)
     fichero(temporal + QStringLiteral("/WZSE3.TMP/lleno.txt"));
 
     // Asked in the run's language; No keeps them.
-    const QString idioma = platform::messageBoxLanguage();
+    const QString idioma = idiomaEjecucion().strCodigo();
     for (const char *caso : {"E", "C"}) {
-        platform::setMessageBoxLanguage(QString::fromLatin1(caso));
+        platform::setIdiomaEjecucion(QString::fromLatin1(caso));
         m_box->clear();
         m_box->queueAnswer(platform::MsgAnswer::No);
         escribirTareas({QStringLiteral("DELETE_WZSE_FOLDERS")});
@@ -173,7 +174,7 @@ TEST_F(TareasTest, emptyInstallerFoldersAreOfferedAndDeletedOnlyOnYes)
                                : "Instalazio-prozesuan sortutako 3 aldi baterako karpeta hutsak ezabatu nahi dituzu?");
         EXPECT_EQ(m_box->shown().first().buttons, platform::MsgButtons::YesNo);
     }
-    platform::setMessageBoxLanguage(idioma);
+    platform::setIdiomaEjecucion(idioma);
     EXPECT_FALSE(QFileInfo::exists(tareas()));
     EXPECT_EQ(QDir(temporal).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 5);
 

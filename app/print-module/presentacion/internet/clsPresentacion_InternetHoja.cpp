@@ -12,6 +12,7 @@
 #include "clsGestorProgreso.h"
 #include "clsGestorXML.h"
 #include "clsgestorObjetos.h"
+#include "Idioma.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -26,7 +27,7 @@ const QString kInternet = QStringLiteral("INTERNET");
 // language writes them, whatever the system's locale: Basque ("E") or Castilian.
 QLocale localeDelIdioma(const QString &p_strIdioma)
 {
-    return p_strIdioma.trimmed().toUpper() == u"E" ? QLocale(QLocale::Basque, QLocale::Spain)
+    return Idioma::leer(p_strIdioma).booEuskera() ? QLocale(QLocale::Basque, QLocale::Spain)
                                                    : QLocale(QLocale::Spanish, QLocale::Spain);
 }
 

@@ -18,6 +18,7 @@
 #include "clsGestorParametros.h"
 #include "clsGestorProgreso.h"
 #include "clsgestorObjetos.h"
+#include "Idioma.h"
 
 #include <QFile>
 
@@ -59,7 +60,7 @@ QString strLugarFecha(const QString &p_strLugar, int32_t p_lngDia, const QString
     const QString mes = p_strMes.trimmed();
     if (mes.isEmpty() || p_lngDia == 0 || p_lngAno == 0)
         return QString();
-    if (p_strIdioma.trimmed().compare(QLatin1String("E"), Qt::CaseInsensitive) == 0) {
+    if (Idioma::leer(p_strIdioma).booEuskera()) {
         const bool mayusculas = mes == mes.toUpper();
         auto sufijo = [mayusculas](const char *p_sufijo) {
             const QString texto = QString::fromLatin1(p_sufijo);

@@ -1,0 +1,47 @@
+#pragma once
+// The language a run speaks: Castilian (the start) or Basque. One object holds the run's
+// language: the main program's start-up sets it from its settings and again when the user
+// switches, the print module from its parameters (through platform::setIdiomaEjecucion, which
+// also turns the toolkit's own texts). Objects that keep a language of their own (the
+// specification's strIdioma properties) are given it when they are built and choose their
+// texts through an Idioma made from it; no caller compares language codes itself.
+
+#include <QString>
+
+class Idioma {
+public:
+    Idioma() = default;
+    // The code as the objects hold it: "E" is Basque, anything else Castilian.
+    explicit Idioma(QStringView p_strCodigo) : m_booEuskera(p_strCodigo == u"E") {}
+    // A code as a user or a file may write it: "E" in any case, with blanks around.
+    static Idioma leer(QStringView p_strTexto);
+
+    static Idioma castellano() { return Idioma(); }
+    static Idioma euskera() { return Idioma(u"E"); }
+
+    bool booEuskera() const { return m_booEuskera; }
+    // "C" or "E", the code the settings, the parameters and the read database use.
+    QString strCodigo() const;
+    // The text of this language among the two.
+    const QString &texto(const QString &p_strCastellano, const QString &p_strEuskera) const
+    {
+        return m_booEuskera ? p_strEuskera : p_strCastellano;
+    }
+    const char *texto(const char *p_strCastellano, const char *p_strEuskera) const
+    {
+        return m_booEuskera ? p_strEuskera : p_strCastellano;
+    }
+
+    bool operator==(const Idioma &) const = default;
+
+private:
+    bool m_booEuskera = false;
+};
+
+// The run's language.
+const Idioma &idiomaEjecucion();
+
+namespace core {
+// Only platform::setIdiomaEjecucion calls this: the toolkit's texts follow the same change.
+void fijarIdiomaEjecucion(const Idioma &p_Idioma);
+}  // namespace core
