@@ -94,7 +94,8 @@ TEST_P(MainRoad, PresentOnlineFromTheDeclarationWindowThenCloseEveryWindowAndLea
             usuario.responder(QStringLiteral("F_TELVORA"), [](QWidget &w) {
                 w.findChild<QAbstractButton *>(QStringLiteral("cmd(1)"))->click();
             });
-            declaracion->cmd(4)->click();
+            // A real click: the button takes the focus, as under the user's pointer.
+            QTest::mouseClick(declaracion->cmd(4), Qt::LeftButton);
             vistas = usuario.vistas;
         }
         QTest::qWait(100);
