@@ -4,9 +4,11 @@
 
 #include "Atrapar.h"
 #include "ListaCarpetas.h"
+#include "MessageBox.h"
 #include "ui_F_GUARDAR.h"
 #include "Idioma.h"
 
+#include <QDir>
 #include <QPushButton>
 
 F_GUARDAR::F_GUARDAR(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::F_GUARDAR>())
@@ -60,12 +62,34 @@ void F_GUARDAR::Unidad_Change(int p_intIndice)
 
 void F_GUARDAR::txtArchivo_Change(const QString &p_strTexto)
 {
-    // A name only: a "/" would put the file somewhere else than the chosen folder.
-    ui->Cmd_0->setEnabled(!p_strTexto.trimmed().isEmpty() && !p_strTexto.contains(QLatin1Char('/')));
+    // A path typed in the box names its folder too; it is checked on Aceptar.
+    const QString texto = p_strTexto.trimmed();
+    ui->Cmd_0->setEnabled(!texto.isEmpty() && !texto.endsWith(QLatin1Char('/')));
 }
 
 void F_GUARDAR::Cmd_Click(int p_intIndice)
 {
+    if (p_intIndice == 0) {
+        // A typed path goes where it says, relative to the folder open in the tree; a folder that
+        // does not exist is said so and the window stays open.
+        const QString texto = ui->txtArchivo->text().trimmed();
+        const qsizetype barra = texto.lastIndexOf(QLatin1Char('/'));
+        if (barra >= 0) {
+            const QString parte = texto.left(barra);
+            const QString carpeta = parte.isEmpty() ? QStringLiteral("/")
+                                    : QDir::isAbsolutePath(parte) ? parte
+                                                                  : ListaCarpetas::strEnCarpeta(m_listas->strRuta(), parte);
+            if (!m_listas->booAbrir(carpeta)) {
+                platform::messageBox().show(windowTitle(),
+                                            (strIdioma == u"E" ? QStringLiteral("Ez dago karpeta hau: %1")
+                                                               : QStringLiteral("No existe la carpeta %1"))
+                                                .arg(QDir::cleanPath(carpeta)),
+                                            platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+                return;
+            }
+            ui->txtArchivo->setText(texto.mid(barra + 1));
+        }
+    }
     helpers::atrapar(QStringLiteral("cmd_click"), [&] {
         if (p_intIndice == 0) {
             m_strNombre = ui->txtArchivo->text().trimmed();

@@ -4,8 +4,9 @@
 // anything else Castilian), strPathDefecto (the folder to open) and strArchivoDefecto (the name
 // proposed), shows it modally and reads booAceptar and strArchivoEscogido: the chosen folder and
 // name joined by strNombreFichero, which always gives the extension ".KVO". Accept is enabled
-// only for a name that is not blank and holds no "/". A volume that cannot be read is passed
-// over. Failures are shown under "Form Load", "cmd_click" or "Nombre fichero".
+// for a name that is not blank; a name typed with a path puts the file in that folder (relative
+// to the open one), and a folder that does not exist is said so with the window left open. A
+// volume that cannot be read is passed over. Failures are shown under "Form Load", "cmd_click" or "Nombre fichero".
 
 #include <QDialog>
 #include <QString>

@@ -4,6 +4,8 @@
 #include "TextosCompletos.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QScrollBar>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -33,13 +35,33 @@ ListaCarpetas::ListaCarpetas(QComboBox *p_Unidades, QTreeView *p_Carpetas, QObje
     connect(m_modelo, &QFileSystemModel::directoryLoaded, this, [this](const QString &p_strCarpeta) {
         const QString carpeta = QDir::cleanPath(p_strCarpeta);
         const bool enRuta = m_strRuta == carpeta || m_strRuta.startsWith(carpeta.endsWith(u'/') ? carpeta : carpeta + u'/');
-        if (!m_strRuta.isEmpty() && enRuta)
-            QTimer::singleShot(0, this, [this] { m_carpetas->scrollTo(m_modelo->index(m_strRuta)); });
+        if (!m_strRuta.isEmpty() && enRuta && !m_booTocada)
+            QTimer::singleShot(0, this, [this] {
+                if (!m_booTocada)
+                    m_carpetas->scrollTo(m_modelo->index(m_strRuta));
+            });
     });
     // A single click opens the folder.
     connect(m_carpetas, &QTreeView::clicked, this, [this](const QModelIndex &p_Indice) {
         booAbrir(m_modelo->filePath(p_Indice));
     });
+    connect(m_carpetas->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { m_booTocada = true; });
+    m_carpetas->installEventFilter(this);
+    m_carpetas->viewport()->installEventFilter(this);
+}
+
+bool ListaCarpetas::eventFilter(QObject *p_objeto, QEvent *p_evento)
+{
+    switch (p_evento->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+        m_booTocada = true;
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(p_objeto, p_evento);
 }
 
 QString ListaCarpetas::strUnidad() const

@@ -44,9 +44,15 @@ public:
 signals:
     void rutaCambiada(const QString &p_strRuta);
 
+protected:
+    bool eventFilter(QObject *p_objeto, QEvent *p_evento) override;
+
 private:
     QComboBox *m_unidades;
     QTreeView *m_carpetas;
     QFileSystemModel *m_modelo;
     QString m_strRuta;
+    // Set once the user pressed, scrolled or typed in the tree: from then on the tree no longer
+    // scrolls by itself, or the row under the pointer would change under the user's click.
+    bool m_booTocada = false;
 };

@@ -185,7 +185,7 @@ TEST(F_GUARDAR, NameGetsTheBackupExtension)
                   QString::fromLatin1(caso.esperado));
 }
 
-TEST_F(CopiaTest, NameWindowAcceptsOnlyAPlainNameAndSpeaksBothLanguages)
+TEST_F(CopiaTest, NameWindowTakesANameOrAPathAndSpeaksBothLanguages)
 {
     QMap<QString, QString> castellano;
     for (const char *idioma : {"C", "E"}) {
@@ -210,11 +210,24 @@ TEST_F(CopiaTest, NameWindowAcceptsOnlyAPlainNameAndSpeaksBothLanguages)
         EXPECT_EQ(aceptar->text(), idioma == QByteArray("E") ? QStringLiteral("&Onartu") : QStringLiteral("&Aceptar"));
         EXPECT_EQ(cancelar->text(), idioma == QByteArray("E") ? QStringLiteral("&Ezeztatu") : QStringLiteral("&Cancelar"));
         EXPECT_TRUE(aceptar->isEnabled());
-        for (const char *escrito : {"   ", "otra/copia", ""}) {
+        for (const char *escrito : {"   ", "otra/", ""}) {
             texto->clear();
             QTest::keyClicks(texto, QString::fromLatin1(escrito));
             EXPECT_FALSE(aceptar->isEnabled()) << escrito;
         }
+        // A path typed in the box: a folder that does not exist is said so and nothing is chosen.
+        QTest::keyClicks(texto, QStringLiteral("no hay/copia"));
+        ASSERT_TRUE(aceptar->isEnabled());
+        const qsizetype antes = cajas().size();
+        aceptar->click();
+        EXPECT_TRUE(ventana.isVisible());
+        EXPECT_FALSE(ventana.booAceptar);
+        const QString inexistente = copias() + QStringLiteral("/no hay");
+        EXPECT_EQ(cajas().mid(antes), QStringList{ventana.windowTitle() + u'|' +
+                                       (idioma == QByteArray("E") ? QStringLiteral("Ez dago karpeta hau: ")
+                                                                  : QStringLiteral("No existe la carpeta ")) +
+                                       inexistente});
+        texto->clear();
         QTest::keyClicks(texto, QStringLiteral("mi copia.old"));
         ASSERT_TRUE(aceptar->isEnabled());
         aceptar->click();

@@ -3,6 +3,7 @@
 // named by QORVA_FAKE_GUARDAR (arguments.txt, the parameter, data and marks files) and ends as
 // QORVA_FAKE_MODO says:
 //   limpio      "094" ... "098", exit 0 (and the online file written when one is asked)
+//   aviso       as limpio, with a warning ("AVI") line before the "098"
 //   grave       a "GRV" line, then "098", exit 0
 //   cierre099   the run closes with "099", exit 0
 //   caida       the first line, then a crash
@@ -90,7 +91,8 @@ int main(int argc, char **argv)
     }
     if (modo == "grave")
         fe.write(linea(1, "050", "GRV", "Registro no identificado"));
-    fe.write(linea(1, "095", "AVI", "Aviso de prueba"));
+    if (modo == "aviso" || modo == "grave" || modo == "cierre099")
+        fe.write(linea(1, "095", "AVI", "Aviso de prueba"));
     if (modo == "cierre099") {
         fe.write(linea(0, "099", "MEN", "Proceso interrumpido"));
         return 0;

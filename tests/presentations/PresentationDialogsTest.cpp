@@ -110,7 +110,7 @@ TEST_F(PrintOptionsWindow, DatesAndCopiesAreCheckedAndTheDateIsHandedBackInFull)
         const char *caja; // box shown, or ""
     };
     const Caso casos[] = {
-        {"31/02/2011", "1", "1", false, "", "Fecha incorrecta"},
+        {"31/02/2011", "1", "1", false, "", "Fecha incorrecta: escríbala en la forma DD/MM/AAAA"},
         {"29/02/2012", "1", "1", true, "29/02/2012", ""},
         {"5/3/11", "1", "1", true, "05/03/2011", ""},
         {"05/03/2011", "3", "-1", false, "", "El número de copias no puede ser 0"},
@@ -137,6 +137,20 @@ TEST_F(PrintOptionsWindow, DatesAndCopiesAreCheckedAndTheDateIsHandedBackInFull)
             EXPECT_EQ(w.strValorParametro(QStringLiteral("LOC")), QStringLiteral("ARANTZAGA"));
         }
     }
+}
+
+TEST_F(PrintOptionsWindow, AWrongDateSaysTheFormExpectedInBasqueToo)
+{
+    F_IMPRESORA w;
+    w.strIdioma = QStringLiteral("E");
+    EXPECT_FALSE(mostrar(w, [&](F_IMPRESORA &v) {
+        poner(v, 0, QStringLiteral("arantzaga"));
+        poner(v, 3, QStringLiteral("31/02/2011"));
+        aceptar(v);
+    }));
+    const QStringList vistas = cajas();
+    ASSERT_EQ(vistas.size(), 1);
+    EXPECT_TRUE(vistas.first().endsWith(QStringLiteral("|Data oker dago: idatzi EE/HH/UUUU eran"))) << vistas.first().toStdString();
 }
 
 TEST_F(PrintOptionsWindow, ASecondShowingRemembersAndACloseIsNeverAnAccept)

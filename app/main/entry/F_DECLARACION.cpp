@@ -224,6 +224,11 @@ void F_DECLARACION::Presentar(const QString &p_strTipo)
     std::vector<std::pair<QPointer<QWidget>, bool>> estados;
     for (QWidget *control : findChildren<QWidget *>())
         estados.emplace_back(control, !control->testAttribute(Qt::WA_ForceDisabled));
+    // A disabled control hands the focus on to the next one in the chain, which may stand in
+    // another child window (the declarations list, itself disabled while this window is open):
+    // that window would become the active one and come on top. The form keeps the focus.
+    QPointer<QWidget> enfocado = focusWidget();
+    setFocus(Qt::OtherFocusReason);
     for (const auto &[control, activo] : estados)
         control->setEnabled(false);
     m_booEsperando = true;
@@ -240,10 +245,21 @@ void F_DECLARACION::Presentar(const QString &p_strTipo)
     for (const auto &[control, activo] : estados)
         if (control)
             control->setEnabled(activo);
+    // This window stays the active child window of the main window, whatever a dialog's
+    // closing activated meanwhile.
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
+        if (auto *hija = qobject_cast<QMdiSubWindow *>(w)) {
+            if (QMdiArea *area = hija->mdiArea(); area && area->activeSubWindow() != hija)
+                area->setActiveSubWindow(hija);
+            hija->raise();
+            break;
+        }
     if (!presentacion->booTelvorraMostrado) {
         activateWindow();
         setFocus();
     }
+    if (enfocado && enfocado->isEnabled() && enfocado->isVisible())
+        enfocado->setFocus(Qt::OtherFocusReason);
 }
 
 void F_DECLARACION::EsperarLista(VentanaListaDeclaracion &p_Lista)

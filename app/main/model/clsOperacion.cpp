@@ -124,7 +124,9 @@ bool clsOperacion::booVALIDAR(Collection &p_Datos, QString &p_strIdioma, QString
         const int32_t ejercicio = entero(declaracion, QStringLiteral("EJERCICIO"));
         const QString periodo = texto(declaracion, QStringLiteral("COD_PERIODO"));
         std::shared_ptr<clsListaErrores> lista = errores().objCrearListaErrores();
-        if (validador().booValidarOperacion(instancia(p_Datos, kOperacion), periodo, ejercicio, *lista))
+        const Collection operacion = instancia(p_Datos, kOperacion);
+        if (validador().booValidarOperacion(operacion, periodo, ejercicio, *lista) &&
+            validador().booValidarImportesSinSigno(kOperacion, operacion, *lista))
             return true;
         QString objeto;
         QORVA_MAIN::MostrarError(*lista, p_strIdioma, QString(), p_strCampo, objeto);

@@ -179,7 +179,8 @@ bool clsRectificacion349::booVALIDAR(Collection &p_Datos, QString &p_strIdioma, 
             QORVA_MAIN::MostrarError(*lista, p_strIdioma, QString(), p_strCampo, objeto);
             return false;
         }
-        if (!validador().booValidarRectificacion(rectificacion, *lista)) {
+        if (!validador().booValidarRectificacion(rectificacion, *lista) ||
+            !validador().booValidarImportesSinSigno(kRectificacion, rectificacion, *lista)) {
             QORVA_MAIN::MostrarError(*lista, p_strIdioma, QString(), p_strCampo, objeto);
             return false;
         }

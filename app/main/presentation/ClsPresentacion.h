@@ -102,8 +102,9 @@ public:
                                             QString &p_strNif);
 
     // The success rule over the print module's error file (see the class comment); p_strMotivo
-    // says why it failed, for the box shown when the file is empty.
-    bool booPresentacionCorrecta(const QString &p_strFicheroErrores, QString &p_strMotivo);
+    // says why it failed, for the box shown when the file is empty. p_booAvisos, when given,
+    // tells whether the file holds warnings ("AVI" lines) that the user is to see.
+    bool booPresentacionCorrecta(const QString &p_strFicheroErrores, QString &p_strMotivo, bool *p_booAvisos = nullptr);
 
     // The folder the KVO*.TXT copies go to.
     static QString strCarpetaCopias();
@@ -112,6 +113,9 @@ public:
     static QString strCarpetaTelvora();
     // Tells the user where the online file of a presentation that ended well was written.
     void MostrarCarpetaFicheroInternet(const QString &p_strFichero);
+    // A run whose stamp failed: the online file it made is removed, so that nothing unstamped
+    // waits to be sent, and the user is told that the presentation did not complete.
+    void DeshacerPresentacionSinSello(const QString &p_strTipo, const QString &p_strFicheroInternet);
 
     // The print module's time limit: key LimiteModuloImpresion of section Presentacion of the
     // main settings file, in seconds (default 3600).

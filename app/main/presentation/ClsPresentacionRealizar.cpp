@@ -144,9 +144,12 @@ QString ClsPresentacion::strObtenerNombreFicheroInternet(int32_t p_lngEjercicio,
     return ruta;
 }
 
-bool ClsPresentacion::booPresentacionCorrecta(const QString &p_strFicheroErrores, QString &p_strMotivo)
+bool ClsPresentacion::booPresentacionCorrecta(const QString &p_strFicheroErrores, QString &p_strMotivo,
+                                              bool *p_booAvisos)
 {
     bool correcta = false;
+    if (p_booAvisos)
+        *p_booAvisos = false;
     helpers::atrapar(QStringLiteral(" Hay Error Grave"), [&] {
         QFile fichero(p_strFicheroErrores);
         if (!fichero.open(QIODevice::ReadOnly)) {
@@ -167,8 +170,10 @@ bool ClsPresentacion::booPresentacionCorrecta(const QString &p_strFicheroErrores
             if (helpers::trimBlanks(linea).isEmpty())
                 continue;
             ultima = linea;
-            if (helpers::trimBlanks(formatos.strFTO_ExtraerCampo(linea, QStringLiteral("TIPO_ERROR"), QString(), 0)) ==
-                u"GRV") {
+            const QString tipo = helpers::trimBlanks(formatos.strFTO_ExtraerCampo(linea, QStringLiteral("TIPO_ERROR"), QString(), 0));
+            if (tipo == u"AVI" && p_booAvisos)
+                *p_booAvisos = true;
+            if (tipo == u"GRV") {
                 p_strMotivo = Idioma(strIdioma).booEuskera() ? QStringLiteral("Inprimatze-moduluak errore larriak aurkitu ditu.")
                                                 : QStringLiteral("El módulo de impresión ha encontrado errores graves.");
                 return;
@@ -199,6 +204,26 @@ void ClsPresentacion::MostrarFicheroOMotivo(clsGesPresentacion &p_Gestor, const 
         return;
     }
     platform::messageBox().show(titulo(strIdioma), p_strMotivo, platform::MsgIcon::Information, platform::MsgButtons::Ok);
+}
+
+void ClsPresentacion::DeshacerPresentacionSinSello(const QString &p_strTipo, const QString &p_strFicheroInternet)
+{
+    const bool euskera = Idioma(strIdioma).booEuskera();
+    QString texto = euskera ? QStringLiteral("Aurkezpena ez da osatu: aitorpena ezin izan da aurkeztutzat markatu.")
+                            : QStringLiteral("La presentación no se ha completado: la declaración no se ha podido marcar "
+                                             "como presentada.");
+    if (p_strTipo != u"P" && !p_strFicheroInternet.isEmpty() && QFileInfo::exists(p_strFicheroInternet)) {
+        if (QFile::remove(p_strFicheroInternet))
+            texto += (euskera ? QStringLiteral("\nInterneten bidez aurkezteko fitxategia ezabatu da; ez bidali:\n%1")
+                              : QStringLiteral("\nSe ha borrado el fichero para presentar por Internet; no lo envíe:\n%1"))
+                         .arg(p_strFicheroInternet);
+        else
+            texto += (euskera ? QStringLiteral("\nEzin izan da Interneten bidez aurkezteko fitxategia ezabatu; ez bidali:\n%1")
+                              : QStringLiteral("\nNo se ha podido borrar el fichero para presentar por Internet; no lo "
+                                               "envíe:\n%1"))
+                         .arg(p_strFicheroInternet);
+    }
+    platform::messageBox().show(titulo(strIdioma), texto, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
 }
 
 void ClsPresentacion::MostrarCarpetaFicheroInternet(const QString &p_strFichero)
@@ -445,24 +470,31 @@ bool ClsPresentacion::booRealizarPresentacion(Collection &p_colDatos, const QStr
             return;
         }
         cursorNormal();
-        if (!booPresentacionCorrecta(ficheroErrores, motivo)) {
+        bool avisos = false;
+        if (!booPresentacionCorrecta(ficheroErrores, motivo, &avisos)) {
             MostrarFicheroOMotivo(*gestor, ficheroErrores, motivo);
             booFallo = true;
+        } else if (avisos) {
+            // The module's warnings (a missing signer's position, say) are the user's to read
+            // before being told that all went well.
+            gestor->booMostrarFichero(ficheroErrores);
         }
     });
     cursorNormal();
     guardado([&] {
         p_booRefrescar = true;
+        // An unstamped presentation must not pass for a made one: no success box follows.
+        if (!booActualizarTabla(p_colDatos, p_strTipo, desdeSeleccion)) {
+            booFallo = true;
+            DeshacerPresentacionSinSello(p_strTipo, fin);
+            return;
+        }
         if (desdeSeleccion) {
-            if (!booActualizarTabla(p_colDatos, p_strTipo, true))
-                booFallo = true;
             // The selection window makes the portal offer itself, after this box.
             if (p_strTipo == u"I")
                 MostrarCarpetaFicheroInternet(fin);
             return;
         }
-        if (!booActualizarTabla(p_colDatos, p_strTipo, false))
-            booFallo = true;
         if (p_strTipo == u"I") {
             MostrarCarpetaFicheroInternet(fin);
             procesarEventos();

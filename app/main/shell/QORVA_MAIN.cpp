@@ -4,6 +4,9 @@
 #include "QORVA_MAIN.h"
 
 #include "Ejercicio.h"
+
+#include <sqlite3.h>
+
 #include "B_API.h"
 #include "ClsConfInstalacion.h"
 #include "ClsConversionBD.h"
@@ -266,6 +269,18 @@ bool Main()
         progreso(QStringLiteral("Abriendo base de datos de escritura"), QStringLiteral("Idazketako datu-basea irekitzen"));
         objBDEscritura = std::make_shared<clsInterfazAlmacDAO36>();
         exigir(objBDEscritura->booConectar(bdEscritura, false, false));
+        // A file the engine could only open for reading takes no change: the user hears it now,
+        // once, rather than at each save.
+        if (objBDEscritura->Dtb() && objBDEscritura->Dtb()->handle() &&
+            sqlite3_db_readonly(objBDEscritura->Dtb()->handle(), "main") == 1)
+            platform::messageBox().show(
+                kTituloAdministracion,
+                helpers::localized(QStringLiteral("La base de datos %1 es de sólo lectura: no se podrá guardar ningún "
+                                                  "cambio ni marcar ninguna presentación."),
+                                   QStringLiteral("%1 datu-basea irakurtzeko soilik da: ezin izango da aldaketarik "
+                                                  "gorde ezta aurkezpenik markatu ere."))
+                    .arg(bdEscritura),
+                platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
     });
     // 16. The import marks table (created when missing); the start goes on whatever it says.
     guardado([&] {

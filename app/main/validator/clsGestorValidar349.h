@@ -69,6 +69,11 @@ public:
                                const QString &p_strIdioma);
     // 6. Country, intra-community number, accession, mandatory properties, amount caps and key
     // of an operation of a declaration of that period and exercise. Box "booValidarOperacion".
+    // The first amount of the instance that is negative where its definition admits no negative
+    // value (the forms print it unsigned): error 100 on that property. The entry windows ask it;
+    // the caps rule above keeps looking at the magnitude alone.
+    bool booValidarImportesSinSigno(const QString &p_strObjeto, const Collection &p_colObjeto,
+                                    clsListaErrores &p_objListaErrores);
     bool booValidarOperacion(const Collection &p_colOperacion, const QString &p_strCodPeriodo,
                              int32_t p_lngEjercicio, clsListaErrores &p_objListaErrores);
     // 7. Both sides of a rectification, its exercise and period, keys and what it changes.
@@ -189,6 +194,8 @@ private:
     struct Definicion {
         QStringList propiedades;
         std::vector<std::pair<QString, int32_t>> importes;
+        // The amounts whose definition admits no negative value (the forms print them unsigned).
+        QStringList sinNegativos;
     };
     const Definicion &definicion(const QString &p_strObjeto);
 

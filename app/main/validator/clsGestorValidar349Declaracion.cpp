@@ -169,10 +169,31 @@ const clsGestorValidar349::Definicion &clsGestorValidar349::definicion(const QSt
     for (const Collection::Entry &entrada : lista) {
         const QString propiedad = entrada.value.asText();
         nueva.propiedades << propiedad;
-        if (m_objGestorObjetos.strTipoDato(p_strObjeto, propiedad) == QStringLiteral("IMPORTE"))
+        if (m_objGestorObjetos.strTipoDato(p_strObjeto, propiedad) == QStringLiteral("IMPORTE")) {
             nueva.importes.emplace_back(propiedad, m_objGestorObjetos.lngNumero(p_strObjeto, propiedad));
+            if (!m_objGestorObjetos.booAdmiteNegativo(p_strObjeto, propiedad))
+                nueva.sinNegativos << propiedad;
+        }
     }
     return m_definiciones.emplace(p_strObjeto, std::move(nueva)).first->second;
+}
+
+bool clsGestorValidar349::booValidarImportesSinSigno(const QString &p_strObjeto, const Collection &p_colObjeto,
+                                                     clsListaErrores &p_objListaErrores)
+{
+    Pasos paso(QStringLiteral("Importes sin signo"));
+    paso([&] {
+        const Definicion &leida = definicion(p_strObjeto);
+        for (const QString &propiedad : leida.sinNegativos) {
+            const Currency valor = importe(p_strObjeto, propiedad, p_colObjeto);
+            if (valor < Currency()) {
+                agregarError(p_objListaErrores, 100, p_strObjeto, propiedad, textoImporte(valor));
+                paso.marcarFallo();
+                return;
+            }
+        }
+    });
+    return !paso.booFallo();
 }
 
 bool clsGestorValidar349::booValidarCamposObligatorios(const QString &p_strObjeto, const Collection &p_colObjeto,

@@ -159,11 +159,15 @@ TEST_F(F_OPERACIONTest, badInputIsRefusedWithItsFirstErrorAndNothingStored)
         const char *pais;
         const char *importe;
         int campo;  // the box that gets the focus
+        const char *texto = nullptr;  // what the box says, where it matters
     };
     const Caso casos[] = {
         {"C", "", "5", 0},
         {"E", "", "5", 0},
         {"C", "fr", "123456789012345", 3},
+        // The forms print the base unsigned: a negative one is refused in its own box.
+        {"C", "fr", "-250", 3, "Importe negativo no admitido"},
+        {"E", "fr", "-250", 3, "Zenbateko negatiboa ez da onartzen"},
     };
     const QStringList antes = volcado();
     for (const Caso &caso : casos) {
@@ -181,6 +185,8 @@ TEST_F(F_OPERACIONTest, badInputIsRefusedWithItsFirstErrorAndNothingStored)
             EXPECT_TRUE(mostradas.first().startsWith(QLatin1String(*caso.idioma == 'C' ? "ERROR|" : "AKATSA|")))
                 << mostradas.first().toStdString();
         }
+        if (caso.texto)
+            EXPECT_TRUE(mostradas.first().contains(QString::fromUtf8(caso.texto))) << mostradas.first().toStdString();
         EXPECT_EQ(foco(), form->txt(caso.campo));
         EXPECT_FALSE(form->booDescargado());
     }

@@ -39,6 +39,8 @@ RespuestaVentanas::RespuestaVentanas(std::function<void(F_IMPRESORA &)> p_Opcion
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible())
             return;
+        if (alVer && !vistas.contains(modal->objectName()))
+            alVer(modal->objectName());
         vistas << modal->objectName();
         if (auto *opciones = qobject_cast<F_IMPRESORA *>(modal)) {
             // A script the window keeps refusing must not hold the test: Cancelar after a while.

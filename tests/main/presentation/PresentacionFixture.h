@@ -10,7 +10,13 @@
 #include "ProgramaArrancado.h"
 #include "StorageEngine.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QMap>
+#include <QPointer>
 #include <QStringList>
+#include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -18,7 +24,6 @@
 #include <vector>
 
 class F_IMPRESORA;
-class QTimer;
 class clsGesPresentacion;
 
 // Answers the modal windows of a run while it lives: the print options window through the
@@ -28,10 +33,63 @@ public:
     explicit RespuestaVentanas(std::function<void(F_IMPRESORA &)> p_Opciones);
     ~RespuestaVentanas();
     QStringList vistas;
+    // Called with each modal window's name when it is first seen, before it is answered.
+    std::function<void(const QString &)> alVer;
 
 private:
     std::function<void(F_IMPRESORA &)> m_opciones;
     std::unique_ptr<QTimer> m_timer;
+};
+
+// Answers the program's windows as the user of a test does, every few milliseconds, by the
+// window's name: the first answer that applies is used, once per window shown. An answer that
+// starts long work (a presentation) runs on its own turn of the event loop, so that the windows
+// that work opens are answered too.
+class Usuario {
+public:
+    using Respuesta = std::function<void(QWidget &)>;
+    Usuario()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { mirar(); });
+        m_timer.start(10);
+    }
+    void responder(const QString &p_strVentana, Respuesta p_Respuesta) { m_respuestas[p_strVentana] = std::move(p_Respuesta); }
+    QStringList vistas;
+
+private:
+    void mirar()
+    {
+        QWidget *ventana = QApplication::activeModalWidget();
+        // A window of the main window's work area is no top-level window: looked for by name.
+        if (!ventana || !ventana->isVisible())
+            for (QWidget *w : QApplication::allWidgets())
+                if (w->isVisible() && m_respuestas.contains(w->objectName()) && !atendida(w))
+                    ventana = w;
+        if (!ventana || atendida(ventana) || !ventana->isVisible())
+            return;
+        m_atendidas << ventana;
+        vistas << ventana->objectName();
+        QPointer<QWidget> puntero(ventana);
+        const auto respuesta = m_respuestas.value(ventana->objectName());
+        QTimer::singleShot(0, [puntero, respuesta] {
+            if (!puntero)
+                return;
+            if (respuesta)
+                respuesta(*puntero);
+            else if (auto *dialogo = qobject_cast<QDialog *>(puntero.data()))
+                dialogo->reject();
+            else
+                puntero->close();
+        });
+    }
+    // A window that is gone no longer counts, whatever object later takes its address.
+    bool atendida(QWidget *p_Ventana) const
+    {
+        return std::any_of(m_atendidas.cbegin(), m_atendidas.cend(), [&](const QPointer<QWidget> &a) { return a == p_Ventana; });
+    }
+    QTimer m_timer;
+    QMap<QString, Respuesta> m_respuestas;
+    QList<QPointer<QWidget>> m_atendidas;
 };
 
 // Fills the print options as a user would and presses Aceptar.

@@ -65,57 +65,6 @@ struct Operacion {
 };
 const Operacion kOperaciones1T[] = {{"DE", "123456789", "LIEFERANT GMBH", 1234550}, {"FR", "12345678901", "SOCIETE DU NORD", 50000}};
 
-// Answers the program's windows as the user of a test does, every few milliseconds, by the
-// window's name: the first answer that applies is used, once per window shown. An answer that
-// starts long work (a presentation) runs on its own turn of the event loop, so that the windows
-// that work opens are answered too.
-class Usuario {
-public:
-    using Respuesta = std::function<void(QWidget &)>;
-    Usuario()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { mirar(); });
-        m_timer.start(10);
-    }
-    void responder(const QString &p_strVentana, Respuesta p_Respuesta) { m_respuestas[p_strVentana] = std::move(p_Respuesta); }
-    QStringList vistas;
-
-private:
-    void mirar()
-    {
-        QWidget *ventana = QApplication::activeModalWidget();
-        // A window of the main window's work area is no top-level window: looked for by name.
-        if (!ventana || !ventana->isVisible())
-            for (QWidget *w : QApplication::allWidgets())
-                if (w->isVisible() && m_respuestas.contains(w->objectName()) && !atendida(w))
-                    ventana = w;
-        if (!ventana || atendida(ventana) || !ventana->isVisible())
-            return;
-        m_atendidas << ventana;
-        vistas << ventana->objectName();
-        QPointer<QWidget> puntero(ventana);
-        const auto respuesta = m_respuestas.value(ventana->objectName());
-        QTimer::singleShot(0, [puntero, respuesta] {
-            if (!puntero)
-                return;
-            if (respuesta)
-                respuesta(*puntero);
-            else if (auto *dialogo = qobject_cast<QDialog *>(puntero.data()))
-                dialogo->reject();
-            else
-                puntero->close();
-        });
-    }
-    // A window that is gone no longer counts, whatever object later takes its address.
-    bool atendida(QWidget *p_Ventana) const
-    {
-        return std::any_of(m_atendidas.cbegin(), m_atendidas.cend(), [&](const QPointer<QWidget> &a) { return a == p_Ventana; });
-    }
-    QTimer m_timer;
-    QMap<QString, Respuesta> m_respuestas;
-    QList<QPointer<QWidget>> m_atendidas;
-};
-
 // How each case presents.
 enum class Ruta { Seleccion, Declaracion };
 struct Caso {
@@ -536,7 +485,9 @@ TEST_P(PresentationAsShippedRoads, PresentsTheChosenDeclarationAndStampsExactlyI
     const QStringList mostradas = cajas();
     ASSERT_FALSE(errores.isEmpty()) << texto(mostradas);
     EXPECT_EQ(errores.last().mid(20, 3), QStringLiteral("098")) << texto(errores) << texto(mostradas);
-    EXPECT_FALSE(m_vistas.contains(QStringLiteral("F_MOSTRAR"))) << texto(m_vistas);
+    // A run that ended well shows its error file only for the warnings it holds.
+    const bool avisos = std::any_of(errores.cbegin(), errores.cend(), [](const QString &l) { return l.mid(24, 3) == u"AVI"; });
+    EXPECT_EQ(m_vistas.contains(QStringLiteral("F_MOSTRAR")), avisos) << texto(m_vistas) << texto(errores);
     ASSERT_EQ(m_presentadas.size(), 1u);
 
     // Stamped: the presented declaration alone, with the run's date, time and kind.

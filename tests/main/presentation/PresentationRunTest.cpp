@@ -29,11 +29,13 @@ public:
         bool refrescar = false;
         QStringList ventanas;
     };
-    Resultado presentar(const QString &p_strTipo, bool p_booSeleccion = true, bool p_booAceptar = true)
+    Resultado presentar(const QString &p_strTipo, bool p_booSeleccion = true, bool p_booAceptar = true,
+                        const std::function<void(const QString &)> &p_alVer = {})
     {
         Resultado r;
         RespuestaVentanas respuesta(p_booAceptar ? std::function<void(F_IMPRESORA &)>([](F_IMPRESORA &v) { aceptarOpciones(v); })
                                                  : std::function<void(F_IMPRESORA &)>());
+        respuesta.alVer = p_alVer;
         if (p_booSeleccion) {
             auto g = gestor();
             Collection elegidas = seleccion({fila(nif(1)), fila(nif(2))});
@@ -75,6 +77,7 @@ TEST_F(PresentationRun, OnlyACleanRunIsStampedAndEveryRunLeavesItsCopies)
     };
     const std::vector<Caso> casos = {
         {"limpio", true, false},
+        {"aviso", true, true},
         {"grave", false, true},
         {"cierre099", false, true},
         {"caida", false, true, "El módulo de impresión se ha interrumpido antes de terminar."},
@@ -159,6 +162,68 @@ TEST_F(PresentationRun, TheParameterFileHoldsItsKeysInOrderForEachKind)
         // The data file the module got is the copy left as KVODAT.TXT.
         EXPECT_EQ(lineas(carpetaGuardada() + QStringLiteral("/datos.txt")), lineas(ruta(QStringLiteral("KVODAT.TXT"))));
         EXPECT_EQ(lineas(ruta(QStringLiteral("KVODAT.TXT"))).first().left(1), QStringLiteral("0"));
+    }
+}
+
+// The module's warnings come in the error-file window, before the box that says where the online
+// file went.
+TEST_F(PresentationRun, WarningsOfASuccessfulRunAreShownBeforeTheSuccessBox)
+{
+    qputenv("QORVA_FAKE_MODO", "aviso");
+    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        m_pres.strIdioma = idioma;
+        for (bool elegidas : {true, false}) {
+            limpiar();
+            // No earlier online file: its overwrite question would come before the run.
+            QDir(ruta(QStringLiteral("Telvora"))).removeRecursively();
+            qsizetype cajasAntes = -1;
+            const Resultado r = presentar(QStringLiteral("I"), elegidas, true, [&](const QString &p_strNombre) {
+                if (p_strNombre == u"F_MOSTRAR")
+                    cajasAntes = box().shown().size();
+            });
+            const std::string donde = idioma.toStdString() + (elegidas ? " rows" : " set");
+            EXPECT_TRUE(r.ok) << donde;
+            EXPECT_EQ(cajasAntes, 0) << donde << box().shown().value(0).text.toStdString();
+            const QString exito = idioma == u"E" ? QStringLiteral("Interneten bidez aurkezteko fitxategia karpeta honetan sortu da")
+                                                 : QStringLiteral("El fichero para presentar por Internet se ha generado");
+            EXPECT_EQ(cajas().filter(exito).size(), 1) << donde;
+        }
+    }
+}
+
+// A stamp that fails leaves no online file ready to be sent and no success box.
+TEST_F(PresentationRun, AFailedStampRemovesTheOnlineFileAndSaysThePresentationDidNotComplete)
+{
+    sql(QStringLiteral("CREATE TRIGGER SIN_SELLO BEFORE UPDATE OF DESTINO ON DECLARACIONES WHEN NEW.DESTINO IS NOT NULL "
+                       "BEGIN SELECT RAISE(ABORT, 'de solo lectura'); END"));
+    struct Idioma {
+        const char *codigo;
+        const char *fallo;
+        const char *borrado;
+        const char *exito;
+    };
+    const Idioma idiomas[] = {
+        {"C", "La presentación no se ha completado", "Se ha borrado el fichero para presentar por Internet",
+         "se ha generado en la carpeta"},
+        {"E", "Aurkezpena ez da osatu", "Interneten bidez aurkezteko fitxategia ezabatu da", "karpeta honetan sortu da"},
+    };
+    for (const Idioma &idioma : idiomas) {
+        m_pres.strIdioma = QString::fromLatin1(idioma.codigo);
+        for (const QString &tipo : {QStringLiteral("P"), QStringLiteral("I")}) {
+            for (bool elegidas : {true, false}) {
+                limpiar();
+                QDir(ruta(QStringLiteral("Telvora"))).removeRecursively();
+                const Resultado r = presentar(tipo, elegidas);
+                const std::string donde = std::string(idioma.codigo) + ' ' + tipo.toStdString() + (elegidas ? " rows" : " set");
+                EXPECT_FALSE(r.ok) << donde;
+                EXPECT_TRUE(sellados().isEmpty()) << donde;
+                const QStringList mostradas = cajas();
+                EXPECT_EQ(mostradas.filter(QString::fromUtf8(idioma.fallo)).size(), 1) << donde << mostradas.join(u'\n').toStdString();
+                EXPECT_EQ(mostradas.filter(QString::fromUtf8(idioma.exito)).size(), 0) << donde;
+                EXPECT_EQ(mostradas.filter(QString::fromUtf8(idioma.borrado)).size(), tipo == u"I" ? 1 : 0) << donde;
+                EXPECT_TRUE(QDir(ruta(QStringLiteral("Telvora"))).entryList(QDir::Files).isEmpty()) << donde;
+            }
+        }
     }
 }
 
