@@ -153,6 +153,7 @@ bool clsKVO_FTP::booDescargarFicheroFTP(const QString &p_strFile_FTP, const QStr
                                         QStringLiteral(".\r\n\r\n") + direccion;
                     break;
                 case platform::FalloDescarga::Plazo:
+                case platform::FalloDescarga::Lenta:
                 case platform::FalloDescarga::Demasiado:
                     p_strMensajeError = explicacion + QStringLiteral("\r\n\r\n") + direccion;
                     break;

@@ -39,6 +39,7 @@ struct Transferencia::Estado {
     bool demasiado = false;
     QElapsedTimer ultimoDato;
     QByteArray ultimaRespuesta;
+    CURLcode codigo = CURLE_OK;  // curl's own result of the last transfer
     char error[CURL_ERROR_SIZE] = {};
 
     ~Estado() { cerrar(); }
@@ -117,7 +118,7 @@ bool booEsFtp(const QString &p_strUrl)
 }
 
 // What curl's code means, once the causes of our own (cap, write, deadline, cancel) are out.
-FalloDescarga clasificar(CURLcode p_Codigo, long p_lngErrnoSistema, bool p_booRespondido)
+FalloDescarga clasificar(CURLcode p_Codigo, long p_lngErrnoSistema, bool p_booRespondido, bool p_booVelocidadMinima)
 {
     switch (p_Codigo) {
     case CURLE_OK:
@@ -145,8 +146,11 @@ FalloDescarga clasificar(CURLcode p_Codigo, long p_lngErrnoSistema, bool p_booRe
     case CURLE_QUOTE_ERROR:
         return FalloDescarga::EstadoHttp;
     case CURLE_OPERATION_TIMEDOUT:
-        // Only the connection has a time-out of curl's: the rest are ours.
-        return p_booRespondido ? FalloDescarga::SinDatos : FalloDescarga::SinRed;
+        // Curl times out the connection and, once the server has answered, the minimum speed:
+        // the other limits are ours.
+        if (!p_booRespondido)
+            return FalloDescarga::SinRed;
+        return p_booVelocidadMinima ? FalloDescarga::Lenta : FalloDescarga::SinDatos;
     default:
         return p_booRespondido ? FalloDescarga::Cortada : FalloDescarga::Conexion;
     }
@@ -173,6 +177,21 @@ ResultadoDescarga Transferencia::descargar(const QString &p_strUrl, QFile *p_Des
         resultado.strDetalle = QStringLiteral("libcurl");
         return resultado;
     }
+    resultado = intentar(p_strUrl, p_Destino, p_Ajustes, false);
+    // Curl takes a SIZE refused (550) for a missing file. Some servers keep sizes to themselves:
+    // the file is asked for once more without SIZE; a file really missing is refused by RETR then.
+    if (!https && p_Destino && m_estado->codigo == CURLE_REMOTE_FILE_NOT_FOUND && resultado.lngBytes == 0)
+        resultado = intentar(p_strUrl, p_Destino, p_Ajustes, true);
+    return resultado;
+}
+
+ResultadoDescarga Transferencia::intentar(const QString &p_strUrl, QFile *p_Destino, const AjustesDescarga &p_Ajustes,
+                                          bool p_booSinTamano)
+{
+    ResultadoDescarga resultado;
+    const bool https = p_Ajustes.protocolo == Protocolo::Https;
+    Estado &e = *m_estado;
+    e.codigo = CURLE_OK;
     e.duenno = this;
     e.destino = p_Destino;
     e.bytes = 0;
@@ -212,7 +231,14 @@ ResultadoDescarga Transferencia::descargar(const QString &p_strUrl, QFile *p_Des
         curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
     }
     curl_easy_setopt(curl, CURLOPT_NOBODY, p_Destino ? 0L : 1L);
+    if (p_booSinTamano)
+        curl_easy_setopt(curl, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);  // FTP: RETR without SIZE first
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, std::max(1L, p_Ajustes.lngSegundosConexion));
+    const bool velocidadMinima = p_Ajustes.lngBytesPorSegundoMinimos > 0;
+    if (velocidadMinima) {
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, p_Ajustes.lngBytesPorSegundoMinimos);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, std::max(1L, p_Ajustes.lngSegundosVentanaLenta));
+    }
     if (p_Ajustes.lngBytesMaximos > 0)
         curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(p_Ajustes.lngBytesMaximos));
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, e.error);
@@ -239,6 +265,7 @@ ResultadoDescarga Transferencia::descargar(const QString &p_strUrl, QFile *p_Des
         while (CURLMsg *mensaje = curl_multi_info_read(e.multi, &pendientes)) {
             if (mensaje->msg == CURLMSG_DONE && mensaje->easy_handle == curl) {
                 codigo = mensaje->data.result;
+                e.codigo = codigo;
                 terminada = true;
             }
         }
@@ -291,7 +318,7 @@ ResultadoDescarga Transferencia::descargar(const QString &p_strUrl, QFile *p_Des
     else if (e.escrituraFallida)
         resultado.fallo = FalloDescarga::Escritura;
     else
-        resultado.fallo = clasificar(codigo, errnoSistema, e.respondido);
+        resultado.fallo = clasificar(codigo, errnoSistema, e.respondido, velocidadMinima);
     if (!terminada) {
         resultado.strDetalle = cancelada ? QStringLiteral("cancelled") : plazo ? QStringLiteral("deadline of %1 s passed").arg(limiteTotal / 1000)
                                                                                : QStringLiteral("no data for %1 s").arg(limiteSinDatos / 1000);
@@ -325,6 +352,8 @@ QString strTextoFallo(FalloDescarga p_Fallo, const Idioma &p_Idioma)
          "Itxaronaldia agortu da: zerbitzariak datuak bidaltzeari utzi dio"},
         {FalloDescarga::Plazo, "La transferencia superó el tiempo máximo permitido",
          "Transferentziak baimendutako gehienezko denbora gainditu du"},
+        {FalloDescarga::Lenta, "La transferencia es más lenta que la velocidad mínima admitida",
+         "Transferentzia onartutako gutxieneko abiadura baino motelagoa da"},
         {FalloDescarga::Demasiado, "El archivo es mayor que el tamaño máximo admitido",
          "Fitxategia onartutako gehienezko tamaina baino handiagoa da"},
         {FalloDescarga::Escritura, "No se pudo escribir el archivo local", "Ezin izan da fitxategi lokala idatzi"},

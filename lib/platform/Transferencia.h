@@ -1,9 +1,11 @@
 #pragma once
 // The one client of outside servers (libcurl behind it): an https download for the updates, an
-// FTP or FTPS command for the form files. Every transfer is bounded four ways: a connection
-// time-out, an idle limit (nothing received for that long), an overall deadline and a size cap
+// FTP or FTPS command for the form files. Every transfer is bounded: a connection time-out, an
+// idle limit (nothing received for that long), an overall deadline or a minimum speed over a
+// window (a slow but steady body goes on however long it takes), and a size cap
 // (an announced size above the cap is refused before the body, a body that grows past it stops
-// at the cap: nothing beyond it is written). The progress function runs on the caller's thread
+// at the cap: nothing beyond it is written). An FTP server that refuses SIZE (550) is asked for
+// the file again without it: its size is then unknown, and the cap counts what arrives. The progress function runs on the caller's thread
 // after each block and, while nothing arrives, every 100 ms, so a cancel can be asked at any
 // moment. A transfer counts only when it ended whole: a cut, a body shorter than announced, an
 // error status or a stall is a failure, classified once here with a text in both languages.
@@ -32,6 +34,8 @@ struct AjustesDescarga {
     long lngSegundosConexion = 20;  // connecting, TLS included
     long lngSegundosSinDatos = 30;  // nothing received this long aborts
     long lngSegundosTotal = 0;      // the whole transfer; 0: no deadline beyond the idle limit
+    long lngBytesPorSegundoMinimos = 0;  // the body slower than this for the window aborts; 0: no minimum
+    long lngSegundosVentanaLenta = 60;
     qint64 lngBytesMaximos = 0;     // the body's cap; 0: no cap
     QString strFicheroAutoridad;    // an extra authority (PEM); empty: the system's store only
     QString strUsuario;             // FTP login; never logged
@@ -50,6 +54,7 @@ enum class FalloDescarga {
     Cortada,       // the transfer ended before the whole body arrived
     SinDatos,      // the server sent nothing for the idle limit
     Plazo,         // the transfer went past its overall deadline
+    Lenta,         // the body came slower than the minimum speed for the whole window
     Demasiado,     // the body is larger than its cap
     Escritura,     // the local file could not take the data
     Cancelada,     // the progress function asked to stop
@@ -83,6 +88,9 @@ public:
     void cerrar();
 
 private:
+    // One transfer; p_booSinTamano: an FTP file is asked for without asking its size first.
+    ResultadoDescarga intentar(const QString &p_strUrl, QFile *p_Destino, const AjustesDescarga &p_Ajustes, bool p_booSinTamano);
+
     struct Estado;
     std::unique_ptr<Estado> m_estado;
 };

@@ -2,7 +2,8 @@
 // A local FTP server for the tests: pyftpdlib on 127.0.0.1 at a port the system chooses, one user
 // with a password, a read-only tree the test fills, and a log of the commands it received (the
 // password left out). A file whose name begins with "STALL" is never answered, for time-outs;
-// a server made with a rate sends every file at that many bytes a second.
+// a server made with a rate sends every file at that many bytes a second; one made to refuse SIZE
+// answers it "550 not available", as servers that keep sizes to themselves do.
 // The server is the test's own process and stops with the object.
 
 #include <QDir>
@@ -14,14 +15,15 @@
 
 class FtpServer {
 public:
-    FtpServer(const QString &p_root, const QString &p_commandLog, int p_bytesPerSecond = 0) : m_commandLog(p_commandLog)
+    FtpServer(const QString &p_root, const QString &p_commandLog, int p_bytesPerSecond = 0, bool p_refuseSize = false)
+        : m_commandLog(p_commandLog)
     {
         static const char *script = R"(
 import logging, os, sys
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
-root, user, password, log, rate = sys.argv[1:6]
+root, user, password, log, rate, refuse_size = sys.argv[1:7]
 logging.basicConfig(level=logging.CRITICAL)
 def note(text):
     with open(log, 'a') as f:
@@ -38,6 +40,11 @@ class Handler(FTPHandler):
         if os.path.basename(file).startswith('STALL'):
             return
         return super().ftp_RETR(file)
+    def ftp_SIZE(self, path):
+        if refuse_size == '1':
+            self.respond('550 SIZE not available.')
+            return
+        return super().ftp_SIZE(path)
 authorizer = DummyAuthorizer()
 authorizer.add_user(user, password, root, perm='elr')
 Handler.authorizer = authorizer
@@ -51,7 +58,7 @@ server.serve_forever(timeout=0.1)
 )";
         m_process.setProgram(QStringLiteral("/usr/bin/python3"));
         m_process.setArguments({QStringLiteral("-c"), QString::fromUtf8(script), p_root, user(), password(), p_commandLog,
-                                 QString::number(p_bytesPerSecond)});
+                                 QString::number(p_bytesPerSecond), p_refuseSize ? QStringLiteral("1") : QStringLiteral("0")});
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.start();
         if (!m_process.waitForStarted(5000))

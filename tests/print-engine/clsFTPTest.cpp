@@ -5,6 +5,7 @@
 #include "F_FTP.h"
 #include "FtpServer.h"
 #include "Transferencia.h"
+#include "KVG_FIC.h"
 #include "KVG_FINI.h"
 #include "clsFTP.h"
 #include "QtTranslations.h"
@@ -39,7 +40,6 @@ protected:
     void TearDown() override
     {
         F_FTP::setLimiteEspera(0);
-        F_FTP::setPlazo(0);
         F_FTP::setBytesMaximos(0);
         m_server.reset();
         DocumentFixture::TearDown();
@@ -58,6 +58,14 @@ protected:
         return m_ftp.booRecuperarArchivos(false, done, code, m_log);
     }
     QString allText() const { return lines(m_log).join(u'\n') + m_server->commands().join(u'\n'); }
+    // The minimum speed and its window, through the user's settings.
+    static void setSpeed(long bytesPerSecond, long seconds)
+    {
+        KVG_FINI::EscribirINI(KVG_FIC::strFicheroKVOINI(), QStringLiteral("FTP"), QStringLiteral("BytesPorSegundoMinimos"),
+                              QString::number(bytesPerSecond));
+        KVG_FINI::EscribirINI(KVG_FIC::strFicheroKVOINI(), QStringLiteral("FTP"), QStringLiteral("SegundosVentanaLenta"),
+                              QString::number(seconds));
+    }
 
     std::optional<FtpServer> m_server;
     clsFTP m_ftp;
@@ -252,7 +260,7 @@ TEST_F(clsFTPTest, theWindowShowsItsStatusInTheUsersLanguage)
     EXPECT_TRUE(m_server->commands().isEmpty());
 }
 
-TEST_F(clsFTPTest, aDripFeedEndsAtTheDeadlineOrACancelAndLeavesTheOldLibraryAndNoWorkFile)
+TEST_F(clsFTPTest, aDripFeedEndsAtTheMinimumSpeedOrACancelAndLeavesTheOldLibraryAndNoWorkFile)
 {
     // A server that sends 2,000 bytes a second: 200 KB would take 100 s.
     write(QStringLiteral("slow/M349/M349_V0100.KVL"), QByteArray(200000, 'k'));
@@ -266,13 +274,14 @@ TEST_F(clsFTPTest, aDripFeedEndsAtTheDeadlineOrACancelAndLeavesTheOldLibraryAndN
         QString expected;
     };
     const Case cases[] = {
-        {"deadline", false, platform::strTextoFallo(platform::FalloDescarga::Plazo, Idioma())},
+        {"slower than the minimum for the window", false, platform::strTextoFallo(platform::FalloDescarga::Lenta, Idioma())},
         {"cancel", true, platform::strTextoFallo(platform::FalloDescarga::Cancelada, Idioma())},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         write(QStringLiteral("lib/M349/M349_V0100.KVL"), "old library");
-        F_FTP::setPlazo(c.cancel ? 60 : 2);
+        // A trickle always comes within the idle limit: only the minimum speed stops it.
+        setSpeed(c.cancel ? 1024 : 4000, c.cancel ? 60 : 2);
         registerDefinitions(true);
         // The cancel is the window's button, live while a command runs.
         QTimer watch;
@@ -352,4 +361,96 @@ TEST_F(clsFTPTest, aKilledDownloadLeavesItsWorkFilesOnlyUntilTheNextStartOfThePr
     EXPECT_EQ(trabajo(), QStringList());
     EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("M349_V0100.KVL")});
     EXPECT_EQ(testsupport::readFile(path(QStringLiteral("lib/M349/M349_V0100.KVL"))), "old library");
+}
+
+TEST_F(clsFTPTest, honestServersSucceedSlowOrWithoutTellingTheSizeAndTheCapStillCounts)
+{
+    // 120 KB at 20,000 bytes a second takes about 6 s, three times the speed window.
+    const QByteArray library(120000, 'h');
+    write(QStringLiteral("honest/M349/M349_V0100.KVL"), library);
+    write(QStringLiteral("honest/M349/BIG.KVL"), QByteArray(5000, 'b'));
+    setSpeed(4000, 2);
+    struct Case {
+        const char *what;
+        int rate;
+        bool refuseSize;
+        qint64 cap;
+        QString library;
+        platform::FalloDescarga failure;
+    };
+    using platform::FalloDescarga;
+    const Case cases[] = {
+        {"steady and slow", 20000, false, 0, QStringLiteral("M349_V0100.KVL"), FalloDescarga::Ninguno},
+        {"SIZE refused", 0, true, 0, QStringLiteral("M349_V0100.KVL"), FalloDescarga::Ninguno},
+        {"SIZE refused, body over the cap", 0, true, 1000, QStringLiteral("BIG.KVL"), FalloDescarga::Demasiado},
+        {"SIZE refused, file missing", 0, true, 0, QStringLiteral("GONE.KVL"), FalloDescarga::EstadoHttp},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        FtpServer server(path(QStringLiteral("honest")), path(QStringLiteral("honest.log")), c.rate, c.refuseSize);
+        ASSERT_TRUE(server.running());
+        m_ftp.strURL = server.address();
+        F_FTP::setBytesMaximos(c.cap);
+        QDir(path(QStringLiteral("lib"))).removeRecursively();
+        write(QStringLiteral("lib/M349/") + c.library, "old library");
+        registerDefinitions(true, c.library);
+        QElapsedTimer timer;
+        timer.start();
+        bool done = false;
+        const bool fetched = c.failure == FalloDescarga::Ninguno;
+        EXPECT_EQ(fetch(done, QString()), fetched) << lines(m_log).join(u'\n').toStdString();
+        EXPECT_LT(timer.elapsed(), 30000);
+        EXPECT_TRUE(done);
+        m_ftp.CerrarCopiaComprimido(false);
+        const QByteArray local = testsupport::readFile(path(QStringLiteral("lib/M349/") + c.library));
+        if (fetched) {
+            EXPECT_EQ(local, library);
+            EXPECT_TRUE(lines(m_log).isEmpty()) << lines(m_log).join(u'\n').toStdString();
+        } else {
+            EXPECT_EQ(local, "old library");
+            EXPECT_TRUE(errorLines(m_log).join(u'\n').contains(platform::strTextoFallo(c.failure, Idioma())))
+                << errorLines(m_log).join(u'\n').toStdString();
+        }
+        if (c.refuseSize) {
+            EXPECT_FALSE(server.commands().filter(QStringLiteral("SIZE ")).isEmpty()) << server.commands().join(u' ').toStdString();
+        }
+        EXPECT_EQ(QDir(path(QStringLiteral("lib/M349"))).entryList(QDir::Files | QDir::Hidden), QStringList{c.library});
+        QFile::remove(path(QStringLiteral("honest.log")));
+    }
+}
+
+TEST_F(clsFTPTest, theLimitsAreTheUsersSettingsWithinBoundsElseTheDefaults)
+{
+    struct Case {
+        const char *what;
+        QString cap, speed, window;
+        qint64 expectedCap;
+        long expectedSpeed, expectedWindow;
+    };
+    const Case cases[] = {
+        {"none set", QString(), QString(), QString(), F_FTP::kBytesMaximos, 1024, 60},
+        {"set", QStringLiteral("1073741824"), QStringLiteral(" 512 "), QStringLiteral("120"), qint64(1) << 30, 512, 120},
+        {"zero or negative", QStringLiteral("0"), QStringLiteral("-5"), QStringLiteral("0"), F_FTP::kBytesMaximos, 1024, 60},
+        {"not numbers or too large", QStringLiteral("lots"), QStringLiteral("2e3"), QStringLiteral("86400"), F_FTP::kBytesMaximos, 1024, 60},
+    };
+    // The largest library announced is 76 MB.
+    EXPECT_GT(F_FTP::kBytesMaximos, qint64(76) * 1000 * 1000);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(KVG_FIC::strFicheroKVOINI());
+        const QString ini = KVG_FIC::strFicheroKVOINI();
+        if (!c.cap.isEmpty()) {
+            KVG_FINI::EscribirINI(ini, QStringLiteral("FTP"), QStringLiteral("BytesMaximos"), c.cap);
+            KVG_FINI::EscribirINI(ini, QStringLiteral("FTP"), QStringLiteral("BytesPorSegundoMinimos"), c.speed);
+            KVG_FINI::EscribirINI(ini, QStringLiteral("FTP"), QStringLiteral("SegundosVentanaLenta"), c.window);
+        }
+        EXPECT_EQ(F_FTP::lngBytesMaximos(), c.expectedCap);
+        EXPECT_EQ(F_FTP::lngBytesPorSegundoMinimos(), c.expectedSpeed);
+        EXPECT_EQ(F_FTP::lngSegundosVentanaLenta(), c.expectedWindow);
+    }
+    // A test's own cap wins over the setting until it is given back.
+    F_FTP::setBytesMaximos(1000);
+    EXPECT_EQ(F_FTP::lngBytesMaximos(), 1000);
+    F_FTP::setBytesMaximos(0);
+    EXPECT_EQ(F_FTP::lngBytesMaximos(), F_FTP::kBytesMaximos);
 }

@@ -4,6 +4,7 @@
 #include "Folders.h"
 #include "HelperSupport.h"
 #include "KVG_FIC.h"
+#include "KVG_FINI.h"
 #include "MessageBox.h"
 #include "RunLeftovers.h"
 #include "Transferencia.h"
@@ -20,6 +21,7 @@
 #include <QPainterPath>
 #include <QThread>
 #include <QPushButton>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -30,16 +32,20 @@ int &limiteEspera()
     return segundos;
 }
 
-int &plazoComando()
+qint64 &bytesMaximosPrueba()
 {
-    static int segundos = 600;
-    return segundos;
+    static qint64 bytes = 0;
+    return bytes;
 }
 
-qint64 &bytesMaximos()
+// A whole number of KVO.INI's section FTP within its bounds, else the default.
+qint64 lngAjuste(const char *p_Clave, qint64 p_lngDefecto, qint64 p_lngMinimo, qint64 p_lngMaximo)
 {
-    static qint64 bytes = F_FTP::kBytesMaximos;
-    return bytes;
+    bool numero = false;
+    const qint64 valor = KVG_FINI::strLeerINI(KVG_FIC::strFicheroKVOINI(), QStringLiteral("FTP"), QString::fromLatin1(p_Clave), QString())
+                             .trimmed()
+                             .toLongLong(&numero);
+    return numero && valor >= p_lngMinimo && valor <= p_lngMaximo ? valor : p_lngDefecto;
 }
 
 void esperar(int p_intMilisegundos)
@@ -119,9 +125,18 @@ F_FTP::~F_FTP() = default;
 
 void F_FTP::setLimiteEspera(int p_intSegundos) { limiteEspera() = p_intSegundos > 0 ? p_intSegundos : 30; }
 
-void F_FTP::setPlazo(int p_intSegundos) { plazoComando() = p_intSegundos > 0 ? p_intSegundos : 600; }
+void F_FTP::setBytesMaximos(qint64 p_lngBytes) { bytesMaximosPrueba() = std::max<qint64>(p_lngBytes, 0); }
 
-void F_FTP::setBytesMaximos(qint64 p_lngBytes) { bytesMaximos() = p_lngBytes > 0 ? p_lngBytes : kBytesMaximos; }
+qint64 F_FTP::lngBytesMaximos()
+{
+    if (bytesMaximosPrueba() > 0)
+        return bytesMaximosPrueba();
+    return lngAjuste("BytesMaximos", kBytesMaximos, 1, qint64(64) * 1024 * 1024 * 1024);
+}
+
+long F_FTP::lngBytesPorSegundoMinimos() { return long(lngAjuste("BytesPorSegundoMinimos", kBytesPorSegundoMinimos, 1, 1024 * 1024)); }
+
+long F_FTP::lngSegundosVentanaLenta() { return long(lngAjuste("SegundosVentanaLenta", kSegundosVentanaLenta, 1, 3600)); }
 
 QString F_FTP::strTexto(const char *p_castellano, const char *p_euskera) const
 {
@@ -276,8 +291,10 @@ bool F_FTP::booEjecutar(int p_intOperacion, const QString &p_strComando)
     ajustes.protocolo = platform::Protocolo::Ftp;
     ajustes.lngSegundosConexion = limiteEspera();
     ajustes.lngSegundosSinDatos = limiteEspera();
-    ajustes.lngSegundosTotal = plazoComando();
-    ajustes.lngBytesMaximos = bytesMaximos();
+    // No deadline: a steady slow server is let finish, a stalled or dripping one stops at the window.
+    ajustes.lngBytesPorSegundoMinimos = lngBytesPorSegundoMinimos();
+    ajustes.lngSegundosVentanaLenta = lngSegundosVentanaLenta();
+    ajustes.lngBytesMaximos = lngBytesMaximos();
     ajustes.strUsuario = t.usuario;
     ajustes.strPassword = t.password;
     m_booCancelar = false;
@@ -294,7 +311,7 @@ bool F_FTP::booEjecutar(int p_intOperacion, const QString &p_strComando)
         // The user's words first; curl's own and the server's last reply stay as the detail.
         // A wait, a deadline or a cancel of ours is not the server's answer: no reply is added.
         const bool nuestro = resultado.fallo == platform::FalloDescarga::SinDatos ||
-                             resultado.fallo == platform::FalloDescarga::Plazo || resultado.fallo == platform::FalloDescarga::Cancelada;
+                             resultado.fallo == platform::FalloDescarga::Lenta || resultado.fallo == platform::FalloDescarga::Cancelada;
         QString texto = resultado.fallo == platform::FalloDescarga::SinDatos ? helpers::localized(QStringLiteral("Tiempo de espera agotado."), QStringLiteral("Itxaronaldia agortu da."))
                                                                               : platform::strTextoFallo(resultado.fallo, idiomaEjecucion()) + u'.';
         if (!nuestro && !resultado.strDetalle.isEmpty())

@@ -8,8 +8,12 @@
 // <local path>" or "CLOSE". CD and GET are transfers of ftp://strURL/folder/name on one
 // connection kept between commands (the platform's transfer client, window events running
 // while it waits); CLOSE ends the connection. Each command is bounded: no progress for the
-// time-out (30 s) aborts it with "Tiempo de espera agotado.", the whole command has a deadline
-// (600 s) and a file a size cap (kBytesMaximos); tests shorten them. A failing command
+// time-out (30 s) aborts it with "Tiempo de espera agotado.", a body slower than a minimum speed
+// over a window aborts it, however long a steady transfer takes, and a file has a size cap. A
+// server that will not tell a file's size (SIZE refused) is no missing file: the body is fetched
+// and the cap counts what arrives. The speed, the window and the cap are settings of the per-user
+// KVO.INI, section FTP: BytesPorSegundoMinimos (1024), SegundosVentanaLenta (60) and BytesMaximos
+// (kBytesMaximos); a missing or out-of-bounds value gives the default. A failing command
 // adds an error line: what happened in the user's words, curl's description and the server's
 // last reply, never the password. A GET writes a KVO*.TMP file beside the target, remembered as
 // this run's leftover until it is renamed over the target or removed.
@@ -49,11 +53,16 @@ public:
 
     // The no-progress limit of one command, in seconds (tests shorten it; 0 restores 30).
     static void setLimiteEspera(int p_intSegundos);
-    // The deadline of one command, in seconds (tests shorten it; 0 restores 600).
-    static void setPlazo(int p_intSegundos);
-    // The largest file fetched, a form definition or a form library package (tests lower it;
-    // 0 restores kBytesMaximos): room for the largest library announced (76 MB) several times.
+    // The largest file fetched, a form definition or a form library package, by default: room for
+    // the largest library announced (76 MB) several times.
     static constexpr qint64 kBytesMaximos = qint64(256) * 1024 * 1024;
+    static constexpr long kBytesPorSegundoMinimos = 1024;
+    static constexpr long kSegundosVentanaLenta = 60;
+    // The settings in force (KVO.INI read at each call).
+    static qint64 lngBytesMaximos();
+    static long lngBytesPorSegundoMinimos();
+    static long lngSegundosVentanaLenta();
+    // A cap that overrides the setting (tests lower it; 0 gives the setting back).
     static void setBytesMaximos(qint64 p_lngBytes);
 
     // The server folder of an entry: "/" + the folder with "\" read as "/"; empty for a folder
