@@ -4,9 +4,9 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build ccache g++ pkg-config
-  qt6-base-dev qt6-svg-dev libsqlite3-dev libzint-dev libzip-dev libcurl4-openssl-dev fonts-liberation libisal-dev
+  qt6-base-dev qt6-svg-dev libsqlite3-dev libzint-dev libzip-dev libcurl4-openssl-dev fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev libstorm-dev
-  poppler-utils xvfb xauth libxml2-utils
+  poppler-utils xvfb xauth libxml2-utils stress
   zip unzip 7zip libssl-dev zlib1g-dev mdbtools-dev libsodium-dev openssl python3
   python3-pyftpdlib clang libclang-rt-14-dev
   qt6-translations-l10n qt6-l10n-tools libxcb1-dev libxcb-ewmh-dev

@@ -4,7 +4,7 @@
 #include "ClsGestorErrores.h"
 #include "FCC.h"
 #include "HelperSupport.h"
-#include "RunError.h"
+#include "RunErrorNames.h"
 #include "clsGestorMensajes.h"
 #include "clsPresentacion.h"
 #include "clsgestorObjetos.h"
@@ -61,11 +61,11 @@ bool booMAO_MEM(clsgestorObjetos &p_objGestorObjetos, const Collection &p_colMAO
                 else
                     valor = strFIC_MEM(texto);
                 if (!convertido)
-                    throw RunError::fromNumber(13);
+                    throw RunError::fromNumber(kErrTypeMismatch);
                 if (!instanciaDatos)
                     instanciaDatos = helpers::coleccionDe(p_colDatos.item(p_strObjeto));
                 if (!booAsignar(p_objGestorObjetos, p_strObjeto, propiedad, valor, *instanciaDatos))
-                    throw RunError::fromNumber(13);
+                    throw RunError::fromNumber(kErrTypeMismatch);
             }))
             ok = false;
     }
@@ -81,7 +81,7 @@ bool booAgregarObjeto(clsgestorObjetos &p_objGestorObjetos, const QString &p_str
         if (!p_objGestorObjetos.booCrearObjeto(nombre, instancia))
             return;
         if (!p_colDatos.tryAdd(instancia, nombre))
-            throw RunError::fromNumber(457);
+            throw RunError::fromNumber(kErrDuplicateKey);
         ok = true;
     });
     return ok;
@@ -94,7 +94,7 @@ QString strConvertirValorFIC(const QString &p_strTipoDato, const QString &p_strV
         if (p_strTipoDato.trimmed().toUpper() != QLatin1String("IMPORTE"))
             return;
         if (p_strValor.size() < 2)
-            throw RunError::fromNumber(5);
+            throw RunError::fromNumber(kErrInvalidProcedureCall);
         result = p_strValor.left(p_strValor.size() - 2) + u'.' + p_strValor.right(2);
     });
     return result;
@@ -118,7 +118,7 @@ bool booImportesEspeciales(clsgestorObjetos &p_objGestorObjetos, const Collectio
                 p_objGestorObjetos.RecuperarValor(p_strObjeto, propiedad, importe,
                                                   helpers::coleccionDe(p_colDatos.item(p_strObjeto)));
                 if (!p_colImportes.tryAdd(strCurrencyMEM_FIC(importe, 0), QStringLiteral("K_") + QString::number(partida)))
-                    throw RunError::fromNumber(457);
+                    throw RunError::fromNumber(kErrDuplicateKey);
             }))
             ok = false;
     }
@@ -133,14 +133,14 @@ void ColeccionarError(clsPresentacion &p_objPresentacion, const QString &p_strCo
     QString texto;
     helpers::atrapar(helpers::localized(QStringLiteral("Coleccionar Error"), QStringLiteral("Errorea bildu")), [&] {
         if (!p_objPresentacion.objGestorMensajes)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         texto = p_objPresentacion.objGestorMensajes->strMensaje(p_strCodigo, tipo, p_strIdioma);
     });
     if (!p_strTextoAdicional.trimmed().isEmpty())
         texto += u' ' + p_strTextoAdicional;
     helpers::atrapar(helpers::localized(QStringLiteral("Coleccionar Error"), QStringLiteral("Errorea bildu")), [&] {
         if (!p_objPresentacion.objGestorErrores)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         p_objPresentacion.objGestorErrores->booActualizarFicheroErrores(p_lngNumeroDeclaracion, p_strCodigo, tipo, texto,
                                                                         p_strReferencia);
     });

@@ -4,10 +4,12 @@
 #include "Folders.h"
 #include "HelperSupport.h"
 #include "MessageBox.h"
+#include "RunLeftovers.h"
 #include "StorageEngine.h"
 #include "ZipArchive.h"
 
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringEncoder>
@@ -17,7 +19,9 @@
 #include <cstdio>
 #include <cstring>
 #include <utility>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zhm {
 
@@ -27,8 +31,10 @@ const QString kLimite = QStringLiteral("E1");
 const QString kFichero = QStringLiteral("E2");
 const QString kOtro = QStringLiteral("E9");
 const QString kFormato = QStringLiteral("101");
-// The deflate level of the entry, and of the records deflated ahead into the work file.
+// The deflate level of the entry.
 constexpr int kNivel = 1;
+// How many bytes of text gather in memory before they go to a work file.
+constexpr qsizetype kBloque = 1 << 20;
 const QStringList kClavesCabecera = {QStringLiteral("K_24"), QStringLiteral("K_25"), QStringLiteral("K_26")};
 
 // XML 1.0 characters, less the line breaks: every value and record is one line.
@@ -171,12 +177,29 @@ struct Rechazo {
     QString motivo;
 };
 
+// Copies p_lngLongitud bytes of p_origen from p_lngInicio to the end of p_destino.
+bool booCopiarTramo(QFile &p_origen, qint64 p_lngInicio, qint64 p_lngLongitud, QFile &p_destino)
+{
+    if (p_lngLongitud == 0)
+        return true;
+    if (!p_origen.seek(p_lngInicio))
+        return false;
+    QByteArray bloque(qsizetype(std::min<qint64>(p_lngLongitud, kBloque)), Qt::Uninitialized);
+    for (qint64 resto = p_lngLongitud; resto > 0;) {
+        const qint64 leidos = p_origen.read(bloque.data(), std::min<qint64>(resto, bloque.size()));
+        if (leidos <= 0 || p_destino.write(bloque.constData(), leidos) != leidos)
+            return false;
+        resto -= leidos;
+    }
+    return true;
+}
+
 // The entry's text, escaped as an XML writer escapes it (&lt; &gt; &amp; &quot; always; a tab,
-// line feed or carriage return as a character reference inside an attribute), gathered in
-// blocks that go to the archive's entry whole, to be deflated while the next one is written.
+// line feed or carriage return as a character reference inside an attribute), gathered in a
+// block that goes to the entry's work file whenever it is full.
 class EscritorXML {
 public:
-    explicit EscritorXML(platform::zip::DeflatedEntry &p_entrada) : m_entrada(p_entrada), m_bloque(p_entrada.block(kBloque)) {}
+    explicit EscritorXML(QFile &p_destino) : m_destino(p_destino), m_bloque(kBloque, Qt::Uninitialized) {}
 
     void literal(QByteArrayView p_texto)
     {
@@ -206,7 +229,7 @@ public:
         }
         codificar(QStringView(tramo, fin));
     }
-    // Record lines as AgregarSubregistro made them: a long run goes to the entry as it is.
+    // Record lines as AgregarSubregistro made them: a long run goes to the file as it is.
     void registros(const QByteArray &p_lineas)
     {
         if (p_lineas.size() < kBloque / 4) {
@@ -214,7 +237,14 @@ public:
             return;
         }
         Vaciar();
-        m_entrada.append(p_lineas);
+        escribir(p_lineas.constData(), p_lineas.size());
+    }
+    // Record lines that the records' work file holds.
+    void registros(QFile &p_trabajo, qint64 p_lngInicio, qint64 p_lngLongitud)
+    {
+        Vaciar();
+        if (!booCopiarTramo(p_trabajo, p_lngInicio, p_lngLongitud, m_destino))
+            throw Rechazo{kFichero, QStringLiteral("no se puede leer el fichero de trabajo")};
     }
     // An attribute ` name="value"`.
     void atributo(QByteArrayView p_nombre, QStringView p_valor)
@@ -225,22 +255,14 @@ public:
         texto(p_valor, true);
         literal("\"");
     }
-    // Hands the block written to the entry and starts one of at least p_tamano bytes.
-    void Vaciar(qsizetype p_tamano = kBloque)
+    // Writes the block gathered to the file.
+    void Vaciar()
     {
-        if (m_usado > 0) {
-            m_bloque.resize(m_usado);
-            m_entrada.append(std::move(m_bloque));
-            m_bloque = m_entrada.block(std::max(p_tamano, kBloque));
-        } else if (p_tamano > m_bloque.size()) {
-            m_bloque.resize(p_tamano);
-        }
+        escribir(m_bloque.constData(), m_usado);
         m_usado = 0;
     }
 
 private:
-    static constexpr qsizetype kBloque = 1 << 20;
-
     static QByteArrayView sustitucion(char p_c, bool p_booAtributo)
     {
         if (!p_booAtributo)
@@ -252,6 +274,11 @@ private:
         default: return strSustituto(p_c);
         }
     }
+    void escribir(const char *p_datos, qint64 p_n)
+    {
+        if (p_n > 0 && m_destino.write(p_datos, p_n) != p_n)
+            throw Rechazo{kFichero, QStringLiteral("no se puede escribir el XML")};
+    }
     void codificar(QStringView p_tramo)
     {
         if (p_tramo.isEmpty())
@@ -262,22 +289,75 @@ private:
     // Room for p_n more bytes; the block grows only for a text longer than itself.
     char *reservar(qsizetype p_n)
     {
-        if (m_usado + p_n > m_bloque.size())
-            Vaciar(p_n);
+        if (m_usado + p_n > m_bloque.size()) {
+            Vaciar();
+            if (p_n > m_bloque.size())
+                m_bloque.resize(p_n);
+        }
         return m_bloque.data() + m_usado;
     }
 
-    platform::zip::DeflatedEntry &m_entrada;
+    QFile &m_destino;
     QByteArray m_bloque;
     qsizetype m_usado = 0;
     QStringEncoder m_utf8{QStringEncoder::Utf8};
 };
 
+// Makes a new file of ours beside p_strRuta, "349XXXXXX.TMP", remembered as this run's leftover
+// before it exists; answers its descriptor (-1: none could be made) and its path.
+int intCrearJunto(const QString &p_strCarpeta, QString &p_strRuta)
+{
+    static const char kLetras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int intento = 0; intento < 100; ++intento) {
+        QString nombre = QStringLiteral("349");
+        for (int i = 0; i < 6; ++i)
+            nombre += QLatin1Char(kLetras[QRandomGenerator::system()->bounded(int(sizeof kLetras - 1))]);
+        const QString ruta = p_strCarpeta + QLatin1Char('/') + nombre + QStringLiteral(".TMP");
+        platform::leftovers::remember(ruta);
+        const int descriptor =
+            ::open(QFile::encodeName(ruta).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (descriptor >= 0) {
+            p_strRuta = ruta;
+            return descriptor;
+        }
+        platform::leftovers::forget(ruta);
+        if (errno != EEXIST)
+            return -1;
+    }
+    return -1;
+}
+
+// Copies p_strOrigen whole into a new file beside p_strRuta (see intCrearJunto), flushed to the
+// disk; answers its path, empty when it cannot be made whole (then nothing is left).
+QString strCopiarJunto(const QString &p_strOrigen, const QString &p_strCarpeta)
+{
+    QString ruta;
+    const int descriptor = intCrearJunto(p_strCarpeta, ruta);
+    if (descriptor < 0)
+        return {};
+    QFile origen(p_strOrigen);
+    QFile destino;
+    bool ok = origen.open(QIODevice::ReadOnly) && destino.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)
+              && booCopiarTramo(origen, 0, origen.size(), destino) && destino.flush() && ::fsync(descriptor) == 0;
+    if (!destino.isOpen())
+        ::close(descriptor);
+    destino.close();
+    if (ok)
+        return ruta;
+    QFile::remove(ruta);
+    platform::leftovers::forget(ruta);
+    return {};
+}
+
 }  // namespace
 
 clsGestorXML::clsGestorXML() = default;
 
-clsGestorXML::~clsGestorXML() { CerrarTrabajo(); }
+clsGestorXML::~clsGestorXML()
+{
+    DescartarFicheroXML();
+    CerrarTrabajo();
+}
 
 bool clsGestorXML::booCargarFormatosXML(platform::Database &p_Dtb, const QString &p_strTabla)
 {
@@ -375,24 +455,14 @@ void clsGestorXML::AgregarDocumento(const Collection &p_colValores, const Collec
         return;
     }
     m_documentos.emplace_back();
-    const size_t indice = m_documentos.size() - 1;
     Documento &documento = m_documentos.back();
     documento.valores = p_colValores.clone();
     documento.presentador = p_booPresentador;
     documento.fichero = p_strFichero.trimmed();
-    // Records beyond the limit are gathered in blocks, deflated as one run of
-    // this document, and written to the work file as they come out.
-    constexpr qsizetype kBloqueTrabajo = 1 << 20;
-    QByteArray &aTrabajo = m_aTrabajo;
-    aTrabajo.truncate(0);
+    // Records beyond the limit are gathered in blocks and written to the work file, one run
+    // of lines per document.
     bool derrama = false;
     QStringEncoder utf8(QStringEncoder::Utf8);
-    auto entregar = [&] {
-        m_compresor->append(std::move(aTrabajo));
-        aTrabajo = m_compresor->block(kBloqueTrabajo);
-        aTrabajo.truncate(0);  // its memory serves the next lines
-        return booGuardarComprimido();
-    };
     for (qsizetype i = 0; i < p_colRegistros.size(); ++i) {
         const QString &registro = p_colRegistros.at(i);
         LineaSubregistro linea;
@@ -415,26 +485,17 @@ void clsGestorXML::AgregarDocumento(const Collection &p_colValores, const Collec
                 break;
             }
             derrama = true;
-            m_pendientes.push_back(indice);
-            if (aTrabajo.capacity() < kBloqueTrabajo)
-                aTrabajo = m_compresor->block(kBloqueTrabajo);
-            aTrabajo.truncate(0);
+            documento.trozo.inicio = m_finTrabajo + m_aTrabajo.size();
         }
-        // A block is handed over before a line would make it grow (and copy it).
-        if (!aTrabajo.isEmpty() && aTrabajo.size() + linea.largo > aTrabajo.capacity() && !entregar()) {
+        // A block is written before a line would make it grow (and copy it).
+        if (!m_aTrabajo.isEmpty() && m_aTrabajo.size() + linea.largo > kBloque && !booGuardarTrabajo()) {
             Rechazar(kFichero, QStringLiteral("no se puede escribir el fichero de trabajo"));
             break;
         }
-        AgregarSubregistro(aTrabajo, linea);
+        AgregarSubregistro(m_aTrabajo, linea);
     }
-    if (derrama) {
-        if (!aTrabajo.isEmpty())
-            m_compresor->append(std::move(aTrabajo));
-        aTrabajo = QByteArray();
-        m_compresor->endRun();
-        if (!booGuardarComprimido())
-            Rechazar(kFichero, QStringLiteral("no se puede escribir el fichero de trabajo"));
-    }
+    if (derrama)
+        documento.trozo.longitud = m_finTrabajo + m_aTrabajo.size() - documento.trozo.inicio;
 }
 
 bool clsGestorXML::booAbrirTrabajo()
@@ -452,32 +513,25 @@ bool clsGestorXML::booAbrirTrabajo()
     }
     m_trabajo = std::move(fichero);
     m_finTrabajo = 0;
-    m_compresor = std::make_unique<platform::zip::DeflatedEntry>(kNivel);
+    m_aTrabajo.reserve(kBloque);
     return true;
 }
 
-// Writes the runs' pieces deflated so far to the work file, each to the document at the head of
-// the queue; a run's last piece ends its document.
-bool clsGestorXML::booGuardarComprimido()
+// Writes the lines gathered to the end of the work file.
+bool clsGestorXML::booGuardarTrabajo()
 {
-    if (!m_compresor)
+    if (!m_trabajo || m_aTrabajo.isEmpty())
         return true;
-    for (platform::zip::DeflatedPiece &pieza : m_compresor->takeDeflated()) {
-        if (m_pendientes.empty() || m_trabajo->write(pieza.bytes) != pieza.bytes.size())
-            return false;
-        Documento &documento = m_documentos[m_pendientes.front()];
-        documento.trozos.push_back({m_finTrabajo, pieza.bytes.size(), pieza.crc, pieza.size});
-        m_finTrabajo += pieza.bytes.size();
-        if (pieza.endsRun)
-            m_pendientes.pop_front();
-    }
-    return !m_compresor->failed();
+    if (!m_trabajo->seek(m_finTrabajo) || m_trabajo->write(m_aTrabajo) != m_aTrabajo.size())
+        return false;
+    m_finTrabajo += m_aTrabajo.size();
+    m_aTrabajo.truncate(0);
+    return true;
 }
 
 void clsGestorXML::CerrarTrabajo()
 {
-    m_compresor.reset();
-    m_pendientes.clear();
+    m_aTrabajo = QByteArray();
     if (!m_trabajo)
         return;
     m_trabajo->close();
@@ -498,8 +552,8 @@ Collection clsGestorXML::colValoresDocumento(bool p_booPresentador, int32_t p_ln
     return Collection();
 }
 
-bool clsGestorXML::booEscribirXML(platform::zip::DeflatedEntry &p_entrada, const Collection &p_colClaves, const QString &p_strMajor,
-                                  const QString &p_strMinor, const QString &p_strRevision)
+void clsGestorXML::EscribirXML(QFile &p_texto, const Collection &p_colClaves, const QString &p_strMajor,
+                               const QString &p_strMinor, const QString &p_strRevision)
 {
     auto fallar = [&](const QString &codigo, const QString &motivo) {
         throw Rechazo{codigo, motivo};
@@ -517,7 +571,7 @@ bool clsGestorXML::booEscribirXML(platform::zip::DeflatedEntry &p_entrada, const
         if (!booTextoValido(version) || version.size() > 10)
             fallar(kLimite, QStringLiteral("versión no válida"));
 
-    EscritorXML xml(p_entrada);
+    EscritorXML xml(p_texto);
     xml.literal("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PRESENTACION");
     xml.atributo("FORMATO", kFormato);
     for (int i = 0; i < kClavesCabecera.size(); ++i)
@@ -566,14 +620,10 @@ bool clsGestorXML::booEscribirXML(platform::zip::DeflatedEntry &p_entrada, const
         xml.literal("</VALORES>\n<REGISTROS>\n");
 
         xml.registros(documento.registros);
-        if (!documento.trozos.empty())
-            xml.Vaciar();
-        for (const Trozo &trozo : documento.trozos) {
-            QByteArray comprimido(trozo.longitud, Qt::Uninitialized);
-            if (!m_trabajo || !m_trabajo->seek(trozo.inicio)
-                || m_trabajo->read(comprimido.data(), trozo.longitud) != trozo.longitud)
+        if (documento.trozo.longitud > 0) {
+            if (!m_trabajo)
                 fallar(kFichero, QStringLiteral("no se puede leer el fichero de trabajo"));
-            p_entrada.appendDeflated({std::move(comprimido), trozo.crc, trozo.tamano, false});
+            xml.registros(*m_trabajo, documento.trozo.inicio, documento.trozo.longitud);
         }
         xml.literal("</REGISTROS>\n");
 
@@ -596,9 +646,8 @@ bool clsGestorXML::booEscribirXML(platform::zip::DeflatedEntry &p_entrada, const
     if (!impreso)
         fallar(kFichero, QStringLiteral("ningún documento lleva las carátulas impresas"));
     xml.Vaciar();
-    if (!p_entrada.finish())
+    if (!p_texto.flush())
         fallar(kFichero, QStringLiteral("no se puede escribir el XML"));
-    return true;
 }
 
 bool clsGestorXML::booGenerarFicheroXML(const QString &p_strRuta, const Collection &p_colClaves, bool p_booComprimir,
@@ -607,9 +656,19 @@ bool clsGestorXML::booGenerarFicheroXML(const QString &p_strRuta, const Collecti
 {
     Q_UNUSED(p_booComprimir);
     Q_UNUSED(p_booBorrarAuxiliar);
+    return booPrepararFicheroXML(p_strRuta, p_colClaves, p_lngDocumentos, p_strMajor, p_strMinor, p_strRevision)
+           && booColocarFicheroXML();
+}
+
+bool clsGestorXML::booPrepararFicheroXML(const QString &p_strRuta, const Collection &p_colClaves, int32_t p_lngDocumentos,
+                                         const QString &p_strMajor, const QString &p_strMinor, const QString &p_strRevision)
+{
+    DescartarFicheroXML();
     m_strCodigoError.clear();
     m_strMotivoError.clear();
-    QString temporal;
+    // The entry's text and the archive are made in the temporary folder; only the whole
+    // archive goes beside the path.
+    QString texto, comprimido;
     try {
         if (!m_strRechazo.isEmpty())
             throw Rechazo{m_strRechazo, m_strMotivoRechazo};
@@ -623,23 +682,28 @@ bool clsGestorXML::booGenerarFicheroXML(const QString &p_strRuta, const Collecti
             throw Rechazo{kFichero, QStringLiteral("ruta no válida: ") + ruta};
         if (booEsEnlace(ruta) || destino.isDir())
             throw Rechazo{kFichero, QStringLiteral("no se escribe a través de un enlace ni sobre una carpeta: ") + ruta};
-
-        if (!booGuardarComprimido())
+        if (!booGuardarTrabajo())
             throw Rechazo{kFichero, QStringLiteral("no se puede escribir el fichero de trabajo")};
-        // Deflated at the fastest level while it is written: no copy of the text goes to disk.
-        platform::zip::DeflatedEntry entrada(kNivel);
-        booEscribirXML(entrada, p_colClaves, p_strMajor, p_strMinor, p_strRevision);
 
-        temporal = platform::createTempFile(QStringLiteral("349"), destino.absolutePath());
-        if (temporal.isEmpty())
-            throw Rechazo{kFichero, QStringLiteral("no se puede escribir en la carpeta de ") + ruta};
-        const platform::zip::ZipFailure zip =
-            platform::zip::writeArchive(temporal, strNombreEntrada(), entrada, gdll::strClaveInternet(strFicheroClave));
+        texto = platform::createTempFile(QStringLiteral("KVO"));
+        QFile entrada(texto);
+        if (texto.isEmpty() || !entrada.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw Rechazo{kFichero, QStringLiteral("no se puede escribir el fichero de trabajo")};
+        EscribirXML(entrada, p_colClaves, p_strMajor, p_strMinor, p_strRevision);
+        entrada.close();
+
+        comprimido = platform::createTempFile(QStringLiteral("349"));
+        if (comprimido.isEmpty())
+            throw Rechazo{kFichero, QStringLiteral("no se puede escribir el fichero de trabajo")};
+        const platform::zip::ZipFailure zip = platform::zip::writeArchive(
+            comprimido, strNombreEntrada(), texto, gdll::strClaveInternet(strFicheroClave), kNivel);
         if (zip)
             throw Rechazo{kFichero, QStringLiteral("no se puede escribir el archivo: ") + zip.subject};
-        if (booEsEnlace(ruta) || std::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(ruta).constData()) != 0)
-            throw Rechazo{kFichero, QStringLiteral("no se puede poner en su sitio: ") + ruta};
-        temporal.clear();
+        QFile::remove(texto);
+        m_preparado = strCopiarJunto(comprimido, destino.absolutePath());
+        if (m_preparado.isEmpty())
+            throw Rechazo{kFichero, QStringLiteral("no se puede escribir en la carpeta de ") + ruta};
+        m_destino = ruta;
     } catch (const Rechazo &rechazo) {
         m_strCodigoError = rechazo.codigo;
         m_strMotivoError = rechazo.motivo;
@@ -647,10 +711,43 @@ bool clsGestorXML::booGenerarFicheroXML(const QString &p_strRuta, const Collecti
         m_strCodigoError = kOtro;
         m_strMotivoError = QString::fromUtf8(error.what());
     }
-    if (!temporal.isEmpty())
-        QFile::remove(temporal);
+    for (const QString &trabajo : {texto, comprimido})
+        if (!trabajo.isEmpty())
+            QFile::remove(trabajo);
     CerrarTrabajo();
     return m_strCodigoError.isEmpty();
+}
+
+bool clsGestorXML::booColocarFicheroXML()
+{
+    if (m_preparado.isEmpty()) {
+        if (m_strCodigoError.isEmpty()) {
+            m_strCodigoError = kOtro;
+            m_strMotivoError = QStringLiteral("ningún fichero preparado");
+        }
+        return false;
+    }
+    if (booEsEnlace(m_destino)
+        || std::rename(QFile::encodeName(m_preparado).constData(), QFile::encodeName(m_destino).constData()) != 0) {
+        m_strCodigoError = kFichero;
+        m_strMotivoError = QStringLiteral("no se puede poner en su sitio: ") + m_destino;
+        DescartarFicheroXML();
+        return false;
+    }
+    platform::leftovers::forget(m_preparado);
+    m_preparado.clear();
+    m_destino.clear();
+    return true;
+}
+
+void clsGestorXML::DescartarFicheroXML()
+{
+    if (m_preparado.isEmpty())
+        return;
+    QFile::remove(m_preparado);
+    platform::leftovers::forget(m_preparado);
+    m_preparado.clear();
+    m_destino.clear();
 }
 
 }  // namespace zhm

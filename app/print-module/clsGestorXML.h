@@ -14,18 +14,21 @@
 // written as <VARIABLE NOMBRE="NAME"/> inside its element, for the portal to fill in.
 //
 // Records beyond lngValorConfiguracion2 characters in memory go to a work file of their own
-// (unique, per user, 0600, named after strFicheroAuxiliar), removed once the file is written
-// and when the builder ends; the file written is the same either way. They go there already
-// deflated as the entry will hold them, so that writing the file neither reads them back whole
-// nor deflates them again; only the few blocks being deflated are in memory at a time.
+// (unique, per user, 0600, named after strFicheroAuxiliar, in the temporary folder: the run's own
+// folder in the print module), as the entry's lines; the file written is the same either way.
+// The entry's text is written to a second work file beside it, which libzip deflates into the
+// archive; both go once the file is written and when the builder ends.
 //
 // Refusals (strCodigoErrorXML after a False generation): "E1" a limit broken (more documents
 // than lngValorConfiguracion1, a mandatory element empty, a value longer than its element, a
 // character that XML 1.0 cannot carry or a line break inside a one-line value or record);
-// "E2" a file that cannot be read or written (the online file, the cover pages, the work file);
+// "E2" a file that cannot be read or written (the online file, the cover pages, the work files);
 // "E9" anything else (the document count given differs from the documents added). A failed
 // generation leaves nothing new at the path: the archive is written under a unique temporary
-// name beside it and renamed into place only when whole; an older file there stays as it was.
+// name beside it ("349XXXXXX.TMP", remembered as this run's leftover before it exists, so that
+// a killed run leaves nothing there), and renamed into place only when whole; an older file
+// there stays as it was. booPrepararFicheroXML stops before the rename, so that the online road
+// puts the file in place only once its information sheet is written too.
 // The path must be absolute, in an existing folder, and is never written through a symbolic
 // link. Nothing is shown on screen except by booCargarFormatosXML. One thread.
 #include "Collection.h"
@@ -35,15 +38,11 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
 namespace platform {
 class Database;
-namespace zip {
-class DeflatedEntry;
-}
 }
 
 namespace zhm {
@@ -93,6 +92,18 @@ public:
     bool booGenerarFicheroXML(const QString &p_strRuta, const Collection &p_colClaves, bool p_booComprimir,
                               int32_t p_lngDocumentos, const QString &p_strMajor, const QString &p_strMinor,
                               const QString &p_strRevision, bool p_booBorrarAuxiliar);
+    // The same, but the archive waits under its temporary name beside p_strRuta
+    // (strFicheroPreparado) for booColocarFicheroXML; a failure leaves nothing new.
+    bool booPrepararFicheroXML(const QString &p_strRuta, const Collection &p_colClaves, int32_t p_lngDocumentos,
+                               const QString &p_strMajor, const QString &p_strMinor, const QString &p_strRevision);
+    // Renames the prepared archive over its path (never through a link that took its place
+    // meanwhile). False with "E2" when it cannot; False when nothing is prepared (the
+    // preparation's refusal stays, "E9" when there was none). The prepared archive is gone.
+    bool booColocarFicheroXML();
+    // Removes the prepared archive, if any (the destructor and every new generation do too).
+    void DescartarFicheroXML();
+    // The prepared archive waiting for its place; empty when there is none.
+    QString strFicheroPreparado() const { return m_preparado; }
 
     QString strCodigoErrorXML() const { return m_strCodigoError; }
     // Why the last generation failed, in plain words (for the callers' logs and the tests).
@@ -112,42 +123,39 @@ private:
         bool obligatorio = false;
         int longitud = 0;
     };
-    // Deflated records in the work file: where, and what they inflate to.
+    // Record lines in the work file: where they start and how many bytes they take.
     struct Trozo {
         qint64 inicio = 0;
-        qsizetype longitud = 0;
-        uint32_t crc = 0;
-        int64_t tamano = 0;
+        qint64 longitud = 0;
     };
     struct Documento {
         Collection valores;
         bool presentador = false;
         QString fichero;
-        QByteArray registros;       // the records kept in memory, first, as the entry's lines
-        std::vector<Trozo> trozos;  // then the rest, deflated in the work file
+        QByteArray registros;  // the records kept in memory, first, as the entry's lines
+        Trozo trozo;           // then the rest, in the work file
     };
 
     void Rechazar(const QString &p_strCodigo, const QString &p_strMotivo);
     bool booAbrirTrabajo();
-    bool booGuardarComprimido();
+    bool booGuardarTrabajo();
     void CerrarTrabajo();
-    bool booEscribirXML(platform::zip::DeflatedEntry &p_entrada, const Collection &p_colClaves, const QString &p_strMajor,
-                        const QString &p_strMinor, const QString &p_strRevision);
+    void EscribirXML(QFile &p_texto, const Collection &p_colClaves, const QString &p_strMajor, const QString &p_strMinor,
+                     const QString &p_strRevision);
 
     std::vector<Formato> m_formatos[2];  // 0 presenter, 1 declaration
     std::vector<Documento> m_documentos;
     qint64 m_caracteresEnMemoria = 0;
     std::unique_ptr<QFile> m_trabajo;
     qint64 m_finTrabajo = 0;
-    // Deflates the records beyond the limit, one run per document, for the work file.
-    std::unique_ptr<platform::zip::DeflatedEntry> m_compresor;
-    std::deque<size_t> m_pendientes;  // the documents whose run is not all in the work file
-    QByteArray m_aTrabajo;       // lines on their way to the work file
+    QByteArray m_aTrabajo;  // lines on their way to the work file
     QByteArray m_auxiliar;       // a record's tail while it is escaped
     QString m_strRechazo;        // a refusal met while adding, given by the next generation
     QString m_strMotivoRechazo;
     QString m_strCodigoError;
     QString m_strMotivoError;
+    QString m_preparado;  // the archive waiting for its place
+    QString m_destino;    // and that place
 };
 
 }  // namespace zhm

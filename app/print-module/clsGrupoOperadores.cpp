@@ -1,11 +1,11 @@
-#include "clsRegistros.h"
+#include "clsGrupoOperadores.h"
 
 #include "Atrapar.h"
 #include "CodigosFijos.h"
-#include "PasoAtrapado.h"
 #include "FuncionesEspecialesObjetos.h"
 #include "RunError.h"
-#include "MemoriaLecturas.h"
+#include "Avisos.h"
+#include "ValoresObjeto.h"
 #include "clsGestorParametros.h"
 #include "clsPresentacion.h"
 #include "clsProcesadorFicheros.h"
@@ -33,19 +33,14 @@ void grave(clsPresentacion &p, const QString &codigo)
                                                  false, false);
 }
 
-valores::Memoria &lecturasDe(const clsDeclaracion &p_objDeclaracion)
-{
-    return p_objDeclaracion.objPresentacion->objValidador->objLecturas;
-}
-
 // The amount of the property: the one handed for it, else the line's own.
 Currency importeDe(const clsDeclaracion &p_objDeclaracion, const Collection &p_colValores, const QString &p_strPropiedad,
                    const std::optional<ImporteLinea> &p_importe)
 {
     if (p_importe && p_importe->strPropiedad == p_strPropiedad)
         return p_importe->curImporte;
-    return lecturasDe(p_objDeclaracion).leer<Currency>(*p_objDeclaracion.objPresentacion->objGestorObjetos, p_colValores,
-                                                       kOperador, p_strPropiedad);
+    return valores::leer<Currency>(*p_objDeclaracion.objPresentacion->objGestorObjetos, p_colValores, kOperador,
+                                   p_strPropiedad);
 }
 
 }  // namespace
@@ -71,7 +66,7 @@ T clsGrupoOperadores::unaVez(std::optional<T> LecturasLinea::*p_campo, Leer &&p_
 
 void clsGrupoOperadores::AsignarDeclaracionValidador()
 {
-    sinAvisoPaso([&] {
+    helpers::sinAviso([&] {
         clsValidaciones349 &validador = *objDeclaracion->objPresentacion->objValidador;
         validador.intNumeroDeclaracionProceso = objDeclaracion->intNumeroDeclaracion;
         validador.strReferencia = objDeclaracion->strReferencia;
@@ -82,7 +77,7 @@ bool clsGrupoOperadores::booValidar(QString &p_strRegistro)
 {
     bool fallo = false;
     auto paso = [&](auto &&accion) {
-        if (!atraparPaso(u"Validar Registro de Operador", accion))
+        if (!helpers::atrapar(QStringLiteral("Validar Registro de Operador"), accion))
             fallo = true;
     };
     AsignarDeclaracionValidador();
@@ -129,16 +124,16 @@ bool clsGrupoOperadores::booValidar(QString &p_strRegistro)
 
 bool clsGrupoOperadores::booAcumularDatosOperador(const Collection &p_colValores, const std::optional<ImporteLinea> &p_importe)
 {
-    return atraparPaso(u"Acumular Datos del Operador", [&] {
+    return helpers::atrapar(QStringLiteral("Acumular Datos del Operador"), [&] {
         clsgestorObjetos &objetos = *objDeclaracion->objPresentacion->objGestorObjetos;
         const QString tipo = unaVez(&LecturasLinea::strTipoReg, [&] {
-            return lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("TIPO_REG"));
+            return valores::leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("TIPO_REG"));
         });
         // Counts are 32-bit (a paper support has no limit) and a sum that would leave the
         // currency range marks the sums as not standing for the lines instead of wrapping.
         auto sumar = [](int32_t &total, Currency &suma, bool &desbordado, Currency importe) {
             if (total == std::numeric_limits<int32_t>::max())
-                throw RunError::fromNumber(6);
+                throw RunError::fromNumber(kErrOverflow);
             ++total;
             if (const auto nueva = suma.plus(importe))
                 suma = *nueva;
@@ -164,7 +159,7 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores, std::
 {
     bool fallo = false;
     auto paso = [&](auto &&accion) {
-        if (!atraparPaso(nullptr, accion))
+        if (!helpers::atrapar(QString(), accion))
             fallo = true;
     };
     clsPresentacion &presentacion = *objDeclaracion->objPresentacion;
@@ -172,7 +167,7 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores, std::
     clsValidaciones349 &validador = *presentacion.objValidador;
     clsDeclarante &declarante = *objDeclaracion->objDeclarante;
     auto texto = [&](const QString &propiedad) {
-        return lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, propiedad);
+        return valores::leer<QString>(objetos, p_colValores, kOperador, propiedad);
     };
     paso([&] { validador.strReferencia = objDeclaracion->strReferencia; });
     paso([&] {
@@ -183,7 +178,7 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores, std::
         const QString nif = texto(QStringLiteral("NIF_DECLARANTE"));
         if (!QStringView(nif).trimmed().isEmpty() && !validador.booValidarNif(nif, QStringLiteral("2")))
             fallo = true;
-        if (nif != lecturasDe(*objDeclaracion).leer<QString>(objetos, declarante.colValores, kDeclarante, QStringLiteral("NIF_DECLARANTE"))) {
+        if (nif != valores::leer<QString>(objetos, declarante.colValores, kDeclarante, QStringLiteral("NIF_DECLARANTE"))) {
             fallo = true;
             grave(presentacion, QStringLiteral("839"));
         }
@@ -202,18 +197,18 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores, std::
     });
     auto ejercicioDeclarante = [&] {
         return unaVez(&LecturasLinea::lngEjercicioDeclarante, [&] {
-            return lecturasDe(*objDeclaracion).leer<int32_t>(objetos, declarante.colValores, kDeclarante, QStringLiteral("EJERCICIO"));
+            return valores::leer<int32_t>(objetos, declarante.colValores, kDeclarante, QStringLiteral("EJERCICIO"));
         });
     };
     auto periodoDeclarante = [&] {
         return unaVez(&LecturasLinea::strPeriodoDeclarante, [&] {
-            return lecturasDe(*objDeclaracion).leer<QString>(objetos, declarante.colValores, kDeclarante, QStringLiteral("PERIODO"));
+            return valores::leer<QString>(objetos, declarante.colValores, kDeclarante, QStringLiteral("PERIODO"));
         });
     };
     if (QStringView(unaVez(&LecturasLinea::strTipoReg, [&] { return texto(QStringLiteral("TIPO_REG")); })).trimmed()
         == kRectificacion) {
         const QString periodo = texto(QStringLiteral("RECT_PERIODO")).trimmed();
-        const auto ejercicio = lecturasDe(*objDeclaracion).leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("RECT_EJERCICIO"));
+        const auto ejercicio = valores::leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("RECT_EJERCICIO"));
         if (!booValidarEjerPeriodoDecl(p_colValores))
             fallo = true;
         paso([&] {
@@ -225,7 +220,7 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores, std::
         paso([&] {
             const Currency r = importeDe(*objDeclaracion, p_colValores, QStringLiteral("RECT_BASE_IMPONIBLE"),
                                          p_importe ? *p_importe : std::nullopt);
-            const auto d = lecturasDe(*objDeclaracion).leer<Currency>(objetos, p_colValores, kOperador, QStringLiteral("RECT_BASE_IMPONIBLE_DECL"));
+            const auto d = valores::leer<Currency>(objetos, p_colValores, kOperador, QStringLiteral("RECT_BASE_IMPONIBLE_DECL"));
             const QString pais = texto(QStringLiteral("NIF_OPERADOR_PAIS")).trimmed();
             const QString numero = texto(QStringLiteral("NIF_OPERADOR_NUM")).trimmed();
             const QString nombre = texto(QStringLiteral("NOMBRE_OPERADOR")).trimmed();
@@ -295,15 +290,15 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores, std::
 bool clsGrupoOperadores::booValidarEjerPeriodoDecl(Collection &p_colValores)
 {
     bool fallo = false;
-    const bool ran = atraparPaso(u"booValidarEjerPeriodoDecl", [&] {
+    const bool ran = helpers::atrapar(QStringLiteral("booValidarEjerPeriodoDecl"), [&] {
         clsPresentacion &presentacion = *objDeclaracion->objPresentacion;
         clsgestorObjetos &objetos = *presentacion.objGestorObjetos;
         clsValidaciones349 &validador = *presentacion.objValidador;
-        const QString rp = lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("RECT_PERIODO"));
-        const auto re = lecturasDe(*objDeclaracion).leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("RECT_EJERCICIO"));
-        const auto e = lecturasDe(*objDeclaracion).leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("EJERCICIO"));
+        const QString rp = valores::leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("RECT_PERIODO"));
+        const auto re = valores::leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("RECT_EJERCICIO"));
+        const auto e = valores::leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("EJERCICIO"));
         const QString dp = unaVez(&LecturasLinea::strPeriodoDeclarante, [&] {
-            return lecturasDe(*objDeclaracion).leer<QString>(objetos, objDeclaracion->objDeclarante->colValores, kDeclarante,
+            return valores::leer<QString>(objetos, objDeclaracion->objDeclarante->colValores, kDeclarante,
                                                              QStringLiteral("PERIODO"));
         });
         auto hallazgo = [&](const QString &codigo) {
@@ -351,18 +346,18 @@ bool clsGrupoOperadores::booValidarEjerPeriodoDecl(Collection &p_colValores)
 bool clsGrupoOperadores::booValidarClaveEjercicioPeriodo(Collection &p_colValores)
 {
     bool fallo = false;
-    const bool ran = atraparPaso(u"booVaidarClave Ejercicio Periodo Decla", [&] {
+    const bool ran = helpers::atrapar(QStringLiteral("booVaidarClave Ejercicio Periodo Decla"), [&] {
         clsPresentacion &presentacion = *objDeclaracion->objPresentacion;
         clsgestorObjetos &objetos = *presentacion.objGestorObjetos;
-        const QString clave = lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("CLAVE_OP"));
+        const QString clave = valores::leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("CLAVE_OP"));
         int32_t ejercicio = 0;
         QString periodo;
         const QString tipo = unaVez(&LecturasLinea::strTipoReg, [&] {
-            return lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("TIPO_REG"));
+            return valores::leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("TIPO_REG"));
         });
         if (QStringView(tipo).trimmed() == kRectificacion) {
-            ejercicio = lecturasDe(*objDeclaracion).leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("RECT_EJERCICIO"));
-            periodo = lecturasDe(*objDeclaracion).leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("RECT_PERIODO"));
+            ejercicio = valores::leer<int32_t>(objetos, p_colValores, kOperador, QStringLiteral("RECT_EJERCICIO"));
+            periodo = valores::leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("RECT_PERIODO"));
             if (ejercicio < 2010 && (clave == QLatin1String("I") || clave == QLatin1String("S"))) {
                 fallo = true;
                 grave(presentacion, QStringLiteral("891"));
@@ -370,10 +365,10 @@ bool clsGrupoOperadores::booValidarClaveEjercicioPeriodo(Collection &p_colValore
         } else {
             const Collection &declarante = objDeclaracion->objDeclarante->colValores;
             ejercicio = unaVez(&LecturasLinea::lngEjercicioDeclarante, [&] {
-                return lecturasDe(*objDeclaracion).leer<int32_t>(objetos, declarante, kDeclarante, QStringLiteral("EJERCICIO"));
+                return valores::leer<int32_t>(objetos, declarante, kDeclarante, QStringLiteral("EJERCICIO"));
             });
             periodo = unaVez(&LecturasLinea::strPeriodoDeclarante, [&] {
-                return lecturasDe(*objDeclaracion).leer<QString>(objetos, declarante, kDeclarante, QStringLiteral("PERIODO"));
+                return valores::leer<QString>(objetos, declarante, kDeclarante, QStringLiteral("PERIODO"));
             });
         }
         if ((ejercicio < 2011 || (ejercicio == 2011 && !booSegundoSemestre(periodo)))

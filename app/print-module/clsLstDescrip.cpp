@@ -5,7 +5,7 @@
 #include "KVG_BAS.h"
 #include "MessageBox.h"
 #include "NombreSql.h"
-#include "RunError.h"
+#include "RunErrorNames.h"
 
 namespace zhm {
 
@@ -33,7 +33,7 @@ bool clsLstDescrip::booCargar_Descripciones(const QString &p_strTabla, const QSt
     m_mesesFin.clear();
     try {
         if (!m_dtbLectura)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         const std::optional<Collection> filas = KVG_BAS::colConsultaDAO(
             *m_dtbLectura, QStringLiteral("SELECT * FROM ") + gmi::nombreSql(p_strTabla), 0, p_strCampoClave);
         if (filas) {

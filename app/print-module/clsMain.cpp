@@ -2,6 +2,7 @@
 
 #include "Atrapar.h"
 #include "CodigosFijos.h"
+#include "Ejercicio.h"
 #include "ClaveInternet.h"
 #include "ClsFormato.h"
 #include "CodePage.h"
@@ -14,18 +15,18 @@
 #include "LineasDeDatos.h"
 #include "MessageBox.h"
 #include "MotivosDeFallo.h"
+#include "LectorDatos.h"
 #include "Principal.h"
-#include "RunError.h"
+#include "iPuertaLectura.h"
+#include "RunErrorNames.h"
 #include "SystemPrinter.h"
 #include "clsGestorProgreso.h"
 #include "clsInspectorFicheros.h"
 #include "clsPresentacion.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 #include <array>
 #include <map>
@@ -35,7 +36,6 @@ namespace zhm {
 namespace {
 
 const QString kAdministracion = QStringLiteral("Tremorako Lurralde Batzarra");
-constexpr int kEjercicio = 2011;
 
 void informar(const QString &title, const QString &text)
 {
@@ -48,20 +48,6 @@ QByteArrayView sinFinDeLinea(QByteArrayView line)
     while (!line.isEmpty() && (line.back() == '\n' || line.back() == '\r'))
         line.chop(1);
     return line;
-}
-
-// A gate for the tests alone: with QORVA_PRUEBA_PUERTA_LECTURA naming a file, the reading waits
-// before its first record until that file appears (a minute at most), so that a signal the test
-// sends lands while the reading is under way, whatever the machine's load.
-void esperarPuertaDePrueba()
-{
-    static const QString puerta = qEnvironmentVariable("QORVA_PRUEBA_PUERTA_LECTURA");
-    if (puerta.isEmpty())
-        return;
-    QElapsedTimer espera;
-    espera.start();
-    while (!QFileInfo::exists(puerta) && espera.elapsed() < 60000)
-        QThread::msleep(5);
 }
 
 }  // namespace
@@ -170,7 +156,7 @@ bool clsMain::booInicializarAplicacion()
         try {
             paso = QStringLiteral("Inicializando variables ...");
             if (!m_dtbLectura)
-                throw RunError::fromNumber(91);
+                throw RunError::fromNumber(kErrObjectVariableNotSet);
             platform::Database &dtb = *m_dtbLectura;
             paso = QStringLiteral("Cargando fichero de configuración ...");
             if (!objGestorParametros->booCargarConfiguracion(dtb, QStringLiteral("MI_PARAMETROS")))
@@ -245,7 +231,7 @@ bool clsMain::booExisteFicheroDatos()
 {
     bool ok = false;
     helpers::atrapar(helpers::localized(QStringLiteral("Realizar Copia"), QStringLiteral("Kopia egin")), [&] {
-        const QString titulo = kAdministracion + QStringLiteral(" 349 - ") + QString::number(kEjercicio)
+        const QString titulo = kAdministracion + QStringLiteral(" 349 - ") + QString::number(qorva::kEjercicio)
                                + QStringLiteral(" (Test V.") + strVersion() + u')';
         const QString datos = objGestorParametros->strParametro(QStringLiteral("F_DATOS"));
         QString detalle;
@@ -272,7 +258,7 @@ bool clsMain::booInicializarPresentacion(clsPresentacion &p_objPresentacion, gpr
         const QString idioma = objGestorParametros->strParametro(QStringLiteral("IDIOMA"));
         const QString internet = objGestorParametros->strParametro(QStringLiteral("F_INTERNET"));
         p_objGestorProgreso.setStrIdioma(idioma);
-        p_objGestorProgreso.setStrTituloProceso(kAdministracion + QStringLiteral(" (") + QString::number(kEjercicio)
+        p_objGestorProgreso.setStrTituloProceso(kAdministracion + QStringLiteral(" (") + QString::number(qorva::kEjercicio)
                                                + QStringLiteral(") V.") + strVersion());
         p_objGestorProgreso.setStrMensajeCancelacion(strMensaje(QStringLiteral("229"), QStringLiteral("MEN")));
         p_objGestorProgreso.setCurProgreso(Currency());
@@ -391,13 +377,8 @@ bool clsMain::booSalidasPapel(clsPresentacion &p_objPresentacion, gpro::clsGesto
         }
         // A document that did not reach its file or its printer whole is a grave failure of its
         // own, whatever the road made of it.
-        for (const helpers::SystemPrinter::EndedDocument &documento : impresora.documentsEnded()) {
-            if (documento.failure.isEmpty())
-                continue;
+        if (!p_objPresentacion.booImpresosEnteros(objGestorParametros->strParametro(QStringLiteral("IDIOMA")), &escritos))
             fallo = true;
-            escritos << documento.failure.simplified();
-            Error(p_objPresentacion, QStringLiteral("411"), 0, QString(), documento.failure);
-        }
         if (fallo && !p_objGestorProgreso.booCancelado())
             escribirMotivos();
     }
@@ -555,58 +536,59 @@ bool clsMain::booValidarLongitudRegistro(const QString &p_strRegistro, const QSt
     return false;
 }
 
+bool clsMain::booIdentificarRegistro(QString &p_strRegistro, QString &p_strTipo, Collection &p_colErrores,
+                                     clsPresentacion &p_objPresentacion)
+{
+    // The record's format is identified once and named to every step after.
+    const ClsFormato *definicion = objProcesadorFicheros->formatoDe(p_strRegistro);
+    QString formato = definicion ? definicion->strNombre() : QString();
+    if (definicion)
+        p_strTipo = strTipoDe(*definicion, p_strRegistro);
+    if (esTipo(p_strTipo, u'2')) {
+        p_strTipo = strTipoRegistroEspecial(p_strRegistro);
+        if (!esTipo(p_strTipo, u'2')) {
+            definicion = objProcesadorFicheros->formatoDe(p_strRegistro);
+            formato = definicion ? definicion->strNombre() : QString();
+        }
+    }
+    p_colErrores.clear();
+    // The identified format checks the record itself: it is the one its name stands for.
+    const bool valido = formato.isEmpty() ? objProcesadorFicheros->booFTO_Validar(p_strRegistro, p_colErrores, true)
+                                          : definicion->booVerificarRegistro(p_strRegistro, p_colErrores, nullptr, true);
+    if (valido)
+        return true;
+    for (const auto &entry : p_colErrores)
+        Error(p_objPresentacion, QStringLiteral("050"), 0, QString(), QStringLiteral(": ") + entry.value.toString());
+    return false;
+}
+
 bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
 {
     bool fallo = false;
-    bool booReg0 = false, booReg6 = false, booReg1 = false, booReg8 = false, booRegOperador = false;
-    bool booDeclaranteCorrecto = true;
-    bool booErrorDeclaracion = false;
-    int32_t intContador = 0;
-    Currency curLeido;
-    QString ultimaReferencia;
-
     const QString datos = objGestorParametros->strParametro(QStringLiteral("F_DATOS")).trimmed();
     const bool oem = objGestorParametros->strParametro(QStringLiteral("TIPO_CARACTERES")).toUpper() == QLatin1String("ASCII");
     auto presentacion = std::make_unique<clsPresentacion>();
     clsPresentacion &objPresentacion = *presentacion;
-    auto declarados = [&] { return int32_t(objPresentacion.colDeclaraciones.size()); };
-    auto progreso = [&](qint64 longitud) {
-        const double porcentaje = longitud == 0 ? 0.0 : curLeido.toDouble() / double(longitud) * 100.0;
-        p_objGestorProgreso.setCurProgreso(Currency::fromRaw(int64_t(std::nearbyint(porcentaje)) * Currency::kScale));
-    };
-    // The messages of the progress lines, looked up once: the operation lines change them often.
-    std::map<QString, QString> mensajesProgreso;
-    QString textoOperaciones;
-    int32_t contadorProgreso = -1;
-    auto textoProgreso = [&](const QString &codigo, const QString &detalle) {
-        auto mensaje = mensajesProgreso.find(codigo);
-        if (mensaje == mensajesProgreso.end())
-            mensaje = mensajesProgreso.emplace(codigo, strMensaje(codigo, QStringLiteral("MEN"))).first;
-        return mensaje->second + u' ' + detalle;
-    };
-    // A reading that stops with no grave line of its own gets one that says where.
-    int32_t gravesAntes = objGestorErrores->lngErroresGraves();
-    auto sinMotivo = [&](int32_t linea, const QString &tipo) {
-        if (fallo && objGestorErrores->lngErroresGraves() == gravesAntes && !p_objGestorProgreso.booCancelado())
-            Error(objPresentacion, QStringLiteral("901"), declarados(), ultimaReferencia,
-                  QStringLiteral("- %1 (").arg(linea) + strMensaje(QStringLiteral("102"), QStringLiteral("MEN")) + u' '
-                      + tipo + u')');
-    };
 
     // What was found in the formats holds for this reading only: they may be loaded again.
     m_camposEspeciales.reset();
     m_camposTipo.clear();
-    if (!booInicializarPresentacion(objPresentacion, p_objGestorProgreso))
-        fallo = true;
-    sinMotivo(0, QString());
-
+    // A reading that stops with no grave line of its own gets one that says where.
+    int32_t gravesAntes = objGestorErrores->lngErroresGraves();
+    const bool iniciada = booInicializarPresentacion(objPresentacion, p_objGestorProgreso);
     QFile file(datos);
-    qint64 longitud = 0;
-    if (!fallo && !file.open(QIODevice::ReadOnly)) {
-        fallo = true;
+    if (iniciada && !file.open(QIODevice::ReadOnly))
         Error(objPresentacion, QStringLiteral("901"), 0, QString(), QStringLiteral("- ") + helpers::fileErrorDescription(file));
-    }
-    longitud = file.size();
+    LectorDatos lector(*this, objPresentacion, p_objGestorProgreso, file.size());
+    auto sinMotivo = [&](int32_t linea, const QString &tipo) {
+        if (fallo && objGestorErrores->lngErroresGraves() == gravesAntes && !p_objGestorProgreso.booCancelado())
+            Error(objPresentacion, QStringLiteral("901"), lector.lngDeclaraciones(), lector.strUltimaReferencia(),
+                  QStringLiteral("- %1 (").arg(linea) + strMensaje(QStringLiteral("102"), QStringLiteral("MEN")) + u' '
+                      + tipo + u')');
+    };
+    fallo = !iniciada;
+    sinMotivo(0, QString());
+    fallo = fallo || !file.isOpen();
 
     // No record is longer than its format: a line twice the longest one is refused as soon as
     // it passes that length (a file without line ends is never read whole).
@@ -616,20 +598,21 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
             registroMasLargo = std::max<qsizetype>(registroMasLargo, formato->lnglongitud());
     const qsizetype lineaMasLarga = 2 * std::max<qsizetype>(registroMasLargo, 500);
     int32_t numeroLinea = 0;
-    files::LineasDeDatos lector(file, 256 * 1024, lineaMasLarga);
+    files::LineasDeDatos lineas(file, 256 * 1024, lineaMasLarga);
     QByteArrayView linea;
     Collection errores;  // a record's format faults, emptied for each record
-    esperarPuertaDePrueba();
-    while (!fallo && !p_objGestorProgreso.booCancelado() && file.isOpen() && lector.booQuedan()) {
+    if (iPuertaLectura *puerta = iPuertaLectura::Registrada())
+        puerta->Esperar(objGestorParametros->strFicheroParametros);
+    while (!fallo && !p_objGestorProgreso.booCancelado() && file.isOpen() && lineas.booQuedan()) {
         ++numeroLinea;
         gravesAntes = objGestorErrores->lngErroresGraves();
         QString tipo;
         try {
-            if (!lector.booSiguiente(linea))
+            if (!lineas.booSiguiente(linea))
                 linea = QByteArrayView();
-            if (lector.booDemasiadoLarga()) {
+            if (lineas.booDemasiadoLarga()) {
                 fallo = true;
-                Error(objPresentacion, QStringLiteral("007"), declarados(), ultimaReferencia,
+                Error(objPresentacion, QStringLiteral("007"), lector.lngDeclaraciones(), lector.strUltimaReferencia(),
                       helpers::localized(QStringLiteral("- línea %1: más de %2 caracteres"),
                                          QStringLiteral("- %1. lerroa: %2 karaktere baino gehiago"))
                           .arg(numeroLinea)
@@ -640,172 +623,20 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
             QString registro = oem ? platform::fromOem(bytes) : platform::fromAnsi(bytes);
             if (!KVG_STR::booConvertir_Cadena_HOST(registro, true, true, true, true))
                 fallo = true;
-            if (!fallo && KVG_STR::booTodoEspacios(registro))
+            else if (KVG_STR::booTodoEspacios(registro))
                 continue;
-            if (!fallo) {
-                // The record's format is identified once and named to every step after.
-                const ClsFormato *definicion = objProcesadorFicheros->formatoDe(registro);
-                QString formato = definicion ? definicion->strNombre() : QString();
-                if (definicion)
-                    tipo = strTipoDe(*definicion, registro);
-                if (esTipo(tipo, u'2')) {
-                    tipo = strTipoRegistroEspecial(registro);
-                    if (!esTipo(tipo, u'2')) {
-                        definicion = objProcesadorFicheros->formatoDe(registro);
-                        formato = definicion ? definicion->strNombre() : QString();
-                    }
-                }
-                errores.clear();
-                // The identified format checks the record itself: it is the one its name stands for.
-                const bool valido = formato.isEmpty() ? objProcesadorFicheros->booFTO_Validar(registro, errores, true)
-                                                      : definicion->booVerificarRegistro(registro, errores, nullptr, true);
-                if (!valido) {
-                    for (const auto &entry : errores)
-                        Error(objPresentacion, QStringLiteral("050"), 0, QString(), QStringLiteral(": ") + entry.value.toString());
-                    fallo = true;
-                }
-            }
-            const int32_t largo = int32_t(registro.size());
-            if (fallo) {
-                // the loop ends at its next check
-            } else if (esTipo(tipo, u'0') || esTipo(tipo, u'6')) {
-                if (!booValidarLongitudRegistro(registro, tipo, largo, curLeido, objPresentacion))
-                    fallo = true;
-                (esTipo(tipo, u'0') ? booReg0 : booReg6) = true;
-                if (booReg6 && !booReg0) {
-                    fallo = true;
-                    Error(objPresentacion, QStringLiteral("817"), 0, QString());
-                }
-                if (!fallo) {
-                    if (!objPresentacion.objPresentador->booCargarRegistro(registro, tipo, booDeclaranteCorrecto))
-                        fallo = true;
-                    if (!booDeclaranteCorrecto) {
-                        booErrorDeclaracion = true;
-                        fallo = true;
-                    }
-                    if (booReg1 || booRegOperador) {
-                        fallo = true;
-                        booErrorDeclaracion = true;
-                        Error(objPresentacion, QStringLiteral("883"), 0, objPresentacion.strReferencia());
-                    }
-                }
-            } else if (esTipo(tipo, u'1')) {
-                booReg1 = true;
-                if (booReg0 && !booReg6) {
-                    fallo = true;
-                    Error(objPresentacion, QStringLiteral("805"), declarados(), QString());
-                }
-                if (!objPresentacion.colDeclaraciones.empty() && !fallo) {
-                    clsDeclaracion &actual = *objPresentacion.colDeclaraciones.back();
-                    if (!booRegOperador) {
-                        fallo = true;
-                        Error(objPresentacion, QStringLiteral("876"), declarados(), actual.strReferencia);
-                    }
-                    if (!fallo) {
-                        booRegOperador = false;
-                        if (!actual.booValidarDeclaracion()) {
-                            booDeclaranteCorrecto = false;
-                            booErrorDeclaracion = true;
-                            fallo = true;
-                        }
-                        ultimaReferencia = actual.strReferencia;
-                    }
-                    if (!fallo)
-                        p_objGestorProgreso.ProcesarEventos();
-                    booReg1 = false;
-                    booReg8 = false;
-                }
-                if (!booValidarLongitudRegistro(registro, tipo, largo, curLeido, objPresentacion))
-                    fallo = true;
-                if (!fallo) {
-                    auto nueva = std::make_unique<clsDeclaracion>();
-                    ++intContador;
-                    booDeclaranteCorrecto = true;
-                    nueva->intNumeroDeclaracion = declarados() + 1;
-                    nueva->objPresentacion = &objPresentacion;
-                    objPresentacion.colDeclaraciones.push_back(std::move(nueva));
-                    clsDeclaracion &declaracion = *objPresentacion.colDeclaraciones.back();
-                    if (!declaracion.objDeclarante->booCargarRegistro(registro, tipo, booDeclaranteCorrecto))
-                        fallo = true;
-                    if (!booDeclaranteCorrecto) {
-                        booErrorDeclaracion = true;
-                        fallo = true;
-                    }
-                    const int32_t numero = declaracion.intNumeroDeclaracion;
-                    if (!fallo && !declaracion.booGuardarRegistro(registro, tipo))
-                        fallo = true;
-                    progreso(longitud);
-                    p_objGestorProgreso.setStrProcesoEnCurso(textoProgreso(QStringLiteral("149"), QString::number(numero)));
-                    p_objGestorProgreso.ProcesarEventos();
-                }
-            } else if (esTipo(tipo, u'8')) {
-                booReg8 = true;
-                if (!booValidarLongitudRegistro(registro, tipo, largo, curLeido, objPresentacion))
-                    fallo = true;
-                if (objPresentacion.colDeclaraciones.empty()) {
-                    fallo = true;
-                    Error(objPresentacion, QStringLiteral("803"), intContador, QString());
-                } else {
-                    clsDeclaracion &actual = *objPresentacion.colDeclaraciones.back();
-                    actual.strReferencia =
-                        objProcesadorFicheros->strFTO_ExtraerCampo(registro, QStringLiteral("REFERENCIA"), QString(), 0);
-                    if (!actual.objDeclarante->booAdicionalCargado()) {
-                        if (!actual.objDeclarante->booCargarRegistro(registro, tipo, booDeclaranteCorrecto))
-                            fallo = true;
-                        if (!booDeclaranteCorrecto) {
-                            booErrorDeclaracion = true;
-                            fallo = true;
-                        }
-                        ultimaReferencia = actual.strReferencia;
-                        p_objGestorProgreso.setStrProcesoGeneral(textoProgreso(QStringLiteral("120"), ultimaReferencia));
-                    } else {
-                        fallo = true;
-                        Error(objPresentacion, QStringLiteral("803"), intContador, actual.strReferencia);
-                    }
-                }
-            } else if (esTipo(tipo, u'2') || esTipo(tipo, u'9')) {
-                if (booReg1 && !booReg8) {
-                    fallo = true;
-                    Error(objPresentacion, QStringLiteral("804"), declarados(), QString());
-                }
-                if (!fallo) {
-                    if (objPresentacion.colDeclaraciones.empty() || !booDeclaranteCorrecto) {
-                        fallo = true;
-                        Error(objPresentacion, QStringLiteral("803"), intContador, QString());
-                    } else {
-                        clsDeclaracion &actual = *objPresentacion.colDeclaraciones.back();
-                        if (!booValidarLongitudRegistro(registro, tipo, largo, curLeido, objPresentacion))
-                            fallo = true;
-                        booRegOperador = true;
-                        if (actual.objDeclarante->colRegistros.size() == 2) {
-                            actual.objOperador->objDeclaracion = &actual;
-                            if (!fallo && !actual.objOperador->booValidar(registro)) {
-                                booDeclaranteCorrecto = false;
-                                booErrorDeclaracion = true;
-                                fallo = true;
-                            }
-                            if (!fallo && !actual.booGuardarRegistro(registro, tipo))
-                                fallo = true;
-                            curLeido = Currency::fromRaw(curLeido.raw() + 500 * Currency::kScale);
-                        } else {
-                            fallo = true;
-                            Error(objPresentacion, QStringLiteral("804"), intContador, QString());
-                        }
-                    }
-                }
-                progreso(longitud);
-                // The same text for every line of a declaration: made once for it.
-                if (contadorProgreso != intContador) {
-                    contadorProgreso = intContador;
-                    textoOperaciones = textoProgreso(QStringLiteral("149"), QString::number(intContador));
-                }
-                p_objGestorProgreso.setStrProcesoEnCurso(textoOperaciones);
-                p_objGestorProgreso.ProcesarEventos();
-            } else {
+            else if (!booIdentificarRegistro(registro, tipo, errores, objPresentacion))
                 fallo = true;
-                Error(objPresentacion, QStringLiteral("809"), declarados(),
-                      objPresentacion.colDeclaraciones.empty() ? QString() : ultimaReferencia);
-            }
+            else if (esTipo(tipo, u'0') || esTipo(tipo, u'6'))
+                fallo = !lector.booPresentador(registro, tipo);
+            else if (esTipo(tipo, u'1'))
+                fallo = !lector.booDeclarante(registro, tipo);
+            else if (esTipo(tipo, u'8'))
+                fallo = !lector.booAdicional(registro, tipo);
+            else if (esTipo(tipo, u'2') || esTipo(tipo, u'9'))
+                fallo = !lector.booOperacion(registro, tipo);
+            else
+                fallo = !lector.booDesconocido();
         } catch (const std::exception &error) {
             informar(helpers::localized(QStringLiteral("Leer Fichero de Datos"), QStringLiteral("Datu-fitxategia irakurri")), QString::fromUtf8(error.what()));
             fallo = true;
@@ -813,7 +644,7 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
         sinMotivo(numeroLinea, tipo);
     }
     // A file that cannot be read to its end is not taken for a shorter one.
-    if (!fallo && lector.booFallo()) {
+    if (!fallo && lineas.booFallo()) {
         fallo = true;
         Error(objPresentacion, QStringLiteral("901"), 0, QString(), QStringLiteral("- ") + helpers::fileErrorDescription(file));
     }
@@ -821,36 +652,10 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
 
     // A reading cut short by a cancel is not checked as a whole file: its last declaration
     // simply was not read to its end.
-    const bool completo = !p_objGestorProgreso.booCancelado();
-    if (completo && !fallo && objPresentacion.colDeclaraciones.empty() && booReg0) {
+    if (!p_objGestorProgreso.booCancelado() && !lector.booFinal(fallo))
         fallo = true;
-        Error(objPresentacion, QStringLiteral("875"), 0, QString());
-    }
-    if (completo && !fallo && !objPresentacion.colDeclaraciones.empty()) {
-        clsDeclaracion &ultima = *objPresentacion.colDeclaraciones.back();
-        if (!booRegOperador) {
-            fallo = true;
-            Error(objPresentacion, QStringLiteral("876"), declarados(), ultima.strReferencia);
-        }
-        if (booDeclaranteCorrecto && !booErrorDeclaracion && !ultima.booValidarDeclaracion()) {
-            booDeclaranteCorrecto = false;
-            booErrorDeclaracion = true;
-            fallo = true;
-        }
-        ultimaReferencia = ultima.strReferencia;
-        if (!fallo && declarados() > 1 && !booReg0) {
-            fallo = true;
-            Error(objPresentacion, QStringLiteral("817"), declarados(), ultimaReferencia,
-                  QStringLiteral("Ref.: ") + ultimaReferencia);
-        }
-        if (!fallo && !objPresentacion.objPresentador->colRegistros.isEmpty() && booReg0 && !booErrorDeclaracion
-            && !objPresentacion.booValidar())
-            fallo = true;
-        progreso(longitud);
-        p_objGestorProgreso.setStrProcesoEnCurso(textoProgreso(QStringLiteral("149"), QString::number(ultima.intNumeroDeclaracion)));
-    }
-    if (!booFinalizarPresentacion(objPresentacion, p_objGestorProgreso, booErrorDeclaracion, fallo, booReg0,
-                                  ultimaReferencia))
+    if (!booFinalizarPresentacion(objPresentacion, p_objGestorProgreso, lector.booErrorDeclaracion(), fallo,
+                                  lector.booPresentadorLeido(), lector.strUltimaReferencia()))
         fallo = true;
     objPresentacion.Terminar();
     presentacion.reset();

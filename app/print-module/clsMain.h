@@ -75,7 +75,13 @@ private:
     // did not reach its file or printer whole a grave line "411", and the support copy and the
     // PDF files it made are removed; a cancel writes no reason. On success the support box.
     bool booSalidasPapel(clsPresentacion &p_objPresentacion, gpro::clsGestorProgreso &p_objGestorProgreso);
+    // Reads the data file record by record; the sequence is LectorDatos's.
     bool booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso);
+    // Identifies the record's kind (p_strTipo; a "9" starts with "9" afterwards) and checks it
+    // against its format: false, with a line "050" per fault, when it does not pass.
+    bool booIdentificarRegistro(QString &p_strRegistro, QString &p_strTipo, Collection &p_colErrores,
+                                clsPresentacion &p_objPresentacion);
+    friend class LectorDatos;
     // p_strTipo: the kind the read loop found for the record ("9" for a rectification).
     bool booValidarLongitudRegistro(const QString &p_strRegistro, const QString &p_strTipo, int32_t p_lngLongitud,
                                     Currency &p_curLeido, clsPresentacion &p_objPresentacion);

@@ -6,7 +6,7 @@
 #include "Folders.h"
 #include "FuncionesEspecialesObjetos.h"
 #include "HelperSupport.h"
-#include "RunError.h"
+#include "RunErrorNames.h"
 #include "clsGestorParametros.h"
 #include "clsgestorObjetos.h"
 #include "iCaminoSalida.h"
@@ -42,7 +42,7 @@ void clsPresentacion::CrearFicherosTemporales()
     helpers::atrapar(helpers::localized(QStringLiteral("Creacion de ficheros temporales DISCO y PDF"), QStringLiteral("DISKO eta PDF aldi baterako fitxategiak sortu")), [&] {
         strFicheroDisco = platform::createTempFile(QStringLiteral("KVD"));
         if (strFicheroDisco.isEmpty())
-            throw RunError::fromNumber(75);
+            throw RunError::fromNumber(kErrPathFileAccess);
     });
 }
 
@@ -51,7 +51,7 @@ bool clsPresentacion::booInicializar()
     colInternet = Collection();
     return helpers::atrapar(helpers::localized(QStringLiteral("Inicializar Presentacion"), QStringLiteral("Aurkezpena hasieratu")), [&] {
         if (!objValidador)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         objValidador->objPresentacion = this;
     });
 }
@@ -227,7 +227,7 @@ QString clsPresentacion::strReferencia()
     QString referencia;
     helpers::atrapar(QStringLiteral("Referencia"), [&] {
         if (!objPresentador || !objGestorObjetos)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         objGestorObjetos->RecuperarValor(kPresentador, QStringLiteral("REFERENCIA_IMP"), referencia,
                                          helpers::coleccionDe(objPresentador->colValores.item(kPresentador)));
     });
@@ -239,7 +239,7 @@ void clsPresentacion::lngIncrNumRegDeclaracion(int32_t p_lngIncremento)
     helpers::atrapar(helpers::localized(QStringLiteral("Número Reg Declaración"), QStringLiteral("Aitorpenaren erregistro-zenbakia")), [&] {
         const int64_t suma = int64_t(m_lngNumRegDeclaracion) + p_lngIncremento;
         if (suma > std::numeric_limits<int32_t>::max() || suma < std::numeric_limits<int32_t>::min())
-            throw RunError::fromNumber(6);
+            throw RunError::fromNumber(kErrOverflow);
         m_lngNumRegDeclaracion = int32_t(suma);
     });
 }
@@ -254,12 +254,12 @@ bool clsPresentacion::booAsignarValoresPorDefecto()
     paso([&] {
         colPDF = Collection();
         if (!FuncionesEspecialesObjetos::booAgregarObjeto(*objGestorObjetos, kPDF349, colPDF))
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
     });
     auto asignar = [&](const QString &propiedad, const Variant &valor) {
         Collection instancia = helpers::coleccionDe(colPDF.item(kPDF349));
         if (!FuncionesEspecialesObjetos::booAsignar(*objGestorObjetos, kPDF349, propiedad, valor, instancia))
-            throw RunError::fromNumber(13);
+            throw RunError::fromNumber(kErrTypeMismatch);
     };
     paso([&] {
         const bool kvo = booKvo();

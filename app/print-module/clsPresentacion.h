@@ -9,10 +9,13 @@
 // Presentacion", "EJERCICIO", "Número Reg Declaración", "Referencia", empty for
 // booAsignarValoresPorDefecto), then the member goes on; a Boolean one answers false.
 #include "Collection.h"
-#include "clsRegistros.h"
+#include "clsDeclaracion.h"
+#include "clsPresentador.h"
+#include "clsValidaciones349.h"
 
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -115,6 +118,10 @@ public:
     // SOLO_UN_DOC makes every copy one print job. A document the engine reports incomplete is
     // not printed: a grave line "409" and false. Failures are trapped under "Obtener Salidas".
     bool booObtenerSalidas_Papel();
+    // Every road: the printed documents ended since the printer last forgot them that did not
+    // reach their file or printer whole are a grave line "411" each, with why (naming the file);
+    // p_motivos gets each reason. True when every one was whole.
+    bool booImpresosEnteros(const QString &p_strIdioma, QStringList *p_motivos = nullptr);
     // Where the run's print definitions and form pictures are: the read database and the print
     // module's own folder (set by the run controller).
     platform::Database *dtbLectura = nullptr;
@@ -142,7 +149,8 @@ public:
     // How the symbol maker is made (tests give one with a refusing encoder); empty: clsPDF().
     static void setFabricaPDF(std::function<std::unique_ptr<clsPDF>()> p_fabrica);
     // Online road (clsPresentacion_Internet.cpp); each traps its failures under its own label.
-    // The online file through the XML builder: a refusal is one grave line, "105" ("E1"), "106"
+    // The online file through the XML builder, left waiting beside its place for the road to
+    // put it there (booColocarFicheroXML): a refusal is one grave line, "105" ("E1"), "106"
     // ("E2") or "107" (any other code), under the number of declarations and "----------".
     bool booGenerarFicheroInternet();
     // The presenter document's values in the "INTERNET" and "DEC349" instances of colInternet.
@@ -154,12 +162,18 @@ public:
     // declarations, then one per declaration with its support records. No line is read once a
     // step has failed; the documents are still added.
     bool booDatosInternet(QString &p_strFicheroCaratulas);
+    // The support records of a declaration's work file, as the XML builder takes them: views of
+    // p_strTexto, which must outlive the list; a "1" record marked "I" in SOPORTE. False when a
+    // mark could not be written; throws when the file cannot be opened.
+    bool booRegistrosSoporteXML(const clsDeclaracion &p_objDeclaracion, QString &p_strTexto, QStringList &p_colRegistros);
     // The online road (clsPresentacion_InternetCamino.cpp): the documents to the XML builder,
-    // the cover pages (page 34921, one per document) printed into the cover-page file, the online
+    // the cover pages (page 34921, one per declaration and the presenter's) printed into the cover-page file, the online
     // file, then the information sheet. Each step runs only when none before it failed; failures
     // are trapped under "Obtener Internet". The cover-page file is removed when the road ends,
     // whatever its outcome; a cover-page document the engine reports incomplete is a grave line
-    // "409" and makes neither file nor sheet.
+    // "409" and makes neither file nor sheet. The online file replaces an older one only once
+    // the sheet is written whole: a sheet cut short is a grave line "411" naming it, and then
+    // the older file stays and no sheet is left.
     bool booObtenerInternet_EnLinea(bool p_booExistePresentador);
     // The information sheet (page 34903): the online file's path, shortened path, date, size and
     // the print module's version in the "INTERNET" instance, printed on IMPRESORA. False without

@@ -11,6 +11,8 @@
 #include "KVG_FIC.h"
 #include "KVG_STR.h"
 #include "RunError.h"
+#include "RunErrorNames.h"
+#include "SystemPrinter.h"
 #include "clsGestorMensajes.h"
 #include "clsGestorXML.h"
 #include "clsGestorParametros.h"
@@ -91,7 +93,7 @@ int32_t lngAvance(int32_t p_lngPaginas, int32_t p_lngCopias)
     if (p_lngCopias <= 0)
         return 0;
     if (p_lngPaginas <= 0)
-        throw RunError::fromNumber(11);
+        throw RunError::fromNumber(kErrDivisionByZero);
     return int32_t(std::nearbyint(100.0 / (double(p_lngPaginas) * double(p_lngCopias))));
 }
 
@@ -169,14 +171,14 @@ bool clsPresentacion::booImprimirCaratulaPresentador(bool p_booAdministracion, C
     paso([&] {
         if (p_booInternet) {
             if (!objGestorXML)
-                throw RunError::fromNumber(91);
+                throw RunError::fromNumber(kErrObjectVariableNotSet);
             valores = objGestorXML->colValoresDocumento(true, 0);
             return;
         }
         const bool primero = objGestorObjetos->booObtenerMAC_IMP(presentador, kPresentador, valores, false, QStringLiteral("C"));
         const bool segundo = objGestorObjetos->booObtenerMAC_IMP(dec, kDEC349, valores, false, QStringLiteral("C"));
         if (!primero || !segundo)
-            throw RunError(457, mismoContador(pagina));
+            throw RunError(kErrDuplicateKey, mismoContador(pagina));
     });
     if (!booImprimirDocumento(p_objDocumento, valores, pagina, tituloCopia))
         ok = false;
@@ -188,7 +190,7 @@ bool clsPresentacion::booIniciarProcesadorImpresion(const QString &p_strIdioma)
     if (objProcesadorImpresion)
         return true;
     if (!dtbLectura)
-        throw RunError::fromNumber(91);
+        throw RunError::fromNumber(kErrObjectVariableNotSet);
     auto procesador = std::make_unique<ClsProcesadorImpresion>();
     const bool iniciado = procesador->booIniciar(
         *dtbLectura, p_strIdioma, QStringLiteral("349"), KVG_FIC::strComponerRuta(strCarpetaModulo, QStringLiteral("_WMF")),
@@ -290,7 +292,7 @@ bool clsPresentacion::booImprimirCaratulasDeclarantes(bool p_booAdministracion, 
                                       QStringLiteral("403"), declaracion->strReferencia);
         paso([&] {
             if (!objGestorObjetos->booCrearObjeto(kPDF349, simbolos))
-                throw RunError::fromNumber(91);
+                throw RunError::fromNumber(kErrObjectVariableNotSet);
         });
         bool simbolosDeclaracion = false;
         if (p_booAdministracion && !p_booInternet) {
@@ -307,7 +309,7 @@ bool clsPresentacion::booImprimirCaratulasDeclarantes(bool p_booAdministracion, 
         paso([&] {
             if (p_booInternet) {
                 if (!objGestorXML)
-                    throw RunError::fromNumber(91);
+                    throw RunError::fromNumber(kErrObjectVariableNotSet);
                 valores = objGestorXML->colValoresDocumento(false, posicion);
                 return;
             }
@@ -320,7 +322,7 @@ bool clsPresentacion::booImprimirCaratulasDeclarantes(bool p_booAdministracion, 
                 completo = objGestorObjetos->booObtenerMAC_IMP(simbolos, kPDF349, valores, false, QStringLiteral("C")) && completo;
             }
             if (!completo)
-                throw RunError(457, mismoContador(pagina));
+                throw RunError(kErrDuplicateKey, mismoContador(pagina));
         });
         if (!booImprimirDocumento(p_objDocumento, valores, pagina, tituloCopia))
             ok = false;
@@ -336,7 +338,7 @@ bool clsPresentacion::booImprimirCaratulasDeclarantes(bool p_booAdministracion, 
                     if (bloque && !bloque->toString().isEmpty())
                         paso([&] {
                             if (!QFile::remove(bloque->toString()))
-                                throw RunError(75, helpers::localized(QStringLiteral("No se puede borrar %1"), QStringLiteral("Ezin da %1 ezabatu")).arg(bloque->toString()));
+                                throw RunError(kErrPathFileAccess, helpers::localized(QStringLiteral("No se puede borrar %1"), QStringLiteral("Ezin da %1 ezabatu")).arg(bloque->toString()));
                         });
                 }
             }
@@ -358,7 +360,7 @@ bool clsPresentacion::booImprimirEtiquetas(bool p_booColectiva, ClsProcesadorImp
     Collection etiqueta;
     paso([&] {
         if (!FuncionesEspecialesObjetos::booAgregarObjeto(*objGestorObjetos, kEtiqueta, etiquetas))
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         etiqueta = helpers::coleccionDe(etiquetas.item(kEtiqueta));
     });
     auto asignar = [&](const char *propiedad, const Variant &valor) {
@@ -398,7 +400,7 @@ bool clsPresentacion::booImprimirEtiquetas(bool p_booColectiva, ClsProcesadorImp
         const int64_t relacionesEtiqueta = p_booColectiva ? int64_t(relaciones) : int64_t(operaciones) + rectificaciones;
         const int64_t registros = p_booColectiva ? int64_t(relaciones) + declarantes + 1 : relacionesEtiqueta + 1;
         if (registros > std::numeric_limits<int32_t>::max())
-            throw RunError::fromNumber(6);
+            throw RunError::fromNumber(kErrOverflow);
         asignar("SELLO_ELECTRONICO", strSelloElectronico);
         asignar("EJERCICIO", Variant(ejercicio));
         asignar("TOTAL_REGISTROS", Variant(int32_t(registros)));
@@ -421,7 +423,7 @@ bool clsPresentacion::booImprimirEtiquetas(bool p_booColectiva, ClsProcesadorImp
     Collection valores;
     paso([&] {
         if (!objGestorObjetos->booObtenerMAC_IMP(etiqueta, kEtiqueta, valores, false, QStringLiteral("C")))
-            throw RunError(457, mismoContador(QStringLiteral("34904")));
+            throw RunError(kErrDuplicateKey, mismoContador(QStringLiteral("34904")));
     });
     if (!booImprimirDocumento(p_objDocumento, valores, QStringLiteral("34904"), QStringLiteral("Etiquetas Modelo 349")))
         ok = false;
@@ -452,7 +454,7 @@ bool clsPresentacion::booObtenerSalidas_Papel()
             bool numero = false;
             const int32_t leido = texto.toInt(&numero);
             if (!numero)
-                throw RunError(13, helpers::localized(QStringLiteral("No coinciden los tipos: %1 = '%2'"),
+                throw RunError(kErrTypeMismatch, helpers::localized(QStringLiteral("No coinciden los tipos: %1 = '%2'"),
                                                         QStringLiteral("Motak ez datoz bat: %1 = '%2'"))
                                          .arg(nombre, texto));
             valor = leido;
@@ -470,7 +472,7 @@ bool clsPresentacion::booObtenerSalidas_Papel()
     paso([&] {
         colOtros = Collection();
         if (!FuncionesEspecialesObjetos::booAgregarObjeto(*objGestorObjetos, kDEC349, colOtros))
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
     });
     const bool hayPresentador = objPresentador && !objPresentador->colRegistros.isEmpty();
     const int32_t paginas = int32_t(colDeclaraciones.size()) + (hayPresentador ? 1 : 0);
@@ -480,7 +482,7 @@ bool clsPresentacion::booObtenerSalidas_Papel()
 
     paso([&] {
         if (!booIniciarProcesadorImpresion(idioma))
-            throw RunError(5, helpers::localized(QStringLiteral("No se han podido cargar las definiciones del impreso 349."),
+            throw RunError(kErrInvalidProcedureCall, helpers::localized(QStringLiteral("No se han podido cargar las definiciones del impreso 349."),
                                                      QStringLiteral("Ezin izan dira 349 inprimakiaren definizioak kargatu.")));
     });
     // A document the engine could not complete is never printed: a form with a page or a value
@@ -498,7 +500,7 @@ bool clsPresentacion::booObtenerSalidas_Papel()
             ActualizarVentanaProgreso(mensaje, avance, QStringLiteral("403"), QString());
             paso([&] {
                 if (!objProcesadorImpresion->booImprimir_DocFichero(documento.strFicheroDOC(), impresora, !unTrabajo))
-                    throw RunError(482, impresora.trimmed().isEmpty()
+                    throw RunError(kErrPrinter, impresora.trimmed().isEmpty()
                                             ? helpers::localized(QStringLiteral("No se ha podido imprimir el documento."),
                                                                  QStringLiteral("Ezin izan da dokumentua inprimatu."))
                                             : helpers::localized(QStringLiteral("No se ha podido imprimir el documento en %1"),
@@ -514,7 +516,7 @@ bool clsPresentacion::booObtenerSalidas_Papel()
             documento = objProcesadorImpresion->objProcesadorImpresion_ModoFichero(QStringLiteral("I"), strReferencia(), true,
                                                                                   QString(), Collection());
             if (!documento)
-                throw RunError::fromNumber(91);
+                throw RunError::fromNumber(kErrObjectVariableNotSet);
         });
         ActualizarVentanaProgreso(QStringLiteral("402"), avanceInteresado, QStringLiteral("403"), QString());
         bool noInternet = false;
@@ -542,7 +544,7 @@ bool clsPresentacion::booObtenerSalidas_Papel()
             documento = objProcesadorImpresion->objProcesadorImpresion_ModoFichero(QStringLiteral("A"), strReferencia(), true,
                                                                                   QString(), Collection());
             if (!documento)
-                throw RunError::fromNumber(91);
+                throw RunError::fromNumber(kErrObjectVariableNotSet);
         });
         ActualizarVentanaProgreso(QStringLiteral("406"), avanceAdministracion, QStringLiteral("403"), QString());
         if (ok && documento) {
@@ -569,6 +571,21 @@ bool clsPresentacion::booObtenerSalidas_Papel()
         ok = false;
     barraACero();
     return ok;
+}
+
+bool clsPresentacion::booImpresosEnteros(const QString &p_strIdioma, QStringList *p_motivos)
+{
+    bool enteros = true;
+    for (const helpers::SystemPrinter::EndedDocument &documento : helpers::SystemPrinter::instance().documentsEnded()) {
+        if (documento.failure.isEmpty())
+            continue;
+        enteros = false;
+        if (p_motivos)
+            *p_motivos << documento.failure.simplified();
+        FuncionesEspecialesObjetos::ColeccionarError(*this, QStringLiteral("411"), 0, QString(), p_strIdioma,
+                                                     documento.failure, false, false);
+    }
+    return enteros;
 }
 
 }  // namespace zhm

@@ -4,7 +4,7 @@
 #include "Atrapar.h"
 #include "FuncionesEspecialesObjetos.h"
 #include "HelperSupport.h"
-#include "RunError.h"
+#include "RunErrorNames.h"
 #include "clsGestorParametros.h"
 #include "clsGestorXML.h"
 #include "clsLstDescrip.h"
@@ -36,7 +36,7 @@ bool clsPresentacion::booCalcularPresentadorXML()
     auto instancia = [&](const QString &clave) { return helpers::coleccionDe(colInternet.item(clave)); };
     auto presentador = [&] {
         if (!objPresentador)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         return helpers::coleccionDe(objPresentador->colValores.item(kPresentador));
     };
     auto leer = [&](const QString &propiedad) {
@@ -106,7 +106,7 @@ bool clsPresentacion::booGenerarFicheroInternet()
     QString idioma;
     paso([&] {
         if (colDeclaraciones.empty() || !colDeclaraciones.front()->objDeclarante)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         const Collection declarante =
             helpers::coleccionDe(colDeclaraciones.front()->objDeclarante->colValoresDeclarante().item(kDeclarante));
         objGestorObjetos->RecuperarValor(kDeclarante, QStringLiteral("MODELO"), modelo, declarante);
@@ -115,7 +115,7 @@ bool clsPresentacion::booGenerarFicheroInternet()
     });
     paso([&] {
         if (!objListaPeriodos)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         objListaPeriodos->booObtenerCodigoXML(periodo, codigo, QStringLiteral("C"));
     });
     Collection claves;
@@ -131,10 +131,11 @@ bool clsPresentacion::booGenerarFicheroInternet()
     const int32_t documentos = declaraciones == 1 ? 1 : declaraciones + 1;
     paso([&] {
         if (!objGestorXML)
-            throw RunError::fromNumber(91);
-        if (objGestorXML->booGenerarFicheroXML(ruta, claves, true, documentos, QString::number(QORVA_VERSION_MAJOR),
-                                               QString::number(QORVA_VERSION_MINOR),
-                                               QString::number(QORVA_VERSION_REVISION), true))
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
+        // The file waits beside its place until the road's information sheet is written too.
+        if (objGestorXML->booPrepararFicheroXML(ruta, claves, documentos, QString::number(QORVA_VERSION_MAJOR),
+                                                QString::number(QORVA_VERSION_MINOR),
+                                                QString::number(QORVA_VERSION_REVISION)))
             return;
         ok = false;
         const QString error = objGestorXML->strCodigoErrorXML();

@@ -8,7 +8,9 @@
 #include "FuncionesEspecialesObjetos.h"
 #include "KVG_FIC.h"
 #include "RunError.h"
+#include "SystemPrinter.h"
 #include "clsGestorParametros.h"
+#include "clsGestorProgreso.h"
 #include "clsGestorXML.h"
 #include "clsgestorObjetos.h"
 
@@ -80,6 +82,9 @@ bool clsPresentacion::booObtenerInternet_EnLinea(bool p_booExistePresentador)
         fallo = true;
     caratulas.reset();
 
+    helpers::SystemPrinter &impresora = helpers::SystemPrinter::instance();
+    impresora.forgetDocumentsEnded();
+    impresora.holdDocuments(true);
     if (!fallo)
         paso([&] {
             std::unique_ptr<ClsProcesadorImpresion> hoja = objProcesadorImpresion->objProcesadorImpresion_ModoFichero(
@@ -87,6 +92,31 @@ bool clsPresentacion::booObtenerInternet_EnLinea(bool p_booExistePresentador)
             if (!hoja || !booImprimirHojaInternet(*hoja))
                 fallo = true;
         });
+    // A sheet that did not reach its file or printer whole is a grave failure of its own.
+    if (!booImpresosEnteros(idioma))
+        fallo = true;
+    if (!fallo && objGestorProgreso && objGestorProgreso->booCancelado())
+        fallo = true;
+    // Only now does the online file take the older one's place.
+    if (!fallo && objGestorXML)
+        paso([&] {
+            if (objGestorXML->booColocarFicheroXML())
+                return;
+            fallo = true;
+            FuncionesEspecialesObjetos::ColeccionarError(*this, QStringLiteral("106"), int32_t(colDeclaraciones.size()),
+                                                         QStringLiteral("----------"), idioma,
+                                                         objGestorXML->strMotivoErrorXML(), false, false);
+        });
+    if (fallo) {
+        if (objGestorXML)
+            objGestorXML->DescartarFicheroXML();
+        // A sheet of a file that was not put in place must not pass for one.
+        for (const helpers::SystemPrinter::EndedDocument &documento : impresora.documentsEnded())
+            if (!documento.file.isEmpty())
+                QFile::remove(documento.file);
+    }
+    impresora.forgetDocumentsEnded();
+    impresora.holdDocuments(false);
 
     // The online file carries the cover pages now: their print file is not left behind.
     if (!ficheroCaratulas.isEmpty())

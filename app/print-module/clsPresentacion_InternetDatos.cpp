@@ -8,7 +8,7 @@
 #include "HelperSupport.h"
 #include "KVG_FIC.h"
 #include "KVG_FINI.h"
-#include "RunError.h"
+#include "RunErrorNames.h"
 #include "clsGestorParametros.h"
 #include "clsGestorProgreso.h"
 #include "clsGestorXML.h"
@@ -49,7 +49,7 @@ bool clsPresentacion::booDatosComunesXML()
     paso([&] {
         if (varias) {
             if (!objPresentador)
-                throw RunError::fromNumber(91);
+                throw RunError::fromNumber(kErrObjectVariableNotSet);
             const Collection p = helpers::coleccionDe(objPresentador->colValores.item(kPresentador));
             objGestorObjetos->RecuperarValor(kPresentador, QStringLiteral("EJERCICIO"), ejercicio, p);
             objGestorObjetos->RecuperarValor(kPresentador, QStringLiteral("NIF_PRESENTADOR"), nif, p);
@@ -59,7 +59,7 @@ bool clsPresentacion::booDatosComunesXML()
             return;
         }
         if (colDeclaraciones.empty() || !colDeclaraciones.front()->objDeclarante)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         const Collection d = helpers::coleccionDe(colDeclaraciones.front()->objDeclarante->colValoresDeclarante().item(kDeclarante));
         int32_t operaciones = 0;
         int32_t rectificaciones = 0;
@@ -72,7 +72,7 @@ bool clsPresentacion::booDatosComunesXML()
         objGestorObjetos->RecuperarValor(kDeclarante, QStringLiteral("DECL_SUSTITUTIVA"), sustitutiva, d);
         const int64_t suma = int64_t(operaciones) + rectificaciones;
         if (suma > std::numeric_limits<int32_t>::max())
-            throw RunError::fromNumber(6);
+            throw RunError::fromNumber(kErrOverflow);
         relaciones = int32_t(suma);
     });
     auto asignar = [&](const QString &propiedad, const Variant &valor) {
@@ -103,6 +103,38 @@ bool clsPresentacion::booDatosComunesXML()
             : strMarca(sustitutiva) == QLatin1String("S") ? QStringLiteral("Ordezkoa / Sutitutiva")
                                                           : QStringLiteral("Normala / Normal"));
     return ok;
+}
+
+bool clsPresentacion::booRegistrosSoporteXML(const clsDeclaracion &p_objDeclaracion, QString &p_strTexto,
+                                             QStringList &p_colRegistros)
+{
+    bool fallo = false;
+    QFile soporte(p_objDeclaracion.strFicheroDisco);
+    if (!soporte.open(QIODevice::ReadOnly))
+        throw RunError::fromNumber(kErrFileNotFound);
+    const QByteArray contenido = soporte.readAll();
+    p_strTexto = platform::fromAnsi(contenido);  // one character a byte
+    const char *linea = contenido.constData();
+    const char *finFichero = linea + contenido.size();
+    while (!fallo && linea < finFichero) {
+        const char *salto = static_cast<const char *>(std::memchr(linea, '\n', size_t(finFichero - linea)));
+        const char *siguiente = salto ? salto + 1 : finFichero;
+        const char *finLinea = salto ? salto : finFichero;
+        while (finLinea > linea && (finLinea[-1] == '\n' || finLinea[-1] == '\r'))
+            --finLinea;
+        QString registro = QString::fromRawData(p_strTexto.constData() + (linea - contenido.constData()), finLinea - linea);
+        linea = siguiente;
+        if (QStringView(registro).trimmed().isEmpty())  // no copy of a padded record
+            continue;
+        if (objProcesadorFicheros->strFTO_ExtraerCampo(registro, kTipoRegistro, QString(), 0) == QLatin1String("1")) {
+            QString mensaje;
+            if (!objProcesadorFicheros->booFTO_AsignarValor(registro, QStringLiteral("I"), QStringLiteral("SOPORTE"), QString(),
+                                                            0, QString(), true, mensaje))
+                fallo = true;
+        }
+        p_colRegistros.append(registro);
+    }
+    return !fallo;
 }
 
 bool clsPresentacion::booDatosInternet(QString &p_strFicheroCaratulas)
@@ -175,7 +207,7 @@ bool clsPresentacion::booDatosInternet(QString &p_strFicheroCaratulas)
         Collection d;
         paso([&] {
             if (!declaracion->objDeclarante)
-                throw RunError::fromNumber(91);
+                throw RunError::fromNumber(kErrObjectVariableNotSet);
             d = helpers::coleccionDe(declaracion->objDeclarante->colValoresDeclarante().item(kDeclarante));
             auto leer = [&](const char *propiedad) {
                 QString valor;
@@ -231,32 +263,8 @@ bool clsPresentacion::booDatosInternet(QString &p_strFicheroCaratulas)
         QStringList registros;
         if (!fallo)
             paso([&] {
-                QFile soporte(declaracion->strFicheroDisco);
-                if (!soporte.open(QIODevice::ReadOnly))
-                    throw RunError::fromNumber(53);
-                const QByteArray contenido = soporte.readAll();
-                texto = platform::fromAnsi(contenido);  // one character a byte
-                const char *linea = contenido.constData();
-                const char *finFichero = linea + contenido.size();
-                while (!fallo && linea < finFichero) {
-                    const char *salto = static_cast<const char *>(std::memchr(linea, '\n', size_t(finFichero - linea)));
-                    const char *siguiente = salto ? salto + 1 : finFichero;
-                    const char *finLinea = salto ? salto : finFichero;
-                    while (finLinea > linea && (finLinea[-1] == '\n' || finLinea[-1] == '\r'))
-                        --finLinea;
-                    QString registro = QString::fromRawData(texto.constData() + (linea - contenido.constData()), finLinea - linea);
-                    linea = siguiente;
-                    if (QStringView(registro).trimmed().isEmpty())  // no copy of a padded record
-                        continue;
-                    if (objProcesadorFicheros->strFTO_ExtraerCampo(registro, kTipoRegistro, QString(), 0)
-                        == QLatin1String("1")) {
-                        QString mensaje;
-                        if (!objProcesadorFicheros->booFTO_AsignarValor(registro, QStringLiteral("I"), QStringLiteral("SOPORTE"),
-                                                                        QString(), 0, QString(), true, mensaje))
-                            fallo = true;
-                    }
-                    registros.append(registro);
-                }
+                if (!booRegistrosSoporteXML(*declaracion, texto, registros))
+                    fallo = true;
             });
 
         paso([&] {

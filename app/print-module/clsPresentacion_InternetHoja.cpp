@@ -10,6 +10,7 @@
 #include "RunError.h"
 #include "clsGestorParametros.h"
 #include "clsGestorProgreso.h"
+#include "clsGestorXML.h"
 #include "clsgestorObjetos.h"
 
 #include <QFileInfo>
@@ -78,10 +79,12 @@ bool clsPresentacion::booImprimirHojaInternet(ClsProcesadorImpresion &p_objProce
         ajustada = strAcortarRuta(ruta, objGestorObjetos->lngNumero(kInternet, QStringLiteral("XML_NOM_FIC_AJUSTADO")));
     });
     paso([&] { version = strVersionFormulario(); });
-    const QFileInfo fichero(ruta);
+    // The file's own date and size: while it waits beside its place, those of the one waiting.
+    const QString preparado = objGestorXML ? objGestorXML->strFicheroPreparado() : QString();
+    const QFileInfo fichero(preparado.isEmpty() ? ruta : preparado);
     auto exigirFichero = [&] {
         if (!fichero.isFile())
-            throw RunError(53, helpers::localized(QStringLiteral("No se encuentra el fichero %1"), QStringLiteral("Ez da %1 fitxategia aurkitzen")).arg(ruta));
+            throw RunError(kErrFileNotFound, helpers::localized(QStringLiteral("No se encuentra el fichero %1"), QStringLiteral("Ez da %1 fitxategia aurkitzen")).arg(ruta));
     };
     paso([&] { asignar(QStringLiteral("XML_FIC_NOM"), ruta); });
     paso([&] { asignar(QStringLiteral("XML_NOM_FIC_AJUSTADO"), ajustada); });

@@ -10,7 +10,7 @@
 #include "KVG_STR.h"
 #include "MessageBox.h"
 #include "Principal.h"
-#include "RunError.h"
+#include "RunErrorNames.h"
 #include "clsFicherosSalida.h"
 #include "clsGestorMensajes.h"
 #include "clsGestorParametros.h"
@@ -169,7 +169,7 @@ QString clsPresentacion::strLiteralPeriodo(const QString &p_strPeriodo)
     QString literal;
     helpers::atrapar(QStringLiteral("strLiteralPeriodo"), [&] {
         if (!objGestorMensajes)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         const QString idioma = strIdiomaRun();
         // The comparison is exact: "1t" and " 1T" are no period.
         const qsizetype posicion = codigos.indexOf(p_strPeriodo);
@@ -318,7 +318,7 @@ void clsPresentacion::ActualizarVentanaProgreso(const QString &p_strCodigo, int3
     helpers::atrapar(titulo, [&] { idioma = strIdiomaRun(); });
     helpers::atrapar(titulo, [&] {
         if (!objGestorProgreso)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         objGestorProgreso->setCurProgreso(
             Currency::fromRaw(objGestorProgreso->curProgreso().raw() + int64_t(p_lngIncremento) * Currency::kScale));
     });
@@ -332,7 +332,7 @@ void clsPresentacion::ActualizarVentanaProgreso(const QString &p_strCodigo, int3
         });
     helpers::atrapar(titulo, [&] {
         if (!objGestorProgreso)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         objGestorProgreso->setStrProcesoEnCurso(paso);
         // The secondary text (the declaration in hand) is shown as the overall process.
         objGestorProgreso->setStrProcesoGeneral(general);

@@ -1,9 +1,8 @@
-#include "clsRegistros.h"
+#include "clsValidaciones349.h"
 
 #include "Atrapar.h"
 #include "CodigosFijos.h"
 #include "HelperSupport.h"
-#include "PasoAtrapado.h"
 #include "ClsValNifIntra.h"
 #include "DigitosSimples.h"
 #include "FCC.h"
@@ -11,7 +10,8 @@
 #include "KVG_STR.h"
 #include "MessageBox.h"
 #include "RunError.h"
-#include "MemoriaLecturas.h"
+#include "Avisos.h"
+#include "ValoresObjeto.h"
 #include "clsGestorParametros.h"
 #include "clsLstDescrip.h"
 #include "clsPresentacion.h"
@@ -111,7 +111,7 @@ int32_t clsValidaciones349::intNumeroPalabras(const QString &p_strTexto)
 bool clsValidaciones349::booValidarDatosObligatorios(const Collection &p_colObjeto, const QString &p_strObjeto)
 {
     bool ok = true;
-    const bool ran = atraparPaso(u"Validar Datos Obligatorios", [&] {
+    const bool ran = helpers::atrapar(QStringLiteral("Validar Datos Obligatorios"), [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
         // The properties of an object are the same for every record of the run, and one whose
         // mark says it is not mandatory has nothing to check on any of them.
@@ -156,14 +156,14 @@ bool clsValidaciones349::booValidarDatosObligatorios(const Collection &p_colObje
 bool clsValidaciones349::booValidarModeloEjercicio(const Collection &p_colDatos, const QString &p_strObjeto)
 {
     bool ok = true;
-    const bool ran = atraparPaso(u"Validar Modelo y Ejercicio", [&] {
+    const bool ran = helpers::atrapar(QStringLiteral("Validar Modelo y Ejercicio"), [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
-        const auto modelo = objLecturas.leer<int32_t>(objetos, p_colDatos, p_strObjeto, QStringLiteral("MODELO"));
-        const auto ejercicio = objLecturas.leer<int32_t>(objetos, p_colDatos, p_strObjeto, QStringLiteral("EJERCICIO"));
+        const auto modelo = valores::leer<int32_t>(objetos, p_colDatos, p_strObjeto, QStringLiteral("MODELO"));
+        const auto ejercicio = valores::leer<int32_t>(objetos, p_colDatos, p_strObjeto, QStringLiteral("EJERCICIO"));
         int32_t ejercicioDeclarante = 0;
         const auto posicion = size_t(intNumeroDeclaracionProceso);
         if (posicion >= 1 && posicion <= objPresentacion->colDeclaraciones.size())
-            ejercicioDeclarante = objLecturas.leer<int32_t>(
+            ejercicioDeclarante = valores::leer<int32_t>(
                 objetos, objPresentacion->colDeclaraciones[posicion - 1]->objDeclarante->colValoresDeclarante(), kDeclarante,
                 QStringLiteral("EJERCICIO"));
         if (modelo != 349) {
@@ -189,7 +189,7 @@ bool clsValidaciones349::booValidarNif(const QString &p_strNif, const QString &p
     if (!m_strNifAceptado.isEmpty() && p_strNif == m_strNifAceptado && p_strTipoNif == m_strTipoNifAceptado)
         return true;
     bool ok = false;
-    const bool ran = atraparPaso(u"Validar NIF", [&] {
+    const bool ran = helpers::atrapar(QStringLiteral("Validar NIF"), [&] {
         clsValNIF analizador;
         if (p_strTipoNif == QLatin1String("1") || p_strTipoNif == QLatin1String("2"))
             analizador.intAppRevision(int16_t(QORVA_VERSION_REVISION));
@@ -213,30 +213,30 @@ bool clsValidaciones349::booValidarNif(const QString &p_strNif, const QString &p
 
 bool clsValidaciones349::booFormatearImportes(Collection &p_colDeclaracion, std::optional<ImporteLinea> *p_sinEscribir)
 {
-    return atraparPaso(u"Validar Importes del Operador", [&] {
+    return helpers::atrapar(QStringLiteral("Validar Importes del Operador"), [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
         const QString propiedad =
-            objLecturas.leer<QString>(objetos, p_colDeclaracion, kOperador, QStringLiteral("TIPO_REG")) == QLatin1String("2")
+            valores::leer<QString>(objetos, p_colDeclaracion, kOperador, QStringLiteral("TIPO_REG")) == QLatin1String("2")
                 ? QStringLiteral("BASE_IMPONIBLE")
                 : QStringLiteral("RECT_BASE_IMPONIBLE");
         const quint64 avisos = gobj::numeroAvisos();
         // The cents of the field become the amount exactly.
-        const Currency importe = curDeCentimos(objLecturas.leer<Currency>(objetos, p_colDeclaracion, kOperador, propiedad));
+        const Currency importe = curDeCentimos(valores::leer<Currency>(objetos, p_colDeclaracion, kOperador, propiedad));
         // Reading it without a box found the object, the property and an amount's kind: the
         // same the write asks for.
         if (p_sinEscribir && gobj::numeroAvisos() == avisos) {
             *p_sinEscribir = ImporteLinea{propiedad, importe};
             return;
         }
-        objLecturas.escribir(objetos, p_colDeclaracion, kOperador, propiedad, importe);
+        valores::escribir(objetos, p_colDeclaracion, kOperador, propiedad, importe);
     });
 }
 
 bool clsValidaciones349::booValidarClave(const Collection &p_Valores)
 {
     bool ok = true;
-    const bool ran = atraparPaso(u"Validar clave Operación/Rectificación", [&] {
-        const QString clave = objLecturas.leer<QString>(*objPresentacion->objGestorObjetos, p_Valores, kOperador,
+    const bool ran = helpers::atrapar(QStringLiteral("Validar clave Operación/Rectificación"), [&] {
+        const QString clave = valores::leer<QString>(*objPresentacion->objGestorObjetos, p_Valores, kOperador,
                                                      QStringLiteral("CLAVE_OP"));
         if (!enLista(objPresentacion->objListaClavesOp, clave.trimmed())) {
             ok = false;
@@ -250,7 +250,7 @@ bool clsValidaciones349::booValidarTopesImportes(const QString &p_strObjeto, con
                                                  const QString &p_TipoRegistro)
 {
     bool ok = true;
-    const bool ran = atraparPaso(u"Validar Topes Importes", [&] {
+    const bool ran = helpers::atrapar(QStringLiteral("Validar Topes Importes"), [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
         const QString idioma = strIdioma();
         // The amount properties of the object and kind, with their limits, are the same for every
@@ -287,7 +287,7 @@ bool clsValidaciones349::booValidarTopesImportes(const QString &p_strObjeto, con
             if (!tope) {
                 ok = false;
                 platform::messageBox().show(helpers::localized(QStringLiteral("Validar Topes Importes"), QStringLiteral("Zenbatekoen mugak balidatu")),
-                                            RunError::fromNumber(6).description(), platform::MsgIcon::Information,
+                                            RunError::fromNumber(kErrOverflow).description(), platform::MsgIcon::Information,
                                             platform::MsgButtons::Ok);
                 continue;
             }
@@ -323,8 +323,8 @@ bool clsValidaciones349::booValidarCodPaisEjercPeriodo(int32_t p_lngEjercicio, c
                                                        const Collection &p_colValores)
 {
     bool ok = true;
-    const bool ran = atraparPaso(u"booValidarCodPaisEjercPeriodo", [&] {
-        const QString pais = objLecturas.leer<QString>(*objPresentacion->objGestorObjetos, p_colValores, kOperador,
+    const bool ran = helpers::atrapar(QStringLiteral("booValidarCodPaisEjercPeriodo"), [&] {
+        const QString pais = valores::leer<QString>(*objPresentacion->objGestorObjetos, p_colValores, kOperador,
                                                     QStringLiteral("NIF_OPERADOR_PAIS"));
         static constexpr char16_t de2004[][3] = {u"CY", u"SI", u"EE", u"HU", u"LV", u"LT", u"MT", u"PL", u"CZ", u"SK"};
         static constexpr char16_t de2007[][3] = {u"BG", u"RO"};
@@ -344,17 +344,17 @@ bool clsValidaciones349::booValidarCodPaisEjercPeriodo(int32_t p_lngEjercicio, c
 bool clsValidaciones349::booValidarPaisIntracomunitario(const QString &p_strPais)
 {
     bool ok = false;
-    atraparPaso(u"Validar País Intracomunitario", [&] { ok = enLista(objPresentacion->objListaIntraComunitario, p_strPais); });
+    helpers::atrapar(QStringLiteral("Validar País Intracomunitario"), [&] { ok = enLista(objPresentacion->objListaIntraComunitario, p_strPais); });
     return ok;
 }
 
 bool clsValidaciones349::booValidarNifIntracomunitario(const Collection &p_colValores)
 {
     bool ok = true;
-    const bool ran = atraparPaso(u"Validar nif intracomunitario", [&] {
+    const bool ran = helpers::atrapar(QStringLiteral("Validar nif intracomunitario"), [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
-        const QString pais = objLecturas.leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("NIF_OPERADOR_PAIS"));
-        const QString numero = objLecturas.leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("NIF_OPERADOR_NUM"));
+        const QString pais = valores::leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("NIF_OPERADOR_PAIS"));
+        const QString numero = valores::leer<QString>(objetos, p_colValores, kOperador, QStringLiteral("NIF_OPERADOR_NUM"));
         if (!booValidarPaisIntracomunitario(pais)) {
             ok = false;
             Error(QStringLiteral("858"));
@@ -385,21 +385,21 @@ bool clsValidaciones349::booValidarNifIntracomunitario(const Collection &p_colVa
 bool clsValidaciones349::booValidarCodPeriodoNoMensual(const QString &p_strCodPeriodo)
 {
     bool ok = false;
-    atraparPaso(u"Validar Codigo Periodo no mensual", [&] { ok = enLista(objPresentacion->objListaPeriodosNoMensual, p_strCodPeriodo.trimmed()); });
+    helpers::atrapar(QStringLiteral("Validar Codigo Periodo no mensual"), [&] { ok = enLista(objPresentacion->objListaPeriodosNoMensual, p_strCodPeriodo.trimmed()); });
     return ok;
 }
 
 bool clsValidaciones349::booValidarCodPeriodo(const QString &p_strCodPeriodo)
 {
     bool ok = false;
-    atraparPaso(u"Validar Codigo Periodo", [&] { ok = enLista(objPresentacion->objListaPeriodos, p_strCodPeriodo.trimmed()); });
+    helpers::atrapar(QStringLiteral("Validar Codigo Periodo"), [&] { ok = enLista(objPresentacion->objListaPeriodos, p_strCodPeriodo.trimmed()); });
     return ok;
 }
 
 int16_t clsValidaciones349::intMesFinPeriodo(const QString &p_strCodPeriodo)
 {
     int16_t mes = 0;
-    atraparPaso(u"intMesFinPeriodo", [&] {
+    helpers::atrapar(QStringLiteral("intMesFinPeriodo"), [&] {
         if (!objPresentacion->objListaPeriodos || !objPresentacion->objListaPeriodos->booObtenerMesFin(p_strCodPeriodo.trimmed(), mes))
             mes = 0;
     });
@@ -423,13 +423,13 @@ bool clsValidaciones349::booValidarPresentador(const Collection &p_colValores)
     regla(booValidarCargos(kPresentador, p_colValores));
     if (fallo)
         return false;
-    const bool ran = atraparPaso(u"Validar Presentador", [&] {
+    const bool ran = helpers::atrapar(QStringLiteral("Validar Presentador"), [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
-        if (objLecturas.leer<int32_t>(objetos, p_colValores, kPresentador, QStringLiteral("TOT_DECLARANTES")) < 1) {
+        if (valores::leer<int32_t>(objetos, p_colValores, kPresentador, QStringLiteral("TOT_DECLARANTES")) < 1) {
             fallo = true;
             Error(QStringLiteral("800"));
         }
-        if (objLecturas.leer<int32_t>(objetos, p_colValores, kPresentador, QStringLiteral("TOT_RELACIONES")) < 1) {
+        if (valores::leer<int32_t>(objetos, p_colValores, kPresentador, QStringLiteral("TOT_RELACIONES")) < 1) {
             fallo = true;
             Error(QStringLiteral("801"));
         }
@@ -454,18 +454,18 @@ bool clsValidaciones349::booValidarDeclarante(const Collection &p_colValores)
     regla(booValidarCargos(kDeclarante, p_colValores));
     if (fallo)
         return false;
-    const bool ran = atraparPaso(u"Validar Declarante", [&] {
+    const bool ran = helpers::atrapar(QStringLiteral("Validar Declarante"), [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
         const Currency cero;
         const bool sinImporte =
-            objLecturas.leer<Currency>(objetos, p_colValores, kDeclarante, QStringLiteral("IMPORTE_OPER_INTRA")) == cero;
-        const bool sinNumero = objLecturas.leer<int32_t>(objetos, p_colValores, kDeclarante, QStringLiteral("NUM_OPER_INTRA")) == 0;
+            valores::leer<Currency>(objetos, p_colValores, kDeclarante, QStringLiteral("IMPORTE_OPER_INTRA")) == cero;
+        const bool sinNumero = valores::leer<int32_t>(objetos, p_colValores, kDeclarante, QStringLiteral("NUM_OPER_INTRA")) == 0;
         if (sinImporte != sinNumero) {
             fallo = true;
             Error(QStringLiteral("855"));
         }
-        if (objLecturas.leer<Currency>(objetos, p_colValores, kDeclarante, QStringLiteral("IMPORTE_RECTIFICACIONES")) != cero
-            && objLecturas.leer<int32_t>(objetos, p_colValores, kDeclarante, QStringLiteral("NUM_OPER_INTRA_REC")) == 0) {
+        if (valores::leer<Currency>(objetos, p_colValores, kDeclarante, QStringLiteral("IMPORTE_RECTIFICACIONES")) != cero
+            && valores::leer<int32_t>(objetos, p_colValores, kDeclarante, QStringLiteral("NUM_OPER_INTRA_REC")) == 0) {
             fallo = true;
             Error(QStringLiteral("855"));
         }
@@ -476,17 +476,17 @@ bool clsValidaciones349::booValidarDeclarante(const Collection &p_colValores)
 bool clsValidaciones349::booValidarCompararModelosEjercicios(const QString &p_strObjeto, const Collection &p_colValores)
 {
     bool ok = true;
-    const bool ran = atraparPaso(u"Validar y comparar modelos y ejercicios", [&] {
+    const bool ran = helpers::atrapar(QStringLiteral("Validar y comparar modelos y ejercicios"), [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
         const bool declarante = p_strObjeto == kDeclarante;
         auto numero = [&](const char *propiedad) {
-            return objLecturas.leer<int32_t>(objetos, p_colValores, p_strObjeto, QString::fromLatin1(propiedad));
+            return valores::leer<int32_t>(objetos, p_colValores, p_strObjeto, QString::fromLatin1(propiedad));
         };
         const int32_t modelo = numero("MODELO");
         const int32_t modeloAdic = numero("MODELO_ADIC");
         const int32_t ejercicio = numero("EJERCICIO");
         const QString ejercicioAdicTexto =
-            declarante ? objLecturas.leer<QString>(objetos, p_colValores, p_strObjeto, QStringLiteral("EJERCICIO_ADIC")) : QString();
+            declarante ? valores::leer<QString>(objetos, p_colValores, p_strObjeto, QStringLiteral("EJERCICIO_ADIC")) : QString();
         const int64_t ejercicioAdic = declarante ? valorNumerico(ejercicioAdicTexto) : numero("EJERCICIO_ADIC");
         if (modelo != 349 || modeloAdic != 349) {
             ok = false;
@@ -505,7 +505,7 @@ bool clsValidaciones349::booValidarCompararModelosEjercicios(const QString &p_st
         const clsPresentador *presentador = objPresentacion->objPresentador.get();
         if (declarante && presentador && !presentador->colRegistros.isEmpty()) {
             const auto ejercicioPresentador =
-                objLecturas.leer<int32_t>(objetos, presentador->colValores, kPresentador, QStringLiteral("EJERCICIO"));
+                valores::leer<int32_t>(objetos, presentador->colValores, kPresentador, QStringLiteral("EJERCICIO"));
             if (lngFIC_MEM(ejercicioAdicTexto) != ejercicioPresentador || ejercicio != ejercicioPresentador) {
                 ok = false;
                 Error(QStringLiteral("852"));
@@ -518,11 +518,11 @@ bool clsValidaciones349::booValidarCompararModelosEjercicios(const QString &p_st
 bool clsValidaciones349::booValidarCompararNifyNombre(const QString &p_strObjeto, const Collection &p_colValores)
 {
     bool fallo = false;
-    const bool ran = atraparPaso(u"Validar Nif y Nombres", [&] {
+    const bool ran = helpers::atrapar(QStringLiteral("Validar Nif y Nombres"), [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
         const bool declarante = p_strObjeto == kDeclarante;
         auto texto = [&](const QString &propiedad) {
-            return objLecturas.leer<QString>(objetos, p_colValores, p_strObjeto, propiedad);
+            return valores::leer<QString>(objetos, p_colValores, p_strObjeto, propiedad);
         };
         const QString nifAdic =
             texto(declarante ? QStringLiteral("NIF_DECLARANTE_ADIC") : QStringLiteral("NIF_PRESENTADOR_ADIC")).trimmed();
@@ -588,10 +588,10 @@ bool clsValidaciones349::booValidarCompararNifyNombre(const QString &p_strObjeto
 bool clsValidaciones349::booValidarPeriodo(const QString &p_strObjeto, const Collection &p_colValores)
 {
     bool ok = true;
-    const bool ran = atraparPaso(u"Validar Periodo correcto", [&] {
+    const bool ran = helpers::atrapar(QStringLiteral("Validar Periodo correcto"), [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
         auto texto = [&](const char *propiedad) {
-            return objLecturas.leer<QString>(objetos, p_colValores, p_strObjeto, QString::fromLatin1(propiedad));
+            return valores::leer<QString>(objetos, p_colValores, p_strObjeto, QString::fromLatin1(propiedad));
         };
         auto hallazgo = [&](const char *codigo) {
             ok = false;
@@ -617,7 +617,7 @@ bool clsValidaciones349::booValidarPeriodo(const QString &p_strObjeto, const Col
         const clsPresentador *presentador = objPresentacion->objPresentador.get();
         if (presentador && !presentador->colRegistros.isEmpty()) {
             const QString periodoPresentador =
-                objLecturas.leer<QString>(objetos, presentador->colValores, kPresentador, QStringLiteral("PERIODO"));
+                valores::leer<QString>(objetos, presentador->colValores, kPresentador, QStringLiteral("PERIODO"));
             if (periodo != periodoPresentador || periodoAdic != periodoPresentador)
                 hallazgo("854");
         } else if (periodo != periodoAdic) {
@@ -630,10 +630,10 @@ bool clsValidaciones349::booValidarPeriodo(const QString &p_strObjeto, const Col
 bool clsValidaciones349::booValidarMarcas(const Collection &p_colValores)
 {
     bool ok = true;
-    const bool ran = atraparPaso(u"Validar declaracion complementaria o sustitutiva", [&] {
+    const bool ran = helpers::atrapar(QStringLiteral("Validar declaracion complementaria o sustitutiva"), [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
-        const QString sustitutiva = objLecturas.leer<QString>(objetos, p_colValores, kDeclarante, QStringLiteral("DECL_SUSTITUTIVA"));
-        const QString cambio = objLecturas.leer<QString>(objetos, p_colValores, kDeclarante, QStringLiteral("CAMBIO_PERIODO"));
+        const QString sustitutiva = valores::leer<QString>(objetos, p_colValores, kDeclarante, QStringLiteral("DECL_SUSTITUTIVA"));
+        const QString cambio = valores::leer<QString>(objetos, p_colValores, kDeclarante, QStringLiteral("CAMBIO_PERIODO"));
         if (!sustitutiva.trimmed().isEmpty() && sustitutiva.trimmed().toUpper() != QLatin1String("S")) {
             ok = false;
             Error(QStringLiteral("837"));
@@ -648,9 +648,9 @@ bool clsValidaciones349::booValidarMarcas(const Collection &p_colValores)
 
 bool clsValidaciones349::booValidarTelefono(const QString &p_strObjeto, const Collection &p_colValores)
 {
-    return atraparPaso(u"Validar Telefono Numerico", [&] {
+    return helpers::atrapar(QStringLiteral("Validar Telefono Numerico"), [&] {
         const auto telefono =
-            objLecturas.leer<int32_t>(*objPresentacion->objGestorObjetos, p_colValores, p_strObjeto, QStringLiteral("TELF_RELACION"));
+            valores::leer<int32_t>(*objPresentacion->objGestorObjetos, p_colValores, p_strObjeto, QStringLiteral("TELF_RELACION"));
         if (!KVG_STR::booTodoDigitos(QString::number(telefono)))
             Error(QStringLiteral("849"), QString(), true);
     });
@@ -658,11 +658,11 @@ bool clsValidaciones349::booValidarTelefono(const QString &p_strObjeto, const Co
 
 bool clsValidaciones349::booValidarCargos(const QString &p_strObjeto, const Collection &p_colValores)
 {
-    return atraparPaso(u"Validar Cargos", [&] {
+    return helpers::atrapar(QStringLiteral("Validar Cargos"), [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
         const bool declarante = p_strObjeto == kDeclarante;
         auto texto = [&](const QString &propiedad) {
-            return objLecturas.leer<QString>(objetos, p_colValores, p_strObjeto, propiedad);
+            return valores::leer<QString>(objetos, p_colValores, p_strObjeto, propiedad);
         };
         const QString representante =
             texto(declarante ? QStringLiteral("NIF_REPRESENTANTE_ADIC") : QStringLiteral("NIF_REPRESENTANTE"));

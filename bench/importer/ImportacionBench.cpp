@@ -3,7 +3,7 @@
 // identify, check, validate) and the run (store) reported apart. Baseline, measured in the same
 // run: plain bound INSERTs of the rows the import stores (persons, declarants, declarations,
 // operations, rectifications, counterparties, marks) in one transaction. Target: the whole
-// import under 2 s and within 25 times the baseline.
+// import under 2 s and within 2.5 times the baseline, a ratio that holds from machine to machine.
 #include <QApplication>
 #include "CodePage.h"
 #include "F_IMPORTAR.h"
@@ -155,7 +155,7 @@ int main(int argc, char **argv)
         const double total = runs.counter("BM_ImportacionCompleta/iterations:1/real_time", "total_ms");
         bool met = benchtargets::under("whole import of 50,000 records", total, 2000.0);
         met &= benchtargets::within("whole import, against bound INSERTs of its rows", total,
-                                    runs.milliseconds("BM_Base_InsertarFilas/iterations:1/real_time"), 25.0);
+                                    runs.milliseconds("BM_Base_InsertarFilas/iterations:1/real_time"), 2.5);
         met &= benchtargets::peakMemoryUnder(300.0);
         return met;
     });

@@ -2,7 +2,8 @@
 // operations in its default order (COD_PAIS, NOMBRE, CLAVE), up to the first page shown.
 // Baseline in the same run: the same query text with LIMIT 18 stepped through the SQLite C
 // API, each value read as text. Also measured: the last page, positioning on the last row,
-// a search that matches only it, and a reload in another order. Targets: each page, the
+// a search that matches only it, and a reload in another order; the first page again with
+// stress -c 8 beside it. Targets: each page, the
 // positioning under half a second, a reload under a second.
 #include "MessageBox.h"
 #include "Targets.h"
@@ -11,12 +12,16 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QProcess>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <memory>
+
+#include <signal.h>
 
 namespace {
 
@@ -114,6 +119,27 @@ void BM_CargarDatosPrimeraPagina(benchmark::State &state)
 }
 BENCHMARK(BM_CargarDatosPrimeraPagina)->Unit(benchmark::kMillisecond);
 
+// The same first page while `stress -c 8` keeps eight processors busy beside it, as a user's
+// machine is while other work runs.
+void BM_CargarDatosPrimeraPaginaConStress(benchmark::State &state)
+{
+    if (!preparado(state))
+        return;
+    QProcess carga;
+    carga.start(QStringLiteral("stress"), {QStringLiteral("-c"), QStringLiteral("8")});
+    if (!carga.waitForStarted(5000)) {
+        state.SkipWithError("stress is not installed (scripts/setup.sh installs it)");
+        return;
+    }
+    QThread::msleep(300);  // its workers are running
+    for (auto _ : state)
+        entorno().lista->CargarDatos(true, true);
+    // stress waits for its workers: ending it ends them.
+    ::kill(pid_t(carga.processId()), SIGTERM);
+    carga.waitForFinished(5000);
+}
+BENCHMARK(BM_CargarDatosPrimeraPaginaConStress)->Unit(benchmark::kMillisecond);
+
 void BM_BaseMismaConsultaLimit18(benchmark::State &state)
 {
     if (!preparado(state))
@@ -207,6 +233,8 @@ int main(int argc, char **argv)
     const int codigo = benchtargets::run(argc, argv, [](const benchtargets::Recorder &runs) {
         using benchtargets::under;
         bool met = under("first page of 50,000 operations", runs.milliseconds("BM_CargarDatosPrimeraPagina"), 100.0);
+        met &= under("first page of 50,000 operations beside stress -c 8",
+                     runs.milliseconds("BM_CargarDatosPrimeraPaginaConStress"), 100.0);
         met &= under("last page of 50,000 operations", runs.milliseconds("BM_UltimaPagina"), 500.0);
         met &= under("positioning on the last of 50,000 rows", runs.milliseconds("BM_PosicionarUltimaFila"), 500.0);
         met &= under("reload of 50,000 operations in another order", runs.milliseconds("BM_RecargaEnOtroOrden"), 1000.0);

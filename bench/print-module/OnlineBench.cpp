@@ -2,7 +2,7 @@
 // (50,000 records of 500 characters in all) read by the presentation's online data
 // (booDatosInternet: the presenter's and every declaration's document, their print views and
 // records handed to the XML builder), the cover pages' print file in place, then the online
-// file written (booGenerarFicheroInternet), under 1 s; the peak memory under 300 MB.
+// file written (booGenerarFicheroInternet) and put in place, under 1 s; the peak memory under 300 MB.
 #include "ClsGestorErrores.h"
 #include "FuncionesEspecialesObjetos.h"
 #include "MessageBox.h"
@@ -198,7 +198,7 @@ void BM_FicheroInternet(benchmark::State &state)
         kvi.open(QIODevice::WriteOnly);
         kvi.write(caratulas);
         kvi.close();
-        if (!p.booGenerarFicheroInternet()) {
+        if (!p.booGenerarFicheroInternet() || !entorno.xml->booColocarFicheroXML()) {
             state.SkipWithError(entorno.xml->strMotivoErrorXML().toStdString().c_str());
             return;
         }

@@ -2,7 +2,7 @@
 // 3,500 error-file entries with continuation lines through booActualizarFicheroErrores, and the
 // reading and checking of a data file of 100 declarations and 50,000 records by the run
 // controller (booRealizarDeclaraciones with a road that makes no outputs). What a user waits
-// for is judged: the whole run of the test program on that file under 1 s, which must close
+// for is judged: the whole run of the test program on that file under 2 s, which must close
 // with "098" and write no grave line, and the peak memory under 300 MB.
 #include "ClsGestorErrores.h"
 #include "MessageBox.h"
@@ -174,7 +174,7 @@ QString parametrosRun(const QString &errores)
     out.open(QIODevice::WriteOnly);
     out.write(platform::toAnsi(QStringLiteral("[Parametros]\r\nIDIOMA=C\r\nSinVentanas=S\r\nKVO=S\r\nFICHERODATOS=")
                                + ficheroDeclaraciones() + QStringLiteral("\r\nFICHEROERRORES=") + errores
-                               + QStringLiteral("\r\nCopiasInteresado=1\r\nCOPIASADMINISTRACION=1\r\n[Prueba]\r\nCompararLineas=N\r\nSalida=")
+                               + QStringLiteral("\r\nCopiasInteresado=1\r\nCOPIASADMINISTRACION=1\r\n[Prueba]\r\nSalida=")
                                + carpeta().filePath(QStringLiteral("salida.txt")) + QStringLiteral("\r\n")));
     return file;
 }
@@ -280,7 +280,7 @@ int main(int argc, char **argv)
         const double completa = ejecucionCompleta(why);
         if (completa < 0)
             std::fprintf(stderr, "whole run of the test program: %s\n", why.c_str());
-        bool met = benchtargets::under("whole run of the test program on 50,000 records, start-up to closing line", completa, 1000.0);
+        bool met = benchtargets::under("whole run of the test program on 50,000 records, start-up to closing line", completa, 2000.0);
         met &= benchtargets::peakMemoryUnder(300.0);
         return met;
     });

@@ -99,18 +99,17 @@ QString strTemporalJunto(const QString &p_strJunto, QString &p_strError)
     const QString carpeta = QFileInfo(p_strJunto).absolutePath();
     // A name taken between its creation and its mark is one a cleaner is removing: take another.
     for (int intento = 0; intento < 8; ++intento) {
-        QByteArray nombre = QFile::encodeName(carpeta + u'/' + kPrefijoTemporal + QStringLiteral("XXXXXX") + kSufijoTemporal);
-        const int descriptor = ::mkostemps(nombre.data(), int(kSufijoTemporal.size()), O_CLOEXEC);
-        if (descriptor < 0)
+        // Wherever it is (beside a backup the user chose too), a killed run leaves it and its
+        // journal to the next start: both are remembered before they exist.
+        int descriptor = -1;
+        const QString ruta = platform::leftovers::makeFile(carpeta, kPrefijoTemporal, kSufijoTemporal, &descriptor);
+        if (ruta.isEmpty())
             break;
         if (!bloquear(descriptor, F_RDLCK)) {
             ::close(descriptor);
+            platform::leftovers::forget(ruta);
             continue;
         }
-        const QString ruta = QFile::decodeName(nombre);
-        // Wherever it is (beside a backup the user chose too), a killed run leaves it and its
-        // journal to the next start.
-        platform::leftovers::remember(ruta);
         platform::leftovers::remember(ruta + QStringLiteral("-journal"));
         std::lock_guard guardia(mutexMarcas());
         marcas().insert(ruta, descriptor);

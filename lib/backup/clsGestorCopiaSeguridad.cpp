@@ -198,12 +198,11 @@ bool clsGestorCopiaSeguridad::booSalvar(QString &p_strFichero, bool &p_booCancel
     helpers::WaitCursor reloj;
     // The databases stay held while they are read and while the backup is compared with them.
     std::vector<std::unique_ptr<platform::Database>> retenidas;
-    const QString cuerpos = platform::createTempFile(QStringLiteral("KVO"));
+    // Holds the user's data compressed: a killed run leaves it to the next start.
+    const QString cuerpos = platform::leftovers::makeFile(platform::tempFolder(), QStringLiteral("KVO"), QStringLiteral(".TMP"));
     if (cuerpos.isEmpty())
         return fallar(titulo, strTexto(QStringLiteral("No se puede crear un archivo temporal."),
                                        QStringLiteral("Ezin da aldi baterako fitxategirik sortu.")));
-    // Holds the user's data compressed: a killed run leaves it to the next start.
-    platform::leftovers::remember(cuerpos);
     struct Borrar {
         QString ruta;
         ~Borrar()
@@ -517,17 +516,13 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool &p_booCancelado, bool p_booUtili
 
     // A new folder of our own, reached through no link; deleted whatever happens, and by the
     // next start when this run is killed meanwhile.
-    const QByteArray plantilla = QFile::encodeName(strCarpetaTrabajo + QStringLiteral("/_TmpCsXXXXXX"));
-    std::vector<char> nombre(plantilla.begin(), plantilla.end());
-    nombre.push_back('\0');
-    if (::mkdtemp(nombre.data()) == nullptr) {
+    const QString carpeta = platform::leftovers::makeFolder(strCarpetaTrabajo, QStringLiteral("_TmpCs"));
+    if (carpeta.isEmpty()) {
         helpers::reportFailure(QString(), QStringLiteral("No se pudo crear '") +
                                               KVG_FIC::strComponerRuta(strCarpetaTrabajo, QStringLiteral("_TmpCs")) +
                                               QStringLiteral("'."));
         return false;
     }
-    const QString carpeta = QFile::decodeName(nombre.data());
-    platform::leftovers::remember(carpeta);
     struct Eliminar {
         QString carpeta;
         ~Eliminar()
@@ -657,11 +652,16 @@ bool clsGestorCopiaSeguridad::booComprobarDiseno(const QString &p_strBD)
     });
     if (admitido)
         return true;
+    avisoOtroDiseno();
+    return false;
+}
+
+void clsGestorCopiaSeguridad::avisoOtroDiseno() const
+{
     avisoRestauracion(strTexto(QStringLiteral("La base de datos de la copia de seguridad tiene un diseño que no es el "
                                               "de este programa y no se puede restaurar. No se ha modificado nada."),
                                QStringLiteral("Segurtasun kopiako datu-baseak ez du programa honen diseinua eta ezin "
                                               "da berreskuratu. Ez da ezer aldatu.")));
-    return false;
 }
 
 bool clsGestorCopiaSeguridad::booConvertirJet(const QString &p_strRuta, QString &p_strBD)
@@ -670,6 +670,7 @@ bool clsGestorCopiaSeguridad::booConvertirJet(const QString &p_strRuta, QString 
     const QString convertido = QFileInfo(p_strBD).absolutePath() + QStringLiteral("/_jet_") + kBDEscritura;
     QString fallo;
     bool hecho = false;
+    bool otroDiseno = false;
     helpers::sinAviso([&] {
         platform::EngineError error;
         // Without the data tables to read, the user's data would be replaced by none.
@@ -692,6 +693,32 @@ bool clsGestorCopiaSeguridad::booConvertirJet(const QString &p_strRuta, QString 
             std::unique_ptr<platform::Database> bd = platform::Database::open(convertido, true, false, error);
             if (!bd)
                 throw platform::EngineException(error);
+            // The same design check as a copy of our own engine: every table of the file is one
+            // of the program's, every data table is there, and its columns are the program's
+            // (an older design may lack the columns later versions added).
+            const QStringList deLaPlantilla = bd->tableNames();
+            auto contiene = [](const QStringList &p_Lista, const QString &p_strNombre) {
+                return p_Lista.contains(p_strNombre, Qt::CaseInsensitive);
+            };
+            const QStringList deJet = jet->tableNames();
+            otroDiseno = deJet.isEmpty();
+            for (const QString &tabla : deJet)
+                otroDiseno = otroDiseno || !contiene(deLaPlantilla, tabla);
+            for (const QString &tabla : tablas) {
+                if (otroDiseno || !contiene(deJet, tabla)) {
+                    otroDiseno = true;
+                    break;
+                }
+                QStringList columnas;
+                for (const platform::FieldInfo &campo : bd->fields(tabla))
+                    columnas << campo.name;
+                const QStringList deJetColumnas = jet->columnNames(tabla);
+                otroDiseno = deJetColumnas.isEmpty();
+                for (const QString &columna : deJetColumnas)
+                    otroDiseno = otroDiseno || !contiene(columnas, columna);
+            }
+            if (otroDiseno)
+                return;
             platform::Transaction transaccion(*bd);
             for (const QString &tabla : tablas) {
                 // By the names both have; the template's own rows of the table give way.
@@ -726,6 +753,11 @@ bool clsGestorCopiaSeguridad::booConvertirJet(const QString &p_strRuta, QString 
             fallo = RunError::describe(excepcion);
         }
     });
+    if (otroDiseno) {
+        QFile::remove(convertido);
+        avisoOtroDiseno();
+        return false;
+    }
     if (!hecho) {
         QFile::remove(convertido);
         avisoRestauracion(strTexto(QStringLiteral("La base de datos de la copia de seguridad '%1' no se puede leer "

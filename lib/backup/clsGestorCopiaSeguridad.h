@@ -146,8 +146,12 @@ private:
     // The design of the database to restore: the template's exactly when it is put in place as
     // it is, its version's when its rows are carried over; false after the message.
     bool booComprobarDiseno(const QString &p_strBD);
+    // The box of a copy whose database has another design than the program's.
+    void avisoOtroDiseno() const;
     // Reads the rows of the converter's data tables of the Jet database `p_strBD` into a copy of
-    // the template beside it, which `p_strBD` then names; false after the message.
+    // the template beside it, which `p_strBD` then names; false after the message. A file of
+    // another design (a table the program has not, a data table missing, a column the program's
+    // table has not) is refused with the box of avisoOtroDiseno before anything is read.
     bool booConvertirJet(const QString &p_strRuta, QString &p_strBD);
     QString strRutaTrabajo(const QString &p_strSubRuta, const QString &p_strNombre) const;
 

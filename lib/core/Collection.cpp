@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstring>
 #include <new>
 
@@ -347,39 +346,12 @@ size_t scanForKey(const CollectionData &data, const QString &key)
     return CollectionData::npos;
 }
 
-// Records of one kind hold their properties in the same slots, and a key is nearly always
-// asked through the same text (a literal, a field's name): the slot where the key was last
-// found, by the text's address and the number of slots, is tried before a scan. It is only a
-// guess, checked like any scanned slot, so a stale or shared entry costs a comparison and
-// never gives another item. Relaxed atomics: threads may share a guess, never tear one.
-constexpr size_t kKeyHints = 1024;
-std::atomic<uint32_t> g_keyHints[kKeyHints];
-
-std::atomic<uint32_t> &keyHint(const QString &key, size_t total)
-{
-    const auto address = reinterpret_cast<uintptr_t>(key.constData());
-    return g_keyHints[((address >> 4) ^ (address >> 14) ^ (total * 0x9E37u)) & (kKeyHints - 1)];
-}
-
 }  // namespace
 
 size_t CollectionData::slotOfKey(const QString &key) const
 {
-    if (m_slots.size() <= kScanSlots) {
-        if (key.isEmpty())
-            return npos;
-        std::atomic<uint32_t> &hint = keyHint(key, m_slots.size());
-        const uint32_t guess = hint.load(std::memory_order_relaxed);
-        if (guess < m_slots.size()) {
-            const Slot &each = m_slots[guess];
-            if (each.alive && sameKey(each.entry.key, key))
-                return guess;
-        }
-        const size_t slot = scanForKey(*this, key);
-        if (slot != npos)
-            hint.store(uint32_t(slot), std::memory_order_relaxed);
-        return slot;
-    }
+    if (m_slots.size() <= kScanSlots)
+        return scanForKey(*this, key);
     return indexFind(key, indexHash(key));
 }
 
@@ -395,7 +367,6 @@ bool CollectionData::appendIfNew(const Variant &item, const QString &key)
         return true;
     }
     if (m_slots.size() < kScanSlots) {
-        // A new key is the rule here: no guess to try first.
         if (scanForKey(*this, key) != npos)
             return false;
         append(item, key);

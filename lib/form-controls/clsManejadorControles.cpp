@@ -3,7 +3,6 @@
 #include "Atrapar.h"
 #include "ControlProperties.h"
 #include "FormControls.h"
-#include "KVG_BAS.h"
 #include "Folders.h"
 #include "HelperSupport.h"
 #include "MessageBox.h"
@@ -289,12 +288,47 @@ void clsManejadorControles::AdaptarControl(QWidget *p_Form, const Collection &p_
 
 void clsManejadorControles::GuardarEstadoControles(QWidget *p_frmForm)
 {
-    KVG_BAS::GuardarEstadoControles(p_frmForm, m_colEstadoControles, false);
+    const QString titulo = QStringLiteral("Guardar Estado Controles");
+    m_colEstadoControles.clear();
+    QList<QObject *> controles;
+    helpers::atrapar(titulo, [&] { controles = helpers::formControls(p_frmForm); });
+    for (QObject *control : controles) {
+        helpers::atrapar(titulo, [&] {
+            const std::optional<bool> habilitado = helpers::controlEnabled(control);
+            if (!habilitado)
+                return;
+            const int indice = helpers::controlIndex(control);
+            Collection registro;
+            registro.add(Variant(indice < 0 ? QString() : QString::number(indice)), QStringLiteral("INDEX"));
+            registro.add(Variant(helpers::controlName(control)), QStringLiteral("NAME"));
+            registro.add(Variant(*habilitado), QStringLiteral("ENABLED"));
+            m_colEstadoControles.add(Variant(registro));
+        });
+    }
 }
 
 void clsManejadorControles::RecuperarEstadoControles(QWidget *p_frmForm)
 {
-    KVG_BAS::RecuperarEstadoControles(p_frmForm, m_colEstadoControles);
+    const QString titulo = QStringLiteral("Restaurar Control");
+    helpers::atrapar(QStringLiteral("Recuperar estado controles"), [&] {
+        for (const Collection::Entry &entrada : m_colEstadoControles) {
+            const std::optional<Collection> registro = entrada.value.toCollection();
+            if (!registro)
+                throw RunError::fromNumber(kErrTypeMismatch);
+            const QString nombre = registro->item(QStringLiteral("NAME")).asText();
+            const QString indice = registro->item(QStringLiteral("INDEX")).asText();
+            // A control gone from the window is told twice: the lookup, then the assignment.
+            QObject *control = nullptr;
+            helpers::atrapar(titulo, [&] {
+                control = gpan::findControl(p_frmForm, nombre, indice.isEmpty() ? -1 : indice.toInt());
+            });
+            helpers::atrapar(titulo, [&] {
+                if (!control)
+                    throw RunError::fromNumber(kErrObjectRequired);
+                helpers::setControlEnabled(control, registro->item(QStringLiteral("ENABLED")).asBool());
+            });
+        }
+    });
 }
 
 void clsManejadorControles::DeshabilitarControles(QWidget *p_frmForm)

@@ -16,9 +16,10 @@
 // the user's own folder when the program folder is not writable).
 //
 // Failures are shown in information boxes titled "Cargar Controles con Memoria", "Guardar
-// Controles con Memoria" or "Resize Control", and the operation goes on with the next control.
-// The enabled states are recorded and put back by the control-state functions of KVG_BAS,
-// which pass over, silently, a control that cannot be read or found again.
+// Controles con Memoria", "Resize Control", "Guardar Estado Controles", "Recuperar estado
+// controles" or "Restaurar Control", and the operation goes on with the next control. A
+// control whose enabled state cannot be read is not recorded; one gone from the form when the
+// states are put back is told twice (the lookup, then the assignment).
 
 #include "Collection.h"
 #include "clsMiniGesObj.h"

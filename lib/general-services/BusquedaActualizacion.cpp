@@ -104,10 +104,8 @@ void BusquedaActualizacion::ProcesoBusquedaSilenciosa(bool &p_booHayNuevaVersion
     p_booHayNuevaVersion = false;
     p_strMensaje.clear();
     objActualizacion.reset();
-    const QString temporal = platform::createTempFile(QStringLiteral("FTP"));
     // Removed when the search ends, or by the next start when the program is killed meanwhile.
-    if (!temporal.isEmpty())
-        platform::leftovers::remember(temporal);
+    const QString temporal = platform::leftovers::makeFile(platform::tempFolder(), QStringLiteral("FTP"), QStringLiteral(".TMP"));
     struct Borrar {
         QString ruta;
         ~Borrar()

@@ -155,12 +155,10 @@ QString F_KVO_FTP::strIdioma() const
 
 QString F_KVO_FTP::strNuevoTemporal()
 {
-    const QString temporal = platform::createTempFile(QStringLiteral("FTP"));
-    if (!temporal.isEmpty()) {
-        // A package half downloaded when the program is killed goes at the next start.
-        platform::leftovers::remember(temporal);
+    // A package half downloaded when the program is killed goes at the next start.
+    const QString temporal = platform::leftovers::makeFile(platform::tempFolder(), QStringLiteral("FTP"), QStringLiteral(".TMP"));
+    if (!temporal.isEmpty())
         m_colTemporales.append(temporal);
-    }
     return temporal;
 }
 

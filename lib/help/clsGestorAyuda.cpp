@@ -1,6 +1,7 @@
 #include "clsGestorAyuda.h"
 
 #include "Atrapar.h"
+#include "B_API.h"
 #include "F_INTERNET.h"
 #include "HelperSupport.h"
 #include "KVG_FIC.h"
@@ -91,6 +92,11 @@ Variant clsGestorAyuda::Ayuda(const QString &p_strRuta, const QString &p_strNomb
     }
     QString programa;
     int numero = 0;
+    // Only a page of the help folder goes to the desktop: a link or a program put there is refused.
+    if (QFileInfo::exists(pagina) && !B_API::booDocumentoPropio(pagina, {p_strRuta})) {
+        platform::messageBox().show(kTitulo, strErrorAsociacion(5), platform::MsgIcon::None, platform::MsgButtons::Ok);
+        return Variant();
+    }
     helpers::atrapar(kTitulo, [&] { numero = buscarPrograma(pagina, programa); });
     if (numero <= 32) {
         platform::messageBox().show(kTitulo, strErrorAsociacion(numero), platform::MsgIcon::None,

@@ -1,5 +1,6 @@
 #include "B_API.h"
 
+#include "Folders.h"
 #include "HelperSupport.h"
 #include "Process.h"
 
@@ -159,6 +160,30 @@ bool booLanzarProceso(const QString &commandLine, int32_t windowStyle, bool wait
     return started;
 }
 
+bool booDocumentoPropio(const QString &path, const QStringList &folders)
+{
+    static const QStringList kinds = {QStringLiteral("pdf"), QStringLiteral("htm"), QStringLiteral("html"),
+                                      QStringLiteral("ini"), QStringLiteral("txt"), QStringLiteral("chm")};
+    const QFileInfo info(path);
+    bool own = false;
+    if (!info.isSymLink() && info.isFile() && !info.isExecutable() && kinds.contains(info.suffix().toLower())) {
+        const QStringList places = folders.isEmpty() ? QStringList{platform::programFolder(), platform::windowsFolder(),
+                                                                   platform::sharedTempFolder()}
+                                                     : folders;
+        const QString real = info.canonicalFilePath();
+        for (const QString &place : places) {
+            const QString folder = QFileInfo(place).canonicalFilePath();
+            if (!folder.isEmpty() && real.startsWith(folder + u'/')) {
+                own = true;
+                break;
+            }
+        }
+    }
+    if (!own)
+        qWarning("Refused to hand '%s' to the desktop: not a document of the program", qUtf8Printable(path));
+    return own;
+}
+
 QString strTituloAbrirConPrograma()
 {
     return localized(QStringLiteral("Abrir con programa asociado"), QStringLiteral("Ireki lotutako programarekin"));
@@ -182,6 +207,12 @@ bool booAbrirConProgramaAsociado(const QString &document, const QString &paramet
     if (!QFileInfo::exists(document)) {
         helpers::reportFailure(title, localized(QStringLiteral("No se encuentra el documento '%1'."),
                                                 QStringLiteral("Ez da '%1' dokumentua aurkitu."))
+                                          .arg(document));
+        return false;
+    }
+    if (!booDocumentoPropio(document)) {
+        helpers::reportFailure(title, localized(QStringLiteral("El archivo '%1' no es un documento del programa y no se abre."),
+                                                QStringLiteral("'%1' fitxategia ez da programaren dokumentu bat, eta ez da irekiko."))
                                           .arg(document));
         return false;
     }

@@ -35,11 +35,20 @@ bool splitCommandLine(const QString &commandLine, QString &program, QStringList 
 // `errorText`, is shown in an information box titled "booLanzarProceso" and answers false.
 bool booLanzarProceso(const QString &commandLine, int32_t windowStyle, bool wait, QString &errorText);
 
+// Whether `path` is a document the program wrote itself and may hand to the desktop: a regular
+// file (not a link, no execute permission) of a document kind (PDF, help page, settings or
+// text file) inside one of `folders` (by their real paths) or, when `folders` is empty, inside
+// the program folder, the per-user folder that stands for the Windows folder or the temporary
+// folder. Anything else (a script, a ".desktop" file, a file of the system) is refused, and the
+// refusal written to the program's log (standard error).
+bool booDocumentoPropio(const QString &path, const QStringList &folders = {});
+
 // Opens the document with the program the desktop associates with it, or a web address (the
 // help menu's pages: "http://", "https://", "mailto:" or a host beginning with "www.") in the
 // user's browser. `parameters` and `workingFolder` are accepted for the callers' sake; the
-// desktop takes neither. A missing document (any other text), or one the desktop refuses, is
-// shown under "Abrir con programa asociado" (strTituloAbrirConPrograma) and answers false.
+// desktop takes neither. A missing document (any other text), one that is no document of the
+// program's (booDocumentoPropio), or one the desktop refuses, is shown under "Abrir con
+// programa asociado" (strTituloAbrirConPrograma) and answers false.
 bool booAbrirConProgramaAsociado(const QString &document, const QString &parameters = {},
                                  const QString &workingFolder = {});
 

@@ -1,5 +1,7 @@
 #include "SystemPrinter.h"
 
+#include "RunLeftovers.h"
+
 #include "HelperSupport.h"
 
 #include <QDateTime>
@@ -140,6 +142,8 @@ bool SystemPrinter::begin()
     }
     m_documentFile = file;
     if (!file.isEmpty()) {
+        // A run killed while the file is written (or held) leaves none: the next start removes it.
+        platform::leftovers::remember(file);
         m_printer->setOutputFormat(QPrinter::PdfFormat);
         m_printer->setOutputFileName(file);
         // A file has no unprintable edge: positions count from the sheet's corner.
@@ -170,6 +174,8 @@ bool SystemPrinter::begin()
                               .arg(file)
                           + (reason.isEmpty() ? QString() : u' ' + reason);
         }
+        if (!file.isEmpty())
+            platform::leftovers::forget(file);
         m_documentFile.clear();
         return false;
     }
@@ -335,6 +341,8 @@ bool SystemPrinter::endDoc()
         if (!file.isEmpty())
             QFile::remove(file);
     }
+    if (!file.isEmpty() && (!ended || !m_holdDocuments))
+        platform::leftovers::forget(file);
     m_lastError = failure;
     m_ended.append({file, failure});
     // Every caller's document ends here: the user is told once, whichever printed it.
@@ -351,6 +359,14 @@ bool SystemPrinter::endDoc()
     return ended;
 }
 
+void SystemPrinter::forgetDocumentsEnded()
+{
+    for (const EndedDocument &document : std::as_const(m_ended))
+        if (!document.file.isEmpty())
+            platform::leftovers::forget(document.file);
+    m_ended.clear();
+}
+
 void SystemPrinter::killDoc()
 {
     if (!hasDocument())
@@ -361,8 +377,10 @@ void SystemPrinter::killDoc()
     m_fallbackFile.clear();
     // The PDF engine still closes its file whole on an abort: a dropped document leaves none.
     const QString file = std::exchange(m_documentFile, QString());
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
         QFile::remove(file);
+        platform::leftovers::forget(file);
+    }
     m_x = 0;
     m_y = 0;
 }

@@ -94,7 +94,13 @@ public:
         QString failure;
     };
     const QList<EndedDocument> &documentsEnded() const { return m_ended; }
-    void forgetDocumentsEnded() { m_ended.clear(); }
+    // Forgets them, and lets go of the files held (see holdDocuments).
+    void forgetDocumentsEnded();
+    // A PDF file is remembered as the run's leftover (platform::leftovers) while it is written,
+    // so that a killed run leaves none. While held, the files of documents ended whole stay
+    // remembered until forgetDocumentsEnded: a run that may still take them back (the online
+    // road's sheet, until its file is in place) leaves none either when it is killed.
+    void holdDocuments(bool hold) { m_holdDocuments = hold; }
 
 private:
     SystemPrinter();
@@ -106,6 +112,7 @@ private:
     QRectF lineArea() const;
 
     std::function<QStringList()> m_printerList;
+    bool m_holdDocuments = false;
     bool m_pageOpen = false;     // the page being drawn has received something
     bool m_pagePending = false;  // a page was ended; the next drawing starts a new one
     std::unique_ptr<QPrinter> m_printer;

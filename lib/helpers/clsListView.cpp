@@ -1,4 +1,7 @@
 #include "clsListView.h"
+#include "Atrapar.h"
+#include "CodePage.h"
+#include "WaitCursor.h"
 
 #include "HelperSupport.h"
 #include "KVG_FINI.h"
@@ -8,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QTreeWidget>
@@ -498,61 +502,99 @@ void clsListView::CargarConfiguracion(QString &p_strFichero)
     OrdenarPorColumna(int32_t(roundHalfEven(key + 1)), false);
 }
 
-void clsListView::Imprimir(const QString &p_strTitulo, const Collection &p_colAnchuras, int32_t p_lngOrientacion,
-                           const QString &p_strFont, int32_t p_lngTama)
+void clsListView::Imprimir(const QString &p_strTitulo, const std::optional<Collection> &p_colAnchos, int32_t p_lngOrientacion,
+                           const QString &p_strFont, int32_t p_lngTama, const std::optional<QStringList> &p_colTitulos,
+                           const QString &p_strFichero)
 {
     const QString titulo = QStringLiteral("Imprimir");
-    try {
+    const helpers::WaitCursor espera;
+    // Preparation: without the widths or the file nothing is printed.
+    Collection anchos;
+    QFile fichero(p_strFichero);
+    const bool enFichero = !p_strFichero.isEmpty();
+    const bool preparado = helpers::atrapar(titulo, [&] {
         if (!m_control)
             throw notConnected();
-        helpers::SystemPrinter &impresora = helpers::SystemPrinter::instance();
+        if (p_colAnchos) {
+            anchos = *p_colAnchos;
+        } else {
+            // A header's tag such as "12" prints its column 12 characters wide.
+            for (int columna = 0; columna < m_control->columnCount(); ++columna)
+                anchos.add(Variant(Val(m_control->headerItem()->data(columna, kTagRole).toString())));
+        }
+        if (enFichero && !fichero.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw RunError::fromNumber(kErrPathFileAccess);
+    });
+    if (!preparado)
+        return;
+    helpers::SystemPrinter &impresora = helpers::SystemPrinter::instance();
+    QFont normal(p_strFont);
+    normal.setPointSize(p_lngTama > 0 ? int(p_lngTama) : 10);
+    normal.setStyleHint(QFont::Monospace);
+    QFont negrita = normal;
+    negrita.setBold(true);
+    if (!enFichero)
         impresora.setLandscape(p_lngOrientacion == 2);
-        QFont normal(p_strFont);
-        normal.setPointSize(p_lngTama > 0 ? int(p_lngTama) : 10);
-        normal.setStyleHint(QFont::Monospace);
-        QFont negrita = normal;
-        negrita.setBold(true);
-        const QString cinco(5, QLatin1Char(' '));
-        const int columnas = m_control->columnCount();
-        auto ancho = [&](int p_intCabecera) -> int32_t {
-            const Variant *valor = p_colAnchuras.at(p_intCabecera);
-            return valor ? int32_t(valor->toDouble().value_or(0)) : 0;
-        };
-        auto codigo = [&](int p_intColumna) -> int16_t {
-            const int alineacion = size_t(p_intColumna) < m_headerAlignment.size() ? m_headerAlignment[size_t(p_intColumna)] : 0;
-            return alineacion == 1 ? 10 : alineacion == 2 ? 12 : 11;
-        };
-        QString cabecera = cinco;
+    bool enNegrita = false;
+    // One line; a line that cannot be printed or written is passed over.
+    const auto linea = [&](const QString &p_strTexto) {
+        if (enFichero)
+            fichero.write(platform::toAnsi(p_strTexto) + "\r\n");
+        else
+            impresora.printLine(p_strTexto, enNegrita ? negrita : normal);
+    };
+
+    // The widths of the columns; a column without one is told once and left out.
+    const int columnas = m_control->columnCount();
+    std::vector<int32_t> ancho(size_t(columnas), 0);
+    for (int columna = 0; columna < columnas; ++columna)
+        helpers::atrapar(titulo, [&] {
+            const Variant *valor = anchos.at(columna + 1);
+            if (!valor)
+                throw RunError::fromNumber(kErrInvalidProcedureCall);
+            ancho[size_t(columna)] = int32_t(std::lrint(valor->toDouble().value_or(0)));
+        });
+    const auto codigo = [&](int p_intColumna) -> int16_t {
+        const int alineacion = size_t(p_intColumna) < m_headerAlignment.size() ? m_headerAlignment[size_t(p_intColumna)] : 0;
+        return alineacion == 1 ? 10 : alineacion == 2 ? 12 : 11;
+    };
+    const QString cinco(5, QLatin1Char(' '));
+    const QString diez(10, QLatin1Char(' '));
+    QString cabecera = cinco;
+    for (int columna = 0; columna < columnas; ++columna)
+        if (ancho[size_t(columna)] > 0)
+            cabecera += KVG_STR::JustificarTexto(m_control->headerItem()->text(columna), 11, ancho[size_t(columna)]) + u' ';
+    cabecera += cinco;
+    const QString regla = cinco + QString(cabecera.size(), QLatin1Char('-'));
+    const QDateTime ahora = QDateTime::currentDateTime();
+
+    linea(regla);
+    linea(QString());
+    enNegrita = !enFichero;
+    if (p_colTitulos)
+        for (const QString &texto : *p_colTitulos)
+            linea(diez + texto);
+    linea(cinco + QStringLiteral("     Listado     : ") + p_strTitulo);
+    linea(cinco + QStringLiteral("     Fecha       : ") + ahora.toString(QStringLiteral("dd/MM/yyyy")));
+    linea(cinco + QStringLiteral("     Hora        : ") + ahora.toString(QStringLiteral("HH:mm:ss")));
+    enNegrita = false;
+    linea(QString());
+    linea(regla);
+    linea(cinco + cabecera);
+    linea(regla);
+    linea(QString());
+    for (int fila = 0; fila < m_control->topLevelItemCount(); ++fila) {
+        const QTreeWidgetItem *elemento = m_control->topLevelItem(fila);
+        QString texto = diez;
         for (int columna = 0; columna < columnas; ++columna)
-            if (ancho(columna + 1) > 0)
-                cabecera += KVG_STR::JustificarTexto(m_control->headerItem()->text(columna), 11, ancho(columna + 1)) +
-                            QLatin1Char(' ');
-        cabecera += cinco;
-        const QString regla = cinco + QString(cabecera.size(), QLatin1Char('-'));
-        const QDateTime ahora = QDateTime::currentDateTime();
-        bool hecho = impresora.printLine(regla, normal) && impresora.printLine(QString(), normal) &&
-                     impresora.printLine(cinco + QStringLiteral("     Listado: ") + p_strTitulo, negrita) &&
-                     impresora.printLine(cinco + QStringLiteral("     Fecha  : ") + ahora.toString(QStringLiteral("dd/MM/yyyy")), negrita) &&
-                     impresora.printLine(cinco + QStringLiteral("     Hora   : ") + ahora.toString(QStringLiteral("HH:mm:ss")), negrita) &&
-                     impresora.printLine(QString(), normal) && impresora.printLine(regla, normal) &&
-                     impresora.printLine(cinco + cabecera, normal) && impresora.printLine(regla, normal) &&
-                     impresora.printLine(QString(), normal);
-        for (int fila = 0; hecho && fila < m_control->topLevelItemCount(); ++fila) {
-            const QTreeWidgetItem *elemento = m_control->topLevelItem(fila);
-            QString linea = cinco + cinco;
-            for (int columna = 0; columna < columnas; ++columna)
-                if (ancho(columna + 1) > 0)
-                    linea += KVG_STR::JustificarTexto(elemento->text(columna), codigo(columna), ancho(columna + 1)) +
-                             QLatin1Char(' ');
-            hecho = impresora.printLine(linea, normal);
-        }
-        hecho = hecho && impresora.printLine(QString(), normal) && impresora.printLine(regla, normal);
-        if (!hecho) {
-            impresora.killDoc();
-            throw RunError::fromNumber(482);
-        }
-        impresora.endDoc();
-    } catch (const std::exception &error) {
-        helpers::reportFailure(titulo, RunError::describe(error));
+            if (ancho[size_t(columna)] > 0)
+                texto += KVG_STR::JustificarTexto(elemento->text(columna), codigo(columna), ancho[size_t(columna)]) + u' ';
+        linea(texto);
     }
+    linea(QString());
+    linea(regla);
+    if (enFichero)
+        fichero.close();
+    else
+        impresora.endDoc();
 }

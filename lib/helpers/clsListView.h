@@ -24,8 +24,10 @@
 #include <QPair>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTreeWidget>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class clsListView {
@@ -88,12 +90,17 @@ public:
     int32_t lngSigSel_AlBorrar() const;
     QString strSigKey_AlBorrar() const;
 
-    // Prints the list as plain text on the system printer (SystemPrinter): orientation 1
-    // portrait, 2 landscape; item n of p_colAnchuras is the width in characters of header n (0 or
-    // less leaves the column out); a heading with the title, date and time, then one line per
-    // row, each cell justified as its header is aligned. Failures under "Imprimir".
-    void Imprimir(const QString &p_strTitulo, const Collection &p_colAnchuras, int32_t p_lngOrientacion,
-                  const QString &p_strFont, int32_t p_lngTama);
+    // Prints the list as a plain-text listing on the system printer (SystemPrinter), or writes
+    // the same lines to `p_strFichero` (replaced; CR LF line ends; no bold, orientation or font).
+    // Item n of `p_colAnchos` is the width in characters of header n (0 or less leaves the
+    // column out); without widths each header's tag gives its leading number. A heading with
+    // the extra lines of `p_colTitulos`, the title, the date and the time, the header line, then
+    // one line per row, each cell justified as its header is aligned. Failures are shown under
+    // "Imprimir": a column without a width is left out; without the widths or the file nothing
+    // is printed; a line that cannot be printed or written is passed over.
+    void Imprimir(const QString &p_strTitulo, const std::optional<Collection> &p_colAnchos, int32_t p_lngOrientacion,
+                  const QString &p_strFont, int32_t p_lngTama, const std::optional<QStringList> &p_colTitulos = {},
+                  const QString &p_strFichero = {});
 
     // Layout memory in the settings file (an empty name uses, and hands back,
     // strFicheroConfiguracion).

@@ -1,5 +1,6 @@
 #include "F_IMPORTAR.h"
 
+#include "Atrapar.h"
 #include "CodePage.h"
 #include "F_AVANCE.h"
 #include "F_MOSTRAR.h"
@@ -10,7 +11,6 @@
 #include "HelperSupport.h"
 #include "KVG_BAS.h"
 #include "KVG_FIC.h"
-#include "LectorLineas.h"
 #include "MessageBox.h"
 #include "RunError.h"
 #include "ClsFormato.h"
@@ -18,6 +18,7 @@
 #include "clsGesImportacion.h"
 #include "clsProcesadorFicheros.h"
 #include "iImportador.h"
+#include "ServicioImportacion.h"
 #include "ui_F_IMPORTAR.h"
 
 #include <QApplication>
@@ -47,91 +48,20 @@ namespace {
 
 constexpr int kTwips = 15;
 constexpr int kHueco = 30;             // twips between bands
-constexpr int kMaximoLog = 500;        // rejected records listed in the log
 constexpr int kMaximoFilasGrid = 500;  // records shown in a band's grid
-constexpr int kMaximoTextos = 500;     // importer texts listed in a run
-constexpr int kMaximoLineaLog = 1000;  // characters of a rejected line kept in the log
-constexpr int kRefrescoMs = 50;        // screen work during a processing or a run
 constexpr int kRefrescoGridsMs = 500;  // new rows of the grids painted during a processing
-
-const QString kRechazarTodo = QStringLiteral("No se tratan más registros debido un error graves en el fichero.");
 
 int top(const QWidget *w) { return w->y() * kTwips; }
 int alto(const QWidget *w) { return w->height() * kTwips; }
 void ponerTop(QWidget *w, double twips) { w->move(w->x(), int(std::lround(twips / kTwips))); }
 void ponerAlto(QWidget *w, double twips) { w->resize(w->width(), int(std::lround(twips / kTwips))); }
 
-// Runs one statement of a routine that traps statement by statement: a failure is shown in an
-// information box titled with the routine's label, and the routine goes on. A template, not a
-// std::function: the processing runs several per record and each would allocate its closure.
-template <typename Sentencia>
-bool paso(const QString &titulo, Sentencia &&sentencia)
-{
-    try {
-        sentencia();
-        return true;
-    } catch (const std::exception &error) {
-        helpers::reportFailure(titulo, RunError::describe(error));
-        return false;
-    }
-}
-
-// A statement whose failure is ignored.
-template <typename Sentencia>
-void silencioso(Sentencia &&sentencia)
-{
-    try {
-        sentencia();
-    } catch (const std::exception &) {
-    }
-}
+// A routine traps statement by statement: a failure is shown in a box titled with the
+// routine's label, and the routine goes on; a statement whose failure is ignored is silent.
+using helpers::atrapar;
+using helpers::sinAviso;
 
 QString conMiles(int64_t numero) { return QLocale(QLocale::Spanish, QLocale::Spain).toString(qlonglong(numero)); }
-
-// Each byte of a line is one character: 256 entries decode a line into an existing buffer.
-using TablaBytes = std::array<char16_t, 256>;
-
-// What decoding gives for each byte with the chosen character set ("ASCII" read from the OEM code
-// page) and then the reduction to the host repertoire, which takes each character on its own;
-// none when some byte does not come out as exactly one character.
-std::optional<TablaBytes> tablaDecodificacion(bool p_booAscii)
-{
-    QString decodificados(256, u' ');
-    for (int b = 0; b < 256; ++b) {
-        const char byte = char(b);
-        QString texto = platform::fromAnsi(QByteArrayView(&byte, 1));
-        if (p_booAscii)
-            texto = FuncionesBasicas::strConvertirOEM_ANSI(texto);
-        if (texto.size() != 1)
-            return std::nullopt;
-        decodificados[b] = texto.at(0);
-    }
-    FuncionesBasicas::booConvertirHOST(decodificados);
-    if (decodificados.size() != 256)
-        return std::nullopt;
-    TablaBytes tabla{};
-    std::copy_n(reinterpret_cast<const char16_t *>(decodificados.constData()), 256, tabla.begin());
-    return tabla;
-}
-
-// "K_" and the record's number, in one allocation: every kept record keeps its key.
-QString claveRegistro(int64_t p_lngNumero)
-{
-    char texto[24];
-    const int largo = std::snprintf(texto, sizeof texto, "K_%lld", static_cast<long long>(p_lngNumero));
-    return QString::fromLatin1(texto, largo);
-}
-
-bool esByteIndefinido(uchar byte) { return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D; }
-
-// Where the first byte that Windows-1252 leaves undefined is, -1 when none.
-qsizetype primerByteIndefinido(QByteArrayView p_linea)
-{
-    for (qsizetype i = 0; i < p_linea.size(); ++i)
-        if (esByteIndefinido(uchar(p_linea[i])))
-            return i;
-    return -1;
-}
 
 // What a click on a sentence label does.
 class ClicEtiqueta : public QObject {
@@ -169,7 +99,7 @@ F_IMPORTAR::F_IMPORTAR(QWidget *parent) : QDialog(parent), ui(std::make_unique<U
     connect(ui->cmdBuscar, &QPushButton::clicked, this, &F_IMPORTAR::cmdBuscar_Click);
     connect(ui->cboJuego, &QComboBox::activated, this, [this](int indice) {
         if (!m_booCargando && objGesImportacion)
-            silencioso([&] { objGesImportacion->setStrParametroIni(QStringLiteral("Juego Caracteres"), QString::number(indice)); });
+            sinAviso([&] { objGesImportacion->setStrParametroIni(QStringLiteral("Juego Caracteres"), QString::number(indice)); });
     });
     connect(ui->txt_0, &QLineEdit::selectionChanged, this, [] {});
     ui->lblFrase_2->installEventFilter(new ClicEtiqueta(this, [this] {
@@ -187,7 +117,10 @@ F_IMPORTAR::F_IMPORTAR(QWidget *parent) : QDialog(parent), ui(std::make_unique<U
 F_IMPORTAR::~F_IMPORTAR()
 {
     if (objGesImportacion)
-        gimp::LiberarConAvance(objGesImportacion->objGestorMensajes, [this] { m_colDatos.clear(); });
+        gimp::LiberarConAvance(objGesImportacion->objGestorMensajes, [this] {
+            if (m_servicio)
+                m_servicio->Liberar();
+        });
 }
 
 QWidget *F_IMPORTAR::control(const QString &p_strNombre, int p_intIndice) const
@@ -229,7 +162,7 @@ void F_IMPORTAR::showEvent(QShowEvent *event)
 void F_IMPORTAR::Cargar()
 {
     const QString titulo = QStringLiteral("Form Load");
-    paso(titulo, [&] {
+    atrapar(titulo, [&] {
         m_lngAlturaGrid = alto(ui->GrdEntidad_0);
         m_lngAlturaRectangulo = alto(ui->shaRectangulo_0);
     });
@@ -238,8 +171,8 @@ void F_IMPORTAR::Cargar()
         return;
     }
     clsGesImportacion &gestor = *objGesImportacion;
-    paso(titulo, [&] { gestor.objGestorMensajes.CargarMensajes(this, QStringLiteral("M_CAPTION")); });
-    paso(titulo, [&] {
+    atrapar(titulo, [&] { gestor.objGestorMensajes.CargarMensajes(this, QStringLiteral("M_CAPTION")); });
+    atrapar(titulo, [&] {
         for (const Collection::Entry &item : gestor.colEntidades) {
             const auto entidad = item.value.objectAs<clsEntidad>();
             if (entidad && entidad->booComprobarExistencia()) {
@@ -248,16 +181,16 @@ void F_IMPORTAR::Cargar()
             }
         }
     });
-    paso(titulo, [&] {
+    atrapar(titulo, [&] {
         ui->lblNotaPaso2->setVisible(!gestor.strNotaPaso2.isEmpty());
         ui->lblNotaPaso2->setText(gestor.strNotaPaso2);
     });
-    paso(titulo, [&] { MostrarPaso(); });
+    atrapar(titulo, [&] { MostrarPaso(); });
     m_booCargando = true;
-    paso(titulo, [&] { CargarCombos(); });
-    paso(titulo, [&] { ui->txt_0->setText(gestor.strParametroIni(QStringLiteral("Fichero"))); });
+    atrapar(titulo, [&] { CargarCombos(); });
+    atrapar(titulo, [&] { ui->txt_0->setText(gestor.strParametroIni(QStringLiteral("Fichero"))); });
     m_booCargando = false;
-    paso(titulo, [&] {
+    atrapar(titulo, [&] {
         if (ui->cboFormato->currentIndex() < 0 && ui->cboFormato->count() > 0)
             ui->cboFormato->setCurrentIndex(0);
     });
@@ -284,23 +217,23 @@ void F_IMPORTAR::CargarCombos()
 
 void F_IMPORTAR::MostrarPaso()
 {
-    silencioso([&] {
+    sinAviso([&] {
         ui->lblMensajePasoTitulo->setText(strMensajeImportacion(QStringLiteral("M_MSG_PASO_%1_TITULO").arg(m_lngPaso)));
         ui->lblMensajePasoExplicacion->setText(strMensajeImportacion(QStringLiteral("M_MSG_PASO_%1_EXPLICACION").arg(m_lngPaso)));
     });
     for (int i = 0; i <= 3; ++i)
-        silencioso([&] { control(QStringLiteral("Fra"), i)->setVisible(i == m_lngPaso); });
+        sinAviso([&] { control(QStringLiteral("Fra"), i)->setVisible(i == m_lngPaso); });
     boton(0)->setEnabled(m_lngPaso == 2);
     boton(1)->setEnabled(m_lngPaso < 3);
     boton(4)->setVisible(m_lngPaso == 1 && objGesImportacion && objGesImportacion->BooHabilitarButonLErrores);
-    silencioso([&] {
+    sinAviso([&] {
         ui->lblFichero->setText(ui->txt_0->text());
         ui->lblTama->clear();
         const QFileInfo fichero(helpers::trimBlanks(ui->txt_0->text()));
         if (fichero.isFile())
             ui->lblTama->setText(conMiles(fichero.size()) + u' ' + strMensajeImportacion(QStringLiteral("M_BYTES")));
     });
-    const bool existen = m_booExistenRegistros;
+    const bool existen = booExistenRegistros();
     for (int k = 0; k <= 3; ++k)
         etiqueta(QStringLiteral("lblFrase"), k)->setEnabled(existen);
     ui->opt_0->setEnabled(existen);
@@ -309,7 +242,16 @@ void F_IMPORTAR::MostrarPaso()
         ui->opt_0->setEnabled(objGesImportacion->BooHabilitarOpt0);
         ui->lblFrase_2->setEnabled(objGesImportacion->BooHabilitarOpt0);
     }
-    silencioso([&] {
+    // The question about records that exist is not put when none does: the page says so.
+    for (int k = 0; k <= 3; ++k)
+        etiqueta(QStringLiteral("lblFrase"), k)->setVisible(existen);
+    ui->opt_0->setVisible(existen);
+    ui->opt_1->setVisible(existen);
+    if (m_lngPaso == 2 && !existen)
+        sinAviso([&] {
+            ui->lblMensajePasoExplicacion->setText(strMensajeImportacion(QStringLiteral("M_MSG_PASO_2_SIN_EXISTENTES")));
+        });
+    sinAviso([&] {
         boton(1)->setText(m_lngPaso == 2 ? strMensajeImportacion(QStringLiteral("M_IMPORTAR"))
                                          : strMensajeImportacion(boton(1)->property("Tag").toString()));
     });
@@ -319,7 +261,7 @@ void F_IMPORTAR::MostrarPaso()
         ui->lbl_1->setText(ui->lbl_1->text() + guiones);
         ui->lbl_2->setText(ui->lbl_2->text() + guiones);
     } else if (m_lngPaso == 1) {
-        silencioso([&] { boton(3)->setText(strMensajeImportacion(QStringLiteral("M_REGISTROS_RECHAZADOS"))); });
+        sinAviso([&] { boton(3)->setText(strMensajeImportacion(QStringLiteral("M_REGISTROS_RECHAZADOS"))); });
         // The Basque caption is longer than the design's button: widen it and keep the error
         // list's button beside it.
         const int ancho = std::max(boton(3)->width(), boton(3)->sizeHint().width());
@@ -335,7 +277,7 @@ void F_IMPORTAR::MostrarPaso()
 
 void F_IMPORTAR::cmd_Click(int p_intIndice)
 {
-    paso(QStringLiteral("cmd Click"), [&] {
+    atrapar(QStringLiteral("cmd Click"), [&] {
         switch (p_intIndice) {
         case 0:
             --m_lngPaso;
@@ -407,7 +349,7 @@ bool F_IMPORTAR::booValidarPaso()
             ui->txt_0->setFocus();
             return false;
         }
-        if (!paso(QStringLiteral("Validar"), [&] { objGesImportacion->setStrParametroIni(QStringLiteral("Fichero"), ui->txt_0->text()); }))
+        if (!atrapar(QStringLiteral("Validar"), [&] { objGesImportacion->setStrParametroIni(QStringLiteral("Fichero"), ui->txt_0->text()); }))
             correcto = false;
         if (ui->cboFormato->currentIndex() < 0) {
             aviso(QStringLiteral("M_SELECCIONAR_FORMATO"));
@@ -417,10 +359,10 @@ bool F_IMPORTAR::booValidarPaso()
         return correcto;
     }
     if (m_lngPaso == 1)  // a cancelled or failed processing leaves nothing to import
-        return m_booProcesoCompleto && m_booHayImportables;
+        return m_servicio && m_servicio->booProcesoCompleto() && m_servicio->booHayImportables();
     if (m_lngPaso == 2) {
         for (QRadioButton *opcion : {ui->opt_0, ui->opt_1}) {
-            if ((!opcion->isEnabled() && !m_booExistenRegistros) || opcion->isChecked())
+            if ((!opcion->isEnabled() && !booExistenRegistros()) || opcion->isChecked())
                 return true;
         }
         aviso(QStringLiteral("M_ERROR_SELECCION"));
@@ -431,7 +373,7 @@ bool F_IMPORTAR::booValidarPaso()
 
 void F_IMPORTAR::cmdBuscar_Click()
 {
-    silencioso([&] {
+    sinAviso([&] {
         const QString filtro = strMensajeImportacion(QStringLiteral("M_TODOS")) + QStringLiteral(" (*);;") +
                                strMensajeImportacion(QStringLiteral("M_TEXTO")) + QStringLiteral(" (*.txt)");
         const QString carpeta = QFileInfo(helpers::trimBlanks(ui->txt_0->text())).path();
@@ -573,8 +515,8 @@ QWidget *F_IMPORTAR::CargarControl(const QString &p_strNombre, int p_intIndice, 
         nuevo->setFont(modelo->font());
         nuevo->setPalette(modelo->palette());
     }
-    silencioso([&] { nuevo->setVisible(true); });
-    silencioso([&] { ponerTop(nuevo, p_lngTopTwips); });
+    sinAviso([&] { nuevo->setVisible(true); });
+    sinAviso([&] { ponerTop(nuevo, p_lngTopTwips); });
     helpers::setControlCaption(nuevo, p_strCaption);
     return nuevo;
 }
@@ -588,7 +530,6 @@ void F_IMPORTAR::InicializarContadores()
                 helpers::setControlCaption(c, QStringLiteral("0"));
         }
     }
-    m_contadores.clear();
     m_etiquetasContador.clear();
 }
 
@@ -600,16 +541,16 @@ void F_IMPORTAR::CargarDatosImportar()
     QWidget *ent99 = ui->lblEntidad_99;
     QWidget *rech99 = ui->lblRechazados_99;
     const int n = objGesImportacion ? objGesImportacion->colEntidades.count() : 0;
-    paso(titulo, [&] {
+    atrapar(titulo, [&] {
         ponerAlto(ui->GrdEntidad_0, m_lngAlturaGrid);
         ponerAlto(rect0, m_lngAlturaRectangulo);
     });
-    paso(titulo, [&] {
+    atrapar(titulo, [&] {
         ponerTop(rect99, top(rect0) + alto(rect0) + kHueco);
         ponerTop(ent99, top(rect99) + 50);
         ponerTop(rech99, top(ent99));
     });
-    paso(titulo, [&] {
+    atrapar(titulo, [&] {
         const double libre = alto(rect0->parentWidget()) - top(rect0) - (alto(rect99) + kHueco) - 60;
         if (libre > 0 && n >= 1) {
             const double banda = roundHalfEven(libre / n - kHueco);
@@ -623,7 +564,7 @@ void F_IMPORTAR::CargarDatosImportar()
             }
         }
     });
-    paso(titulo, [&] {
+    atrapar(titulo, [&] {
         QList<QObject *> sobrantes;
         for (QObject *c : helpers::formControls(this)) {
             const int i = helpers::controlIndex(c);
@@ -640,7 +581,7 @@ void F_IMPORTAR::CargarDatosImportar()
     const int paso30 = alto(rect0) + kHueco;
     for (int i = 0; i < n; ++i) {
         const auto entidad = objGesImportacion->entidad(i + 1);
-        paso(titulo, [&] {
+        atrapar(titulo, [&] {
             if (i == 0) {
                 ui->lblEntidad_0->setText(entidad->strDescripcionPlural);
                 for (const char *nombre : {"lblProcesados", "lblCorrectos", "lblErroneos", "lblRechazados"})
@@ -659,7 +600,7 @@ void F_IMPORTAR::CargarDatosImportar()
                 ponerTop(rech99, top(ent99));
             }
         });
-        paso(titulo, [&] { ConfigurarGrid(grid(i), *entidad); });
+        atrapar(titulo, [&] { ConfigurarGrid(grid(i), *entidad); });
     }
 }
 
@@ -698,17 +639,17 @@ void F_IMPORTAR::ConfigurarGrid(FlexGrid *p_Grid, const clsEntidad &p_Entidad)
     const QString titulo = QStringLiteral("Configurar Grid");
     if (!p_Grid)
         return;
-    paso(titulo, [&] {
+    atrapar(titulo, [&] {
         while (p_Grid->Rows() > 2)
             p_Grid->RemoveItem(1);
         for (int c = 0; c < p_Grid->Cols(); ++c)
             p_Grid->setTextMatrix(1, c, QString());
     });
     Collection campos;
-    paso(titulo, [&] { campos = descripcionesCampos(p_Entidad.strTipoRegistro); });
+    atrapar(titulo, [&] { campos = descripcionesCampos(p_Entidad.strTipoRegistro); });
     const int anchoX = fontMetrics().horizontalAdvance(u'X') * kTwips;
     for (int c = 0; c < p_Grid->Cols(); ++c) {
-        paso(titulo, [&] {
+        atrapar(titulo, [&] {
             const int f = c + 1;
             const std::optional<Collection> campo = f <= campos.count() ? campos.item(f).toCollection() : std::nullopt;
             if (campo && booCampoMostrable(*campo)) {
@@ -731,7 +672,7 @@ void F_IMPORTAR::ConfigurarGrid(FlexGrid *p_Grid, const clsEntidad &p_Entidad)
 
 void F_IMPORTAR::AgregarFilaGrid(const QString &p_strRegistro, const QString &p_strTipo, FlexGrid *p_Grid)
 {
-    paso(QStringLiteral("Configurar Grid"), [&] {
+    atrapar(QStringLiteral("Configurar Grid"), [&] {
         if (!p_Grid || p_Grid->Rows() > kMaximoFilasGrid)
             return;
         auto nombres = m_camposGrid.constFind(p_strTipo);
@@ -755,7 +696,7 @@ void F_IMPORTAR::AgregarFilaGrid(const QString &p_strRegistro, const QString &p_
             const QSignalBlocker quieto(ordenado ? nullptr : modelo);
             for (int c = 0; c < columnas; ++c)
                 p_Grid->fillCell(fila, c,
-                                 m_formato->objGesFicheros->strFTO_ExtraerCampo(p_strRegistro, nombres->at(c), QString(), 0,
+                                 m_servicio->formato()->objGesFicheros->strFTO_ExtraerCampo(p_strRegistro, nombres->at(c), QString(), 0,
                                                                                 p_strTipo));
         }
         if (!ordenado && columnas > 0)
@@ -765,450 +706,147 @@ void F_IMPORTAR::AgregarFilaGrid(const QString &p_strRegistro, const QString &p_
     });
 }
 
-void F_IMPORTAR::AlmacenarDato(const Collection &p_colMac, const QString &p_strEntidad, const QString &p_strClave,
-                               const QString &p_strClavePadre, QStringList *p_lstClavesMac, int64_t p_lngLinea)
-{
-    paso(QStringLiteral("Almacenar Dato"), [&] {
-        auto dato = p_lstClavesMac
-                        ? clsDatoImp::empaquetado(p_colMac, *p_lstClavesMac, p_strEntidad, p_strClave, p_strClavePadre, m_bloques)
-                        : std::make_shared<clsDatoImp>(p_colMac, p_strEntidad, p_strClave, p_strClavePadre);
-        dato->lngLinea = p_lngLinea;
-        m_colDatos.add(Variant(std::shared_ptr<ObjectBase>(std::move(dato))), p_strClave);
-    });
-}
-
-std::shared_ptr<clsDatoImp> F_IMPORTAR::booObtenerDato(const QString &p_strClave) const
-{
-    const Variant *item = m_colDatos.find(p_strClave);
-    return item ? item->objectAs<clsDatoImp>() : nullptr;
-}
-
-bool F_IMPORTAR::booAsociarAscendientes(Collection &p_colValores, const clsEntidad &p_Entidad, const Collection &p_colMac,
-                                        const Collection &p_colUltimasClaves)
-{
-    try {
-        p_colValores.add(Variant(p_colMac), p_Entidad.strNombre);
-        if (p_Entidad.booEsRaiz())
-            return true;
-        QString clave = p_colUltimasClaves.item(p_Entidad.strPadre).toString();
-        if (clave.isEmpty())
-            return false;
-        for (int pasos = 0; !clave.isEmpty() && pasos <= m_colDatos.count(); ++pasos) {
-            const auto dato = booObtenerDato(clave);
-            if (!dato)
-                return false;
-            p_colValores.add(Variant(dato->colMac()), dato->strEntidad);
-            const auto entidad = objGesImportacion->entidad(dato->strEntidad);
-            if (!entidad)
-                return false;
-            if (entidad->booEsRaiz())
-                return true;
-            clave = p_colUltimasClaves.item(entidad->strPadre).toString();
-        }
-        return false;
-    } catch (const std::exception &error) {
-        helpers::reportFailure(QString(), RunError::describe(error));
-        return false;
-    }
-}
-
-void F_IMPORTAR::RegistrarRechazo(int64_t p_lngRechazado, const QString &p_strRegistro, Collection &p_colNotas,
-                                  int64_t p_lngLargo)
-{
-    try {
-        if (p_lngRechazado > kMaximoLog)
-            return;
-        // Open from the first entry to the end of the processing (CerrarRegistro); each entry is
-        // flushed, so the log on disk is whole at every moment.
-        if (!m_log) {
-            auto log = std::make_unique<QFile>(m_strFicheroLog);
-            const bool nuevo = !log->exists();
-            if (!log->open(QIODevice::Append))
-                return;
-            if (nuevo)
-                log->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            m_log = std::move(log);
-        }
-        QString registro = p_strRegistro;
-        const int64_t largo = p_lngLargo >= 0 ? p_lngLargo : p_strRegistro.size();
-        if (largo > kMaximoLineaLog)
-            registro = registro.left(kMaximoLineaLog) + u' ' +
-                       strMensajeImportacion(QStringLiteral("M_LINEA_RECORTADA")).arg(largo).arg(kMaximoLineaLog);
-        QString entrada = QString::number(p_lngRechazado).rightJustified(7, u' ') + QStringLiteral("  ") + registro +
-                          QStringLiteral("\r\n \r\n");
-        while (p_colNotas.count() > 0) {
-            entrada += QString(10, u' ') + QStringLiteral("* ") + p_colNotas.item(1).toString() + QStringLiteral("\r\n");
-            p_colNotas.removeAt(1);
-        }
-        entrada += QStringLiteral(" \r\n");
-        m_log->write(platform::toAnsi(entrada));
-        m_log->flush();
-    } catch (...) {
-    }
-}
-
-void F_IMPORTAR::CerrarRegistro(int64_t p_lngRechazados)
-{
-    m_log.reset();
-    if (p_lngRechazados <= kMaximoLog)
-        return;
-    QFile log(m_strFicheroLog);
-    if (log.open(QIODevice::Append))
-        log.write(platform::toAnsi(strMensajeImportacion(QStringLiteral("M_LOG_NO_LISTADOS")).arg(p_lngRechazados - kMaximoLog) +
-                                   QStringLiteral("\r\n")));
-}
-
-void F_IMPORTAR::incrementar(const QString &p_strArray, int p_intIndice)
+void F_IMPORTAR::refrescarContadores()
 {
     static const QStringList arrays = {QStringLiteral("lblProcesados"), QStringLiteral("lblCorrectos"),
                                        QStringLiteral("lblErroneos"), QStringLiteral("lblRechazados")};
-    const int a = int(arrays.indexOf(p_strArray));
-    if (m_contadores.size() < 4)
-        m_contadores.assign(4, {});
-    std::vector<int64_t> &fila = m_contadores[a];
-    if (int(fila.size()) <= p_intIndice)
-        fila.resize(p_intIndice + 1, 0);
-    ++fila[p_intIndice];
-}
-
-void F_IMPORTAR::refrescarContadores(bool p_booForzar)
-{
-    if (!p_booForzar && m_ultimoRefresco.isValid() && m_ultimoRefresco.elapsed() < kRefrescoMs)
-        return;
-    m_ultimoRefresco.restart();
-    static const QStringList arrays = {QStringLiteral("lblProcesados"), QStringLiteral("lblCorrectos"),
-                                       QStringLiteral("lblErroneos"), QStringLiteral("lblRechazados")};
-    m_etiquetasContador.resize(m_contadores.size());
-    for (int a = 0; a < int(m_contadores.size()); ++a) {
-        std::vector<std::optional<QPointer<QLabel>>> &etiquetas = m_etiquetasContador[size_t(a)];
-        if (etiquetas.size() < m_contadores[a].size())
-            etiquetas.resize(m_contadores[a].size());
-        for (int i = 0; i < int(m_contadores[a].size()); ++i) {
-            if (m_contadores[a][i] <= 0)
-                continue;
-            std::optional<QPointer<QLabel>> &l = etiquetas[size_t(i)];
-            if (!l)  // looked up once per processing
-                l = QPointer<QLabel>(etiqueta(arrays[a], i));
-            if (*l)
-                (*l)->setText(QString::number(m_contadores[a][i]));
+    static const ServicioImportacion::Cuenta cuentas[] = {
+        ServicioImportacion::Cuenta::Procesados, ServicioImportacion::Cuenta::Correctos,
+        ServicioImportacion::Cuenta::Erroneos, ServicioImportacion::Cuenta::Rechazados};
+    const int n = objGesImportacion ? objGesImportacion->colEntidades.count() : 0;
+    if (m_etiquetasContador.size() != 4 * size_t(n)) {  // looked up once per processing
+        m_etiquetasContador.clear();
+        for (int a = 0; a < 4; ++a)
+            for (int i = 0; i < n; ++i)
+                m_etiquetasContador.push_back(QPointer<QLabel>(etiqueta(arrays[a], i)));
+    }
+    for (int a = 0; a < 4; ++a) {
+        for (int i = 0; i < n; ++i) {
+            const int64_t cuenta = m_servicio->lngCuenta(cuentas[a], i);
+            if (QLabel *l = m_etiquetasContador[size_t(a * n + i)]; l && cuenta > 0)
+                l->setText(QString::number(cuenta));
         }
     }
+    if (m_servicio->lngRechazados() > 0)
+        ui->lblRechazados_99->setText(QString::number(m_servicio->lngRechazados()));
 }
+
+// What the processing shows while it runs: the progress window and percentage, the counters,
+// and the kept records in their grids.
+class F_IMPORTAR::VistaProceso : public iAvisosImportacion {
+public:
+    explicit VistaProceso(F_IMPORTAR &p_ventana) : m_ventana(p_ventana), m_avance(&p_ventana)
+    {
+        for (int i = 0; i < p_ventana.objGesImportacion->colEntidades.count(); ++i)
+            m_grids.push_back(p_ventana.grid(i));  // found once, not per record
+    }
+    ~VistaProceso() override
+    {
+        mostrarGrids();
+        m_avance.Descargar(false);
+    }
+
+    void InicioProceso(int64_t p_lngTamano) override
+    {
+        atrapar(m_ventana.windowTitle(), [&] {
+            m_avance.setStrTitulo(m_ventana.windowTitle());
+            m_avance.lngMinimo = 1;
+            m_avance.lngMaximo = int32_t(std::min<int64_t>(p_lngTamano, INT32_MAX));
+            m_avance.booHabilitarCancelar = true;
+            m_avance.setStrCancelar(m_ventana.strMensajeImportacion(QStringLiteral("M_CANCELAR")));
+            m_avance.show();
+        });
+        m_totalTexto = conMiles(p_lngTamano);
+    }
+
+    bool booAvanceProceso(int64_t p_lngLeidos, int64_t p_lngTamano) override
+    {
+        // A grid taking rows repaints itself and its scroll bars, the dearest part of the screen
+        // work: its new rows are shown at a slower pace than the counters.
+        if (!m_refrescoGrids.isValid() || m_refrescoGrids.elapsed() >= kRefrescoGridsMs)
+            mostrarGrids();
+        m_ventana.refrescarContadores();
+        m_avance.Incrementar(int32_t(std::min<int64_t>(p_lngLeidos - m_mostrados, INT32_MAX)),
+                             conMiles(p_lngLeidos) + QStringLiteral(" / ") + m_totalTexto + QStringLiteral(" Bytes."));
+        m_mostrados = p_lngLeidos;
+        const double porcentaje =
+            p_lngTamano > 0 ? roundHalfEven(double(p_lngLeidos) / double(p_lngTamano), 4) * 100.0 : 100.0;
+        m_ventana.ui->lblProgreso->setText(QLocale(QLocale::Spanish, QLocale::Spain).toString(porcentaje, 'f', 2) + u'%');
+        QCoreApplication::processEvents();
+        return m_avance.booCancelarPulsado;
+    }
+
+    bool booDetener() override { return m_avance.booCancelarPulsado; }
+
+    void RegistroConservado(int p_intEntidad, const QString &p_strRegistro, const QString &p_strTipo) override
+    {
+        FlexGrid *grid = m_grids[size_t(p_intEntidad)];
+        if (grid && grid->updatesEnabled() && grid->Rows() <= kMaximoFilasGrid) {
+            grid->setUpdatesEnabled(false);
+            m_gridsEnPausa.push_back(grid);
+        }
+        m_ventana.AgregarFilaGrid(p_strRegistro, p_strTipo, grid);
+    }
+
+private:
+    void mostrarGrids()
+    {
+        for (FlexGrid *g : m_gridsEnPausa)
+            g->setUpdatesEnabled(true);
+        m_gridsEnPausa.clear();
+        m_refrescoGrids.restart();
+    }
+
+    F_IMPORTAR &m_ventana;
+    F_AVANCE m_avance;
+    std::vector<FlexGrid *> m_grids;
+    std::vector<FlexGrid *> m_gridsEnPausa;
+    QElapsedTimer m_refrescoGrids;
+    QString m_totalTexto;
+    int64_t m_mostrados = 0;
+};
+
+ServicioImportacion &F_IMPORTAR::servicio()
+{
+    if (!m_servicio || &m_servicio->gestor() != objGesImportacion)
+        m_servicio = std::make_unique<ServicioImportacion>(*objGesImportacion, m_strFicheroLog);
+    return *m_servicio;
+}
+
+const Collection &F_IMPORTAR::colDatos() const
+{
+    static const Collection ninguno;
+    return m_servicio ? m_servicio->colDatos() : ninguno;
+}
+
+bool F_IMPORTAR::booExistenRegistros() const { return m_servicio && m_servicio->booExistenRegistros(); }
+
+bool F_IMPORTAR::booHayImportables() const { return m_servicio && m_servicio->booHayImportables(); }
 
 void F_IMPORTAR::ProcesarFichero()
 {
-    const QString titulo = QStringLiteral("Procesar Fichero");
-    clsGesImportacion &gestor = *objGesImportacion;
-    iImportador *importador = gestor.objAppImportacion.get();
-    m_booExistenRegistros = false;
-    m_booHayImportables = false;
-    m_booProcesoCompleto = false;
-    m_colDatos = Collection();
-    // The blocks of an earlier processing go with the last of its records.
-    m_bloques = std::make_shared<BloquesDatos>();
+    ServicioImportacion &trabajo = servicio();
     m_camposGrid.clear();
-    int64_t tamano = 0;
-    QString ficheroFormato;
-    clsProcesadorFicheros *procesador = nullptr;
-    Collection ultimasClaves;
-    // Preparation: a failure here ends the processing without reading.
-    const bool preparado = paso(titulo, [&] {
-        m_formato.reset();
-        const Variant *item = gestor.colFormatosImportacion.at(ui->cboFormato->currentIndex() + 1);
-        if (!item)
-            throw RunError::fromNumber(9);
-        m_formato = item->objectAs<clsFtoImportacion>();
-        ficheroFormato = m_formato->strFichero;
-        procesador = m_formato->objGesFicheros.get();
-        gestor.objArbolErrores->Inicializar();
-        if (importador)
-            importador->CargarFormato(ficheroFormato);
-        m_log.reset();
-        QFile::remove(m_strFicheroLog);
-        tamano = QFileInfo(ui->lblFichero->text()).size();
-        InicializarContadores();
-        for (const Collection::Entry &e : gestor.colEntidades)
-            ultimasClaves.add(Variant(QString()), e.value.objectAs<clsEntidad>()->strNombre);
-    });
-    if (!preparado)
-        return;
-
+    m_etiquetasContador.clear();
+    InicializarContadores();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     for (int i = 0; i <= 4; ++i)
         boton(i)->setEnabled(false);
     ui->lblProgreso->setText(QStringLiteral("0,00%"));
     ui->lblProgreso->show();
-    bool fallo = !paso(titulo, [&] {
-        if (importador)
-            importador->setBooRechazarTodo(false);
-    });
-
-    QFile fichero(ui->lblFichero->text());
-    std::optional<LectorLineas> lector;
-    F_AVANCE avance(this);
-    if (!fallo) {
-        fallo = !paso(titulo, [&] {
-            if (!fichero.open(QIODevice::ReadOnly))
-                throw RunError(53, fichero.errorString());
-            lector.emplace(fichero);
-            avance.setStrTitulo(windowTitle());
-            avance.lngMinimo = 1;
-            avance.lngMaximo = int32_t(std::min<int64_t>(tamano, INT32_MAX));
-            avance.booHabilitarCancelar = true;
-            avance.setStrCancelar(strMensajeImportacion(QStringLiteral("M_CANCELAR")));
-            avance.show();
-        });
-    }
-
     const bool ascii = helpers::upperTrim(ui->cboJuego->currentText()) == u"ASCII";
-    std::vector<FlexGrid *> grids;  // found once, not per record
-    for (int i = 0; i < gestor.colEntidades.count(); ++i)
-        grids.push_back(grid(i));
-    const QString totalTexto = conMiles(tamano);
-    int64_t leidos = 0;
-    int64_t pendiente = 0;
-    int64_t rechazados = 0;
-    int64_t contadorRegistros = 0;
-    bool errores = false;
-    bool cancelado = false;
-    QString tipoEspecial;
-    // A grid taking rows repaints itself and its scroll bars, the dearest part of the screen
-    // work: its new rows are shown at a slower pace than the counters.
-    std::vector<FlexGrid *> gridsEnPausa;
-    QElapsedTimer refrescoGrids;
-    auto mostrarGrids = [&] {
-        for (FlexGrid *g : gridsEnPausa)
-            g->setUpdatesEnabled(true);
-        gridsEnPausa.clear();
-        refrescoGrids.restart();
-    };
-    struct AlSalir {
-        std::function<void()> hacer;
-        ~AlSalir() { hacer(); }
-    } reanudarGrids{mostrarGrids};
-    m_ultimoRefresco.invalidate();
-    auto refrescar = [&](bool forzar) {
-        if (!forzar && m_ultimoRefresco.isValid() && m_ultimoRefresco.elapsed() < kRefrescoMs)
-            return;
-        if (forzar || !refrescoGrids.isValid() || refrescoGrids.elapsed() >= kRefrescoGridsMs)
-            mostrarGrids();
-        refrescarContadores(true);
-        avance.Incrementar(int32_t(std::min<int64_t>(pendiente, INT32_MAX)),
-                           conMiles(leidos) + QStringLiteral(" / ") + totalTexto + QStringLiteral(" Bytes."));
-        pendiente = 0;
-        const double porcentaje = tamano > 0 ? roundHalfEven(double(leidos) / double(tamano), 4) * 100.0 : 100.0;
-        ui->lblProgreso->setText(QLocale(QLocale::Spanish, QLocale::Spain).toString(porcentaje, 'f', 2) + u'%');
-        QCoreApplication::processEvents();
-    };
-
-    // Entities no other entity hangs from, and the MAC keys of each (read from its first record).
-    std::vector<bool> hojas(size_t(gestor.colEntidades.count()), true);
-    std::vector<QStringList> clavesMac(hojas.size());
-    for (size_t i = 0; i < hojas.size(); ++i) {
-        for (const Collection::Entry &e : gestor.colEntidades) {
-            const auto hija = e.value.objectAs<clsEntidad>();
-            if (!hija->booEsRaiz() && hija->strPadre.compare(gestor.entidad(int(i) + 1)->strNombre, Qt::CaseInsensitive) == 0)
-                hojas[i] = false;
-        }
+    {
+        VistaProceso vista(*this);
+        trabajo.Procesar(ui->lblFichero->text(), ui->cboFormato->currentIndex() + 1, ascii, vista);
     }
-    const std::optional<TablaBytes> tabla = tablaDecodificacion(ascii);
-    // One buffer for every line: a line is rewritten in place unless something still holds it.
-    QString registro;
-    // The size of the MAC view and the record length of each record type, taken once.
-    QHash<QString, int> tamanosMac;
-    QHash<QString, int32_t> largos;
-    bool primeraLinea = true;
-    int64_t numeroLinea = 0;
-    QByteArrayView linea;
-    while (!fallo && lector) {
-        if (avance.booCancelarPulsado) {
-            cancelado = true;
-            break;
-        }
-        if (!lector->siguiente(linea)) {
-            if (lector->booError())
-                fallo = !paso(titulo, [&] { throw RunError(kErrPathFileAccess, fichero.errorString()); });
-            break;
-        }
-        ++numeroLinea;
-        if (primeraLinea) {
-            primeraLinea = false;
-            // Room for a record per line, guessed from the first line (bounded: untouched room
-            // costs address space only), so that the kept records are not copied over and over
-            // as the collection grows.
-            silencioso([&] {
-                m_colDatos.reserve(int(std::min<int64_t>(tamano / (linea.size() + 2) + 1, 1 << 20)));
-            });
-        }
-
-        leidos = std::min<int64_t>(leidos + lector->lngLargoLinea() + 2, tamano);
-        pendiente += lector->lngLargoLinea() + 2;
-        refrescar(false);
-
-        Collection notas;
-        Collection modificaciones;
-        QString tipo;
-        bool tratado = false;
-        // A line beyond the reader's bound is no record: only its start was kept.
-        const bool larga = lector->booLineaLarga();
-        const bool correcto = paso(titulo, [&] {
-            const qsizetype indefinido = ascii ? -1 : primerByteIndefinido(linea);
-            if (tabla) {
-                // Decoded and reduced to the host repertoire in one pass.
-                registro.resize(linea.size());
-                char16_t *destino = reinterpret_cast<char16_t *>(registro.data());
-                for (qsizetype i = 0; i < linea.size(); ++i)
-                    destino[i] = (*tabla)[uchar(linea[i])];
-            } else {
-                registro = platform::fromAnsi(linea);
-                if (ascii)
-                    registro = FuncionesBasicas::strConvertirOEM_ANSI(registro);
-                FuncionesBasicas::booConvertirHOST(registro);
-            }
-            if (importador && importador->booRechazarTodo()) {
-                notas.add(Variant(kRechazarTodo));
-            } else {
-                QString especial;
-                if (importador)
-                    tipo = importador->booIdentificarRegistrosEspeciales(registro, especial, false, ficheroFormato) ? especial
-                                                                                                              : QString();
-                tipoEspecial = tipo;
-                if (tipo.isEmpty())
-                    tipo = procesador->strFormato(registro);
-                bool verificado = false;
-                if (larga) {
-                    notas.add(Variant(strMensajeImportacion(QStringLiteral("M_LINEA_EXCESIVA"))
-                                          .arg(lector->lngLargoLinea())
-                                          .arg(lector->lngMaximo())));
-                } else if (indefinido >= 0) {
-                    notas.add(Variant(strMensajeImportacion(QStringLiteral("M_CARACTER_NO_VALIDO")).arg(indefinido + 1)));
-                } else if (!tipo.isEmpty()) {
-                    auto largo = largos.constFind(tipo);
-                    if (largo == largos.constEnd()) {
-                        const Variant *f = procesador->colFormatos().find(tipo);
-                        const auto formato = f ? f->objectAs<ClsFormato>() : nullptr;
-                        largo = largos.insert(tipo, formato ? formato->lnglongitud() : -1);
-                    }
-                    if (*largo >= 0 && registro.size() > *largo) {
-                        notas.add(Variant(strMensajeImportacion(QStringLiteral("M_LINEA_LARGA")).arg(registro.size()).arg(*largo)));
-                    } else {
-                        verificado = procesador->booCorregirYVerificar(registro, tipo, modificaciones, notas);
-                    }
-                }
-                if (verificado) {
-                    const QString buscado = helpers::upperTrim(tipo);
-                    for (int i = 0; i < gestor.colEntidades.count() && !tratado; ++i) {
-                        const auto entidad = gestor.entidad(i + 1);
-                        if (entidad->strTipoRegistro != buscado)
-                            continue;
-                        tratado = true;
-                        incrementar(QStringLiteral("lblProcesados"), i);
-                        if (!importador)
-                            continue;
-                        ++contadorRegistros;
-                        QString clave = claveRegistro(contadorRegistros);
-                        QString clavePadre = entidad->booEsRaiz() ? QString() : ultimasClaves.item(entidad->strPadre).toString();
-                        ultimasClaves.replace(entidad->strNombre, Variant(clave));
-                        Collection mac;
-                        QString tipoMac = tipo;
-                        const auto conocido = tamanosMac.constFind(tipo);
-                        const bool primero = conocido == tamanosMac.constEnd();
-                        if (!primero)
-                            mac.reserve(*conocido);
-                        procesador->booFTO_MAC(registro, mac, tipoMac);
-                        if (primero)
-                            tamanosMac.insert(tipo, mac.count());
-                        const Collection::ChangeCounts cargada = mac.changeCounts();
-                        std::optional<Collection> valores(std::in_place);
-                        if (!booAsociarAscendientes(*valores, *entidad, mac, ultimasClaves)) {
-                            incrementar(QStringLiteral("lblRechazados"), i);
-                            notas.add(Variant(strMensajeImportacion(QStringLiteral("M_ERROR_ASOCIAR"))));
-                            continue;
-                        }
-                        bool rechazar = false;
-                        bool existe = false;
-                        const bool valido = importador->booValidar(*valores, entidad->strNombre, gestor, clave, clavePadre,
-                                                                   rechazar, existe, modificaciones);
-                        valores.reset();
-                        // A key the importer changed is the one its children find.
-                        ultimasClaves.replace(entidad->strNombre, Variant(clave));
-                        if (rechazar) {
-                            incrementar(QStringLiteral("lblRechazados"), i);
-                            notas.add(Variant(entidad->strMensajeRechazo));
-                            continue;
-                        }
-                        if (existe)
-                            m_booExistenRegistros = true;
-                        // Packed when nothing else can reach the view: no record hangs from this
-                        // entity and the importer kept no hold on it. A view the importer changed
-                        // stays whole too, so that the entity's keys are the format's.
-                        const bool empaquetar = hojas[size_t(i)] && mac.changeCounts() == cargada &&
-                                                mac.data().use_count() == 1;
-                        AlmacenarDato(mac, entidad->strNombre, clave, clavePadre,
-                                      empaquetar ? &clavesMac[size_t(i)] : nullptr, numeroLinea);
-                        FlexGrid *grid = grids[size_t(i)];
-                        if (grid && grid->updatesEnabled() && grid->Rows() <= kMaximoFilasGrid) {
-                            grid->setUpdatesEnabled(false);
-                            gridsEnPausa.push_back(grid);
-                        }
-                        AgregarFilaGrid(registro, tipo, grid);
-                        if (valido) {
-                            incrementar(QStringLiteral("lblCorrectos"), i);
-                        } else {
-                            incrementar(QStringLiteral("lblErroneos"), i);
-                            errores = true;
-                        }
-                        m_booHayImportables = true;
-                        if (modificaciones.count() > 0)
-                            errores = true;
-                    }
-                }
-            }
-            if (!tratado) {
-                // A record of an entity that was not handled is that entity's latest record
-                // all the same: its children must not attach to the record before it.
-                const QString buscado = helpers::upperTrim(tipo);
-                for (const Collection::Entry &e : gestor.colEntidades) {
-                    const auto entidad = e.value.objectAs<clsEntidad>();
-                    if (!buscado.isEmpty() && entidad->strTipoRegistro == buscado)
-                        ultimasClaves.replace(entidad->strNombre, Variant(QString()));
-                }
-                QString nota = QStringLiteral("M_FORMATO_NO_TRATABLE_BIS");
-                if (!helpers::trimBlanks(tipoEspecial).isEmpty())
-                    nota = QStringLiteral("M_FORMATO_NO_TRATABLE_ESPECIAL");
-                else if (!helpers::trimBlanks(tipo).isEmpty())
-                    nota = QStringLiteral("M_FORMATO_NO_TRATABLE");
-                notas.add(Variant(strMensajeImportacion(nota)));
-            }
-        });
-        if (!correcto)
-            fallo = true;
-        if (notas.count() > 0) {
-            ++rechazados;
-            incrementar(QStringLiteral("lblRechazados"), 99);
-            RegistrarRechazo(rechazados, registro, notas, larga ? lector->lngLargoLinea() : -1);
-        }
-    }
-
-    if (!cancelado && !fallo && importador) {
-        fallo = !paso(titulo, [&] {
-            if (!importador->FinalizarValidacion(gestor))
-                errores = true;
-        });
-    }
-    CerrarRegistro(rechazados);
-    refrescar(true);
-    fichero.close();
-    avance.Descargar(false);
-
     for (int i = 0; i <= 4; ++i)
         boton(i)->setEnabled(true);
-    m_booProcesoCompleto = !cancelado && !fallo;
+    const bool completo = trabajo.booProcesoCompleto();
     boton(0)->setEnabled(false);
-    boton(3)->setEnabled(rechazados > 0);
-    boton(4)->setEnabled(errores);
-    boton(1)->setEnabled(m_booHayImportables && m_booProcesoCompleto);
-    if (!m_booProcesoCompleto)
+    boton(3)->setEnabled(trabajo.lngRechazados() > 0);
+    boton(4)->setEnabled(trabajo.booErrores());
+    boton(1)->setEnabled(trabajo.booHayImportables() && completo);
+    if (!completo)
         ui->lblMensajePasoExplicacion->setText(strMensajeImportacion(QStringLiteral("M_PROCESO_INCOMPLETO")));
     ui->lblProgreso->hide();
     while (QApplication::overrideCursor())
@@ -1217,119 +855,57 @@ void F_IMPORTAR::ProcesarFichero()
 
 // ---------------------------------------------------------------- import run
 
-void F_IMPORTAR::ObtenerDatosImportacion(Collection &p_colValores, const clsDatoImp &p_objDato)
-{
-    paso(QStringLiteral("Obtener Datos Importación"), [&] {
-        p_colValores.add(Variant(p_objDato.colMac()), p_objDato.strEntidad);
-        QString clave = p_objDato.strClavePadre;
-        for (int pasos = 0; !clave.isEmpty() && pasos <= m_colDatos.count(); ++pasos) {
-            const auto padre = booObtenerDato(clave);
-            if (!padre)
-                throw RunError::fromNumber(5);
-            p_colValores.add(Variant(padre->colMac()), padre->strEntidad);
-            clave = padre->strClavePadre;
-        }
-    });
-}
+// What an import run shows: its progress window and the list of the run's texts.
+class F_IMPORTAR::VistaImportacion : public iAvisosImportacion {
+public:
+    explicit VistaImportacion(F_IMPORTAR &p_ventana) : m_ventana(p_ventana), m_avance(&p_ventana) {}
+    ~VistaImportacion() override { m_avance.Descargar(true); }
+
+    void InicioImportacion(int p_lngTotal, bool p_booCancelable) override
+    {
+        m_avance.booVisibleCancelar = p_booCancelable;
+        m_avance.lngMaximo = p_lngTotal;
+        m_avance.lngMinimo = 1;
+        m_avance.lngIncremento = 1;
+        m_avance.booAutoReverse = true;
+        m_avance.setStrCancelar(m_ventana.strMensajeImportacion(QStringLiteral("M_CANCELAR")));
+        m_avance.setStrTitulo(m_ventana.strMensajeImportacion(QStringLiteral("M_IMPORTANDO")));
+        m_avance.show();
+    }
+    void AvanceImportacion(int p_lngHechos, int p_lngTotal) override
+    {
+        m_avance.Incrementar(int32_t(p_lngHechos - m_mostrados), QStringLiteral("%1/%2").arg(p_lngHechos).arg(p_lngTotal));
+        m_mostrados = p_lngHechos;
+    }
+    void TextoImportacion(const QString &p_strTexto) override
+    {
+        QListWidget *lista = m_ventana.ui->lstErrores;
+        lista->addItem(p_strTexto);
+        lista->setCurrentRow(lista->count() - 1);
+    }
+
+private:
+    F_IMPORTAR &m_ventana;
+    F_AVANCE m_avance;
+    int m_mostrados = 0;
+};
 
 void F_IMPORTAR::RealizarImportacion()
 {
-    const QString titulo = QStringLiteral("Realizar Importación");
-    iImportador *importador = objGesImportacion->objAppImportacion.get();
     ui->lstErrores->clear();
-    bool saltar = false;
-    silencioso([&] {
-        if (importador)
-            importador->AntesDeImportar(this);
-    });
     ui->lbl_9->setText(strMensajeImportacion(QStringLiteral("M_IMPORTANDO")));
-
-    const int n = m_colDatos.count();
-    F_AVANCE avance(this);
-    avance.booVisibleCancelar = booVisibleCancelar();
-    avance.lngMaximo = n;
-    avance.lngMinimo = 1;
-    avance.lngIncremento = 1;
-    avance.booAutoReverse = true;
-    avance.setStrCancelar(strMensajeImportacion(QStringLiteral("M_CANCELAR")));
-    avance.setStrTitulo(strMensajeImportacion(QStringLiteral("M_IMPORTANDO")));
-    avance.show();
-
-    bool fallo = false;
-    int64_t omitidos = 0;
-    int64_t noGuardados = 0;
-    int64_t pendiente = 0;
-    QElapsedTimer refresco;
-    for (int i = 1; i <= n; ++i) {
-        ++pendiente;
-        if (!refresco.isValid() || refresco.elapsed() >= kRefrescoMs || i == n) {
-            avance.Incrementar(int32_t(pendiente), QStringLiteral("%1/%2").arg(i).arg(n));
-            pendiente = 0;
-            refresco.restart();
-        }
-        const bool correcto = paso(titulo, [&] {
-            const auto dato = m_colDatos.item(i).objectAs<clsDatoImp>();
-            Collection valores;
-            ObtenerDatosImportacion(valores, *dato);
-            Collection siguientes;
-            QString entidadSiguiente;
-            if (i < n) {
-                const auto siguiente = m_colDatos.item(i + 1).objectAs<clsDatoImp>();
-                ObtenerDatosImportacion(siguientes, *siguiente);
-                entidadSiguiente = siguiente->strEntidad;
-            }
-            bool reemplazar = m_booExistenRegistros ? ui->opt_1->isChecked() : false;
-            if (saltar) {
-                saltar = false;
-                return;
-            }
-            if (!importador)
-                throw RunError(91, RunError::standardDescription(91));
-            Collection errores;
-            // False: the importer could not store this record and undid it alone; the run goes on.
-            const bool guardado =
-                importador->booImportar(valores, dato->strEntidad, siguientes, entidadSiguiente, saltar, reemplazar, true, errores);
-            // From the first failure on the run ends as failed (booDespuesDeImportar is told so):
-            // later texts would speak of records that are not kept.
-            if (fallo)
-                return;
-            auto listar = [&](const QString &texto) {
-                if (ui->lstErrores->count() < kMaximoTextos) {
-                    ui->lstErrores->addItem(texto);
-                    ui->lstErrores->setCurrentRow(ui->lstErrores->count() - 1);
-                } else {
-                    ++omitidos;
-                }
-            };
-            if (!guardado) {
-                ++noGuardados;
-                listar(strMensajeImportacion(QStringLiteral("M_REGISTRO_NO_GUARDADO")).arg(dato->lngLinea));
-            }
-            for (const Collection::Entry &texto : errores)
-                listar(texto.value.toString());
-        });
-        if (!correcto)
-            fallo = true;
-        // A packed record's view was handed over for the last time (as "next", then as its own).
-        silencioso([&] { m_colDatos.item(i).objectAs<clsDatoImp>()->Soltar(); });
+    ServicioImportacion::Resultado resultado;
+    {
+        VistaImportacion vista(*this);
+        resultado = servicio().Importar(ui->opt_1->isChecked(), vista);
     }
-    avance.Descargar(true);
-    if (omitidos > 0) {
-        ui->lstErrores->addItem(strMensajeImportacion(QStringLiteral("M_TEXTOS_OMITIDOS")).arg(omitidos));
-        ui->lstErrores->setCurrentRow(ui->lstErrores->count() - 1);
-    }
-    bool guardado = false;
-    paso(titulo, [&] {
-        if (!importador)
-            throw RunError(91, RunError::standardDescription(91));
-        guardado = importador->booDespuesDeImportar(!fallo);
-    });
-    if (guardado && !fallo) {
+    if (resultado.booGuardado) {
         ui->lbl_9->setText(strMensajeImportacion(QStringLiteral("M_FINAL_IMPORTACION")));
         // Said once for the run; the list names each record and why.
-        if (noGuardados > 0)
+        if (resultado.lngNoGuardados > 0)
             platform::messageBox().show(windowTitle(),
-                                        strMensajeImportacion(QStringLiteral("M_REGISTROS_NO_GUARDADOS")).arg(noGuardados),
+                                        servicio().strMensajeCuenta(QStringLiteral("M_REGISTROS_NO_GUARDADOS"),
+                                                                    resultado.lngNoGuardados),
                                         platform::MsgIcon::Information, platform::MsgButtons::Ok);
     } else {
         const QString texto = strMensajeImportacion(QStringLiteral("M_IMPORTACION_NO_GUARDADA"));

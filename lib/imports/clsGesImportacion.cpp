@@ -238,3 +238,5 @@ int32_t clsGesImportacion::PreguntaSiNo(const QString &p_strMensaje)
 {
     return m_ventana ? m_ventana->MensajeSiNo(p_strMensaje) : 0;
 }
+
+F_IMPORTAR *clsGesImportacion::ventana() const { return m_ventana; }

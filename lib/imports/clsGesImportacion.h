@@ -79,7 +79,7 @@ public:
     std::shared_ptr<clsEntidad> entidad(int posicion) const;
     std::shared_ptr<clsEntidad> entidad(const QString &nombre) const;
     // The wizard while MostrarVentana has it open.
-    F_IMPORTAR *ventana() const { return m_ventana; }
+    F_IMPORTAR *ventana() const;
 
 private:
     QPointer<F_IMPORTAR> m_ventana;

@@ -342,7 +342,7 @@ std::optional<Pdf417Encoder::Modules> Pdf417Encoder::encodeSetOfOne(QByteArrayVi
     // zint makes sequences of two symbols or more only: the symbol of a set of one is put
     // together here, codeword by codeword, and drawn with zint's own bar patterns.
     const BarPatterns *patterns = barPatterns();
-    if (!patterns || fileId.size() != kFileIdDigits)
+    if (!patterns || !barPatternsReadable() || fileId.size() != kFileIdDigits)
         return std::nullopt;
     const int dataCount = dataCodewordsFor(bytes.size(), true, true);
     const int level = eccLevelFor(dataCount, m_percent);
@@ -385,6 +385,8 @@ std::optional<Pdf417Encoder::Modules> Pdf417Encoder::encodeSetOfOne(QByteArrayVi
     return modules;
 }
 
+bool Pdf417Encoder::barPatternsReadable() const { return barPatterns() != nullptr; }
+
 bool Pdf417Encoder::plan(FileObject &input)
 {
     input.planned = true;
@@ -401,6 +403,9 @@ bool Pdf417Encoder::plan(FileObject &input)
             input.symbols.push_back({1, std::move(*symbol)});
             return true;
         }
+        // Cutting it further would end in a plain symbol of one, without the sequence's block.
+        if (m_macro)
+            return false;
     }
     if (!m_macro)
         return false;

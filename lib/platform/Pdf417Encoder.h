@@ -83,6 +83,11 @@ public:
     // The codewords (length descriptor, byte compaction and macro block) of `bytes` bytes.
     static int dataCodewordsFor(qsizetype bytes, bool macro, bool lastSegment);
 
+protected:
+    // Whether zint's bar patterns could be read off its symbols (once a process); without them
+    // no sequence of one can be drawn, and a file that fits one symbol fails to encode.
+    virtual bool barPatternsReadable() const;
+
 private:
     // The most bytes one symbol of the current settings holds.
     qsizetype capacity(bool macro, bool lastSegment) const;

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QRandomGenerator>
 #include <QFileInfo>
 #include <QMutex>
 #include <QSaveFile>
@@ -11,6 +13,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -20,12 +24,20 @@ namespace platform::leftovers {
 
 namespace {
 
+// What a path was when this run made it.
+struct Identity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    quint64 owner = 0;
+};
+
 struct Run {
     QMutex mutex;
     pid_t owner = 0;  // the process the lock below belongs to (a forked child starts its own)
     int lockFd = -1;
     QString base;  // runs/<pid>-<unique>, without ".lock" or ".list"
     QStringList paths;
+    QHash<QString, Identity> made;  // the paths of `paths` whose identity was recorded
     QString runFolder;  // this process's own folder (useRunFolder), when it has one
 };
 
@@ -95,8 +107,14 @@ bool writeList(const Run &state)
     if (!list.open(QIODevice::WriteOnly))
         return false;
     list.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    for (const QString &path : state.paths)
+    // A line is an absolute path, or "=device:inode:owner:" and the path once it was made.
+    for (const QString &path : state.paths) {
+        const auto made = state.made.constFind(path);
+        if (made != state.made.cend())
+            list.write('=' + QByteArray::number(made->device) + ':' + QByteArray::number(made->inode) + ':'
+                       + QByteArray::number(made->owner) + ':');
         list.write(path.toUtf8() + '\n');
+    }
     return list.commit();
 }
 
@@ -113,16 +131,143 @@ void dropRun(Run &state)
     state.base.clear();
 }
 
-// Removes a path as it stands: a link is removed, never followed.
-bool removePath(const QString &path)
+bool belongsToUs(const struct stat &status)
+{
+    return status.st_uid == ::geteuid();
+}
+
+// Removes the folder `name` of the open folder `parent`, which fstatat showed as `expected`,
+// with everything in it, walking by descriptor: a link is removed as itself, never followed,
+// and nothing of another user is touched (nor, then, the folders that hold it).
+bool removeTree(int parent, const char *name, const struct stat &expected)
+{
+    const int folder = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    struct stat opened {};
+    // Swapped between the look and the opening: not the folder that was looked at.
+    if (::fstat(folder, &opened) != 0 || opened.st_dev != expected.st_dev || opened.st_ino != expected.st_ino
+        || !belongsToUs(opened)) {
+        ::close(folder);
+        return false;
+    }
+    DIR *listing = ::fdopendir(folder);
+    if (!listing) {
+        ::close(folder);
+        return false;
+    }
+    bool all = true;
+    while (const dirent *entry = ::readdir(listing)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        struct stat status {};
+        if (::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 || !belongsToUs(status)) {
+            all = false;
+            continue;
+        }
+        const bool removed = S_ISDIR(status.st_mode) ? removeTree(folder, entry->d_name, status)
+                                                     : ::unlinkat(folder, entry->d_name, 0) == 0;
+        all = all && removed;
+    }
+    ::closedir(listing);
+    return all && ::unlinkat(parent, name, AT_REMOVEDIR) == 0;
+}
+
+// Removes a remembered path as it stands, when it is this user's: a folder with all it holds,
+// a file, a link itself. In a folder that others can write (someone else's, or open to a group
+// or to all) it may have been put there by another user: it is removed only when it is still
+// what this run made, as `made` recorded.
+bool removePath(const QString &path, const Identity *made)
+{
+    const QFileInfo info(path);
+    const int parent = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parent < 0)
+        return false;
+    const QByteArray name = QFile::encodeName(info.fileName());
+    struct stat folder {};
+    struct stat status {};
+    bool removed = false;
+    if (!name.isEmpty() && ::fstat(parent, &folder) == 0
+        && ::fstatat(parent, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && belongsToUs(status)) {
+        const bool othersWrite = !belongsToUs(folder) || (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+        const bool asMade = made && made->device == quint64(status.st_dev) && made->inode == quint64(status.st_ino)
+                            && made->owner == quint64(status.st_uid);
+        if (!othersWrite || asMade)
+            removed = S_ISDIR(status.st_mode) ? removeTree(parent, name.constData(), status)
+                                              : ::unlinkat(parent, name.constData(), 0) == 0;
+    }
+    ::close(parent);
+    return removed;
+}
+
+// A line of a run's list: the path, and what it was when made when the line says so.
+QString readLine(const QByteArray &line, Identity &made, bool &hasIdentity)
+{
+    hasIdentity = false;
+    if (!line.startsWith('='))
+        return QString::fromUtf8(line);
+    const QList<QByteArray> parts = line.mid(1).split(':');
+    if (parts.size() < 4)
+        return {};
+    bool device = false, inode = false, owner = false;
+    made = {parts[0].toULongLong(&device), parts[1].toULongLong(&inode), parts[2].toULongLong(&owner)};
+    hasIdentity = device && inode && owner;
+    const qsizetype start = parts[0].size() + parts[1].size() + parts[2].size() + 4;
+    return hasIdentity ? QString::fromUtf8(line.mid(start)) : QString();
+}
+
+bool identityOf(const QString &path, Identity &made)
 {
     struct stat status {};
-    const QByteArray encoded = QFile::encodeName(path);
-    if (::lstat(encoded.constData(), &status) != 0)
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
         return false;
-    if (S_ISDIR(status.st_mode))
-        return QDir(path).removeRecursively();
-    return ::unlink(encoded.constData()) == 0;
+    made = {quint64(status.st_dev), quint64(status.st_ino), quint64(status.st_uid)};
+    return true;
+}
+
+QString randomLetters()
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString text;
+    for (int index = 0; index < 6; ++index)
+        text += QLatin1Char(letters[QRandomGenerator::system()->bounded(int(sizeof letters) - 1)]);
+    return text;
+}
+
+QString makeRemembered(const QString &folder, const QString &prefix, const QString &suffix, bool asFolder,
+                       int *descriptor)
+{
+    if (descriptor)
+        *descriptor = -1;
+    if (folder.isEmpty())
+        return {};
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString path = QDir::cleanPath(QFileInfo(folder + QLatin1Char('/') + prefix + randomLetters() + suffix).absoluteFilePath());
+        const QByteArray encoded = QFile::encodeName(path);
+        // Named before it exists: a kill right after its making still leaves it to the sweep.
+        remember(path);
+        int made = -1;
+        if (asFolder)
+            made = ::mkdir(encoded.constData(), 0700);
+        else
+            made = ::open(encoded.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (made < 0) {
+            const int cause = errno;
+            forget(path);
+            if (cause == EEXIST)
+                continue;
+            return {};
+        }
+        if (!asFolder) {
+            if (descriptor)
+                *descriptor = made;
+            else
+                ::close(made);
+        }
+        rememberMade(path);
+        return path;
+    }
+    return {};
 }
 
 }  // namespace
@@ -139,13 +284,41 @@ bool remember(const QString &path)
     return writeList(state);
 }
 
+bool rememberMade(const QString &path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    Identity made;
+    if (!identityOf(absolute, made))
+        return false;
+    Run &state = run();
+    QMutexLocker lock(&state.mutex);
+    if (!startRun(state))
+        return false;
+    if (!state.paths.contains(absolute))
+        state.paths.append(absolute);
+    state.made.insert(absolute, made);
+    return writeList(state);
+}
+
+QString makeFile(const QString &folder, const QString &prefix, const QString &suffix, int *descriptor)
+{
+    return makeRemembered(folder, prefix, suffix, false, descriptor);
+}
+
+QString makeFolder(const QString &folder, const QString &prefix)
+{
+    return makeRemembered(folder, prefix, QString(), true, nullptr);
+}
+
 void forget(const QString &path)
 {
     Run &state = run();
     QMutexLocker lock(&state.mutex);
     if (state.lockFd < 0 || state.owner != ::getpid())
         return;
-    if (state.paths.removeAll(QFileInfo(path).absoluteFilePath()) == 0)
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    state.made.remove(absolute);
+    if (state.paths.removeAll(absolute) == 0)
         return;
     if (state.paths.isEmpty())
         dropRun(state);
@@ -166,13 +339,10 @@ QString useRunFolder(const QString &prefix)
         return {};
     QString safe = prefix;
     safe.replace(QLatin1Char('/'), QLatin1Char('_'));
-    QByteArray name = QFile::encodeName(shared + QLatin1Char('/') + safe + QLatin1Char('-') + QString::number(::getpid())
-                                        + QStringLiteral("-XXXXXX"));
-    if (!::mkdtemp(name.data()))
-        return {};
-    const QString folder = QFile::decodeName(name);
     // Without its record a kill would leave the folder behind; the run still goes on in it.
-    remember(folder);
+    const QString folder = makeFolder(shared, safe + QLatin1Char('-') + QString::number(::getpid()) + QLatin1Char('-'));
+    if (folder.isEmpty())
+        return {};
     {
         QMutexLocker lock(&state.mutex);
         state.runFolder = folder;
@@ -192,7 +362,14 @@ void removeRunFolder()
     if (folder.isEmpty())
         return;
     setRunTempFolder(QString());
-    removePath(folder);
+    Identity made;
+    bool hasIdentity = false;
+    {
+        QMutexLocker lock(&state.mutex);
+        hasIdentity = state.made.contains(folder);
+        made = state.made.value(folder);
+    }
+    removePath(folder, hasIdentity ? &made : nullptr);
     forget(folder);
 }
 
@@ -228,8 +405,10 @@ int removeThoseOfDeadRuns()
             QFile list(base + QStringLiteral(".list"));
             if (list.open(QIODevice::ReadOnly)) {
                 for (const QByteArray &line : list.readAll().split('\n')) {
-                    const QString path = QString::fromUtf8(line);
-                    if (!path.isEmpty() && QFileInfo(path).isAbsolute() && removePath(path))
+                    Identity made;
+                    bool hasIdentity = false;
+                    const QString path = readLine(line, made, hasIdentity);
+                    if (!path.isEmpty() && QFileInfo(path).isAbsolute() && removePath(path, hasIdentity ? &made : nullptr))
                         ++removed;
                 }
                 list.close();

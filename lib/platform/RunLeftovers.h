@@ -15,8 +15,11 @@
 // (useRunFolder): every temporary file it makes goes there, and a kill leaves that one folder.
 // A run that has forgotten every path it remembered leaves no record either.
 //
-// Paths are removed as they are, without following links: a folder with all it holds, a file,
-// a link itself. All functions are thread-safe; none shows anything.
+// Paths are removed as they are, walking by descriptor and never following a link: a folder
+// with all it holds, a file, a link itself; only what belongs to the running user. A path in a
+// folder that others can write (another user's, or open to a group or to all) is removed only
+// when it is still what the run made: same device, inode and owner as recorded by
+// rememberMade(). All functions are thread-safe; none shows anything.
 
 #include <QString>
 
@@ -26,6 +29,19 @@ namespace platform::leftovers {
 // called for it. False when the record cannot be written (no temporary folder, disk full):
 // the run may go on, but a kill would then leave the path behind.
 bool remember(const QString &path);
+
+// Records what `path` is now (device, inode, owner), as this run has just made it, remembering
+// it when it was not. False when the path cannot be looked at or the record written.
+bool rememberMade(const QString &path);
+
+// Makes a new file (mode 0600, "<folder>/<prefix>XXXXXX<suffix>", the X six random letters or
+// digits) or a new folder (0700, "<folder>/<prefix>XXXXXX") for this run's data: its name is
+// remembered before it exists and what it is once it does, so a kill at any moment leaves it to
+// the next start. Answers the path; empty when it cannot be made (nothing is left then).
+// `descriptor`, when given, receives the file open for reading and writing (the caller closes
+// it).
+QString makeFile(const QString &folder, const QString &prefix, const QString &suffix, int *descriptor = nullptr);
+QString makeFolder(const QString &folder, const QString &prefix);
 
 // Forgets a path remembered by this run (nothing when it was not remembered). The path itself
 // is not touched.

@@ -12,15 +12,12 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <isa-l/crc.h>
-#include <isa-l/igzip_lib.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
 #include <zip.h>
-#include <zlib.h>
 
 namespace platform::zip {
 namespace {
@@ -80,16 +77,6 @@ bool safeEntryName(const QString &name)
 }
 
 namespace {
-
-// The general-purpose bits 1 and 2 that a deflater of `level` marks in the entry's header.
-zip_uint16_t deflateLevelBits(int level)
-{
-    if (level >= 1 && level <= 2)
-        return 2 << 1;  // super fast
-    if (level >= 8)
-        return 1 << 1;  // maximum
-    return 0;
-}
 
 // Adds `source` under `name` with the level and password asked; the source is freed either way.
 ZipFailure addEntry(zip_t *archive, const QString &archivePath, const QString &name, zip_source_t *source,
@@ -160,300 +147,21 @@ ZipFailure writeArchive(const QString &archivePath, const QStringList &files, co
     return closeArchive(std::move(archive), archivePath);
 }
 
-uint32_t entryCrc(uint32_t crc, QByteArrayView bytes)
+ZipFailure writeArchive(const QString &archivePath, const QString &entryName, const QString &file,
+                        const QString &password, int deflateLevel)
 {
-    return crc32_gzip_refl(crc, reinterpret_cast<const unsigned char *>(bytes.data()), uint64_t(bytes.size()));
-}
-
-struct DeflatedEntry::Impl {
-    static constexpr qsizetype kWindow = 32 * 1024;
-    // Blocks given back for their memory to serve again.
-    static constexpr size_t kSpare = 4;
-
-    explicit Impl(int deflateLevel) : level(std::clamp(deflateLevel, 1, 9)) {}
-
-    // The calling thread's deflater, its tables and output room, kept from one block to the
-    // next. ISA-L's igzip deflates several times faster than zlib at its fastest level, and no
-    // larger, so a block costs less deflated here than handed to another thread; its output is
-    // the same standard deflate stream.
-    struct Deflater {
-        isal_zstream stream{};
-        QByteArray tables;
-        QByteArray room;
-
-        // igzip's levels 1 to 3 for the asked 1-3, 4-6 and 7-9.
-        isal_zstream *ready(int level)
-        {
-            const int own = level <= 3 ? 1 : level <= 6 ? 2 : 3;
-            const uint32_t needed = own == 1 ? ISAL_DEF_LVL1_DEFAULT : own == 2 ? ISAL_DEF_LVL2_DEFAULT : ISAL_DEF_LVL3_DEFAULT;
-            if (tables.size() < qsizetype(needed))
-                tables.resize(needed);
-            isal_deflate_init(&stream);
-            stream.level = uint32_t(own);
-            stream.level_buf = reinterpret_cast<uint8_t *>(tables.data());
-            stream.level_buf_size = needed;
-            stream.gzip_flag = IGZIP_DEFLATE;
-            return &stream;
-        }
-    };
-
-    // Deflates `input` primed with `dictionary` into `output`: the final block of the stream
-    // when `last`, else blocks ending on a byte boundary so that the next one's bits follow.
-    static bool deflateBlock(const QByteArray &input, const QByteArray &dictionary, bool last, int level,
-                             QByteArray &output)
-    {
-        thread_local Deflater deflater;
-        isal_zstream *stream = deflater.ready(level);
-        bool ok = dictionary.isEmpty() ||
-                  isal_deflate_set_dict(stream, reinterpret_cast<uint8_t *>(const_cast<char *>(dictionary.constData())),
-                                        uint32_t(dictionary.size())) == COMP_OK;
-        const qsizetype length = input.size();
-        // Room for stored blocks (the worst case) with their headers, and a flush's empty block.
-        const qsizetype bound = length + length / 16 + 1024;
-        if (deflater.room.size() < bound)
-            deflater.room.resize(bound);
-        QByteArray &room = deflater.room;
-        stream->next_in = reinterpret_cast<uint8_t *>(const_cast<char *>(input.constData()));
-        stream->avail_in = uint32_t(length);
-        stream->next_out = reinterpret_cast<uint8_t *>(room.data());
-        stream->avail_out = uint32_t(room.size());
-        stream->end_of_stream = last ? 1 : 0;
-        stream->flush = last ? NO_FLUSH : SYNC_FLUSH;
-        while (ok) {
-            ok = isal_deflate(stream) == COMP_OK;
-            const bool whole = last ? stream->internal_state.state == ZSTATE_END
-                                    : stream->avail_in == 0 && stream->internal_state.state == ZSTATE_NEW_HDR;
-            if (!ok || whole)
-                break;
-            if (stream->avail_out > 0) {
-                ok = false;  // neither done nor short of room: not expected of the deflater
-                break;
-            }
-            const qsizetype written = qsizetype(stream->total_out);
-            room.resize(2 * room.size());
-            stream->next_out = reinterpret_cast<uint8_t *>(room.data() + written);
-            stream->avail_out = uint32_t(room.size() - written);
-        }
-        output = QByteArray(room.constData(), qsizetype(stream->total_out));
-        return ok;
-    }
-
-    void deflate(QByteArray input, bool last, bool endsRun = false)
-    {
-        QByteArray output;
-        bool ok = false;
-        try {
-            ok = deflateBlock(input, window, last, level, output);
-        } catch (const std::bad_alloc &) {
-        }
-        failed = failed || !ok;
-        // The window after this block: its own last 32 KiB, or the end of the one before and it;
-        // none after the end of a run, whose next bytes are not known yet.
-        if (endsRun)
-            window.clear();
-        else if (input.size() >= kWindow)
-            window = input.right(kWindow);
-        else
-            window = (window + input).right(kWindow);
-        add(std::move(output), entryCrc(0, input), input.size(), endsRun);
-        // A block the caller still shares is its own; a few of the others serve again.
-        if (!input.isNull() && input.isDetached() && spare.size() < kSpare)
-            spare.push_back(std::move(input));
-    }
-
-    void add(QByteArray output, uint32_t pieceCrc, int64_t length, bool endsRun)
-    {
-        crc = uint32_t(crc32_combine(crc, pieceCrc, z_off_t(length)));
-        size += length;
-        deflatedSize += output.size();
-        pieces.push_back(std::move(output));
-        details.push_back({QByteArray(), pieceCrc, length, endsRun});
-    }
-
-    const int level;
-    QByteArray pending;  // the newest block, held until it is known whether it is the last
-    QByteArray window;
-    std::vector<QByteArray> spare;
-    std::vector<QByteArray> pieces;
-    std::vector<DeflatedPiece> details;  // each piece's CRC, length and end of run
-    uint32_t crc = 0;
-    int64_t size = 0;
-    int64_t deflatedSize = 0;
-    bool failed = false;
-    bool finished = false;
-};
-
-DeflatedEntry::DeflatedEntry(int level) : d(std::make_unique<Impl>(level)) {}
-
-DeflatedEntry::~DeflatedEntry() = default;
-
-QByteArray DeflatedEntry::block(qsizetype capacity)
-{
-    QByteArray bytes;
-    if (!d->spare.empty()) {
-        bytes = std::move(d->spare.back());
-        d->spare.pop_back();
-    }
-    bytes.resize(capacity);
-    return bytes;
-}
-
-void DeflatedEntry::append(QByteArray bytes)
-{
-    if (bytes.isEmpty() || d->finished)
-        return;
-    if (!d->pending.isEmpty())
-        d->deflate(std::move(d->pending), false);
-    d->pending = std::move(bytes);
-}
-
-bool DeflatedEntry::finish()
-{
-    if (!d->finished) {
-        d->finished = true;
-        // An empty entry still needs its one final (empty) block.
-        d->deflate(std::move(d->pending), true);
-        d->pending = QByteArray();
-        d->spare.clear();
-        d->window.clear();
-    }
-    return !d->failed;
-}
-
-void DeflatedEntry::endRun()
-{
-    if (d->pending.isEmpty() || d->finished)
-        return;
-    d->deflate(std::move(d->pending), false, true);
-    d->pending = QByteArray();
-}
-
-std::vector<DeflatedPiece> DeflatedEntry::takeDeflated()
-{
-    std::vector<DeflatedPiece> taken = std::move(d->details);
-    d->details.clear();
-    for (size_t i = 0; i < taken.size(); ++i)
-        taken[i].bytes = std::move(d->pieces[i]);
-    d->pieces.clear();
-    return taken;
-}
-
-void DeflatedEntry::appendDeflated(DeflatedPiece piece)
-{
-    if (d->finished)
-        return;
-    if (!d->pending.isEmpty())
-        d->deflate(std::move(d->pending), false);
-    d->pending = QByteArray();
-    d->add(std::move(piece.bytes), piece.crc, piece.size, false);
-    // The bytes before the next block are not at hand to prime it.
-    d->window.clear();
-}
-
-bool DeflatedEntry::failed() const { return d->failed; }
-
-int64_t DeflatedEntry::size() const { return d->size; }
-uint32_t DeflatedEntry::crc() const { return d->crc; }
-int64_t DeflatedEntry::deflatedSize() const { return d->deflatedSize; }
-const std::vector<QByteArray> &DeflatedEntry::deflated() const { return d->pieces; }
-int DeflatedEntry::level() const { return d->level; }
-
-namespace {
-
-// A libzip source that gives the pieces of a deflated entry as they are, with what libzip needs
-// up front (sizes, CRC, method) so that it neither deflates them again nor adds Zip64 fields.
-struct DeflatedSource {
-    const DeflatedEntry *entry = nullptr;
-    int level = 0;
-    size_t piece = 0;
-    qsizetype offset = 0;
-    zip_error_t error{};
-};
-
-zip_int64_t readDeflated(void *state, void *data, zip_uint64_t length, zip_source_cmd_t command)
-{
-    auto *source = static_cast<DeflatedSource *>(state);
-    switch (command) {
-    case ZIP_SOURCE_OPEN:
-        source->piece = 0;
-        source->offset = 0;
-        return 0;
-    case ZIP_SOURCE_READ: {
-        const std::vector<QByteArray> &pieces = source->entry->deflated();
-        auto *out = static_cast<char *>(data);
-        zip_uint64_t given = 0;
-        while (given < length && source->piece < pieces.size()) {
-            const QByteArray &piece = pieces[source->piece];
-            const auto n = std::min<zip_uint64_t>(length - given, zip_uint64_t(piece.size() - source->offset));
-            std::memcpy(out + given, piece.constData() + source->offset, size_t(n));
-            given += n;
-            source->offset += qsizetype(n);
-            if (source->offset == piece.size()) {
-                ++source->piece;
-                source->offset = 0;
-            }
-        }
-        return zip_int64_t(given);
-    }
-    case ZIP_SOURCE_CLOSE:
-        return 0;
-    case ZIP_SOURCE_STAT: {
-        auto *stat = static_cast<zip_stat_t *>(data);
-        zip_stat_init(stat);
-        stat->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD;
-        stat->size = zip_uint64_t(source->entry->size());
-        stat->comp_size = zip_uint64_t(source->entry->deflatedSize());
-        stat->crc = source->entry->crc();
-        stat->comp_method = ZIP_CM_DEFLATE;
-        return sizeof(zip_stat_t);
-    }
-    case ZIP_SOURCE_GET_FILE_ATTRIBUTES: {
-        // What the file source and the deflater mark: a plain file, and the level used.
-        auto *attributes = static_cast<zip_file_attributes_t *>(data);
-        attributes->valid |= ZIP_FILE_ATTRIBUTES_HOST_SYSTEM | ZIP_FILE_ATTRIBUTES_EXTERNAL_FILE_ATTRIBUTES |
-                             ZIP_FILE_ATTRIBUTES_GENERAL_PURPOSE_BIT_FLAGS;
-        attributes->host_system = ZIP_OPSYS_UNIX;
-        attributes->external_file_attributes = zip_uint32_t(S_IFREG | 0644) << 16;
-        attributes->general_purpose_bit_flags = deflateLevelBits(source->level);
-        attributes->general_purpose_bit_mask = 0x0006;
-        return 0;
-    }
-    case ZIP_SOURCE_ERROR:
-        return zip_error_to_data(&source->error, data, length);
-    case ZIP_SOURCE_FREE:
-        zip_error_fini(&source->error);
-        delete source;
-        return 0;
-    case ZIP_SOURCE_SUPPORTS:
-        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
-                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, ZIP_SOURCE_GET_FILE_ATTRIBUTES, -1);
-    default:
-        zip_error_set(&source->error, ZIP_ER_OPNOTSUPP, 0);
-        return -1;
-    }
-}
-
-}  // namespace
-
-ZipFailure writeArchive(const QString &archivePath, const QString &entryName, const DeflatedEntry &entry,
-                        const QString &password)
-{
+    const QFileInfo info(file);
+    if (!info.isFile() || !info.isReadable())
+        return {ZipFailure::MissingFile, file};
     if (!password.isEmpty() && !zip_encryption_method_supported(ZIP_EM_AES_256, 1))
         return {ZipFailure::Unsupported, archivePath};
     Archive archive = createArchive(archivePath);
     if (!archive)
         return {ZipFailure::CannotWrite, archivePath};
-    auto *state = new DeflatedSource;
-    state->entry = &entry;
-    state->level = entry.level();
-    zip_error_init(&state->error);
-    zip_source_t *source = zip_source_function(archive.get(), readDeflated, state);
-    if (!source) {
-        zip_error_fini(&state->error);
-        delete state;
-        return {ZipFailure::CannotWrite, archivePath};
-    }
-    if (const ZipFailure failure = addEntry(archive.get(), archivePath, entryName, source, 0, password.toUtf8()))
+    zip_source_t *source = zip_source_file(archive.get(), QFile::encodeName(file).constData(), 0, -1);
+    if (!source)
+        return {ZipFailure::MissingFile, file};
+    if (const ZipFailure failure = addEntry(archive.get(), archivePath, entryName, source, deflateLevel, password.toUtf8()))
         return failure;
     return closeArchive(std::move(archive), archivePath);
 }

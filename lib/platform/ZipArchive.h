@@ -24,9 +24,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstdint>
-#include <memory>
-#include <vector>
 
 struct zip;  // libzip's archive
 
@@ -56,73 +53,10 @@ struct ZipFailure {
 ZipFailure writeArchive(const QString &archivePath, const QStringList &files, const QString &password,
                         int deflateLevel = 0);
 
-// The CRC-32 of zip entries (the same as zlib's crc32) of `bytes` after `crc`, by ISA-L's
-// routine for the processor at hand.
-uint32_t entryCrc(uint32_t crc, QByteArrayView bytes);
-
-// Bytes deflated ahead of the entry they belong to (see DeflatedEntry::endRun): whole deflate
-// blocks ending on a byte boundary, never the final one.
-struct DeflatedPiece {
-    QByteArray bytes;
-    uint32_t crc = 0;      // of the bytes they inflate to
-    int64_t size = 0;      // how many bytes they inflate to
-    bool endsRun = false;  // the last piece of a run
-};
-
-// One entry deflated while it is being written, for writeArchive below. The bytes come in
-// blocks, each deflated when the next one comes (or the entry is finished), primed with the
-// 32 KiB before it and, but for the last, ended on a byte boundary, so the pieces join into one
-// ordinary deflate stream and the archive is laid out as one deflated in one go. The deflated
-// bytes are kept in memory. Used from one thread: append, then finish.
-//
-// Runs of an entry may also be deflated ahead by another DeflatedEntry (endRun, takeDeflated),
-// kept elsewhere and placed into the entry later (appendDeflated), so that they need not stay
-// in memory as they are.
-class DeflatedEntry {
-public:
-    // A deflate level from 1 (fastest) to 9 (smallest).
-    explicit DeflatedEntry(int level);
-    ~DeflatedEntry();
-    DeflatedEntry(const DeflatedEntry &) = delete;
-    DeflatedEntry &operator=(const DeflatedEntry &) = delete;
-
-    // An empty block to fill, of at least `capacity` bytes (one given back earlier when there
-    // is one, so that its memory is used again).
-    QByteArray block(qsizetype capacity);
-    // Adds the bytes of `bytes` (taken, not copied) after those already added.
-    void append(QByteArray bytes);
-    // Deflates what is left: true when every block was deflated (false: out of memory).
-    bool finish();
-
-    // Ends the run of bytes added so far without ending the stream: its last piece ends on a
-    // byte boundary, and the next bytes start a new run primed with nothing, so that the run's
-    // pieces can stand anywhere in another entry. Nothing to end when nothing was added since.
-    void endRun();
-    // The pieces deflated since the last call, in order, taken out of the entry. Bytes added
-    // after the last endRun are not deflated yet.
-    std::vector<DeflatedPiece> takeDeflated();
-    // Places pieces that another entry deflated ahead after the bytes added so far; the bytes
-    // added next are primed with nothing, as the run's own end is not at hand.
-    void appendDeflated(DeflatedPiece piece);
-    // Whether a block could not be deflated (out of memory).
-    bool failed() const;
-
-    // After finish: the entry's length, its CRC-32, and the deflated stream in pieces.
-    int64_t size() const;
-    uint32_t crc() const;
-    int64_t deflatedSize() const;
-    const std::vector<QByteArray> &deflated() const;
-    int level() const;
-
-private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
-};
-
-// Writes a new archive at `archivePath` with the one entry `entry` (finished) under
-// `entryName`, with AES-256 when a password is given. The entry is stored as it was deflated.
-ZipFailure writeArchive(const QString &archivePath, const QString &entryName, const DeflatedEntry &entry,
-                        const QString &password);
+// Writes a new archive at `archivePath` with the one file `file` as the entry `entryName`, with
+// the deflate level and password as above.
+ZipFailure writeArchive(const QString &archivePath, const QString &entryName, const QString &file,
+                        const QString &password, int deflateLevel = 0);
 
 // An archive opened for reading, once, for as many questions as the caller has.
 class ArchiveReader {

@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QHeaderView>
+#include <QTreeWidgetItemIterator>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -108,7 +109,6 @@ QTreeWidgetItem *F_ARBOL_ERRORES::agregarNodo(QTreeWidgetItem *padre, const QStr
     nodo->setText(0, texto);
     if (numeroImagen > 0)
         nodo->setIcon(0, imagen(numeroImagen));
-    m_nodos.push_back(nodo);
     return nodo;
 }
 
@@ -216,7 +216,10 @@ QStringList F_ARBOL_ERRORES::LineasListado() const
     QStringList lineas;
     int nivelAnterior = 0;
     int contador = 0;
-    for (QTreeWidgetItem *nodo : m_nodos) {
+    // In the tree's order, as the screen shows it: an error added to a group after later groups
+    // were placed still prints under its own heading.
+    for (QTreeWidgetItemIterator it(ui->Arbol); *it; ++it) {
+        QTreeWidgetItem *nodo = *it;
         ++contador;
         if (contador > kMaximoNodos) {
             lineas << QStringLiteral("---------- Listado truncado por excesivo número de líneas -------------");

@@ -61,6 +61,4 @@ private:
     std::unique_ptr<Ui::F_ARBOL_ERRORES> ui;
     QString m_strModelo;
     bool m_cargado = false;
-    // Every node in the order added, for the listing.
-    std::vector<QTreeWidgetItem *> m_nodos;
 };

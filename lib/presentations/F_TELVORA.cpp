@@ -146,15 +146,16 @@ void F_TELVORA::cmd_Click(int p_intIndice)
         hide();
         const QString direccion = m_strIdioma == u"E" ? m_strWWWEus : m_strWWWCas;
         const QUrl url(helpers::trimBlanks(direccion));
-        // Only a web page is handed to the desktop: no setting can make it run a program.
-        if (url.isValid() && (url.scheme() == u"https" || url.scheme() == u"http") && !url.host().isEmpty()) {
+        // Only a secure web page is handed to the desktop: the address comes from a settings file
+        // the user can edit, and no setting may make it run a program or send the login in clear.
+        if (url.isValid() && url.scheme() == u"https" && !url.host().isEmpty()) {
             // A page the desktop cannot open (no browser) is told in a box.
             helpers::atrapar(B_API::strTituloAbrirConPrograma(),
                              [&] { B_API::booAbrirConProgramaAsociado(url.toString()); });
         } else
             platform::messageBox().show(B_API::strTituloAbrirConPrograma(),
-                                        (m_strIdioma == u"E" ? QStringLiteral("Helbide hau ez da web orri bat: '%1'.")
-                                                             : QStringLiteral("La dirección no es una página web: '%1'."))
+                                        (m_strIdioma == u"E" ? QStringLiteral("Helbide hau ez da web orri seguru bat (https): '%1'.")
+                                                             : QStringLiteral("La dirección no es una página web segura (https): '%1'."))
                                             .arg(direccion),
                                         platform::MsgIcon::Information, platform::MsgButtons::Ok);
         platform::sleepMs(100);

@@ -7,7 +7,10 @@
 #include "clsManejadorControles.h"
 #include "ui_F_LISTA.h"
 
+#include <QApplication>
+#include <QDateTime>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <functional>
 
 namespace {
@@ -60,6 +63,7 @@ F_LISTA::F_LISTA(QWidget *parent)
     connect(m_ui->cmd_1, &QPushButton::clicked, this, [this] { cmd_Click(1); });
     connect(grid, &FlexGrid::SelChange, this, [this] { grdLista_SelChange(); });
     connect(grid, &FlexGrid::DblClick, this, [this] { cmd_Click(0); });
+    grid->installEventFilter(this);
 }
 
 F_LISTA::~F_LISTA() = default;
@@ -90,7 +94,7 @@ void F_LISTA::Form_Load()
 {
     FlexGrid *grid = m_ui->grdLista;
     paso([&] { m_ui->picImagen->setFont(grid->font()); });
-    paso([&] { setWindowTitle(u' ' + strTitulo); });
+    paso([&] { setWindowTitle(helpers::trimBlanks(strTitulo)); });
 
     const bool euskera = strIdioma == u"E";
     m_strCampoDescripcion = euskera ? QStringLiteral("DES_EUS") : QStringLiteral("DES_CAS");
@@ -128,6 +132,8 @@ void F_LISTA::Form_Load()
     });
 
     grid->setRedraw(false);
+    m_booOrdenPropio = false;
+    m_filasOrdenPropio.clear();
     for (int i = 1; i <= Lista.count(); ++i) {
         // An item without a code or a description is shown with what it has.
         QString codigo;
@@ -143,6 +149,10 @@ void F_LISTA::Form_Load()
             paso([&] { descripcion = elemento->item(m_strCampoDescripcion).toString(); });
         }
         paso([&] { grid->AddItem(codigo + u'\t' + descripcion, i - 1); });
+        m_filasOrdenPropio.append(codigo + u'\t' + descripcion);
+        // A list keyed by anything but its code was loaded in an order of its own.
+        if (Lista.key(i) != QStringLiteral("K_") + codigo)
+            m_booOrdenPropio = true;
     }
     paso([&] {
         if (!Lista.isEmpty()) {
@@ -193,14 +203,73 @@ void F_LISTA::opt_Click(int p_intIndice)
     helpers::sinAviso([&] {
         FlexGrid *grid = m_ui->grdLista;
         grid->setRedraw(false);
-        grid->setCol(p_intIndice);
-        grid->Sort();
+        if (p_intIndice == 0 && m_booOrdenPropio) {
+            for (int fila = 0; fila < m_filasOrdenPropio.size() && fila < grid->Rows(); ++fila) {
+                const QStringList celdas = m_filasOrdenPropio[fila].split(u'\t');
+                grid->setTextMatrix(fila, 0, celdas.value(0));
+                grid->setTextMatrix(fila, 1, celdas.value(1));
+            }
+        } else {
+            grid->setCol(p_intIndice);
+            grid->Sort();
+        }
         grid->setRow(0);
         grid->setCol(0);
         grid->setColSel(grid->Cols() - 1);
         grid->setRowSel(0);
         grid->setRedraw(true);
     });
+}
+
+bool F_LISTA::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_ui->grdLista || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto *tecla = static_cast<QKeyEvent *>(event);
+    FlexGrid *grid = m_ui->grdLista;
+    const bool control = tecla->modifiers() & Qt::ControlModifier;
+    // A pick list is a column of rows: Home and End go to its ends, as the user expects.
+    if (tecla->key() == Qt::Key_Home || tecla->key() == Qt::Key_End) {
+        irAFila(tecla->key() == Qt::Key_Home ? 0 : grid->Rows() - 1);
+        return true;
+    }
+    const QString texto = tecla->text();
+    if (!control && !texto.isEmpty() && texto.at(0).isPrint() && booTecleado(texto))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void F_LISTA::irAFila(int32_t p_lngFila)
+{
+    helpers::sinAviso([&] {
+        FlexGrid *grid = m_ui->grdLista;
+        if (p_lngFila < 0 || p_lngFila >= grid->Rows() || !grid->isEnabled())
+            return;
+        grid->setRow(p_lngFila);
+        grdLista_SelChange();
+        grid->scrollToItem(grid->item(p_lngFila, 0));
+    });
+}
+
+bool F_LISTA::booTecleado(const QString &p_strTexto)
+{
+    // Letters typed in quick succession make one prefix; a pause starts a new one.
+    const qint64 ahora = QDateTime::currentMSecsSinceEpoch();
+    if (ahora - m_lngUltimaTecla > QApplication::keyboardInputInterval())
+        m_strTecleado.clear();
+    m_lngUltimaTecla = ahora;
+    m_strTecleado += p_strTexto;
+    FlexGrid *grid = m_ui->grdLista;
+    auto empieza = [](const QString &p_texto, const QString &p_prefijo) {
+        return helpers::trimBlanks(p_texto).startsWith(p_prefijo, Qt::CaseInsensitive);
+    };
+    for (int fila = 0; fila < grid->Rows(); ++fila) {
+        if (empieza(grid->TextMatrix(fila, 0), m_strTecleado) || empieza(grid->TextMatrix(fila, 1), m_strTecleado)) {
+            irAFila(fila);
+            return true;
+        }
+    }
+    return true;  // nothing starts so: the row stays where it was
 }
 
 void F_LISTA::grdLista_SelChange()

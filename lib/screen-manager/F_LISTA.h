@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 
@@ -44,6 +45,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void done(int result) override;
 
@@ -52,9 +54,19 @@ private:
     void opt_Click(int p_intIndice);
     void grdLista_SelChange();
     void cmd_Click(int p_intIndice);
+    // Moves to a row the user reaches by keyboard: the first or last row, or the first whose
+    // code or description starts with what was typed.
+    void irAFila(int32_t p_lngFila);
+    bool booTecleado(const QString &p_strTexto);
 
     std::unique_ptr<Ui::F_LISTA> m_ui;
     std::unique_ptr<clsManejadorControles> m_manejador;
     QString m_strCampoDescripcion = QStringLiteral("DES_CAS");
     bool m_cargada = false;
+    // The list keeps its own order (periods by ORDEN, towns by their counter): sorting by code
+    // gives that order back instead of comparing the codes' letters.
+    bool m_booOrdenPropio = false;
+    QStringList m_filasOrdenPropio;
+    QString m_strTecleado;
+    qint64 m_lngUltimaTecla = 0;
 };

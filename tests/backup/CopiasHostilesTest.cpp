@@ -256,7 +256,8 @@ TEST_F(CopiaJetTest, JetCopyIsRestoredWithItsRowsAndADamagedOneIsRefused)
     rellenar(bd(), 2, 4);
     const QByteArray antes = testsupport::readFile(bd());
 
-    auto restaurarJet = [&](const QByteArray &p_Jet, bool &p_booCancelado) {
+    // `p_booProgramaReal`: the program's own data tables besides DATETEST, which the file has not.
+    auto restaurarJet = [&](const QByteArray &p_Jet, bool &p_booCancelado, bool p_booProgramaReal = false) {
         // The backup as the other systems' program makes it: the Jet file under the write
         // database's name.
         const QByteArray propia = testsupport::readFile(bd());
@@ -268,7 +269,8 @@ TEST_F(CopiaJetTest, JetCopyIsRestoredWithItsRowsAndADamagedOneIsRefused)
         g->strBDPlantilla = plantilla;
         g->colConsultas.add(QStringLiteral("RESUMEN_DECLARANTES"), QStringLiteral("RESUMEN_DECLARANTES"));
         auto conversor = std::make_shared<ClsConversionBD>();
-        QORVA_MAIN::RegistrarTablasEscritura(*conversor);
+        if (p_booProgramaReal)
+            QORVA_MAIN::RegistrarTablasEscritura(*conversor);
         conversor->booAgregarTabla(QStringLiteral("DATETEST"), true);
         g->objConversorBD = conversor;
         m_ventanas->strRutaEleccion = copia;
@@ -295,7 +297,17 @@ TEST_F(CopiaJetTest, JetCopyIsRestoredWithItsRowsAndADamagedOneIsRefused)
         EXPECT_TRUE(restos().isEmpty()) << restos().join(u',').toStdString();
     }
 
-    // The sound one: its rows in the data table, the program's own tables empty as in the file.
+    // A sound Jet file of another design (none of the program's data tables): refused as such,
+    // nothing changed.
+    EXPECT_FALSE(restaurarJet(entero, cancelado, true));
+    ASSERT_FALSE(cajas().isEmpty());
+    EXPECT_TRUE(cajas().last().contains(QStringLiteral("tiene un diseño que no es el de este programa"))) << cajas().join(u'\n').toStdString();
+    EXPECT_EQ(m_ventanas->intInformes, 0);
+    EXPECT_EQ(testsupport::readFile(bd()), antes);
+    EXPECT_TRUE(restos().isEmpty()) << restos().join(u',').toStdString();
+
+    // The sound one of the program's design: its rows in the data table, the other tables empty
+    // as in the file.
     ASSERT_TRUE(restaurarJet(testsupport::readFile(jet), cancelado)) << cajas().join(u'\n').toStdString();
     EXPECT_FALSE(cancelado);
     EXPECT_EQ(m_ventanas->intInformes, 1);

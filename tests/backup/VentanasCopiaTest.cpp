@@ -517,7 +517,7 @@ TEST_F(CopiaTest, ListPrintsAsPlainTextWithItsHeadingAndRows)
     ASSERT_TRUE(texto.waitForFinished(20000));
     const QString leido = QString::fromUtf8(texto.readAllStandardOutput());
     // The text's own spacing is the reader's guess: words in order on their lines.
-    EXPECT_TRUE(leido.contains(QRegularExpression(QStringLiteral("Listado: Declarantes\n")))) << leido.toStdString();
+    EXPECT_TRUE(leido.contains(QRegularExpression(QStringLiteral("Listado +: Declarantes\n")))) << leido.toStdString();
     EXPECT_TRUE(leido.contains(QRegularExpression(QStringLiteral("Fecha +: \\d\\d/\\d\\d/\\d{4}\n"))));
     EXPECT_TRUE(leido.contains(QRegularExpression(QStringLiteral("\n +NIF +Nombre +Importe *\n"))));
     EXPECT_TRUE(leido.contains(QRegularExpression(QStringLiteral("\n +B12345674 +LANTEGIA S\\.A\\. +12,50 *\n"))));

@@ -435,6 +435,7 @@ TEST_F(F_APP_PARAMTest, TheSettingsFileButtonOpensItWithoutAsking)
         abiertos << p_strRuta;
         return true;
     });
+    m_strIni = path(QStringLiteral("program/QORVA_2010.INI"));  // the settings file beside the program
     auto ventana = abrir("[Opciones]\r\nIdioma=C\r\n");
     elegirPagina(*ventana, 3);
     pulsar(*ventana, "cmdArchivoConfiguracion");

@@ -178,6 +178,9 @@ TEST_F(HelpBrowser, outsideLinksGoToTheDesktopUnrecordedAndOthersAreRefused)
     ASSERT_TRUE(QFile::copy(pagina(QStringLiteral("Inicio_C.HTML")), raiz.filePath(QStringLiteral("ayuda/Inicio_C.HTML"))));
     ASSERT_TRUE(QFile::copy(pagina(QStringLiteral("Declarantes_C.HTML")), raiz.filePath(QStringLiteral("ayuda/Declarantes_C.HTML"))));
     ASSERT_TRUE(testsupport::writeFile(raiz.filePath(QStringLiteral("secreto.html")), "<html><title>Secreto</title></html>"));
+    // A sibling folder whose name begins with the help folder's is outside it all the same.
+    ASSERT_TRUE(QDir().mkpath(raiz.filePath(QStringLiteral("ayudas"))));
+    ASSERT_TRUE(testsupport::writeFile(raiz.filePath(QStringLiteral("ayudas/vecina.html")), "<html><title>Vecina</title></html>"));
     ASSERT_TRUE(QFile::link(raiz.filePath(QStringLiteral("secreto.html")), raiz.filePath(QStringLiteral("ayuda/enlace.html"))));
     // Inside the help folder, but no page: a launcher, and a page-named link to it.
     ASSERT_TRUE(testsupport::writeFile(raiz.filePath(QStringLiteral("ayuda/lanzador.desktop")),
@@ -190,7 +193,8 @@ TEST_F(HelpBrowser, outsideLinksGoToTheDesktopUnrecordedAndOthersAreRefused)
     const QStringList rechazados = {QStringLiteral("ftp://tremora.example/x"), QStringLiteral("http://www.tremora.example/x"),
                                     QStringLiteral("file:///etc/passwd"), QStringLiteral("../../../../etc/passwd"),
                                     QStringLiteral("../secreto.html"), QStringLiteral("enlace.html"), QStringLiteral("https:///sin-servidor"),
-                                    QStringLiteral("lanzador.desktop"), QStringLiteral("pagina.html")};
+                                    QStringLiteral("lanzador.desktop"), QStringLiteral("pagina.html"),
+                                    QStringLiteral("../ayudas/vecina.html")};
     for (const QString &enlace : rechazados)
         seguir(ventana, enlace);
     EXPECT_EQ(m_abiertos, (QStringList{"https://www.tremora.example/ogasuna", "mailto:laguntza@tremora.example"}));

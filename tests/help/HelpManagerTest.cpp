@@ -154,6 +154,30 @@ TEST_F(HelpManager, aFailedLookupShowsItsTextAndOpensNothing)
     EXPECT_TRUE(m_lanzados.isEmpty());
 }
 
+// A page of the help folder goes to the desktop; a link there to a file of the system, or a
+// program with a page's name, is refused as access denied.
+TEST_F(HelpManager, onlyAPageOfTheHelpFolderGoesToTheDesktop)
+{
+    QTemporaryDir carpeta;
+    const QString ayuda = carpeta.filePath(QStringLiteral("ayuda"));
+    ASSERT_TRUE(testsupport::writeFile(ayuda + QStringLiteral("/Normas_C.pdf"), "%PDF-1.4"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/etc/passwd"), ayuda + QStringLiteral("/Claves_C.pdf")));
+    ASSERT_TRUE(testsupport::writeFile(ayuda + QStringLiteral("/Guion_C.txt"), "#!/bin/sh\n"));
+    QFile::setPermissions(ayuda + QStringLiteral("/Guion_C.txt"), QFile::ReadOwner | QFile::ExeOwner);
+    m_gestor.Ayuda(ayuda, QStringLiteral("Normas"), QStringLiteral("C"), QString(), QStringLiteral("pdf"));
+    EXPECT_EQ(m_abiertos, QStringList{QUrl::fromLocalFile(ayuda + QStringLiteral("/Normas_C.pdf")).toString()});
+    EXPECT_TRUE(m_caja->shown().isEmpty());
+    for (const auto &[nombre, extension] : {std::pair{QStringLiteral("Claves"), QStringLiteral("pdf")},
+                                            std::pair{QStringLiteral("Guion"), QStringLiteral("txt")}}) {
+        m_caja->clear();
+        m_gestor.Ayuda(ayuda, nombre, QStringLiteral("C"), QString(), extension);
+        ASSERT_EQ(m_caja->shown().size(), 1) << nombre.toStdString();
+        EXPECT_EQ(m_caja->shown().first().text, QStringLiteral("Access denied"));
+    }
+    EXPECT_EQ(m_abiertos.size(), 1);
+    EXPECT_TRUE(m_lanzados.isEmpty());
+}
+
 TEST_F(HelpManager, theDesktopLookupTellsAMissingPageFromAnUnassociatedOne)
 {
     clsGestorAyuda real;

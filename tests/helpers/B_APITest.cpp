@@ -136,21 +136,43 @@ TEST_F(HelpersProcess, BlankCommandStartsNothingAndMissingProgramIsShown)
 
 TEST_F(HelpersProcess, DocumentsAndFoldersGoToTheDesktop)
 {
-    write(path("Mis datos/a.ini"), "[x]");
+    write(path("windows/Mis datos/a.ini"), "[x]");
     {
         DesktopHook desktop(true);
-        EXPECT_TRUE(B_API::booAbrirConProgramaAsociado(path("Mis datos/a.ini")));
-        B_API::ExplorarCarpeta(path("Mis datos"));
-        EXPECT_EQ(desktop.requests, (QStringList{path("Mis datos/a.ini"), path("Mis datos")}));
-        EXPECT_FALSE(B_API::booAbrirConProgramaAsociado(path("Mis datos/b.ini")));
+        EXPECT_TRUE(B_API::booAbrirConProgramaAsociado(path("windows/Mis datos/a.ini")));
+        B_API::ExplorarCarpeta(path("windows/Mis datos"));
+        EXPECT_EQ(desktop.requests, (QStringList{path("windows/Mis datos/a.ini"), path("windows/Mis datos")}));
+        EXPECT_FALSE(B_API::booAbrirConProgramaAsociado(path("windows/Mis datos/b.ini")));
         EXPECT_EQ(desktop.requests.size(), 2);
     }
     {
         DesktopHook desktop(false);
-        EXPECT_FALSE(B_API::booAbrirConProgramaAsociado(path("Mis datos/a.ini")));
-        B_API::ExplorarCarpeta(path("Mis datos"));
+        EXPECT_FALSE(B_API::booAbrirConProgramaAsociado(path("windows/Mis datos/a.ini")));
+        B_API::ExplorarCarpeta(path("windows/Mis datos"));
     }
     EXPECT_EQ(titles(), (QStringList{"Abrir con programa asociado", "Abrir con programa asociado", ""}));
+}
+
+// Only documents the program wrote go to the desktop: not a file of the system, a program or
+// a desktop entry, nor a link to a file elsewhere, even with a document's name.
+TEST_F(HelpersProcess, OnlyTheProgramsOwnDocumentsGoToTheDesktop)
+{
+    write(path("windows/Informe.pdf"), "%PDF-1.4");
+    write(path("windows/lanzar.desktop"), "[Desktop Entry]\nExec=sh\n");
+    write(path("windows/guion.txt"), "#!/bin/sh\n");
+    QFile::setPermissions(path("windows/guion.txt"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    write(path("fuera/a.ini"), "[x]");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/etc/passwd"), path("windows/claves.txt")));
+    DesktopHook desktop(true);
+    EXPECT_TRUE(B_API::booAbrirConProgramaAsociado(path("windows/Informe.pdf")));
+    for (const QString &document : {QStringLiteral("/etc/passwd"), path("windows/lanzar.desktop"), path("windows/guion.txt"),
+                                    path("fuera/a.ini"), path("windows/claves.txt"), path("windows/../fuera/a.ini")}) {
+        m_box->clear();
+        EXPECT_FALSE(B_API::booAbrirConProgramaAsociado(document)) << document.toStdString();
+        ASSERT_EQ(m_box->shown().size(), 1) << document.toStdString();
+        EXPECT_TRUE(m_box->shown()[0].text.contains(document)) << m_box->shown()[0].text.toStdString();
+    }
+    EXPECT_EQ(desktop.requests, QStringList{path("windows/Informe.pdf")});
 }
 
 TEST_F(HelpersProcess, WebAddressesOfTheHelpMenuGoToTheDesktop)

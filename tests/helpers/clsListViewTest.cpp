@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -257,4 +258,82 @@ TEST_F(ListViewTest, aSelectedRowIsDrawnInTheSelectionColours)
         }
     EXPECT_GT(pixelesFondo, 0);
     EXPECT_GT(pixelesLetra, 0);
+}
+
+namespace {
+
+// The lines of a listing written to a file, without their CR LF ends.
+QStringList lineasListado(const QString &p_strRuta)
+{
+    QFile fichero(p_strRuta);
+    if (!fichero.open(QIODevice::ReadOnly))
+        return {QStringLiteral("<sin fichero>")};
+    const QByteArray todo = fichero.readAll();
+    EXPECT_TRUE(todo.endsWith("\r\n"));
+    QStringList lineas = QString::fromLatin1(todo).split(QStringLiteral("\r\n"));
+    lineas.removeLast();
+    return lineas;
+}
+
+const QString k5(5, u' '), k10(10, u' ');
+
+}  // namespace
+
+TEST_F(ListViewTest, aListingInAFileTakesItsWidthsFromTheTagsAndHoldsTheHeadingLines)
+{
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("listado.txt"));
+    ASSERT_TRUE(QFile(ruta).open(QIODevice::WriteOnly));  // an older file is replaced
+    m_wrapper.booAgregarColumna(QStringLiteral("A"), 900, 0, true, 0, QStringLiteral("5"));
+    m_wrapper.booAgregarColumna(QStringLiteral("Oculta"), 900, 0, false, 0, QStringLiteral("4"));
+    m_wrapper.booAgregarColumna(QStringLiteral("B"), 900, 0, true, 0, QStringLiteral("3 caracteres"));
+    m_wrapper.booAgregarFila(fila({"xy", "no", "12345"}), QString(), QString(), false, QString(), false, -1);
+    m_wrapper.Imprimir(QStringLiteral("Declarantes"), std::nullopt, 2, QStringLiteral("Liberation Mono"), 9,
+                       QStringList{QStringLiteral("Ejercicio 2011"), QStringLiteral("Segunda línea")}, ruta);
+    EXPECT_TRUE(m_box->shown().isEmpty());
+    const QString cabecera = k5 + QStringLiteral("A    ") + u' ' + QStringLiteral("B  ") + u' ' + k5;
+    ASSERT_EQ(cabecera.size(), 20);
+    const QString regla = k5 + QString(20, u'-');
+    const QStringList lineas = lineasListado(ruta);
+    ASSERT_EQ(lineas.size(), 15) << lineas.join(u'\n').toStdString();
+    EXPECT_EQ(lineas.mid(0, 4), (QStringList{regla, QString(), k10 + QStringLiteral("Ejercicio 2011"),
+                                             k10 + QStringLiteral("Segunda línea")}));
+    EXPECT_EQ(lineas[4], k5 + QStringLiteral("     Listado     : Declarantes"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ {10}Fecha {7}: \\d\\d/\\d\\d/\\d{4}$")).match(lineas[5]).hasMatch())
+        << lineas[5].toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ {10}Hora {8}: \\d\\d:\\d\\d:\\d\\d$")).match(lineas[6]).hasMatch())
+        << lineas[6].toStdString();
+    EXPECT_EQ(lineas.mid(7), (QStringList{QString(), regla, k5 + cabecera, regla, QString(),
+                                          k10 + QStringLiteral("xy   ") + u' ' + QStringLiteral("123") + u' ', QString(), regla}));
+}
+
+TEST_F(ListViewTest, aListingJustifiesAsItsHeadersAreAlignedAndLeavesOutAColumnWithoutAWidth)
+{
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("listado.txt"));
+    m_wrapper.booAgregarColumna(QStringLiteral("Clave"), 900, 0, true, 0, QString());
+    m_wrapper.booAgregarColumna(QStringLiteral("Derecha"), 900, 1, true, 0, QString());
+    m_wrapper.booAgregarColumna(QStringLiteral("Centro"), 900, 2, true, 0, QString());
+    m_wrapper.booAgregarColumna(QStringLiteral("Sin ancho"), 900, 0, true, 0, QString());
+    m_wrapper.booAgregarFila(fila({"k", "42", "42", "z"}), QString(), QString(), false, QString(), false, -1);
+    Collection anchos;
+    for (int ancho : {1, 6, 6})
+        anchos.add(ancho);
+    m_wrapper.Imprimir(QStringLiteral("Operaciones"), anchos, 1, QStringLiteral("Liberation Mono"), 9, std::nullopt, ruta);
+    ASSERT_EQ(m_box->shown().size(), 1);
+    EXPECT_EQ(m_box->shown()[0].title, QStringLiteral("Imprimir"));
+    const QStringList lineas = lineasListado(ruta);
+    ASSERT_GE(lineas.size(), 3);
+    EXPECT_EQ(lineas[lineas.size() - 3], k10 + QStringLiteral("k     42   42   "));
+}
+
+TEST_F(ListViewTest, aListingWhoseFileCannotBeOpenedIsToldOnceAndWritesNothing)
+{
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("no/hay/carpeta.txt"));
+    m_wrapper.booAgregarColumna(QStringLiteral("A"), 900, 0, true, 0, QStringLiteral("5"));
+    m_wrapper.Imprimir(QStringLiteral("Declarantes"), std::nullopt, 1, QStringLiteral("Liberation Mono"), 9, std::nullopt, ruta);
+    ASSERT_EQ(m_box->shown().size(), 1);
+    EXPECT_EQ(m_box->shown()[0].title, QStringLiteral("Imprimir"));
+    EXPECT_FALSE(QFile::exists(ruta));
 }

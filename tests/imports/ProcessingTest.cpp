@@ -138,7 +138,8 @@ TEST_F(Processing, rejectAllAndThe501stRejectedRecord)
     const QString registro = log(*w);
     EXPECT_TRUE(registro.contains(QStringLiteral("    500  ")));
     EXPECT_FALSE(registro.contains(QStringLiteral("    501  ")));
-    EXPECT_TRUE(registro.endsWith(msg(QStringLiteral("M_LOG_NO_LISTADOS")).arg(1) + QStringLiteral("\r\n")));
+    // One record left out: said in the singular.
+    EXPECT_TRUE(registro.endsWith(msg(QStringLiteral("M_LOG_NO_LISTADOS_1")).arg(1) + QStringLiteral("\r\n")));
     // Each rejected record carries the fixed text and the note of an unhandled record.
     EXPECT_TRUE(registro.contains(QStringLiteral("* No se tratan más registros debido un error graves en el fichero.\r\n"
                                                  "          * ") +

@@ -280,7 +280,7 @@ TEST_F(Run, theImporterDecidesWhetherTheRunWasStored)
         EXPECT_EQ(lista(*w), esperada);
         QStringList cajas;
         if (!c.importar)
-            cajas << msg(QStringLiteral("M_REGISTROS_NO_GUARDADOS")).arg(1);
+            cajas << msg(QStringLiteral("M_REGISTROS_NO_GUARDADOS_1")).arg(1);  // one record, in the singular
         if (!c.despues)
             cajas << msg(QStringLiteral("M_IMPORTACION_NO_GUARDADA"));
         EXPECT_EQ(m_box->texts(), cajas);

@@ -98,7 +98,11 @@ void ProgramaArrancado::preparar(const Opciones &p_Opciones)
         } else if (relativa != QLatin1String("QORVA_2010") &&
                    !(p_Opciones.booModuloFalso && relativa == QLatin1String("MODIMP/ZHM61510"))) {
             ASSERT_TRUE(QDir().mkpath(QFileInfo(destino).path()));
-            ASSERT_TRUE(QFile::copy(fuente, destino)) << destino.toStdString();
+            // An installation's write database starts as the empty template: build/dist keeps
+            // its own copy once made, which may hold an older design or a developer's rows.
+            const QString copiada = relativa == QLatin1String("QORVAW10.MDB") ? origen.filePath(QStringLiteral("QORVAW10VB.MDB"))
+                                                                                : fuente;
+            ASSERT_TRUE(QFile::copy(copiada, destino)) << destino.toStdString();
             // An installed copy is the user's: writable by them, whatever the build left.
             QFile::setPermissions(destino, QFile::permissions(destino) | QFile::WriteOwner | QFile::ReadOwner);
         }

@@ -12,6 +12,8 @@
 
 #include <csignal>
 #include <functional>
+#include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,6 +61,28 @@ private:
     pid_t m_pid = -1;
     bool m_started = false;
 };
+
+// Two local accounts besides root: the user whose run is swept, and another one.
+constexpr uid_t kUser = 65534;
+constexpr uid_t kOther = 64999;
+
+void becomeUser(uid_t user)
+{
+    if (::setgroups(0, nullptr) != 0 || ::setresgid(user, user, user) != 0 || ::setresuid(user, user, user) != 0)
+        ::_exit(2);
+}
+
+// Runs `work` in a child process as `user`; answers whether it ended well.
+bool runAs(uid_t user, const std::function<bool()> &work)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        becomeUser(user);
+        ::_exit(work() ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 bool makeFile(const QString &path)
 {
@@ -161,6 +185,112 @@ TEST_F(RunLeftoversTest, aRunFolderHoldsTheRunsTemporaryFilesAndGoesWithItsRun)
     living.kill();
     EXPECT_EQ(leftovers::removeThoseOfDeadRuns(), 1);
     EXPECT_EQ(QDir(path("tmp")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// A killed run remembered a journal in a shared folder that it never made. Another user makes
+// it a tree of folders and, while the user's next start sweeps, swaps them for links to the
+// user's private folder: nothing of the user's goes, whatever the timing.
+TEST_F(RunLeftoversTest, anotherUsersSwapDuringTheSweepRemovesNothingOfTheUsers)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as two users";
+    ASSERT_EQ(::chmod(QFile::encodeName(m_root.path()).constData(), 0755), 0);
+    ASSERT_TRUE(QDir().mkpath(path("shared")));
+    ASSERT_EQ(::chmod(QFile::encodeName(path("shared")).constData(), 01777), 0);
+    for (const char *folder : {"tmp", "private"}) {
+        ASSERT_TRUE(QDir().mkpath(path(folder)));
+        ASSERT_EQ(::chown(QFile::encodeName(path(folder)).constData(), kUser, kUser), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path(folder)).constData(), 0700), 0);
+    }
+    ASSERT_TRUE(runAs(kUser, [this] {
+        for (int number = 0; number < 20; ++number)
+            if (!makeFile(path("private/") + QStringLiteral("document%1.txt").arg(number)))
+                return false;
+        return true;
+    }));
+
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const QString journal = path("shared/") + QStringLiteral("QORVA_TMP_%1.TMP-journal").arg(attempt);
+        {
+            OtherRun dying([&] {
+                becomeUser(kUser);
+                leftovers::remember(journal);
+            });
+            ASSERT_TRUE(dying.started());
+        }
+        ASSERT_TRUE(runAs(kOther, [&] {
+            for (int number = 0; number < 40; ++number)
+                if (!QDir().mkpath(journal + QStringLiteral("/f%1/g").arg(number)))
+                    return false;
+            return true;
+        }));
+        // The other user keeps swapping the folders for links while the sweep runs.
+        const pid_t swapping = ::fork();
+        if (swapping == 0) {
+            becomeUser(kOther);
+            const QByteArray target = QFile::encodeName(path("private"));
+            for (int round = 0;; ++round) {
+                const QByteArray folder = QFile::encodeName(journal + QStringLiteral("/f%1").arg(round % 40));
+                const QByteArray aside = folder + ".old";
+                if (::rename(folder.constData(), aside.constData()) == 0) {
+                    (void)!::symlink(target.constData(), folder.constData());
+                } else {
+                    ::unlink(folder.constData());
+                    (void)!::rename(aside.constData(), folder.constData());
+                }
+            }
+        }
+        ASSERT_GT(swapping, 0);
+        ::usleep(20000);
+        EXPECT_TRUE(runAs(kUser, [] {
+            leftovers::removeThoseOfDeadRuns();
+            return true;
+        }));
+        ::kill(swapping, SIGKILL);
+        ::waitpid(swapping, nullptr, 0);
+        EXPECT_EQ(QDir(path("private")).entryList(QDir::Files).size(), 20) << "attempt " << attempt;
+    }
+}
+
+// In a folder anyone may write, a remembered path is removed only while it is what the run
+// made: one put in its place afterwards, even the user's own, stays, as does one never made.
+TEST_F(RunLeftoversTest, inAFolderOthersWriteOnlyWhatTheRunMadeIsRemoved)
+{
+    ASSERT_TRUE(QDir().mkpath(path("open/Mine")));
+    ASSERT_TRUE(makeFile(path("open/Mine/KVD1.TXT")));
+    ASSERT_TRUE(makeFile(path("open/notes.txt")));
+    ASSERT_EQ(::chmod(QFile::encodeName(path("open")).constData(), 0777), 0);
+    QString kept, replaced, file;
+    {
+        OtherRun dying([&] {
+            const QString made = leftovers::makeFolder(path("open"), QStringLiteral("_TmpCs"));
+            const QString other = leftovers::makeFolder(path("open"), QStringLiteral("_TmpCs"));
+            int descriptor = -1;
+            const QString work = leftovers::makeFile(path("open"), QStringLiteral("QORVA_TMP_"), QStringLiteral(".TMP"), &descriptor);
+            leftovers::remember(path("open/notes.txt"));
+            if (made.isEmpty() || other.isEmpty() || descriptor < 0 || !makeFile(made + QStringLiteral("/KVD2.TXT")))
+                ::_exit(1);
+            QFile names(path("names"));
+            if (!names.open(QIODevice::WriteOnly) || names.write((made + u'\n' + other + u'\n' + work).toUtf8()) <= 0)
+                ::_exit(1);
+        });
+        ASSERT_TRUE(dying.started());
+    }
+    QFile names(path("names"));
+    ASSERT_TRUE(names.open(QIODevice::ReadOnly));
+    const QStringList made = QString::fromUtf8(names.readAll()).split(u'\n');
+    ASSERT_EQ(made.size(), 3);
+    EXPECT_TRUE(QFileInfo(made[2]).isFile());
+    EXPECT_EQ(QFileInfo(made[0]).permissions() & (QFileDevice::ReadOther | QFileDevice::WriteGroup), 0);
+    // Someone swaps the user's own folder in under the second name.
+    ASSERT_TRUE(QDir(made[1]).removeRecursively());
+    ASSERT_TRUE(QDir().rename(path("open/Mine"), made[1]));
+
+    EXPECT_EQ(leftovers::removeThoseOfDeadRuns(), 2);
+    EXPECT_FALSE(QFileInfo::exists(made[0]));
+    EXPECT_FALSE(QFileInfo::exists(made[2]));
+    EXPECT_TRUE(QFileInfo::exists(made[1] + QStringLiteral("/KVD1.TXT"))) << "not the folder the run made";
+    EXPECT_TRUE(QFileInfo::exists(path("open/notes.txt"))) << "never made by the run";
 }
 
 }  // namespace

@@ -157,6 +157,21 @@ TEST_F(ErrorTreeWindow, listingLinesWrapUnderTheDescriptionOrTheLevel)
     EXPECT_EQ(F_ARBOL_ERRORES::SepararEnTrozos(QStringLiteral("ab cd"), 10), QStringList{QStringLiteral("ab cd")});
 }
 
+// A declarant's groups are placed before its records' groups arrive: an operation's group, added
+// after the rectifications' heading, still prints under the operations' one, as the tree shows it.
+TEST_F(ErrorTreeWindow, theListingFollowsTheTreeNotTheOrderGroupsArrived)
+{
+    m_arbol.AgregarGrupo(QStringLiteral("Declarante"), QStringLiteral("K_1"), QString(), true, QStringLiteral("GRUPO"));
+    m_arbol.AgregarGrupo(QStringLiteral("Operaciones"), QStringLiteral("K_1_OPER"), QStringLiteral("K_1"), true, QStringLiteral("GRUPO"));
+    m_arbol.AgregarGrupo(QStringLiteral("Rectificaciones"), QStringLiteral("K_1_RECT"), QStringLiteral("K_1"), true, QStringLiteral("GRUPO"));
+    m_arbol.AgregarGrupo(QStringLiteral("Operación FR1"), QStringLiteral("K_2"), QStringLiteral("K_1_OPER"), true, QStringLiteral("GRUPO"));
+    m_arbol.booAgregarError(QStringLiteral("K_2"), QStringLiteral("Base imponible errónea"), QString(), QString());
+    auto w = open();
+    EXPECT_EQ(w->LineasListado(), (QStringList{QStringLiteral("Declarante"), QStringLiteral("  Operaciones"),
+                                               QStringLiteral("    Operación FR1"), QStringLiteral("      Base imponible errónea"),
+                                               QStringLiteral(" "), QStringLiteral("  Rectificaciones")}));
+}
+
 TEST_F(ErrorTreeWindow, headersFollowTheLanguageAndCutTheTitle)
 {
     auto w = open();

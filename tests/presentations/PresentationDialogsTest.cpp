@@ -433,16 +433,17 @@ TEST_F(PortalDialog, AYesWithoutABrowserSaysSoInTheLanguage)
 
 TEST_F(PortalDialog, OnlyWebAddressesAreOpened)
 {
-    for (const char *direccion : {"file:///etc/passwd", "javascript:alert(1)", "", "/usr/bin/xterm"}) {
+    for (const char *direccion : {"file:///etc/passwd", "javascript:alert(1)", "", "/usr/bin/xterm",
+                                  "http://portal.tremora.example/caLoginVor.asp", "https:///sin-servidor"}) {
         clave("WWWCas", QString::fromLatin1(direccion));
         m_abiertas.clear();
         EXPECT_TRUE(preguntar(QStringLiteral("C"), [](F_TELVORA &w) { hijo<QPushButton>(w, QStringLiteral("cmd(0)"))->click(); }));
         EXPECT_TRUE(m_abiertas.isEmpty()) << direccion;
         EXPECT_EQ(cajas().size(), 1) << direccion;
     }
-    clave("WWWCas", QStringLiteral("http://portal.tremora.example/caLoginVor.asp"));
+    clave("WWWCas", QStringLiteral("https://portal.tremora.example/caLoginVor.asp"));
     EXPECT_TRUE(preguntar(QStringLiteral("C"), [](F_TELVORA &w) { hijo<QPushButton>(w, QStringLiteral("cmd(0)"))->click(); }));
-    EXPECT_EQ(m_abiertas, QStringList{QStringLiteral("http://portal.tremora.example/caLoginVor.asp")});
+    EXPECT_EQ(m_abiertas, QStringList{QStringLiteral("https://portal.tremora.example/caLoginVor.asp")});
 }
 
 // ---- Payment form ----------------------------------------------------------------------------

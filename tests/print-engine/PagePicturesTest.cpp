@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -103,6 +104,44 @@ TEST_F(PagePicturesTest, theFormPictureIsTheStoredOneOrTheLibrarysUnderItsSubPat
         EXPECT_EQ(found, c.expected);
     }
     EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
+}
+
+// A form picture file above 20 MB is not decoded: it is refused, named, and nothing is loaded.
+TEST_F(PagePicturesTest, aFormPictureAbove20MBIsRefusedNamingIt)
+{
+    const QString picture = path(QStringLiteral("F349A.png"));
+    QImage grey(40, 20, QImage::Format_RGB32);
+    grey.fill(Qt::gray);
+    ASSERT_TRUE(grey.save(picture, "PNG"));
+    const Collection values = doc(QStringLiteral("ABC"), QStringLiteral("2011"));
+    PictureBox box;
+    ASSERT_TRUE(B_FUN_IMAGEN::booCargarImpresoEnPictureBox(box, values, picture, std::nullopt, QString(), QString(), false));
+    EXPECT_EQ(box.Picture().size(), QSize(40, 20));
+
+    ASSERT_EQ(::truncate(QFile::encodeName(picture).constData(), 20 * 1024 * 1024 + 1), 0);  // trailing bytes a reader skips
+    clearBoxes();
+    PictureBox refused;
+    EXPECT_FALSE(B_FUN_IMAGEN::booCargarImpresoEnPictureBox(refused, values, picture, std::nullopt, QString(), QString(), false));
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("La imagen '%1' mide más de 20 MB y no se carga.").arg(picture)});
+    EXPECT_TRUE(refused.Picture().isNull());
+}
+
+// A picture file replaced between two draws is drawn as it is now, not as it was kept.
+TEST_F(PagePicturesTest, aPictureReplacedBetweenDrawsIsDrawnAsItIsNow)
+{
+    const QString picture = path(QStringLiteral("logo.png"));
+    const Collection values = doc(QStringLiteral("ABC"), QStringLiteral("2011"));
+    for (const QColor colour : {QColor(Qt::black), QColor(Qt::white), QColor(Qt::black)}) {
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString written = path(QStringLiteral("nuevo.png"));
+        ASSERT_TRUE(image.save(written, "PNG"));
+        QFile::remove(picture);
+        ASSERT_TRUE(QFile::rename(written, picture));
+        PictureBox box;
+        ASSERT_TRUE(B_FUN_IMAGEN::booCargarImpresoEnPictureBox(box, values, picture, std::nullopt, QString(), QString(), false));
+        EXPECT_EQ(QColor(box.Picture().pixel(20, 10)), colour);
+    }
 }
 
 TEST_F(PagePicturesTest, anUnfoundFormFallsBackToTheAlternativeWithItsNote)

@@ -17,6 +17,8 @@ protected:
     {
         write(p_strCaratulas, "%PRINT cover pages");
         EXPECT_TRUE(m_presentacion->booGenerarFicheroInternet()) << m_xml->strMotivoErrorXML().toStdString();
+        // Put in place as the road does once its sheet is written.
+        m_xml->booColocarFicheroXML();
         const QString carpeta = path(QStringLiteral("leido-%1").arg(++m_lecturas));
         QDir().mkpath(carpeta);
         return lectorinternet::leer(m_strInternet, carpeta);

@@ -94,6 +94,7 @@ TEST_F(OnlineRoadTest, TheFileCarriesTheFirstDeclarationsKeysAndTheDocumentCount
         declaraciones(caso.declaraciones, QString::fromLatin1(caso.periodo));
         documentos(caso.declaraciones);
         ASSERT_TRUE(m_presentacion->booGenerarFicheroInternet()) << m_xml->strMotivoErrorXML().toStdString();
+        ASSERT_TRUE(m_xml->booColocarFicheroXML()) << m_xml->strMotivoErrorXML().toStdString();
         QDir().mkpath(path(QStringLiteral("leido")));
         const lectorinternet::Fichero fichero = lectorinternet::leer(m_strInternet, path(QStringLiteral("leido")));
         ASSERT_TRUE(fichero.leido) << fichero.error.toStdString();

@@ -21,6 +21,7 @@
 #include "SystemPrinter.h"
 
 #include <QFileInfo>
+#include <functional>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -283,6 +284,12 @@ public:
     int32_t PDFMakeImage(FileObject &, int32_t &) override { return 1; }
 };
 
+// An encoder that could not read zint's bar patterns: a sequence of one cannot be drawn.
+class EncoderSinPatrones : public platform::Pdf417Encoder {
+protected:
+    bool barPatternsReadable() const override { return false; }
+};
+
 // Lines of operations whose amounts vary, so that they do not compress to nothing.
 QByteArray lineasPDF(int lineas)
 {
@@ -345,17 +352,19 @@ TEST_F(PaperRoadTest, SymbolsThatCannotBeMadeWarnOrFailAndLeaveNoBitmap)
         byte = char(generador.bounded(256));
     struct Caso {
         QByteArray datos;
-        bool encoderRefusa;
+        std::function<std::unique_ptr<platform::Pdf417Encoder>()> encoder;
         bool grave;
         const char *linea;
     };
-    const Caso casos[] = {{nueve, false, false, " 407 AVI "}, {lineasPDF(10), true, true, " 408 GRV "}};
+    const Caso casos[] = {{nueve, {}, false, " 407 AVI "},
+                          {lineasPDF(10), [] { return std::make_unique<EncoderSinImagen>(); }, true, " 408 GRV "},
+                          {lineasPDF(10), [] { return std::make_unique<EncoderSinPatrones>(); }, true, " 408 GRV "}};
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.linea);
         QFile::remove(path("errores.txt"));
         ASSERT_TRUE(m_errores.booAbrirFicErrores());
-        if (caso.encoderRefusa)
-            clsPresentacion::setFabricaPDF([] { return std::make_unique<clsPDF>(std::make_unique<EncoderSinImagen>()); });
+        if (caso.encoder)
+            clsPresentacion::setFabricaPDF([&caso] { return std::make_unique<clsPDF>(caso.encoder()); });
         auto p = presentacion();
         declaracion(*p, QStringLiteral("1T"), QStringLiteral("X1234567L"));
         clsDeclaracion &d = *p->colDeclaraciones.front();

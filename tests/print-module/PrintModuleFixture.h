@@ -6,7 +6,7 @@
 #include "StorageEngine.h"
 #include "TestSupport.h"
 #include "UserFolders.h"
-#include "clsRegistros.h"
+#include "clsDeclaracion.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,14 +22,8 @@ protected:
     {
         ASSERT_TRUE(m_root.isValid());
         m_folders.emplace(m_root.path());
-        // Every PDF417 line made straight from its record is checked against the object manager's.
-        zhm::clsDeclaracion::compararLineasDirectas() = true;
     }
-    void TearDown() override
-    {
-        zhm::clsDeclaracion::compararLineasDirectas() = false;
-        m_folders.reset();
-    }
+    void TearDown() override { m_folders.reset(); }
 
     QString path(const QString &relative) const { return m_root.filePath(relative); }
     static void write(const QString &file, const QByteArray &bytes) { ASSERT_TRUE(testsupport::writeFile(file, bytes)); }

@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -109,8 +110,9 @@ protected:
         Ejecucion result;
         QProcess proceso;
         QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        // The parameter file ends with the test build's own section.
         if (!puerta.isEmpty())
-            entorno.insert(QStringLiteral("QORVA_PRUEBA_PUERTA_LECTURA"), puerta);
+            write(fichero, read(fichero) + "PuertaLectura=" + platform::toAnsi(puerta) + "\r\n");
         entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         // A home of the test's own: a sheet printed without a printer goes to its documents.
         entorno.insert(QStringLiteral("HOME"), path("home"));
@@ -1126,6 +1128,113 @@ TEST_F(ZHM61510Test, TheOnlineRoadWritesTheFileAndTheSheetOrRefusesLeavingNothin
         EXPECT_EQ(QDir(path("salida")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("CE2011.349")});
         // No cover-page, work, declaration or engine file or folder is left.
         EXPECT_EQ(QDir(path("temp")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+}
+
+// The sheet is the user's proof of what was presented: one that cannot be written whole keeps
+// the older online file, leaves no sheet and says which file it could not write, as on paper.
+TEST_F(ZHM61510Test, AnOnlineSheetCutByAFullDiskKeepsTheOlderFileAndNamesTheSheet)
+{
+    instalarConFormularios();
+    ASSERT_TRUE(QDir().mkpath(path("salida")));
+    const QString internet = path("salida/CE2011.349");
+    write(internet, "older");
+    write(path("datos.txt"), platform::toAnsi(declaracion(kNifDeclarante1, QStringLiteral("REF0000000001"))));
+    llenarDisco(path("home/Documents"), 4000);
+    const Ejecucion run = ejecutar(parametros({{QStringLiteral("FICHEROINTERNET"), internet}}));
+    EXPECT_EQ(run.salida, 1) << run.errores.toStdString();
+    ASSERT_FALSE(run.codigos().isEmpty());
+    EXPECT_EQ(run.codigos().last(), QStringLiteral("099"));
+    QStringList cortados;
+    for (const Linea &linea : run.lineas)
+        if (linea.codigo == QLatin1String("411") && linea.tipo == QLatin1String("GRV"))
+            cortados << linea.texto;
+    ASSERT_EQ(cortados.size(), 1) << run.codigos().join(u' ').toStdString() << run.errores.toStdString();
+    EXPECT_TRUE(cortados[0].startsWith(QStringLiteral("El documento impreso no se ha podido escribir entero: ")));
+    EXPECT_TRUE(cortados[0].contains(QFileInfo(path("home/Documents")).canonicalFilePath())) << cortados[0].toStdString();
+    EXPECT_EQ(read(internet), QByteArray("older"));
+    EXPECT_EQ(QDir(path("salida")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("CE2011.349")});
+    EXPECT_EQ(pdfs(path("home")), QStringList());
+    EXPECT_EQ(QDir(path("temp")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// A kill at any moment of an online run, from its reading to its last line: the next start
+// removes every work file, the archive waiting beside its place and the records of that run;
+// the older file stays unless the new one had already taken its place whole.
+TEST_F(ZHM61510Test, AKillAtAnyMomentOfAnOnlineRunLeavesNothingOfItAfterTheNextStart)
+{
+    instalarConFormularios();
+    ASSERT_TRUE(QDir().mkpath(path("salida")));
+    const QString internet = path("salida/CE2011.349");
+    QString datos = presentador(2, 2 * 3000);
+    for (int d = 1; d <= 2; ++d) {
+        const QString nif = cif(d);
+        datos += declarante(nif, QStringLiteral("REF%1").arg(d, 10, 10, QLatin1Char('0')), 3000, qint64(3000) * 10000);
+        const QString linea = operacion(nif, 10000) + QStringLiteral("\r\n");
+        for (int i = 0; i < 3000; ++i)
+            datos += linea;
+    }
+    write(path("grande.txt"), platform::toAnsi(datos));
+    write(path("datos.txt"), platform::toAnsi(declaracion(kNifDeclarante1, QStringLiteral("REF0000000001"))));
+    const QString grande = parametros({{QStringLiteral("FICHEROINTERNET"), internet}, {QStringLiteral("FICHERODATOS"), path("grande.txt")}});
+    QFile::remove(path("grande.ini"));
+    ASSERT_TRUE(QFile::copy(grande, path("grande.ini")));
+    const QString siguiente = parametros();
+
+    auto lanzar = [&](QProcess &proceso) {
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        entorno.insert(QStringLiteral("HOME"), path("home"));
+        entorno.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        entorno.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
+        proceso.setProcessEnvironment(entorno);
+        proceso.start(path("inst/MODIMP/ZHM61510"), {path("grande.ini")});
+        return proceso.waitForStarted(10000);
+    };
+    // How long a whole run takes: the kills fall across all of it.
+    write(internet, "older");
+    QElapsedTimer reloj;
+    reloj.start();
+    {
+        QProcess entero;
+        ASSERT_TRUE(lanzar(entero));
+        ASSERT_TRUE(entero.waitForFinished(120000));
+        ASSERT_EQ(entero.exitCode(), 0) << entero.readAllStandardError().toStdString();
+    }
+    const qint64 duracion = reloj.elapsed();
+    ASSERT_TRUE(read(internet).startsWith("PK"));
+    QDir(path("home")).removeRecursively();
+
+    const quint32 semilla = QRandomGenerator::global()->generate();
+    QRandomGenerator azar(semilla);
+    constexpr int kMuertes = 8;
+    for (int i = 0; i < kMuertes; ++i) {
+        const qint64 momento = duracion * i / kMuertes + qint64(azar.bounded(quint32(duracion / kMuertes + 1)));
+        SCOPED_TRACE(testing::Message() << "seed " << semilla << ", kill at " << momento << " of " << duracion << " ms");
+        write(internet, "older");
+        QProcess proceso;
+        ASSERT_TRUE(lanzar(proceso));
+        // From the moment the run has recorded its folder: what a kill leaves before that is
+        // the start-up's own matter.
+        const QString registro = QStringLiteral("%1-*.list").arg(proceso.processId());
+        for (int espera = 0; espera < 2000 && proceso.state() == QProcess::Running
+                             && QDir(path("temp/runs")).entryList({registro}, QDir::Files).isEmpty();
+             ++espera)
+            QThread::msleep(1);
+        QThread::msleep(ulong(momento));
+        ::kill(pid_t(proceso.processId()), SIGKILL);
+        ASSERT_TRUE(proceso.waitForFinished(30000));
+
+        // Any start sweeps: this one's own road (paper without a unit) fails at once.
+        const Ejecucion despues = ejecutar(siguiente);
+        EXPECT_NE(despues.salida, -1);
+        const QByteArray ahora = read(internet);
+        EXPECT_TRUE(ahora == "older" || ahora.startsWith("PK")) << ahora.left(20).toStdString();
+        EXPECT_EQ(QDir(path("salida")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("CE2011.349")});
+        EXPECT_EQ(QDir(path("temp")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        EXPECT_TRUE(ahora.startsWith("PK") || pdfs(path("home")).isEmpty()) << pdfs(path("home")).join(u' ').toStdString();
+        QDir(path("home")).removeRecursively();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "FCC.h"
 #include "RegistrosFixture.h"
+#include "ValoresObjeto.h"
 #include "clsGestorMarImpMI.h"
 
 #include <QFileInfo>
@@ -238,30 +239,10 @@ TEST_F(clsDeclaracionTest, ASumBeyondTheCurrencyRangeIsAMismatchNotAWrappedTotal
 
 }  // namespace
 
-TEST_F(clsDeclaracionTest, BoxTextOfAnAmountFieldIsTheObjectManagersText)
+TEST_F(clsDeclaracionTest, PdfLinesOfALaterRecordEqualThoseOfAFreshDeclaration)
 {
-    // Plain digits are read without the manager; anything else goes through it. Both agree.
-    for (const char *texto : {"0000000012345", "0000000000000", "             ", "9999999999999", "0000000000001",
-                              "  12345      ", "-000000012345", "00000000123.4", "12A4567890123", "99999999999999",
-                              "1000000000000"}) {
-        SCOPED_TRACE(texto);
-        bool correcto = false;
-        const QString registro = QString::fromLatin1(texto);
-        QString almacen;
-        const QString directo = strPartidaDeTexto(registro, almacen, correcto).toString();
-        bool esperadoCorrecto = true;
-        const Currency importe = curFIC_MEM(QString::fromLatin1(texto), 2, &esperadoCorrecto);
-        ASSERT_EQ(correcto, esperadoCorrecto);
-        if (correcto) {
-            EXPECT_EQ(directo, strCurrencyMEM_FIC(importe, 0));
-        }
-    }
-}
-
-TEST_F(clsDeclaracionTest, PdfLinesMadeStraightFromTheRecordEqualThoseOfTheObjectManager)
-{
-    // The first line of each kind of a declaration is made by the object manager; the next ones
-    // straight from the record. Each record below is made both ways and must give one line.
+    // A declaration that made lines before reuses the presentation's PDF417 texts: each record
+    // below must give the line a fresh declaration gives.
     presentacion();
     auto nueve = [](const QString &ejercicio, const QString &periodo, qint64 centimos, qint64 declarados,
                     std::initializer_list<Campo> extra = {}) {

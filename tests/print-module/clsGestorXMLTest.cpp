@@ -10,6 +10,8 @@
 
 #include <functional>
 
+#include <unistd.h>
+
 using zhm::clsGestorXML;
 
 namespace {
@@ -550,6 +552,65 @@ TEST_F(clsGestorXMLTest, AnOlderFileIsReplacedWhole)
     const lectorinternet::Fichero fichero = leer(ruta);
     ASSERT_TRUE(fichero.leido) << fichero.error.toStdString();
     EXPECT_EQ(fichero.raiz.value(QStringLiteral("K_26")), QStringLiteral("M"));
+}
+
+}  // namespace
+
+namespace {
+
+// The paths this process has remembered as its leftovers, from its record in the temporary
+// folder.
+QStringList recordados(const QString &p_strTemporal)
+{
+    QStringList rutas;
+    const QDir registros(p_strTemporal + QStringLiteral("/runs"));
+    for (const QString &lista : registros.entryList({QStringLiteral("%1-*.list").arg(::getpid())}, QDir::Files)) {
+        QFile fichero(registros.filePath(lista));
+        if (fichero.open(QIODevice::ReadOnly))
+            rutas << QString::fromUtf8(fichero.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+    return rutas;
+}
+
+// A prepared file waits beside its place under a temporary name, remembered as a leftover from
+// before it exists, until it is put in place or discarded; the older file stays until then.
+TEST_F(clsGestorXMLTest, APreparedFileWaitsBesideItsPlaceRememberedUntilPlacedOrDiscarded)
+{
+    const QString ruta = path(QStringLiteral("salida/CE2011.349"));
+    QDir().mkpath(path(QStringLiteral("salida")));
+    for (const bool colocar : {true, false}) {
+        SCOPED_TRACE(colocar ? "placed" : "discarded");
+        write(ruta, "older");
+        clsGestorXML gestor;
+        gestor.strFicheroAuxiliar = path(QStringLiteral("KVONET.TXT"));
+        gestor.lngValorConfiguracion1 = 101;
+        gestor.lngValorConfiguracion2 = 10;
+        ASSERT_TRUE(gestor.booCargarFormatosXML(*m_definicion, QStringLiteral("MI_FORMATO_XML")));
+        agregarTres(gestor);
+        ASSERT_TRUE(gestor.booPrepararFicheroXML(ruta, claves(), 3, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")))
+            << gestor.strMotivoErrorXML().toStdString();
+        const QString preparado = gestor.strFicheroPreparado();
+        EXPECT_EQ(QFileInfo(preparado).absolutePath(), path(QStringLiteral("salida")));
+        EXPECT_TRUE(QFileInfo(preparado).fileName().startsWith(QLatin1String("349"))) << preparado.toStdString();
+        EXPECT_TRUE(preparado.endsWith(QLatin1String(".TMP")));
+        EXPECT_EQ(QFileInfo(preparado).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+        EXPECT_EQ(read(ruta), QByteArray("older"));
+        EXPECT_TRUE(recordados(path(QStringLiteral("temp"))).contains(preparado));
+        // The work files are gone already: only the archive waits.
+        EXPECT_EQ(QDir(path(QStringLiteral("temp"))).entryList(QDir::Files), QStringList());
+        if (colocar) {
+            ASSERT_TRUE(gestor.booColocarFicheroXML()) << gestor.strMotivoErrorXML().toStdString();
+            EXPECT_TRUE(leer(ruta).leido);
+        } else {
+            gestor.DescartarFicheroXML();
+            EXPECT_EQ(read(ruta), QByteArray("older"));
+            EXPECT_FALSE(gestor.booColocarFicheroXML());
+        }
+        EXPECT_TRUE(gestor.strFicheroPreparado().isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(preparado));
+        EXPECT_FALSE(recordados(path(QStringLiteral("temp"))).contains(preparado));
+        EXPECT_EQ(QDir(path(QStringLiteral("salida"))).entryList(QDir::Files), QStringList{QStringLiteral("CE2011.349")});
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -105,7 +106,7 @@ TEST_F(GpanLista, acceptingAtOnceGivesTheLowestCode)
         EXPECT_EQ(grid(v).ColSel(), 1);
         EXPECT_EQ(grid(v).ColWidth(0), 1000);
         EXPECT_EQ(grid(v).ColWidth(1), 3500);
-        EXPECT_EQ(v.windowTitle(), QStringLiteral(" Tremorako Lurralde Batzarra"));
+        EXPECT_EQ(v.windowTitle(), QStringLiteral("Tremorako Lurralde Batzarra"));
         EXPECT_EQ(opcion(v, 0).text(), QStringLiteral("Ordenar por código"));
         EXPECT_EQ(boton(v, 0).text(), QStringLiteral("&Aceptar"));
         EXPECT_EQ(v.size(), QSize(364, 236));
@@ -137,7 +138,7 @@ TEST_F(GpanLista, basqueCaptionsAndDescriptions)
     EXPECT_FALSE(desplegar(
         provincias(), QStringLiteral("E"),
         [](F_LISTA &v) {
-            EXPECT_EQ(v.windowTitle(), QStringLiteral(" Nire titulua"));
+            EXPECT_EQ(v.windowTitle(), QStringLiteral("Nire titulua"));
             EXPECT_EQ(boton(v, 0).text(), QStringLiteral("&Onartu"));
             EXPECT_EQ(boton(v, 1).text(), QStringLiteral("&Utzi"));
             EXPECT_EQ(opcion(v, 0).text(), QStringLiteral("Ordenatu kodearen arabera"));
@@ -219,6 +220,65 @@ TEST_F(GpanLista, theOperationKeysShowTheirDescriptionsWholeInBothLanguages)
             EXPECT_EQ(testsupport::defectosDisposicion(&v), QStringList());
             boton(v, 0).click();
         }));
+    }
+}
+
+// The periods as the program loads them: keyed by their order, the year last.
+Collection periodos()
+{
+    const char *filas[][3] = {{"01", "Enero", "Urtarrila"},         {"09", "Septiembre", "Iraila"},
+                              {"10", "Octubre", "Urria"},           {"1T", "Primer trimestre", "Lehen hiruhilekoa"},
+                              {"4T", "Cuarto trimestre", "Laugarren hiruhilekoa"}, {"0A", "Anual", "Urtekoa"}};
+    Collection lista;
+    int orden = 0;
+    for (const auto &fila : filas)
+        lista.add(Variant(codigo(QString::fromLatin1(fila[0]), QString::fromUtf8(fila[1]), QString::fromUtf8(fila[2]))),
+                  QStringLiteral("K_%1").arg(++orden));
+    return lista;
+}
+
+TEST_F(GpanLista, periodsSortByCodeInTheirOwnOrderAndByDescriptionByLetters)
+{
+    EXPECT_FALSE(desplegar(periodos(), QStringLiteral("C"), [](F_LISTA &v) {
+        const QStringList enSuOrden{QStringLiteral("01"), QStringLiteral("09"), QStringLiteral("10"),
+                                    QStringLiteral("1T"), QStringLiteral("4T"), QStringLiteral("0A")};
+        EXPECT_EQ(columna(v, 0), enSuOrden);
+        opcion(v, 1).click();
+        EXPECT_EQ(columna(v, 1).first(), QStringLiteral("Anual"));
+        opcion(v, 0).click();
+        EXPECT_EQ(columna(v, 0), enSuOrden);
+        EXPECT_EQ(columna(v, 1).last(), QStringLiteral("Anual"));
+        v.reject();
+    }));
+}
+
+TEST_F(GpanLista, endHomeAndTypingMoveToTheRowTheUserMeans)
+{
+    struct Caso {
+        const char *idioma;
+        const char *teclas;  // typed at once; "\x01" End, "\x02" Home
+        const char *codigo;
+    };
+    const Caso casos[] = {
+        {"C", "\x01", "0A"},   {"C", "\x01\x02", "01"}, {"C", "an", "0A"},  {"C", "oc", "10"},
+        {"C", "4", "4T"},      {"C", "zz", "01"},      {"E", "urte", "0A"}, {"E", "ur", "01"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(std::string(caso.idioma) + " " + caso.teclas);
+        EXPECT_TRUE(desplegar(periodos(), QString::fromLatin1(caso.idioma), [&caso](F_LISTA &v) {
+            for (const char *c = caso.teclas; *c; ++c) {
+                if (*c == 1)
+                    QTest::keyClick(&grid(v), Qt::Key_End);
+                else if (*c == 2)
+                    QTest::keyClick(&grid(v), Qt::Key_Home);
+                else
+                    QTest::keyClick(&grid(v), *c);
+            }
+            EXPECT_EQ(grid(v).RowSel(), grid(v).Row());
+            EXPECT_EQ(grid(v).ColSel(), 1);
+            boton(v, 0).click();
+        }));
+        EXPECT_EQ(m_codigo, QString::fromLatin1(caso.codigo));
     }
 }
 

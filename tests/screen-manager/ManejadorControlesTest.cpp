@@ -222,6 +222,27 @@ TEST_F(GpanManejador, enabledStatesAreKeptAroundALongOperation)
     EXPECT_TRUE(m_box->shown().isEmpty());
 }
 
+TEST_F(GpanManejador, aControlGoneFromTheFormIsToldTwiceAndTheOthersAreStillRestored)
+{
+    m_form.boton[1]->setEnabled(false);
+    m_manejador.GuardarEstadoControles(&m_form);
+    EXPECT_TRUE(m_box->shown().isEmpty());
+    delete m_form.boton[0];
+    m_form.boton[0] = nullptr;
+    delete m_form.texto;
+    m_form.texto = nullptr;
+    m_manejador.DeshabilitarControles(&m_form);
+    m_manejador.RecuperarEstadoControles(&m_form);
+    // The lookup and the assignment of each of the two.
+    QStringList titulos;
+    for (const auto &caja : m_box->shown())
+        titulos << caja.title;
+    EXPECT_EQ(titulos, QStringList(4, QStringLiteral("Restaurar Control")));
+    EXPECT_TRUE(m_form.marca->isEnabled());
+    EXPECT_TRUE(m_form.opcion->isEnabled());
+    EXPECT_FALSE(m_form.boton[1]->isEnabled());
+}
+
 TEST_F(GpanManejador, aControlInADisabledFrameKeepsItsOwnState)
 {
     auto *marco = m_form.control<QGroupBox>(QStringLiteral("fraOpciones"), 200, 10, 180, 80);

@@ -63,6 +63,8 @@ QString ctrlLista::strTexto(int number)
         {120, QStringLiteral("Fecha")}, {220, QStringLiteral("Data")},
         {121, QStringLiteral("Hora")}, {221, QStringLiteral("Ordua")},
         {122, QStringLiteral("Modelo")}, {222, QStringLiteral("Eredua")},
+        {123, QStringLiteral("No se ha encontrado ninguna fila que coincida con «%1».")},
+        {223, QStringLiteral("Ez da «%1» testuarekin bat datorren errenkadarik aurkitu.")},
     };
     return texts.value(number);
 }
@@ -145,6 +147,7 @@ ctrlLista::ctrlLista(QWidget *parent) : QWidget(parent)
         m_lblNReg0->adjustSize();
         m_twips[m_lblNReg0].setWidth(m_lblNReg0->width() * kTwipsPerPixel);
 
+        m_modelo = new ModeloLista(this);
         m_objListView = std::make_unique<clsListView>();
         m_objListView->setImagenes({{QStringLiteral("MARCA_ERR"), listaimagenes::icono(QStringLiteral("MARCA_ERR"))},
                                     {QStringLiteral("MARCA_NIF"), listaimagenes::icono(QStringLiteral("MARCA_NIF"))}});
@@ -488,7 +491,14 @@ void ctrlLista::Terminar()
     m_colControlesDependientes = Collection();
     m_colPosicionBotones = Collection();
     m_objListView.reset();
-    m_rsDatos.reset();
+    if (m_modelo)
+        m_modelo->Cerrar();
+}
+
+void ctrlLista::setDefinicion(const std::optional<Collection> &New_Definicion)
+{
+    m_colDefinicion = New_Definicion;
+    m_modelo->setDefinicion(New_Definicion);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -578,7 +588,7 @@ void ctrlLista::ConfigurarLista(const QString &p_strNombre, const QString &p_str
                                              lngAlinearColumna(column->strAlineacion), column->lngAncho != 0, 0, QString());
             m_lngAnchoTotal += column->lngAncho;
         }
-        m_colDefinicion = definition;
+        setDefinicion(definition);
         m_objListView->booAgregarColumna(QStringLiteral("CLAVE"), 0, 0, true, 0, QString());
     } catch (const std::exception &) {
         platform::messageBox().show(QString(),
@@ -607,26 +617,7 @@ bool ctrlLista::booObtenerCamposVisibles(Collection &c)
     }
 }
 
-int ctrlLista::booTipo(const QString &p_strCampo) const
-{
-    if (!m_colDefinicion)
-        return 0;
-    for (const auto &entry : *m_colDefinicion) {
-        const auto column = entry.value.objectAs<clsControlLista>();
-        if (column->strOrigenDato != p_strCampo)
-            continue;
-        if (column->booFecha())
-            return 2;
-        if (column->booImporte())
-            return 3;
-        if (column->booPorcentaje())
-            return 4;
-        if (column->booNumerico())
-            return 1;
-        return 0;
-    }
-    return 0;
-}
+int ctrlLista::booTipo(const QString &p_strCampo) const { return m_modelo->intTipo(p_strCampo); }
 
 // ---------------------------------------------------------------------------------------------
 // Loading and paging
@@ -650,11 +641,11 @@ void ctrlLista::buildSelect()
     m_strSQLSelect = select + fields.join(u',') + QStringLiteral(" from ") + tableList;
 }
 
-std::vector<ctrlLista::OrderTerm> ctrlLista::composeOrder(const std::optional<Collection> &order) const
+std::vector<ModeloLista::TerminoOrden> ctrlLista::composeOrder(const std::optional<Collection> &order) const
 {
     // Only a column of the list's definition and ASC or DESC reach the query: a stored
     // order is outside input.
-    std::vector<OrderTerm> terms;
+    std::vector<ModeloLista::TerminoOrden> terms;
     QStringList used;
     auto definitionField = [this](const QString &name) -> QString {
         if (!m_colDefinicion)
@@ -691,61 +682,7 @@ std::vector<ctrlLista::OrderTerm> ctrlLista::composeOrder(const std::optional<Co
     return terms;
 }
 
-QString ctrlLista::strConsulta() const
-{
-    if (!m_rsDatos)
-        return {};
-    return m_rsDatos->orderSql.isEmpty() ? m_rsDatos->baseSql
-                                         : m_rsDatos->baseSql + QStringLiteral(" order by ") + m_rsDatos->orderSql;
-}
-
-std::vector<Collection> ctrlLista::readRows(const Result &result, int offset, int limit) const
-{
-    std::vector<Collection> rows;
-    QString sql = result.baseSql;
-    if (!result.orderSql.isEmpty())
-        sql += QStringLiteral(" order by ") + result.orderSql;
-    sql += QStringLiteral(" LIMIT ? OFFSET ?");
-    platform::RowReader reader =
-        m_dbEscritura->read(sql, platform::Bindings{Variant(int32_t(limit)), Variant(int32_t(std::max(0, offset)))});
-    int number = std::max(0, offset);
-    while (reader.next()) {
-        Collection row;
-        for (int i = 0; i < reader.fieldCount(); ++i) {
-            // Two fields of one name (a join) both keep their place.
-            if (!row.tryAdd(reader.value(i), reader.fieldName(i)))
-                row.add(reader.value(i));
-        }
-        row.add(int32_t(++number), QStringLiteral("K_CLAVE"));
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-Collection ctrlLista::colDatos(const Collection &row) const
-{
-    Collection values;
-    const int fields = row.count() - 1;  // the last item is K_CLAVE
-    for (int i = 1; i <= fields; ++i) {
-        Variant value = row.item(i);
-        const clsControlLista *column = nullptr;
-        if (m_colDefinicion && i <= m_colDefinicion->count())
-            column = m_colDefinicion->item(i).objectAs<clsControlLista>().get();
-        const int kind = column ? booTipo(column->strOrigenDato) : 0;
-        if (kind == 3 || kind == 4) {
-            if (value.isNull() || value.isEmpty()) {
-                value = Variant(int32_t(0));
-            } else if (auto formatted = helpers::formatGrouped(value, kind == 3 ? 2 : column->intDecimalesPorcentaje())) {
-                value = *formatted;
-            }
-        } else if (value.isNull()) {
-            value = QString();
-        }
-        values.add(value, row.key(i));
-    }
-    values.add(row.item(row.count()), QStringLiteral("K_CLAVE"));
-    return values;
-}
+QString ctrlLista::strConsulta() const { return m_modelo->strConsulta(); }
 
 void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarContador)
 {
@@ -775,21 +712,13 @@ void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarCo
             return;
         }
         const std::optional<Collection> order = Orden();
-        Result result;
-        result.baseSql = m_strSQLSelect;
+        QString select = m_strSQLSelect;
         if (!blank(m_strSQLWhere))
-            result.baseSql += QStringLiteral(" where ") + m_strSQLWhere;
-        result.orderTerms = composeOrder(order);
-        QStringList orderList;
-        for (const OrderTerm &term : result.orderTerms)
-            orderList << u'"' + term.field + (term.descending ? QStringLiteral("\" DESC") : QStringLiteral("\" ASC"));
-        result.orderSql = orderList.join(u',');
+            select += QStringLiteral(" where ") + m_strSQLWhere;
         try {
             if (!m_dbEscritura)
                 throw RunError(91, QStringLiteral("Variable de objeto o bloque With no establecido"));
-            result.count = m_dbEscritura->scalar(QStringLiteral("SELECT COUNT(*) FROM (") + result.baseSql + u')').asLong();
-            // Opening the ordered query proves the order; the count alone would not.
-            readRows(result, 0, 0);
+            m_modelo->Abrir(*m_dbEscritura, select, composeOrder(order));
         } catch (const std::exception &error) {
             // The rows on show stay; the user learns that the list was not reloaded.
             reportError(QStringLiteral("CargarDatos"), RunError::describe(error));
@@ -798,7 +727,6 @@ void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarCo
             finish();
             return;
         }
-        m_rsDatos = result;
         if (!booHayRegistros()) {
             DeshabilitarControlLista();
             finish();
@@ -808,7 +736,7 @@ void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarCo
             HabilitarControlLista();
             m_booDeshabilitado = false;
         }
-        const int n = m_rsDatos->count;
+        const int n = m_modelo->lngNumRegistros();
         const int r = lngFilasPorPagina();
         if (n <= r + 2) {
             m_booDeshabilitado = true;
@@ -858,9 +786,9 @@ void ctrlLista::Clear()
     }
 }
 
-int ctrlLista::lngNumRegistros() const { return booHayRegistros() ? m_rsDatos->count : 0; }
+int ctrlLista::lngNumRegistros() const { return booHayRegistros() ? m_modelo->lngNumRegistros() : 0; }
 
-bool ctrlLista::booHayRegistros() const { return m_rsDatos && m_rsDatos->count != 0; }
+bool ctrlLista::booHayRegistros() const { return m_modelo && m_modelo->booAbierto() && m_modelo->lngNumRegistros() != 0; }
 
 void ctrlLista::CargarElementos()
 {
@@ -876,18 +804,19 @@ void ctrlLista::CargarElementos()
 
 void ctrlLista::RellenarLista(int offset)
 {
-    m_paginaLeida.reset();
+    m_booPaginaRecienLeida = false;
     try {
         m_colFilasPagina = Collection();
         Clear();
-        if (!m_rsDatos)
+        if (!m_modelo->booAbierto())
             return;
         const int r = lngFilasPorPagina();
-        const int rowsToShow = m_rsDatos->count <= r + 2 ? r + 2 : r;
+        const int rowsToShow = m_modelo->lngNumRegistros() <= r + 2 ? r + 2 : r;
         QString mark;
-        m_paginaLeida = PaginaLeida{offset, readRows(*m_rsDatos, offset, rowsToShow)};
-        for (const Collection &record : m_paginaLeida->filas) {
-            Collection row = colDatos(record);
+        m_modelo->CargarPagina(offset, rowsToShow);
+        m_booPaginaRecienLeida = true;
+        for (const Collection &record : m_modelo->filasPagina()) {
+            Collection row = m_modelo->colDatos(record);
             m_colFilasPagina.add(row);
             emit BeforeShow(row, mark);
             if (row.isEmpty())
@@ -972,21 +901,19 @@ void ctrlLista::RellenarElemento(int32_t m)
 {
     try {
         InicializarColecciones();
-        if (m > 0 && m_rsDatos) {
+        const int count = m_modelo->booAbierto() ? m_modelo->lngNumRegistros() : 0;
+        if (m > 0 && m_modelo->booAbierto()) {
             // The three rows around the current one, in one read, or from the page just read
             // when it holds them all.
             const int first = std::max(1, m - 1);
-            const int last = std::min(m + 1, m_rsDatos->count);
-            std::vector<Collection> rows;
-            if (m_paginaLeida && first - 1 >= m_paginaLeida->offset &&
-                last <= m_paginaLeida->offset + int(m_paginaLeida->filas.size()))
-                rows.assign(m_paginaLeida->filas.begin() + (first - 1 - m_paginaLeida->offset),
-                            m_paginaLeida->filas.begin() + (last - m_paginaLeida->offset));
-            else
-                rows = readRows(*m_rsDatos, first - 1, m + 1 - first + 1);
-            m_paginaLeida.reset();
+            const int last = std::min(m + 1, count);
+            std::optional<std::vector<Collection>> fromPage;
+            if (m_booPaginaRecienLeida)
+                fromPage = m_modelo->filasDeLaPagina(first, last);
+            const std::vector<Collection> rows = fromPage ? *fromPage : m_modelo->filas(first - 1, m + 1 - first + 1);
+            m_booPaginaRecienLeida = false;
             auto load = [&](int number) -> std::optional<Collection> {
-                if (number <= 0 || number > m_rsDatos->count)
+                if (number <= 0 || number > count)
                     return std::nullopt;
                 const int index = number - first;
                 if (index < 0 || index >= int(rows.size()))
@@ -1023,7 +950,7 @@ void ctrlLista::RellenarElemento(int32_t m)
 int ctrlLista::filasPorPaginaMostradas() const
 {
     const int r = lngFilasPorPagina();
-    return (!m_rsDatos || m_rsDatos->count > r + 2) ? r : r + 2;
+    return (!m_modelo->booAbierto() || m_modelo->lngNumRegistros() > r + 2) ? r : r + 2;
 }
 
 int32_t ctrlLista::paginaDeFila(int32_t p_lngNum) const
@@ -1154,7 +1081,7 @@ void ctrlLista::InicializarColeccionSeleccion(Collection &p_colSeleccion) const
 
 void ctrlLista::Posicionar(const std::optional<Collection> &p_colValores)
 {
-    m_paginaLeida.reset();
+    m_booPaginaRecienLeida = false;
     try {
         auto usable = [](const std::optional<Collection> &c) { return c && !c->isEmpty(); };
         std::optional<Collection> values;
@@ -1189,7 +1116,7 @@ void ctrlLista::Posicionar(const std::optional<Collection> &p_colValores)
             }
         }
         if (!conditions.isEmpty()) {
-            const Variant found = positionOf(conditions, bindings);
+            const Variant found = m_modelo->posicionDe(conditions, bindings);
             if (!found.isNull()) {
                 m_lngPosicionActual = found.asLong();
                 // Straight to the row's page: the page on show would only be read to be replaced.
@@ -1202,43 +1129,6 @@ void ctrlLista::Posicionar(const std::optional<Collection> &p_colValores)
     }
     SeleccionarFilaLista(m_lsvLista, m_lngPosicionActual);
     RellenarElemento(m_lngPosicionActual);
-}
-
-Variant ctrlLista::positionOf(const QStringList &conditions, const platform::Bindings &bindings) const
-{
-    const QString where = conditions.join(QStringLiteral(" AND "));
-    if (m_rsDatos->orderTerms.empty()) {
-        // No order: the row number is the query's own.
-        return m_dbEscritura->scalar(
-            QStringLiteral("SELECT rn FROM (SELECT ROW_NUMBER() OVER () AS rn, * FROM (%1)) WHERE %2 ORDER BY rn LIMIT 1")
-                .arg(m_rsDatos->baseSql, where),
-            bindings);
-    }
-    // Without sorting the list: the first matching row in the list's order (only the matching
-    // rows are sorted), then one plus the rows that come before it. The rows equal to it in
-    // every term of the order come after, as the first of them is the row a sort would number
-    // first. Column against column, so that each comparison uses the column's own collation
-    // and affinity, as the sort does; NULL comes first ascending and last descending.
-    QStringList targetColumns;
-    QStringList before;
-    QStringList equalSoFar;
-    for (const OrderTerm &term : m_rsDatos->orderTerms) {
-        const QString column = u'"' + term.field + u'"';
-        const QString row = QStringLiteral("r.") + column;
-        const QString target = QStringLiteral("t.") + column;
-        targetColumns << column;
-        const QString earlier =
-            term.descending
-                ? QStringLiteral("(%1 IS NOT NULL AND (%2 IS NULL OR %1 > %2))").arg(row, target)
-                : QStringLiteral("(%2 IS NOT NULL AND (%1 IS NULL OR %1 < %2))").arg(row, target);
-        before << (equalSoFar.isEmpty() ? earlier : u'(' + equalSoFar.join(QStringLiteral(" AND ")) + QStringLiteral(" AND ") + earlier + u')');
-        equalSoFar << row + QStringLiteral(" IS ") + target;
-    }
-    const QString sql =
-        QStringLiteral("SELECT 1 + (SELECT COUNT(*) FROM (%1) AS r WHERE %2) FROM (SELECT %3 FROM (%1) WHERE %4 ORDER BY %5 LIMIT 1) AS t")
-            .arg(m_rsDatos->baseSql, before.join(QStringLiteral(" OR ")), targetColumns.join(u','), where,
-                 m_rsDatos->orderSql);
-    return m_dbEscritura->scalar(sql, bindings);
 }
 
 int32_t ctrlLista::lngBuscarClave(int32_t n) const
@@ -1258,7 +1148,7 @@ void ctrlLista::lsvLista_ItemClick(QTreeWidgetItem *item)
             return;
         const int32_t n = int32_t(Val(item->text(item->columnCount() - 1)));
         m_lngPosicionActual = lngBuscarClave(n);
-        m_paginaLeida.reset();
+        m_booPaginaRecienLeida = false;
         RellenarElemento(m_lngPosicionActual);
     } catch (const std::exception &error) {
         reportError(QStringLiteral("lsvLista_ItemClick"), RunError::describe(error));

@@ -22,6 +22,7 @@
 // The owner must keep BDRead and BDWrite open while the control uses them.
 
 #include "Collection.h"
+#include "ModeloLista.h"
 #include "Variant.h"
 #include "clsControlLista.h"
 #include "clsListView.h"
@@ -81,7 +82,7 @@ public:
     static constexpr int kAltoCabecera = 315;   // height of the top row (cmdBuscar)
     static constexpr int kAltoBotonera = 390;   // height of the paging bar
     static constexpr int kAltoFila = 225;       // room of one row
-    // Text n of the control's table (101..122 Castilian, 201..222 Basque).
+    // Text n of the control's table (101..123 Castilian, 201..223 Basque).
     static QString strTexto(int number);
 
     explicit ctrlLista(QWidget *parent = nullptr);
@@ -132,7 +133,7 @@ public:
     // The column definitions (clsControlLista items keyed by origin field), absent before
     // ConfigurarLista succeeded.
     const std::optional<Collection> &Definicion() const { return m_colDefinicion; }
-    void setDefinicion(const std::optional<Collection> &New_Definicion) { m_colDefinicion = New_Definicion; }
+    void setDefinicion(const std::optional<Collection> &New_Definicion);
     QWidget *objFormulario() const { return m_objFormulario; }
     void setObjFormulario(QWidget *p_objFormulario) { m_objFormulario = p_objFormulario; }
 
@@ -206,6 +207,8 @@ public:
     int32_t lngFilasPorPagina() const;
     const Collection &colFilasPagina() const { return m_colFilasPagina; }
     clsListView *objListView() const { return m_objListView.get(); }
+    // The rows of the list, a page at a time.
+    ModeloLista *modelo() const { return m_modelo; }
     // The SQL of the last query opened (without LIMIT/OFFSET), empty before the first.
     QString strConsulta() const;
     bool booOrdenModificado() const { return m_booOrdenModificado; }
@@ -234,17 +237,6 @@ protected:
 
 private:
     friend class ctrlListaPrinter;
-    struct OrderTerm {
-        QString field;
-        bool descending = false;
-    };
-    struct Result {
-        QString baseSql;   // SELECT ... FROM ... [where ...]
-        QString orderSql;  // the ORDER BY list, empty for none
-        std::vector<OrderTerm> orderTerms;  // the same list, term by term
-        int count = 0;
-    };
-
     void reportError(const QString &routine, const QString &description) const;
     // The text in the control's language (Idioma).
     QString enIdioma(const QString &castilian, const QString &basque) const;
@@ -262,12 +254,7 @@ private:
     void placeButton(QToolButton *button, const QString &slot);
 
     void buildSelect();
-    std::vector<OrderTerm> composeOrder(const std::optional<Collection> &order) const;
-    // The 1-based row number, in the list's order, of the first row meeting `conditions`; null
-    // when none does.
-    Variant positionOf(const QStringList &conditions, const platform::Bindings &bindings) const;
-    std::vector<Collection> readRows(const Result &result, int offset, int limit) const;
-    Collection colDatos(const Collection &row) const;
+    std::vector<ModeloLista::TerminoOrden> composeOrder(const std::optional<Collection> &order) const;
     void CargarElementos();
     void RellenarLista(int offset);
     void ActualizarContadorPaginas(int32_t p);
@@ -296,7 +283,10 @@ private:
     bool txtPag_KeyPress(int key, const QString &text);
 
     void cmdBuscar_Click();
-    void Buscar(const QString &text, const QString &field, int mode, bool next);
+    // Finds the next row whose shown value of `field` matches; false when none does.
+    bool Buscar(const QString &text, const QString &field, int mode, bool next);
+    // Moves the search dialog off the row found, so that the user sees it.
+    void apartarBuscador(QWidget *dialog) const;
     static int intBuscarCadena(const QString &search, const QString &field, int mode);
     void cmdOrden_Click();
     void cmdImprimirLista_Click();
@@ -347,14 +337,10 @@ private:
     platform::Database *m_dbLectura = nullptr;
     platform::Database *m_dbEscritura = nullptr;
     std::unique_ptr<clsListView> m_objListView;
-    std::optional<Result> m_rsDatos;
-    // The rows of the page just read (from its offset), so that the rows around the current one
-    // are taken from them instead of sorting the whole list again; used once.
-    struct PaginaLeida {
-        int offset = 0;
-        std::vector<Collection> filas;
-    };
-    std::optional<PaginaLeida> m_paginaLeida;
+    ModeloLista *m_modelo = nullptr;  // the rows; a child of the control
+    // The model's page was just read: the rows around the current one are taken from it instead
+    // of sorting the whole list again; used once.
+    bool m_booPaginaRecienLeida = false;
     Collection m_colFilasPagina;
     int32_t m_lngNumPaginas = 0;
     int32_t m_lngPaginaActual = 0;

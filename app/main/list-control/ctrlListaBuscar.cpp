@@ -2,10 +2,12 @@
 #include "ctrlLista.h"
 
 #include "HelperSupport.h"
+#include "MessageBox.h"
 #include "StorageEngine.h"
 #include "frmListaBuscar.h"
 
 #include <QEventLoop>
+#include <QScreen>
 #include <QPointer>
 #include <QTreeWidget>
 
@@ -22,6 +24,9 @@ void ctrlLista::cmdBuscar_Click()
     dialog->intIdioma = m_intIdioma;
     dialog->Form_Load();
     dialog->show();
+    // The user types at once: the dialog takes the keyboard, its text box the cursor.
+    dialog->raise();
+    dialog->activateWindow();
     // The wait runs events: the control, or the window holding the dialog, may go meanwhile.
     const QPointer<ctrlLista> self(this);
     const QPointer<frmListaBuscar> alive(dialog);
@@ -60,7 +65,12 @@ void ctrlLista::cmdBuscar_Click()
             const int position = dialog->intIndexCampo + 1;
             if (position >= 1 && position <= dialog->colCampos.count())
                 field = dialog->colCampos.item(position).objectAs<clsControlLista>()->strOrigenDato;
-            Buscar(m_strTextoBusqueda, field, m_intIndexCoincidir, state == 8);
+            if (!Buscar(m_strTextoBusqueda, field, m_intIndexCoincidir, state == 8)) {
+                platform::messageBox().show(strTexto(105 + m_intIdioma), strTexto(123 + m_intIdioma).arg(m_strTextoBusqueda),
+                                            platform::MsgIcon::Information, platform::MsgButtons::Ok);
+            } else {
+                apartarBuscador(dialog);
+            }
             dialog->setEstado(4);
             dialog->activateWindow();
             continue;
@@ -85,35 +95,51 @@ int ctrlLista::intBuscarCadena(const QString &search, const QString &field, int 
     }
 }
 
-void ctrlLista::Buscar(const QString &text, const QString &field, int mode, bool next)
+bool ctrlLista::Buscar(const QString &text, const QString &field, int mode, bool next)
 {
     try {
         if (!booHayRegistros() || !m_dbEscritura)
-            return;
-        // A forward reader over the list in its order, from the row after the current one.
+            return false;
+        // A forward reader over the list in its order, from the row after the current one. The
+        // text is matched as the list shows it (an amount formatted, a country by its name).
         const int start = next ? std::max(0, m_lngPosicionActual) : 0;
-        QString sql = QStringLiteral("SELECT * FROM (") + m_rsDatos->baseSql + u')';
-        if (!m_rsDatos->orderSql.isEmpty())
-            sql += QStringLiteral(" ORDER BY ") + m_rsDatos->orderSql;
-        sql += QStringLiteral(" LIMIT -1 OFFSET ?");
-        platform::RowReader reader = m_dbEscritura->read(sql, platform::Bindings{Variant(int32_t(start))});
-        int index = -1;
+        platform::RowReader reader = m_modelo->lector(start);
         int number = start;
+        QString mark;
         while (reader.next()) {
-            ++number;
-            if (index < 0) {
-                index = reader.fieldIndex(field);
-                if (index < 0)
-                    return;
-            }
-            if (intBuscarCadena(text, reader.text(index), mode) > 0) {
+            Collection shown = m_modelo->colDatos(ModeloLista::filaLeida(reader, ++number));
+            emit BeforeShow(shown, mark);
+            if (!shown.contains(field))
+                return false;
+            if (intBuscarCadena(text, shown.item(field).toString(), mode) > 0) {
                 m_lngPosicionActual = number;
                 CargarElementos();
                 SeleccionarFilaLista(m_lsvLista, m_lngPosicionActual);
-                return;
+                return true;
             }
         }
     } catch (const std::exception &error) {
         reportError(QStringLiteral("Buscar"), RunError::describe(error));
+        return true;  // the failure has been told
     }
+    return false;
+}
+
+void ctrlLista::apartarBuscador(QWidget *dialog) const
+{
+    const QList<QTreeWidgetItem *> selected = m_lsvLista->selectedItems();
+    if (selected.isEmpty() || !dialog)
+        return;
+    const QRect local = m_lsvLista->visualItemRect(selected.first());
+    const QRect row(m_lsvLista->viewport()->mapToGlobal(local.topLeft()), local.size());
+    const QRect box = dialog->frameGeometry();
+    if (!box.intersects(row))
+        return;
+    // Below the row when the screen has room, else above it.
+    const QRect screen = dialog->screen() ? dialog->screen()->availableGeometry() : QRect();
+    const int gap = row.height();
+    int top = row.bottom() + gap;
+    if (!screen.isNull() && top + box.height() > screen.bottom())
+        top = row.top() - gap - box.height();
+    dialog->move(box.x(), top);
 }

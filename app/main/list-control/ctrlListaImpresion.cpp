@@ -106,11 +106,7 @@ public:
                 }
             }
             // First pass: every row once, decorated by the owner; widths measured on what prints.
-            const auto &result = *m_control.m_rsDatos;
-            QString sql = result.baseSql;
-            if (!result.orderSql.isEmpty())
-                sql += QStringLiteral(" order by ") + result.orderSql;
-            platform::RowReader reader = m_control.m_dbEscritura->read(sql);
+            platform::RowReader reader = m_control.m_modelo->lector(0);
             QString mark;
             int number = 0;
             while (reader.next()) {
@@ -207,7 +203,7 @@ void ctrlLista::cmdImprimirLista_Click()
 {
     try {
         emit BeforePrint();
-        if (!m_rsDatos || !m_dbEscritura)
+        if (!m_modelo->booAbierto() || !m_dbEscritura)
             return;
         QApplication::processEvents();
         const platform::MsgAnswer answer = platform::messageBox().show(

@@ -247,6 +247,8 @@ bool ClsConfInstalacion::booActualizarVersion()
         if (!booComprobarVersion(actualizar, escritura, versionUsuario))
             return;
         resultado = !actualizar || booActualizar(vacia, escritura, versionUsuario);
+        if (resultado && !actualizar)
+            CompletarIndices(vacia, escritura);
     });
     return pasoLibre && resultado;
 }
@@ -298,6 +300,44 @@ void ClsConfInstalacion::recuperarTrasCaida(const QString &p_strBDEscritura)
     QString fallo;
     if (const std::unique_ptr<platform::Database> retenida = backup::retenerExclusiva(p_strBDEscritura, fallo))
         backup::borrarTemporalesAbandonados(QFileInfo(p_strBDEscritura).absolutePath());
+}
+
+void ClsConfInstalacion::CompletarIndices(const QString &p_strVacia, const QString &p_strEscritura)
+{
+    // The definitions are the template's own (the program folder), never the user's.
+    helpers::sinAviso([&] {
+        platform::EngineError error;
+        auto plantilla = platform::Database::open(p_strVacia, false, true, error);
+        if (!plantilla)
+            return;
+        QStringList definiciones;
+        QStringList nombres;
+        platform::RowReader indices = plantilla->read(
+            QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name"));
+        while (indices.next()) {
+            nombres << indices.text(0);
+            definiciones << indices.text(1);
+        }
+        plantilla.reset();
+        if (nombres.isEmpty())
+            return;
+        auto bd = platform::Database::open(p_strEscritura, false, false, error);
+        if (!bd)
+            return;
+        QStringList faltan;
+        for (qsizetype i = 0; i < nombres.size(); ++i) {
+            if (bd->scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                           platform::Bindings{Variant(nombres[i])})
+                    .asLong() == 0)
+                faltan << definiciones[i];
+        }
+        if (faltan.isEmpty())
+            return;
+        platform::Transaction transaccion(*bd);
+        for (const QString &definicion : faltan)
+            bd->execute(definicion);
+        transaccion.commit();
+    });
 }
 
 bool ClsConfInstalacion::booAsignarValoresBD(const QString &p_strBDVacia)

@@ -68,6 +68,10 @@ private:
     // files of a dead upgrade, when the write database can be held exclusively; shows nothing.
     void recuperarTrasCaida(const QString &p_strBDEscritura);
     bool booActualizar(const QString &p_strVacia, const QString &p_strEscritura, int32_t p_lngVersionUsuario);
+    // Creates in a current write database the template's indexes it lacks (a database made
+    // before the lists' indexes). Shows nothing: a database that cannot take them now is still
+    // usable, only its lists read slower, and the next start tries again.
+    static void CompletarIndices(const QString &p_strVacia, const QString &p_strEscritura);
     QString strLeer(const QString &p_strSeccion, const QString &p_strClave, const QString &p_strDefecto) const;
 
     QString m_strCarpetaPrograma;

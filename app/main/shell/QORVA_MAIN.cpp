@@ -3,6 +3,7 @@
 
 #include "QORVA_MAIN.h"
 
+#include "Ejercicio.h"
 #include "B_API.h"
 #include "ClsConfInstalacion.h"
 #include "ClsConversionBD.h"
@@ -56,7 +57,7 @@ QPointer<Mdi> frmMdi;
 const QString kTituloAdministracion = QStringLiteral("Tremorako Lurralde Batzarra");
 const QString kTituloCorto = QStringLiteral("Modelo 349");
 const QString kNombreLargo = QStringLiteral("Resumen recapitulativo de operaciones intracomunitarias");
-const QString kEjercicio = QString::number(2011);
+const QString kEjercicio = QString::number(qorva::kEjercicio);
 const QString kFicheroINI = QStringLiteral("QORVA_2010.INI");
 
 QString strNombreLargo()

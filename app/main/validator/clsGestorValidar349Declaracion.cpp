@@ -2,6 +2,7 @@
 // mandatory properties, amount caps, the last month of a period, the second half-year.
 #include "clsGestorValidar349.h"
 
+#include "Ejercicio.h"
 #include "PasosValidacion.h"
 #include "clsListaErrores.h"
 #include "clsgestorObjetos.h"
@@ -14,8 +15,7 @@ using validacion::recortar;
 namespace {
 
 const QString kDeclaracion = QStringLiteral("DECLARACION");
-// The exercise this edition of the program works on.
-constexpr int32_t kEjercicio = 2011;
+constexpr int32_t kEjercicio = qorva::kEjercicio;
 
 // The cap of an amount of that many digits with two decimals: (10^width - 1) / 100. A width
 // of 0 or less, or one whose cap does not fit currency, is a failure.

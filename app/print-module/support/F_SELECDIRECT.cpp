@@ -176,13 +176,13 @@ void F_SELECDIRECT::CmdCrearCarpeta_Click()
             return;
         // One folder name inside the open folder: a path would create it somewhere else.
         if (limpio.contains(u'/') || limpio == QLatin1String(".") || limpio == QLatin1String(".."))
-            throw RunError(76, (c ? QStringLiteral("El nombre de carpeta '%1' no es válido.")
+            throw RunError(kErrPathNotFound, (c ? QStringLiteral("El nombre de carpeta '%1' no es válido.")
                                   : QStringLiteral("'%1' karpeta-izena ez da baliozkoa."))
                                    .arg(nombre));
         const QString nueva = QDir(m_listas->strRuta()).filePath(limpio);
         QDir().mkdir(nueva);
         if (!m_listas->booAbrir(nueva))
-            throw RunError(76, (c ? QStringLiteral("No se puede abrir la carpeta '%1'.")
+            throw RunError(kErrPathNotFound, (c ? QStringLiteral("No se puede abrir la carpeta '%1'.")
                                   : QStringLiteral("Ezin da '%1' karpeta ireki."))
                                    .arg(nueva));
     });

@@ -178,7 +178,7 @@ bool clsFicherosSalida::booMostrar(const QString &p_strUnidad, Collection *p_col
     if (!helpers::atrapar(helpers::localized(QStringLiteral("Mostrar"), QStringLiteral("Erakutsi")), [&] {
             const QFileInfo soporte(strFicheroDisco);
             if (strFicheroDisco.trimmed().isEmpty() || !soporte.isFile())
-                throw RunError::fromNumber(53);
+                throw RunError::fromNumber(kErrFileNotFound);
             tamaño = soporte.size();
         }))
         error = true;

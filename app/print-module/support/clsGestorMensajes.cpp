@@ -60,7 +60,7 @@ bool clsGestorMensajes::booCargarMensajes(platform::Database &p_Dtb, const QStri
             const Variant *tipo = fila.find(QStringLiteral("TIPO"));
             const Variant *codigo = fila.find(QStringLiteral("CODIGO"));
             if (!tipo || !codigo)
-                throw RunError::fromNumber(5);
+                throw RunError::fromNumber(kErrInvalidProcedureCall);
             if (!m_tabla.booAgregarMensaje(tipo->toString(), codigo->toString(), fila))
                 ok = false;
         }

@@ -114,7 +114,7 @@ bool clsGestorParametros::booCargarConfiguracion(platform::Database &p_Dtb, cons
             }
             if (!helpers::atrapar(helpers::localized(QStringLiteral("Cargar Configuración"), QStringLiteral("Konfigurazioa kargatu")), [&] {
                     if (!m_colDefiniciones.tryAdd(fila, nombre))
-                        throw RunError(457, helpers::localized(QStringLiteral("El parámetro '%1' está definido más de una vez."),
+                        throw RunError(kErrDuplicateKey, helpers::localized(QStringLiteral("El parámetro '%1' está definido más de una vez."),
                                                            QStringLiteral("'%1' parametroa behin baino gehiagotan dago definituta."))
                                                     .arg(nombre));
                 }))
@@ -147,7 +147,7 @@ bool clsGestorParametros::booCargar_FicParametros(const QString &p_strFichero, b
             return;
         }
         if (!legible(fichero))
-            throw RunError(75, helpers::localized(QStringLiteral("El fichero de parámetros no es un fichero normal: "),
+            throw RunError(kErrPathFileAccess, helpers::localized(QStringLiteral("El fichero de parámetros no es un fichero normal: "),
                                                 QStringLiteral("Parametro-fitxategia ez da fitxategi arrunta: "))
                                      + fichero);
         strFicheroParametros = fichero;
@@ -218,7 +218,7 @@ void clsGestorParametros::setStrParametro(const QString &p_strNombre, const QStr
 {
     helpers::atrapar(helpers::localized(QStringLiteral("Establecer valor Parámetro"), QStringLiteral("Parametroaren balioa ezarri")), [&] {
         if (!m_colParametros.remove(p_strNombre))
-            throw RunError::fromNumber(5);
+            throw RunError::fromNumber(kErrInvalidProcedureCall);
     });
     m_colParametros.add(p_strValor, p_strNombre);
 }
@@ -229,10 +229,10 @@ int32_t clsGestorParametros::lngParametro(const QString &p_strNombre) const
     const QString texto = strParametro(p_strNombre);
     helpers::atrapar(QStringLiteral("lngParametro"), [&] {
         if (!esNumero(texto))
-            throw RunError::fromNumber(13);
+            throw RunError::fromNumber(kErrTypeMismatch);
         const double numero = QString(texto.trimmed()).replace(u',', u'.').toDouble();
         if (!(std::fabs(numero) < 2147483647.5))
-            throw RunError::fromNumber(6);
+            throw RunError::fromNumber(kErrOverflow);
         valor = static_cast<int32_t>(std::nearbyint(numero));
     });
     return valor;
@@ -271,7 +271,7 @@ void clsGestorParametros::FicheroDatosDefecto(const QString &p_strValor, const Q
     helpers::atrapar(helpers::localized(QStringLiteral("Establecer valor Parámetro"), QStringLiteral("Parametroaren balioa ezarri")), [&] {
         Collection definicion = helpers::coleccionDe(m_colDefiniciones.item(p_strNomClave));
         if (!definicion.replace(QStringLiteral("VALOR_DEFECTO"), p_strValor))
-            throw RunError::fromNumber(5);
+            throw RunError::fromNumber(kErrInvalidProcedureCall);
     });
 }
 

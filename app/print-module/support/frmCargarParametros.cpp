@@ -7,7 +7,7 @@
 #include "KVG_FINI.h"
 #include "MessageBox.h"
 #include "ProfileFile.h"
-#include "RunError.h"
+#include "RunErrorNames.h"
 #include "SystemPrinter.h"
 
 #include <QCloseEvent>
@@ -28,7 +28,7 @@ QString campo(const Collection &p_fila, const QString &p_strNombre)
 {
     const Variant *valor = p_fila.find(p_strNombre);
     if (!valor)
-        throw RunError(5, QStringLiteral("La definición no tiene la columna ") + p_strNombre + u'.');
+        throw RunError(kErrInvalidProcedureCall, QStringLiteral("La definición no tiene la columna ") + p_strNombre + u'.');
     return valor->toString();
 }
 
@@ -120,7 +120,7 @@ bool frmCargarParametros::booCrearControles(const Collection &p_colPlantillaForm
                     conBoton = kind == QLatin1String("SFC");
                     esLista = kind == QLatin1String("PRI");
                 } else if (tipo.isEmpty()) {
-                    throw RunError(340, QStringLiteral("El tipo de control '") + kind
+                    throw RunError(kErrControlArrayElementMissing, QStringLiteral("El tipo de control '") + kind
                                             + QStringLiteral("' del parámetro '") + nombre + QStringLiteral("' no existe."));
                 }
                 Fila fila;
@@ -199,7 +199,7 @@ void frmCargarParametros::cmdAceptar_Click()
         if (!QFile::exists(m_strFicheroINI)) {
             QFile nuevo(m_strFicheroINI);
             if (!nuevo.open(QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-                throw RunError(75, helpers::fileErrorDescription(nuevo) + QStringLiteral(": ") + m_strFicheroINI);
+                throw RunError(kErrPathFileAccess, helpers::fileErrorDescription(nuevo) + QStringLiteral(": ") + m_strFicheroINI);
         }
         QFile::setPermissions(m_strFicheroINI, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         for (const Fila &fila : m_filas) {
@@ -211,7 +211,7 @@ void frmCargarParametros::cmdAceptar_Click()
             const QString seccion = campo(definicion, QStringLiteral("SECCION_INI"));
             const QString clave = campo(definicion, QStringLiteral("ENTRADA_INI"));
             if (!platform::writeProfileString(m_strFicheroINI, seccion, clave, texto))
-                throw RunError(75, QStringLiteral("No se pudo escribir la clave '%1' de la sección '%2' en '%3'.")
+                throw RunError(kErrPathFileAccess, QStringLiteral("No se pudo escribir la clave '%1' de la sección '%2' en '%3'.")
                                        .arg(clave, seccion, m_strFicheroINI));
         }
     });

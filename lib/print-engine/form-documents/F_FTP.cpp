@@ -252,12 +252,13 @@ bool F_FTP::booEjecutar(int p_intOperacion, const QString &p_strComando)
         url = t.base + (t.carpeta == u"/" ? QString() : t.carpeta) + u'/' + nombre;
         // The download goes beside the target and replaces it only when complete; a killed run
         // leaves the next start to remove it.
-        temporal = platform::createTempFile(QStringLiteral("KVO"), KVG_FIC::strExtraerRuta(local, true));
+        const QString junto = KVG_FIC::strExtraerRuta(local, true);
+        temporal = platform::leftovers::makeFile(junto.isEmpty() ? platform::tempFolder() : junto, QStringLiteral("KVO"),
+                                                 QStringLiteral(".TMP"));
         if (temporal.isEmpty()) {
             AnotarError(QStringLiteral("No se pudo crear un fichero temporal junto a '") + local + QStringLiteral("'."));
             return false;
         }
-        platform::leftovers::remember(temporal);
         fichero = std::make_unique<QFile>(temporal);
         if (!fichero->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             AnotarError(helpers::fileErrorDescription(*fichero) + QStringLiteral(": ") + temporal);

@@ -52,8 +52,8 @@ public:
     // The deadline of one command, in seconds (tests shorten it; 0 restores 600).
     static void setPlazo(int p_intSegundos);
     // The largest file fetched, a form definition or a form library package (tests lower it;
-    // 0 restores kBytesMaximos).
-    static constexpr qint64 kBytesMaximos = qint64(64) * 1024 * 1024;
+    // 0 restores kBytesMaximos): room for the largest library announced (76 MB) several times.
+    static constexpr qint64 kBytesMaximos = qint64(256) * 1024 * 1024;
     static void setBytesMaximos(qint64 p_lngBytes);
 
     // The server folder of an entry: "/" + the folder with "\" read as "/"; empty for a folder

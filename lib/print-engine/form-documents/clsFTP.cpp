@@ -59,10 +59,11 @@ void clsFTP::GuardarCopiaComprimido()
     const QString paquete = strRutaComprimido();
     if (paquete.isEmpty() || !KVG_FIC::booExisteFichero(paquete))
         return;
-    const QString copia = platform::createTempFile(QStringLiteral("KVO"), KVG_FIC::strExtraerRuta(paquete, true));
+    const QString junto = KVG_FIC::strExtraerRuta(paquete, true);
+    const QString copia = platform::leftovers::makeFile(junto.isEmpty() ? platform::tempFolder() : junto, QStringLiteral("KVO"),
+                                                        QStringLiteral(".TMP"));
     if (copia.isEmpty())
         return;
-    platform::leftovers::remember(copia);
     // A second name of the same file: the download renames a new file over the package, so this
     // one keeps the old bytes without copying them.
     std::error_code error;
@@ -73,6 +74,7 @@ void clsFTP::GuardarCopiaComprimido()
         platform::leftovers::forget(copia);
         return;
     }
+    platform::leftovers::rememberMade(copia);  // the second name is the package's own file
     m_strCopiaComprimido = copia;
 }
 

@@ -1,5 +1,7 @@
 #include "B_PRINTER.h"
 
+#include "CacheFicheros.h"
+
 #include "Atrapar.h"
 #include "B_FUN_IMAGEN.h"
 #include "ClsProcesadorImpresion.h"
@@ -53,22 +55,13 @@ bool isTwin(const QString &requested, const QString &given)
     return false;
 }
 
-// A raster picture decoded once per run and kept while the file's bytes stay the same, so that
-// a PDF embeds it once however many pages draw it.
+// A raster picture decoded once while its file stays the same one, so that a PDF embeds it once
+// however many pages draw it.
 QImage imagenGuardada(const QString &file)
 {
-    struct Guardada {
-        QByteArray bytes;
-        QImage imagen;
-    };
-    static QHash<QString, Guardada> almacen;
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        return QImage();
-    const QByteArray bytes = in.readAll();
-    Guardada &guardada = almacen[file];
-    if (guardada.imagen.isNull() || guardada.bytes != bytes) {
-        QImage imagen = QImage::fromData(bytes);
+    static CacheFicheros<QImage> almacen;
+    return almacen.obtener(file, [&] {
+        QImage imagen(file);
         // A PDF keeps a two-colour picture as a lossless bitmap only when its palette is black
         // then white; the symbols' bitmaps come white first and would be stored as JPEG.
         const QList<QRgb> blancoNegro{qRgb(255, 255, 255), qRgb(0, 0, 0)};
@@ -76,9 +69,8 @@ QImage imagenGuardada(const QString &file)
             imagen.invertPixels();
             imagen.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
         }
-        guardada = {bytes, imagen};
-    }
-    return guardada.imagen;
+        return imagen;
+    });
 }
 
 }  // namespace
@@ -106,8 +98,15 @@ QString strResolverFichero(const QString &p_strRuta)
     return QString();
 }
 
+bool booImagenDemasiadoGrande(const QString &p_strFichero)
+{
+    return QFileInfo(p_strFichero).size() > kTamanoMaximoImagen;
+}
+
 QSizeF tamanoPropioEnTwips(const QString &p_strFichero)
 {
+    if (booImagenDemasiadoGrande(p_strFichero))
+        return QSizeF();
     if (p_strFichero.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
         const auto dibujo = DibujoSvg::cargar(p_strFichero);
         return dibujo ? dibujo->tamanoEnTwips() : QSizeF();
@@ -119,6 +118,8 @@ QSizeF tamanoPropioEnTwips(const QString &p_strFichero)
 bool booDibujarFichero(QPainter &p_painter, const QString &p_strFichero, double p_x, double p_y, double p_ancho,
                        double p_alto, double p_unitsPerTwip)
 {
+    if (booImagenDemasiadoGrande(p_strFichero))
+        return false;
     if (p_strFichero.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
         const auto dibujo = DibujoSvg::cargar(p_strFichero);
         if (!dibujo)

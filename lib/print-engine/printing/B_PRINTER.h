@@ -53,7 +53,13 @@ bool Impresora_FinDocumento();
 QString strResolverFichero(const QString &p_strRuta);
 // Draws a picture file (SVG or raster) into `painter` at a place and size in device units;
 // an empty size draws it at its own size (`unitsPerTwip` converts). False when not drawn.
-// The own size of a picture file in twips (see above); empty when it cannot be read.
+// The largest form picture file drawn: a bigger one would take the run's memory many times
+// over once decoded, and no form of ours needs one.
+inline constexpr qint64 kTamanoMaximoImagen = 20 * 1024 * 1024;
+// Whether the picture file is too large to be drawn (above kTamanoMaximoImagen).
+bool booImagenDemasiadoGrande(const QString &p_strFichero);
+// The own size of a picture file in twips (see above); empty when it cannot be read or is too
+// large.
 QSizeF tamanoPropioEnTwips(const QString &p_strFichero);
 bool booDibujarFichero(QPainter &p_painter, const QString &p_strFichero, double p_x, double p_y, double p_ancho,
                        double p_alto, double p_unitsPerTwip);

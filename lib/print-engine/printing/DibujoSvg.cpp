@@ -1,5 +1,7 @@
 #include "DibujoSvg.h"
 
+#include "CacheFicheros.h"
+
 #include <QFile>
 #include <QFontMetricsF>
 #include <QHash>
@@ -43,21 +45,14 @@ double longitudEnTwips(QStringView p_texto)
 
 std::shared_ptr<const DibujoSvg> DibujoSvg::cargar(const QString &p_strFichero)
 {
-    struct Guardado {
-        QByteArray bytes;
-        std::shared_ptr<const DibujoSvg> dibujo;
-    };
-    static QHash<QString, Guardado> almacen;
-    QFile in(p_strFichero);
-    if (!in.open(QIODevice::ReadOnly))
-        return nullptr;
-    const QByteArray bytes = in.readAll();
-    Guardado &guardado = almacen[p_strFichero];
-    if (!guardado.dibujo || guardado.bytes != bytes) {
-        auto dibujo = std::make_shared<const DibujoSvg>(bytes);
-        guardado = {bytes, dibujo->isValid() ? dibujo : nullptr};
-    }
-    return guardado.dibujo;
+    static CacheFicheros<std::shared_ptr<const DibujoSvg>> almacen;
+    return almacen.obtener(p_strFichero, [&]() -> std::shared_ptr<const DibujoSvg> {
+        QFile in(p_strFichero);
+        if (!in.open(QIODevice::ReadOnly))
+            return nullptr;
+        auto dibujo = std::make_shared<const DibujoSvg>(in.readAll());
+        return dibujo->isValid() ? dibujo : nullptr;
+    });
 }
 
 DibujoSvg::DibujoSvg(const QByteArray &p_bytes)

@@ -9,8 +9,9 @@
 // text stays in the drawing. The page size is the SVG's declared width and height (mm, cm,
 // in, pt or px at 96 dpi), else its viewBox, in twips.
 //
-// cargar() keeps each picture it parsed with the file's bytes and parses again only when the
-// bytes it reads differ. Not thread-safe: the print engine draws on one thread.
+// cargar() keeps the last pictures it parsed while their files stay the same ones (path, size,
+// change times, inode) and parses a file again once it changed. Not thread-safe: the print
+// engine draws on one thread.
 
 #include <QByteArray>
 #include <QColor>
@@ -28,7 +29,7 @@ class QPainter;
 
 class DibujoSvg {
 public:
-    // The picture of that file, from the run's store when the file's bytes are unchanged;
+    // The picture of that file, from the run's store while the file is unchanged;
     // none when the file cannot be read or is no valid SVG.
     static std::shared_ptr<const DibujoSvg> cargar(const QString &p_strFichero);
     // Parses SVG bytes; isValid() tells whether they were a drawing.

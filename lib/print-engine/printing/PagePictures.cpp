@@ -249,6 +249,8 @@ bool booCargarImpresoEnPictureBox(PictureBox &p_pic, const Collection &p_colValo
                              platform::MsgIcon::Information);
             return;
         }
+        if (B_PRINTER::booImagenDemasiadoGrande(file))
+            throw RunError(kErrTypeMismatch, helpers::localized(QStringLiteral("La imagen '%1' mide más de 20 MB y no se carga."), QStringLiteral("'%1' irudiak 20 MB baino gehiago ditu eta ez da kargatzen.")).arg(file));
         const QSizeF twips = B_PRINTER::tamanoPropioEnTwips(file);
         if (twips.isEmpty())
             throw RunError(kErrTypeMismatch, helpers::localized(QStringLiteral("No se puede leer la imagen '%1'."), QStringLiteral("Ezin da '%1' irudia irakurri.")).arg(file));

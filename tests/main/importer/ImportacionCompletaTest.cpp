@@ -61,6 +61,25 @@ protected:
         m_w->objGesImportacion = m_gestorImp.get();
         m_w->show();
     }
+    // A new import in the language over a write database without declarations, counterparties
+    // or marks (the shipped presenter stays).
+    void nuevaSobreBaseVacia(const QString &p_strIdioma)
+    {
+        sql(QStringLiteral("DELETE FROM DECLARACIONES"));
+        sql(QStringLiteral("DELETE FROM PERSONAS WHERE NIF <> 'A48000002'"));
+        sql(QStringLiteral("DELETE FROM MARCAS_IMPORTACION"));
+        sql(QStringLiteral("DELETE FROM OPERADORES"));
+        platform::setMessageBoxLanguage(p_strIdioma);
+        nueva(p_strIdioma);
+    }
+    static clsGesMSG mensajesImportacion(const QString &p_strIdioma)
+    {
+        clsGesMSG mensajes;
+        mensajes.strTabla = QStringLiteral("IMPORTACION_MENSAJES");
+        mensajes.strIdioma = p_strIdioma;
+        mensajes.booCargar(*QORVA_MAIN::objBDLectura->Dtb());
+        return mensajes;
+    }
     QString fichero(const QStringList &p_Lineas)
     {
         QByteArray bytes;
@@ -214,22 +233,14 @@ TEST_F(ImportacionCompleta, ARecordThatCannotBeStoredIsListedWithItsLineAndTheRe
                                 lineaOperacion(a, QStringLiteral("DE"), QStringLiteral("222222222"), QStringLiteral("SIN CLAVE"),
                                                QStringLiteral(" ")),
                                 lineaOperacion(a, QStringLiteral("DE"), QStringLiteral("333333333"), QStringLiteral("OTRA"))};
-    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         SCOPED_TRACE(idioma.toStdString());
-        sql(QStringLiteral("DELETE FROM DECLARACIONES"));
-        sql(QStringLiteral("DELETE FROM PERSONAS WHERE NIF <> 'A48000002'"));
-        sql(QStringLiteral("DELETE FROM MARCAS_IMPORTACION"));
-        sql(QStringLiteral("DELETE FROM OPERADORES"));
-        platform::setMessageBoxLanguage(idioma);
-        nueva(idioma);
+        nuevaSobreBaseVacia(idioma);
         procesar(fichero(lineas));
         ASSERT_EQ(m_w->lngPaso(), 1);
         EXPECT_EQ(banda(1), QStringLiteral("3/2/1/0"));
         importar();
-        clsGesMSG mensajes;
-        mensajes.strTabla = QStringLiteral("IMPORTACION_MENSAJES");
-        mensajes.strIdioma = idioma;
-        mensajes.booCargar(*QORVA_MAIN::objBDLectura->Dtb());
+        const clsGesMSG mensajes = mensajesImportacion(idioma);
         EXPECT_EQ(m_w->findChild<QLabel *>(QStringLiteral("lbl(9)"))->text(), mensajes.strMensaje(QStringLiteral("M_FINAL_IMPORTACION")));
         const QStringList items = lista();
         ASSERT_EQ(items.size(), 2) << items.join(u'\n').toStdString();
@@ -242,7 +253,40 @@ TEST_F(ImportacionCompleta, ARecordThatCannotBeStoredIsListedWithItsLineAndTheRe
                   (QStringList{QStringLiteral("111111111"), QStringLiteral("333333333")}));
         const QStringList boxes = cajas();
         ASSERT_EQ(boxes.size(), 1) << boxes.join(u'\n').toStdString();
-        EXPECT_TRUE(boxes[0].endsWith(mensajes.strMensaje(QStringLiteral("M_REGISTROS_NO_GUARDADOS")).arg(1)));
+        // One record: said in the singular.
+        EXPECT_TRUE(boxes[0].endsWith(mensajes.strMensaje(QStringLiteral("M_REGISTROS_NO_GUARDADOS_1")).arg(1)))
+            << boxes[0].toStdString();
+    }
+    platform::setMessageBoxLanguage(QStringLiteral("C"));
+}
+
+// On an empty database a declarant of two declarations in the file is created by the first: the
+// run says of none that it existed, and the page of existing records asks nothing.
+TEST_F(ImportacionCompleta, WhatThisImportCreatedIsNotReportedAsExisting)
+{
+    const QString a = generador349::cif(1);
+    const QStringList lineas = {lineaDeclarante(a, QStringLiteral("ZUBIALDE LANTEGIAK SL"), QStringLiteral("1T")),
+                                lineaOperacion(a, QStringLiteral("DE"), QStringLiteral("111111111"), QStringLiteral("UNA")),
+                                lineaDeclarante(a, QStringLiteral("ZUBIALDE LANTEGIAK SL"), QStringLiteral("2T")),
+                                lineaOperacion(a, QStringLiteral("DE"), QStringLiteral("222222222"), QStringLiteral("OTRA"))};
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        SCOPED_TRACE(idioma.toStdString());
+        nuevaSobreBaseVacia(idioma);
+        procesar(fichero(lineas));
+        ASSERT_EQ(m_w->lngPaso(), 1);
+        m_w->cmd_Click(1);
+        ASSERT_EQ(m_w->lngPaso(), 2);
+        const clsGesMSG mensajes = mensajesImportacion(idioma);
+        EXPECT_FALSE(m_w->findChild<QLabel *>(QStringLiteral("lblFrase(0)"))->isVisible());
+        EXPECT_FALSE(m_w->findChild<QRadioButton *>(QStringLiteral("opt(1)"))->isVisible());
+        EXPECT_EQ(m_w->findChild<QLabel *>(QStringLiteral("lblMensajePasoExplicacion"))->text(),
+                  mensajes.strMensaje(QStringLiteral("M_MSG_PASO_2_SIN_EXISTENTES")));
+        m_w->cmd_Click(1);
+        ASSERT_EQ(m_w->lngPaso(), 3);
+        EXPECT_EQ(lista(), QStringList());
+        EXPECT_EQ(filas(QStringLiteral("SELECT PERIODO FROM DECLARACIONES ORDER BY 1")),
+                  (QStringList{QStringLiteral("1T"), QStringLiteral("2T")}));
+        EXPECT_EQ(cajas(), QStringList());
     }
     platform::setMessageBoxLanguage(QStringLiteral("C"));
 }

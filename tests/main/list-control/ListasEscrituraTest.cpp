@@ -199,3 +199,38 @@ TEST_F(ListasEscrituraTest, theDeclarantDeclarationAndRectificationListsPosition
     EXPECT_EQ(rectificaciones.colElementoSeleccionado()->item(QStringLiteral("BASE_RECT")).asCurrency(), *Currency::fromUnits(20));
     EXPECT_TRUE(textos().isEmpty()) << textos().join(u'\n').toStdString();
 }
+
+TEST_F(ListasEscrituraTest, theListsInTheirDefaultOrderReadAPageFromAnIndexWithoutSortingEveryRow)
+{
+    const QString declaracion =
+        QStringLiteral("NIF_DECL = '12345678Z' AND EJER_DECL = 2011 AND PERIODO_DECL = '1T' AND SECUENCIA =1");
+    struct Caso {
+        const char *lista;
+        QString where;
+        QStringList orden;
+        const char *indice;
+    };
+    const Caso casos[] = {
+        {"LST02_ITEM", declaracion, {QStringLiteral("COD_PAIS"), QStringLiteral("NOMBRE"), QStringLiteral("CLAVE")}, "OPERACIONES_LISTA"},
+        {"LST05_ITEM", declaracion, {QStringLiteral("COD_PAIS_D"), QStringLiteral("NOMBRE_D"), QStringLiteral("CLAVE_D")},
+         "RECTIFICACIONES_LISTA"},
+        {"LST01_ITEM", QString(), {QStringLiteral("C020_NOMBRE")}, "PERSONAS_NOMBRE"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.lista);
+        ctrlLista &control = lista(caso.lista, caso.where);
+        for (const QString &campo : caso.orden)
+            control.booEstablecerOrden(campo, campo == caso.orden.first() ? std::nullopt : control.Orden());
+        control.CargarDatos(true, true);
+        ASSERT_GT(control.lngNumRegistros(), 0);
+        QStringList plan;
+        platform::RowReader pasos =
+            m_escritura->read(QStringLiteral("EXPLAIN QUERY PLAN ") + control.strConsulta() + QStringLiteral(" LIMIT 18"));
+        while (pasos.next())
+            plan << pasos.text(3);  // id, parent, notused, detail
+        const QString texto = plan.join(u'\n');
+        EXPECT_TRUE(texto.contains(QString::fromLatin1(caso.indice))) << texto.toStdString();
+        // Sorting only the rows that tie on the indexed terms is fine; sorting them all is not.
+        EXPECT_FALSE(texto.contains(QStringLiteral("USE TEMP B-TREE FOR ORDER BY"))) << texto.toStdString();
+    }
+}

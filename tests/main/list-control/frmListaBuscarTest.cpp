@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -107,7 +108,10 @@ TEST_F(BuscarTest, eachModeFindsItsRowsInListOrderAndNextStopsAtTheEnd)
     EXPECT_EQ(m_lista->colElementoSeleccionado()->item(QStringLiteral("ID")).asLong(), 5);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(m_ventana->findChild<frmListaBuscar *>());
-    EXPECT_TRUE(textos().isEmpty()) << textos().join(u'\n').toStdString();
+    // The two searches that found nothing said so.
+    const QStringList nada{QStringLiteral("No se ha encontrado ninguna fila que coincida con «ab»."),
+                           QStringLiteral("No se ha encontrado ninguna fila que coincida con «0040».")};
+    EXPECT_EQ(textos(), nada);
 }
 
 TEST_F(BuscarTest, aMatchOnAnotherPageShowsThatPageAndSelectsTheRow)
@@ -159,4 +163,68 @@ TEST_F(BuscarTest, terminarWhileTheDialogIsOpenEndsTheWait)
     EXPECT_FALSE(m_lista->frmBuscar());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(m_ventana->findChild<frmListaBuscar *>());
+}
+
+TEST_F(BuscarTest, theSearchMatchesWhatTheListShowsAndSaysWhenNothingIsFoundInBothLanguages)
+{
+    struct Caso {
+        const char *idioma;
+        QString texto;
+        QString columna;
+        int fila;  // 0: nothing is found
+        QString aviso;
+    };
+    const Caso casos[] = {
+        {"C", QStringLiteral("Italia"), QStringLiteral("Nombre"), 30, {}},
+        {"C", QStringLiteral("30.000,50"), QStringLiteral("Importe"), 30, {}},
+        {"C", QStringLiteral("IT-"), QStringLiteral("Nombre"), 0,
+         QStringLiteral("No se ha encontrado ninguna fila que coincida con «IT-».")},
+        {"E", QStringLiteral("Italia"), QStringLiteral("Izena"), 30, {}},
+        {"E", QStringLiteral("IT-"), QStringLiteral("Izena"), 0, QStringLiteral("Ez da «IT-» testuarekin bat datorren errenkadarik aurkitu.")},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.texto.toStdString() + " " + caso.idioma);
+        m_box->clear();
+        ctrlLista &lista = nuevoControl(QString::fromLatin1(caso.idioma));
+        lista.ConfigurarLista(QStringLiteral("LPRUEBA"), QStringLiteral("DEFPRUEBA"));
+        // The owner shows a stored code by its name, as the operation list shows countries.
+        QObject::connect(&lista, &ctrlLista::BeforeShow, &lista, [](Collection &fila, QString &) {
+            if (fila.item(QStringLiteral("NOMBRE")).toString() == QLatin1String("cab"))
+                fila.replace(QStringLiteral("NOMBRE"), QStringLiteral("Italia"));
+        });
+        lista.CargarDatos(true, true);
+        conDialogo(lista, {[&caso](frmListaBuscar *d) { buscar(d, caso.texto, caso.columna, 0, 0); }});
+        EXPECT_EQ(lista.lngPosicionActual(), caso.fila == 0 ? 1 : caso.fila);
+        EXPECT_EQ(textos(), caso.aviso.isEmpty() ? QStringList() : QStringList{caso.aviso});
+    }
+}
+
+TEST_F(BuscarTest, theDialogOpensWithTheCursorInItsTextAndLeavesTheRowFoundInSight)
+{
+    QWidget *foco = nullptr;
+    QLineEdit *caja = nullptr;
+    QRect filaEncontrada;
+    QRect dialogo;
+    conDialogo(*m_lista, {[&](frmListaBuscar *d) {
+                              caja = d->findChild<QLineEdit *>(QStringLiteral("txtBuscar"));
+                              // Activation reaches the window through the event loop.
+                              QTest::qWaitFor([&] { return QApplication::focusWidget() == caja; }, 2000);
+                              foco = QApplication::focusWidget();
+                              // The dialog stands over the rows where the match is shown.
+                              auto *view = m_lista->findChild<QTreeWidget *>(QStringLiteral("lsvLista"));
+                              const QRect quinta = view->visualItemRect(view->topLevelItem(4));
+                              d->move(view->viewport()->mapToGlobal(quinta.topLeft()) - QPoint(10, 10));
+                              buscar(d, QStringLiteral("abc"), QStringLiteral("Nombre"), 1, 0);
+                          },
+                          [&](frmListaBuscar *d) {
+                              auto *view = m_lista->findChild<QTreeWidget *>(QStringLiteral("lsvLista"));
+                              ASSERT_EQ(view->selectedItems().size(), 1);
+                              const QRect local = view->visualItemRect(view->selectedItems().first());
+                              filaEncontrada = QRect(view->viewport()->mapToGlobal(local.topLeft()), local.size());
+                              dialogo = d->frameGeometry();
+                          }});
+    EXPECT_EQ(foco, caja);
+    EXPECT_EQ(m_lista->lngPosicionActual(), 5);
+    EXPECT_FALSE(filaEncontrada.isEmpty());
+    EXPECT_FALSE(dialogo.intersects(filaEncontrada)) << dialogo.y() << " " << filaEncontrada.y();
 }

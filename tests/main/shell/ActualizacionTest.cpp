@@ -143,6 +143,42 @@ TEST_F(ActualizacionTest, anOlderWriteDatabaseTakesTheNewDesignKeepsEveryRowAndI
     EXPECT_FALSE(QFile::exists(ruta(QStringLiteral("QORVAW10_V2.MDB"))));
 }
 
+TEST_F(ActualizacionTest, aCurrentWriteDatabaseWithoutTheListIndexesGetsThemAndKeepsItsRows)
+{
+    // The template of this design, and a user's database of the same version made before the
+    // lists' indexes.
+    QFile::remove(ruta(QStringLiteral("QORVAW10VB.MDB")));
+    ASSERT_TRUE(QFile::copy(testsupport::distFile(QStringLiteral("QORVAW10VB.MDB")), ruta(QStringLiteral("QORVAW10VB.MDB"))));
+    const QStringList indices{QStringLiteral("OPERACIONES_LISTA"), QStringLiteral("PERSONAS_NOMBRE"),
+                              QStringLiteral("RECTIFICACIONES_LISTA")};
+    QStringList borrar;
+    for (const QString &indice : indices)
+        borrar << QStringLiteral("DROP INDEX ") + indice;
+    ejecutar(escritura(), borrar);
+    auto existentes = [&] {
+        platform::EngineError error;
+        auto bd = platform::Database::open(escritura(), false, true, error);
+        QStringList nombres;
+        platform::RowReader filas = bd->read(QStringLiteral(
+            "SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE '%_LISTA' OR name = 'PERSONAS_NOMBRE' ORDER BY name"));
+        while (filas.next())
+            nombres << filas.text(0);
+        return nombres;
+    };
+    ASSERT_EQ(existentes(), QStringList());
+    const QStringList filasAntes = todasLasFilas(escritura());
+    ASSERT_TRUE(completar()) << cajas().join(u'\n').toStdString();
+    EXPECT_TRUE(cajas().isEmpty()) << cajas().join(u'\n').toStdString();
+    EXPECT_EQ(existentes(), indices);
+    EXPECT_EQ(version(escritura()), 1);
+    EXPECT_EQ(todasLasFilas(escritura()), filasAntes);
+    EXPECT_FALSE(QFile::exists(ruta(QStringLiteral("QORVAW10_V1.MDB"))));
+    // Once complete, the next start writes nothing.
+    const QByteArray completa = testsupport::readFile(escritura());
+    EXPECT_TRUE(completar());
+    EXPECT_EQ(testsupport::readFile(escritura()), completa);
+}
+
 TEST_F(ActualizacionTest, aRefusedCheckOrUpgradeLeavesTheWriteDatabaseByteForByte)
 {
     struct Caso {

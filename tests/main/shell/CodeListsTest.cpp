@@ -99,6 +99,22 @@ TEST_F(CodeListsTest, theShippedReadDatabaseLoadsEveryListUnderItsKeys)
     // Municipalities are keyed by their counter, not their code.
     const Collection municipios = *QORVA_MAIN::colListas->item(QStringLiteral("MUNICIPIOS")).toCollection();
     EXPECT_TRUE(municipios.contains(QStringLiteral("K_1")));
+    EXPECT_TRUE(cajas().isEmpty()) << cajas().join(u'\n').toStdString();
+
+    EXPECT_EQ(item(QStringLiteral("siglas"), QStringLiteral("K_CL")), QStringLiteral("CL|Calle|Kalea"));
+    // Numeric codes lose their leading zeros.
+    EXPECT_EQ(item(QStringLiteral("PROVINCIAS"), QStringLiteral("K_1")), QStringLiteral("1|ALAVA|ARABA"));
+    EXPECT_EQ(item(QStringLiteral("PROVINCIAS"), QStringLiteral("K_48")), QStringLiteral("48|TREMORA|TREMORA"));
+    EXPECT_EQ(item(QStringLiteral("ERRORES"), QStringLiteral("K_9999")).section(u'|', 0, 0), QStringLiteral("9999"));
+    // Keyed by order: the key is the order value, the code stays in CODIGO, items in order.
+    EXPECT_EQ(item(QStringLiteral("PERIODOS"), QStringLiteral("K_13")), QStringLiteral("1T|Primer trimestre|Lehen hiruhilekoa"));
+    const Collection periodos = *QORVA_MAIN::colListas->item(QStringLiteral("PERIODOS")).toCollection();
+    EXPECT_EQ(periodos.key(1), QStringLiteral("K_1"));
+    EXPECT_EQ(periodos.key(17), QStringLiteral("K_17"));
+    EXPECT_EQ(item(QStringLiteral("PERIODOS_ORDEN"), QStringLiteral("K_13")), QStringLiteral("13|Primer trimestre|Lehen hiruhilekoa"));
+    EXPECT_EQ(item(QStringLiteral("PERIODOS_MESFIN"), QStringLiteral("K_2T")), QStringLiteral("2T|4|6"));
+    EXPECT_EQ(item(QStringLiteral("MUNICIPIOS"), QStringLiteral("K_3")), QStringLiteral("8|ARRANKOLETA|ARRANKOLETA"));
+    EXPECT_EQ(item(QStringLiteral("TIPO_DEC"), QStringLiteral("K_S")), QStringLiteral("S|Sustitutiva|Ordezkapenekoa"));
 }
 
 TEST_F(CodeListsTest, fixturesKeyByOrderKeepOrderAndAcceptEmptyTables)

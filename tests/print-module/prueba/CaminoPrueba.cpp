@@ -3,17 +3,21 @@
 // parameter file, and succeeds, cancels the unit choice or fails as key Camino says
 // ("cancelar", "fallar"; anything else succeeds). With key CopiaTrabajo it also copies each
 // declaration's two work files into that folder (KVD1, KVP1, KVD2 ...) before the run deletes them.
-// Every PDF417 line made straight from its record is also made by the object manager and
-// compared (CompararLineas=N leaves the run as shipped).
+// With key PuertaLectura naming a file, the reading holds before its first record until that
+// file appears (a minute at most).
 #include "Principal.h"
 #include "ProfileFile.h"
 #include "clsGestorParametros.h"
 #include "clsPresentacion.h"
-#include "clsRegistros.h"
+#include "clsDeclaracion.h"
 #include "clsgestorObjetos.h"
 #include "iCaminoSalida.h"
+#include "iPuertaLectura.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QThread>
 
 namespace {
 
@@ -65,19 +69,26 @@ private:
     }
 };
 
+class PuertaPrueba : public zhm::iPuertaLectura {
+public:
+    void Esperar(const QString &p_strFicheroParametros) override
+    {
+        const QString puerta =
+            platform::profileString(p_strFicheroParametros, QStringLiteral("Prueba"), QStringLiteral("PuertaLectura"), QString());
+        if (puerta.isEmpty())
+            return;
+        QElapsedTimer espera;
+        espera.start();
+        while (!QFileInfo::exists(puerta) && espera.elapsed() < 60000)
+            QThread::msleep(5);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
     zhm::iCaminoSalida::Registrar(std::make_unique<CaminoPrueba>());
-    // Every PDF417 line made straight from its record is checked against the object manager's,
-    // unless the parameter file's key CompararLineas of section Prueba says "N" (a benchmark
-    // times the run as shipped).
-    const QString parametros = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    zhm::clsDeclaracion::compararLineasDirectas() =
-        platform::profileString(parametros, QStringLiteral("Prueba"), QStringLiteral("CompararLineas"), QString())
-            .trimmed()
-            .toUpper()
-        != QLatin1String("N");
+    zhm::iPuertaLectura::Registrar(std::make_unique<PuertaPrueba>());
     return zhm::Principal::Main(argc, argv);
 }

@@ -18,3 +18,7 @@ CREATE TABLE OPERACIONES (
 );
 -- The counterparty use test looks for a declarant's counterparty in every declaration.
 CREATE INDEX OPERACIONES_OPERADOR ON OPERACIONES (NIF_DECL, NIF_COM, COD_PAIS, NOMBRE);
+-- The operation list's default order inside a declaration (country, name, key): a page is
+-- read from this index instead of sorting every operation of the declaration.
+CREATE INDEX OPERACIONES_LISTA ON OPERACIONES (NIF_DECL, EJER_DECL, PERIODO_DECL, SECUENCIA,
+  COD_PAIS COLLATE JET, NOMBRE COLLATE JET, CLAVE COLLATE JET);

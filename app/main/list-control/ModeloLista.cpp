@@ -1,0 +1,242 @@
+#include "ModeloLista.h"
+
+#include "HelperSupport.h"
+#include "NumberFormat.h"
+#include "RunError.h"
+#include "StorageEngine.h"
+#include "clsControlLista.h"
+
+#include <algorithm>
+
+ModeloLista::ModeloLista(QObject *parent) : QAbstractTableModel(parent) {}
+
+void ModeloLista::setDefinicion(const std::optional<Collection> &p_colDefinicion)
+{
+    beginResetModel();
+    m_colDefinicion = p_colDefinicion;
+    m_pagina.clear();
+    m_paginaMostrada.clear();
+    endResetModel();
+}
+
+int ModeloLista::intTipo(const QString &p_strCampo) const
+{
+    if (!m_colDefinicion)
+        return 0;
+    for (const auto &entry : *m_colDefinicion) {
+        const auto column = entry.value.objectAs<clsControlLista>();
+        if (column->strOrigenDato != p_strCampo)
+            continue;
+        if (column->booFecha())
+            return 2;
+        if (column->booImporte())
+            return 3;
+        if (column->booPorcentaje())
+            return 4;
+        if (column->booNumerico())
+            return 1;
+        return 0;
+    }
+    return 0;
+}
+
+QString ModeloLista::strOrden() const
+{
+    QStringList terms;
+    for (const TerminoOrden &term : m_orden)
+        terms << u'"' + term.campo + (term.descendente ? QStringLiteral("\" DESC") : QStringLiteral("\" ASC"));
+    return terms.join(u',');
+}
+
+QString ModeloLista::strConsulta() const
+{
+    if (!m_db)
+        return {};
+    const QString order = strOrden();
+    return order.isEmpty() ? m_strSelect : m_strSelect + QStringLiteral(" order by ") + order;
+}
+
+void ModeloLista::Abrir(platform::Database &p_db, const QString &p_strSelect, std::vector<TerminoOrden> p_orden)
+{
+    const int count = p_db.scalar(QStringLiteral("SELECT COUNT(*) FROM (") + p_strSelect + u')').asLong();
+    // Opening the ordered query proves the order; the count alone would not.
+    ModeloLista prueba;
+    prueba.m_db = &p_db;
+    prueba.m_strSelect = p_strSelect;
+    prueba.m_orden = p_orden;
+    prueba.filas(0, 0);
+    beginResetModel();
+    m_db = &p_db;
+    m_strSelect = p_strSelect;
+    m_orden = std::move(p_orden);
+    m_lngCuenta = count;
+    m_lngDesde = 0;
+    m_pagina.clear();
+    m_paginaMostrada.clear();
+    endResetModel();
+}
+
+void ModeloLista::Cerrar()
+{
+    beginResetModel();
+    m_db = nullptr;
+    m_strSelect.clear();
+    m_orden.clear();
+    m_lngCuenta = 0;
+    m_lngDesde = 0;
+    m_pagina.clear();
+    m_paginaMostrada.clear();
+    endResetModel();
+}
+
+Collection ModeloLista::filaLeida(const platform::RowReader &p_lector, int p_lngNumero)
+{
+    Collection row;
+    for (int i = 0; i < p_lector.fieldCount(); ++i) {
+        // Two fields of one name (a join) both keep their place.
+        if (!row.tryAdd(p_lector.value(i), p_lector.fieldName(i)))
+            row.add(p_lector.value(i));
+    }
+    row.add(int32_t(p_lngNumero), QStringLiteral("K_CLAVE"));
+    return row;
+}
+
+std::vector<Collection> ModeloLista::filas(int p_lngDesde, int p_lngCuantas) const
+{
+    if (!m_db)
+        throw RunError(91, QStringLiteral("Variable de objeto o bloque With no establecido"));
+    std::vector<Collection> rows;
+    platform::RowReader reader = m_db->read(strConsulta() + QStringLiteral(" LIMIT ? OFFSET ?"),
+                                            platform::Bindings{Variant(int32_t(p_lngCuantas)),
+                                                               Variant(int32_t(std::max(0, p_lngDesde)))});
+    int number = std::max(0, p_lngDesde);
+    while (reader.next())
+        rows.push_back(filaLeida(reader, ++number));
+    return rows;
+}
+
+platform::RowReader ModeloLista::lector(int p_lngDesde) const
+{
+    if (!m_db)
+        throw RunError(91, QStringLiteral("Variable de objeto o bloque With no establecido"));
+    QString sql = QStringLiteral("SELECT * FROM (") + m_strSelect + u')';
+    const QString order = strOrden();
+    if (!order.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + order;
+    return m_db->read(sql + QStringLiteral(" LIMIT -1 OFFSET ?"), platform::Bindings{Variant(int32_t(std::max(0, p_lngDesde)))});
+}
+
+Collection ModeloLista::colDatos(const Collection &p_fila) const
+{
+    Collection values;
+    const int fields = p_fila.count() - 1;  // the last item is K_CLAVE
+    for (int i = 1; i <= fields; ++i) {
+        Variant value = p_fila.item(i);
+        const clsControlLista *column = nullptr;
+        if (m_colDefinicion && i <= m_colDefinicion->count())
+            column = m_colDefinicion->item(i).objectAs<clsControlLista>().get();
+        const int kind = column ? intTipo(column->strOrigenDato) : 0;
+        if (kind == 3 || kind == 4) {
+            if (value.isNull() || value.isEmpty()) {
+                value = Variant(int32_t(0));
+            } else if (auto formatted = helpers::formatGrouped(value, kind == 3 ? 2 : column->intDecimalesPorcentaje())) {
+                value = *formatted;
+            }
+        } else if (value.isNull()) {
+            value = QString();
+        }
+        values.add(value, p_fila.key(i));
+    }
+    values.add(p_fila.item(p_fila.count()), QStringLiteral("K_CLAVE"));
+    return values;
+}
+
+Variant ModeloLista::posicionDe(const QStringList &p_condiciones, const platform::Bindings &p_valores) const
+{
+    if (!m_db)
+        throw RunError(91, QStringLiteral("Variable de objeto o bloque With no establecido"));
+    const QString where = p_condiciones.join(QStringLiteral(" AND "));
+    if (m_orden.empty()) {
+        // No order: the row number is the query's own.
+        return m_db->scalar(
+            QStringLiteral("SELECT rn FROM (SELECT ROW_NUMBER() OVER () AS rn, * FROM (%1)) WHERE %2 ORDER BY rn LIMIT 1")
+                .arg(m_strSelect, where),
+            p_valores);
+    }
+    // Without sorting the list: the first matching row in the list's order (only the matching
+    // rows are sorted), then one plus the rows that come before it. The rows equal to it in
+    // every term of the order come after, as the first of them is the row a sort would number
+    // first. Column against column, so that each comparison uses the column's own collation
+    // and affinity, as the sort does; NULL comes first ascending and last descending.
+    QStringList targetColumns;
+    QStringList before;
+    QStringList equalSoFar;
+    for (const TerminoOrden &term : m_orden) {
+        const QString column = u'"' + term.campo + u'"';
+        const QString row = QStringLiteral("r.") + column;
+        const QString target = QStringLiteral("t.") + column;
+        targetColumns << column;
+        const QString earlier =
+            term.descendente
+                ? QStringLiteral("(%1 IS NOT NULL AND (%2 IS NULL OR %1 > %2))").arg(row, target)
+                : QStringLiteral("(%2 IS NOT NULL AND (%1 IS NULL OR %1 < %2))").arg(row, target);
+        before << (equalSoFar.isEmpty() ? earlier
+                                        : u'(' + equalSoFar.join(QStringLiteral(" AND ")) + QStringLiteral(" AND ") + earlier + u')');
+        equalSoFar << row + QStringLiteral(" IS ") + target;
+    }
+    const QString sql =
+        QStringLiteral("SELECT 1 + (SELECT COUNT(*) FROM (%1) AS r WHERE %2) FROM (SELECT %3 FROM (%1) WHERE %4 ORDER BY %5 LIMIT 1) AS t")
+            .arg(m_strSelect, before.join(QStringLiteral(" OR ")), targetColumns.join(u','), where, strOrden());
+    return m_db->scalar(sql, p_valores);
+}
+
+void ModeloLista::CargarPagina(int p_lngDesde, int p_lngCuantas)
+{
+    std::vector<Collection> page = filas(p_lngDesde, p_lngCuantas);
+    beginResetModel();
+    m_lngDesde = std::max(0, p_lngDesde);
+    m_pagina = std::move(page);
+    m_paginaMostrada.clear();
+    for (const Collection &row : m_pagina)
+        m_paginaMostrada.push_back(colDatos(row));
+    endResetModel();
+}
+
+std::optional<std::vector<Collection>> ModeloLista::filasDeLaPagina(int p_lngPrimera, int p_lngUltima) const
+{
+    if (p_lngPrimera < 1 || p_lngUltima < p_lngPrimera || p_lngPrimera - 1 < m_lngDesde ||
+        p_lngUltima > m_lngDesde + int(m_pagina.size()))
+        return std::nullopt;
+    return std::vector<Collection>(m_pagina.begin() + (p_lngPrimera - 1 - m_lngDesde), m_pagina.begin() + (p_lngUltima - m_lngDesde));
+}
+
+int ModeloLista::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_paginaMostrada.size()); }
+
+int ModeloLista::columnCount(const QModelIndex &parent) const
+{
+    if (parent.isValid() || !m_colDefinicion)
+        return 0;
+    return m_colDefinicion->count() + 1;
+}
+
+QVariant ModeloLista::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || role != Qt::DisplayRole || index.row() >= int(m_paginaMostrada.size()))
+        return {};
+    const Collection &row = m_paginaMostrada[size_t(index.row())];
+    if (index.column() == columnCount() - 1)
+        return row.item(QStringLiteral("K_CLAVE")).toString();
+    if (index.column() + 1 > row.count() - 1)
+        return QString();
+    return row.item(index.column() + 1).toString();
+}
+
+QVariant ModeloLista::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || !m_colDefinicion || section < 0 ||
+        section >= columnCount())
+        return {};
+    if (section == m_colDefinicion->count())
+        return QStringLiteral("CLAVE");
+    return m_colDefinicion->item(section + 1).objectAs<clsControlLista>()->strEtiqueta;
+}

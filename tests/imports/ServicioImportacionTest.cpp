@@ -1,0 +1,149 @@
+// The import's work without a window: a processing and a run driven through the service with a
+// recorder of what it tells, over the real record formats and the scripted importer.
+#include "CodePage.h"
+#include "ImportsFixture.h"
+#include "ServicioImportacion.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// What the service told, in order.
+struct Registro : iAvisosImportacion {
+    int64_t tamano = -1;
+    std::vector<int64_t> avances;
+    std::vector<std::pair<int, QString>> conservados;  // entity, record type
+    int detenerTras = -1;                               // answers "stop" once that many records were kept
+    int total = -1;
+    int ultimoHecho = 0;
+    QStringList textos;
+
+    void InicioProceso(int64_t p_lngTamano) override { tamano = p_lngTamano; }
+    bool booAvanceProceso(int64_t p_lngLeidos, int64_t) override
+    {
+        avances.push_back(p_lngLeidos);
+        return false;
+    }
+    bool booDetener() override { return detenerTras >= 0 && int(conservados.size()) > detenerTras; }
+    void RegistroConservado(int p_intEntidad, const QString &, const QString &p_strTipo) override
+    {
+        conservados.emplace_back(p_intEntidad, p_strTipo);
+    }
+    void InicioImportacion(int p_lngTotal, bool) override { total = p_lngTotal; }
+    void AvanceImportacion(int p_lngHechos, int) override { ultimoHecho = p_lngHechos; }
+    void TextoImportacion(const QString &p_strTexto) override { textos << p_strTexto; }
+};
+
+class ServicioImportacionTest : public ImportsFixture {
+protected:
+    using Cuenta = ServicioImportacion::Cuenta;
+    QString bandas(const ServicioImportacion &s, int entidades)
+    {
+        QStringList b;
+        for (int i = 0; i < entidades; ++i)
+            b << QStringLiteral("%1/%2/%3/%4")
+                     .arg(s.lngCuenta(Cuenta::Procesados, i))
+                     .arg(s.lngCuenta(Cuenta::Correctos, i))
+                     .arg(s.lngCuenta(Cuenta::Erroneos, i))
+                     .arg(s.lngCuenta(Cuenta::Rechazados, i));
+        return b.join(u' ');
+    }
+    const QString uno = QStringLiteral("B48000001");
+};
+
+TEST_F(ServicioImportacionTest, aFileIsProcessedAndImportedWithNoWindow)
+{
+    m_importador->correcto = [](const QString &entidad, const QString &) { return entidad != u"RECTIFICACION"; };
+    auto gestor = facade();
+    ServicioImportacion servicio(*gestor, path(QStringLiteral("rechazos.log")));
+    const QString ruta = fichero({declarante(uno), operacion(uno, QStringLiteral("FR1")), operacion(uno, QStringLiteral("FR2")),
+                                  rectificacion(uno, QStringLiteral("DE1"))});
+    Registro avisos;
+    ASSERT_TRUE(servicio.Procesar(ruta, 1, false, avisos));
+    EXPECT_EQ(avisos.tamano, QFileInfo(ruta).size());
+    ASSERT_FALSE(avisos.avances.empty());
+    EXPECT_EQ(avisos.avances.back(), avisos.tamano);  // the last report is the whole file
+    EXPECT_EQ(bandas(servicio, 3), QStringLiteral("1/1/0/0 2/2/0/0 1/0/1/0"));
+    ASSERT_EQ(avisos.conservados.size(), 4u);
+    EXPECT_EQ(avisos.conservados[1].first, 1);
+    EXPECT_EQ(servicio.colDatos().count(), 4);
+    EXPECT_TRUE(servicio.booHayImportables());
+    EXPECT_TRUE(servicio.booErrores());
+    EXPECT_EQ(servicio.lngRechazados(), 0);
+
+    const ServicioImportacion::Resultado resultado = servicio.Importar(false, avisos);
+    EXPECT_TRUE(resultado.booGuardado);
+    EXPECT_EQ(resultado.lngNoGuardados, 0);
+    EXPECT_EQ(avisos.total, 4);
+    EXPECT_EQ(avisos.ultimoHecho, 4);
+    ASSERT_EQ(m_importador->importaciones.size(), 4u);
+    EXPECT_EQ(m_importador->importaciones[0].entidadSiguiente, QStringLiteral("OPERACION"));
+    EXPECT_EQ(m_importador->antesDeImportar, 1);
+    EXPECT_EQ(m_importador->completas, std::vector<bool>{true});
+    EXPECT_TRUE(m_box->shown().isEmpty()) << m_box->texts().join(u'|').toStdString();
+}
+
+// Stopped half-way, a processing is not complete: nothing of it may be imported.
+TEST_F(ServicioImportacionTest, aStoppedProcessingIsNotComplete)
+{
+    QStringList lineas = {declarante(uno)};
+    for (int i = 0; i < 100; ++i)
+        lineas << operacion(uno, QStringLiteral("FR%1").arg(i));
+    auto gestor = facade();
+    ServicioImportacion servicio(*gestor, path(QStringLiteral("rechazos.log")));
+    Registro avisos;
+    avisos.detenerTras = 10;
+    EXPECT_FALSE(servicio.Procesar(fichero(lineas), 1, false, avisos));
+    EXPECT_FALSE(servicio.booProcesoCompleto());
+    EXPECT_EQ(servicio.colDatos().count(), 11);
+    EXPECT_TRUE(m_importador->completas.empty());
+}
+
+// Every rejected record whose type names an entity is counted under it, so that the entities'
+// rejected records and those of no entity make the total; each fault reaches the log.
+TEST_F(ServicioImportacionTest, rejectedRecordsAreCountedUnderTheirEntity)
+{
+    auto gestor = facade();
+    ServicioImportacion servicio(*gestor, path(QStringLiteral("rechazos.log")));
+    QByteArray indefinido = platform::toAnsi(operacion(uno, QStringLiteral("FR3")));
+    indefinido[100] = char(0x81);
+    QByteArray bytes;
+    for (const QString &l : {declarante(uno), operacion(uno, QStringLiteral("FR1")),
+                             operacion(uno, QStringLiteral("FR2")) + u'X',  // longer than its layout
+                             declarante(QStringLiteral("B48000002")) + QStringLiteral("XX"),
+                             QStringLiteral("7") + QString(499, u' ')})  // of no type
+        bytes += platform::toAnsi(l) + "\r\n";
+    bytes += indefinido + "\r\n";
+    Registro avisos;
+    ASSERT_TRUE(servicio.Procesar(ficheroBytes(bytes), 1, false, avisos));
+    EXPECT_EQ(bandas(servicio, 3), QStringLiteral("1/1/0/1 1/1/0/2 0/0/0/0"));
+    EXPECT_EQ(servicio.lngRechazados(), 4);
+}
+
+// The run's list holds 500 texts, then one that says how many more, in number with its count.
+TEST_F(ServicioImportacionTest, theRunsTextsAreCappedAndTheRestCountedInNumber)
+{
+    for (const int demas : {1, 2}) {
+        SCOPED_TRACE(demas);
+        m_importador->alImportar = [](int indice, bool &, Collection &errores) {
+            errores.add(Variant(QStringLiteral("texto %1").arg(indice)));
+        };
+        QStringList lineas = {declarante(uno)};
+        for (int i = 1; i < 500 + demas; ++i)
+            lineas << operacion(uno, QStringLiteral("FR%1").arg(i));
+        for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+            m_importador->importaciones.clear();
+            auto gestor = facade(idioma);
+            ServicioImportacion servicio(*gestor, path(QStringLiteral("rechazos.log")));
+            Registro avisos;
+            ASSERT_TRUE(servicio.Procesar(fichero(lineas), 1, false, avisos));
+            servicio.Importar(false, avisos);
+            ASSERT_EQ(avisos.textos.size(), 501);
+            EXPECT_EQ(avisos.textos[499], QStringLiteral("texto 500"));
+            const QString codigo = demas == 1 ? QStringLiteral("M_TEXTOS_OMITIDOS_1") : QStringLiteral("M_TEXTOS_OMITIDOS");
+            EXPECT_EQ(avisos.textos.last(), msg(codigo, idioma).arg(demas)) << avisos.textos.last().toStdString();
+        }
+    }
+}
+
+}  // namespace
