@@ -4,7 +4,7 @@
 #include "ClsGestorErrores.h"
 #include "FCC.h"
 #include "HelperSupport.h"
-#include "RunErrorNames.h"
+#include "RunError.h"
 #include "clsGestorMensajes.h"
 #include "clsGestorParametros.h"
 #include "clsPresentacion.h"

@@ -3,7 +3,7 @@
 #include "Atrapar.h"
 #include "FuncionesEspecialesObjetos.h"
 #include "HelperSupport.h"
-#include "RunErrorNames.h"
+#include "RunError.h"
 #include "ValoresObjeto.h"
 #include "clsGestorMarImpMI.h"
 #include "clsGestorParametros.h"

@@ -5,7 +5,7 @@
 #include "KVG_BAS.h"
 #include "MessageBox.h"
 #include "NombreSql.h"
-#include "RunErrorNames.h"
+#include "RunError.h"
 
 namespace zhm {
 

@@ -18,7 +18,7 @@
 #include "LectorDatos.h"
 #include "Principal.h"
 #include "iPuertaLectura.h"
-#include "RunErrorNames.h"
+#include "RunError.h"
 #include "SystemPrinter.h"
 #include "clsGestorProgreso.h"
 #include "clsInspectorFicheros.h"

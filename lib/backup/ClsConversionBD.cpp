@@ -79,7 +79,7 @@ std::unique_ptr<platform::Database> abrirOrigen(const QString &p_strBD)
     QString fallo;
     std::unique_ptr<platform::Database> bd = backup::abrirSoloLectura(p_strBD, fallo);
     if (!bd)
-        throw RunError(3049, fallo);
+        throw RunError(platform::kEngineCorruptDatabase, fallo);
     // A transfer reads every row while it writes them elsewhere: a minute, and a second more
     // per megabyte.
     backup::limitarTiempo(bd->handle(), 60000 + (QFileInfo(p_strBD).size() >> 20) * 1000);
@@ -120,13 +120,13 @@ int32_t ClsConversionBD::lngVersionBD(const QString &p_strBD)
             QStringLiteral("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'T_VERSION' COLLATE NOCASE"));
         if (definicion.isNull() ||
             definicion.toString().simplified().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
-            throw RunError(3078, QStringLiteral("No se encuentra la tabla 'T_VERSION' en la base de datos '%1'.").arg(p_strBD));
+            throw RunError(platform::kEngineTableNotFound, QStringLiteral("No se encuentra la tabla 'T_VERSION' en la base de datos '%1'.").arg(p_strBD));
         const Variant valor = bd->scalar(QStringLiteral("SELECT MAX(NUMERO) FROM T_VERSION"));
         if (valor.isNull() || valor.isEmpty())
             throw RunError::fromNumber(kErrUsoNull);
         const std::optional<int32_t> numero = valor.toLong();
         if (!numero)
-            throw RunError::fromNumber(13);
+            throw RunError::fromNumber(kErrTypeMismatch);
         return *numero;
     } catch (const std::exception &fallo) {
         aviso(RunError::describe(fallo), kTituloVersion);
@@ -337,7 +337,7 @@ bool ClsConversionBD::booCopiarRegistros(const QString &p_strOrigen, const QStri
                          {QUrl::fromLocalFile(QFileInfo(p_strOrigen).absoluteFilePath()).toString(QUrl::FullyEncoded) +
                           QStringLiteral("?mode=ro")});
         if (sqlite3_db_readonly(destino->handle(), "origen") != 1)
-            throw RunError(3051, p_strOrigen);
+            throw RunError(platform::kEngineCannotOpenFile, p_strOrigen);
         // Attached for reading alone, for a limited time.
         sqlite3_set_authorizer(destino->handle(), autorizarSoloLecturaOrigen, nullptr);
         backup::limitarTiempo(destino->handle(), 60000 + (QFileInfo(p_strOrigen).size() >> 20) * 1000);
@@ -360,7 +360,7 @@ bool ClsConversionBD::booCopiarRegistros(const QString &p_strOrigen, const QStri
                     continue;
                 const QStringList deOrigen = columnas(*destino, QStringLiteral("origen"), tabla.strTabla);
                 if (deOrigen.isEmpty())
-                    throw RunError(3078, QStringLiteral("No se encuentra la tabla '%1' en la base de datos '%2'.")
+                    throw RunError(platform::kEngineTableNotFound, QStringLiteral("No se encuentra la tabla '%1' en la base de datos '%2'.")
                                              .arg(tabla.strTabla, p_strOrigen));
                 // Matched by name: the destination's columns that the source also has.
                 QStringList comunes;

@@ -14,7 +14,7 @@ bool ClsLLamarInforme::booAgregarConsultas(const QString &p_strNombreConsultas)
 {
     return helpers::atrapar(QStringLiteral("Agregar Consultas"), [&] {
         if (!m_colConsultas.tryAdd(p_strNombreConsultas, p_strNombreConsultas))
-            throw RunError::fromNumber(457);
+            throw RunError::fromNumber(kErrDuplicateKey);
     });
 }
 

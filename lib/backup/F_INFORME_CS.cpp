@@ -303,7 +303,7 @@ bool F_INFORME_CS::booCargarDeclaraciones(platform::Database &p_Bd)
     hecho &= helpers::atrapar(titulo, [&] {
         const QFileInfo copia(ui->LblDato_0->text());
         if (!copia.isFile())
-            throw RunError::fromNumber(53);
+            throw RunError::fromNumber(kErrFileNotFound);
         // In the window's language, whatever the system's.
         ui->LblDato_1->setText(copia.lastModified().toString(Idioma(m_strIdioma).booEuskera() ? QStringLiteral("yyyy/MM/dd HH:mm")
                                                                                 : QStringLiteral("dd/MM/yyyy HH:mm")));

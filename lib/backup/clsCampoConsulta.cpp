@@ -17,7 +17,7 @@ bool clsCampoConsulta::booCargar(const Collection &p_colFila)
         auto valor = [&](const char *p_Nombre) {
             const Variant *campo = p_colFila.find(QString::fromLatin1(p_Nombre));
             if (!campo)
-                throw RunError(5, QStringLiteral("Falta la columna %1.").arg(QString::fromLatin1(p_Nombre)));
+                throw RunError(kErrInvalidProcedureCall, QStringLiteral("Falta la columna %1.").arg(QString::fromLatin1(p_Nombre)));
             return campo->toString();
         };
         const bool castellano = strIdioma == u"C";

@@ -791,7 +791,7 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const QString &p_strActual,
 
     if (p_booUtilizarConversor) {
         if (!objConversorBD) {
-            helpers::reportFailure(titulo, RunError::fromNumber(91).description());
+            helpers::reportFailure(titulo, RunError::fromNumber(kErrObjectVariableNotSet).description());
             return false;
         }
         // The expanded file is ours alone: put in place as it is, not copied again.

@@ -15,7 +15,7 @@ QString valorEn(const Variant &p_Fila, int p_intColumna)
     const Collection fila = helpers::coleccionDe(p_Fila);
     const Variant *valor = fila.at(p_intColumna);
     if (!valor)
-        throw RunError::fromNumber(9);
+        throw RunError::fromNumber(kErrSubscriptOutOfRange);
     return valor->toString();
 }
 

@@ -65,7 +65,7 @@ public:
     // Makes room for this many items, so that filling a collection of known size allocates once.
     void reserve(int count);
 
-    // Appends. Throws RunError(457) when the key is already present.
+    // Appends. Throws RunError(kErrDuplicateKey) when the key is already present.
     void add(const Variant &item, const QString &key = QString());
     // Appends; false (collection unchanged) when the key is already present.
     bool tryAdd(const Variant &item, const QString &key = QString());

@@ -23,6 +23,15 @@ enum VbErrorNumber : int {
     kErrObjectRequired = 424,
     kErrInvalidUseOfNull = 94,
     kErrDuplicateKey = 457,
+    kErrDivisionByZero = 11,
+    kErrOutOfStackSpace = 28,
+    kErrDeviceIO = 57,
+    kErrDiskNotReady = 71,
+    kErrObjectVariableNotSet = 91,
+    kErrControlArrayElementMissing = 340,
+    kErrPrinter = 482,
+    kErrListIndexOutOfBounds = 35600,
+    kErrListKeyNotUnique = 35602,
 };
 
 class RunError : public std::runtime_error {

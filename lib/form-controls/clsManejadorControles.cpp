@@ -21,7 +21,6 @@ namespace {
 const QString kObj1 = QStringLiteral("OBJ1");
 const QString kObj2 = QStringLiteral("OBJ2");
 const QString kTituloResize = QStringLiteral("Resize Control");
-constexpr int kErrDivisionPorCero = 11;
 // What the profile functions hand back at most: a buffer of 256 with its terminator.
 constexpr int kLongitudValorINI = 255;
 
@@ -271,7 +270,7 @@ void clsManejadorControles::AdaptarControl(QWidget *p_Form, const Collection &p_
             return;
         helpers::atrapar(kTituloResize, [&] {
             if (p_lngProporcion == 0)
-                throw RunError(kErrDivisionPorCero, QStringLiteral("División por cero"));
+                throw RunError(kErrDivisionByZero, QStringLiteral("División por cero"));
             const double valor =
                 roundHalfEven(d.lngValor(p_Registro, kObj1, QString::fromLatin1(p_base)) - p_dblCambio / p_lngProporcion);
             if (!(valor <= 2147483647.0 && valor >= -2147483648.0))

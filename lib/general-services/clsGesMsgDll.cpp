@@ -23,7 +23,7 @@ QString clave(double p_dblCodigo)
 void clsGesMsgDll::CargarMensaje(const QString &p_strTexto, const QString &p_strCodigo)
 {
     if (!m_colMensajes.tryAdd(p_strTexto, clave(Val(p_strCodigo))))
-        helpers::reportFailure(QStringLiteral("CargarMensaje"), RunError::fromNumber(457).description());
+        helpers::reportFailure(QStringLiteral("CargarMensaje"), RunError::fromNumber(kErrDuplicateKey).description());
 }
 
 QString clsGesMsgDll::strMensaje(long p_lngCodigo, const QString &p_strDefecto) const

@@ -34,7 +34,7 @@ bool clsGestorMarImpMI::booCargarFicheroMarcas(const QString &p_strFicheroParame
     return helpers::atrapar(titulo, [&] {
         const QByteArray contenido = entrada.readAll();
         if (entrada.error() != QFileDevice::NoError)
-            throw RunError(57, entrada.errorString());
+            throw RunError(kErrDeviceIO, entrada.errorString());
         // A line ends at CR, CR LF or LF; a last line without an end counts too.
         qsizetype inicio = 0;
         const qsizetype fin = contenido.size();

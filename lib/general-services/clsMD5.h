@@ -72,10 +72,10 @@ public:
     QString GetValues() const;
 
     void MD5Init();
-    // Throws RunError(6) when the length field overflows, before changing anything.
+    // Throws RunError(kErrOverflow) when the length field overflows, before changing anything.
     void MD5Final();
-    // Feeds the first InputLen bytes of InputBuffer; RunError(5) when InputLen is negative
-    // or beyond the buffer, RunError(6) when the byte counter would overflow.
+    // Feeds the first InputLen bytes of InputBuffer; RunError(kErrInvalidProcedureCall) when InputLen is negative
+    // or beyond the buffer, RunError(kErrOverflow) when the byte counter would overflow.
     void MD5Update(int32_t InputLen, const QByteArray &InputBuffer);
 
     // Rotates value left by bits mod 32 (a remainder of 0 or below rotates nothing), leaves

@@ -12,6 +12,8 @@ namespace helpers {
 // Removes leading and trailing blanks (U+0020) only; tabs and line ends stay, as the
 // original Trim did.
 QString trimBlanks(const QString &text);
+// Empty once leading and trailing blanks are removed.
+inline bool isBlank(const QString &text) { return trimBlanks(text).isEmpty(); }
 // The same, as a view into the text: nothing is copied.
 QStringView trimBlanks(QStringView text);
 QString trimLeftBlanks(const QString &text);

@@ -36,7 +36,7 @@ Qt::Alignment qtAlignment(int code)
     }
 }
 
-RunError notConnected() { return RunError(91, QStringLiteral("Variable de objeto o bloque With no establecido")); }
+RunError notConnected() { return RunError(kErrObjectVariableNotSet, QStringLiteral("Variable de objeto o bloque With no establecido")); }
 
 // A colour value of the original kind: &HBBGGRR; system colours (high bit set) have no
 // counterpart and keep the control's palette.
@@ -139,7 +139,7 @@ bool clsListView::booAgregarColumna(const QString &p_strTitulo, int32_t p_lngAnc
                 bool found = false;
                 const QIcon icon = imageFor(QString::number(p_lngIcono), found);
                 if (!found)
-                    throw RunError(35600, QStringLiteral("Índice fuera de los límites"));
+                    throw RunError(kErrListIndexOutOfBounds, QStringLiteral("Índice fuera de los límites"));
                 header->setIcon(column, icon);
             }
         } catch (const std::exception &error) {
@@ -208,7 +208,7 @@ bool clsListView::booAgregarFila(const Collection &p_colFila, const QString &p_s
                 if (!p_strkey.isEmpty()) {
                     for (int row = 0; row < m_control->topLevelItemCount(); ++row) {
                         if (m_control->topLevelItem(row)->data(0, kKeyRole).toString().compare(p_strkey, Qt::CaseInsensitive) == 0)
-                            throw RunError(35602, QStringLiteral("La clave no es única en la colección"));
+                            throw RunError(kErrListKeyNotUnique, QStringLiteral("La clave no es única en la colección"));
                     }
                 }
                 QIcon icon;
@@ -216,7 +216,7 @@ bool clsListView::booAgregarFila(const Collection &p_colFila, const QString &p_s
                     bool found = false;
                     icon = imageFor(p_strIcono, found);
                     if (!found)
-                        throw RunError(35600, QStringLiteral("Índice fuera de los límites"));
+                        throw RunError(kErrListIndexOutOfBounds, QStringLiteral("Índice fuera de los límites"));
                 }
                 item = new QTreeWidgetItem();
                 item->setText(0, text);
@@ -228,7 +228,7 @@ bool clsListView::booAgregarFila(const Collection &p_colFila, const QString &p_s
                 item->setData(0, kTagRole, p_strTag);
             } else {
                 if (column >= m_control->columnCount())
-                    throw RunError(35600, QStringLiteral("Índice fuera de los límites"));
+                    throw RunError(kErrListIndexOutOfBounds, QStringLiteral("Índice fuera de los límites"));
                 item->setText(column, text);
             }
             item->setTextAlignment(column, qtAlignment(m_headerAlignment.at(size_t(column))));
@@ -253,7 +253,7 @@ void clsListView::AlineacionColumna(int32_t p_lngColumna, int32_t p_lngAlineacio
         if (!m_control)
             throw notConnected();
         if (p_lngColumna < 1 || p_lngColumna > int32_t(m_headerKeys.size()))
-            throw RunError(35600, QStringLiteral("Índice fuera de los límites"));
+            throw RunError(kErrListIndexOutOfBounds, QStringLiteral("Índice fuera de los límites"));
         const int column = p_lngColumna - 1;
         m_headerAlignment[size_t(column)] = column == 0 ? 0 : p_lngAlineacion;
         m_control->headerItem()->setTextAlignment(column, qtAlignment(m_headerAlignment[size_t(column)]));
@@ -270,7 +270,7 @@ void clsListView::AnchoColumna(int32_t p_lngColumna, int32_t p_lngAncho)
         if (!m_control)
             throw notConnected();
         if (p_lngColumna < 1 || p_lngColumna > int32_t(m_headerKeys.size()))
-            throw RunError(35600, QStringLiteral("Índice fuera de los límites"));
+            throw RunError(kErrListIndexOutOfBounds, QStringLiteral("Índice fuera de los límites"));
         setHeaderWidth(p_lngColumna - 1, p_lngAncho);
     } catch (const std::exception &error) {
         helpers::reportFailure(QStringLiteral("Alineacion Columna"), RunError::describe(error));

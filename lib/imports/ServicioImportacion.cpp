@@ -153,7 +153,7 @@ bool ServicioImportacion::preparar(int p_intFormato, bool p_booAscii)
         m_formato.reset();
         const Variant *item = m_gestor.colFormatosImportacion.at(p_intFormato);
         if (!item)
-            throw RunError::fromNumber(9);
+            throw RunError::fromNumber(kErrSubscriptOutOfRange);
         m_formato = item->objectAs<clsFtoImportacion>();
         m_strFicheroFormato = m_formato->strFichero;
         m_procesador = m_formato->objGesFicheros.get();
@@ -194,7 +194,7 @@ bool ServicioImportacion::Procesar(const QString &p_strFichero, int p_intFormato
     if (!fallo) {
         fallo = !atrapar(titulo, [&] {
             if (!fichero.open(QIODevice::ReadOnly))
-                throw RunError(53, fichero.errorString());
+                throw RunError(kErrFileNotFound, fichero.errorString());
             lector.emplace(fichero);
         });
     }
@@ -515,7 +515,7 @@ void ServicioImportacion::ObtenerDatosImportacion(Collection &p_colValores, cons
         for (int pasos = 0; !clave.isEmpty() && pasos <= m_colDatos.count(); ++pasos) {
             const auto padre = booObtenerDato(clave);
             if (!padre)
-                throw RunError::fromNumber(5);
+                throw RunError::fromNumber(kErrInvalidProcedureCall);
             p_colValores.add(Variant(padre->colMac()), padre->strEntidad);
             clave = padre->strClavePadre;
         }
@@ -570,7 +570,7 @@ ServicioImportacion::Resultado ServicioImportacion::Importar(bool p_booReemplaza
     bool guardado = false;
     atrapar(titulo, [&] {
         if (!importador)
-            throw RunError(91, RunError::standardDescription(91));
+            throw RunError(kErrObjectVariableNotSet, RunError::standardDescription(91));
         guardado = importador->booDespuesDeImportar(!fallo);
     });
     resultado.booGuardado = guardado && !fallo;
@@ -599,7 +599,7 @@ bool ServicioImportacion::importarUno(int p_intIndice, bool p_booReemplazar, boo
     }
     iImportador *importador = m_gestor.objAppImportacion.get();
     if (!importador)
-        throw RunError(91, RunError::standardDescription(91));
+        throw RunError(kErrObjectVariableNotSet, RunError::standardDescription(91));
     Collection errores;
     // False: the importer could not store this record and undid it alone; the run goes on.
     const bool guardado =

@@ -139,7 +139,7 @@ bool clsGestorMarImpPA::booGenerarFicheroMarcas(platform::Database &p_Dtb, const
         // and a failed run leaves the previous file as it was.
         QSaveFile fichero(p_strFicheroMarcas);
         if (!fichero.open(QIODevice::WriteOnly))
-            throw RunError(75, fichero.errorString());
+            throw RunError(kErrPathFileAccess, fichero.errorString());
         bool correcto = true;
         while (filas.next()) {
             if (filas.isNull(0))
@@ -158,11 +158,11 @@ bool clsGestorMarImpPA::booGenerarFicheroMarcas(platform::Database &p_Dtb, const
             return;
         }
         if (!fichero.commit())
-            throw RunError(75, fichero.errorString());
+            throw RunError(kErrPathFileAccess, fichero.errorString());
         // Without this key the print module would take imported declarations as keyed.
         if (!platform::writeProfileString(p_strFicheroParametros, QStringLiteral("KVO"),
                                           QStringLiteral("FicheroMarcasImportacion"), p_strFicheroMarcas))
-            throw RunError(75, helpers::settingsWriteFailure(QStringLiteral("FicheroMarcasImportacion"),
+            throw RunError(kErrPathFileAccess, helpers::settingsWriteFailure(QStringLiteral("FicheroMarcasImportacion"),
                                                              QStringLiteral("KVO"), p_strFicheroParametros,
                                                              p_strFicheroMarcas));
         resultado = true;

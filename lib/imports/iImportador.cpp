@@ -1,9 +1,10 @@
 #include "iImportador.h"
+#include "ControlProperties.h"
 
 #include "RunError.h"
 
 namespace {
-[[noreturn]] void absent() { throw RunError(438, QStringLiteral("El objeto no admite esta propiedad o método")); }
+[[noreturn]] void absent() { throw RunError(gpan::kErrPropertyNotSupported, QStringLiteral("El objeto no admite esta propiedad o método")); }
 }  // namespace
 
 void iImportador::CargarFormato(QString &) { absent(); }

@@ -83,11 +83,6 @@ void setMessageBoxService(MessageBoxService *service)
     installedService = service;
 }
 
-// The boxes hold no language of their own: these name the run's.
-void setMessageBoxLanguage(const QString &newLanguage) { setIdiomaEjecucion(newLanguage); }
-
-QString messageBoxLanguage() { return idiomaEjecucion().strCodigo(); }
-
 QString buttonText(MsgAnswer answer)
 {
     const bool basque = idiomaEjecucion().booEuskera();

@@ -35,10 +35,7 @@ MessageBoxService &messageBox();
 // Installs `service` (not owned; nullptr restores the Qt box).
 void setMessageBoxService(MessageBoxService *service);
 
-// The language of the button texts: "C" Castilian (the default) or "E" Basque.
-void setMessageBoxLanguage(const QString &language);
-QString messageBoxLanguage();
-// The caption of `answer`'s button in the current language.
+// The caption of `answer`'s button in the run's language (idiomaEjecucion).
 QString buttonText(MsgAnswer answer);
 
 // Shorthand for messageBox().show(title, text, icon, buttons).

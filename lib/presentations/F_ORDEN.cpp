@@ -52,7 +52,7 @@ void F_ORDEN::Form_Load()
     const QString titulo = QStringLiteral("Form Load");
     helpers::atrapar(titulo, [&] {
         if (!objGesPresentacion || !objGesPresentacion->objGestorMensajes)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         objGesPresentacion->objGestorMensajes->CargarMensajes(this, QStringLiteral("M_FORM_ORDEN"));
     });
     helpers::atrapar(titulo, [&] { CargarCamposDisponibles(); });

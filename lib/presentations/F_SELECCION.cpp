@@ -58,7 +58,7 @@ bool booPaso(const QString &p_strTitulo, const clsGesPresentacion *p_gestor, con
 {
     return helpers::atrapar(p_strTitulo, [&] {
         if (!p_gestor)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         p_accion();
     });
 }
@@ -184,7 +184,7 @@ void F_SELECCION::InicializarPantalla()
         for (const Collection::Entry &entrada : gestor->colCampos) {
             auto columna = entrada.value.objectAs<clsCampoConsulta>();
             if (!columna)
-                throw RunError::fromNumber(424);
+                throw RunError::fromNumber(kErrObjectRequired);
             m_objListView.booAgregarColumna(columna->strTitulo, -1, columna->lngColAlignment(), columna->booVisible, 0,
                                             QString());
         }
@@ -203,7 +203,7 @@ void F_SELECCION::InicializarPantalla()
         for (const Collection::Entry &entrada : gestor->colCombos) {
             auto filtro = entrada.value.objectAs<clsComboConsulta>();
             if (!filtro)
-                throw RunError::fromNumber(424);
+                throw RunError::fromNumber(kErrObjectRequired);
             if (i > 0) {
                 QComboBox *anterior = cboSeleccion(i - 1);
                 izquierdaTwips += anchoTwips + 100;
@@ -291,12 +291,12 @@ void F_SELECCION::RecargarFiltros()
     m_booCargando = true;
     helpers::atrapar(QString(), [&] {
         if (!objGesPresentacion)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         int i = 0;
         for (const Collection::Entry &entrada : objGesPresentacion->colCombos) {
             auto filtro = entrada.value.objectAs<clsComboConsulta>();
             if (!filtro)
-                throw RunError::fromNumber(424);
+                throw RunError::fromNumber(kErrObjectRequired);
             filtro->CargarValores();
             filtro->CargarComboBox(cboSeleccion(i));
             ++i;
@@ -420,7 +420,7 @@ void F_SELECCION::ImprimirLista()
 {
     helpers::atrapar(QStringLiteral("Imprimir Lista"), [&] {
         if (!objGesPresentacion)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         objGesPresentacion->ImprimirFilas(objGesPresentacion->colDeclaraciones);
     });
 }

@@ -237,7 +237,7 @@ void F_CAMBIARFP::cmd_Click(int p_intIndice)
     helpers::atrapar(titulo, [&] {
         iGrabDatosBanco *grabador = objGesPresentacion ? objGesPresentacion->objGrabDatosBanco.get() : nullptr;
         if (!grabador)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         grabador->strNif = strNif;
         grabador->strCuenta = strCuenta;
         grabador->strDC = strDC;

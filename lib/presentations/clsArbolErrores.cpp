@@ -55,7 +55,7 @@ void clsArbolErrores::AgregarColeccionErrores(const QString &p_strClaveGrupo, Co
         try {
             const std::optional<Collection> item = p_colErrores.item(i).toCollection();
             if (!item)
-                throw RunError::fromNumber(13);
+                throw RunError::fromNumber(kErrTypeMismatch);
             Collection texto = *item;
             while (texto.count() < 3)
                 texto.add(Variant(QString()));

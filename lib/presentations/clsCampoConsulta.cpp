@@ -21,7 +21,7 @@ template <class T> T numeroDe(const QString &texto)
 {
     const double valor = roundHalfEven(Val(texto));
     if (valor < double(std::numeric_limits<T>::min()) || valor > double(std::numeric_limits<T>::max()))
-        throw RunError::fromNumber(6);
+        throw RunError::fromNumber(kErrOverflow);
     return T(valor);
 }
 
@@ -39,7 +39,7 @@ bool clsCampoConsulta::booCargar(const Collection &p_Valores)
     auto texto = [&](const char *columna) { return p_Valores.item(QString::fromLatin1(columna)).toString(); };
     auto idioma = [this]() -> QString {
         if (!objGesPresentacion)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         return objGesPresentacion->strIdioma;
     };
 

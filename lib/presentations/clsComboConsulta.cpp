@@ -19,7 +19,7 @@ namespace {
 clsGesPresentacion &gestorDe(clsGesPresentacion *gestor)
 {
     if (!gestor)
-        throw RunError::fromNumber(91);
+        throw RunError::fromNumber(kErrObjectVariableNotSet);
     return *gestor;
 }
 
@@ -27,14 +27,14 @@ std::shared_ptr<clsCampoConsulta> columnaDe(clsGesPresentacion &gestor, const QS
 {
     auto columna = gestor.colCampos.item(nombre).objectAs<clsCampoConsulta>();
     if (!columna)
-        throw RunError::fromNumber(424);
+        throw RunError::fromNumber(kErrObjectRequired);
     return columna;
 }
 
 clsCampoConsulta &requerida(const std::shared_ptr<clsCampoConsulta> &columna)
 {
     if (!columna)
-        throw RunError::fromNumber(91);
+        throw RunError::fromNumber(kErrObjectVariableNotSet);
     return *columna;
 }
 
@@ -61,7 +61,7 @@ bool clsComboConsulta::booCargar(const Collection &p_Valores)
     paso([&] {
         const double valor = roundHalfEven(Val(texto("ANCHURA")));
         if (valor < double(std::numeric_limits<int32_t>::min()) || valor > double(std::numeric_limits<int32_t>::max()))
-            throw RunError::fromNumber(6);
+            throw RunError::fromNumber(kErrOverflow);
         lngAnchura = int32_t(valor);
     });
     return correcto;
@@ -85,7 +85,7 @@ void clsComboConsulta::CargarValores()
     helpers::atrapar(titulo, [&] {
         clsGesPresentacion &gestor = gestorDe(objGesPresentacion);
         if (!gestor.dtbW)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         if (!sql.isEmpty())
             KVG_BAS::booConsultaDAO(*gestor.dtbW, colValores, sql);
     });

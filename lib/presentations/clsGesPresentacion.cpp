@@ -34,7 +34,7 @@ std::shared_ptr<clsCampoConsulta> columnaDe(const Variant &valor)
 {
     auto columna = valor.objectAs<clsCampoConsulta>();
     if (!columna)
-        throw RunError::fromNumber(424);
+        throw RunError::fromNumber(kErrObjectRequired);
     return columna;
 }
 
@@ -45,7 +45,7 @@ int cuentaDe(const QString &texto)
     if (valor < 0)
         return 0;
     if (valor > 32767)
-        throw RunError::fromNumber(6);
+        throw RunError::fromNumber(kErrOverflow);
     return int(valor);
 }
 
@@ -124,7 +124,7 @@ bool clsGesPresentacion::booCargarConfiguracion(const QString &p_strBDL)
         if (!helpers::atrapar(kTituloCargar, [&] {
                 auto filtro = entrada.value.objectAs<clsComboConsulta>();
                 if (!filtro)
-                    throw RunError::fromNumber(424);
+                    throw RunError::fromNumber(kErrObjectRequired);
                 filtro->CargarValores();
             }))
             correcto = false;
@@ -214,7 +214,7 @@ void clsGesPresentacion::CargarConfiguracionPersonal()
                                                             QStringLiteral("Campo Ordenacion %1").arg(i), QString());
                 const Variant *columna = colCampos.find(nombre);
                 if (!columna || nombre.isEmpty())
-                    throw RunError(5, QStringLiteral("La columna '%1' no existe en la lista.").arg(nombre));
+                    throw RunError(kErrInvalidProcedureCall, QStringLiteral("La columna '%1' no existe en la lista.").arg(nombre));
                 colOrden.add(*columna, columnaDe(*columna)->strNombre);
             }
         }
@@ -227,7 +227,7 @@ void clsGesPresentacion::CargarConfiguracionPersonal()
                                                        QString());
             const Variant *columna = colCampos.find(nombre);
             if (!columna || nombre.isEmpty())
-                throw RunError(5, QStringLiteral("La columna '%1' no existe en la lista.").arg(nombre));
+                throw RunError(kErrInvalidProcedureCall, QStringLiteral("La columna '%1' no existe en la lista.").arg(nombre));
             columnaDe(*columna)->strValorSeleccion = valor;
         }
     });
@@ -308,7 +308,7 @@ bool clsGesPresentacion::booCargarDeclaraciones()
     const QString sql = strSQL_SELECT();
     if (!helpers::atrapar(titulo, [&] {
             if (!dtbW)
-                throw RunError(91, QStringLiteral("La base de datos de trabajo no está abierta."));
+                throw RunError(kErrObjectVariableNotSet, QStringLiteral("La base de datos de trabajo no está abierta."));
             if (!KVG_BAS::booConsultaDAO(*dtbW, colDeclaraciones, sql))
                 correcto = false;
         }))

@@ -31,7 +31,7 @@ QString strLineaColumnas(const Collection &p_colCampos, Texto p_texto)
             for (const Collection::Entry &entrada : p_colCampos) {
                 auto columna = entrada.value.objectAs<clsCampoConsulta>();
                 if (!columna)
-                    throw RunError::fromNumber(424);
+                    throw RunError::fromNumber(kErrObjectRequired);
                 if (columna->booVisible)
                     linea += u' ' + columna->strValorFormateado(p_texto(*columna));
             }
@@ -88,7 +88,7 @@ void clsGesPresentacion::ImprimirFilas(const Collection &p_colFilas)
             return;
         imprimiendo = helpers::atrapar(kTitulo, [&] {
             if (!impresora.printLine(texto, fuente))
-                throw RunError(482, QStringLiteral("No se pudo imprimir en la impresora."));
+                throw RunError(kErrPrinter, QStringLiteral("No se pudo imprimir en la impresora."));
         });
     };
     const QString titulo = objGestorMensajes ? objGestorMensajes->strMensaje(QStringLiteral("M_IMPRESO_TITULO")) : QString();

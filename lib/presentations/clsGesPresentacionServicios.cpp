@@ -69,7 +69,7 @@ void clsGesPresentacion::MostrarFormularioImpresion()
 {
     helpers::atrapar(QStringLiteral("Mostrar Formulario Impresion"), [&] {
         if (!frmImpresora)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         frmImpresora->exec();
     });
 }

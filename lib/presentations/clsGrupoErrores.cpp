@@ -32,12 +32,12 @@ int32_t contar(const clsGrupoErrores &grupo, const Collection &grupos, int profu
 {
     // A cycle of keys cannot be built by AgregarGrupo; the depth guard keeps a hand-made one finite.
     if (profundidad > grupos.count())
-        throw RunError(28, RunError::standardDescription(28));
+        throw RunError(kErrOutOfStackSpace, RunError::standardDescription(28));
     int32_t total = grupo.colErrores.count();
     for (const Collection::Entry &hijo : grupo.colHijos) {
         const auto subgrupo = grupos.item(hijo.value.toString()).objectAs<clsGrupoErrores>();
         if (!subgrupo)
-            throw RunError(13, RunError::standardDescription(13));
+            throw RunError(kErrTypeMismatch, RunError::standardDescription(13));
         total += contar(*subgrupo, grupos, profundidad + 1);
     }
     return total;

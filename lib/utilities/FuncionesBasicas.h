@@ -112,7 +112,7 @@ QString strGetShortFileName(const QString &p_strFileName);
 // search starting at the text just put in; exact or without regard to letter case. At most
 // `p_intVeces` replacements (counted down in the caller's variable, once per search, found or
 // not); a negative count means no limit. The empty text gives the empty text; an empty
-// `p_strOrigen` or a count of 0 gives the text unchanged. Throws RunError(6) when counting down
+// `p_strOrigen` or a count of 0 gives the text unchanged. Throws RunError(kErrOverflow) when counting down
 // would pass -32768, as the 16-bit counter of the original did: that bound is what stops a
 // replacement that finds its own output again and again.
 QString strSustituirString(const QString &p_strDonde, const QString &p_strOrigen, const QString &p_strDestino,

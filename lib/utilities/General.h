@@ -66,7 +66,7 @@ public:
     // says which windows can be found).
     static int32_t lngGetWinHandle(int32_t p_hInstanceShell);
 
-    // FuncionesBasicas::strSustituirString on a copy of the count. Throws RunError(6) when more
+    // FuncionesBasicas::strSustituirString on a copy of the count. Throws RunError(kErrOverflow) when more
     // than 32768 searches would be needed with a negative count.
     static QString strSustituirString(const QString &p_strDonde, const QString &p_strOrigen,
                                       const QString &p_strDestino, bool p_booCaseSensitive = true,

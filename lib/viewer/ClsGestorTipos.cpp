@@ -27,7 +27,7 @@ ClsTipo &ClsGestorTipos::entrada(const QString &p_strTipo) const
 {
     ClsTipo *encontrado = tipo(p_strTipo);
     if (!encontrado)
-        throw RunError::fromNumber(5);
+        throw RunError::fromNumber(kErrInvalidProcedureCall);
     return *encontrado;
 }
 

@@ -273,7 +273,7 @@ bool F_PANTALLA_VISOR::booExtraerInternet(const QString &p_strArchivo)
     }
     const QString carpeta = platform::createTempFolder(QStringLiteral("visor"));
     if (carpeta.isEmpty())
-        throw RunError::fromNumber(75);
+        throw RunError::fromNumber(kErrPathFileAccess);
     m_strCarpetaZip = carpeta;
     clsCompresorZip zip;
     zip.strPassword = gdll::strClaveInternet(m_objVisor->strFicheroConfiguracion);
@@ -532,10 +532,10 @@ void F_PANTALLA_VISOR::MostrarRegistro()
     const QString fichero = m_booFicheroInternet ? m_strFicheroExtraido : helpers::trimBlanks(m_lblFichero->text());
     visor::LectorLineas lector;
     if (!lector.abrir(fichero, m_booFicheroInternet) || !lector.situar(nodo->data(0, kRolPosicion).toLongLong()))
-        throw RunError::fromNumber(53);
+        throw RunError::fromNumber(kErrFileNotFound);
     visor::LectorLineas::Linea linea;
     if (!lector.leer(linea))
-        throw RunError::fromNumber(62);
+        throw RunError::fromNumber(kErrInputPastEnd);
     const QString registro = m_booFicheroInternet ? visor::strRegistroXML(linea.texto) : linea.texto;
     F_DatoFormat detalle(m_objVisor, this);
     detalle.strNombre = nodo->text(0);

@@ -65,7 +65,7 @@ QString importe(const Numero &p_numero)
         return QString();
     const std::optional<Currency> valor = Currency::fromText(comoTexto(p_numero));
     if (!valor)
-        throw RunError::fromNumber(6);
+        throw RunError::fromNumber(kErrOverflow);
     return KVG_FOR::strCurrencyVAL_PAN(Currency::fromRaw(valor->raw() / 100), QStringLiteral("E"));
 }
 
@@ -139,7 +139,7 @@ QString strCabeceraCampo(const Collection &p_Filas, int p_intCampo)
     QString cabecera;
     helpers::atrapar(QStringLiteral("Formateo Valor"), [&] {
         if (!p_Filas.at(p_intCampo))
-            throw RunError::fromNumber(9);
+            throw RunError::fromNumber(kErrSubscriptOutOfRange);
         const QString tipoVisor = datoFila(p_Filas, p_intCampo, 13);
         const int32_t ancho = lngLongitudCampo(tipoVisor, datoFila(p_Filas, p_intCampo, 5).toInt());
         for (const QString &elemento : elementosTipoVisor(tipoVisor)) {

@@ -23,7 +23,7 @@ void ImprimirListado(const clsVisor &p_objVisor, const QString &p_strFichero, bo
         impresora.setLandscape(true);
         LectorLineas lector;
         if (!lector.abrir(p_strFichero, p_booInternet))
-            throw RunError::fromNumber(53);
+            throw RunError::fromNumber(kErrFileNotFound);
         const int32_t tamano = p_objVisor.lngTamaño;
         QString tipoAnterior;
         int nivel = 0;

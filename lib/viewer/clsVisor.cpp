@@ -102,7 +102,7 @@ bool clsVisor::booExclusivoColectivas(const QString &p_strTipo) const
     helpers::atrapar(QStringLiteral("Exclusivo Colectivas"), [&] {
         const ClsTipo *tipo = m_gesTipos.tipo(p_strTipo);
         if (!tipo)
-            throw RunError::fromNumber(5);
+            throw RunError::fromNumber(kErrInvalidProcedureCall);
         exclusivo = tipo->booExclusivoColectivas;
     });
     return exclusivo;

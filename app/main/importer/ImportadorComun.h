@@ -22,7 +22,7 @@ inline const QString kRectificacion = QStringLiteral("RECTIFICACION");
 inline clsgestorObjetos &objetos()
 {
     if (!QORVA_MAIN::objGestorObjetos)
-        throw RunError::fromNumber(424);
+        throw RunError::fromNumber(kErrObjectRequired);
     return *QORVA_MAIN::objGestorObjetos;
 }
 

@@ -9,7 +9,8 @@
 #include "KVG_STR.h"
 #include "MessageBox.h"
 #include "ModeloComun.h"
-#include "PasosValidacion.h"
+#include "Atrapar.h"
+#include "HelperSupport.h"
 #include "QORVA_MAIN.h"
 #include "RunError.h"
 #include "StorageEngine.h"
@@ -81,7 +82,7 @@ void clsImportador::CargarFormato(QString & /*p_strFicheroFormato*/)
         if (!m_objProcesador)
             m_objProcesador = std::make_unique<clsProcesadorFicheros>();
         if (!QORVA_MAIN::objBDLectura || !QORVA_MAIN::objBDLectura->Dtb())
-            throw RunError::fromNumber(424);
+            throw RunError::fromNumber(kErrObjectRequired);
         m_objProcesador->booFormatos_Cargar(*QORVA_MAIN::objBDLectura->Dtb(), QStringLiteral("MI_FORMATO_ENTRADA"));
     });
 }
@@ -90,7 +91,7 @@ bool clsImportador::booIdentificarRegistrosEspeciales(QString &p_strReg, QString
                                                       bool p_booFtoPersonalizado, QString &p_strFicheroFormato)
 {
     bool resultado = false;
-    validacion::atrapar(QStringLiteral("Identificar registros especiales"), [&] {
+    helpers::atrapar(QStringLiteral("Identificar registros especiales"), [&] {
         if (p_booFtoPersonalizado) {
             clsFPFichero fichero;
             if (!fichero.booCargar(p_strFicheroFormato))
@@ -101,7 +102,7 @@ bool clsImportador::booIdentificarRegistrosEspeciales(QString &p_strReg, QString
                 return;
             const auto fto = fichero.colFormatos.item(QStringLiteral("9")).objectAs<clsFPFormato>();
             if (!fto)
-                throw RunError::fromNumber(91);
+                throw RunError::fromNumber(kErrObjectVariableNotSet);
             Collection errores;
             if (!fto->booValidar(valores, errores, false, false))
                 return;
@@ -112,7 +113,7 @@ bool clsImportador::booIdentificarRegistrosEspeciales(QString &p_strReg, QString
             return;
         }
         if (!m_objProcesador)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         const clsProcesadorFicheros &fp = *m_objProcesador;
         if (fp.strFormato(p_strReg) != u"2")
             return;
@@ -292,7 +293,7 @@ bool clsImportador::booDarFormatoDeclarante(Collection &p_Declarante)
 bool clsImportador::booActualizarMarcaError(const QString &p_strObjeto, Collection &p_Objeto,
                                             Collection &p_colDatosMac, const QString &p_strMarca)
 {
-    return validacion::atrapar(QStringLiteral("Actualizar Marca Error"), [&] {
+    return helpers::atrapar(QStringLiteral("Actualizar Marca Error"), [&] {
         if (p_strObjeto != kOperacion)
             return;
         objetos().AsignarValor(kOperacion, QStringLiteral("MARCA"), p_strMarca, p_Objeto);
@@ -318,7 +319,7 @@ void clsImportador::AgregarNoImportable(const QString &p_strTexto, const QString
 
 bool clsImportador::booCompletarDatosRectificacion()
 {
-    return validacion::atrapar(QStringLiteral("Completar datos rectificación"), [&] {
+    return helpers::atrapar(QStringLiteral("Completar datos rectificación"), [&] {
         clsGestorValidar349 &v = modelo::validador();
         const Collection paises = modelo::lista(QStringLiteral("PAISES"));
         for (const auto &[codigo, descripcion] : {std::pair{QStringLiteral("COD_PAIS_D"), QStringLiteral("PAIS_D")},
@@ -366,7 +367,7 @@ bool clsImportador::validarDeclarante(Collection &p_colDatosMac, clsGesImportaci
 {
     bool correcto = true;
     auto paso = [&](const auto &p_paso) {
-        if (!validacion::atrapar(kTituloValidar, p_paso))
+        if (!helpers::atrapar(kTituloValidar, p_paso))
             correcto = false;
     };
     Collection declarante;
@@ -454,7 +455,7 @@ bool clsImportador::validarOperacion(Collection &p_colDatosMac, clsGesImportacio
 {
     bool correcto = true;
     auto paso = [&](const auto &p_paso) {
-        if (!validacion::atrapar(kTituloValidar, p_paso))
+        if (!helpers::atrapar(kTituloValidar, p_paso))
             correcto = false;
     };
     Collection operacion;
@@ -523,7 +524,7 @@ bool clsImportador::validarRectificacion(Collection &p_colDatosMac, clsGesImport
 {
     bool correcto = true;
     auto paso = [&](const auto &p_paso) {
-        if (!validacion::atrapar(kTituloValidar, p_paso))
+        if (!helpers::atrapar(kTituloValidar, p_paso))
             correcto = false;
     };
     Collection &registro = m_registroRectificacion;
@@ -579,11 +580,11 @@ bool clsImportador::validarRectificacion(Collection &p_colDatosMac, clsGesImport
     } else {
         // The second record: the rectified side. With none pending every assignment is refused.
         for (const auto &[declarado, rectificado] : kLadosRectificacion) {
-            validacion::atrapar(kTituloValidar, [&] {
+            helpers::atrapar(kTituloValidar, [&] {
                 objetos().AsignarValor(r, rectificado, registro.item(declarado), m_colRectificacionPendiente);
             });
         }
-        validacion::atrapar(kTituloValidar, [&] {
+        helpers::atrapar(kTituloValidar, [&] {
             objetos().AsignarValor(r, QStringLiteral("BASE_IMP_R"), registro.item(QStringLiteral("BASE_IMP_R")),
                                    m_colRectificacionPendiente);
         });
@@ -606,7 +607,7 @@ bool clsImportador::validarRectificacionPendiente(clsGesImportacion &p_gestor, c
                                                   const QString &p_strClavePadre, bool p_booGrupoAgregado)
 {
     bool resultado = true;
-    if (!validacion::atrapar(QStringLiteral("Validar rectificación"), [&] {
+    if (!helpers::atrapar(QStringLiteral("Validar rectificación"), [&] {
             auto lista = modelo::nuevaListaErrores();
             if (modelo::validador().booValidarRectificacion(m_colRectificacionPendiente, *lista))
                 return;

@@ -104,7 +104,7 @@ Collection ModeloLista::filaLeida(const platform::RowReader &p_lector, int p_lng
 std::vector<Collection> ModeloLista::filas(int p_lngDesde, int p_lngCuantas) const
 {
     if (!m_db)
-        throw RunError(91, QStringLiteral("Variable de objeto o bloque With no establecido"));
+        throw RunError(kErrObjectVariableNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
     std::vector<Collection> rows;
     platform::RowReader reader = m_db->read(strConsulta() + QStringLiteral(" LIMIT ? OFFSET ?"),
                                             platform::Bindings{Variant(int32_t(p_lngCuantas)),
@@ -118,7 +118,7 @@ std::vector<Collection> ModeloLista::filas(int p_lngDesde, int p_lngCuantas) con
 platform::RowReader ModeloLista::lector(int p_lngDesde) const
 {
     if (!m_db)
-        throw RunError(91, QStringLiteral("Variable de objeto o bloque With no establecido"));
+        throw RunError(kErrObjectVariableNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
     QString sql = QStringLiteral("SELECT * FROM (") + m_strSelect + u')';
     const QString order = strOrden();
     if (!order.isEmpty())
@@ -154,7 +154,7 @@ Collection ModeloLista::colDatos(const Collection &p_fila) const
 Variant ModeloLista::posicionDe(const QStringList &p_condiciones, const platform::Bindings &p_valores) const
 {
     if (!m_db)
-        throw RunError(91, QStringLiteral("Variable de objeto o bloque With no establecido"));
+        throw RunError(kErrObjectVariableNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
     const QString where = p_condiciones.join(QStringLiteral(" AND "));
     if (m_orden.empty()) {
         // No order: the row number is the query's own.

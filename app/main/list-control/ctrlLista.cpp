@@ -518,7 +518,7 @@ std::optional<Collection> ctrlLista::colLeerDefinicion(const QString &p_strNombr
     try {
         Collection definition;
         if (!m_dbLectura)
-            throw RunError(91, QStringLiteral("Variable de objeto o bloque With no establecido"));
+            throw RunError(kErrObjectVariableNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
         // The table name comes from the program, never from the user; the list name is bound.
         if (!m_dbLectura->hasTable(p_strTabla))
             throw RunError(platform::kEngineTableNotFound,
@@ -575,7 +575,7 @@ void ctrlLista::ConfigurarLista(const QString &p_strNombre, const QString &p_str
         m_strNombreLista = p_strNombre;
         m_lngAnchoTotal = 0;
         if (!definition)
-            throw RunError(91, QStringLiteral("Variable de objeto o bloque With no establecido"));
+            throw RunError(kErrObjectVariableNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
         for (const auto &entry : *definition) {
             const auto column = entry.value.objectAs<clsControlLista>();
             // A negative width is a column that is never shown; it keeps its place so that
@@ -717,7 +717,7 @@ void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarCo
             select += QStringLiteral(" where ") + m_strSQLWhere;
         try {
             if (!m_dbEscritura)
-                throw RunError(91, QStringLiteral("Variable de objeto o bloque With no establecido"));
+                throw RunError(kErrObjectVariableNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
             m_modelo->Abrir(*m_dbEscritura, select, composeOrder(order));
         } catch (const std::exception &error) {
             // The rows on show stay; the user learns that the list was not reloaded.

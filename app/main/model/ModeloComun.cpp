@@ -35,7 +35,7 @@ std::shared_ptr<clsListaErrores> nuevaListaErrores()
 {
     auto lista = errores().objCrearListaErrores();
     if (!lista)
-        throw RunError::fromNumber(91);
+        throw RunError::fromNumber(kErrObjectVariableNotSet);
     return lista;
 }
 

@@ -60,7 +60,7 @@ std::shared_ptr<clsListaErrores> nuevaListaErrores();
 template <class Gestor> auto &arbolErrores(Gestor &p_Gestor)
 {
     if (!p_Gestor.objArbolErrores)
-        throw RunError::fromNumber(91);
+        throw RunError::fromNumber(kErrObjectVariableNotSet);
     return *p_Gestor.objArbolErrores;
 }
 

@@ -75,7 +75,7 @@ bool ClsPresentacion::booValidarSeleccion(Collection &p_colDatos, const QString 
     };
     auto reglaEjercicioPeriodo = [&](int32_t p_lngEjercicio, const QString &p_strPeriodo, const QString &p_strMarca) {
         if (!QORVA_MAIN::objGestorValidar349)
-            throw RunError::fromNumber(424);
+            throw RunError::fromNumber(kErrObjectRequired);
         int16_t mensaje = 0;
         if (!QORVA_MAIN::objGestorValidar349->booValidarEjercPeriodoTipoImpresion(p_lngEjercicio, p_strPeriodo,
                                                                                  p_strMarca, p_strTipo, mensaje))
@@ -238,7 +238,7 @@ bool ClsPresentacion::booActualizarTabla(const Collection &p_colDeclaraciones, c
                                                             "SECUENCIA = ?"),
                                              {fecha, hora, p_strDestino, id.nif, id.ejercicio, id.periodo, id.secuencia});
             if (cambiadas != 1)
-                throw RunError(5, QStringLiteral("%1 %2 %3 (%4): %5")
+                throw RunError(kErrInvalidProcedureCall, QStringLiteral("%1 %2 %3 (%4): %5")
                                    .arg(id.nif)
                                    .arg(id.ejercicio)
                                    .arg(id.periodo)

@@ -19,7 +19,7 @@ namespace {
 clsProcesadorFicheros &procesador()
 {
     if (!QORVA_MAIN::objProcesadorFicheros)
-        throw RunError::fromNumber(424);
+        throw RunError::fromNumber(kErrObjectRequired);
     return *QORVA_MAIN::objProcesadorFicheros;
 }
 
@@ -39,7 +39,7 @@ void asignar(const QString &p_strObjeto, const char *p_strPropiedad, const Varia
     const QString propiedad = QString::fromLatin1(p_strPropiedad);
     modelo::objetos().AsignarValor(p_strObjeto, propiedad, p_valor, p_Instancia);
     if (!p_Instancia.item(propiedad).sameAs(p_valor))
-        throw RunError(13, p_strObjeto + u'.' + propiedad);
+        throw RunError(kErrTypeMismatch, p_strObjeto + u'.' + propiedad);
 }
 
 const QString kR0 = QStringLiteral("DATOS_ADICIONALES_R0");
@@ -98,7 +98,7 @@ bool ClsPresentacion::booCargarMAC(const Collection &p_Instancia, const QString 
 {
     return helpers::atrapar(QStringLiteral("Cargar MAC"), [&] {
         if (!modelo::objetos().booObtenerMAC_FIC(p_Instancia, p_strObjeto, p_MAC, false))
-            throw RunError(5, QStringLiteral("MAC ") + p_strObjeto);
+            throw RunError(kErrInvalidProcedureCall, QStringLiteral("MAC ") + p_strObjeto);
         for (const auto &[propiedad, clave] : propiedadesCentimos(p_strObjeto)) {
             if (const Variant *valor = p_MAC.find(clave))
                 p_MAC.replace(clave, strPasarACentieuros(valor->toString()));
@@ -131,7 +131,7 @@ bool ClsPresentacion::booGenerar(const QString &p_strTipo, const Collection &p_M
 QString ClsPresentacion::strNombreMes(const QString &p_strFecha, const QString &p_strIdioma)
 {
     if (!QORVA_MAIN::colListas)
-        throw RunError::fromNumber(424);
+        throw RunError::fromNumber(kErrObjectRequired);
     const Collection meses = helpers::coleccionDe(QORVA_MAIN::colListas->item(QStringLiteral("MESES")));
     const int mes = KVG_FOR::lngBAS_VAL(helpers::trimBlanks(p_strFecha).mid(3, 2));
     const Collection item = helpers::coleccionDe(meses.item(mes));
@@ -221,7 +221,7 @@ bool ClsPresentacion::booCrearFichero(Collection &p_colDatos, const QString &p_s
             lineas.add(r);
         paso([&] {
             if (!procesador().booGenerarFichero(p_strFichero, lineas))
-                throw RunError(75, p_strFichero);
+                throw RunError(kErrPathFileAccess, p_strFichero);
         });
     }
     return correcto;
@@ -290,7 +290,7 @@ bool ClsPresentacion::booCrearRegistrosDeclaracion(Collection &p_colDeclaracion,
         Collection r2;
         if (!helpers::atrapar(titulo, [&] {
                 if (!modelo::objetos().booCrearObjeto(kR2, r2))
-                    throw RunError(5, kR2);
+                    throw RunError(kErrInvalidProcedureCall, kR2);
                 asignar(kR2, "NIF_DECL", p_strNif, r2);
                 asignar(kR2, "EJER_DECL", ejercicio, r2);
             }) ||
@@ -345,7 +345,7 @@ bool ClsPresentacion::booCrearRegistroRectificacion(Collection &p_Rectificacion,
     bool dos = false;
     if (!helpers::atrapar(titulo, [&] {
             if (!modelo::objetos().booCrearObjeto(kR2, r2))
-                throw RunError(5, kR2);
+                throw RunError(kErrInvalidProcedureCall, kR2);
             asignar(kR2, "NIF_DECL", p_strNif, r2);
             asignar(kR2, "EJER_DECL", p_lngEjercicio, r2);
             auto distinto = [&](const char *a, const char *b) {
@@ -388,7 +388,7 @@ bool ClsPresentacion::booCrearRegistroRectificacion(Collection &p_Rectificacion,
                     segundo.remove(e.clave);
                     const QString destino = QStringLiteral("K_") + helpers::trimBlanks(e.tag.mid(3, 2));
                     if (!segundo.tryAdd(valor, destino))
-                        throw RunError(457, destino);
+                        throw RunError(kErrDuplicateKey, destino);
                 }
             }
         }))
@@ -401,7 +401,7 @@ bool ClsPresentacion::booRecuperarDatosAdicionalesR1(Collection &p_colDeclaracio
     return helpers::atrapar(QStringLiteral("(Rorade349) Recuperar datos adicionales R1"), [&] {
         Collection r1;
         if (!modelo::objetos().booCrearObjeto(kR1, r1))
-            throw RunError(5, kR1);
+            throw RunError(kErrInvalidProcedureCall, kR1);
         p_colDeclaracion.add(r1, kR1);
         asignar(kR1, "IDIOMA", strIdioma, r1);
     });
@@ -412,7 +412,7 @@ bool ClsPresentacion::booRecuperarDatosAdicionalesR8(Collection &p_colDeclaracio
     return helpers::atrapar(QStringLiteral("(Rorade349) Recuperar datos adicionales R8"), [&] {
         Collection r8;
         if (!modelo::objetos().booCrearObjeto(kR8, r8))
-            throw RunError(5, kR8);
+            throw RunError(kErrInvalidProcedureCall, kR8);
         p_colDeclaracion.add(r8, kR8);
         const Collection declarante = instancia(p_colDeclaracion, QStringLiteral("DECLARANTE"));
         const Collection declaracion = instancia(p_colDeclaracion, QStringLiteral("DECLARACION"));

@@ -159,10 +159,10 @@ bool ClsPresentacion::booPresentacionCorrecta(const QString &p_strFicheroErrores
         }
         const QStringList lineas = platform::fromAnsi(fichero.readAll()).split(QStringLiteral("\n"));
         if (!QORVA_MAIN::objBDLectura || !QORVA_MAIN::objBDLectura->Dtb())
-            throw RunError::fromNumber(424);
+            throw RunError::fromNumber(kErrObjectRequired);
         clsProcesadorFicheros formatos;
         if (!formatos.booFormatos_Cargar(*QORVA_MAIN::objBDLectura->Dtb(), QStringLiteral("MI_FORMATO_LOG")))
-            throw RunError(5, QStringLiteral("MI_FORMATO_LOG"));
+            throw RunError(kErrInvalidProcedureCall, QStringLiteral("MI_FORMATO_LOG"));
         QString ultima;
         for (QString linea : lineas) {
             if (linea.endsWith(u'\r'))
@@ -283,7 +283,7 @@ bool ClsPresentacion::booRealizarPresentacion(Collection &p_colDatos, const QStr
             clsFicheroTemporal temporal;
             f = temporal.strCrear(QString(), Variant(QStringLiteral("KVO")), Variant(int16_t(0)));
             if (f.isEmpty())
-                throw RunError::fromNumber(75);
+                throw RunError::fromNumber(kErrPathFileAccess);
         }
     });
     const QString &ficheroDatos = ficheros[0];
@@ -319,7 +319,7 @@ bool ClsPresentacion::booRealizarPresentacion(Collection &p_colDatos, const QStr
     paso([&] {
         F_IMPRESORA *opciones = gestor->frmImpresora.get();
         if (!opciones)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         opciones->booHabilPrevisualizacion = false;
         opciones->strIdioma = strIdioma;
         opciones->booHabilDeudaAplaza = false;
@@ -342,7 +342,7 @@ bool ClsPresentacion::booRealizarPresentacion(Collection &p_colDatos, const QStr
             copiasAdministracion = int16_t(opciones->strValorParametro(QStringLiteral("ADM")).toInt());
             // The window hands the date back as DD/MM/YYYY; anything else is refused here.
             if (F_IMPRESORA::strFechaNormalizada(fec) != fec)
-                throw RunError::fromNumber(13);
+                throw RunError::fromNumber(kErrTypeMismatch);
         } else {
             fin = opciones->strValorParametro(QStringLiteral("FIN"));
             imp = opciones->strValorParametro(QStringLiteral("IMP"));
@@ -370,13 +370,13 @@ bool ClsPresentacion::booRealizarPresentacion(Collection &p_colDatos, const QStr
     });
     guardado([&] {
         if (!QORVA_MAIN::objGestorObjetos)
-            throw RunError::fromNumber(424);
+            throw RunError::fromNumber(kErrObjectRequired);
         clsgestorObjetos &objetos = *QORVA_MAIN::objGestorObjetos;
         Collection r0;
         Collection r6;
         if (!objetos.booCrearObjeto(QStringLiteral("DATOS_ADICIONALES_R0"), r0) ||
             !objetos.booCrearObjeto(QStringLiteral("DATOS_ADICIONALES_R6"), r6))
-            throw RunError(5, QStringLiteral("DATOS_ADICIONALES"));
+            throw RunError(kErrInvalidProcedureCall, QStringLiteral("DATOS_ADICIONALES"));
         colDatosFichero.add(r0, QStringLiteral("DATOS_ADICIONALES_R0"));
         colDatosFichero.add(r6, QStringLiteral("DATOS_ADICIONALES_R6"));
         if (p_strTipo == u"P") {
@@ -401,7 +401,7 @@ bool ClsPresentacion::booRealizarPresentacion(Collection &p_colDatos, const QStr
             const QString seccion = QStringLiteral("Parametros");
             const QString nombre = QString::fromUtf8(clave);
             if (!B_Utilidades_Comun::booEscribirINIRuta(ficheroParametros, seccion, nombre, valor))
-                throw RunError(75, helpers::settingsWriteFailure(nombre, seccion, ficheroParametros, valor) +
+                throw RunError(kErrPathFileAccess, helpers::settingsWriteFailure(nombre, seccion, ficheroParametros, valor) +
                                        (Idioma(strIdioma).booEuskera() ? QStringLiteral("\nBalioa: %1\nEz da aurkezpena egin.")
                                                           : QStringLiteral("\nValor: %1\nLa presentación no se ha "
                                                                            "realizado."))
@@ -419,7 +419,7 @@ bool ClsPresentacion::booRealizarPresentacion(Collection &p_colDatos, const QStr
         escribir("OrigenGrabación", QStringLiteral("1"));
         escribir("PREVISUALIZAR", prev);
         if (!KVG_FINI::GrabarMarcaOrigenPrograma(ficheroParametros))
-            throw RunError(75, Idioma(strIdioma).booEuskera() ? QStringLiteral("Ez da aurkezpena egin.")
+            throw RunError(kErrPathFileAccess, Idioma(strIdioma).booEuskera() ? QStringLiteral("Ez da aurkezpena egin.")
                                                  : QStringLiteral("La presentación no se ha realizado."));
         if (internet) {
             // The print module writes the online file into the portal folder.
@@ -430,7 +430,7 @@ bool ClsPresentacion::booRealizarPresentacion(Collection &p_colDatos, const QStr
     });
     guardado([&] {
         if (!QORVA_MAIN::objBDEscritura || !QORVA_MAIN::objBDEscritura->Dtb())
-            throw RunError::fromNumber(424);
+            throw RunError::fromNumber(kErrObjectRequired);
         // Imported declarations must go out with their marks: without the marks file the
         // print module would take them as keyed, so the run stops here.
         if (!clsGestorMarImpPA().booGenerarFicheroMarcas(*QORVA_MAIN::objBDEscritura->Dtb(), ficheroMarcas,

@@ -204,7 +204,7 @@ bool ClsPresentacion::booObtenerDatosPresentacion(Collection &p_colDatosFichero,
     if (!booFallo && booErrores) {
         paso([&] {
             if (!p_objGesPresentacion.objGestorMensajes)
-                throw RunError::fromNumber(91);
+                throw RunError::fromNumber(kErrObjectVariableNotSet);
             modelo::arbolErrores(p_objGesPresentacion).MostrarVentana(*p_objGesPresentacion.objGestorMensajes, true);
         });
         booFallo = true;

@@ -354,7 +354,7 @@ bool ClsConfInstalacion::booAsignarValoresBD(const QString &p_strBDVacia)
             return;
         const std::optional<int32_t> numero = valor.toLong();
         if (!numero)
-            throw RunError::fromNumber(13);
+            throw RunError::fromNumber(kErrTypeMismatch);
         lngVersionBD = *numero;
     });
 }

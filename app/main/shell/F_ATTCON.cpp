@@ -1,4 +1,5 @@
 #include "F_ATTCON.h"
+#include "ControlProperties.h"
 
 #include "HelperSupport.h"
 #include "Pantallas.h"
@@ -145,7 +146,7 @@ QString F_ATTCON::strDireccionEnlace(int p_intIndice) const
 {
     const auto *label = findChild<QLabel *>(QStringLiteral("LblDat(%1)").arg(p_intIndice));
     if (!label)
-        throw RunError(730, QStringLiteral("No se encuentra el control LblDat(%1).").arg(p_intIndice));
+        throw RunError(gpan::kErrControlNotFound, QStringLiteral("No se encuentra el control LblDat(%1).").arg(p_intIndice));
     QString texto = label->text();
     if (p_intIndice == 3 || p_intIndice == 7) {
         const int arroba = texto.indexOf(u'@');
@@ -178,7 +179,7 @@ void F_ATTCON::LblDat_Click(int p_intIndice)
         // A label's text is data: only web and mail addresses leave the program.
         const QString esquema = QUrl(direccion).scheme().toLower();
         if (esquema != QLatin1String("http") && esquema != QLatin1String("https") && esquema != QLatin1String("mailto"))
-            throw RunError(5, helpers::localized(QStringLiteral("La dirección '%1' no es una dirección web ni de correo."),
+            throw RunError(kErrInvalidProcedureCall, helpers::localized(QStringLiteral("La dirección '%1' no es una dirección web ni de correo."),
                                                  QStringLiteral("'%1' helbidea ez da web helbide bat, ezta posta helbide bat ere."))
                                   .arg(direccion));
         platform::openWithDesktop(direccion);

@@ -235,7 +235,7 @@ bool F_RD349::booCopiarEjercicioAnterior()
                     columnas << campo.name;
             }
             if (columnas.isEmpty())
-                throw RunError(3078, QStringLiteral("No se encuentra la tabla '%1' en la base de datos '%2'.")
+                throw RunError(platform::kEngineTableNotFound, QStringLiteral("No se encuentra la tabla '%1' en la base de datos '%2'.")
                                          .arg(nombre, strBaseDatosAnterior));
             QStringList marcas;
             for (int i = 0; i < columnas.size(); ++i)

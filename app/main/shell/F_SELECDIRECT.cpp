@@ -153,7 +153,7 @@ void F_SELECDIRECT::Drive_Change(int p_intIndice)
             // A volume that cannot be read stands for a drive that is not ready.
             const QString anterior = QStorageInfo(m_strCarpeta).rootPath();
             m_unidades->setCurrentIndex(std::max(0, m_unidades->findData(anterior)));
-            throw RunError(71, helpers::localized(QStringLiteral("La unidad '%1' no está preparada."),
+            throw RunError(kErrDiskNotReady, helpers::localized(QStringLiteral("La unidad '%1' no está preparada."),
                                                   QStringLiteral("'%1' unitatea ez dago prest."))
                                    .arg(raiz));
         }
@@ -181,7 +181,7 @@ void F_SELECDIRECT::Cmd_Click(int p_intIndice)
             // A name, not a path: the new folder goes inside the open one.
             if (nombre.contains(u'/') || helpers::trimBlanks(nombre) == QLatin1String(".") ||
                 helpers::trimBlanks(nombre) == QLatin1String("..")) {
-                throw RunError(76, helpers::localized(QStringLiteral("El nombre de carpeta '%1' no es válido."),
+                throw RunError(kErrPathNotFound, helpers::localized(QStringLiteral("El nombre de carpeta '%1' no es válido."),
                                                       QStringLiteral("'%1' karpeta-izena ez da baliozkoa."))
                                        .arg(nombre));
             }

@@ -369,7 +369,7 @@ void Mdi::AbrirAyuda(int32_t p_lngMensaje, bool p_booAvisar, const QString &p_st
     // Whatever the item, the user is told when no program can open its address.
     helpers::atrapar(p_strTitulo, [&] {
         if (!platform::openWithDesktop(direccion.trimmed()))
-            throw RunError(5, helpers::localized(QStringLiteral("No hay ningún programa para abrir la dirección '%1'."),
+            throw RunError(kErrInvalidProcedureCall, helpers::localized(QStringLiteral("No hay ningún programa para abrir la dirección '%1'."),
                                                  QStringLiteral("Ez dago '%1' helbidea irekitzeko programarik."))
                                   .arg(direccion));
     });

@@ -24,7 +24,7 @@ bool Mdi::booExistePresentador()
     bool existe = false;
     helpers::atrapar(QStringLiteral("Existe Presentador"), [&] {
         if (!QORVA_MAIN::objBDEscritura)
-            throw RunError::fromNumber(424);
+            throw RunError::fromNumber(kErrObjectRequired);
         Collection filas;
         if (QORVA_MAIN::objBDEscritura->booRecuperarDatosSQL(
                 QStringLiteral("SELECT NIF FROM PRESENTADORES WHERE TIPO = 'PRESENTADOR'"), {}, filas, false))
@@ -62,7 +62,7 @@ void Mdi::mnuImportar_Click()
     std::unique_ptr<clsGesImportacion> gestor;
     helpers::atrapar(titulo, [&] {
         if (!fabricaImportador)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         importador = fabricaImportador(idioma);
         gestor = std::make_unique<clsGesImportacion>();
         gestor->objAppImportacion = importador;

@@ -39,10 +39,10 @@ void Mdi::mnuImpresos_Click()
     std::unique_ptr<clsGesPresentacion> gestor;
     helpers::atrapar(titulo, [&] {
         if (!iPresentacion::fabrica)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         presentacion = iPresentacion::fabrica();
         if (!presentacion)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         presentacion->strIdioma = idioma;
         gestor = std::make_unique<clsGesPresentacion>();
         gestor->strIdioma = idioma;

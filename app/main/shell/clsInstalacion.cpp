@@ -45,7 +45,7 @@ bool clsInstalacion::booCompletarInstalacion(const QString &p_strCarpeta, const 
                                                        QStringLiteral("0")));
         const int total = texto.toShort(&numero);
         if (!numero)
-            throw RunError::fromNumber(13);
+            throw RunError::fromNumber(kErrTypeMismatch);
         for (int indice = 1; indice <= total; ++indice) {
             const QString seccion = QStringLiteral("ArchivosInstalacion") + QString::number(indice);
             QString nombre = leer(seccion, QStringLiteral("NombreOrigen"), QString());

@@ -64,10 +64,10 @@ void clsProcesadorTareas::PA_ProcesarTareasPendientes()
     helpers::atrapar(titulo, [&] {
         QFile entrada(fichero);
         if (!entrada.open(QIODevice::ReadOnly))
-            throw RunError(75, fichero + QStringLiteral(": ") + entrada.errorString());
+            throw RunError(kErrPathFileAccess, fichero + QStringLiteral(": ") + entrada.errorString());
         const QByteArray bytes = entrada.readAll();
         if (entrada.error() != QFileDevice::NoError)
-            throw RunError(57, fichero + QStringLiteral(": ") + entrada.errorString());
+            throw RunError(kErrDeviceIO, fichero + QStringLiteral(": ") + entrada.errorString());
         const QString texto = platform::fromAnsi(bytes);
         for (QString linea : texto.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
             linea = helpers::trimBlanks(linea);
@@ -93,10 +93,10 @@ void clsProcesadorTareas::PA_ProcesarTareasPendientes()
         }
         QSaveFile salida(fichero);
         if (!salida.open(QIODevice::WriteOnly))
-            throw RunError(75, fichero + QStringLiteral(": ") + salida.errorString());
+            throw RunError(kErrPathFileAccess, fichero + QStringLiteral(": ") + salida.errorString());
         salida.write(platform::toAnsi(fallidas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
         if (!salida.commit())
-            throw RunError(57, fichero + QStringLiteral(": ") + salida.errorString());
+            throw RunError(kErrDeviceIO, fichero + QStringLiteral(": ") + salida.errorString());
     });
 }
 
@@ -210,7 +210,7 @@ bool clsProcesadorTareas::booOLC_WZSE(const QString &p_strCarpeta, Collection &p
     return helpers::atrapar(QStringLiteral("Funciones generales de colecciones:Obtener lista carpetas"), [&] {
         const QDir carpeta(p_strCarpeta);
         if (!carpeta.exists())
-            throw RunError(76, helpers::systemErrorDescription(ENOENT) + QStringLiteral(": ") + p_strCarpeta);
+            throw RunError(kErrPathNotFound, helpers::systemErrorDescription(ENOENT) + QStringLiteral(": ") + p_strCarpeta);
         for (const QString &nombre :
              carpeta.entryList({QStringLiteral("WZSE*.TMP")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
                                QDir::Name | QDir::IgnoreCase))

@@ -1,7 +1,8 @@
 // The validator's frame and its lookups and completions over the code lists and OPERADORES.
 #include "clsGestorValidar349.h"
 
-#include "PasosValidacion.h"
+#include "Atrapar.h"
+#include "HelperSupport.h"
 #include "StorageEngine.h"
 #include "clsInterfazAlmacDAO36.h"
 #include "clsListaErrores.h"
@@ -12,7 +13,7 @@
 #include <cmath>
 #include <limits>
 
-using validacion::Pasos;
+using helpers::Pasos;
 
 namespace {
 
@@ -44,7 +45,7 @@ QString columnaDescripcion(const QString &p_strIdioma)
 // non-numeric text gives 0.
 int32_t textoALong(const QString &p_strTexto)
 {
-    const std::optional<double> numero = textToNumber(validacion::recortar(p_strTexto));
+    const std::optional<double> numero = textToNumber(helpers::trimBlanks(p_strTexto));
     if (!numero)
         return 0;
     const double redondeado = roundHalfEven(*numero);
@@ -57,7 +58,7 @@ int32_t textoALong(const QString &p_strTexto)
 bool recuperarCodigo(const Collection &p_colLista, QString &p_strDescripcion, bool &p_booEncontrado,
                      const QString &p_strIdioma, QString &p_strCodigo, bool p_booDireccion)
 {
-    return validacion::sinAviso([&] {
+    return helpers::sinAviso([&] {
         p_booEncontrado = false;
         QString descripcion = kCodigo;
         if (p_strIdioma == QStringLiteral("C"))
@@ -85,7 +86,7 @@ bool recuperarCodigo(const Collection &p_colLista, QString &p_strDescripcion, bo
 bool buscarCodigo(const Collection &p_colLista, const QString &p_strCodigo)
 {
     bool encontrado = false;
-    if (!validacion::sinAviso([&] {
+    if (!helpers::sinAviso([&] {
             // A list keyed by code holds the item under "K_" + code: look there first; the walk
             // decides for every other list and for a code that is not there.
             if (const Variant *porClave = p_colLista.find(QStringLiteral("K_") + p_strCodigo)) {
@@ -108,7 +109,7 @@ bool buscarCodigo(const Collection &p_colLista, const QString &p_strCodigo)
 // Membership by key: "K_" + code, unchanged.
 bool existeClave(const Collection &p_colLista, const QString &p_strCodigo)
 {
-    return validacion::sinAviso(
+    return helpers::sinAviso(
         [&] { (void)campo(helpers::coleccionDe(p_colLista.item(QStringLiteral("K_") + p_strCodigo)), kDesCas); });
 }
 
@@ -116,7 +117,7 @@ bool existeClave(const Collection &p_colLista, const QString &p_strCodigo)
 // case), or by "".
 bool completarCodigo(const Collection &p_colLista, QString &p_strTexto)
 {
-    return validacion::sinAviso([&] {
+    return helpers::sinAviso([&] {
         QString completado;
         for (int i = 1; i <= p_colLista.count(); ++i) {
             const QString codigo = campo(elemento(p_colLista, i), kCodigo);
@@ -207,7 +208,7 @@ bool clsGestorValidar349::booValidarProvincia(const Collection &p_colLista, cons
                                               bool &p_booEncontrado, const QString &p_strIdioma,
                                               int32_t &p_lngCodProvincia)
 {
-    return validacion::sinAviso([&] {
+    return helpers::sinAviso([&] {
         p_booEncontrado = false;
         const QString columna = columnaDescripcion(p_strIdioma);
         for (int i = 1; i <= p_colLista.count(); ++i) {
@@ -225,7 +226,7 @@ bool clsGestorValidar349::booValidarMunicipio(const Collection &p_colLista, cons
                                               int32_t p_lngCodProvincia, bool &p_booEncontrado,
                                               const QString &p_strIdioma, int32_t &p_lngCodMunicipio)
 {
-    return validacion::sinAviso([&] {
+    return helpers::sinAviso([&] {
         p_booEncontrado = false;
         p_lngCodMunicipio = 0;
         // Municipalities are known only for the administration's own province.
@@ -269,7 +270,7 @@ bool clsGestorValidar349::booRecuperarCodPais(const Collection &p_colLista, QStr
 bool clsGestorValidar349::booRecuperarDescTDeclaracion(const Collection &p_colLista, QString &p_strDescripcion,
                                                        const QString &p_strCodigo, const QString &p_strIdioma)
 {
-    return validacion::sinAviso([&] {
+    return helpers::sinAviso([&] {
         const QString columna = columnaDescripcion(p_strIdioma);
         for (int i = 1; i <= p_colLista.count(); ++i) {
             const Collection item = elemento(p_colLista, i);
@@ -296,7 +297,7 @@ const QHash<QString, QString> *clsGestorValidar349::descripcionesPorCodigo(const
     if (m_indicesListas.size() >= 8)
         m_indicesListas.erase(m_indicesListas.begin());
     IndiceLista nuevo{p_colLista, p_colLista.changeCounts(), p_strColumna, std::nullopt};
-    validacion::sinAviso([&] {
+    helpers::sinAviso([&] {
         QHash<QString, QString> porCodigo;
         porCodigo.reserve(p_colLista.count());
         for (const Collection::Entry &entrada : p_colLista) {
@@ -315,7 +316,7 @@ const QHash<QString, QString> *clsGestorValidar349::descripcionesPorCodigo(const
 bool clsGestorValidar349::booRecuperarDescPais(const Collection &p_colLista, QString &p_strDescripcion,
                                                const QString &p_strCodigo, const QString &p_strIdioma)
 {
-    return validacion::sinAviso([&] {
+    return helpers::sinAviso([&] {
         const QString columna = columnaDescripcion(p_strIdioma);
         p_strDescripcion.clear();
         // Asked for every imported operation and rectification.
@@ -336,7 +337,7 @@ bool clsGestorValidar349::booRecuperarDescPais(const Collection &p_colLista, QSt
 bool clsGestorValidar349::booRecuperarRestoProvincia(const Collection &p_colLista, QString &p_strTexto,
                                                      const QString &p_strIdioma)
 {
-    return validacion::sinAviso([&] {
+    return helpers::sinAviso([&] {
         const QString columna = columnaDescripcion(p_strIdioma);
         QString completado;
         for (int i = 1; i <= p_colLista.count(); ++i) {
@@ -391,7 +392,7 @@ bool clsGestorValidar349::booRecuperarRestoCodPais(const Collection &p_colLista,
 
 bool clsGestorValidar349::booRecuperarClave(const Collection &p_colLista, QString &p_strTexto, const QString &)
 {
-    return validacion::sinAviso([&] {
+    return helpers::sinAviso([&] {
         p_strTexto = p_strTexto.toUpper();
         bool encontrada = false;
         for (int i = 1; i <= p_colLista.count() && !encontrada; ++i)

@@ -3,14 +3,14 @@
 #include "clsGestorValidar349.h"
 
 #include "Ejercicio.h"
-#include "PasosValidacion.h"
+#include "Atrapar.h"
+#include "HelperSupport.h"
 #include "clsListaErrores.h"
 #include "clsgestorObjetos.h"
 
 #include <limits>
 
-using validacion::Pasos;
-using validacion::recortar;
+using helpers::Pasos;
 
 namespace {
 
@@ -59,13 +59,13 @@ bool clsGestorValidar349::booValidarEjercicioPeriodo(int32_t p_lngEjercicio, con
     if (p_lngEjercicio != kEjercicio)
         return rechazar(95, "EJERCICIO");
     bool listado = false;
-    validacion::sinAviso([&] { listado = booValidarCodPeriodo(lista(QStringLiteral("PERIODOS")), p_strCodPeriodo); });
+    helpers::sinAviso([&] { listado = booValidarCodPeriodo(lista(QStringLiteral("PERIODOS")), p_strCodPeriodo); });
     if (!listado)
         return rechazar(89, "COD_PERIODO");
     if (p_strMarcaMensual != QStringLiteral("X"))
         return true;
     bool noMensual = true;
-    validacion::sinAviso(
+    helpers::sinAviso(
         [&] { noMensual = booValidarCodPeriodo(lista(QStringLiteral("PERIODOS_NOMENSUAL")), p_strCodPeriodo); });
     if (noMensual)
         return rechazar(94, "CAMBIO_PERIODO");
@@ -109,7 +109,7 @@ bool clsGestorValidar349::booValidarEjercicioPeriodoImportacion(const Collection
         if (booValidarEjercicioPeriodo(ejercicio, periodo, marca, mensaje, propiedad))
             return;
         const QString valor =
-            recortar(propiedad) == QStringLiteral("COD_PERIODO") ? periodo : QString::number(ejercicio);
+            helpers::trimBlanks(propiedad) == QStringLiteral("COD_PERIODO") ? periodo : QString::number(ejercicio);
         agregarError(p_objListaErrores, mensaje, kDeclaracion, propiedad, valor);
         paso.marcarFallo();
     });

@@ -3,12 +3,12 @@
 #include "clsGestorValidar349.h"
 
 #include "ClsValNifIntra.h"
-#include "PasosValidacion.h"
+#include "Atrapar.h"
+#include "HelperSupport.h"
 #include "clsListaErrores.h"
 #include "clsgestorObjetos.h"
 
-using validacion::Pasos;
-using validacion::recortar;
+using helpers::Pasos;
 
 namespace {
 
@@ -52,7 +52,7 @@ bool clsGestorValidar349::booValidarNifComunitario(const QString &p_strNif, QStr
     bool conError = false;
     int32_t errorEstado = 0;
     paso([&] {
-        p_strCodPais = recortar(p_strCodPais);
+        p_strCodPais = helpers::trimBlanks(p_strCodPais);
         for (const EstadoMiembro &estado : kEstadosMiembros) {
             if (p_strCodPais == QLatin1String(estado.codigo)) {
                 errorEstado = estado.error;
@@ -95,7 +95,7 @@ bool clsGestorValidar349::booValidarEjercPeriodoCodPais(const QString &p_strCodP
     Pasos paso(QStringLiteral("booValidarEjercPeriodoCodPais"));
     bool conError = false;
     paso([&] {
-        const QString pais = recortar(p_strCodPais);
+        const QString pais = helpers::trimBlanks(p_strCodPais);
         QString valor;
         if (kAdhesion2004.contains(pais)) {
             if (p_lngEjercicio < 2004)

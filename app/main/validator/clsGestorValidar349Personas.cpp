@@ -2,14 +2,13 @@
 // tax-number holder.
 #include "clsGestorValidar349.h"
 
-#include "PasosValidacion.h"
+#include "Atrapar.h"
+#include "HelperSupport.h"
 #include "clsListaErrores.h"
 #include "clsValNIF.h"
 #include "clsgestorObjetos.h"
 
-using validacion::booEnBlanco;
-using validacion::Pasos;
-using validacion::recortar;
+using helpers::Pasos;
 
 namespace {
 
@@ -86,7 +85,7 @@ bool clsGestorValidar349::booValidarDatosRepresentante(const Collection &p_colRe
         static const char *const kPropiedades[] = {"NIF", "NOM", "PRO", "CPO", "SIG", "VIA", "NUM",
                                                    "LET", "ESC", "PISO", "MAN", "MUN", "TEL"};
         for (const char *propiedad : kPropiedades) {
-            if (!booEnBlanco(texto(kRepresentante, QString::fromLatin1(propiedad), p_colRepresentante)))
+            if (!helpers::isBlank(texto(kRepresentante, QString::fromLatin1(propiedad), p_colRepresentante)))
                 presente = true;
         }
     });
@@ -128,26 +127,26 @@ bool clsGestorValidar349::booValidarRepresentante(const Collection &p_colReprese
             error(7, QStringLiteral("NIF"), nif);
     });
     paso([&] {
-        if (!booEnBlanco(siglas) && !booValidarSiglas(lista(QStringLiteral("SIGLAS")), siglas))
-            error(56, QStringLiteral("SIG"), recortar(siglas));
+        if (!helpers::isBlank(siglas) && !booValidarSiglas(lista(QStringLiteral("SIGLAS")), siglas))
+            error(56, QStringLiteral("SIG"), helpers::trimBlanks(siglas));
     });
     paso([&] {
-        if (booEnBlanco(provincia))
+        if (helpers::isBlank(provincia))
             return;
         bool encontrada = false;
         int32_t codigo = 0;
         if (!booValidarProvincia(lista(QStringLiteral("PROVINCIAS")), provincia, encontrada, p_strIdioma, codigo)
             || !encontrada)
-            error(57, QStringLiteral("PRO"), recortar(provincia));
+            error(57, QStringLiteral("PRO"), helpers::trimBlanks(provincia));
     });
     paso([&] {
-        if (booEnBlanco(codigoPostal))
+        if (helpers::isBlank(codigoPostal))
             return;
         bool encontrada = false;
         int32_t codigo = 0;
         if (!booValidarCodigoPostal(lista(QStringLiteral("PROVINCIAS")), codigoPostal, encontrada, codigo)
             || !encontrada)
-            error(61, QStringLiteral("CPO"), recortar(codigoPostal));
+            error(61, QStringLiteral("CPO"), helpers::trimBlanks(codigoPostal));
     });
     return !paso.booFallo();
 }
@@ -186,45 +185,45 @@ bool clsGestorValidar349::booValidarDatosPresentador(const Collection &p_colPres
         if (!veredicto.correcto)
             error(7, QStringLiteral("NIF"), nif);
         else if (!veredicto.personaFisica) {
-            if (recortar(tipoContacto) == QStringLiteral("P"))
-                error(44, QStringLiteral("NOM_CONTACTO"), recortar(tipoContacto));
-            else if (booEnBlanco(nombreContacto))
-                error(43, QStringLiteral("NOM_CONTACTO"), recortar(nombreContacto));
+            if (helpers::trimBlanks(tipoContacto) == QStringLiteral("P"))
+                error(44, QStringLiteral("NOM_CONTACTO"), helpers::trimBlanks(tipoContacto));
+            else if (helpers::isBlank(nombreContacto))
+                error(43, QStringLiteral("NOM_CONTACTO"), helpers::trimBlanks(nombreContacto));
         }
     });
     paso([&] {
         int16_t revision = 0;
         if (!booValidarNombre(nif, nombre, false, kPresentador, revision))
-            error(veredicto.personaFisica ? 41 : 42, QStringLiteral("NOM"), recortar(nombre));
+            error(veredicto.personaFisica ? 41 : 42, QStringLiteral("NOM"), helpers::trimBlanks(nombre));
     });
     paso([&] {
-        if (!booEnBlanco(tipoContacto))
+        if (!helpers::isBlank(tipoContacto))
             return;
-        if (booEnBlanco(nombreContacto))
-            error(49, QStringLiteral("NOM_CONTACTO"), recortar(nombreContacto));
-        if (booEnBlanco(telefonoContacto))
-            error(49, QStringLiteral("TEL_CONTACTO"), recortar(telefonoContacto));
+        if (helpers::isBlank(nombreContacto))
+            error(49, QStringLiteral("NOM_CONTACTO"), helpers::trimBlanks(nombreContacto));
+        if (helpers::isBlank(telefonoContacto))
+            error(49, QStringLiteral("TEL_CONTACTO"), helpers::trimBlanks(telefonoContacto));
     });
     paso([&] {
-        if (!booEnBlanco(siglas) && !booValidarSiglas(lista(QStringLiteral("SIGLAS")), siglas))
-            error(53, QStringLiteral("SIG"), recortar(siglas));
+        if (!helpers::isBlank(siglas) && !booValidarSiglas(lista(QStringLiteral("SIGLAS")), siglas))
+            error(53, QStringLiteral("SIG"), helpers::trimBlanks(siglas));
     });
     bool encontrada = false;
     paso([&] {
-        if (booEnBlanco(provincia))
+        if (helpers::isBlank(provincia))
             return;
         encontrada = false;
         if (!booValidarProvincia(lista(QStringLiteral("PROVINCIAS")), provincia, encontrada, p_strIdioma,
                                  codigoProvincia)
             || !encontrada)
-            error(54, QStringLiteral("PRO"), recortar(provincia));
+            error(54, QStringLiteral("PRO"), helpers::trimBlanks(provincia));
     });
     paso([&] {
-        if (booEnBlanco(codigoPostal))
+        if (helpers::isBlank(codigoPostal))
             return;
         if (!booValidarCodigoPostal(lista(QStringLiteral("PROVINCIAS")), codigoPostal, encontrada, codigoProvincia)
             || !encontrada)
-            error(61, QStringLiteral("CPO"), recortar(codigoPostal));
+            error(61, QStringLiteral("CPO"), helpers::trimBlanks(codigoPostal));
     });
     return !paso.booFallo();
 }
@@ -259,31 +258,31 @@ bool clsGestorValidar349::booValidarDatosDeclarante(const Collection &p_colDecla
     paso([&] {
         veredicto = analizarNif(nif, &p_intAppRevision);
         if (!veredicto.correcto) {
-            error(7, QStringLiteral("NIF"), recortar(nif));
+            error(7, QStringLiteral("NIF"), helpers::trimBlanks(nif));
         } else if (!veredicto.personaFisica) {
             // Only a natural person may have a legal representative.
-            if (!booEnBlanco(nifRepresentanteLegal))
+            if (!helpers::isBlank(nifRepresentanteLegal))
                 error(90, QStringLiteral("NIF_REPR_L"), nifRepresentanteLegal);
             if (tipoContacto == QStringLiteral("D"))
-                error(45, QStringLiteral("NOM_CONTACTO"), recortar(nif));
+                error(45, QStringLiteral("NOM_CONTACTO"), helpers::trimBlanks(nif));
             else if (nombreContacto.isEmpty())
-                error(43, QStringLiteral("NOM_CONTACTO"), recortar(nombreContacto));
+                error(43, QStringLiteral("NOM_CONTACTO"), helpers::trimBlanks(nombreContacto));
         } else {
-            if (!booEnBlanco(nifRepresentanteLegal)) {
+            if (!helpers::isBlank(nifRepresentanteLegal)) {
                 const VeredictoNif representante = analizarNif(nifRepresentanteLegal);
                 if (!representante.correcto)
                     error(7, QStringLiteral("NIF_REPR_L"), nifRepresentanteLegal);
                 else if (!representante.personaFisica)
                     error(8, QStringLiteral("NIF_REPR_L"), nifRepresentanteLegal);
             }
-            if (!booEnBlanco(nifRepresentanteLegal) && !booEnBlanco(nif)
-                && recortar(nifRepresentanteLegal) == recortar(nif))
+            if (!helpers::isBlank(nifRepresentanteLegal) && !helpers::isBlank(nif)
+                && helpers::trimBlanks(nifRepresentanteLegal) == helpers::trimBlanks(nif))
                 error(92, QStringLiteral("NIF_REPR_L"), nifRepresentanteLegal);
         }
     });
     paso([&] {
         if (!booValidarNombre(nif, nombre, false, kDeclarante, p_intAppRevision))
-            error(veredicto.personaFisica ? 41 : 42, QStringLiteral("NOM"), recortar(nombre));
+            error(veredicto.personaFisica ? 41 : 42, QStringLiteral("NOM"), helpers::trimBlanks(nombre));
     });
     paso([&] {
         if (!tipoContacto.isEmpty())
@@ -303,7 +302,7 @@ bool clsGestorValidar349::booValidarNombre(const QString &p_strNif, const QStrin
     Pasos paso(QStringLiteral("Declarante: booValidarNombre"));
     bool aceptable = false;
     paso([&] {
-        const QString nombre = recortar(p_strNombre);
+        const QString nombre = helpers::trimBlanks(p_strNombre);
         clsValNIF validador;
         if (p_strObjeto == kDeclarante)
             validador.intAppRevision(p_intAppRevision);
@@ -330,7 +329,7 @@ QString clsGestorValidar349::strFormatearNombre(const QString &p_strNif, const Q
 {
     // It has no failure mark: after a failure it returns the text it has formed.
     Pasos paso(QStringLiteral("strFormatearNombre"));
-    QString nombre = recortar(p_strNombre.toUpper());
+    QString nombre = helpers::trimBlanks(p_strNombre.toUpper());
     if (nombre.isEmpty())
         return nombre;
     QString formado;
@@ -358,7 +357,7 @@ QString clsGestorValidar349::strFormatearNombre(const QString &p_strNif, const Q
             }
             anterior = caracter;
         }
-        formado = recortar(formado);
+        formado = helpers::trimBlanks(formado);
         if (p_intPalabras)
             *p_intPalabras = palabras;
     });

@@ -6,7 +6,7 @@
 #include "Folders.h"
 #include "FuncionesEspecialesObjetos.h"
 #include "HelperSupport.h"
-#include "RunErrorNames.h"
+#include "RunError.h"
 #include "clsGestorParametros.h"
 #include "clsgestorObjetos.h"
 #include "iCaminoSalida.h"

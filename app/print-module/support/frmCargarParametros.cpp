@@ -7,7 +7,7 @@
 #include "KVG_FINI.h"
 #include "MessageBox.h"
 #include "ProfileFile.h"
-#include "RunErrorNames.h"
+#include "RunError.h"
 #include "SystemPrinter.h"
 #include "DialogoFicheros.h"
 

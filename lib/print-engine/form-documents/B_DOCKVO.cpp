@@ -69,11 +69,11 @@ bool booGestionarComprimidoBiblioteca(bool p_booFTP_Realizado, const QString &p_
         return true;
     try {
         if (!p_objGesDoc)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         const QString paquete = strRutaComprimidoBiblioteca(p_strBiblioteca, p_strCodigo, p_strVersion);
         const QString carpeta = strCarpetaVersionBiblioteca(p_strBiblioteca, p_strCodigo, p_strVersion);
         if (paquete.isEmpty() || carpeta.isEmpty())
-            throw RunError(5, QStringLiteral("Código o versión no válidos para la biblioteca: '%1', '%2'.").arg(p_strCodigo, p_strVersion));
+            throw RunError(kErrInvalidProcedureCall, QStringLiteral("Código o versión no válidos para la biblioteca: '%1', '%2'.").arg(p_strCodigo, p_strVersion));
         return p_objGesDoc->booDescomprimirCarpeta(paquete, carpeta, p_colErrores);
     } catch (const std::exception &error) {
         B_FUN_IMAGEN::AgregarErrorLog(RunError::describe(error), QStringLiteral("booGestionarComprimidoBiblioteca"), p_colErrores, true);

@@ -138,7 +138,7 @@ QString F_DOC_KVO::mensaje(const QString &p_strCodigo) const
 {
     ClsProcesadorImpresion *procesador = objPI();
     if (!procesador || !procesador->objGesMensajes())
-        throw RunError::fromNumber(91);
+        throw RunError::fromNumber(kErrObjectVariableNotSet);
     return procesador->objGesMensajes()->strMensaje(p_strCodigo);
 }
 
@@ -215,7 +215,7 @@ void F_DOC_KVO::Form_Activate()
     const QString titulo = QStringLiteral("Form_Activate");
     helpers::atrapar(titulo, [&] {
         if (!objPI() || !objPI()->objGesMensajes())
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         objPI()->objGesMensajes()->CargarMensajes(this, QStringLiteral("VISOR_IMPRESOS"), true);
     });
     helpers::atrapar(titulo, [&] { CargarPagina(1, true); });
@@ -255,7 +255,7 @@ bool F_DOC_KVO::booAbrirDocumento(const QString &p_strArchivo, bool p_booMostrar
         }
         helpers::sinAviso([&] {
             if (!objGesDoc)
-                throw RunError::fromNumber(91);
+                throw RunError::fromNumber(kErrObjectVariableNotSet);
             if (!objGesDoc->booCargar(archivo, documentos))
                 error = true;
         });

@@ -149,7 +149,7 @@ bool booAgregarCampo(Collection &p_colRegistro, const Collection &p_colCampo)
         const bool defineTipo = p_colCampo.item(kCpoDefineTipo).asBool();
         // Both or neither: a field refused by one collection is not left in the other.
         if (campos.contains(nombre) || (defineTipo && tipo.contains(nombre)))
-            throw RunError::fromNumber(457);
+            throw RunError::fromNumber(kErrDuplicateKey);
         campos.add(p_colCampo, nombre);
         if (defineTipo)
             tipo.add(p_colCampo, nombre);

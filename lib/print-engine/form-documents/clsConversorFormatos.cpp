@@ -138,12 +138,12 @@ bool clsConversorFormatos::booXRP_to_RIM(const QString &p_strFicXRP, const QStri
         if (p_strFicRIM.isEmpty()) {
             p_strFicRIM = KVG_FIC::strFicheroTemporal(QStringLiteral("KVO"));
             if (p_strFicRIM.isEmpty())
-                throw RunError(75, QStringLiteral("No se pudo crear un fichero temporal."));
+                throw RunError(kErrPathFileAccess, QStringLiteral("No se pudo crear un fichero temporal."));
         }
         fichero = std::make_unique<B_FUN_IMAGEN::FicheroImpresion>();
         fichero->file.setFileName(p_strFicRIM);
         if (!fichero->file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw RunError(75, helpers::fileErrorDescription(fichero->file) + QStringLiteral(": ") + p_strFicRIM);
+            throw RunError(kErrPathFileAccess, helpers::fileErrorDescription(fichero->file) + QStringLiteral(": ") + p_strFicRIM);
     });
     auto emitir = [&](const QString &p_strTipo, const Collection &p_colRegistro) {
         if (!B_FUN_IMAGEN::booGenerarRegistro(fichero.get(), p_strTipo, p_colRegistro, p_colRegsRIM))
@@ -188,7 +188,7 @@ bool clsConversorFormatos::booXRP_to_RIM(const QString &p_strFicXRP, const QStri
                     const int64_t contador = textoContador.toLongLong(&numero);
                     if (!numero) {
                         p_booErrorFaltaAlgunDato = true;
-                        throw RunError::fromNumber(13);
+                        throw RunError::fromNumber(kErrTypeMismatch);
                     }
                     QString valor;
                     if (!booObtenerValorXRP(contador, *fxml, *xrp, p_strIdioma, valor, p_colErrores))
@@ -223,7 +223,7 @@ bool clsConversorFormatos::booXRP_to_RIM(const QString &p_strFicXRP, const QStri
                     } else {
                         const QByteArray bytes = linea.value.toString().toUtf8() + "\r\n";
                         if (fichero->file.write(bytes) != bytes.size())
-                            throw RunError(61, helpers::fileErrorDescription(fichero->file));
+                            throw RunError(kErrDiskFull, helpers::fileErrorDescription(fichero->file));
                     }
                 }
             } catch (const std::exception &e) {

@@ -124,18 +124,18 @@ bool clsDocKVO::booGenerarFicheroRIM(QString &p_strFichero, std::optional<Collec
         if (p_strFichero.isEmpty()) {
             p_strFichero = KVG_FIC::strFicheroTemporal(QStringLiteral("KVO"));
             if (p_strFichero.isEmpty())
-                throw RunError(75, helpers::localized(QStringLiteral("No se pudo crear un fichero temporal."), QStringLiteral("Ezin izan da aldi baterako fitxategi bat sortu.")));
+                throw RunError(kErrPathFileAccess, helpers::localized(QStringLiteral("No se pudo crear un fichero temporal."), QStringLiteral("Ezin izan da aldi baterako fitxategi bat sortu.")));
         }
         QFile fichero(p_strFichero);
         if (!fichero.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw RunError(75, helpers::fileErrorDescription(fichero) + QStringLiteral(": ") + p_strFichero);
+            throw RunError(kErrPathFileAccess, helpers::fileErrorDescription(fichero) + QStringLiteral(": ") + p_strFichero);
         for (const auto &registro : m_rim) {
             const QByteArray linea = registro.value.toString().toUtf8() + "\r\n";
             if (fichero.write(linea) != linea.size())
-                throw RunError(61, helpers::fileErrorDescription(fichero) + QStringLiteral(": ") + p_strFichero);
+                throw RunError(kErrDiskFull, helpers::fileErrorDescription(fichero) + QStringLiteral(": ") + p_strFichero);
         }
         if (!fichero.flush())
-            throw RunError(61, helpers::fileErrorDescription(fichero) + QStringLiteral(": ") + p_strFichero);
+            throw RunError(kErrDiskFull, helpers::fileErrorDescription(fichero) + QStringLiteral(": ") + p_strFichero);
         return true;
     } catch (const std::exception &error) {
         B_FUN_IMAGEN::AgregarErrorLog(RunError::describe(error), QStringLiteral("booGenerarFicheroRIM"), p_colInforme, true);
@@ -200,7 +200,7 @@ bool clsDocKVO::booGuardar(const QString &p_strFichero, clsGesDocKVO *p_objGesDo
     paso([&] {
         paquete = KVG_FIC::strFicheroTemporal(QStringLiteral("KV3"));
         if (paquete.isEmpty())
-            throw RunError(75, helpers::localized(QStringLiteral("No se pudo crear un fichero temporal."), QStringLiteral("Ezin izan da aldi baterako fitxategi bat sortu.")));
+            throw RunError(kErrPathFileAccess, helpers::localized(QStringLiteral("No se pudo crear un fichero temporal."), QStringLiteral("Ezin izan da aldi baterako fitxategi bat sortu.")));
     });
     paso([&] {
         if (!booGenerarFicheroRIM(ficheroRIM, informe))
@@ -209,14 +209,14 @@ bool clsDocKVO::booGuardar(const QString &p_strFichero, clsGesDocKVO *p_objGesDo
     std::optional<Collection> preimpresos;
     paso([&] {
         if (!p_objGesDoc)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         preimpresos = colPreimpresosWMF(p_objGesDoc->strBiblioteca);
         if (!preimpresos)
             error(helpers::localized(QStringLiteral("Error al obtener los preimpresos"), QStringLiteral("Errorea aurrez inprimatutako inprimakiak lortzean")));
     });
     paso([&] {
         if (!p_objGesDoc->objDTB)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         clsFicIMP escritor;
         if (!escritor.booCargarFormato(*p_objGesDoc->objDTB, informe, QStringLiteral("FORMATO_KVO"))) {
             fallo = true;
@@ -229,7 +229,7 @@ bool clsDocKVO::booGuardar(const QString &p_strFichero, clsGesDocKVO *p_objGesDo
     paso([&] {
         codificado = KVG_FIC::strFicheroTemporal(QStringLiteral("KV4"));
         if (codificado.isEmpty())
-            throw RunError(75, helpers::localized(QStringLiteral("No se pudo crear un fichero temporal."), QStringLiteral("Ezin izan da aldi baterako fitxategi bat sortu.")));
+            throw RunError(kErrPathFileAccess, helpers::localized(QStringLiteral("No se pudo crear un fichero temporal."), QStringLiteral("Ezin izan da aldi baterako fitxategi bat sortu.")));
         info(QStringLiteral("Codificación Base 64"));
         clsB64 codificador;
         if (!codificador.booInicializarModoKorvane())
@@ -240,7 +240,7 @@ bool clsDocKVO::booGuardar(const QString &p_strFichero, clsGesDocKVO *p_objGesDo
     paso([&] {
         info(QStringLiteral("Compresion"));
         if (!p_objGesDoc->objInterfaz)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         Collection parametros;
         parametros.add(codificado, QStringLiteral("FICHERO"));
         parametros.add(p_strFichero, QStringLiteral("FIC_ZIP"));

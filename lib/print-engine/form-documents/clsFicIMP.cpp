@@ -1,4 +1,5 @@
 #include "clsFicIMP.h"
+#include "StorageEngine.h"
 
 #include "Atrapar.h"
 #include "B_DOCKVO.h"
@@ -68,7 +69,7 @@ public:
                 break;
             linea.append(c);
             if (linea.size() > 1 << 20)
-                throw RunError(62, QStringLiteral("Línea de cabecera demasiado larga."));
+                throw RunError(kErrInputPastEnd, QStringLiteral("Línea de cabecera demasiado larga."));
         }
         return platform::fromAnsi(linea);
     }
@@ -109,13 +110,13 @@ bool clsFicIMP::booCargarFormato(platform::Database &p_Dtb, std::optional<Collec
     try {
         m_formato = KVG_FOR_FIC::colNuevoFormato(QStringLiteral("KVO"));
         if (!m_formato)
-            throw RunError(5, QStringLiteral("No se pudo crear el formato."));
+            throw RunError(kErrInvalidProcedureCall, QStringLiteral("No se pudo crear el formato."));
         QString tabla = p_strTabla.trimmed();
         tabla.replace(u']', QStringLiteral("]]"));
         const std::optional<Collection> filas =
             KVG_BAS::colConsultaDAO(p_Dtb, QStringLiteral("SELECT * FROM [") + tabla + QStringLiteral("] ORDER BY REGISTRO,ORDEN"));
         if (!filas)
-            throw RunError(3078, QStringLiteral("No se pudo leer la tabla de formatos '%1'.").arg(p_strTabla));
+            throw RunError(platform::kEngineTableNotFound, QStringLiteral("No se pudo leer la tabla de formatos '%1'.").arg(p_strTabla));
         QString anterior;
         bool primero = true;
         std::optional<Collection> registro;
@@ -125,19 +126,19 @@ bool clsFicIMP::booCargarFormato(platform::Database &p_Dtb, std::optional<Collec
             if (primero || nombre != anterior) {
                 registro = KVG_FOR_FIC::colNuevoRegistro(nombre);
                 if (!registro || !KVG_FOR_FIC::booAgregarRegistro(*m_formato, *registro))
-                    throw RunError(457, QStringLiteral("No se pudo agregar el registro '%1' al formato.").arg(nombre));
+                    throw RunError(kErrDuplicateKey, QStringLiteral("No se pudo agregar el registro '%1' al formato.").arg(nombre));
                 anterior = nombre;
                 primero = false;
             }
             bool esNumero = false;
             const int32_t longitud = fila.item(QStringLiteral("LONGITUD")).toString().trimmed().toInt(&esNumero);
             if (!esNumero)
-                throw RunError::fromNumber(13);
+                throw RunError::fromNumber(kErrTypeMismatch);
             if (!KVG_FOR_FIC::colNuevoCampo(fila.item(QStringLiteral("CAMPO")).toString(), fila.item(QStringLiteral("TIPO")).toString(),
                                             longitud, fila.item(QStringLiteral("VAL_DEFECTO")).toString(),
                                             helpers::upperTrim(fila.item(QStringLiteral("DEFINE_REG")).toString()) == QStringLiteral("S"),
                                             &*registro))
-                throw RunError(457, QStringLiteral("No se pudo agregar el campo al registro '%1'.").arg(nombre));
+                throw RunError(kErrDuplicateKey, QStringLiteral("No se pudo agregar el campo al registro '%1'.").arg(nombre));
         }
         KVG_FOR_FIC::ObtenerValoresCalculados(*m_formato);
         return true;

@@ -64,7 +64,7 @@ bool clsGesDocKVO::booDescomprimir(const QString &p_strArchivo, const QString &p
 {
     try {
         if (!objInterfaz)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         Collection parametros;
         parametros.add(p_strArchivo, QStringLiteral("FIC_ZIP"));
         parametros.add(p_strDestino, QStringLiteral("FICHERO"));
@@ -82,15 +82,15 @@ bool clsGesDocKVO::booDescomprimirCarpeta(const QString &p_strArchivo, const QSt
     auto error = [&](const QString &p_strTexto) { B_FUN_IMAGEN::AgregarErrorLog(p_strTexto, contexto, p_colErrores, false); };
     try {
         if (!objInterfaz)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         // The archive is extracted and decoded in a hidden folder of the destination; its files
         // move into the destination only when every one decoded, so that files already there are
         // neither decoded a second time nor mixed with half a library.
         if (!KVG_FIC::booExisteCarpeta(p_strCarpetaDestino) && !KVG_FIC::booCrearRutaCompleta(p_strCarpetaDestino))
-            throw RunError(76, QStringLiteral("No se pudo crear la carpeta '") + p_strCarpetaDestino + QStringLiteral("'."));
+            throw RunError(kErrPathNotFound, QStringLiteral("No se pudo crear la carpeta '") + p_strCarpetaDestino + QStringLiteral("'."));
         QTemporaryDir preparacion(KVG_FIC::strComponerRuta(p_strCarpetaDestino, QStringLiteral(".KVOXXXXXX")));
         if (!preparacion.isValid())
-            throw RunError(75, preparacion.errorString());
+            throw RunError(kErrPathFileAccess, preparacion.errorString());
         Collection parametros;
         parametros.add(p_strArchivo, QStringLiteral("FIC_ZIP"));
         parametros.add(preparacion.path(), QStringLiteral("CARPETA"));
@@ -217,7 +217,7 @@ bool clsGesDocKVO::booCargar(const QString &p_strArchivo, Collection &p_colDocum
         descomprimido = KVG_FIC::strFicheroTemporal(QStringLiteral("KV1"));
         decodificado = KVG_FIC::strFicheroTemporal(QStringLiteral("KV2"));
         if (descomprimido.isEmpty() || decodificado.isEmpty())
-            throw RunError(75, QStringLiteral("No se pudo crear un fichero temporal."));
+            throw RunError(kErrPathFileAccess, QStringLiteral("No se pudo crear un fichero temporal."));
     });
     paso([&] {
         if (fallo)
@@ -272,7 +272,7 @@ bool clsGesDocKVO::booCargarDeFicheroKVO(const QString &p_strFichero, Collection
     bool guardar = false;
     paso([&] {
         if (!objDTB)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         if (!paquete->booCargarFormato(*objDTB, p_colInforme, QStringLiteral("FORMATO_KVO")))
             error(QStringLiteral("Error al cargar el formato."));
     });
@@ -299,7 +299,7 @@ bool clsGesDocKVO::booCargarDeFicheroKVO(const QString &p_strFichero, Collection
             return;
         const QString temporal = KVG_FIC::strFicheroTemporal(QStringLiteral("KVO"));
         if (temporal.isEmpty())
-            throw RunError(75, QStringLiteral("No se pudo crear un fichero temporal."));
+            throw RunError(kErrPathFileAccess, QStringLiteral("No se pudo crear un fichero temporal."));
         if (p_colDocumentos.count() > 0) {
             const auto primero = clsDocKVO::deVariant(p_colDocumentos.item(1));
             if (primero && primero->booGuardar(temporal, this) && !KVG_FIC::booCopiarFichero(temporal, p_strFichero))
@@ -385,7 +385,7 @@ bool clsGesDocKVO::booLocalizarPreimpresos(clsDocKVO &p_objDoc, std::shared_ptr<
     try {
         std::shared_ptr<clsFTP> ftp = p_objFTP ? std::move(p_objFTP) : objFTP;
         if (!ftp)
-            throw RunError::fromNumber(91);
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
         ftp->NuevaTransferencia();
         const QString codigo = p_objDoc.strCodigoDocumento();
         const QString version = p_objDoc.strVersionDocumento();
@@ -460,7 +460,7 @@ bool clsGesDocKVO::booCargarDeFicheroXML(const QString &p_strFichero, Collection
     bool fallo = !helpers::atrapar(titulo, [&] {
         QFile fichero(p_strFichero);
         if (!fichero.open(QIODevice::ReadOnly))
-            throw RunError(53, helpers::fileErrorDescription(fichero) + QStringLiteral(": ") + p_strFichero);
+            throw RunError(kErrFileNotFound, helpers::fileErrorDescription(fichero) + QStringLiteral(": ") + p_strFichero);
         QString seccion;
         while (!fichero.atEnd()) {
             QByteArray bytes = fichero.readLine();

@@ -53,7 +53,7 @@ void clsConversorPartidas::AgregarConversion(int32_t p_lngNpTremora, int32_t p_l
                        p_strVecComun, p_booGenerable});
     const auto agregar = [fila](QHash<QString, int> &indice, const QString &clave) {
         if (indice.contains(clave))
-            throw RunError::fromNumber(457);
+            throw RunError::fromNumber(kErrDuplicateKey);
         indice.insert(clave, fila);
     };
     helpers::atrapar(QStringLiteral("AgregarConversion"), [&] {

@@ -77,7 +77,7 @@ bool clsFicFC_XML::booCrear(const QString &p_strFichero, const Collection &p_col
         if (p_strFichero.isEmpty()) {
             const QString temporal = KVG_FIC::strFicheroTemporal(QStringLiteral("GDOC"));
             if (temporal.isEmpty())
-                throw RunError(75, helpers::localized(QStringLiteral("No se puede crear el fichero temporal."),
+                throw RunError(kErrPathFileAccess, helpers::localized(QStringLiteral("No se puede crear el fichero temporal."),
                                                    QStringLiteral("Ezin da aldi baterako fitxategia sortu.")));
             m_strFichero = temporal;
             m_booTemporal = true;
@@ -86,7 +86,7 @@ bool clsFicFC_XML::booCrear(const QString &p_strFichero, const Collection &p_col
         }
         m_fic.setFileName(m_strFichero);
         if (!m_fic.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw RunError(75, helpers::localized(QStringLiteral("No se puede abrir el fichero '%1': %2"), QStringLiteral("Ezin da '%1' fitxategia ireki: %2"))
+            throw RunError(kErrPathFileAccess, helpers::localized(QStringLiteral("No se puede abrir el fichero '%1': %2"), QStringLiteral("Ezin da '%1' fitxategia ireki: %2"))
                                    .arg(m_strFichero, helpers::fileErrorDescription(m_fic)));
         m_booAbierto = true;
         if (m_objGeneradorFtoComun)
@@ -172,10 +172,10 @@ bool clsFicFC_XML::booEliminarSegundasPaginasTFI(const QString &p_strFichero, in
     QSaveFile salida(p_strFichero);
     if (!helpers::atrapar(titulo, [&] {
             if (!entrada.open(QIODevice::ReadOnly))
-                throw RunError(53, helpers::localized(QStringLiteral("No se puede abrir el fichero '%1': %2"), QStringLiteral("Ezin da '%1' fitxategia ireki: %2"))
+                throw RunError(kErrFileNotFound, helpers::localized(QStringLiteral("No se puede abrir el fichero '%1': %2"), QStringLiteral("Ezin da '%1' fitxategia ireki: %2"))
                                        .arg(p_strFichero, helpers::fileErrorDescription(entrada)));
             if (!salida.open(QIODevice::WriteOnly))
-                throw RunError(75, helpers::localized(QStringLiteral("No se puede crear el fichero temporal junto a '%1': %2"),
+                throw RunError(kErrPathFileAccess, helpers::localized(QStringLiteral("No se puede crear el fichero temporal junto a '%1': %2"),
                                                    QStringLiteral("Ezin da aldi baterako fitxategia sortu '%1' fitxategiaren ondoan: %2"))
                                        .arg(p_strFichero, helpers::fileErrorDescription(salida)));
         }))

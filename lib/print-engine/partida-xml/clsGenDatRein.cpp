@@ -65,12 +65,12 @@ void clsGenDatRein::AgregarCONV(int32_t p_lngOrigen, int32_t p_lngDestino, const
         const QString k = clave(p_lngOrigen);
         if (p_booNuevoGrupo) {
             if (m_colInfoGenerable.contains(k))
-                throw RunError::fromNumber(457);
+                throw RunError::fromNumber(kErrDuplicateKey);
             m_colInfoGenerable.insert(k, {});
         }
         const auto it = m_colInfoGenerable.find(k);
         if (it == m_colInfoGenerable.end())
-            throw RunError::fromNumber(5);
+            throw RunError::fromNumber(kErrInvalidProcedureCall);
         it->push_back({p_lngOrigen, p_lngDestino, p_strValor, p_strTipo});
     });
 }

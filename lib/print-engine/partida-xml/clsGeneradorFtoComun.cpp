@@ -361,7 +361,7 @@ bool clsGeneradorFtoComun::booGenerarFichero(const QString &p_strFicheroDatos)
     const QString &ruta = p_strFicheroDatos;
     if (!helpers::atrapar(titulo, [&] {
             if (!salida.open(QIODevice::WriteOnly))
-                throw RunError(75, QStringLiteral("No se puede crear el fichero temporal junto a '") + ruta +
+                throw RunError(kErrPathFileAccess, QStringLiteral("No se puede crear el fichero temporal junto a '") + ruta +
                                        QStringLiteral("': ") + helpers::fileErrorDescription(salida));
         }))
         return false;

@@ -114,7 +114,7 @@ bool clsInfoListasXML::booRecalcularNumerosSecuencia(Collection &p_colFilas, con
     return helpers::atrapar(QStringLiteral("booRecalcularNumerosSecuencia"), [&] {
         const std::optional<QSet<int32_t>> codigos = codigosConSecuenciaPropia(p_strBD);
         if (!codigos)
-            throw RunError(3024, helpers::localized(QStringLiteral("No se pudieron leer las partidas de la tabla MI_TOTALES_ANEXOS1_2."),
+            throw RunError(platform::kEngineFileNotFound, helpers::localized(QStringLiteral("No se pudieron leer las partidas de la tabla MI_TOTALES_ANEXOS1_2."),
                                                   QStringLiteral("Ezin izan dira MI_TOTALES_ANEXOS1_2 taulako partidak irakurri.")));
         int32_t contador = 0;
         int32_t anterior = -1;
@@ -198,10 +198,10 @@ bool clsInfoListasXML::booGenerarDatosListas(const QString &p_strFicheroRIM_XML,
     QSaveFile salida(p_strFicheroRIM_XML);
     if (!helpers::atrapar(titulo, [&] {
             if (!entrada.open(QIODevice::ReadOnly))
-                throw RunError(53, helpers::localized(QStringLiteral("No se puede abrir el fichero %1."), QStringLiteral("Ezin da %1 fitxategia ireki."))
+                throw RunError(kErrFileNotFound, helpers::localized(QStringLiteral("No se puede abrir el fichero %1."), QStringLiteral("Ezin da %1 fitxategia ireki."))
                                        .arg(p_strFicheroRIM_XML));
             if (!salida.open(QIODevice::WriteOnly))
-                throw RunError(75, helpers::localized(QStringLiteral("No se puede crear el fichero temporal junto a %1: %2"),
+                throw RunError(kErrPathFileAccess, helpers::localized(QStringLiteral("No se puede crear el fichero temporal junto a %1: %2"),
                                                    QStringLiteral("Ezin da aldi baterako fitxategia sortu %1 fitxategiaren ondoan: %2"))
                                        .arg(p_strFicheroRIM_XML, helpers::fileErrorDescription(salida)));
         }))

@@ -14,6 +14,7 @@
 #include "iCaminoSalida.h"
 #include "iPuertaLectura.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -81,6 +82,9 @@ public:
         espera.start();
         while (!QFileInfo::exists(puerta) && espera.elapsed() < 60000)
             QThread::msleep(5);
+        // A signal sent before the gate opened has reached its handler by now: its event is
+        // taken before the first record, as a busy reading takes it between two records.
+        QCoreApplication::processEvents();
     }
 };
 

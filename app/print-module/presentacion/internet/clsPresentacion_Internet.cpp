@@ -4,7 +4,7 @@
 #include "Atrapar.h"
 #include "FuncionesEspecialesObjetos.h"
 #include "HelperSupport.h"
-#include "RunErrorNames.h"
+#include "RunError.h"
 #include "clsGestorParametros.h"
 #include "clsGestorXML.h"
 #include "clsLstDescrip.h"

@@ -8,7 +8,7 @@
 #include "HelperSupport.h"
 #include "KVG_FIC.h"
 #include "KVG_FINI.h"
-#include "RunErrorNames.h"
+#include "RunError.h"
 #include "clsGestorParametros.h"
 #include "clsGestorProgreso.h"
 #include "clsGestorXML.h"

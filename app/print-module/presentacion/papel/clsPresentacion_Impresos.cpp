@@ -11,7 +11,7 @@
 #include "KVG_FIC.h"
 #include "KVG_STR.h"
 #include "RunError.h"
-#include "RunErrorNames.h"
+#include "RunError.h"
 #include "SystemPrinter.h"
 #include "clsGestorMensajes.h"
 #include "clsGestorXML.h"

@@ -10,7 +10,7 @@
 #include "KVG_STR.h"
 #include "MessageBox.h"
 #include "Principal.h"
-#include "RunErrorNames.h"
+#include "RunError.h"
 #include "clsFicherosSalida.h"
 #include "clsGestorMensajes.h"
 #include "clsGestorParametros.h"
