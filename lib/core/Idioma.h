@@ -2,8 +2,8 @@
 // The language a run speaks: Castilian (the start) or Basque. One object holds the run's
 // language: the main program's start-up sets it from its settings and again when the user
 // switches, the print module from its parameters (through platform::setIdiomaEjecucion, which
-// also turns the toolkit's own texts). Objects that keep a language of their own (the
-// specification's strIdioma properties) are given it when they are built and choose their
+// also turns the toolkit's own texts). Objects that keep a language of their own (their
+// strIdioma properties) are given it when they are built and choose their
 // texts through an Idioma made from it; no caller compares language codes itself.
 
 #include <QString>
