@@ -1446,6 +1446,54 @@ TEST_F(ZHM61510Test, TheNextRunRemovesAKilledRunsWorkFilesAndNeverThoseOfALiveRu
     EXPECT_EQ(QDir(path("temp")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
+// A run killed while it starts, before, while or just after it makes its own folder, leaves
+// nothing that the next start does not remove: the folder is named in the run's record before
+// it exists.
+TEST_F(ZHM61510Test, ARunKilledWhileItStartsLeavesNothingAfterTheNextStart)
+{
+    instalar();
+    write(path("datos.txt"), platform::toAnsi(declaracion(kNifDeclarante1, QStringLiteral("REF0000000001"))));
+    const QString fichero = parametros();
+    auto lanzar = [&](QProcess &proceso) {
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        entorno.insert(QStringLiteral("HOME"), path("home"));
+        proceso.setProcessEnvironment(entorno);
+        proceso.start(path("inst/MODIMP/ZHM61510"), {fichero});
+        return proceso.waitForStarted(10000);
+    };
+    auto registrada = [&](const QProcess &proceso) {
+        return !QDir(path("temp/runs")).entryList({QStringLiteral("%1-*.list").arg(proceso.processId())}, QDir::Files).isEmpty();
+    };
+    // How long a start takes to record its folder: the kills fall before and after that moment.
+    qint64 arranque = 0;
+    {
+        QProcess proceso;
+        ASSERT_TRUE(lanzar(proceso));
+        QElapsedTimer reloj;
+        reloj.start();
+        while (!registrada(proceso) && proceso.state() == QProcess::Running && reloj.elapsed() < 20000)
+            QThread::usleep(200);
+        arranque = reloj.elapsed();
+        ASSERT_TRUE(proceso.waitForFinished(120000));
+    }
+    const quint32 semilla = QRandomGenerator::global()->generate();
+    QRandomGenerator azar(semilla);
+    constexpr int kMuertes = 12;
+    for (int i = 0; i < kMuertes; ++i) {
+        const qint64 momento = arranque * 3 * i / (2 * kMuertes) + qint64(azar.bounded(quint32(arranque / 8 + 1)));
+        SCOPED_TRACE(testing::Message() << "seed " << semilla << ", kill at " << momento << " of " << arranque << " ms");
+        QProcess proceso;
+        ASSERT_TRUE(lanzar(proceso));
+        QThread::msleep(ulong(momento));
+        ::kill(pid_t(proceso.processId()), SIGKILL);
+        ASSERT_TRUE(proceso.waitForFinished(30000));
+        const Ejecucion siguiente = ejecutar(fichero);
+        EXPECT_EQ(siguiente.codigos(), (QStringList{QStringLiteral("094"), QStringLiteral("098")}));
+        EXPECT_EQ(QDir(path("temp")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+}
+
 TEST_F(ZHM61510Test, AClosedDeclarationKeepsItsDeclarantsValuesOnDiskNotInMemory)
 {
     // 5,000 declarations on paper: each used to keep its work files' buffers and the
