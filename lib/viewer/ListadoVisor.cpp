@@ -43,7 +43,7 @@ void ImprimirListado(const clsVisor &p_objVisor, const QString &p_strFichero, bo
             if (tipo.isEmpty())
                 continue;
             Collection filas;
-            p_objVisor.GesFicheros().ObtenerDatosFormato(tipo, filas);
+            p_objVisor.ObtenerDatosFormato(tipo, filas);
             if (tipo != tipoAnterior) {
                 tipoAnterior = tipo;
                 nivel = tipo == p_objVisor.strFormatoDesconocido ? 2 : int(std::lround(Val(tipo)));
