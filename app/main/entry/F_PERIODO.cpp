@@ -1,4 +1,5 @@
 #include "F_PERIODO.h"
+#include "Idioma.h"
 #include "ui_F_PERIODO.h"
 
 #include "Atrapar.h"
@@ -101,7 +102,7 @@ void F_PERIODO::CargarValoresCombo()
         for (int32_t anio = kPrimerEjercicio; anio <= kUltimoEjercicio; ++anio)
             m_ui->CboEjercicio->addItem(QString::number(anio));
         m_ui->CboPeriodo->clear();
-        const QString columna = strIdioma == u"C" ? QStringLiteral("DES_CAS") : QStringLiteral("DES_EUS");
+        const QString columna = Idioma::porCastellano(strIdioma).texto(QStringLiteral("DES_CAS"), QStringLiteral("DES_EUS"));
         for (int i = 1; i <= colPeriodosOrden.count(); ++i)
             m_ui->CboPeriodo->addItem(helpers::coleccionDe(colPeriodosOrden.item(i)).item(columna).toString());
     });
@@ -193,7 +194,7 @@ bool F_PERIODO::booValidar(Collection &p_Datos, QString & /*p_strObjeto*/, QStri
         return false;
     m_lngEjercicioNuevo = KVG_FOR::lngBAS_VAL(m_ui->CboEjercicio->currentText());
     const int posicion = m_ui->CboPeriodo->currentIndex() + 1;
-    const QString columna = strIdioma == u"C" ? QStringLiteral("DES_CAS") : QStringLiteral("DES_EUS");
+    const QString columna = Idioma::porCastellano(strIdioma).texto(QStringLiteral("DES_CAS"), QStringLiteral("DES_EUS"));
     m_strPeriodoNuevo = strCodigoPeriodo(helpers::coleccionDe(colPeriodosOrden.item(posicion)).item(columna).toString());
     if (m_strPeriodoNuevo != strPeriodoAnt || m_lngEjercicioNuevo != lngEjercicioAnt) {
         m_lngSecuenciaNueva = lngSecuenciaNueva(strNif, m_lngEjercicioNuevo, m_strPeriodoNuevo);

@@ -224,7 +224,7 @@ void F_DECLARACION_LISTA::CargarComboFiltro(int p_intIndice)
             } else if (p_intIndice == 2) {
                 const Collection tipo = *QORVA_MAIN::colListas->item(QStringLiteral("TIPO_DEC")).toCollection()
                                              ->item(QStringLiteral("K_") + valor).toCollection();
-                combo->addItem(tipo.item(strIdioma == u"C" ? QStringLiteral("DES_CAS") : QStringLiteral("DES_EUS")).toString());
+                combo->addItem(tipo.item(Idioma::porCastellano(strIdioma).texto(QStringLiteral("DES_CAS"), QStringLiteral("DES_EUS"))).toString());
             } else {
                 combo->addItem(valor);
             }
