@@ -12,7 +12,7 @@
 #include "HelperSupport.h"
 #include "KVG_FIC.h"
 #include "KVG_STR.h"
-#include "LineasDeDatos.h"
+#include "LectorLineas.h"
 #include "MessageBox.h"
 #include "MotivosDeFallo.h"
 #include "LectorDatos.h"
@@ -599,19 +599,22 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
             registroMasLargo = std::max<qsizetype>(registroMasLargo, formato->lnglongitud());
     const qsizetype lineaMasLarga = 2 * std::max<qsizetype>(registroMasLargo, 500);
     int32_t numeroLinea = 0;
-    files::LineasDeDatos lineas(file, 256 * 1024, lineaMasLarga);
+    files::LectorLineas::Opciones opciones;
+    opciones.finales = files::LectorLineas::Finales::Lf;
+    opciones.bloque = 256 * 1024;
+    opciones.maximo = lineaMasLarga;
+    opciones.pararEnLarga = true;
+    files::LectorLineas lineas(file, opciones);
     QByteArrayView linea;
     Collection errores;  // a record's format faults, emptied for each record
     if (iPuertaLectura *puerta = iPuertaLectura::Registrada())
         puerta->Esperar(objGestorParametros->strFicheroParametros);
-    while (!fallo && !p_objGestorProgreso.booCancelado() && file.isOpen() && lineas.booQuedan()) {
+    while (!fallo && !p_objGestorProgreso.booCancelado() && file.isOpen() && lineas.siguiente(linea)) {
         ++numeroLinea;
         gravesAntes = objGestorErrores->lngErroresGraves();
         QString tipo;
         try {
-            if (!lineas.booSiguiente(linea))
-                linea = QByteArrayView();
-            if (lineas.booDemasiadoLarga()) {
+            if (lineas.booLineaLarga()) {
                 fallo = true;
                 Error(objPresentacion, QStringLiteral("007"), lector.lngDeclaraciones(), lector.strUltimaReferencia(),
                       helpers::localized(QStringLiteral("- línea %1: más de %2 caracteres"),
@@ -645,7 +648,7 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
         sinMotivo(numeroLinea, tipo);
     }
     // A file that cannot be read to its end is not taken for a shorter one.
-    if (!fallo && lineas.booFallo()) {
+    if (!fallo && lineas.booError()) {
         fallo = true;
         Error(objPresentacion, QStringLiteral("901"), 0, QString(), QStringLiteral("- ") + helpers::fileErrorDescription(file));
     }

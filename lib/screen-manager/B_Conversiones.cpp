@@ -131,16 +131,22 @@ std::optional<QString> importeDePantalla(const QString &p_strTexto, bool p_booPu
     return resultado;
 }
 
-void avisarImporteNoValido(const QString &p_strTexto)
+void avisarImporteNoValido(const QString &p_strTexto, const QString &p_strCampo)
 {
-    helpers::reportFailure(
-        kTituloPanMem,
-        helpers::localized(QStringLiteral("El importe '%1' no es válido. Escriba la coma como separador decimal "
-                                          "y el punto solo entre grupos de tres cifras.")
-                               .arg(p_strTexto),
-                           QStringLiteral("'%1' zenbatekoa ez da zuzena. Idatzi koma hamartarren bereizle gisa, "
-                                          "eta puntua hiru zifrako taldeen artean bakarrik.")
-                               .arg(p_strTexto)));
+    const QString texto =
+        p_strCampo.isEmpty()
+            ? helpers::localized(QStringLiteral("El importe '%1' no es válido. Escriba la coma como separador decimal "
+                                                "y el punto solo entre grupos de tres cifras."),
+                                 QStringLiteral("'%1' zenbatekoa ez da zuzena. Idatzi koma hamartarren bereizle gisa, "
+                                                "eta puntua hiru zifrako taldeen artean bakarrik."))
+                  .arg(p_strTexto)
+            : helpers::localized(QStringLiteral("El importe '%1' no es válido. Corrija el campo '%2': escriba la coma "
+                                                "como separador decimal y el punto solo entre grupos de tres cifras."),
+                                 QStringLiteral("'%1' zenbatekoa ez da zuzena. Zuzendu '%2' eremua: idatzi koma "
+                                                "hamartarren bereizle gisa, eta puntua hiru zifrako taldeen artean "
+                                                "bakarrik."))
+                  .arg(p_strTexto, p_strCampo);
+    helpers::reportFailure(kTituloPanMem, texto);
 }
 
 }  // namespace
@@ -256,7 +262,7 @@ QString strPuntoAComa(const QString &p_strTexto)
 
 Variant varPAN_MEM(QString &p_strTexto, const QString &p_strTipoMemoria, int32_t p_lngLongitud,
                    int32_t p_lngDecimales, const QString &p_strFormatoGenerico, bool p_booPuntoComa,
-                   Currency p_curSigno)
+                   Currency p_curSigno, const QString &p_strCampo)
 {
     const bool admiteNegativos = p_curSigno == Currency::fromRaw(-Currency::kScale);
     try {
@@ -267,7 +273,7 @@ Variant varPAN_MEM(QString &p_strTexto, const QString &p_strTipoMemoria, int32_t
                 return Variant(Currency());
             const std::optional<QString> importe = importeDePantalla(p_strTexto, p_booPuntoComa, p_lngDecimales);
             if (!importe) {
-                avisarImporteNoValido(p_strTexto);
+                avisarImporteNoValido(p_strTexto, p_strCampo);
                 return Variant();
             }
             if (p_booPuntoComa && !p_strTexto.contains(u',') && importe->contains(u','))

@@ -40,10 +40,11 @@ QString strLNG_PAN_Long(int32_t p_lngValor, int32_t p_lngLongitud, bool p_booMos
 // The control's text as a value of the memory type. `p_strTexto` is left trimmed (and with
 // the decimal point made a comma for an amount whose format takes a point as comma).
 // `p_curSigno` is -1 when negatives are allowed; otherwise a negative becomes 0. Empty after
-// a refused text (see above); the trimmed text for an unknown memory type.
+// a refused text (see above); the trimmed text for an unknown memory type. A refused amount's
+// message names the field `p_strCampo` (its caption) when one is given.
 Variant varPAN_MEM(QString &p_strTexto, const QString &p_strTipoMemoria, int32_t p_lngLongitud,
                    int32_t p_lngDecimales, const QString &p_strFormatoGenerico, bool p_booPuntoComa,
-                   Currency p_curSigno);
+                   Currency p_curSigno, const QString &p_strCampo = {});
 
 // A whole number from a screen text: "1.234.567", "-1.234" and "1.234-" by their thousands
 // groups, a trailing "-" as the sign; otherwise the leading number (blanks skipped, "." as

@@ -139,7 +139,8 @@ bool clsInterfazPantalla::Transferencia(QWidget *p_Form, const Collection &p_Val
                 const QString tipoMemoria = p_GestorObjetos.strTipoMemoria(objeto, propiedad);
                 const Variant valor = B_Conversiones::varPAN_MEM(
                     texto, tipoMemoria, formato.lngLongitud, formato.lngDecimales, formato.strFormatoGenerico,
-                    formato.booPuntoComa, formato.booSigno ? Currency::fromRaw(-Currency::kScale) : Currency());
+                    formato.booPuntoComa, formato.booSigno ? Currency::fromRaw(-Currency::kScale) : Currency(),
+                    p_GestorObjetos.strDescripcion(objeto, propiedad, p_strIdioma));
                 if (valor.isEmpty()) {
                     // The conversion refused the text and said why: the property keeps its value.
                     fallo = true;

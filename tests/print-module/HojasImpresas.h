@@ -177,6 +177,59 @@ inline Formulario formularioSvg(const QString &svg)
     return formulario;
 }
 
+// The boxes of a form picture, each with the counter its id names ("K_" + counter; 0 for a box
+// drawn without one), its rectangle in twips and the title of the framed section that holds it,
+// as a reader takes it: the text that opens the smallest frame around the box, within 300 twips
+// of the frame's top (empty when no titled frame holds it).
+struct CajaFormulario {
+    int contador = 0;
+    QRectF caja;
+    QString seccion;
+};
+
+inline QList<CajaFormulario> cajasFormulario(const QString &svg)
+{
+    QList<CajaFormulario> cajas;
+    QList<QRectF> marcos;
+    QList<TextoFormulario> textos;
+    QFile fichero(svg);
+    if (!fichero.open(QIODevice::ReadOnly))
+        return cajas;
+    QXmlStreamReader xml(&fichero);
+    auto numero = [&](const char *nombre) { return xml.attributes().value(QLatin1String(nombre)).toDouble(); };
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"text") {
+            TextoFormulario texto;
+            texto.punto = QPointF(numero("x"), numero("y"));
+            texto.texto = xml.readElementText();
+            textos << texto;
+        } else if (xml.name() == u"rect") {
+            const QRectF rectangulo(numero("x"), numero("y"), numero("width"), numero("height"));
+            const QString id = xml.attributes().value(QLatin1String("id")).toString();
+            if (id.startsWith(u"K_") || xml.attributes().value(QLatin1String("stroke")) == u"#000000")
+                cajas << CajaFormulario{id.startsWith(u"K_") ? id.mid(2).toInt() : 0, rectangulo, QString()};
+            else if (xml.attributes().value(QLatin1String("fill")) == u"none")
+                marcos << rectangulo;
+        }
+    }
+    for (CajaFormulario &caja : cajas) {
+        double area = -1;
+        for (const QRectF &marco : marcos) {
+            if (!marco.contains(caja.caja) || (area >= 0 && marco.width() * marco.height() >= area))
+                continue;
+            for (const TextoFormulario &texto : textos)
+                if (marco.contains(texto.punto) && texto.punto.y() - marco.top() <= 300) {
+                    caja.seccion = texto.texto;
+                    area = marco.width() * marco.height();
+                    break;
+                }
+        }
+    }
+    return cajas;
+}
+
 // Where a reader finds a form's text on the printed page: the box of its words in a row that
 // start (or end) where the drawing puts it, on its baseline; an empty box when it is not there.
 inline QRectF dondeEsta(const QList<Palabra> &palabras, const TextoFormulario &texto)

@@ -346,6 +346,67 @@ TEST_F(ZHM61510Test, APhoneLeftEmptyPrintsEmptyAndOneGivenPrintsAsWritten)
     EXPECT_EQ(telefono(3), QStringLiteral("944111222"));
 }
 
+TEST_F(ZHM61510Test, ThePresentersRepresentativeFillsTheBoxesUnderItsTitleAndNoRepresentativeLeavesThemEmpty)
+{
+    // Record "6" carries the presenter's representative, never the presenter's own address: the
+    // presenter sheet prints it under the representative's title, and a presenter without one
+    // gets those boxes empty.
+    instalarConFormularios();
+    ASSERT_TRUE(QDir().mkpath(path("soportes")));
+    const QString cero = presentador(2, 2).section(QStringLiteral("\r\n"), 0, 0);
+    const QString conRepresentante =
+        registro(u'6', {{2, QStringLiteral("349")}, {5, QStringLiteral("2011")}, {9, kNifPresentador}, {18, kNifPersona},
+                        {27, QStringLiteral("ZUBIETA ARANA JON")}, {67, QStringLiteral("CL")}, {69, QStringLiteral("ITSASO")},
+                        {89, QStringLiteral("12")}, {102, QStringLiteral("48999")}, {107, QStringLiteral("944000111")},
+                        {116, QStringLiteral("TREMORA")}, {131, QStringLiteral("ZORTZIBIDE")}, {151, QStringLiteral("ADMINISTRADOR")}});
+    const QString sinRepresentante = presentador(2, 2).section(QStringLiteral("\r\n"), 1, 1);
+    const std::map<int, QString> impresos = {{14, kNifPersona},
+                                             {15, QStringLiteral("ZUBIETA ARANA JON")},
+                                             {16, QStringLiteral("CL")},
+                                             {17, QStringLiteral("ITSASO")},
+                                             {18, QStringLiteral("12")},
+                                             {33, QStringLiteral("48999")},
+                                             {24, QStringLiteral("944000111")},
+                                             {25, QStringLiteral("TREMORA")},
+                                             {26, QStringLiteral("ZORTZIBIDE")},
+                                             {27, QStringLiteral("ADMINISTRADOR")}};
+    for (const char *idioma : {"C", "E"}) {
+        const QString titulo = std::string(idioma) == "C" ? QStringLiteral("Representante del presentador")
+                                                          : QStringLiteral("Aurkezlearen ordezkaria");
+        QList<QRectF> delRepresentante;
+        for (const hojas::CajaFormulario &caja : hojas::cajasFormulario(
+                 testsupport::distFile(QStringLiteral("MODIMP/_WMF/F34911_%1.SVG").arg(QString::fromLatin1(idioma)))))
+            if (caja.seccion == titulo)
+                delRepresentante << caja.caja;
+        ASSERT_EQ(delRepresentante.size(), 14) << idioma;
+        for (const bool conUno : {true, false}) {
+            SCOPED_TRACE(std::string(idioma) + (conUno ? " with a representative" : " without a representative"));
+            write(path("datos.txt"),
+                  platform::toAnsi(cero + QStringLiteral("\r\n") + (conUno ? conRepresentante : sinRepresentante) + QStringLiteral("\r\n")
+                                   + declaracion(kNifDeclarante1, QStringLiteral("REF0000000001"))
+                                   + declaracion(kNifDeclarante2, QStringLiteral("REF0000000002"))));
+            QDir(path("trabajos")).removeRecursively();
+            qputenv("QORVA_PRINT_JOBS_DIR", path("trabajos").toUtf8());
+            const Ejecucion run = ejecutar(parametros({{QStringLiteral("Unidad"), path("soportes")},
+                                                       {QStringLiteral("IDIOMA"), QString::fromLatin1(idioma)},
+                                                       {QStringLiteral("COPIASADMINISTRACION"), QStringLiteral("0")}}));
+            qunsetenv("QORVA_PRINT_JOBS_DIR");
+            ASSERT_EQ(run.salida, 0) << run.errores.toStdString();
+            const QList<hojas::Palabra> palabras = hojas::palabrasPagina(path("trabajos/trabajo-001.pdf"), 1);
+            EXPECT_TRUE(hojas::textoPagina(palabras).contains(titulo));
+            if (conUno) {
+                for (const auto &[contador, valor] : impresos)
+                    EXPECT_TRUE(hojas::enSuCaja(palabras, readDatabase(), QStringLiteral("34911"), contador, valor));
+                continue;
+            }
+            for (const hojas::Palabra &palabra : palabras)
+                for (const QRectF &caja : delRepresentante)
+                    EXPECT_FALSE(caja.contains(palabra.caja.center()))
+                        << palabra.texto.toStdString() << " in the representative's box at " << caja.left() << ", " << caja.top();
+        }
+    }
+}
+
 TEST_F(ZHM61510Test, EveryBoxOfAPaperRunAndItsButtonSpeakTheRunsLanguage)
 {
     instalarConFormularios();

@@ -170,6 +170,19 @@ QString ctlTextBox::strRecortarNumero(const QString &p_strTexto) const
     const QString recortado = helpers::trimBlanks(p_strTexto);
     if (!esNumerico(m_strFormato) || recortado.isEmpty())
         return p_strTexto;
+    // Only a number written whole in the field's form is cut: in a scrambled text
+    // ("3500,253.000,00", typed after a click inside another amount) the digits after the
+    // separator are no decimals, and cutting them would make another amount of it. Such a text
+    // stays as typed, for the form to refuse.
+    const QString cuerpo = recortado.endsWith(u'-') ? recortado.chopped(1) : recortado;
+    const qsizetype separador = cuerpo.contains(u',') ? cuerpo.indexOf(u',')
+                                : cuerpo.count(u'.') == 1 ? cuerpo.indexOf(u'.')
+                                                          : -1;
+    if (separador >= 0) {
+        for (QChar c : cuerpo.mid(separador + 1))
+            if (!c.isDigit())
+                return p_strTexto;
+    }
     QString signo, enteros, decimales;
     KVG_FOR::voidTrocearNumeroAutomatico(recortado, signo, enteros, decimales);
     const int enterosPermitidos = lngNumeroMaximoDigitos - lngDecimales;

@@ -1,9 +1,9 @@
-// The operation window driven with the keyboard against a copy of the empty write database.
+// The operation window driven with the keyboard against a copy of the empty write database; what
+// it shares with the rectification window (refusals, Cancel, widest values) is in VentanasOperacionTest.
 
 #include "F_OPERACION.h"
 #include "ctlTextBox.h"
 #include "entry/EntryFixture.h"
-#include "entry/ValoresAnchos.h"
 
 #include "TestSupport.h"
 
@@ -20,9 +20,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-
-using platform::MsgAnswer;
-
 
 namespace {
 
@@ -150,76 +147,4 @@ TEST_F(F_OPERACIONTest, theDeclarationKeepsItsPeriodWhenTheLanguageChangedSinceT
     EXPECT_EQ(modelo::texto(modelo::instancia(form->Datos, QStringLiteral("DECLARACION")), QStringLiteral("COD_PERIODO")),
               QStringLiteral("01"));
     EXPECT_EQ(filas(QStringLiteral("SELECT PERIODO_DECL, CLAVE FROM OPERACIONES")), QStringList{QStringLiteral("01|E")});
-}
-
-TEST_F(F_OPERACIONTest, badInputIsRefusedWithItsFirstErrorAndNothingStored)
-{
-    struct Caso {
-        const char *idioma;
-        const char *pais;
-        const char *importe;
-        int campo;  // the box that gets the focus
-        const char *texto = nullptr;  // what the box says, where it matters
-    };
-    const Caso casos[] = {
-        {"C", "", "5", 0},
-        {"E", "", "5", 0},
-        {"C", "fr", "123456789012345", 3},
-        // The forms print the base unsigned: a negative one is refused in its own box.
-        {"C", "fr", "-250", 3, "Importe negativo no admitido"},
-        {"E", "fr", "-250", 3, "Zenbateko negatiboa ez da onartzen"},
-    };
-    const QStringList antes = volcado();
-    for (const Caso &caso : casos) {
-        SCOPED_TRACE(std::string(caso.idioma) + caso.pais + caso.importe);
-        abrir({}, QLatin1String(caso.idioma));
-        poner(0, QLatin1String(caso.pais));
-        poner(1, kNifCom);
-        poner(2, QStringLiteral("ARGIA SL"));
-        poner(4, QStringLiteral("e"));
-        poner(3, QLatin1String(caso.importe));
-        form->cmd(0)->click();
-        const QStringList mostradas = cajas();
-        ASSERT_EQ(mostradas.size(), 1);
-        if (caso.campo == 0) {
-            EXPECT_TRUE(mostradas.first().startsWith(QLatin1String(*caso.idioma == 'C' ? "ERROR|" : "AKATSA|")))
-                << mostradas.first().toStdString();
-        }
-        if (caso.texto)
-            EXPECT_TRUE(mostradas.first().contains(QString::fromUtf8(caso.texto))) << mostradas.first().toStdString();
-        EXPECT_EQ(foco(), form->txt(caso.campo));
-        EXPECT_FALSE(form->booDescargado());
-    }
-    EXPECT_EQ(volcado(), antes);
-}
-
-TEST_F(F_OPERACIONTest, cancelAsksOnceSomethingWasTypedEvenAfterMovingOn)
-{
-    abrir();
-    form->cmd(1)->click();
-    EXPECT_TRUE(form->booDescargado());
-    EXPECT_TRUE(cajas().isEmpty());
-
-    abrir();
-    poner(2, QStringLiteral("argia"));
-    responder({MsgAnswer::Cancel});
-    form->cmd(1)->click();
-    EXPECT_EQ(cajas(), QStringList{form->windowTitle() + u'|' + mensaje(QStringLiteral("PAN"), 10, QStringLiteral("C"))});
-    EXPECT_FALSE(form->booDescargado());
-    EXPECT_EQ(caja(2), QStringLiteral("ARGIA"));
-    responder({MsgAnswer::No});
-    form->cmd(1)->click();
-    EXPECT_TRUE(form->booDescargado());
-    EXPECT_FALSE(form->DatosGrabados.has_value());
-    EXPECT_TRUE(filas(QStringLiteral("SELECT * FROM OPERACIONES")).isEmpty());
-}
-
-TEST_F(F_OPERACIONTest, theWindowShowsItsWidestValuesUncutInBothLanguages)
-{
-    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
-        SCOPED_TRACE(idioma.toStdString());
-        abrir({}, idioma);
-        valoresanchos::llenarOperacion(form, idioma);
-        EXPECT_EQ(defectosDisposicion(form, QStringLiteral("F_OPERACION")), QStringList());
-    }
 }

@@ -1,6 +1,6 @@
 // The rectification window driven with the keyboard against a copy of the empty write
 // database: the mirrored rectified side, the first completion, the kinds, the period rules and
-// the refusals.
+// the lists; the refusals, Cancel and widest values are in VentanasOperacionTest.
 
 #include "F_LISTA.h"
 #include "F_RECTIFICACION.h"
@@ -22,8 +22,6 @@
 #include <QMdiSubWindow>
 #include <QLabel>
 #include <QRadioButton>
-
-using platform::MsgAnswer;
 
 namespace {
 
@@ -221,82 +219,6 @@ TEST_F(F_RECTIFICACIONTest, aKeyShowsItsDescriptionOrOpensItsListWhileTyping)
     escribir(form->txt(3), QStringLiteral("z"));
     EXPECT_EQ(m_modales, QStringList{QStringLiteral("F_LISTA")});
     EXPECT_EQ(caja(3), QStringLiteral("Z"));
-}
-
-TEST_F(F_RECTIFICACIONTest, badInputIsRefusedWithItsFirstErrorAndNothingStored)
-{
-    struct Caso {
-        const char *nombre;
-        const char *idioma;
-        std::function<void()> preparar;
-        int enfocada;  // -1: a general error, the focus stays in the window
-    };
-    const Caso casos[] = {
-        {"base longer than its field", "C", [this] { poner(6, QStringLiteral("123456789012345")); }, 6},
-        {"base longer than its field", "E", [this] { poner(6, QStringLiteral("123456789012345")); }, 6},
-        {"country emptied", "C", [this] { poner(0, QString()); }, 0},
-        {"country emptied", "E", [this] { poner(0, QString()); }, 0},
-        {"identical sides", "C", [this] { poner(11, QStringLiteral("100")); }, -1},
-        {"tax number of the wrong shape", "E", [this] { poner(1, QStringLiteral("12-34")); }, 1},
-    };
-    const QStringList antes = volcado();
-    for (const Caso &caso : casos) {
-        SCOPED_TRACE(std::string(caso.nombre) + " " + caso.idioma);
-        abrir(true, QLatin1String(caso.idioma));
-        declarado();
-        poner(11, QStringLiteral("80"));
-        caso.preparar();
-        cajas();
-        form->cmd(0)->click();
-        const QStringList mostradas = cajas();
-        ASSERT_EQ(mostradas.size(), 1) << mostradas.join(u'\n').toStdString();
-        EXPECT_TRUE(mostradas.first().startsWith(QLatin1String(*caso.idioma == 'C' ? "ERROR|" : "AKATSA|")))
-            << mostradas.first().toStdString();
-        if (caso.enfocada >= 0)
-            EXPECT_EQ(foco(), form->txt(caso.enfocada)) << (foco() ? foco()->objectName().toStdString() : "none");
-        else
-            EXPECT_EQ(foco() ? foco()->window() : nullptr, form.data());
-        EXPECT_FALSE(form->booDescargado());
-        EXPECT_FALSE(form->DatosGrabados.has_value());
-    }
-    EXPECT_EQ(volcado(), antes);
-}
-
-TEST_F(F_RECTIFICACIONTest, cancelAsksOnlyOnceSomethingWasTyped)
-{
-    abrir();
-    form->Opt(1)->click();  // a kind alone is not typing
-    form->cmd(1)->click();
-    EXPECT_TRUE(cajas().isEmpty());
-    EXPECT_TRUE(form->booDescargado());
-
-    abrir();
-    poner(2, QStringLiteral("argia"));
-    responder({MsgAnswer::Cancel});
-    form->cmd(1)->click();
-    EXPECT_EQ(cajas(), QStringList{form->windowTitle() + u'|' + mensaje(QStringLiteral("PAN"), 10, QStringLiteral("C"))});
-    EXPECT_FALSE(form->booDescargado());
-    // Yes with an incomplete rectification shows the first error and keeps the window.
-    responder({MsgAnswer::Yes});
-    form->cmd(1)->click();
-    EXPECT_EQ(cajas().size(), 2);
-    EXPECT_FALSE(form->booDescargado());
-    responder({MsgAnswer::No});
-    form->cmd(1)->click();
-    EXPECT_TRUE(form->booDescargado());
-    EXPECT_FALSE(form->DatosGrabados.has_value());
-    EXPECT_TRUE(filas(QStringLiteral("SELECT * FROM RECTIFICACIONES")).isEmpty());
-}
-
-TEST_F(F_RECTIFICACIONTest, theWindowShowsItsWidestValuesUncutInBothLanguages)
-{
-    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
-        SCOPED_TRACE(idioma.toStdString());
-        alAbrirModal();  // the key boxes' rule opens a list for the filler key
-        abrir(true, idioma);
-        valoresanchos::llenarRectificacion(form, idioma);
-        EXPECT_EQ(defectosDisposicion(form, QStringLiteral("F_RECTIFICACION")), QStringList());
-    }
 }
 
 TEST_F(F_RECTIFICACIONTest, inTheMainWindowOfA1280PixelScreenNothingOverlapsAndEveryValueShows)
