@@ -1,4 +1,5 @@
 #include "clsFicherosSalida.h"
+#include "Idioma.h"
 
 #include "Atrapar.h"
 #include "ClsGestorErrores.h"
@@ -49,7 +50,7 @@ bool &sinVentanas()
     return valor;
 }
 
-bool castellano(const QString &p_strIdioma) { return p_strIdioma.trimmed().toUpper() == QLatin1String("C"); }
+bool castellano(const QString &p_strIdioma) { return !Idioma::leerPorCastellano(p_strIdioma).booEuskera(); }
 
 // "X:" for a drive; empty for a folder.
 QString strUnidadDe(const QString &p_strDestino)
@@ -354,7 +355,7 @@ bool clsFicherosSalida::booNuevoDisco(const QString &p_strDestino, const QString
 {
     if (!p_strCarpeta.isEmpty() && QFileInfo(p_strCarpeta).isDir())
         return true;
-    const QString texto = strIdioma == QLatin1String("C")
+    const QString texto = !Idioma::porCastellano(strIdioma).booEuskera()
                               ? QStringLiteral("Inserte un disco en la unidad ") + p_strDestino.toUpper()
                               : QStringLiteral("Sar ezazu disko unitatean:") + p_strDestino.toUpper();
     return platform::messageBox().show(helpers::localized(QStringLiteral("Atención..."), QStringLiteral("Kontuz...")), texto, platform::MsgIcon::None,
