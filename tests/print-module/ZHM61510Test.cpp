@@ -894,7 +894,10 @@ TEST_F(ZHM61510Test, TheReadLoopReportsRecordsOutOfOrderOrShape)
         {"letters in an amount", uno + ocho + letras, {"094", "050", "099"}, {}, operacion},
         {"a negative amount", uno + ocho + negativa, {"094", "050", "099"}, {}, operacion},
         {"a negative amount in Basque", uno + ocho + negativa, {"094", "050", "099"}, {},
-         QStringLiteral("(aitortzailea %1; eragilea FR12345678901 SOCIETE ESSAI; eragiketa gakoa E)").arg(kNifDeclarante1), "E"},
+         QStringLiteral("Formatu errorea erregistroan : Eduki alfanumerikoa eremu numeriko batean BASE_IMP 134 "
+                        "(aitortzailea %1; eragilea FR12345678901 SOCIETE ESSAI; eragiketa gakoa E)")
+             .arg(kNifDeclarante1),
+         "E"},
     };
     instalar();
     for (const Caso &caso : casos) {
