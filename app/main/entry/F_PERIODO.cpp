@@ -9,6 +9,7 @@
 #include "ModeloComun.h"
 #include "QORVA_MAIN.h"
 #include "WaitCursor.h"
+#include "clsDeclaracion.h"
 #include "clsDeclarante.h"
 #include "clsGestorValidar349.h"
 
@@ -133,14 +134,7 @@ QString F_PERIODO::strValorGuardado(const QString &p_strCampo, const QString &p_
 {
     QString valor;
     atrapar(p_strTitulo, [&] {
-        Collection filas;
-        if (!modelo::consultar(QStringLiteral("SELECT ") + p_strCampo +
-                                   QStringLiteral(" FROM DECLARACIONES WHERE NIF = ? AND EJERCICIO = ? "
-                                                  "AND PERIODO = ? AND SECUENCIA = ?"),
-                               {strNif, lngEjercicioAnt, strPeriodoAnt, lngSecuenciaAnt}, filas)
-            || filas.isEmpty())
-            return;
-        valor = helpers::coleccionDe(filas.item(1)).item(1).toString().trimmed();
+        clsDeclaracion::booValorGuardado(p_strCampo, strNif, lngEjercicioAnt, strPeriodoAnt, lngSecuenciaAnt, valor);
     });
     return valor;
 }
@@ -162,16 +156,8 @@ bool F_PERIODO::booMarcaCambioPeriodoMensual()
 int32_t F_PERIODO::lngSecuenciaNueva(const QString &p_strNif, int32_t p_lngEjercicio, const QString &p_strCodPeriodo)
 {
     int32_t secuencia = 0;
-    atrapar(QStringLiteral("lngSecuenciaNueva"), [&] {
-        Collection filas;
-        if (!modelo::consultar(QStringLiteral("SELECT SECUENCIA FROM DECLARACIONES WHERE NIF = ? AND EJERCICIO = ? "
-                                              "AND PERIODO = ? ORDER BY SECUENCIA"),
-                               {p_strNif, p_lngEjercicio, p_strCodPeriodo}, filas))
-            return;
-        secuencia = filas.isEmpty()
-                        ? 1
-                        : KVG_FOR::lngBAS_VAL(helpers::coleccionDe(filas.item(filas.count())).item(1).toString()) + 1;
-    });
+    atrapar(QStringLiteral("lngSecuenciaNueva"),
+            [&] { clsDeclaracion::booSecuenciaNueva(p_strNif, p_lngEjercicio, p_strCodPeriodo, secuencia); });
     return secuencia;
 }
 
