@@ -558,9 +558,26 @@ bool clsMain::booIdentificarRegistro(QString &p_strRegistro, QString &p_strTipo,
                                           : definicion->booVerificarRegistro(p_strRegistro, p_colErrores, nullptr, true);
     if (valido)
         return true;
+    // An operation or rectification line is named by its own first character: a line whose kind
+    // could not be decided (an amount that is not a number) still is one.
+    const bool operacionORectificacion = p_strRegistro.startsWith(u'2') || p_strRegistro.startsWith(u'9');
+    const QString operacion =
+        operacionORectificacion ? strOperacionDelRegistro(p_strRegistro, definicion ? definicion->strNombre() : QString()) : QString();
     for (const auto &entry : p_colErrores)
-        Error(p_objPresentacion, QStringLiteral("050"), 0, QString(), QStringLiteral(": ") + entry.value.toString());
+        Error(p_objPresentacion, QStringLiteral("050"), 0, QString(), QStringLiteral(": ") + entry.value.toString() + operacion);
     return false;
+}
+
+QString clsMain::strOperacionDelRegistro(const QString &p_strRegistro, const QString &p_strFormato) const
+{
+    auto campo = [&](const char *nombre) {
+        return objProcesadorFicheros->strFTO_ExtraerCampo(p_strRegistro, QString::fromLatin1(nombre), QString(), 0, p_strFormato)
+            .trimmed();
+    };
+    return helpers::localized(QStringLiteral(" (declarante %1; operador %2%3 %4; clave %5)"),
+                              QStringLiteral(" (aitortzailea %1; eragilea %2%3 %4; eragiketa gakoa %5)"))
+        .arg(campo("NIF_DECLARANTE"), campo("PAIS_OPERADOR"), campo("NIF_OPERADOR"), campo("NOMBRE_OPERADOR"),
+             campo("CLAVE_OPERACION"));
 }
 
 bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)

@@ -136,6 +136,18 @@ int main(int argc, char **argv)
                                    1000.0);
         met &= benchtargets::under("backup restore of 50,000 operations, checks included",
                                    runs.counter(copia, "restore_ms"), 1000.0);
+        met &= benchtargets::within("backup save, against copying the database and compressing it with zlib",
+                                    runs.counter(copia, "save_ms"), runs.counter("CopiaYZlib/iterations:3", "plain_ms"),
+                                    2.0);
+        const std::string grande = "CopiaSeguridadGrande/iterations:1/repeats:1";
+        std::printf("backup of a database of %.0f MB: save %.0f ms, restore %.0f ms\n",
+                    runs.counter(grande, "database_mb"), runs.counter(grande, "save_ms"),
+                    runs.counter(grande, "restore_ms"));
+        // The peak below bounds the large case only when that case ran on a database of its size.
+        const double megas = runs.counter(grande, "database_mb");
+        met &= benchtargets::report("backup save and restore of a database of 500 MB", runs.runs(grande) > 0,
+                                    megas >= 450, benchtargets::number("%.0f MB", megas), "-", "-", ">= 450 MB",
+                                    benchtargets::number("%.0f MB", megas));
         met &= benchtargets::peakMemoryUnder(300.0);
         return met;
     });

@@ -332,6 +332,10 @@ bool ClsConversionBD::booCopiarRegistros(const QString &p_strOrigen, const QStri
         std::unique_ptr<platform::Database> destino = platform::Database::open(p_strDestino, true, false, error);
         if (!destino)
             throw platform::EngineException(error);
+        // A work copy, thrown away on any failure and put in place only once whole: its journal
+        // stays in memory, so that nothing is made beside it that the run did not record (the
+        // folder may be one others can write).
+        destino->execute(QStringLiteral("PRAGMA journal_mode = MEMORY"));
         // By its URI in read-only mode, so that the engine itself never writes to it.
         destino->execute(QStringLiteral("ATTACH DATABASE ? AS origen"),
                          {QUrl::fromLocalFile(QFileInfo(p_strOrigen).absoluteFilePath()).toString(QUrl::FullyEncoded) +

@@ -3,29 +3,24 @@
 #include "F_ELEGIR.h"
 
 #include "Atrapar.h"
-#include "HelperSupport.h"
 #include "ListaCarpetas.h"
 #include "MessageBox.h"
 #include "ui_F_ELEGIR.h"
-#include "Idioma.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QPushButton>
 
-F_ELEGIR::F_ELEGIR(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::F_ELEGIR>())
+F_ELEGIR::F_ELEGIR(QWidget *parent) : VentanaFicheroCopia(parent), ui(std::make_unique<Ui::F_ELEGIR>())
 {
     ui->setupUi(this);
-    ui->Cmd_0->setObjectName(QStringLiteral("Cmd(0)"));
-    ui->Cmd_1->setObjectName(QStringLiteral("Cmd(1)"));
-    setModal(true);
-    m_listas = new ListaCarpetas(ui->Unidad, ui->Carpeta, this);
+    montar(ui->Unidad, ui->Carpeta, ui->Cmd_0, ui->Cmd_1,
+           {QStringLiteral("Seleccionar el fichero de copia de seguridad para restaurar"),
+            QStringLiteral("Hautatu berreskuratu beharreko segurtasun kopia dagoen fitxategia")},
+           QStringLiteral("Cmd_Click"));
     connect(m_listas, &ListaCarpetas::rutaCambiada, this, [this] { RefrescarArchivos(); });
-    connect(ui->Unidad, &QComboBox::currentIndexChanged, this, &F_ELEGIR::Unidad_Change);
     connect(ui->cboExtension, &QComboBox::currentIndexChanged, this, &F_ELEGIR::cboExtension_Click);
     connect(ui->Archivo, &QListWidget::itemClicked, this, [this] { ui->Cmd_0->setEnabled(true); });
-    connect(ui->Cmd_0, &QPushButton::clicked, this, [this] { Cmd_Click(0); });
-    connect(ui->Cmd_1, &QPushButton::clicked, this, [this] { Cmd_Click(1); });
 }
 
 F_ELEGIR::~F_ELEGIR() = default;
@@ -35,26 +30,17 @@ void F_ELEGIR::AddExtension(const QString &p_strWildCard, const QString &p_strDe
     helpers::atrapar(QStringLiteral("AddExtension"), [&] { m_colTipos.push_back({p_strWildCard, p_strDes_Cas, p_StrDes_Eus}); });
 }
 
-void F_ELEGIR::showEvent(QShowEvent *event)
-{
-    if (!m_booCargada) {
-        m_booCargada = true;
-        Form_Load();
-    }
-    QDialog::showEvent(event);
-}
-
 void F_ELEGIR::Form_Load()
 {
     const QString titulo = QStringLiteral("Form Load");
-    const bool euskera = Idioma(strIdioma).booEuskera();
+    const Idioma hablado = idioma();
     helpers::atrapar(titulo, [&] {
         m_colTipos.push_back({QStringLiteral("*.*"), QStringLiteral("Todos los archivos"), QStringLiteral("Artxibo Guztiak")});
     });
     helpers::atrapar(titulo, [&] {
         const QSignalBlocker bloqueo(ui->cboExtension);
         for (const Tipo &tipo : m_colTipos)
-            ui->cboExtension->addItem((euskera ? tipo.strEus : tipo.strCas) + QStringLiteral(" (") + tipo.strExt +
+            ui->cboExtension->addItem(hablado.texto(tipo.strCas, tipo.strEus) + QStringLiteral(" (") + tipo.strExt +
                                       QLatin1Char(')'));
     });
     helpers::atrapar(titulo, [&] {
@@ -63,20 +49,8 @@ void F_ELEGIR::Form_Load()
             cboExtension_Click(0);
         }
     });
-    helpers::atrapar(titulo, [&] {
-        if (!strPathDefecto.isEmpty())
-            m_listas->booAbrir(strPathDefecto);
-    });
+    abrirCarpetaDefecto();
     ui->Cmd_0->setEnabled(false);
-    if (euskera) {
-        setWindowTitle(QStringLiteral("Hautatu berreskuratu beharreko segurtasun kopia dagoen fitxategia"));
-        ui->Cmd_0->setText(QStringLiteral("&Onartu"));
-        ui->Cmd_1->setText(QStringLiteral("&Ezeztatu"));
-    } else {
-        setWindowTitle(QStringLiteral("Seleccionar el fichero de copia de seguridad para restaurar"));
-        ui->Cmd_0->setText(QStringLiteral("&Aceptar"));
-        ui->Cmd_1->setText(QStringLiteral("&Cancelar"));
-    }
 }
 
 void F_ELEGIR::cboExtension_Click(int p_intIndice)
@@ -103,33 +77,24 @@ void F_ELEGIR::Unidad_Change(int p_intIndice)
 {
     m_listas->CambiarUnidad(p_intIndice, [this] {
         QGuiApplication::restoreOverrideCursor();
-        const bool castellano = helpers::upperTrim(strIdioma) == u"C";
         return platform::messageBox().show(
                    QStringLiteral("Unidad Change"),
                    m_listas->strUnidad() + QStringLiteral(": ") +
-                       (castellano ? QStringLiteral("Unidad no preparada") : QStringLiteral("Unitatea ez dago prest.")),
+                       idioma().texto(QStringLiteral("Unidad no preparada"), QStringLiteral("Unitatea ez dago prest.")),
                    platform::MsgIcon::Critical, platform::MsgButtons::RetryCancel) == platform::MsgAnswer::Retry;
     });
 }
 
-void F_ELEGIR::Cmd_Click(int p_intIndice)
+void F_ELEGIR::guardarEleccion(bool p_booAceptado)
 {
-    helpers::atrapar(QStringLiteral("Cmd_Click"), [&] {
-        if (p_intIndice == 0) {
-            const QListWidgetItem *elegido = ui->Archivo->currentItem();
-            m_strArchivo = elegido && elegido->isSelected() ? elegido->text() : QString();
-            m_strCarpeta = m_listas->strRuta();
-            booAceptar = true;
-        } else {
-            m_strArchivo.clear();
-            m_strCarpeta.clear();
-            booAceptar = false;
-        }
-    });
-    if (p_intIndice == 0)
-        accept();
-    else
-        reject();
+    if (p_booAceptado) {
+        const QListWidgetItem *elegido = ui->Archivo->currentItem();
+        m_strArchivo = elegido && elegido->isSelected() ? elegido->text() : QString();
+        m_strCarpeta = m_listas->strRuta();
+    } else {
+        m_strArchivo.clear();
+        m_strCarpeta.clear();
+    }
 }
 
 QString F_ELEGIR::strArchivoEscogido() const

@@ -6,9 +6,10 @@
 // and strArchivoEscogido. Accept is enabled by the first click in the file list. A volume that
 // cannot be read shows its text, ": " and "Unidad no preparada" (Castilian for "C") with Retry
 // and Cancel; Cancel returns the drive list to the folder's volume. Other failures are shown
-// under "Form Load", "AddExtension", "Cmd_Click" or "Nombre fichero".
+// under "Form Load", "AddExtension", "Cmd_Click" or "Nombre fichero". The rest is VentanaFicheroCopia's.
 
-#include <QDialog>
+#include "VentanaFicheroCopia.h"
+
 #include <QString>
 #include <memory>
 #include <vector>
@@ -16,27 +17,18 @@
 namespace Ui {
 class F_ELEGIR;
 }
-class ListaCarpetas;
 
-class F_ELEGIR : public QDialog {
+class F_ELEGIR : public VentanaFicheroCopia {
     Q_OBJECT
 
 public:
     explicit F_ELEGIR(QWidget *parent = nullptr);
     ~F_ELEGIR() override;
 
-    bool booAceptar = false;
-    QString strPathDefecto;
-    QString strIdioma = QStringLiteral("C");
-
     void AddExtension(const QString &p_strWildCard, const QString &p_strDes_Cas, const QString &p_StrDes_Eus);
     QString strArchivoEscogido() const;
 
-    // The drive list's choice of the volume at `p_intIndice`, as a user's choice would be.
-    void Unidad_Change(int p_intIndice);
-
-protected:
-    void showEvent(QShowEvent *event) override;
+    void Unidad_Change(int p_intIndice) override;
 
 private:
     struct Tipo {
@@ -44,16 +36,14 @@ private:
         QString strCas;
         QString strEus;
     };
-    void Form_Load();
+    void Form_Load() override;
+    void guardarEleccion(bool p_booAceptado) override;
     void cboExtension_Click(int p_intIndice);
     void RefrescarArchivos();
-    void Cmd_Click(int p_intIndice);
 
     std::unique_ptr<Ui::F_ELEGIR> ui;
-    ListaCarpetas *m_listas = nullptr;
     std::vector<Tipo> m_colTipos;
     QString m_strPatron = QStringLiteral("*.*");
     QString m_strCarpeta;
     QString m_strArchivo;
-    bool m_booCargada = false;
 };

@@ -2,56 +2,31 @@
 
 #include "F_GUARDAR.h"
 
-#include "Atrapar.h"
 #include "ListaCarpetas.h"
 #include "MessageBox.h"
 #include "ui_F_GUARDAR.h"
-#include "Idioma.h"
 
 #include <QDir>
 #include <QPushButton>
 
-F_GUARDAR::F_GUARDAR(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::F_GUARDAR>())
+F_GUARDAR::F_GUARDAR(QWidget *parent) : VentanaFicheroCopia(parent), ui(std::make_unique<Ui::F_GUARDAR>())
 {
     ui->setupUi(this);
-    ui->Cmd_0->setObjectName(QStringLiteral("Cmd(0)"));
-    ui->Cmd_1->setObjectName(QStringLiteral("Cmd(1)"));
-    setModal(true);
-    m_listas = new ListaCarpetas(ui->Unidad, ui->Carpeta, this);
+    montar(ui->Unidad, ui->Carpeta, ui->Cmd_0, ui->Cmd_1,
+           {QStringLiteral("Indicar el nombre del fichero donde crear la copia de seguridad"),
+            QStringLiteral("Adierazi segurtasun kopia gordeko den fitxategiaren izena")},
+           QStringLiteral("cmd_click"));
     ui->Cmd_0->setEnabled(false);
-    connect(ui->Unidad, &QComboBox::currentIndexChanged, this, &F_GUARDAR::Unidad_Change);
     connect(ui->txtArchivo, &QLineEdit::textChanged, this, &F_GUARDAR::txtArchivo_Change);
-    connect(ui->Cmd_0, &QPushButton::clicked, this, [this] { Cmd_Click(0); });
-    connect(ui->Cmd_1, &QPushButton::clicked, this, [this] { Cmd_Click(1); });
 }
 
 F_GUARDAR::~F_GUARDAR() = default;
 
-void F_GUARDAR::showEvent(QShowEvent *event)
-{
-    if (!m_booCargada) {
-        m_booCargada = true;
-        Form_Load();
-    }
-    QDialog::showEvent(event);
-}
-
 void F_GUARDAR::Form_Load()
 {
-    const QString titulo = QStringLiteral("Form Load");
-    if (!strPathDefecto.isEmpty())
-        helpers::atrapar(titulo, [&] { m_listas->booAbrir(strPathDefecto); });
+    abrirCarpetaDefecto();
     if (!strArchivoDefecto.isEmpty())
         ui->txtArchivo->setText(strArchivoDefecto);
-    if (Idioma(strIdioma).booEuskera()) {
-        setWindowTitle(QStringLiteral("Adierazi segurtasun kopia gordeko den fitxategiaren izena"));
-        ui->Cmd_0->setText(QStringLiteral("&Onartu"));
-        ui->Cmd_1->setText(QStringLiteral("&Ezeztatu"));
-    } else {
-        setWindowTitle(QStringLiteral("Indicar el nombre del fichero donde crear la copia de seguridad"));
-        ui->Cmd_0->setText(QStringLiteral("&Aceptar"));
-        ui->Cmd_1->setText(QStringLiteral("&Cancelar"));
-    }
 }
 
 void F_GUARDAR::Unidad_Change(int p_intIndice)
@@ -67,44 +42,40 @@ void F_GUARDAR::txtArchivo_Change(const QString &p_strTexto)
     ui->Cmd_0->setEnabled(!texto.isEmpty() && !texto.endsWith(QLatin1Char('/')));
 }
 
-void F_GUARDAR::Cmd_Click(int p_intIndice)
+bool F_GUARDAR::booPuedeAceptar()
 {
-    if (p_intIndice == 0) {
-        // A typed path goes where it says, relative to the folder open in the tree; a folder that
-        // does not exist is said so and the window stays open.
-        const QString texto = ui->txtArchivo->text().trimmed();
-        const qsizetype barra = texto.lastIndexOf(QLatin1Char('/'));
-        if (barra >= 0) {
-            const QString parte = texto.left(barra);
-            const QString carpeta = parte.isEmpty() ? QStringLiteral("/")
-                                    : QDir::isAbsolutePath(parte) ? parte
-                                                                  : ListaCarpetas::strEnCarpeta(m_listas->strRuta(), parte);
-            if (!m_listas->booAbrir(carpeta)) {
-                platform::messageBox().show(windowTitle(),
-                                            (strIdioma == u"E" ? QStringLiteral("Ez dago karpeta hau: %1")
-                                                               : QStringLiteral("No existe la carpeta %1"))
-                                                .arg(QDir::cleanPath(carpeta)),
-                                            platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
-                return;
-            }
-            ui->txtArchivo->setText(texto.mid(barra + 1));
-        }
+    // A typed path goes where it says, relative to the folder open in the tree; a folder that
+    // does not exist is said so and the window stays open.
+    const QString texto = ui->txtArchivo->text().trimmed();
+    const qsizetype barra = texto.lastIndexOf(QLatin1Char('/'));
+    if (barra < 0)
+        return true;
+    const QString parte = texto.left(barra);
+    const QString carpeta = parte.isEmpty() ? QStringLiteral("/")
+                            : QDir::isAbsolutePath(parte) ? parte
+                                                          : ListaCarpetas::strEnCarpeta(m_listas->strRuta(), parte);
+    if (!m_listas->booAbrir(carpeta)) {
+        platform::messageBox().show(windowTitle(),
+                                    idioma()
+                                        .texto(QStringLiteral("No existe la carpeta %1"),
+                                               QStringLiteral("Ez dago karpeta hau: %1"))
+                                        .arg(QDir::cleanPath(carpeta)),
+                                    platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+        return false;
     }
-    helpers::atrapar(QStringLiteral("cmd_click"), [&] {
-        if (p_intIndice == 0) {
-            m_strNombre = ui->txtArchivo->text().trimmed();
-            m_strCarpeta = m_listas->strRuta();
-            booAceptar = true;
-        } else {
-            m_strNombre.clear();
-            m_strCarpeta.clear();
-            booAceptar = false;
-        }
-    });
-    if (p_intIndice == 0)
-        accept();
-    else
-        reject();
+    ui->txtArchivo->setText(texto.mid(barra + 1));
+    return true;
+}
+
+void F_GUARDAR::guardarEleccion(bool p_booAceptado)
+{
+    if (p_booAceptado) {
+        m_strNombre = ui->txtArchivo->text().trimmed();
+        m_strCarpeta = m_listas->strRuta();
+    } else {
+        m_strNombre.clear();
+        m_strCarpeta.clear();
+    }
 }
 
 QString F_GUARDAR::strArchivoEscogido() const

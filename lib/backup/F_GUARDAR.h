@@ -6,47 +6,40 @@
 // name joined by strNombreFichero, which always gives the extension ".KVO". Accept is enabled
 // for a name that is not blank; a name typed with a path puts the file in that folder (relative
 // to the open one), and a folder that does not exist is said so with the window left open. A
-// volume that cannot be read is passed over. Failures are shown under "Form Load", "cmd_click" or "Nombre fichero".
+// volume that cannot be read is passed over. Failures are shown under "Form Load", "cmd_click" or
+// "Nombre fichero". The rest is VentanaFicheroCopia's.
 
-#include <QDialog>
+#include "VentanaFicheroCopia.h"
+
 #include <QString>
 #include <memory>
 
 namespace Ui {
 class F_GUARDAR;
 }
-class ListaCarpetas;
 
-class F_GUARDAR : public QDialog {
+class F_GUARDAR : public VentanaFicheroCopia {
     Q_OBJECT
 
 public:
     explicit F_GUARDAR(QWidget *parent = nullptr);
     ~F_GUARDAR() override;
 
-    QString strIdioma = QStringLiteral("C");
-    QString strPathDefecto;
     QString strArchivoDefecto;
-    bool booAceptar = false;
 
     QString strArchivoEscogido() const;
     // Folder and name joined; the name keeps what stands before its first "." and gets ".KVO".
     static QString strNombreFichero(const QString &p_strCarpeta, const QString &p_strNombre);
 
-    // The drive list's choice of the volume at `p_intIndice`, as a user's choice would be.
-    void Unidad_Change(int p_intIndice);
-
-protected:
-    void showEvent(QShowEvent *event) override;
+    void Unidad_Change(int p_intIndice) override;
 
 private:
-    void Form_Load();
+    void Form_Load() override;
+    bool booPuedeAceptar() override;
+    void guardarEleccion(bool p_booAceptado) override;
     void txtArchivo_Change(const QString &p_strTexto);
-    void Cmd_Click(int p_intIndice);
 
     std::unique_ptr<Ui::F_GUARDAR> ui;
-    ListaCarpetas *m_listas = nullptr;
     QString m_strCarpeta;
     QString m_strNombre;
-    bool m_booCargada = false;
 };

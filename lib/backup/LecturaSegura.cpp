@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -144,29 +145,20 @@ bool booBaseDatosIntegra(const QString &p_strRuta, QString &p_strError)
         p_strError = QStringLiteral("not a database");
         return false;
     }
-    // Read once into memory and checked there: nothing of the file can be written.
-    QFile fichero(p_strRuta);
-    QByteArray imagen = fichero.open(QIODevice::ReadOnly) ? fichero.readAll() : QByteArray();
-    if (fichero.error() != QFileDevice::NoError || !imagen.startsWith(QByteArray("SQLite format 3", 16))) {
-        p_strError = p_strRuta + QStringLiteral(": ") + fichero.errorString();
-        return false;
-    }
-    // A file left in WAL mode reads as it is without its log; the engine reads memory only
-    // in the other mode, so the image says so.
-    if (imagen.size() > 19 && (imagen[18] == 2 || imagen[19] == 2))
-        imagen[18] = imagen[19] = 1;
+    // Opened as a file that cannot change: read-only, no locks, no journal or log read or made
+    // beside it (a file left in WAL mode reads as it is without its log). Read page by page, so
+    // a database of any size takes the engine's page cache, not its size in memory.
+    const QString uri = QUrl::fromLocalFile(QFileInfo(p_strRuta).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+                        QStringLiteral("?mode=ro&immutable=1");
     sqlite3 *bd = nullptr;
-    const int resultado = sqlite3_open_v2(":memory:", &bd, SQLITE_OPEN_READWRITE, nullptr);
+    const int resultado = sqlite3_open_v2(uri.toUtf8().constData(), &bd, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     const std::unique_ptr<sqlite3, int (*)(sqlite3 *)> cerrar(bd, sqlite3_close_v2);
-    // Read-only: the engine never writes to the bytes it is given.
-    auto *datos = reinterpret_cast<unsigned char *>(imagen.data());
-    if (resultado != SQLITE_OK || !platform::registerStorageFunctions(bd) ||
-        sqlite3_deserialize(bd, "main", datos, imagen.size(), imagen.size(), SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
+    if (resultado != SQLITE_OK || !platform::registerStorageFunctions(bd)) {
         p_strError = bd ? errorDe(bd) : QStringLiteral("out of memory");
         return false;
     }
     sqlite3_set_authorizer(bd, autorizarLectura, nullptr);
-    limitarTiempo(bd, kLimiteBaseMs + (imagen.size() >> 22) * 1000);
+    limitarTiempo(bd, kLimiteBaseMs + (std::max<qint64>(QFileInfo(p_strRuta).size(), 0) >> 22) * 1000);
     p_strError = comprobacion(bd, "PRAGMA integrity_check");
     return p_strError.isEmpty();
 }

@@ -99,8 +99,9 @@ QString strTemporalJunto(const QString &p_strJunto, QString &p_strError)
     const QString carpeta = QFileInfo(p_strJunto).absolutePath();
     // A name taken between its creation and its mark is one a cleaner is removing: take another.
     for (int intento = 0; intento < 8; ++intento) {
-        // Wherever it is (beside a backup the user chose too), a killed run leaves it and its
-        // journal to the next start: both are remembered before they exist.
+        // Wherever it is (beside a backup the user chose too), a killed run leaves it to the
+        // next start: it is remembered before it exists. No journal is ever made beside it: a
+        // work database keeps its journal in memory.
         int descriptor = -1;
         const QString ruta = platform::leftovers::makeFile(carpeta, kPrefijoTemporal, kSufijoTemporal, &descriptor);
         if (ruta.isEmpty())
@@ -110,7 +111,6 @@ QString strTemporalJunto(const QString &p_strJunto, QString &p_strError)
             platform::leftovers::forget(ruta);
             continue;
         }
-        platform::leftovers::remember(ruta + QStringLiteral("-journal"));
         std::lock_guard guardia(mutexMarcas());
         marcas().insert(ruta, descriptor);
         return ruta;
@@ -124,7 +124,6 @@ QString strTemporalJunto(const QString &p_strJunto, QString &p_strError)
 void soltarTemporal(const QString &p_strTemporal)
 {
     platform::leftovers::forget(p_strTemporal);
-    platform::leftovers::forget(p_strTemporal + QStringLiteral("-journal"));
     std::lock_guard guardia(mutexMarcas());
     const auto marca = marcas().constFind(p_strTemporal);
     if (marca == marcas().cend())

@@ -22,7 +22,8 @@ std::unique_ptr<platform::Database> retenerExclusiva(const QString &p_strRuta, Q
 // A new, empty, unique file in the folder of `p_strJunto`, readable by the owner alone, named
 // "QORVA_TMP_<unique>.TMP" so that a later start knows it for a leftover
 // (borrarTemporalesAbandonados, and the start-up's sweep of platform::leftovers, which
-// remembers the file and its journal until it is let go). While this program lives the file is marked as in use (a lock
+// remembers the file until it is let go; a database made in it keeps its journal in memory, so
+// none is made beside it). While this program lives the file is marked as in use (a lock
 // that ends with the process) until borrarTemporal(), soltarTemporal() or booSustituir() (once
 // it has renamed the file) lets it go.
 // Empty text with `p_strError` set on failure.

@@ -16,6 +16,7 @@
 #include "ReemplazoBD.h"
 #include "RunError.h"
 #include "RunLeftovers.h"
+#include "StorageColumns.h"
 #include "StorageEngine.h"
 #include "WaitCursor.h"
 #include "Idioma.h"
@@ -76,6 +77,20 @@ bool booNombreLlano(const QString &p_strNombre, bool p_booSubRuta)
         if (parte == u"..")
             return false;
     return true;
+}
+
+// Gives the next bytes of `p_Fichero`, `p_lngCuantos` in all; a short read is a failure.
+platform::dcl::Reader lector(QFile &p_Fichero, qint64 p_lngCuantos)
+{
+    return [&p_Fichero, resto = p_lngCuantos](char *p_Datos, qint64 p_lngMaximo) mutable -> qint64 {
+        const qint64 pedidos = std::min(p_lngMaximo, resto);
+        if (pedidos <= 0)
+            return 0;
+        if (p_Fichero.read(p_Datos, pedidos) != pedidos)
+            return -1;
+        resto -= pedidos;
+        return pedidos;
+    };
 }
 
 }  // namespace
@@ -215,6 +230,9 @@ bool clsGestorCopiaSeguridad::booSalvar(QString &p_strFichero, bool &p_booCancel
         }
     } borrarCuerpos{cuerpos};
 
+    QFile fichCuerpos(cuerpos);
+    if (!fichCuerpos.open(QIODevice::WriteOnly | QIODevice::Append))
+        return fallar(QStringLiteral("Agregar fichero binario"), cuerpos + QStringLiteral(": ") + fichCuerpos.errorString());
     bool error = false;
     for (const Registrado &fichero : m_colFicheros) {
         const QString ruta = strRutaTrabajo(fichero.strSubRuta, fichero.strNombre);
@@ -232,22 +250,28 @@ bool clsGestorCopiaSeguridad::booSalvar(QString &p_strFichero, bool &p_booCancel
                                            QStringLiteral("'%1' fitxategiak 1.000.000.000 byte edo gehiago ditu eta "
                                                           "ez da segurtasun kopia batean sartzen."))
                                       .arg(ruta));
-        // Compressed straight into the body file; nothing of a file that cannot be read is kept.
-        QByteArray comprimido;
-        bool comprimidoBien = false;
+        // Compressed straight onto the end of the body file, a block at a time.
+        qint64 comprimido = 0;
+        platform::dcl::Status estado = platform::dcl::kReadFailed;
         if (tamano >= 0) {
             QFile origen(ruta);
-            if (origen.open(QIODevice::ReadOnly)) {
-                const QByteArray datos = origen.readAll();
-                comprimidoBien = origen.error() == QFileDevice::NoError && datos.size() == tamano &&
-                                 platform::dcl::implode(datos, platform::dcl::LiteralMode::Ascii, 4096, comprimido) ==
-                                     platform::dcl::kOk;
-            }
+            if (origen.open(QIODevice::ReadOnly))
+                estado = platform::dcl::implode(tamano, lector(origen, tamano), platform::dcl::LiteralMode::Ascii, 4096,
+                                                [&](const char *p_Datos, qint64 p_lngCuantos) {
+                                                    comprimido += p_lngCuantos;
+                                                    return fichCuerpos.write(p_Datos, p_lngCuantos) == p_lngCuantos;
+                                                });
         }
-        if (!comprimidoBien) {
+        if (estado == platform::dcl::kWriteFailed || (estado == platform::dcl::kOk && !fichCuerpos.flush())) {
+            helpers::reportFailure(QStringLiteral("Agregar fichero binario"), cuerpos + QStringLiteral(": ") +
+                                                                                  fichCuerpos.errorString());
+            error = true;
+            break;
+        }
+        if (estado != platform::dcl::kOk) {
             platform::messageBox().show(QStringLiteral("KVO"),
-                                        strIdioma == u"C" ? QStringLiteral("No se ha podido comprimir el fichero")
-                                                          : QStringLiteral("Fitxategia ezin izan da konprimatu"),
+                                        strTexto(QStringLiteral("No se ha podido comprimir el fichero"),
+                                                 QStringLiteral("Fitxategia ezin izan da konprimatu")),
                                         platform::MsgIcon::Information, platform::MsgButtons::Ok);
             if (tamano < 0)
                 helpers::reportFailure(titulo, strTexto(QStringLiteral("No se encuentra el archivo '%1'."),
@@ -256,21 +280,13 @@ bool clsGestorCopiaSeguridad::booSalvar(QString &p_strFichero, bool &p_booCancel
             error = true;
             break;
         }
-        if (comprimido.size() > kTamanoMaximo)
+        if (comprimido > kTamanoMaximo)
             return fallar(titulo, strTexto(QStringLiteral("El fichero '%1' comprimido mide 1.000.000.000 bytes o más "
                                                           "y no cabe en una copia de seguridad."),
                                            QStringLiteral("'%1' fitxategiak, konprimatuta, 1.000.000.000 byte edo "
                                                           "gehiago ditu eta ez da segurtasun kopia batean sartzen."))
                                       .arg(ruta));
-        QFile fichCuerpos(cuerpos);
-        if (!fichCuerpos.open(QIODevice::WriteOnly | QIODevice::Append) ||
-            fichCuerpos.write(comprimido) != comprimido.size() || !fichCuerpos.flush()) {
-            helpers::reportFailure(QStringLiteral("Agregar fichero binario"), cuerpos + QStringLiteral(": ") +
-                                                                                  fichCuerpos.errorString());
-            error = true;
-            break;
-        }
-        m_colCabeceras.push_back({fichero.strSubRuta, fichero.strNombre, comprimido.size(), tamano});
+        m_colCabeceras.push_back({fichero.strSubRuta, fichero.strNombre, comprimido, tamano});
     }
     if (error) {
         p_strFichero.clear();
@@ -392,16 +408,12 @@ bool clsGestorCopiaSeguridad::booRecuperarCabeceras(const QString &p_strRuta)
     // The key: compared without case and blanks; one longer than the field never matches.
     const QString clave = helpers::trimBlanks(platform::fromAnsi(cabecera.mid(10, kAnchoClave)));
     if (strClave.size() > kAnchoClave || clave.toUpper() != helpers::trimBlanks(strClave).toUpper()) {
-        if (helpers::upperTrim(strIdioma) == u"C")
-            platform::messageBox().show(QStringLiteral("Restaurar copia de seguridad"),
-                                        QStringLiteral("La clave no coincide con la de esta copia de seguridad (") +
-                                            strClave + QLatin1Char(')'),
-                                        platform::MsgIcon::Information, platform::MsgButtons::Ok);
-        else
-            platform::messageBox().show(QStringLiteral("Segurtasun kopia berreskuratu"),
-                                        QLatin1Char('(') + strClave +
-                                            QStringLiteral(")tan agertzen den gakoa ez dator bat sartutakoarekin"),
-                                        platform::MsgIcon::Information, platform::MsgButtons::Ok);
+        platform::messageBox().show(
+            strTexto(QStringLiteral("Restaurar copia de seguridad"), QStringLiteral("Segurtasun kopia berreskuratu")),
+            booEsEuskera() ? QLatin1Char('(') + strClave + QStringLiteral(")tan agertzen den gakoa ez dator bat sartutakoarekin")
+                           : QStringLiteral("La clave no coincide con la de esta copia de seguridad (") + strClave +
+                                 QLatin1Char(')'),
+            platform::MsgIcon::Information, platform::MsgButtons::Ok);
         return false;
     }
     m_colCabeceras = std::move(entradas);
@@ -419,51 +431,33 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const QString &p_strRuta, bo
         helpers::reportFailure(titulo, p_strRuta + QStringLiteral(": ") + fichero.errorString());
         return false;
     }
+    qint64 inicio = m_lngLongitudCabecera;
     for (const Entrada &entrada : m_colCabeceras) {
-        const QByteArray cuerpo = fichero.read(entrada.lngTamComp);
-        QByteArray datos;
-        if (cuerpo.size() != entrada.lngTamComp ||
-            platform::dcl::explode(cuerpo, datos, entrada.lngTamOrig) != platform::dcl::kOk ||
-            datos.size() != entrada.lngTamOrig) {
-            if (p_booVerificar)
-                helpers::reportFailure(QStringLiteral("Comprobar Copia Seguridad"),
-                                       strTexto(QStringLiteral("La copia de seguridad escrita en '%1' no se puede leer; "
-                                                               "no se ha guardado."),
-                                                QStringLiteral("'%1'(e)n idatzitako segurtasun kopia ezin da irakurri; "
-                                                               "ez da gorde."))
-                                           .arg(p_strRuta));
-            else
-                avisoNoValida(p_strRuta);
-            return false;
-        }
         const QString destino = p_strCarpeta + QLatin1Char('/') +
                                 (entrada.strSubRuta.isEmpty() ? QString() : entrada.strSubRuta + QLatin1Char('/')) +
                                 entrada.strNombre;
+        // Each body expands a block at a time: into its new file, or against the very file it
+        // was made from.
+        std::unique_ptr<QFile> salida;
+        QFile original(destino);
+        bool iguales = true;
+        platform::dcl::Writer escribir;
         if (p_booVerificar) {
-            // The expanded body must be the very file it was made from.
-            QFile original(destino);
-            bool iguales = original.open(QIODevice::ReadOnly) && original.size() == datos.size();
-            for (qint64 posicion = 0; iguales && posicion < datos.size(); posicion += kBloque) {
-                const QByteArray bloque = original.read(kBloque);
-                iguales = !bloque.isEmpty() && bloque.size() <= datos.size() - posicion &&
-                          std::memcmp(bloque.constData(), datos.constData() + posicion, size_t(bloque.size())) == 0;
-            }
-            if (!iguales) {
-                helpers::reportFailure(QStringLiteral("Comprobar Copia Seguridad"),
-                                       strTexto(QStringLiteral("La copia de seguridad no coincide con el fichero '%1'; "
-                                                               "no se ha guardado."),
-                                                QStringLiteral("Segurtasun kopia ez dator bat '%1' fitxategiarekin; ez "
-                                                               "da gorde."))
-                                           .arg(destino));
-                return false;
-            }
+            iguales = original.open(QIODevice::ReadOnly) && original.size() == entrada.lngTamOrig;
+            QByteArray leido;
+            escribir = [&](const char *p_Datos, qint64 p_lngCuantos) {
+                leido.resize(p_lngCuantos);
+                iguales = iguales && original.read(leido.data(), p_lngCuantos) == p_lngCuantos &&
+                          std::memcmp(leido.constData(), p_Datos, size_t(p_lngCuantos)) == 0;
+                return iguales;
+            };
         } else {
             if (!entrada.strSubRuta.isEmpty() && !QDir().mkpath(QFileInfo(destino).absolutePath())) {
                 avisoNoValida(p_strRuta);
                 return false;
             }
             // New files only: two entries of one name make no sound backup.
-            auto salida = std::make_unique<QFile>(destino);
+            salida = std::make_unique<QFile>(destino);
             if (!salida->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
                 if (salida->error() == QFileDevice::OpenError && QFileInfo::exists(destino))
                     avisoNoValida(p_strRuta);
@@ -472,10 +466,45 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const QString &p_strRuta, bo
                                            destino + QStringLiteral(": ") + salida->errorString());
                 return false;
             }
-            if (salida->write(datos) != datos.size() || !salida->flush()) {
-                avisoNoDescomprimido();
-                return false;
-            }
+            escribir = [&](const char *p_Datos, qint64 p_lngCuantos) {
+                return salida->write(p_Datos, p_lngCuantos) == p_lngCuantos;
+            };
+        }
+        qint64 expandidos = 0;
+        // The bodies follow one another: each is read from its own start, whatever the last left unread.
+        platform::dcl::Status estado = fichero.seek(inicio) ? platform::dcl::explode(lector(fichero, entrada.lngTamComp),
+                                                                                     escribir, entrada.lngTamOrig,
+                                                                                     &expandidos)
+                                                            : platform::dcl::kReadFailed;
+        inicio += entrada.lngTamComp;
+        if (estado == platform::dcl::kOk && expandidos != entrada.lngTamOrig)
+            estado = platform::dcl::kTruncated;
+        if (p_booVerificar) {
+            if (estado == platform::dcl::kOk && iguales && original.atEnd())
+                continue;
+            if (!iguales && (estado == platform::dcl::kWriteFailed || estado == platform::dcl::kOk))
+                helpers::reportFailure(QStringLiteral("Comprobar Copia Seguridad"),
+                                       strTexto(QStringLiteral("La copia de seguridad no coincide con el fichero '%1'; "
+                                                               "no se ha guardado."),
+                                                QStringLiteral("Segurtasun kopia ez dator bat '%1' fitxategiarekin; ez "
+                                                               "da gorde."))
+                                           .arg(destino));
+            else
+                helpers::reportFailure(QStringLiteral("Comprobar Copia Seguridad"),
+                                       strTexto(QStringLiteral("La copia de seguridad escrita en '%1' no se puede leer; "
+                                                               "no se ha guardado."),
+                                                QStringLiteral("'%1'(e)n idatzitako segurtasun kopia ezin da irakurri; "
+                                                               "ez da gorde."))
+                                           .arg(p_strRuta));
+            return false;
+        }
+        if (estado == platform::dcl::kWriteFailed || (estado == platform::dcl::kOk && !salida->flush())) {
+            avisoNoDescomprimido();
+            return false;
+        }
+        if (estado != platform::dcl::kOk) {
+            avisoNoValida(p_strRuta);
+            return false;
         }
         p_strUltimo = destino;
     }
@@ -485,8 +514,8 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const QString &p_strRuta, bo
 void clsGestorCopiaSeguridad::avisoNoDescomprimido() const
 {
     platform::messageBox().show(QStringLiteral("KVO"),
-                                strIdioma == u"C" ? QStringLiteral("No se ha podido descomprimir el fichero")
-                                                  : QStringLiteral("Fitxategia ezin izan da deskonprimatu"),
+                                strTexto(QStringLiteral("No se ha podido descomprimir el fichero"),
+                                         QStringLiteral("Fitxategia ezin izan da deskonprimatu")),
                                 platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }
 
@@ -591,11 +620,10 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const QString &p_strRuta, QStr
         });
         if (!tieneResumen) {
             platform::messageBox().show(QStringLiteral("KVO"),
-                                        strIdioma == u"C"
-                                            ? QStringLiteral("No se recuperarán los datos por no ser una copia de "
-                                                             "seguridad de este ejercicio")
-                                            : QStringLiteral("Ez dira berreskuratuko datuak ez izateagaitik oraingo "
-                                                             "ekitaldikoak segurtasun-kopia"),
+                                        strTexto(QStringLiteral("No se recuperarán los datos por no ser una copia "
+                                                                "de seguridad de este ejercicio"),
+                                                 QStringLiteral("Ez dira berreskuratuko datuak ez izateagaitik oraingo "
+                                                                "ekitaldikoak segurtasun-kopia")),
                                         platform::MsgIcon::Information, platform::MsgButtons::Ok);
             p_booCancelado = true;
             return true;
@@ -723,14 +751,18 @@ bool clsGestorCopiaSeguridad::booConvertirJet(const QString &p_strRuta, QString 
             platform::Transaction transaccion(*bd);
             for (const QString &tabla : tablas) {
                 // By the names both have; the template's own rows of the table give way.
-                const QStringList deJet = jet->columnNames(tabla);
+                const QStringList columnasJet = jet->columnNames(tabla);
                 QStringList leidas;
                 QStringList escritas;
+                // The reader gives every value as text: an amount goes in as the exact amount it
+                // reads, not as the nearest real the engine would make of the text.
+                std::vector<bool> importes;
                 for (const platform::FieldInfo &campo : bd->fields(tabla)) {
-                    for (const QString &columna : deJet) {
+                    for (const QString &columna : columnasJet) {
                         if (columna.compare(campo.name, Qt::CaseInsensitive) == 0) {
                             leidas << columna;
                             escritas << u'"' + QString(campo.name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+                            importes.push_back(campo.declaredType == u"CURRENCY");
                         }
                     }
                 }
@@ -743,8 +775,18 @@ bool clsGestorCopiaSeguridad::booConvertirJet(const QString &p_strRuta, QString 
                                                   QStringList(escritas.size(), QStringLiteral("?")).join(u','));
                 jet->readRows(tabla, leidas, [&](const std::vector<Variant> &p_Valores) {
                     platform::Bindings valores;
-                    for (const Variant &valor : p_Valores)
-                        valores.add(valor);
+                    for (size_t i = 0; i < p_Valores.size(); ++i) {
+                        if (!importes[i] || p_Valores[i].isNull()) {
+                            valores.add(p_Valores[i]);
+                            continue;
+                        }
+                        const std::optional<Currency> importe = platform::currencyFromText(p_Valores[i].toString());
+                        if (!importe)
+                            throw platform::EngineException(
+                                {platform::kEngineTypeMismatch, RunError::standardDescription(kErrTypeMismatch),
+                                 tabla + u'.' + escritas[qsizetype(i)]});
+                        valores.add(Variant(*importe));
+                    }
                     bd->execute(insertar, valores);
                 });
             }

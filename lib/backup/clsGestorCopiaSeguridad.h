@@ -9,6 +9,8 @@
 // 63 characters and CR LF per file (sub-folder, name, compressed and original size), then the
 // bodies in entry order, each the whole file imploded (ASCII literals, 4096-byte dictionary).
 // The header length is 120 + 65 × entries; the file measures that plus the compressed sizes.
+// Every file is read, compressed, expanded and compared a block at a time, so memory does not
+// grow with the size of the files.
 //
 // Save: asks for the name, holds every registered database exclusively while it compresses,
 // writes the new backup beside the chosen name, reads it back and compares every body with its
@@ -38,6 +40,7 @@
 // One thread: the caller's window thread; the windows are modal.
 
 #include "Collection.h"
+#include "Idioma.h"
 
 #include <QString>
 #include <cstdint>
@@ -79,7 +82,8 @@ public:
     std::shared_ptr<ClsConversionBD> objConversorBD;
     QString strModelo;
     int16_t intEjercicio = 0;
-    QString strIdioma = QStringLiteral("C");
+    // "E" Basque, anything else Castilian; the run's language unless the caller gives another.
+    QString strIdioma = idiomaEjecucion().strCodigo();
     QString strBDLectura;
     QString strFIni;
     Collection colConsultas;

@@ -840,8 +840,9 @@ bool ClsCampo::booVerificarRegistro(const QString &p_strRegistro, int32_t p_lngF
             passed = false;
         };
         if (m_obligatorio && raw.isEmpty())
-            fail(QStringLiteral("El campo ") + m_nombre + QStringLiteral("es obligatorio.") + QStringLiteral(" ")
-                     + QStringLiteral("No tiene valor."),
+            fail(helpers::localized(QStringLiteral("El campo %1es obligatorio. No tiene valor."),
+                                    QStringLiteral("%1 eremua derrigorrezkoa da. Ez du baliorik."))
+                     .arg(m_nombre),
                  raw, 1, QStringLiteral("Falta dato obligatorio"));
 
         const QStringView prefix = m_catalogue < 0 ? QStringView() : QStringView(kCatalogue[size_t(m_catalogue)].prefix);
@@ -850,10 +851,16 @@ bool ClsCampo::booVerificarRegistro(const QString &p_strRegistro, int32_t p_lngF
         if (!prefix.isEmpty() || !suffix.isEmpty()) {
             const QString position = QString::number(lngPosicionInicial(p_lngFila));
             if (!prefix.isEmpty() && raw.left(prefix.size()) != prefix)
-                fail(QStringLiteral("El prefijo de campo no es correcto ") + m_nombre + u' ' + position, value, 3,
+                fail(helpers::localized(QStringLiteral("El prefijo de campo no es correcto "),
+                                        QStringLiteral("Eremuaren aurrizkia ez da zuzena "))
+                         + m_nombre + u' ' + position,
+                     value, 3,
                      QStringLiteral("El prefijo del campo no es correcto"));
             if (!suffix.isEmpty() && raw.right(suffix.size()) != suffix)
-                fail(QStringLiteral("El sufijo de campo no es correcto ") + m_nombre + u' ' + position, value, 3,
+                fail(helpers::localized(QStringLiteral("El sufijo de campo no es correcto "),
+                                        QStringLiteral("Eremuaren atzizkia ez da zuzena "))
+                         + m_nombre + u' ' + position,
+                     value, 3,
                      QStringLiteral("El sufijo del campo no es correcto"));
         }
 
@@ -861,29 +868,37 @@ bool ClsCampo::booVerificarRegistro(const QString &p_strRegistro, int32_t p_lngF
         switch (kind()) {
         case Kind::Num:
             if ((!m_tipoNum || p_booValidarNum) && !booSoloDigitos(value))
-                fail(QStringLiteral("Contenido Alfanumerico en un Campo numérico ") + m_nombre + u' ' + position(),
+                fail(helpers::localized(QStringLiteral("Contenido Alfanumerico en un Campo numérico "),
+                                        QStringLiteral("Eduki alfanumerikoa eremu numeriko batean "))
+                         + m_nombre + u' ' + position(),
                      value, 2, QStringLiteral("Contenido incorrecto en campo numérico"));
             break;
         case Kind::NumSigned:
             if (!booEsEnteroConSigno(value))
-                fail(QStringLiteral("Contenido Erroneo en un Campo numérico con signo") + m_nombre + u' ' + position(),
+                fail(helpers::localized(QStringLiteral("Contenido Erroneo en un Campo numérico con signo"),
+                                        QStringLiteral("Eduki okerra zeinudun eremu numeriko batean "))
+                         + m_nombre + u' ' + position(),
                      value, 2, QStringLiteral("Contenido incorrecto en campo numérico con signo"));
             break;
         case Kind::NumN:
             if (!booEsNumeroN(value))
-                fail(QStringLiteral("Contenido Erroneo en un Campo numérico con signo") + m_nombre + u' ' + position(),
+                fail(helpers::localized(QStringLiteral("Contenido Erroneo en un Campo numérico con signo"),
+                                        QStringLiteral("Eduki okerra zeinudun eremu numeriko batean "))
+                         + m_nombre + u' ' + position(),
                      value, 2, QStringLiteral("Contenido incorrecto en campo numérico con signo"));
             break;
         case Kind::Dec3Signed:
             if (!booEsDecimalConSigno(value, 3))
-                fail(QStringLiteral("Contenido Erroneo en un Campo numérico con 3 decimales") + m_nombre + u' '
-                         + position(),
+                fail(helpers::localized(QStringLiteral("Contenido Erroneo en un Campo numérico con 3 decimales"),
+                                        QStringLiteral("Eduki okerra 3 hamartarreko eremu numeriko batean "))
+                         + m_nombre + u' ' + position(),
                      value, 2, QStringLiteral("Contenido incorrecto en campo numérico con 3 decimales"));
             break;
         case Kind::Dec3Unsigned:
             if (!booEsDecimalSinSigno(value, 3))
-                fail(QStringLiteral("Contenido Erroneo en un Campo numérico con 3 decimales") + m_nombre + u' '
-                         + position(),
+                fail(helpers::localized(QStringLiteral("Contenido Erroneo en un Campo numérico con 3 decimales"),
+                                        QStringLiteral("Eduki okerra 3 hamartarreko eremu numeriko batean "))
+                         + m_nombre + u' ' + position(),
                      value, 2, QStringLiteral("Contenido incorrecto en campo numérico con 3 decimales sin signo"));
             break;
         // Amounts in hundredths or thousandths: digits, with a leading sign for the signed kinds.
@@ -891,8 +906,11 @@ bool ClsCampo::booVerificarRegistro(const QString &p_strRegistro, int32_t p_lngF
         case Kind::Cent3: {
             const QString unit = kind() == Kind::Cent ? QStringLiteral("centieuros") : QStringLiteral("milieuros");
             if (!booSoloDigitos(value))
-                fail(QStringLiteral("Contenido Alfanumerico en un Campo en ") + unit + u' ' + m_nombre + u' '
-                         + position(),
+                fail(helpers::localized(QStringLiteral("Contenido Alfanumerico en un Campo en %1 "),
+                                        QStringLiteral("Eduki alfanumerikoa %1 eremu batean "))
+                             .arg(helpers::localized(unit, kind() == Kind::Cent ? QStringLiteral("zentieurotako")
+                                                                                : QStringLiteral("milieurotako")))
+                         + m_nombre + u' ' + position(),
                      value, 2, QStringLiteral("Contenido incorrecto en campo en ") + unit);
             break;
         }
@@ -901,7 +919,10 @@ bool ClsCampo::booVerificarRegistro(const QString &p_strRegistro, int32_t p_lngF
             const QString unit =
                 kind() == Kind::CentSigned ? QStringLiteral("centieuros") : QStringLiteral("milieuros");
             if (!booEsEnteroConSigno(value))
-                fail(QStringLiteral("Contenido Erroneo en un Campo en ") + unit + QStringLiteral(" con signo")
+                fail(helpers::localized(QStringLiteral("Contenido Erroneo en un Campo en %1 con signo"),
+                                        QStringLiteral("Eduki okerra %1 zeinudun eremu batean "))
+                             .arg(helpers::localized(unit, kind() == Kind::CentSigned ? QStringLiteral("zentieurotako")
+                                                                                      : QStringLiteral("milieurotako")))
                          + m_nombre + u' ' + position(),
                      value, 2, QStringLiteral("Contenido incorrecto en campo en ") + unit + QStringLiteral(" con signo"));
             break;

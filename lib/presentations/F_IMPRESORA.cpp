@@ -1,4 +1,5 @@
 #include "F_IMPRESORA.h"
+#include "Idioma.h"
 
 #include "Atrapar.h"
 #include "B_Utilidades_Comun.h"
@@ -150,7 +151,7 @@ F_IMPRESORA::~F_IMPRESORA() = default;
 
 QString F_IMPRESORA::texto(const char *p_cas, const char *p_eus) const
 {
-    return QString::fromUtf8(strIdioma == u"C" ? p_cas : p_eus);
+    return QString::fromUtf8(Idioma::porCastellano(strIdioma).texto(p_cas, p_eus));
 }
 
 QString F_IMPRESORA::strValorParametro(const QString &p_strParametro) const

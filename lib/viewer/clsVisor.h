@@ -65,8 +65,8 @@ public:
 
     // The description rows of format p_strTipo (the file processor's ObtenerDatosFormato), each
     // field's heading (item 9) in the run's language: in a Basque run the format table's DES_EUS
-    // of that field, or its Castilian heading when the table gives none. Appends nothing for an
-    // unknown format.
+    // of that field, or its Castilian heading when the table gives none. An unknown format
+    // appends nothing, after the file processor's boxes titled "Obtener Datos Formato".
     void ObtenerDatosFormato(const QString &p_strTipo, Collection &p_Filas) const;
     // The field values of the record (the file processor's CamposValoresCOL view).
     bool booFTO_CamposValoresCOL(const QString &p_strRegistro, Collection &p_Col) const;

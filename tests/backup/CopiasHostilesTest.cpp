@@ -328,3 +328,46 @@ TEST_F(CopiaJetTest, JetCopyIsRestoredWithItsRowsAndADamagedOneIsRefused)
     EXPECT_EQ(base->scalar(QStringLiteral("SELECT COUNT(*) FROM PERSONAS")).toLong().value_or(-1), 0);
     EXPECT_EQ(testsupport::readFile(trabajo() + QStringLiteral("/_bak/QORVAW101.BAK")), antes);
 }
+
+// A Jet copy's amounts, whole numbers, yes/no and dates, as the Jet reader hands them over
+// (text), reach the write database exactly: amounts as amounts, even where the nearest real
+// would merge two of them, whole numbers as numbers, the rest as the text they were.
+TEST_F(CopiaJetTest, JetValuesOfEveryKindReachTheTypedColumnsExactly)
+{
+    const QString programa = qEnvironmentVariable("QORVA_PROGRAM_DIR") + QStringLiteral("/LECTORJET");
+    ASSERT_TRUE(QFile::remove(programa));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LECTOR_JET_FIJO), programa));
+    // The backup as the other systems' program makes it: a Jet file under the write database's name.
+    const QByteArray propia = testsupport::readFile(bd());
+    ASSERT_TRUE(testsupport::writeFile(bd(), QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(4000, '\0')));
+    const QString copia = salvar(QStringLiteral("jet.KVO"));
+    ASSERT_TRUE(testsupport::writeFile(bd(), propia));
+    bool cancelado = true;
+    ASSERT_TRUE(restaurar(copia, cancelado)) << cajas().join(u'\n').toStdString();
+    ASSERT_FALSE(cancelado);
+
+    platform::EngineError error;
+    auto base = platform::Database::open(bd(), false, true, error);
+    ASSERT_TRUE(base) << error.description.toStdString();
+    auto filas = [&](const QString &p_strConsulta) {
+        QStringList resultado;
+        platform::RowReader lector = base->read(p_strConsulta);
+        while (lector.next()) {
+            QStringList fila;
+            for (int i = 0; i < lector.fieldCount(); ++i)
+                fila << (lector.value(i).isNull() ? QStringLiteral("<null>") : lector.value(i).toString());
+            resultado << fila.join(u'|');
+        }
+        return resultado;
+    };
+    EXPECT_EQ(filas(QStringLiteral("SELECT NIF_COM, BASE_IMP, typeof(EJER_DECL), EJER_DECL FROM OPERACIONES ORDER BY NIF_COM")),
+              QStringList({QStringLiteral("A1|18|integer|2011"), QStringLiteral("A2|-1234.56|integer|2011"),
+                           QStringLiteral("A3|0.0001|integer|2011"), QStringLiteral("A4|922337203685.4774|integer|2011"),
+                           QStringLiteral("A5|922337203684.0003|integer|2011"), QStringLiteral("A6|<null>|integer|2011")}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT BASE_RECT, EJERCICIO FROM RECTIFICACIONES")),
+              QStringList{QStringLiteral("-98765432109.8765|2010")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT SUSTITUTIVA, CAMBIO_PERIODO, FECHA, typeof(SECUENCIA) FROM DECLARACIONES")),
+              QStringList{QStringLiteral("1|0|20/04/2011|integer")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT NIF, NOMBRE, COD_MUN FROM PERSONAS")),
+              QStringList{QStringLiteral("00000001R|ARANTZAGA S.L.|7")});
+}

@@ -86,7 +86,7 @@ TEST_F(BaseDatosIntegraTest, SoundFileWithEveryKindOfIndexPasses)
     EXPECT_TRUE(backup::booBaseDatosIntegra(m_strBD, fallo)) << fallo.toStdString();
 }
 
-// The engine takes a database's bytes in memory only in the rollback journal's mode.
+// A file left in WAL mode is read as it is, without its log.
 TEST_F(BaseDatosIntegraTest, FileLeftInWalModePasses)
 {
     disenar("PRAGMA journal_mode = WAL");

@@ -1,13 +1,17 @@
 // What a killed save or restore leaves (the expanded backup in "_TmpCs…" of the work folder,
 // the compressed bodies "KVO….TMP" in the temporary folder, the new backup "QORVA_TMP_….TMP"
-// beside the chosen one) is removed when the shipped program next starts; the same files of a
-// run that still lives are kept.
+// beside the chosen one, the converter's work copy beside the database) is removed when the
+// shipped program next starts; the same files of a run that still lives are kept. Runs killed
+// at any moment leave the database whole and, after that start, nothing of theirs anywhere.
 #include "CopiaSeguridadFixture.h"
 
+#include "LecturaSegura.h"
 #include "RunLeftovers.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
 #include <QTest>
 #include <csignal>
 #include <functional>
@@ -104,6 +108,19 @@ public:
         return QDir(p_strCarpeta).entryList({p_strPatron}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
 
+    // A run of the library started to its end; the caller waits for it or kills it.
+    std::unique_ptr<QProcess> entera(const QString &p_strModo, const QString &p_strCopia)
+    {
+        auto run = std::make_unique<QProcess>();
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("QORVA_TEMP_DIR"), temporal());
+        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        run->setProcessEnvironment(entorno);
+        run->start(QStringLiteral(COPIA_INTERRUMPIDA), {p_strModo + QStringLiteral("-entera"), trabajo(), p_strCopia, plantilla()});
+        EXPECT_TRUE(run->waitForStarted(10000));
+        return run;
+    }
+
     QByteArray m_temporal;
     std::vector<std::unique_ptr<QProcess>> m_runs;
 };
@@ -141,6 +158,69 @@ TEST_F(RestosCopiaTest, TheSweepRemovesWhatKilledRunsLeftAndKeepsWhatALiveOneHol
     platform::leftovers::removeThoseOfDeadRuns();
     EXPECT_EQ(en(trabajo(), QStringLiteral("_TmpCs*")), QStringList());
     EXPECT_EQ(QDir(copias()).entryList(QDir::Files), QStringList{QStringLiteral("copia.KVO")});
+}
+
+TEST_F(RestosCopiaTest, RunsKilledAtRandomMomentsLeaveTheDatabaseWholeAndNothingAfterTheNextStart)
+{
+    ASSERT_TRUE(QFile::remove(bd()));
+    const QString creada = copiadatos::strCrearBD(plantilla(), bd(), 20, 20000);
+    ASSERT_TRUE(creada.isEmpty()) << creada.toStdString();
+    const QString copia = salvar();
+    const QStringList filas = filasDe(bd());
+    // How long each takes to its end, start-up included: the kills fall anywhere in it.
+    qint64 duracion[2] = {0, 0};
+    const QString modos[2] = {QStringLiteral("salvar"), QStringLiteral("restaurar")};
+    const QString nueva = copias() + QStringLiteral("/nueva.KVO");
+    for (int modo = 0; modo < 2; ++modo) {
+        QElapsedTimer reloj;
+        reloj.start();
+        std::unique_ptr<QProcess> run = entera(modos[modo], modo == 0 ? nueva : copia);
+        ASSERT_TRUE(run->waitForFinished(120000));
+        EXPECT_EQ(run->exitCode(), 0) << run->readAllStandardError().toStdString();
+        duracion[modo] = reloj.elapsed();
+    }
+    ASSERT_TRUE(QFile::remove(nueva));
+    QDir(trabajo() + QStringLiteral("/_bak")).removeRecursively();
+
+    QRandomGenerator azar(349);
+    for (int vuelta = 0; vuelta < 12; ++vuelta) {
+        const int modo = vuelta % 2;
+        const int espera = int(azar.bounded(quint32(duracion[modo] * 11 / 10 + 1)));
+        SCOPED_TRACE(testing::Message() << modos[modo].toStdString() << " killed after " << espera << " ms");
+        std::unique_ptr<QProcess> run = entera(modos[modo], modo == 0 ? nueva : copia);
+        // A run that ended first is not killed: its id may already be another process's.
+        if (!run->waitForFinished(espera) && run->processId() > 0)
+            ::kill(pid_t(run->processId()), SIGKILL);
+        ASSERT_TRUE(run->state() == QProcess::NotRunning || run->waitForFinished(10000));
+        // Whole after every kill: the rows it had, which the backup holds too.
+        EXPECT_EQ(filasDe(bd()), filas);
+    }
+
+    // What a run makes, by the names it gives them, in every folder it writes to.
+    auto restos = [&] {
+        QStringList hallados;
+        const std::pair<QString, QStringList> carpetas[] = {
+            {trabajo(), {QStringLiteral("_TmpCs*"), QStringLiteral("QORVA_TMP_*"), QStringLiteral("*-journal"),
+                         QStringLiteral("*-mj*")}},
+            {copias(), {QStringLiteral("QORVA_TMP_*"), QStringLiteral("*-journal")}},
+            {temporal(), {QStringLiteral("KVO*")}},
+        };
+        for (const auto &[carpeta, patrones] : carpetas)
+            for (const QString &patron : patrones)
+                for (const QString &nombre : en(carpeta, patron))
+                    hallados << carpeta + u'/' + nombre;
+        return hallados;
+    };
+    arrancarPrograma([&] { return restos().isEmpty(); });
+    EXPECT_EQ(restos(), QStringList());
+    // A save that got to its end left a sound backup; none left a part of one.
+    if (QFileInfo::exists(nueva)) {
+        auto g = gestor();
+        EXPECT_TRUE(g->booRecuperarCabeceras(nueva)) << cajas().join(u'\n').toStdString();
+    }
+    EXPECT_EQ(filasDe(bd()), filas);
+    QString fallo;
+    EXPECT_TRUE(backup::booBaseDatosIntegra(bd(), fallo)) << fallo.toStdString();
 }
 
 }  // namespace

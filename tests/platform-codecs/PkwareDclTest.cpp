@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstring>
+#include <memory>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <vector>
@@ -353,4 +356,151 @@ TEST(CompressionCalls, failuresLeaveNoPartialFileAndKeepTheOldOne)
     PKCloseFile(input);
     EXPECT_EQ(testsupport::readFile(keep), "previous content");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 3);  // nothing left beside
+}
+
+namespace {
+
+// A reader over `data` that gives at most `piece` bytes a call.
+dcl::Reader readerOf(const QByteArray &data, qint64 piece)
+{
+    auto at = std::make_shared<qint64>(0);
+    return [data, piece, at](char *into, qint64 size) {
+        const qint64 count = std::min({size, piece, data.size() - *at});
+        std::memcpy(into, data.constData() + *at, size_t(count));
+        *at += count;
+        return count;
+    };
+}
+
+dcl::Writer writerInto(QByteArray &into)
+{
+    return [&into](const char *data, qint64 size) {
+        into.append(data, size);
+        return true;
+    };
+}
+
+}  // namespace
+
+// Streamed in pieces of every size, from one byte up, the codec makes and reads exactly the
+// streams of the whole-buffer calls.
+TEST(Streamed, makesAndReadsTheSameStreamsInPiecesOfAnySize)
+{
+    for (const Sample &sample : samples()) {
+        const QByteArray whole = ours(sample.data);
+        for (const qint64 piece : {qint64(1), qint64(7), qint64(4095), qint64(70000), qint64(1) << 30}) {
+            if (piece == 1 && sample.data.size() > 100000)
+                continue;  // a byte a call over megabytes says nothing more
+            SCOPED_TRACE(testing::Message() << sample.name << " in pieces of " << piece);
+            QByteArray stream;
+            ASSERT_EQ(dcl::implode(sample.data.size(), readerOf(sample.data, piece), dcl::LiteralMode::Ascii, 4096,
+                                   writerInto(stream)),
+                      dcl::kOk);
+            EXPECT_TRUE(stream == whole);
+            QByteArray back;
+            qint64 expanded = -1;
+            ASSERT_EQ(dcl::explode(readerOf(whole, piece), writerInto(back), sample.data.size(), &expanded), dcl::kOk);
+            EXPECT_TRUE(back == sample.data);
+            EXPECT_EQ(expanded, sample.data.size());
+        }
+    }
+    // The reference's streams with every dictionary, far matches across the pieces.
+    const QByteArray data = testdata::presentationLike(300000) + randomBytes(9000, 5);
+    for (const unsigned dictionary : {1024u, 2048u, 4096u}) {
+        QByteArray back;
+        EXPECT_EQ(dcl::explode(readerOf(reference::compress(data, 0, dictionary), 333), writerInto(back), data.size()),
+                  dcl::kOk);
+        EXPECT_TRUE(back == data) << dictionary;
+    }
+}
+
+TEST(Streamed, failingReadersAndWritersAndALimitPassedAreReported)
+{
+    const QByteArray data = testdata::presentationLike(200000);
+    const QByteArray stream = ours(data);
+    QByteArray out;
+    const dcl::Reader broken = [](char *, qint64) { return qint64(-1); };
+    const dcl::Writer refusing = [](const char *, qint64) { return false; };
+    const dcl::Writer discard = [](const char *, qint64) { return true; };
+
+    EXPECT_EQ(dcl::implode(data.size(), broken, dcl::LiteralMode::Ascii, 4096, discard), dcl::kReadFailed);
+    // Fewer bytes than announced are a failed read, not a shorter stream.
+    EXPECT_EQ(dcl::implode(data.size() + 1, readerOf(data, 5000), dcl::LiteralMode::Ascii, 4096, discard),
+              dcl::kReadFailed);
+    EXPECT_EQ(dcl::implode(data.size(), readerOf(data, 5000), dcl::LiteralMode::Ascii, 4096, refusing),
+              dcl::kWriteFailed);
+    EXPECT_EQ(dcl::implode(data.size(), readerOf(data, 5000), dcl::LiteralMode::Ascii, 3000, discard),
+              dcl::kBadParameter);
+
+    EXPECT_EQ(dcl::explode(broken, discard, data.size()), dcl::kReadFailed);
+    // A reader that fails midway is a failed read, whatever the bits decoded before it said.
+    auto given = std::make_shared<qint64>(0);
+    const dcl::Reader failsMidway = [&, given](char *into, qint64 size) -> qint64 {
+        if (*given >= stream.size() / 2)
+            return -1;
+        const qint64 count = std::min<qint64>(size, 1000);
+        std::memcpy(into, stream.constData() + *given, size_t(count));
+        *given += count;
+        return count;
+    };
+    EXPECT_EQ(dcl::explode(failsMidway, discard, data.size()), dcl::kReadFailed);
+    EXPECT_EQ(dcl::explode(readerOf(stream, 5000), refusing, data.size()), dcl::kWriteFailed);
+    EXPECT_EQ(dcl::explode(readerOf(stream, 5000), discard, data.size() - 1), dcl::kTooLarge);
+    EXPECT_EQ(dcl::explode(readerOf(QByteArray("\x02\x06", 2), 1), discard, 10), dcl::kBadHeader);
+    EXPECT_EQ(dcl::explode(readerOf(QByteArray(), 1), discard, 10), dcl::kBadHeader);
+    for (const qsizetype length : {qsizetype(1), qsizetype(2), stream.size() / 3, stream.size() - 1}) {
+        out.clear();
+        EXPECT_NE(dcl::explode(readerOf(stream.left(length), 4096), writerInto(out), data.size()), dcl::kOk) << length;
+    }
+    // The crafted stream of 2 GiB is stopped at the limit, having handed on no more than it.
+    const QByteArray bomb = longRuns(dcl::kMaxExpanded / 518 + 1);
+    qint64 handed = 0;
+    const dcl::Writer counting = [&handed](const char *, qint64 size) {
+        handed += size;
+        return true;
+    };
+    EXPECT_EQ(dcl::explode(readerOf(bomb, 1 << 16), counting, 1 << 20), dcl::kTooLarge);
+    EXPECT_LE(handed, 1 << 20);
+}
+
+// 96 MB through the streamed calls take a few megabytes, not the size of what they carry.
+TEST(Streamed, memoryStaysSmallWhateverTheSize)
+{
+    const QByteArray pattern = testdata::presentationLike(1 << 20);
+    const qint64 size = qint64(96) << 20;
+    auto at = std::make_shared<qint64>(0);
+    const dcl::Reader generated = [&, at](char *into, qint64 wanted) {
+        const qint64 count = std::min(wanted, size - *at);
+        for (qint64 done = 0; done < count;) {
+            const qint64 offset = (*at + done) % pattern.size();
+            const qint64 part = std::min(count - done, pattern.size() - offset);
+            std::memcpy(into + done, pattern.constData() + offset, size_t(part));
+            done += part;
+        }
+        *at += count;
+        return count;
+    };
+    QTemporaryDir folder;
+    QFile packed(folder.filePath("packed.dcl"));
+    ASSERT_TRUE(packed.open(QIODevice::WriteOnly));
+    const long before = peakMemoryKb();
+    ASSERT_EQ(dcl::implode(size, generated, dcl::LiteralMode::Ascii, 4096,
+                           [&](const char *data, qint64 count) { return packed.write(data, count) == count; }),
+              dcl::kOk);
+    packed.close();
+    ASSERT_TRUE(packed.open(QIODevice::ReadOnly));
+    qint64 checked = 0;
+    bool same = true;
+    const dcl::Writer compare = [&](const char *data, qint64 count) {
+        for (qint64 done = 0; done < count; ++done)
+            same = same && data[done] == pattern[(checked + done) % pattern.size()];
+        checked += count;
+        return true;
+    };
+    qint64 expanded = 0;
+    EXPECT_EQ(dcl::explode([&](char *into, qint64 wanted) { return packed.read(into, wanted); }, compare, size, &expanded),
+              dcl::kOk);
+    EXPECT_EQ(expanded, size);
+    EXPECT_TRUE(same);
+    EXPECT_LT(peakMemoryKb() - before, 32 * 1024);
 }

@@ -151,29 +151,48 @@ struct Formulario {
     QList<QRectF> cajas;  // with their stroke
 };
 
-inline Formulario formularioSvg(const QString &svg)
+// The texts and the rectangles of a form picture, in the order drawn.
+struct RectanguloSvg {
+    QRectF caja;
+    QString id;
+    QString trazo;
+    QString relleno;
+    double grosor = 0;
+};
+
+inline void leerSvg(const QString &svg, QList<TextoFormulario> &textos, QList<RectanguloSvg> &rectangulos)
 {
-    Formulario formulario;
     QFile fichero(svg);
     if (!fichero.open(QIODevice::ReadOnly))
-        return formulario;
+        return;
     QXmlStreamReader xml(&fichero);
     auto numero = [&](const char *nombre) { return xml.attributes().value(QLatin1String(nombre)).toDouble(); };
+    auto texto = [&](const char *nombre) { return xml.attributes().value(QLatin1String(nombre)).toString(); };
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == u"rect" && xml.attributes().value(QLatin1String("stroke")) == u"#000000") {
-            const double trazo = numero("stroke-width") / 2;
-            formulario.cajas << QRectF(numero("x"), numero("y"), numero("width"), numero("height"))
-                                    .adjusted(-trazo, -trazo, trazo, trazo);
+        if (xml.name() == u"rect") {
+            rectangulos << RectanguloSvg{QRectF(numero("x"), numero("y"), numero("width"), numero("height")), texto("id"),
+                                         texto("stroke"), texto("fill"), numero("stroke-width")};
         } else if (xml.name() == u"text") {
-            TextoFormulario texto;
-            texto.punto = QPointF(numero("x"), numero("y"));
-            texto.alFinal = xml.attributes().value(QLatin1String("text-anchor")) == u"end";
-            texto.texto = xml.readElementText();
-            formulario.textos << texto;
+            TextoFormulario leido;
+            leido.punto = QPointF(numero("x"), numero("y"));
+            leido.alFinal = texto("text-anchor") == u"end";
+            leido.texto = xml.readElementText();
+            textos << leido;
         }
     }
+}
+
+inline Formulario formularioSvg(const QString &svg)
+{
+    Formulario formulario;
+    QList<RectanguloSvg> rectangulos;
+    leerSvg(svg, formulario.textos, rectangulos);
+    for (const RectanguloSvg &rectangulo : rectangulos)
+        if (rectangulo.trazo == u"#000000")
+            formulario.cajas << rectangulo.caja.adjusted(-rectangulo.grosor / 2, -rectangulo.grosor / 2, rectangulo.grosor / 2,
+                                                         rectangulo.grosor / 2);
     return formulario;
 }
 
@@ -189,30 +208,16 @@ struct CajaFormulario {
 
 inline QList<CajaFormulario> cajasFormulario(const QString &svg)
 {
+    QList<TextoFormulario> textos;
+    QList<RectanguloSvg> rectangulos;
+    leerSvg(svg, textos, rectangulos);
     QList<CajaFormulario> cajas;
     QList<QRectF> marcos;
-    QList<TextoFormulario> textos;
-    QFile fichero(svg);
-    if (!fichero.open(QIODevice::ReadOnly))
-        return cajas;
-    QXmlStreamReader xml(&fichero);
-    auto numero = [&](const char *nombre) { return xml.attributes().value(QLatin1String(nombre)).toDouble(); };
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == u"text") {
-            TextoFormulario texto;
-            texto.punto = QPointF(numero("x"), numero("y"));
-            texto.texto = xml.readElementText();
-            textos << texto;
-        } else if (xml.name() == u"rect") {
-            const QRectF rectangulo(numero("x"), numero("y"), numero("width"), numero("height"));
-            const QString id = xml.attributes().value(QLatin1String("id")).toString();
-            if (id.startsWith(u"K_") || xml.attributes().value(QLatin1String("stroke")) == u"#000000")
-                cajas << CajaFormulario{id.startsWith(u"K_") ? id.mid(2).toInt() : 0, rectangulo, QString()};
-            else if (xml.attributes().value(QLatin1String("fill")) == u"none")
-                marcos << rectangulo;
-        }
+    for (const RectanguloSvg &rectangulo : rectangulos) {
+        if (rectangulo.id.startsWith(u"K_") || rectangulo.trazo == u"#000000")
+            cajas << CajaFormulario{rectangulo.id.startsWith(u"K_") ? rectangulo.id.mid(2).toInt() : 0, rectangulo.caja, QString()};
+        else if (rectangulo.relleno == u"none")
+            marcos << rectangulo.caja;
     }
     for (CajaFormulario &caja : cajas) {
         double area = -1;

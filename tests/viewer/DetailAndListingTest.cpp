@@ -219,6 +219,28 @@ TEST_F(DetailAndListing, theListingHeadsEachRunAndIndentsByType)
 }
 
 
+TEST_F(DetailAndListing, theListingHeadsItsColumnsInTheRunsLanguage)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    // Each heading cut to its column: type (1), form (3), exercise (4) of the presenter's record.
+    for (const auto &[idioma, cabecera] : {std::pair{"C", "T Mod Ejer "}, std::pair{"E", "E Ere Ekit "}}) {
+        auto visor = nuevoVisor(QString::fromLatin1(idioma));
+        ASSERT_TRUE(escribirDisquete(ruta(QStringLiteral("KVODAT.TXT")), ficheroDatos(*visor).mid(0, 1)));
+        helpers::SystemPrinter &impresora = helpers::SystemPrinter::instance();
+        const QString pdf = ruta(QStringLiteral("listado-%1.pdf").arg(QString::fromLatin1(idioma)));
+        impresora.setOutputFile(pdf);
+        visor::ImprimirListado(*visor, ruta(QStringLiteral("KVODAT.TXT")), false);
+        impresora.setOutputFile({});
+        const QStringList lineas = ejecutar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-fixed"),
+                                                                         QStringLiteral("4.2"), pdf, QStringLiteral("-")})
+                                       .split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_FALSE(lineas.isEmpty()) << idioma;
+        EXPECT_TRUE(lineas.first().trimmed().startsWith(QString::fromLatin1(cabecera))) << idioma << ": " << lineas.first().toStdString();
+    }
+    EXPECT_TRUE(m_caja->shown().isEmpty()) << m_caja->texts().join(u'|').toStdString();
+}
+
 TEST_F(DetailAndListing, theListingWrapsALongRecordWithinTheMarginsAndCutsNothing)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())

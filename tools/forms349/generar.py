@@ -83,8 +83,8 @@ ETIQUETAS = dict(
 
 
 # One field: counter, left, top, characters, label (a key of ETIQUETAS), alignment ("I" left,
-# "D" right, "C" centre), type ("TXT", or "BMP" for a symbol picture).
-# A label drawn beside its box (lado) instead of above it, where the box above leaves no room.
+# "D" right, "C" centre), type ("TXT", or "BMP" for a symbol picture), and whether its label
+# stands beside its box (lado) instead of above it, where the box above leaves no room.
 def f(contador, x, y, num, etiqueta, alin='I', tipo='TXT', lado=False):
     c, e = ETIQUETAS[etiqueta]
     return dict(contador=contador, x=x, y=y, num=num, alin=alin, tipo=tipo, c=c, e=e, lado=lado)

@@ -5,8 +5,10 @@
 // print module and waits for it, and stamps the presented declarations.
 //
 // Two roads: the selection window hands it the selected rows (keyed collections of the list's
-// columns, keyed by upper-case name) and its manager; the declaration window hands it its data
-// set ("DECLARANTE", "DECLARACION", ...) and no manager, and the run makes a manager of its own.
+// columns, keyed by upper-case name; at least one) and its manager; the declaration window hands
+// it its data set ("DECLARANTE", "DECLARACION", ...) and no manager, and the run makes a manager
+// of its own. The kind is "P" or "I"; another kind or an empty selection is a caller's mistake
+// (asserted).
 //
 // A run counts as presented only when the print module ended by itself with exit code 0 within
 // the time limit, its error file could be read, its last non-blank line carries CODIGO "098" and

@@ -592,6 +592,9 @@ void ClsPresentacion::Ejecucion::Terminar()
 bool ClsPresentacion::booRealizarPresentacion(Collection &p_colDatos, const QString &p_strTipo, bool &p_booRefrescar,
                                               clsGesPresentacion *p_objGesPresentacion)
 {
+    // The kind and, on the selection road, at least one row are the caller's to give.
+    Q_ASSERT(p_strTipo == u"P" || p_strTipo == u"I");
+    Q_ASSERT(!p_objGesPresentacion || p_colDatos.count() > 0);
     procesarEventos();
     booTelvorraMostrado = false;
     p_booRefrescar = false;

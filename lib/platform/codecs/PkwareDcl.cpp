@@ -183,8 +183,11 @@ private:
 // quadratic and gain nothing).
 class Encoder {
 public:
-    Encoder(const uint8_t *data, int64_t size, LiteralMode mode, int dictionaryBits, std::vector<uint8_t> &out)
-        : m_data(data), m_size(size), m_ascii(mode == LiteralMode::Ascii), m_dictionaryBits(dictionaryBits),
+    // `data` is the whole input, or null with `read` giving it in order; with `write` the
+    // output is handed on after each block instead of kept in `out`.
+    Encoder(const uint8_t *data, const Reader *read, int64_t size, LiteralMode mode, int dictionaryBits,
+            std::vector<uint8_t> &out, const Writer *write)
+        : m_whole(data), m_read(read), m_write(write), m_size(size), m_ascii(mode == LiteralMode::Ascii), m_dictionaryBits(dictionaryBits),
           m_window(int64_t(64) << dictionaryBits), m_out(out), m_writer(out), m_tables(tables()),
           m_head(size_t(1) << kHashBits, -1), m_previous(size_t(kRing), -1), m_pair(size_t(1) << 16, -1)
     {
@@ -196,7 +199,7 @@ public:
         }
     }
 
-    void run()
+    Status run()
     {
         m_out.push_back(m_ascii ? 1 : 0);
         m_out.push_back(uint8_t(m_dictionaryBits));
@@ -206,6 +209,10 @@ public:
         MatchList matches;
         for (int64_t blockStart = 0; blockStart < m_size; blockStart += kBlock) {
             const int64_t blockLength = std::min<int64_t>(kBlock, m_size - blockStart);
+            if (!load(blockStart, blockStart + blockLength))
+                return kReadFailed;
+            if (!handOn())
+                return kWriteFailed;
             measureRuns(blockStart, blockStart + blockLength);
             cost.assign(size_t(blockLength + 1), UINT32_MAX);
             step.assign(size_t(blockLength + 1), Step{});
@@ -214,7 +221,7 @@ public:
             while (index < blockLength) {
                 const int64_t position = blockStart + index;
                 const uint32_t here = cost[size_t(index)];
-                const uint32_t viaLiteral = here + uint32_t(m_literalCost[m_data[position]]);
+                const uint32_t viaLiteral = here + uint32_t(m_literalCost[byteAt(position)]);
                 if (viaLiteral < cost[size_t(index + 1)]) {
                     cost[size_t(index + 1)] = viaLiteral;
                     step[size_t(index + 1)] = {1, 0};
@@ -272,6 +279,7 @@ public:
         m_writer.put(1u | (uint32_t(end.bits) << 1), 1 + end.length);
         m_writer.put(kEndLength - kLengthBase[15], kLengthExtra[15]);
         m_writer.flush();
+        return handOn() ? kOk : kWriteFailed;
     }
 
 private:
@@ -307,17 +315,54 @@ private:
         uint16_t distance = 0;
     };
 
+    const uint8_t *bytesAt(int64_t position) const { return m_bytes + (position - m_base); }
+    uint8_t byteAt(int64_t position) const { return m_bytes[position - m_base]; }
+
+    // Makes the bytes a block reads present: a window back to the block start and forwards
+    // to the block end, where runs are measured up to the longest match beyond it.
+    bool load(int64_t blockStart, int64_t blockEnd)
+    {
+        if (!m_read) {
+            m_bytes = m_whole;
+            return true;
+        }
+        const int64_t keepFrom = std::max<int64_t>(m_base, blockStart - kRing);
+        m_buffer.erase(m_buffer.begin(), m_buffer.begin() + (keepFrom - m_base));
+        m_base = keepFrom;
+        const int64_t needed = std::min<int64_t>(m_size, blockEnd + kMaxMatch);
+        while (m_base + int64_t(m_buffer.size()) < needed) {
+            const size_t had = m_buffer.size();
+            m_buffer.resize(size_t(needed - m_base));
+            const qint64 got = (*m_read)(reinterpret_cast<char *>(m_buffer.data() + had), qint64(m_buffer.size() - had));
+            if (got <= 0 || size_t(got) > m_buffer.size() - had)
+                return false;  // failed, or fewer bytes than announced
+            m_buffer.resize(had + size_t(got));
+        }
+        m_bytes = m_buffer.data();
+        return true;
+    }
+
+    // Hands the output written so far on, when it goes to a writer.
+    bool handOn()
+    {
+        if (!m_write || m_out.empty())
+            return true;
+        const bool written = (*m_write)(reinterpret_cast<const char *>(m_out.data()), qint64(m_out.size()));
+        m_out.clear();
+        return written;
+    }
+
     uint32_t hashAt(int64_t position) const
     {
-        const uint32_t value = uint32_t(m_data[position]) | uint32_t(m_data[position + 1]) << 8 |
-                               uint32_t(m_data[position + 2]) << 16;
+        const uint8_t *bytes = bytesAt(position);
+        const uint32_t value = uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16;
         return (value * 2654435761u) >> (32 - kHashBits);
     }
 
     void insert(int64_t position)
     {
         if (position + 1 < m_size) {
-            const uint32_t pair = uint32_t(m_data[position]) | uint32_t(m_data[position + 1]) << 8;
+            const uint32_t pair = uint32_t(byteAt(position)) | uint32_t(byteAt(position + 1)) << 8;
             m_pair[pair] = position;  // the latest: the nearest length-2 match
         }
         if (m_runLength[size_t(position - m_runBase)] >= 3)
@@ -334,8 +379,8 @@ private:
     uint32_t runKey(int64_t position) const
     {
         const int run = m_runLength[size_t(position - m_runBase)];
-        const uint32_t after = run < kMaxMatch && position + run < m_size ? m_data[position + run] : 0u;
-        const uint32_t value = uint32_t(m_data[position]) | uint32_t(std::min(run, kMaxMatch)) << 8 | after << 18;
+        const uint32_t after = run < kMaxMatch && position + run < m_size ? byteAt(position + run) : 0u;
+        const uint32_t value = uint32_t(byteAt(position)) | uint32_t(std::min(run, kMaxMatch)) << 8 | after << 18;
         return (value * 2654435761u) >> 16;
     }
 
@@ -348,7 +393,7 @@ private:
         m_runLength.assign(size_t(end - blockStart + 1), 0);
         int run = 0;  // kept in a register: each position depends on the one after it
         for (int64_t at = end - 1; at >= blockStart; --at) {
-            const bool continues = at + 1 < end && m_data[at + 1] == m_data[at];
+            const bool continues = at + 1 < end && byteAt(at + 1) == byteAt(at);
             run = continues ? std::min(run + 1, kMaxMatch) : 1;
             m_runLength[size_t(at - blockStart)] = uint16_t(run);
         }
@@ -393,7 +438,7 @@ private:
         const int64_t available = std::min<int64_t>({kMaxMatch, m_size - position, limit});
         if (available < 2)
             return;
-        const uint32_t pair = uint32_t(m_data[position]) | uint32_t(m_data[position + 1]) << 8;
+        const uint32_t pair = uint32_t(byteAt(position)) | uint32_t(byteAt(position + 1)) << 8;
         const int64_t pairAt = m_pair[pair];
         int bestLength = 1;
         if (pairAt >= 0 && position - pairAt <= 256) {
@@ -404,13 +449,13 @@ private:
             return;
         int64_t candidate = m_head[hashAt(position)];
         int chain = kMaxChain;
-        const uint8_t *here = m_data + position;
+        const uint8_t *here = bytesAt(position);
         // Inside a run of one byte, hash chains hold every position of older runs, nearest
         // first; the useful one starts a run just as long, followed by the same byte: the
         // run table has it.
         const int run = m_runLength[size_t(position - m_runBase)];
         const auto consider = [&](int64_t from) {
-            const uint8_t *there = m_data + from;
+            const uint8_t *there = bytesAt(from);
             if (bestLength >= 2 && there[bestLength] != here[bestLength])
                 return 0;
             const int length = commonLength(there, here, int(available));
@@ -441,7 +486,7 @@ private:
 
     void literal(int64_t position)
     {
-        const uint8_t byte = m_data[position];
+        const uint8_t byte = byteAt(position);
         if (m_ascii) {
             const Code code = m_tables.literal[byte];
             m_writer.put(uint32_t(code.bits) << 1, 1 + code.length);
@@ -462,7 +507,13 @@ private:
         m_writer.put(high.bits | ((value & ((1u << lowBits) - 1)) << high.length), high.length + lowBits);
     }
 
-    const uint8_t *m_data;
+    const uint8_t *m_whole;
+    const Reader *m_read;
+    const Writer *m_write;
+    // The input bytes from position m_base on: the whole input, or m_buffer's window of it.
+    const uint8_t *m_bytes = nullptr;
+    int64_t m_base = 0;
+    std::vector<uint8_t> m_buffer;
     int64_t m_size;
     bool m_ascii;
     int m_dictionaryBits;
@@ -484,13 +535,17 @@ private:
 
 // Reads the stream from the lowest bit of each byte up, eight bytes at a time while they last.
 // Past the end it reads zeros and its count goes below zero: the decoder reads an item first
-// and then asks whether the stream held it.
+// and then asks whether the stream held it. A streamed reader tops its buffer up from its
+// reader whenever fewer than eight bytes are left.
 class BitReader {
 public:
     BitReader(const uint8_t *data, size_t size) : m_next(data), m_end(data + size) {}
+    explicit BitReader(const Reader &read) : m_read(&read), m_storage(size_t(1) << 16) {}
     // At least 56 bits available while the stream still has them (an item takes at most 30).
     void refill()
     {
+        if (m_read && m_end - m_next < 8)
+            topUp();
         if (m_end - m_next >= 8) {
             uint64_t word;
             std::memcpy(&word, m_next, 8);  // little-endian: the next bits lowest
@@ -519,12 +574,37 @@ public:
     }
     // True once more bits were taken than the stream holds.
     bool overrun() const { return m_count < 0; }
+    // True when the reader failed: what was decoded then says nothing of the stream.
+    bool failed() const { return m_failed; }
 
 private:
-    const uint8_t *m_next;
-    const uint8_t *m_end;
+    // Until eight bytes are there or the stream has ended: a reader may give a byte at a time.
+    void topUp()
+    {
+        uint8_t *start = m_storage.data();
+        size_t held = size_t(m_end - m_next);
+        if (held > 0)
+            std::memmove(start, m_next, held);
+        while (m_read && held < 8) {
+            const qint64 got = (*m_read)(reinterpret_cast<char *>(start + held), qint64(m_storage.size() - held));
+            if (got <= 0 || size_t(got) > m_storage.size() - held) {
+                m_failed = got != 0;
+                m_read = nullptr;  // the end: nothing more to top up
+                break;
+            }
+            held += size_t(got);
+        }
+        m_next = start;
+        m_end = start + held;
+    }
+
+    const uint8_t *m_next = nullptr;
+    const uint8_t *m_end = nullptr;
     uint64_t m_buffer = 0;
     int m_count = 0;
+    const Reader *m_read = nullptr;
+    std::vector<uint8_t> m_storage;
+    bool m_failed = false;
 };
 
 // Copies a match of `length` bytes from `distance` back. Chunks may write up to
@@ -558,23 +638,91 @@ Status implode(QByteArrayView input, LiteralMode mode, int dictionarySize, QByte
         return kBadParameter;
     std::vector<uint8_t> out;
     out.reserve(size_t(input.size() / 2 + 64));
-    Encoder(reinterpret_cast<const uint8_t *>(input.data()), input.size(), mode, dictionaryBits, out).run();
+    Encoder(reinterpret_cast<const uint8_t *>(input.data()), nullptr, input.size(), mode, dictionaryBits, out, nullptr)
+        .run();
     output = QByteArray(reinterpret_cast<const char *>(out.data()), qsizetype(out.size()));
     return kOk;
 }
 
+Status implode(qint64 size, const Reader &read, LiteralMode mode, int dictionarySize, const Writer &write)
+{
+    const int dictionaryBits = dictionaryBitsOf(dictionarySize);
+    if (dictionaryBits == 0 || (mode != LiteralMode::Ascii && mode != LiteralMode::Binary) || size < 0)
+        return kBadParameter;
+    std::vector<uint8_t> out;
+    return Encoder(nullptr, &read, size, mode, dictionaryBits, out, &write).run();
+}
+
 namespace {
 
-// Decodes the items after the header. Without `out` it only checks the stream and counts the
-// bytes it expands to, giving kTooLarge past `limit`; with it (room for that count plus
-// kCopySlack) it writes them.
-template <bool Write>
-Status decodeItems(QByteArrayView items, bool ascii, int dictionaryBits, uint8_t *out, size_t &written,
-                   size_t limit = SIZE_MAX)
+// Where decoded bytes go. Each says how many it took; room() is asked before each item.
+// Counting keeps nothing.
+struct CountingOutput {
+    size_t written = 0;
+    static bool room(int) { return true; }
+    void literal(uint8_t) { ++written; }
+    void copy(size_t, int length) { written += size_t(length); }
+};
+
+// A buffer that holds the whole expansion, and kCopySlack bytes more.
+struct FlatOutput {
+    uint8_t *out;
+    size_t written = 0;
+    static bool room(int) { return true; }
+    void literal(uint8_t byte) { out[written++] = byte; }
+    void copy(size_t distance, int length)
+    {
+        copyMatch(out + written, distance, length);
+        written += size_t(length);
+    }
+};
+
+// A window that keeps the bytes a match may reach back to and hands the older ones on.
+class StreamedOutput {
+public:
+    explicit StreamedOutput(const Writer &write) : m_write(write), m_window(kHistory + (size_t(1) << 16) + kCopySlack) {}
+    size_t written = 0;
+    bool room(int length)
+    {
+        return m_fill + size_t(length) + kCopySlack <= m_window.size() || handOn(kHistory);
+    }
+    void literal(uint8_t byte)
+    {
+        m_window[m_fill++] = byte;
+        ++written;
+    }
+    void copy(size_t distance, int length)
+    {
+        copyMatch(m_window.data() + m_fill, distance, length);
+        m_fill += size_t(length);
+        written += size_t(length);
+    }
+    // Hands on all but the last `keep` bytes.
+    bool handOn(size_t keep)
+    {
+        keep = std::min(keep, m_fill);
+        const size_t out = m_fill - keep;
+        if (out > 0 && !m_write(reinterpret_cast<const char *>(m_window.data()), qint64(out)))
+            return false;
+        std::memmove(m_window.data(), m_window.data() + out, keep);
+        m_fill = keep;
+        return true;
+    }
+
+private:
+    // The farthest a match reaches back: 64 distance codes of 6 low bits.
+    static constexpr size_t kHistory = 4096;
+    const Writer &m_write;
+    std::vector<uint8_t> m_window;
+    size_t m_fill = 0;
+};
+
+// Decodes the items after the header into `out`, giving kTooLarge past `limit` bytes and
+// kWriteFailed when the output cannot take them.
+template <class Output>
+Status decodeItems(BitReader &reader, bool ascii, int dictionaryBits, Output &out, size_t limit = SIZE_MAX)
 {
     const Tables &t = tables();
-    BitReader reader(reinterpret_cast<const uint8_t *>(items.data()), size_t(items.size()));
-    written = 0;
     for (;;) {
         reader.refill();
         const bool isMatch = reader.take(1) != 0;
@@ -591,10 +739,11 @@ Status decodeItems(QByteArrayView items, bool ascii, int dictionaryBits, uint8_t
             }
             if (reader.overrun())
                 return kTruncated;
-            if constexpr (Write)
-                out[written] = uint8_t(literal);
-            if (++written > limit)
+            if (out.written + 1 > limit)
                 return kTooLarge;
+            if (!out.room(1))
+                return kWriteFailed;
+            out.literal(uint8_t(literal));
             continue;
         }
         const auto lengthEntry = t.lengthDecode.entries[reader.peek(7)];
@@ -614,14 +763,20 @@ Status decodeItems(QByteArrayView items, bool ascii, int dictionaryBits, uint8_t
         const size_t distance = (size_t(distanceEntry.symbol) << lowBits | reader.take(lowBits)) + 1;
         if (reader.overrun())
             return kTruncated;
-        if (distance > written)
+        if (distance > out.written)
             return kBadData;
-        if constexpr (Write)
-            copyMatch(out + written, distance, length);
-        written += size_t(length);
-        if (written > limit)
+        if (out.written + size_t(length) > limit)
             return kTooLarge;
+        if (!out.room(length))
+            return kWriteFailed;
+        out.copy(distance, length);
     }
+}
+
+// The header's literal mode and dictionary bits; kOk when they are the format's.
+Status readHeader(uint8_t mode, uint8_t dictionaryBits)
+{
+    return mode > 1 || dictionaryBits < 4 || dictionaryBits > 6 ? kBadHeader : kOk;
 }
 
 }  // namespace
@@ -631,38 +786,67 @@ Status explode(QByteArrayView input, QByteArray &output, qsizetype limit)
     if (input.size() < 2)
         return input.isEmpty() ? kBadHeader : kTruncated;
     const auto *bytes = reinterpret_cast<const uint8_t *>(input.data());
-    const uint8_t mode = bytes[0];
+    if (const Status status = readHeader(bytes[0], bytes[1]); status != kOk)
+        return status;
+    const bool ascii = bytes[0] == 1;
     const int dictionaryBits = bytes[1];
-    if (mode > 1 || dictionaryBits < 4 || dictionaryBits > 6)
-        return kBadHeader;
-    const bool ascii = mode == 1;
-    const QByteArrayView items = input.sliced(2);
+    const auto items = [&] { return BitReader(bytes + 2, size_t(input.size() - 2)); };
     // Checking and counting first costs a fraction of writing, and lets the output be
     // allocated once at its size: growing a buffer of many megabytes copies it over and over.
     // A few bytes of stream can stand for megabytes: the count stops at the limit, so that
     // nothing is allocated for a stream that expands beyond it.
-    size_t size = 0;
-    if (const Status status = decodeItems<false>(items, ascii, dictionaryBits, nullptr, size, size_t(std::max<qsizetype>(limit, 0)));
+    CountingOutput counted;
+    BitReader counting = items();
+    if (const Status status = decodeItems(counting, ascii, dictionaryBits, counted, size_t(std::max<qsizetype>(limit, 0)));
         status != kOk)
         return status;
+    const size_t size = counted.written;
     const qsizetype room = qsizetype(size + kCopySlack);
-    size_t written = 0;
+    BitReader writing = items();
     if (output.isDetached() && output.capacity() >= room) {
         // The stream is known good: written straight into the caller's own buffer, which
         // holds enough already (an expansion done again), so no fresh pages are touched.
         output.resize(room);
-        const Status status =
-            decodeItems<true>(items, ascii, dictionaryBits, reinterpret_cast<uint8_t *>(output.data()), written);
-        output.resize(qsizetype(written));
-        return status == kOk && written == size ? kOk : kBadData;  // cannot fail: the same bits decode the same way
+        FlatOutput into{reinterpret_cast<uint8_t *>(output.data())};
+        const Status status = decodeItems(writing, ascii, dictionaryBits, into);
+        output.resize(qsizetype(into.written));
+        return status == kOk && into.written == size ? kOk : kBadData;  // cannot fail: the same bits decode the same way
     }
     QByteArray expanded(room, Qt::Uninitialized);
-    if (decodeItems<true>(items, ascii, dictionaryBits, reinterpret_cast<uint8_t *>(expanded.data()), written) != kOk ||
-        written != size)
+    FlatOutput into{reinterpret_cast<uint8_t *>(expanded.data())};
+    if (decodeItems(writing, ascii, dictionaryBits, into) != kOk || into.written != size)
         return kBadData;  // cannot happen: the same bits decode the same way
     expanded.resize(qsizetype(size));
     output = std::move(expanded);
     return kOk;
+}
+
+Status explode(const Reader &read, const Writer &write, qint64 limit, qint64 *expanded)
+{
+    if (expanded)
+        *expanded = 0;
+    char header[2];
+    qint64 got = 0;
+    while (got < 2) {
+        const qint64 part = read(header + got, 2 - got);
+        if (part < 0)
+            return kReadFailed;
+        if (part == 0)
+            return got == 0 ? kBadHeader : kTruncated;
+        got += part;
+    }
+    if (const Status status = readHeader(uint8_t(header[0]), uint8_t(header[1])); status != kOk)
+        return status;
+    BitReader reader(read);
+    StreamedOutput out(write);
+    Status status = decodeItems(reader, header[0] == 1, header[1], out, size_t(std::max<qint64>(limit, 0)));
+    if (reader.failed())
+        status = kReadFailed;
+    if (status == kOk && !out.handOn(0))
+        status = kWriteFailed;
+    if (expanded)
+        *expanded = qint64(out.written);
+    return status;
 }
 
 }  // namespace platform::dcl

@@ -20,6 +20,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace platform::dcl {
 
@@ -46,6 +47,21 @@ Status implode(QByteArrayView input, LiteralMode mode, int dictionarySize, QByte
 // Expands a whole stream; `output` holds the expanded bytes only when kOk comes back. A stream
 // that expands to more than `limit` bytes gives kTooLarge before anything is allocated.
 Status explode(QByteArrayView input, QByteArray &output, qsizetype limit = kMaxExpanded);
+
+// The same for data too large to hold at once, through a few hundred kilobytes. A Reader fills
+// up to `size` bytes at `data` and answers how many (0 at the end, −1 on a failure); a Writer
+// takes `size` bytes and answers false on a failure.
+using Reader = std::function<qint64(char *data, qint64 size)>;
+using Writer = std::function<bool(const char *data, qint64 size)>;
+// Compresses the `size` bytes that `read` gives into the bytes implode() makes of them, handed
+// to `write` as they come; kReadFailed when the reader fails or gives fewer, kWriteFailed
+// when the writer fails.
+Status implode(qint64 size, const Reader &read, LiteralMode mode, int dictionarySize, const Writer &write);
+// Expands the stream that `read` gives, handing the bytes to `write` as they come, and stops
+// with kTooLarge once they would pass `limit`; kReadFailed or kWriteFailed as above.
+// `expanded` receives how many bytes were handed on. Unlike the whole-stream call, bytes may
+// have been handed on before a failure is found: the caller discards them.
+Status explode(const Reader &read, const Writer &write, qint64 limit, qint64 *expanded = nullptr);
 
 }  // namespace platform::dcl
 

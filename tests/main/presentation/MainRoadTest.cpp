@@ -1,7 +1,9 @@
 // The user's main road from the program's start-up: the declarants, their declarations, one
 // declaration presented online from its own window, then every window closed with the user's
-// commands and the program ended from its menu. These cases also run under a real X server with a
-// window manager (scripts/xvfb-tests.sh), where activation and stacking are the window manager's.
+// commands and the program ended from its menu; a presentation from the selection window opened
+// over the declaration window, after which one click on the declaration is enough. These cases
+// also run under a real X server with a window manager (scripts/xvfb-tests.sh), where activation
+// and stacking are the window manager's and the clicks are the X server's own pointer.
 #include "presentation/PresentacionFixture.h"
 
 #include "F_DECLARACION.h"
@@ -20,6 +22,10 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QGuiApplication>
+#include <dlfcn.h>
+#include <QTreeWidget>
+#include <QWindow>
 
 namespace {
 
@@ -58,6 +64,64 @@ protected:
         return ventana;
     }
 
+    // A click that goes the user's way: to the window through the platform, where a window
+    // that is blocked or not yet given back its input drops it.
+    static void clicReal(QWidget *p_widget)
+    {
+        ASSERT_NE(p_widget, nullptr);
+        if (QGuiApplication::platformName() == u"xcb" && clicX(p_widget->mapToGlobal(p_widget->rect().center())))
+            return;
+        QWindow *ventana = p_widget->window()->windowHandle();
+        ASSERT_NE(ventana, nullptr);
+        const QPoint punto = ventana->mapFromGlobal(p_widget->mapToGlobal(p_widget->rect().center()));
+        QTest::mouseClick(ventana, Qt::LeftButton, {}, punto);
+    }
+    // A click of the X server's own pointer (XTest), through the window manager.
+    static bool clicX(const QPoint &p_global)
+    {
+        static void *x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_GLOBAL);
+        static void *xtst = dlopen("libXtst.so.6", RTLD_NOW | RTLD_GLOBAL);
+        if (!x11 || !xtst)
+            return false;
+        using Abrir = void *(*)(const char *);
+        using Mover = int (*)(void *, int, int, int, unsigned long);
+        using Boton = int (*)(void *, unsigned int, int, unsigned long);
+        using Vaciar = int (*)(void *);
+        static void *pantalla = reinterpret_cast<Abrir>(dlsym(x11, "XOpenDisplay"))(nullptr);
+        if (!pantalla)
+            return false;
+        auto mover = reinterpret_cast<Mover>(dlsym(xtst, "XTestFakeMotionEvent"));
+        auto boton = reinterpret_cast<Boton>(dlsym(xtst, "XTestFakeButtonEvent"));
+        auto vaciar = reinterpret_cast<Vaciar>(dlsym(x11, "XFlush"));
+        mover(pantalla, -1, p_global.x(), p_global.y(), 0);
+        vaciar(pantalla);
+        QTest::qWait(50);
+        boton(pantalla, 1, 1, 0);
+        boton(pantalla, 1, 0, 0);
+        vaciar(pantalla);
+        QTest::qWait(100);
+        return true;
+    }
+
+    // Declarante > the declarants list, then the first declarant's declarations.
+    void abrirDeclaraciones(Mdi &p_Principal, F_DECLARANTE_LISTA *&p_Declarantes, F_DECLARACION_LISTA *&p_Declaraciones)
+    {
+        p_Principal.item(QStringLiteral("MnuDec"), 1)->trigger();
+        p_Declarantes = esperar<F_DECLARANTE_LISTA>(p_Principal);
+        if (!p_Declarantes)
+            return;
+        p_Declarantes->cmd(3)->click();
+        p_Declaraciones = esperar<F_DECLARACION_LISTA>(p_Principal);
+    }
+
+    F_DECLARACION_LISTA *abrirDeclaraciones(Mdi &p_Principal)
+    {
+        F_DECLARANTE_LISTA *declarantes = nullptr;
+        F_DECLARACION_LISTA *declaraciones = nullptr;
+        abrirDeclaraciones(p_Principal, declarantes, declaraciones);
+        return declaraciones;
+    }
+
     static QMdiSubWindow *hijaDe(QWidget *p_ventana)
     {
         for (QWidget *w = p_ventana; w; w = w->parentWidget())
@@ -70,11 +134,10 @@ protected:
 TEST_P(MainRoad, PresentOnlineFromTheDeclarationWindowThenCloseEveryWindowAndLeave)
 {
     Mdi &principal = *m_programa.ventana();
-    principal.item(QStringLiteral("MnuDec"), 1)->trigger();
-    F_DECLARANTE_LISTA *declarantes = esperar<F_DECLARANTE_LISTA>(principal);
+    F_DECLARANTE_LISTA *declarantes = nullptr;
+    F_DECLARACION_LISTA *declaraciones = nullptr;
+    abrirDeclaraciones(principal, declarantes, declaraciones);
     ASSERT_TRUE(declarantes);
-    declarantes->cmd(3)->click();
-    F_DECLARACION_LISTA *declaraciones = esperar<F_DECLARACION_LISTA>(principal);
     ASSERT_TRUE(declaraciones);
 
     // The declaration window waits inside the list's command: what the user does there runs
@@ -132,6 +195,74 @@ TEST_P(MainRoad, PresentOnlineFromTheDeclarationWindowThenCloseEveryWindowAndLea
     QPointer<Mdi> vivo(&principal);
     principal.item(QStringLiteral("MnuDec"), 3)->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !vivo || !vivo->isVisible(); }, 30000));
+    cajas();
+}
+
+TEST_P(MainRoad, TheFirstClickOnTheDeclarationWindowAfterTheSelectionWindowClosesIsTaken)
+{
+    Mdi &principal = *m_programa.ventana();
+    F_DECLARACION_LISTA *declaraciones = abrirDeclaraciones(principal);
+    ASSERT_TRUE(declaraciones);
+
+    bool seleccionVista = false;
+    bool presentadaEnSeleccion = false;
+    bool seleccionCerrada = false;
+    bool cerradaAlPrimerClic = false;
+    QTimer::singleShot(0, [&] {
+        F_DECLARACION *declaracion = esperar<F_DECLARACION>(principal);
+        if (!declaracion)
+            return;
+        // The selection window, opened from the menu while the declaration is open, is left
+        // with its own exit button under the pointer.
+        QTimer::singleShot(0, [&] {
+            QWidget *seleccion = nullptr;
+            const bool vista = QTest::qWaitFor(
+                [&] {
+                    for (QWidget *w : QApplication::topLevelWidgets())
+                        if (w->inherits("F_SELECCION") && w->isVisible())
+                            seleccion = w;
+                    return seleccion != nullptr;
+                },
+                30000);
+            if (!vista)
+                return;
+            seleccionVista = true;
+            QTest::qWait(100);
+            // The declaration presented online from the selection window first.
+            QTimer::singleShot(0, [&, seleccion] {
+                auto *lista = seleccion->findChild<QTreeWidget *>();
+                if (lista && lista->topLevelItemCount() > 0)
+                    lista->topLevelItem(0)->setSelected(true);
+                Usuario usuario;
+                usuario.responder(QStringLiteral("F_IMPRESORA"), [](QWidget &w) { aceptarOpciones(static_cast<F_IMPRESORA &>(w)); });
+                usuario.responder(QStringLiteral("F_TELVORA"), [](QWidget &w) {
+                    w.findChild<QAbstractButton *>(QStringLiteral("cmd(1)"))->click();
+                });
+                clicReal(seleccion->findChild<QAbstractButton *>(QStringLiteral("cmd(2)")));
+                presentadaEnSeleccion = !filas(QStringLiteral("SELECT NIF FROM DECLARACIONES WHERE DESTINO = 'I'")).isEmpty();
+                QTest::qWait(100);
+                clicReal(seleccion->findChild<QAbstractButton *>(QStringLiteral("cmd(4)")));
+                // A click that did not reach the window must not leave the test waiting on it.
+                seleccionCerrada = QTest::qWaitFor([&] { return !seleccion->isVisible(); }, 2000);
+                if (!seleccionCerrada)
+                    seleccion->close();
+            });
+        });
+        principal.item(QStringLiteral("mnuImpresos"))->trigger();
+        QTest::qWait(200);
+        // One click on the declaration's own exit button closes it.
+        clicReal(declaracion->cmd(5));
+        cerradaAlPrimerClic = QTest::qWaitFor([&] { return !declaracion->isVisible(); }, 2000);
+        if (!cerradaAlPrimerClic)
+            declaracion->cmd(5)->click();
+    });
+    declaraciones->cmd(1)->click();
+    EXPECT_TRUE(seleccionVista);
+    EXPECT_TRUE(presentadaEnSeleccion) << cajas().join(u'\n').toStdString();
+    EXPECT_TRUE(seleccionCerrada);
+    EXPECT_TRUE(cerradaAlPrimerClic);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !principal.findChild<F_DECLARACION *>() || !principal.findChild<F_DECLARACION *>()->isVisible(); }, 30000));
+    declaraciones->cmd(5)->click();
     cajas();
 }
 
