@@ -1,4 +1,4 @@
-// QORVA_MAIN::Main: the start-up sequence that builds the shared objects and opens the main window.
+// QORVA_MAIN::Main: the start-up sequence, as a list of named steps over one run's state.
 
 #include "Arranque.h"
 #include "QORVA_MAIN.h"
@@ -73,110 +73,147 @@ bool booLanzarCopiaSeguridad(const QString &p_strHerramienta, const QString &p_s
     return true;
 }
 
-}  // namespace
+// One run of the start-up: the state its steps hand each other. A statement that throws is
+// shown under "Main" and fails the start-up (libre); a guarded one runs only while nothing has
+// failed (guardado). The steps run in Main's order; their numbers are those of the sequence.
+class Arranque {
+public:
+    void CarpetaEIdioma();
+    void Conversor();
+    void Instalacion();
+    void CopiaSeguridad();
+    void PantallaInicio();
+    void TareasYActualizaciones();
+    void Red();
+    void BasesDeDatos();
+    void Gestores();
+    void ListasYFicheros();
+    bool booEjercicioAnterior();
+    void SoltarPantallaInicio() { m_inicio.reset(); }
+    void CerrarPantallaInicio();
+    bool booFallo() const { return m_pasos.booFallo(); }
+    void AvisarFallo();
+    bool booAbrirVentanaPrincipal();
 
-bool Main()
-{
-    bool fallo = false;
-    std::unique_ptr<F_INICIO> inicio;
-    bool nuevaVersion = false;
-    QString mensajeVersion;
-    QString idioma = QStringLiteral("C");
-
-    // A statement that throws is shown under "Main" and fails the start-up; a guarded one runs
-    // only while nothing has failed.
-    auto libre = [&](const std::function<void()> &p_paso) {
-        if (!helpers::atrapar(QStringLiteral("Main"), p_paso))
-            fallo = true;
-    };
-    auto guardado = [&](const std::function<void()> &p_paso) {
-        if (!fallo)
-            libre(p_paso);
-    };
+private:
+    void libre(const std::function<void()> &p_paso) { m_pasos(p_paso); }
+    void guardado(const std::function<void()> &p_paso)
+    {
+        if (!m_pasos.booFallo())
+            m_pasos(p_paso);
+    }
     // In the language of the settings file, read before the start screen shows.
-    auto progreso = [&](const QString &p_strCastellano, const QString &p_strEuskera) {
-        if (inicio)
-            inicio->setStrMensaje(helpers::localized(p_strCastellano, p_strEuskera));
-    };
-    auto exigir = [&](bool p_booResultado) {
+    void progreso(const QString &p_strCastellano, const QString &p_strEuskera)
+    {
+        if (m_inicio)
+            m_inicio->setStrMensaje(helpers::localized(p_strCastellano, p_strEuskera));
+    }
+    void exigir(bool p_booResultado)
+    {
         if (!p_booResultado)
-            fallo = true;
-    };
+            m_pasos.marcarFallo();
+    }
 
+    helpers::Pasos m_pasos{QStringLiteral("Main")};
+    std::unique_ptr<F_INICIO> m_inicio;
+    bool m_nuevaVersion = false;
+    QString m_mensajeVersion;
+    QString m_idioma = QStringLiteral("C");
+    bool m_primeraVez = false;
+    bool m_primerPuesto = false;
+    QString m_ficheroINI;
+    QString m_ficheroTrusk;
+    QString m_bdEscritura;
+    QString m_herramienta;
+};
+
+void Arranque::CarpetaEIdioma()
+{
     // 1. The program folder.
     libre([&] { strRutaAplicacion = platform::programFolder(); });
     // 2. The language, from the settings file the main window keeps it in (the user's own copy
     // when the program folder is not theirs to write).
     libre([&] {
-        idioma = KVG_FINI::strLeerINI(strFicheroINI(), QStringLiteral("Opciones"), QStringLiteral("Idioma"),
-                                      QStringLiteral("C"));
-        platform::setIdiomaEjecucion(idioma);
+        m_idioma = KVG_FINI::strLeerINI(strFicheroINI(), QStringLiteral("Opciones"), QStringLiteral("Idioma"),
+                                        QStringLiteral("C"));
+        platform::setIdiomaEjecucion(m_idioma);
     });
+}
+
+void Arranque::Conversor()
+{
     // 3. The database converter with every table of the write database, each after the tables
     // it refers to; user tables carry their rows over an upgrade.
     libre([&] {
         objConversionBD = std::make_shared<ClsConversionBD>();
         RegistrarTablasEscritura(*objConversionBD);
     });
-    // 4. and 5. The installation: first-run questions, the working folder, the version check.
-    bool primeraVez = false;
-    bool primerPuesto = false;
-    {
-        std::unique_ptr<ClsConfInstalacion> instalacion;
-        libre([&] {
-            instalacion = std::make_unique<ClsConfInstalacion>(strRutaAplicacion);
-            instalacion->strBDVacia = QStringLiteral("QORVAW10VB.MDB");
-            instalacion->clsConverBD = objConversionBD;
-            instalacion->AgregarArchivosRed(KVG_FIC::strComponerRuta(strRutaAplicacion, kBDEscritura),
-                                            QStringLiteral("BD_ESCRITURA"));
-            instalacion->AgregarArchivosRed(KVG_FIC::strComponerRuta(strRutaAplicacion, kBDRed), QString());
-            instalacion->StrFicheroINI = strFicheroINI();
-        });
-        libre([&] {
-            if (!instalacion)
-                throw RunError::fromNumber(kErrObjectRequired);
-            exigir(instalacion->booCompletarInstalacion());
-        });
-        libre([&] {
-            if (!instalacion)
-                throw RunError::fromNumber(kErrObjectRequired);
-            primeraVez = instalacion->booPrimeraVez();
-            primerPuesto = instalacion->booPrimerPuesto();
-            strCarpetaTrabajo = instalacion->strCarpetaTrabajo();
-        });
-    }
+}
 
+void Arranque::Instalacion()
+{
+    // 4. and 5. The installation: first-run questions, the working folder, the version check.
+    std::unique_ptr<ClsConfInstalacion> instalacion;
+    libre([&] {
+        instalacion = std::make_unique<ClsConfInstalacion>(strRutaAplicacion);
+        instalacion->strBDVacia = QStringLiteral("QORVAW10VB.MDB");
+        instalacion->clsConverBD = objConversionBD;
+        instalacion->AgregarArchivosRed(KVG_FIC::strComponerRuta(strRutaAplicacion, kBDEscritura),
+                                        QStringLiteral("BD_ESCRITURA"));
+        instalacion->AgregarArchivosRed(KVG_FIC::strComponerRuta(strRutaAplicacion, kBDRed), QString());
+        instalacion->StrFicheroINI = strFicheroINI();
+    });
+    libre([&] {
+        if (!instalacion)
+            throw RunError::fromNumber(kErrObjectRequired);
+        exigir(instalacion->booCompletarInstalacion());
+    });
+    libre([&] {
+        if (!instalacion)
+            throw RunError::fromNumber(kErrObjectRequired);
+        m_primeraVez = instalacion->booPrimeraVez();
+        m_primerPuesto = instalacion->booPrimerPuesto();
+        strCarpetaTrabajo = instalacion->strCarpetaTrabajo();
+    });
+}
+
+void Arranque::CopiaSeguridad()
+{
     // 6. Paths.
-    QString ficheroINI;
-    QString ficheroTrusk;
-    QString bdEscritura;
-    QString herramienta;
     guardado([&] {
-        ficheroINI = strFicheroINI();
-        ficheroTrusk = KVG_FIC::strComponerRuta(strCarpetaTrabajo, QStringLiteral("QORVA_2010.TRUSK"));
-        bdEscritura = KVG_FIC::strComponerRuta(strCarpetaTrabajo, kBDEscritura);
-        herramienta = KVG_FIC::strComponerRuta(strRutaAplicacion, QStringLiteral("TRUSK"));
+        m_ficheroINI = strFicheroINI();
+        m_ficheroTrusk = KVG_FIC::strComponerRuta(strCarpetaTrabajo, QStringLiteral("QORVA_2010.TRUSK"));
+        m_bdEscritura = KVG_FIC::strComponerRuta(strCarpetaTrabajo, kBDEscritura);
+        m_herramienta = KVG_FIC::strComponerRuta(strRutaAplicacion, QStringLiteral("TRUSK"));
     });
     // 7. The backup tool's keys, at every start, so that they follow the working folder.
     guardado([&] {
-        B_Utilidades_Comun::EscribirINIRuta(ficheroINI, QStringLiteral("TRUSK"), QStringLiteral("ArchivoTRUSK"),
-                                            ficheroTrusk);
-        B_Utilidades_Comun::EscribirINIRuta(ficheroINI, QStringLiteral("TRUSK_AGREGAR"), QStringLiteral("Archivo"),
-                                            bdEscritura);
+        B_Utilidades_Comun::EscribirINIRuta(m_ficheroINI, QStringLiteral("TRUSK"), QStringLiteral("ArchivoTRUSK"),
+                                            m_ficheroTrusk);
+        B_Utilidades_Comun::EscribirINIRuta(m_ficheroINI, QStringLiteral("TRUSK_AGREGAR"), QStringLiteral("Archivo"),
+                                            m_bdEscritura);
     });
     // 8. The backup tool runs before any database is opened.
-    guardado([&] { exigir(booLanzarCopiaSeguridad(herramienta, ficheroINI)); });
+    guardado([&] { exigir(booLanzarCopiaSeguridad(m_herramienta, m_ficheroINI)); });
+}
+
+void Arranque::PantallaInicio()
+{
     // 9. The screen manager.
     libre([&] { objGestorPantallas = std::make_shared<clsGestorPantallas>(); });
     // 10. The start screen.
     guardado([&] {
-        objGestorPantallas->ObtenerPantallaInicio(inicio);
-        inicio->setStrAplicacion(strNombreLargo() + QStringLiteral("\r\n\r\n") +
-                                 helpers::localized(kTituloCorto, QStringLiteral("349 Eredua")) + QStringLiteral("\r\n"));
-        inicio->setStrEjercicio(kEjercicio);
-        inicio->Show();
+        objGestorPantallas->ObtenerPantallaInicio(m_inicio);
+        m_inicio->setStrAplicacion(strNombreLargo() + QStringLiteral("\r\n\r\n") +
+                                   helpers::localized(kTituloCorto, QStringLiteral("349 Eredua")) + QStringLiteral("\r\n"));
+        m_inicio->setStrEjercicio(kEjercicio);
+        m_inicio->Show();
         QCoreApplication::processEvents();
     });
+}
+
+void Arranque::TareasYActualizaciones()
+{
     // 11. The clean-up tasks left by earlier runs.
     guardado([&] {
         progreso(QStringLiteral("Procesando Tareas"), QStringLiteral("Atazak prozesatzen"));
@@ -187,18 +224,22 @@ bool Main()
     guardado([&] {
         progreso(QStringLiteral("Buscando Actualizaciones"), QStringLiteral("Eguneraketak bilatzen"));
         clsGesActualiz actualizaciones;
-        actualizaciones.ComprobarActualizaciones(B_Utilidades_Comun::lngVersionRevision() > 0, idioma, strFicheroINI(),
+        actualizaciones.ComprobarActualizaciones(B_Utilidades_Comun::lngVersionRevision() > 0, m_idioma, strFicheroINI(),
                                                  B_Utilidades_Comun::lngVersionMayor(), B_Utilidades_Comun::lngVersionMenor(),
-                                                 B_Utilidades_Comun::lngVersionRevision(), strCarpetaTrabajo, nuevaVersion,
-                                                 mensajeVersion);
+                                                 B_Utilidades_Comun::lngVersionRevision(), strCarpetaTrabajo, m_nuevaVersion,
+                                                 m_mensajeVersion);
     });
+}
+
+void Arranque::Red()
+{
     // 13. Network mode: a user slot, and the lock database open shared for the whole run.
     guardado([&] {
         progreso(QStringLiteral("Abriendo el Interfaz de Red"), QStringLiteral("Sareko interfazea irekitzen"));
         objGestorRed = std::make_shared<clsGestorRed>(strRutaAplicacion, strFicheroINI());
         QString usuarios = KVG_FIC::strComponerRuta(strCarpetaTrabajo, QStringLiteral("_Usuarios"));
         if (!objGestorRed->booInicializar(usuarios)) {
-            fallo = true;
+            m_pasos.marcarFallo();
             return;
         }
         objGestorRed->strBD_RED = KVG_FIC::strComponerRuta(strCarpetaTrabajo, kBDRed);
@@ -207,9 +248,13 @@ bool Main()
                                         helpers::localized(QStringLiteral("El programa está bloqueado por otro usuario."),
                                                            QStringLiteral("Beste erabiltzaile batek blokeatuta dauka programa.")),
                                         platform::MsgIcon::Information, platform::MsgButtons::Ok);
-            fallo = true;
+            m_pasos.marcarFallo();
         }
     });
+}
+
+void Arranque::BasesDeDatos()
+{
     // 14. The read database.
     guardado([&] {
         progreso(QStringLiteral("Abriendo base de datos de lectura"), QStringLiteral("Irakurketako datu-basea irekitzen"));
@@ -220,7 +265,7 @@ bool Main()
     guardado([&] {
         progreso(QStringLiteral("Abriendo base de datos de escritura"), QStringLiteral("Idazketako datu-basea irekitzen"));
         objBDEscritura = std::make_shared<clsInterfazAlmacDAO36>();
-        exigir(objBDEscritura->booConectar(bdEscritura, false, false));
+        exigir(objBDEscritura->booConectar(m_bdEscritura, false, false));
         // A file the engine could only open for reading takes no change: the user hears it now,
         // once, rather than at each save.
         if (objBDEscritura->Dtb() && objBDEscritura->Dtb()->handle() &&
@@ -231,7 +276,7 @@ bool Main()
                                                   "cambio ni marcar ninguna presentación."),
                                    QStringLiteral("%1 datu-basea irakurtzeko soilik da: ezin izango da aldaketarik "
                                                   "gorde ezta aurkezpenik markatu ere."))
-                    .arg(bdEscritura),
+                    .arg(m_bdEscritura),
                 platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
     });
     // 16. The import marks table (created when missing); the start goes on whatever it says.
@@ -240,6 +285,10 @@ bool Main()
             throw RunError::fromNumber(kErrObjectRequired);
         clsGestorMarImpPA().booComprobarBD(*objBDEscritura->Dtb());
     });
+}
+
+void Arranque::Gestores()
+{
     // 17. Messages.
     guardado([&] {
         progreso(QStringLiteral("Cargando el gestor de mensajes"), QStringLiteral("Mezuen kudeatzailea kargatzen"));
@@ -284,6 +333,10 @@ bool Main()
         objGestorConexSQL = std::make_shared<clsGestorConexSQL>();
         exigir(objGestorConexSQL->booCargarConexiones(*objBDLectura));
     });
+}
+
+void Arranque::ListasYFicheros()
+{
     // 23. Code lists.
     guardado([&] {
         colListas = Collection();
@@ -304,48 +357,86 @@ bool Main()
             throw RunError::fromNumber(kErrObjectRequired);
         exigir(objProcesadorFicheros->booFormatos_Cargar(*objBDLectura->Dtb(), QStringLiteral("MI_FORMATO_ENTRADA")));
     });
+}
+
+bool Arranque::booEjercicioAnterior()
+{
     // 26. Last year's data, offered once: on the first run of the first workstation. A copy
     // that cannot be made ends the program at once, the first run not marked as done.
     bool terminarYa = false;
     guardado([&] {
-        if (primeraVez && primerPuesto)
-            terminarYa = !RecuperarDatosEjercicioAnterior(idioma);
+        if (m_primeraVez && m_primerPuesto)
+            terminarYa = !RecuperarDatosEjercicioAnterior(m_idioma);
     });
-    if (terminarYa) {
-        inicio.reset();
-        LiberarGestores();
-        return false;
-    }
+    return !terminarYa;
+}
+
+void Arranque::CerrarPantallaInicio()
+{
     // 27. The start screen closes.
     libre([&] {
-        if (inicio) {
-            inicio->Descargar();
-            inicio.reset();
+        if (m_inicio) {
+            m_inicio->Descargar();
+            m_inicio.reset();
         }
     });
+}
+
+void Arranque::AvisarFallo()
+{
     // 28. A failed start-up.
-    if (fallo) {
-        platform::messageBox().show(kTituloAdministracion,
-                                    helpers::localized(QStringLiteral("No se pudo iniciar correctamente la carga de la aplicación '%1'."),
-                                                       QStringLiteral("Ezin izan da '%1' aplikazioaren karga behar bezala hasi."))
-                                        .arg(strNombreLargo() + u'-' + kEjercicio),
-                                    platform::MsgIcon::Critical, platform::MsgButtons::Ok);
-        LiberarGestores();
-        return false;
-    }
+    platform::messageBox().show(kTituloAdministracion,
+                                helpers::localized(QStringLiteral("No se pudo iniciar correctamente la carga de la aplicación '%1'."),
+                                                   QStringLiteral("Ezin izan da '%1' aplikazioaren karga behar bezala hasi."))
+                                    .arg(strNombreLargo() + u'-' + kEjercicio),
+                                platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+}
+
+bool Arranque::booAbrirVentanaPrincipal()
+{
     // 29. A whole start: the first run is over, and the main window opens.
     bool abierta = false;
     libre([&] {
-        B_Utilidades_Comun::EscribirINIRuta(ficheroINI, QStringLiteral("Instalacion"), QStringLiteral("PrimeraVez"),
+        B_Utilidades_Comun::EscribirINIRuta(m_ficheroINI, QStringLiteral("Instalacion"), QStringLiteral("PrimeraVez"),
                                             QStringLiteral("N"));
         auto *ventana = new Mdi();
         frmMdi = ventana;
-        ventana->setBooNuevaActualizacion(nuevaVersion);
-        ventana->setStrMensajeActualizacion(mensajeVersion);
-        ventana->setStrIdioma(idioma);
+        ventana->setBooNuevaActualizacion(m_nuevaVersion);
+        ventana->setStrMensajeActualizacion(m_mensajeVersion);
+        ventana->setStrIdioma(m_idioma);
         ventana->Show();
         abierta = true;
     });
+    return abierta;
+}
+
+}  // namespace
+
+bool Main()
+{
+    Arranque arranque;
+    arranque.CarpetaEIdioma();
+    arranque.Conversor();
+    arranque.Instalacion();
+    arranque.CopiaSeguridad();
+    arranque.PantallaInicio();
+    arranque.TareasYActualizaciones();
+    arranque.Red();
+    arranque.BasesDeDatos();
+    arranque.Gestores();
+    arranque.ListasYFicheros();
+    if (!arranque.booEjercicioAnterior()) {
+        arranque.SoltarPantallaInicio();
+        LiberarGestores();
+        return false;
+    }
+    arranque.CerrarPantallaInicio();
+    if (arranque.booFallo()) {
+        arranque.AvisarFallo();
+        LiberarGestores();
+        return false;
+    }
+    const bool abierta = arranque.booAbrirVentanaPrincipal();
     if (!abierta)
         LiberarGestores();
     return abierta;
