@@ -1,5 +1,6 @@
 // The main program's start-up as QORVA_2010 runs it, ending as soon as the main window is shown:
 // prints "shown" then.
+#include "Arranque.h"
 #include "Mdi.h"
 #include "QORVA_MAIN.h"
 

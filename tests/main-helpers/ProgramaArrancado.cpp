@@ -20,8 +20,6 @@
 
 struct ProgramaArrancado::Registros {
     decltype(Mdi::abrirPresentador) abrirPresentador = Mdi::abrirPresentador;
-    decltype(Mdi::fabricaListaDeclarantes) listaDeclarantes = Mdi::fabricaListaDeclarantes;
-    decltype(Mdi::fabricaListaDeclaraciones) listaDeclaraciones = Mdi::fabricaListaDeclaraciones;
     decltype(Mdi::fabricaImportador) importador = Mdi::fabricaImportador;
     decltype(entrada::fabricaListaOperaciones) listaOperaciones = entrada::fabricaListaOperaciones;
     decltype(entrada::fabricaListaRectificaciones) listaRectificaciones = entrada::fabricaListaRectificaciones;
@@ -29,8 +27,6 @@ struct ProgramaArrancado::Registros {
     void restaurar() const
     {
         Mdi::abrirPresentador = abrirPresentador;
-        Mdi::fabricaListaDeclarantes = listaDeclarantes;
-        Mdi::fabricaListaDeclaraciones = listaDeclaraciones;
         Mdi::fabricaImportador = importador;
         entrada::fabricaListaOperaciones = listaOperaciones;
         entrada::fabricaListaRectificaciones = listaRectificaciones;

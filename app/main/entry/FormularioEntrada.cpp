@@ -5,7 +5,7 @@
 #include "FormControls.h"
 #include "HelperSupport.h"
 #include "MessageBox.h"
-#include "Mdi.h"
+#include "VentanaPrincipal.h"
 #include "QORVA_MAIN.h"
 #include "WaitCursor.h"
 #include "clsDefinicionPantalla.h"
@@ -290,7 +290,7 @@ void FormularioEntrada::Descargar()
 
 void FormularioEntrada::MostrarComoHija(bool p_booMaximizada)
 {
-    if (Mdi *principal = QORVA_MAIN::frmMdi) {
+    if (VentanaPrincipal *principal = VentanaPrincipal::actual()) {
         setWindowFlags(Qt::Widget);
         QMdiSubWindow *hija = principal->AgregarHija(this);
         if (hija) {

@@ -1,6 +1,6 @@
 #include "MenuVacio.h"
 
-#include "Mdi.h"
+#include "VentanaPrincipal.h"
 #include "QORVA_MAIN.h"
 
 #include <QAction>
@@ -11,7 +11,7 @@
 
 MenuVacio::MenuVacio(QWidget *p_ventana) : QObject(p_ventana), m_ventana(p_ventana)
 {
-    if (Mdi *principal = QORVA_MAIN::frmMdi; principal && principal->mdiArea())
+    if (VentanaPrincipal *principal = VentanaPrincipal::actual(); principal && principal->mdiArea())
         connect(principal->mdiArea(), &QMdiArea::subWindowActivated, this, &MenuVacio::Activada);
     p_ventana->installEventFilter(this);
 }
@@ -36,12 +36,12 @@ void MenuVacio::Activada(QMdiSubWindow *p_hija)
 
 void MenuVacio::Vaciar()
 {
-    Mdi *principal = QORVA_MAIN::frmMdi;
+    VentanaPrincipal *principal = VentanaPrincipal::actual();
     if (m_booVacio || !principal)
         return;
     m_booVacio = true;
     m_ocultos.clear();
-    for (QAction *menu : principal->menuBar()->actions()) {
+    for (QAction *menu : principal->barraMenus()->actions()) {
         if (menu->isVisible()) {
             m_ocultos << menu;
             menu->setVisible(false);

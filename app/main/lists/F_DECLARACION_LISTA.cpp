@@ -6,7 +6,7 @@
 #include "KVG_FOR.h"
 #include "MessageBox.h"
 #include "ModeloComun.h"
-#include "Mdi.h"
+#include "VentanaPrincipal.h"
 #include "QORVA_MAIN.h"
 #include "RunError.h"
 #include "WaitCursor.h"
@@ -501,9 +501,9 @@ void F_DECLARACION_LISTA::Borrar(const Collection &p_colElemento)
 void F_DECLARACION_LISTA::Salir()
 {
     helpers::atrapar(kTituloComandos, [&] {
-        if (!QORVA_MAIN::frmMdi)
+        if (!VentanaPrincipal::actual())
             throw RunError::fromNumber(kErrObjectRequired);
-        QORVA_MAIN::frmMdi->ListaDeclarantes(instancia(QStringLiteral("DECLARANTE")), colAcotacionDeclarantes, false, true);
+        VentanaPrincipal::actual()->ListaDeclarantes(instancia(QStringLiteral("DECLARANTE")), colAcotacionDeclarantes, false, true);
     });
     close();
 }

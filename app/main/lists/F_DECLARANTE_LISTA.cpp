@@ -5,7 +5,7 @@
 #include "F_DECLARANTE.h"
 #include "F_NIF.h"
 #include "KVG_BAS.h"
-#include "Mdi.h"
+#include "VentanaPrincipal.h"
 #include "MessageBox.h"
 #include "QORVA_MAIN.h"
 #include "RunError.h"
@@ -428,9 +428,9 @@ void F_DECLARANTE_LISTA::Declaraciones(const QString &p_strNif)
         });
         if (obtenido)
             helpers::atrapar(kTituloComandos, [&] {
-                if (!QORVA_MAIN::frmMdi)
+                if (!VentanaPrincipal::actual())
                     throw RunError::fromNumber(kErrObjectRequired);
-                QORVA_MAIN::frmMdi->ListaDeclaraciones(datos, colAcotacion, false);
+                VentanaPrincipal::actual()->ListaDeclaraciones(datos, colAcotacion, false);
             });
     }
     close();

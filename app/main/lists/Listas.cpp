@@ -3,7 +3,6 @@
 #include "F_DECLARACION_LISTA.h"
 #include "F_DECLARANTE_LISTA.h"
 #include "ManejadorListaDeclaracion.h"
-#include "Mdi.h"
 
 namespace {
 
@@ -42,10 +41,12 @@ namespace listas {
 
 void RegistrarListas()
 {
-    Mdi::fabricaListaDeclarantes = [] { return std::make_unique<VentanaDeclarantes>(); };
-    Mdi::fabricaListaDeclaraciones = [] { return std::make_unique<VentanaDeclaraciones>(); };
     entrada::fabricaListaOperaciones = [] { return std::make_unique<ManejadorListaOperaciones>(); };
     entrada::fabricaListaRectificaciones = [] { return std::make_unique<ManejadorListaRectificaciones>(); };
 }
+
+std::unique_ptr<VentanaListaDeclarantes> NuevaListaDeclarantes() { return std::make_unique<VentanaDeclarantes>(); }
+
+std::unique_ptr<VentanaListaDeclaraciones> NuevaListaDeclaraciones() { return std::make_unique<VentanaDeclaraciones>(); }
 
 }  // namespace listas

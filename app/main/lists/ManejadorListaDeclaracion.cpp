@@ -1,13 +1,13 @@
 #include "ManejadorListaDeclaracion.h"
 
-#include "Mdi.h"
+#include "VentanaPrincipal.h"
 #include "QORVA_MAIN.h"
 
 namespace listas {
 
 void MostrarVentanaLista(QWidget *p_ventana)
 {
-    if (Mdi *principal = QORVA_MAIN::frmMdi) {
+    if (VentanaPrincipal *principal = VentanaPrincipal::actual()) {
         if (QMdiSubWindow *hija = principal->AgregarHija(p_ventana)) {
             hija->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
             hija->show();

@@ -1,5 +1,6 @@
 #include "Programa.h"
 
+#include "Arranque.h"
 #include "ClsPresentacion.h"
 #include "EndRequest.h"
 #include "Folders.h"
@@ -8,7 +9,6 @@
 #include "Mdi.h"
 #include "PaqueteActualizacion.h"
 #include "QORVA_MAIN.h"
-#include "VentanasEntrada.h"
 #include "clsGestorRed.h"
 #include "clsImportador.h"
 
@@ -21,7 +21,6 @@ bool Arrancar()
     QCoreApplication::setApplicationName(QStringLiteral("QORVA_2010"));
     // An update swap cut short (the machine stopped) is undone before anything is opened.
     actualizacion::booRecuperarInterrumpida(platform::programFolder());
-    entrada::RegistrarVentanas();
     listas::RegistrarListas();
     Mdi::fabricaImportador = [](const QString &p_strIdioma) {
         auto importador = std::make_shared<clsImportador>();

@@ -2,6 +2,7 @@
 
 #include "F_RD349.h"
 
+#include "Arranque.h"
 #include "Atrapar.h"
 #include "HelperSupport.h"
 #include "MessageBox.h"

@@ -1,4 +1,5 @@
 // The end of the session asked by the desktop (QORVA_MAIN::PedirFin).
+#include "Arranque.h"
 #include "Mdi.h"
 #include "QORVA_MAIN.h"
 

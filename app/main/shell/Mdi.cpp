@@ -1,4 +1,7 @@
 #include "Mdi.h"
+
+#include "F_PRESENTADOR.h"
+#include "Listas.h"
 #include "iPresentacion.h"
 
 #include "Atrapar.h"
@@ -34,9 +37,15 @@
 #include <QPointer>
 #include <QTimer>
 
-std::function<std::unique_ptr<VentanaListaDeclarantes>()> Mdi::fabricaListaDeclarantes;
-std::function<std::unique_ptr<VentanaListaDeclaraciones>()> Mdi::fabricaListaDeclaraciones;
 std::function<void(QWidget *, const QString &)> Mdi::abrirPresentador;
+
+void Mdi::AbrirPresentador(const QString &p_strIdioma)
+{
+    if (abrirPresentador)
+        abrirPresentador(this, p_strIdioma);
+    else
+        F_PRESENTADOR::AbrirPresentador(this, p_strIdioma);
+}
 
 // The menu tree in order. A name beginning with ">" opens a sub-menu that the following items
 // fill up to the matching "<"; "-" is a separator. An item without a command is disabled.
@@ -177,25 +186,18 @@ void Mdi::ConstruirMenu()
         connect(accion, &QAction::triggered, this, [this, comando] { (this->*comando)(); });
     }
 
-    if (abrirPresentador) {
-        QAction *accion = item(QStringLiteral("mnuPresentador"));
-        accion->setEnabled(true);
-        connect(accion, &QAction::triggered, this, [this] {
-            if (abrirPresentador)
-                abrirPresentador(this, m_strIdioma);
-        });
-    }
+    QAction *presentador = item(QStringLiteral("mnuPresentador"));
+    presentador->setEnabled(true);
+    connect(presentador, &QAction::triggered, this, [this] { AbrirPresentador(m_strIdioma); });
 
-    // The declarant items open the declarant list once that window is provided.
-    if (fabricaListaDeclarantes) {
-        for (int indice : {0, 1}) {
-            QAction *accion = item(QStringLiteral("MnuDec"), indice);
-            accion->setEnabled(true);
-            connect(accion, &QAction::triggered, this, [this, indice] {
-                Collection declarante;
-                ListaDeclarantes(declarante, std::nullopt, indice == 0, false);
-            });
-        }
+    // The declarant items open the declarant list.
+    for (int indice : {0, 1}) {
+        QAction *accion = item(QStringLiteral("MnuDec"), indice);
+        accion->setEnabled(true);
+        connect(accion, &QAction::triggered, this, [this, indice] {
+            Collection declarante;
+            ListaDeclarantes(declarante, std::nullopt, indice == 0, false);
+        });
     }
 }
 
@@ -471,9 +473,7 @@ void Mdi::ListaDeclarantes(const Collection &p_colDeclarante, const std::optiona
     });
     std::unique_ptr<VentanaListaDeclarantes> lista;
     helpers::atrapar(titulo, [&] {
-        if (!fabricaListaDeclarantes)
-            throw RunError::fromNumber(kErrObjectRequired);
-        lista = fabricaListaDeclarantes();
+        lista = listas::NuevaListaDeclarantes();
         if (!lista)
             throw RunError::fromNumber(kErrObjectRequired);
     });
@@ -500,9 +500,7 @@ void Mdi::ListaDeclaraciones(const Collection &p_colDatos, const std::optional<C
     const QString titulo = QStringLiteral("Lista Declaraciones");
     std::unique_ptr<VentanaListaDeclaraciones> lista;
     helpers::atrapar(titulo, [&] {
-        if (!fabricaListaDeclaraciones)
-            throw RunError::fromNumber(kErrObjectRequired);
-        lista = fabricaListaDeclaraciones();
+        lista = listas::NuevaListaDeclaraciones();
         if (!lista)
             throw RunError::fromNumber(kErrObjectRequired);
     });

@@ -15,6 +15,7 @@
 // commands are titled with the window's caption.
 
 #include "Collection.h"
+#include "VentanaPrincipal.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -28,35 +29,7 @@ class iImportador;
 class VentanasCopiaSeguridad;
 class QMdiSubWindow;
 
-// The declarant list window as the main window sets it up (provided by the list screens).
-class VentanaListaDeclarantes {
-public:
-    virtual ~VentanaListaDeclarantes() = default;
-    virtual QWidget *ventana() = 0;
-    virtual void setBooNUEVO(bool p_booNuevo) = 0;
-    virtual Collection Datos() = 0;
-    virtual void setStrIdioma(const QString &p_strIdioma) = 0;
-    virtual void setStrNif(const QString &p_strNif) = 0;
-    virtual void setBooSeleccionar(bool p_booSeleccionar) = 0;
-    virtual void setColAcotacion(const Collection &p_colAcotacion) = 0;
-};
-
-// The declaration list window of one declarant (provided by the list screens).
-class VentanaListaDeclaraciones {
-public:
-    virtual ~VentanaListaDeclaraciones() = default;
-    virtual QWidget *ventana() = 0;
-    virtual Collection Datos() = 0;
-    virtual void setColAcotacionDeclarantes(const Collection &p_colAcotacion) = 0;
-    virtual void setStrIdioma(const QString &p_strIdioma) = 0;
-    virtual void setBooSeleccionar(bool p_booSeleccionar) = 0;
-    virtual void setStrNif(const QString &p_strNif) = 0;
-    virtual void setStrCodPeriodo(const QString &p_strCodPeriodo) = 0;
-    virtual void setLngEjercicio(int32_t p_lngEjercicio) = 0;
-    virtual void setLngSecuencia(int32_t p_lngSecuencia) = 0;
-};
-
-class Mdi : public QMainWindow {
+class Mdi : public QMainWindow, public VentanaPrincipal {
     Q_OBJECT
 
 public:
@@ -81,18 +54,14 @@ public:
     // then sets the list up from the arguments and shows it as a child window. Failures are
     // shown titled "Lista declarantes" and the next step runs.
     void ListaDeclarantes(const Collection &p_colDeclarante, const std::optional<Collection> &p_colAcotacion = std::nullopt,
-                          bool p_booNuevo = false, bool p_booSeleccionar = false);
+                          bool p_booNuevo = false, bool p_booSeleccionar = false) override;
     // Opens the declaration list of the declarant of `p_colDatos` ("DECLARANTE" and
     // "DECLARACION"), not waiting for it. Failures are shown titled "Lista Declaraciones".
     void ListaDeclaraciones(const Collection &p_colDatos, const std::optional<Collection> &p_colAcotacion,
-                            bool p_booSeleccionar = false);
+                            bool p_booSeleccionar = false) override;
 
-    // The factories of the two list windows, set by the part that provides them; the menu's
-    // declarant items work once the declarant list is there.
-    static std::function<std::unique_ptr<VentanaListaDeclarantes>()> fabricaListaDeclarantes;
-    static std::function<std::unique_ptr<VentanaListaDeclaraciones>()> fabricaListaDeclaraciones;
-    // The presenter command (shows the presenter dialog over the window, in the language), set
-    // by the entry screens; the menu item works once it is there.
+    // The presenter command (shows the presenter dialog over the window, in the language); the
+    // entry screens' F_PRESENTADOR when unset (tests count the calls through their own).
     static std::function<void(QWidget *, const QString &)> abrirPresentador;
 
     // The import command's importer, made for one import in the language (provided by the
@@ -112,8 +81,9 @@ public:
     // Puts a window in the MDI area as a child window and shows it. A child window that is not
     // maximised is kept wholly inside the area with its title bar visible: placed, moved back and
     // if need be made smaller whenever it is shown or resized, or the area shrinks.
-    QMdiSubWindow *AgregarHija(QWidget *p_ventana);
-    QMdiArea *mdiArea() const { return m_mdiArea; }
+    QMdiSubWindow *AgregarHija(QWidget *p_ventana) override;
+    QMdiArea *mdiArea() const override { return m_mdiArea; }
+    QMenuBar *barraMenus() const override { return menuBar(); }
 
     // The menu item `p_strNombre` (element `p_intIndice` of its control array).
     QAction *item(const QString &p_strNombre, int p_intIndice = 0) const;
@@ -139,6 +109,7 @@ private:
     void Form_Activate();
     void AplicarIdioma(const QString &p_strIdioma);
     void CambiarIdioma(const QString &p_strIdioma);
+    void AbrirPresentador(const QString &p_strIdioma);
     void AbrirAyuda(int32_t p_lngMensaje, bool p_booAvisar, const QString &p_strTitulo);
     void MantenerDentro(QMdiSubWindow *p_hija);
 

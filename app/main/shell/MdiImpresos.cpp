@@ -30,8 +30,7 @@ void Mdi::mnuImpresos_Click()
     // 2. A presenter must be recorded: the presenter command instead.
     if (!booExistePresentador()) {
         mensaje(QStringLiteral("VAL"), 6);
-        if (abrirPresentador)
-            abrirPresentador(this, idioma);
+        AbrirPresentador(idioma);
         return;
     }
     // 3 to 5. The manager and the presentation object.

@@ -1,5 +1,6 @@
 // QORVA_MAIN.RecuperarDatosEjercicioAnterior: the offer of last year's data on the first run.
 
+#include "Arranque.h"
 #include "QORVA_MAIN.h"
 
 #include "Atrapar.h"

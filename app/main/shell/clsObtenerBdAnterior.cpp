@@ -2,6 +2,7 @@
 
 #include "clsObtenerBdAnterior.h"
 
+#include "Arranque.h"
 #include "Atrapar.h"
 #include "F_BUSCAR_BD.h"
 #include "HelperSupport.h"

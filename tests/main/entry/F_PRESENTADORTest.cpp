@@ -8,7 +8,6 @@
 #include "Mdi.h"
 #include "QORVA_MAIN.h"
 #include "TextosIdioma.h"
-#include "VentanasEntrada.h"
 #include "clsPresentador.h"
 
 #include <QAction>

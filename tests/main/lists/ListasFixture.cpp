@@ -26,8 +26,6 @@ void ListasTest::SetUp()
 void ListasTest::TearDown()
 {
     m_vigilanteVentanas.stop();
-    Mdi::fabricaListaDeclarantes = nullptr;
-    Mdi::fabricaListaDeclaraciones = nullptr;
     for (auto &proceso : m_procesos) {
         proceso->closeWriteChannel();
         if (!proceso->waitForFinished(5000))

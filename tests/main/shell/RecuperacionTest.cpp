@@ -1,6 +1,7 @@
 // Recovery of last year's data: the reader of last year's database (a real Jet 4 file and one
 // of ours), the search through last year's settings and the browse dialog, and the copy.
 
+#include "Arranque.h"
 #include "F_BUSCAR_BD.h"
 #include "F_RD349.h"
 #include "KVG_FINI.h"

@@ -1,6 +1,7 @@
 // The start-up and the release of the shared objects: the program's own start-up routine run
 // for real on a copy of the shipped program folder, changed by each case where it must fail.
 
+#include "Arranque.h"
 #include "F_INICIO.h"
 #include "Mdi.h"
 #include "ProfileFile.h"

@@ -1,6 +1,6 @@
 #pragma once
 // QORVA_MAIN: the main program's start-up module. It owns the program's shared objects (the
-// globals below, filled by Main in a fixed order and released by LiberarGestores in another
+// globals below, filled by the shell's start-up (Arranque.h) in a fixed order and released by LiberarGestores in another
 // fixed order), the code lists, and the shared procedures that the entity classes, entry and
 // list screens, the validator, the import object and the presentation call.
 //
@@ -73,25 +73,7 @@ QString strNombreLargo();
 // program folder cannot be written).
 QString strFicheroINI();
 
-// How long the start-up waits for the backup tool before it ends it (milliseconds).
-extern int lngLimiteCopiaSeguridadMs;
-
-// ---- Start-up and shutdown ----------------------------------------------------------------
-
-// The program's entry point: runs the start-up sequence once. When every step succeeded the
-// main window is open (frmMdi) and the caller runs the event loop; otherwise the final box
-// "No se pudo iniciar correctamente ..." was shown, everything built was released, and no
-// window is left open. Answers whether the main window was opened.
-bool Main();
-
-// The end of the session (platform::onEndRequest): every modal window still open is closed,
-// its name written to the error output, then the main window, whose closing releases the shared
-// objects as the user's closing does; the event loop then ends. A request that comes before
-// the main window is shown waits for it: the caller runs TerminarSiPedido once Main returned.
-// While a child window is open the main window refuses to close, as it does for the user, and
-// the program goes on.
-void PedirFin();
-void TerminarSiPedido();
+// ---- Release and code lists ------------------------------------------------------------------
 
 // Registers every table of the write database with the converter, each after the tables it
 // refers to: the user tables (rows carried over an upgrade), then the reference tables.
@@ -102,17 +84,6 @@ void RegistrarTablasEscritura(ClsConversionBD &p_Conversor);
 // database converter. Empty globals are passed over; a failure of one release is ignored.
 // The network manager and the two folders stay.
 void LiberarGestores();
-
-// On the first run of the first workstation: finds last year's write database and offers to
-// copy its persons, presenter, declarants and operators (F_RD349). False when the copy could
-// not be made and the program must end at once (the offer then comes again next start).
-// Label "Recuperar Datos Ejercicio Anterior".
-bool RecuperarDatosEjercicioAnterior(const QString &strIdioma);
-
-// Whether the file is last year's write database: it opens read-only (a Jet file of the Windows
-// edition or one of ours) and holds PERSONAS, PRESENTADORES, DECLARANTES and OPERADORES with the
-// columns the recovery copies. Shows nothing.
-bool booEsBDAnterior(const QString &p_strRuta);
 
 // Fills colListas with the twelve code lists from objBDLectura, in order, stopping at the
 // first list that fails (its box is the storage interface's). True when all twelve loaded.
