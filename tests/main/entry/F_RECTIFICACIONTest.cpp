@@ -83,6 +83,23 @@ protected:
         poner(6, QLatin1String(p_strBase));
     }
     QString etiqueta(int p_intIndice) { return form->lblDat(p_intIndice)->text(); }
+    // The main window shown on a screen of the narrowest width the windows must fit.
+    void enPrincipal()
+    {
+        Mdi *principal = m_programa.ventana();
+        ASSERT_NE(principal, nullptr);
+        principal->showNormal();
+        principal->resize(kAnchoPantalla, 1024);
+        mostrar(principal);
+    }
+    // A new rectification's window as a child window of the main window.
+    void abrirComoHija(const QString &p_strIdioma)
+    {
+        alAbrirModal();
+        preparar(true, p_strIdioma);
+        form->MostrarComoHija(true);
+        eventos();
+    }
     // Whether the rectified country, tax number, name and key can be typed.
     bool rectificadoAbierto()
     {
@@ -223,17 +240,21 @@ TEST_F(F_RECTIFICACIONTest, aKeyShowsItsDescriptionOrOpensItsListWhileTyping)
 
 TEST_F(F_RECTIFICACIONTest, inTheMainWindowOfA1280PixelScreenNothingOverlapsAndEveryValueShows)
 {
-    Mdi *principal = m_programa.ventana();
-    ASSERT_NE(principal, nullptr);
-    principal->showNormal();
-    principal->resize(kAnchoPantalla, 1024);
-    mostrar(principal);
+    enPrincipal();
+    if (HasFatalFailure())
+        return;
     for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         SCOPED_TRACE(idioma.toStdString());
-        alAbrirModal();
-        preparar(true, idioma);
-        form->MostrarComoHija(true);
-        eventos();
+        abrirComoHija(idioma);
+        // Empty, the rectified period's description has the room of the widest period name, and
+        // a key's description that of its longest word, where it wraps.
+        const QLabel *periodo = form->lblDat(8);
+        EXPECT_GE(periodo->contentsRect().width(), periodo->fontMetrics().horizontalAdvance(QStringLiteral("HIRUGARREN HIRUHILEKOA")));
+        for (int indice : {5, 7}) {
+            const QLabel *clave = form->lblDat(indice);
+            EXPECT_GE(clave->contentsRect().width(), clave->fontMetrics().horizontalAdvance(QStringLiteral("INTRACOMUNITARIAS")))
+                << indice;
+        }
         valoresanchos::llenarRectificacion(form, idioma);
         ASSERT_NE(qobject_cast<QMdiSubWindow *>(form->parentWidget()), nullptr);
         EXPECT_LE(form->width(), kAnchoPantalla);
