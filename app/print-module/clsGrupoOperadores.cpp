@@ -218,57 +218,8 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores, std::
         if (!booValidarClaveEjercicioPeriodo(p_colValores))
             fallo = true;
         paso([&] {
-            const Currency r = importeDe(*objDeclaracion, p_colValores, QStringLiteral("RECT_BASE_IMPONIBLE"),
-                                         p_importe ? *p_importe : std::nullopt);
-            const auto d = valores::leer<Currency>(objetos, p_colValores, kOperador, QStringLiteral("RECT_BASE_IMPONIBLE_DECL"));
-            const QString pais = texto(QStringLiteral("NIF_OPERADOR_PAIS")).trimmed();
-            const QString numero = texto(QStringLiteral("NIF_OPERADOR_NUM")).trimmed();
-            const QString nombre = texto(QStringLiteral("NOMBRE_OPERADOR")).trimmed();
-            const QString clave = texto(QStringLiteral("CLAVE_OP")).trimmed();
-            const Currency cero;
-            bool &abierto = declarante.booOp_Rect_VariosRegistros;
-            // A line that carries the amount declared before is never a closing line.
-            if (d != cero)
-                abierto = false;
-            if (!abierto) {
-                strGrupo_ClaveOp.clear();
-                strGrupo_NifOperadorNum.clear();
-                strGrupo_NombreOperador.clear();
-                strGrupo_NifOperadorPais.clear();
-                strGrupo_RectPeriodo.clear();
-                lngGrupo_RectEjercicio = 0;
-                if (r == cero) {
-                    strGrupo_ClaveOp = clave;
-                    strGrupo_NifOperadorNum = numero;
-                    strGrupo_NombreOperador = nombre;
-                    strGrupo_NifOperadorPais = pais;
-                    strGrupo_RectPeriodo = periodo;
-                    lngGrupo_RectEjercicio = ejercicio;
-                    abierto = true;
-                    if (d == cero) {
-                        fallo = true;
-                        grave(presentacion, QStringLiteral("879"));
-                    }
-                } else if (d == cero) {
-                    fallo = true;
-                    grave(presentacion, QStringLiteral("861"));
-                }
-                return;
-            }
-            if (ejercicio != lngGrupo_RectEjercicio || periodo != strGrupo_RectPeriodo) {
+            if (!booValidarParejaRectificacion(p_colValores, ejercicio, periodo, p_importe ? *p_importe : std::nullopt))
                 fallo = true;
-                grave(presentacion, QStringLiteral("884"));
-            }
-            if (clave == strGrupo_ClaveOp && numero == strGrupo_NifOperadorNum && nombre == strGrupo_NombreOperador
-                && pais == strGrupo_NifOperadorPais) {
-                fallo = true;
-                grave(presentacion, QStringLiteral("882"));
-            } else if (r == cero) {
-                fallo = true;
-                grave(presentacion, QStringLiteral("872"));
-            } else {
-                abierto = false;
-            }
         });
     } else {
         paso([&] {
@@ -283,6 +234,72 @@ bool clsGrupoOperadores::booValidarDatosOperador(Collection &p_colValores, std::
         });
         if (!booValidarClaveEjercicioPeriodo(p_colValores))
             fallo = true;
+    }
+    return !fallo;
+}
+
+bool clsGrupoOperadores::booValidarParejaRectificacion(const Collection &p_colValores, int32_t p_lngEjercicio,
+                                                        const QString &p_strPeriodo,
+                                                        const std::optional<ImporteLinea> &p_importe)
+{
+    clsPresentacion &presentacion = *objDeclaracion->objPresentacion;
+    clsgestorObjetos &objetos = *presentacion.objGestorObjetos;
+    clsDeclarante &declarante = *objDeclaracion->objDeclarante;
+    auto texto = [&](const QString &propiedad) {
+        return valores::leer<QString>(objetos, p_colValores, kOperador, propiedad);
+    };
+    const QString &periodo = p_strPeriodo;
+    const int32_t ejercicio = p_lngEjercicio;
+    bool fallo = false;
+    const Currency r = importeDe(*objDeclaracion, p_colValores, QStringLiteral("RECT_BASE_IMPONIBLE"), p_importe);
+    const auto d = valores::leer<Currency>(objetos, p_colValores, kOperador, QStringLiteral("RECT_BASE_IMPONIBLE_DECL"));
+    const QString pais = texto(QStringLiteral("NIF_OPERADOR_PAIS")).trimmed();
+    const QString numero = texto(QStringLiteral("NIF_OPERADOR_NUM")).trimmed();
+    const QString nombre = texto(QStringLiteral("NOMBRE_OPERADOR")).trimmed();
+    const QString clave = texto(QStringLiteral("CLAVE_OP")).trimmed();
+    const Currency cero;
+    bool &abierto = declarante.booOp_Rect_VariosRegistros;
+    // A line that carries the amount declared before is never a closing line.
+    if (d != cero)
+        abierto = false;
+    if (!abierto) {
+        strGrupo_ClaveOp.clear();
+        strGrupo_NifOperadorNum.clear();
+        strGrupo_NombreOperador.clear();
+        strGrupo_NifOperadorPais.clear();
+        strGrupo_RectPeriodo.clear();
+        lngGrupo_RectEjercicio = 0;
+        if (r == cero) {
+            strGrupo_ClaveOp = clave;
+            strGrupo_NifOperadorNum = numero;
+            strGrupo_NombreOperador = nombre;
+            strGrupo_NifOperadorPais = pais;
+            strGrupo_RectPeriodo = periodo;
+            lngGrupo_RectEjercicio = ejercicio;
+            abierto = true;
+            if (d == cero) {
+                fallo = true;
+                grave(presentacion, QStringLiteral("879"));
+            }
+        } else if (d == cero) {
+            fallo = true;
+            grave(presentacion, QStringLiteral("861"));
+        }
+        return !fallo;
+    }
+    if (ejercicio != lngGrupo_RectEjercicio || periodo != strGrupo_RectPeriodo) {
+        fallo = true;
+        grave(presentacion, QStringLiteral("884"));
+    }
+    if (clave == strGrupo_ClaveOp && numero == strGrupo_NifOperadorNum && nombre == strGrupo_NombreOperador
+        && pais == strGrupo_NifOperadorPais) {
+        fallo = true;
+        grave(presentacion, QStringLiteral("882"));
+    } else if (r == cero) {
+        fallo = true;
+        grave(presentacion, QStringLiteral("872"));
+    } else {
+        abierto = false;
     }
     return !fallo;
 }

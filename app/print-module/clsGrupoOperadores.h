@@ -53,6 +53,11 @@ private:
     // As the public one; with p_importe, the amount is handed there instead of written into the
     // line when booFormatearImportes can do so.
     bool booValidarDatosOperador(Collection &p_colValores, std::optional<ImporteLinea> *p_importe);
+    // A rectification line's pairing with the line before it (a rectification in two lines: the
+    // first with no rectified amount, the closing one with it and another counterparty): its
+    // grave findings, false when one was found. Throws what the object manager throws.
+    bool booValidarParejaRectificacion(const Collection &p_colValores, int32_t p_lngEjercicio, const QString &p_strPeriodo,
+                                       const std::optional<ImporteLinea> &p_importe);
     // A handed amount stands for the line's own under its property.
     bool booAcumularDatosOperador(const Collection &p_colValores, const std::optional<ImporteLinea> &p_importe);
     // What several checks of the line booValidar is checking read of it and of its declarant.

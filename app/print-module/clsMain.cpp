@@ -12,7 +12,7 @@
 #include "HelperSupport.h"
 #include "KVG_FIC.h"
 #include "KVG_STR.h"
-#include "LineasDeDatos.h"
+#include "LectorLineas.h"
 #include "MessageBox.h"
 #include "MotivosDeFallo.h"
 #include "LectorDatos.h"
@@ -558,9 +558,26 @@ bool clsMain::booIdentificarRegistro(QString &p_strRegistro, QString &p_strTipo,
                                           : definicion->booVerificarRegistro(p_strRegistro, p_colErrores, nullptr, true);
     if (valido)
         return true;
+    // An operation or rectification line is named by its own first character: a line whose kind
+    // could not be decided (an amount that is not a number) still is one.
+    const bool operacionORectificacion = p_strRegistro.startsWith(u'2') || p_strRegistro.startsWith(u'9');
+    const QString operacion =
+        operacionORectificacion ? strOperacionDelRegistro(p_strRegistro, definicion ? definicion->strNombre() : QString()) : QString();
     for (const auto &entry : p_colErrores)
-        Error(p_objPresentacion, QStringLiteral("050"), 0, QString(), QStringLiteral(": ") + entry.value.toString());
+        Error(p_objPresentacion, QStringLiteral("050"), 0, QString(), QStringLiteral(": ") + entry.value.toString() + operacion);
     return false;
+}
+
+QString clsMain::strOperacionDelRegistro(const QString &p_strRegistro, const QString &p_strFormato) const
+{
+    auto campo = [&](const char *nombre) {
+        return objProcesadorFicheros->strFTO_ExtraerCampo(p_strRegistro, QString::fromLatin1(nombre), QString(), 0, p_strFormato)
+            .trimmed();
+    };
+    return helpers::localized(QStringLiteral(" (declarante %1; operador %2%3 %4; clave %5)"),
+                              QStringLiteral(" (aitortzailea %1; eragilea %2%3 %4; eragiketa gakoa %5)"))
+        .arg(campo("NIF_DECLARANTE"), campo("PAIS_OPERADOR"), campo("NIF_OPERADOR"), campo("NOMBRE_OPERADOR"),
+             campo("CLAVE_OPERACION"));
 }
 
 bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
@@ -599,19 +616,22 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
             registroMasLargo = std::max<qsizetype>(registroMasLargo, formato->lnglongitud());
     const qsizetype lineaMasLarga = 2 * std::max<qsizetype>(registroMasLargo, 500);
     int32_t numeroLinea = 0;
-    files::LineasDeDatos lineas(file, 256 * 1024, lineaMasLarga);
+    files::LectorLineas::Opciones opciones;
+    opciones.finales = files::LectorLineas::Finales::Lf;
+    opciones.bloque = 256 * 1024;
+    opciones.maximo = lineaMasLarga;
+    opciones.pararEnLarga = true;
+    files::LectorLineas lineas(file, opciones);
     QByteArrayView linea;
     Collection errores;  // a record's format faults, emptied for each record
     if (iPuertaLectura *puerta = iPuertaLectura::Registrada())
         puerta->Esperar(objGestorParametros->strFicheroParametros);
-    while (!fallo && !p_objGestorProgreso.booCancelado() && file.isOpen() && lineas.booQuedan()) {
+    while (!fallo && !p_objGestorProgreso.booCancelado() && file.isOpen() && lineas.siguiente(linea)) {
         ++numeroLinea;
         gravesAntes = objGestorErrores->lngErroresGraves();
         QString tipo;
         try {
-            if (!lineas.booSiguiente(linea))
-                linea = QByteArrayView();
-            if (lineas.booDemasiadoLarga()) {
+            if (lineas.booLineaLarga()) {
                 fallo = true;
                 Error(objPresentacion, QStringLiteral("007"), lector.lngDeclaraciones(), lector.strUltimaReferencia(),
                       helpers::localized(QStringLiteral("- línea %1: más de %2 caracteres"),
@@ -645,7 +665,7 @@ bool clsMain::booLeerFicheroDatos(gpro::clsGestorProgreso &p_objGestorProgreso)
         sinMotivo(numeroLinea, tipo);
     }
     // A file that cannot be read to its end is not taken for a shorter one.
-    if (!fallo && lineas.booFallo()) {
+    if (!fallo && lineas.booError()) {
         fallo = true;
         Error(objPresentacion, QStringLiteral("901"), 0, QString(), QStringLiteral("- ") + helpers::fileErrorDescription(file));
     }

@@ -81,6 +81,9 @@ private:
     // against its format: false, with a line "050" per fault, when it does not pass.
     bool booIdentificarRegistro(QString &p_strRegistro, QString &p_strTipo, Collection &p_colErrores,
                                 clsPresentacion &p_objPresentacion);
+    // What names an operation or rectification line in a finding about it: " (declarante …;
+    // operador <country><number> <name>; clave …)", in the run's language.
+    QString strOperacionDelRegistro(const QString &p_strRegistro, const QString &p_strFormato) const;
     friend class LectorDatos;
     // p_strTipo: the kind the read loop found for the record ("9" for a rectification).
     bool booValidarLongitudRegistro(const QString &p_strRegistro, const QString &p_strTipo, int32_t p_lngLongitud,

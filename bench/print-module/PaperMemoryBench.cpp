@@ -1,9 +1,11 @@
 // Peak memory of the print module on the paper road with 1,000,000 records: the shipped program,
 // started as the main program starts it, makes the support file, the interested party's copy
 // and the administration's (with its PDF417 symbol pages). Two shapes of the same volume: 1,000
-// declarations of 1,000 records, and one declaration of 1,000,000 records. Budget: under 500 MB
-// each (getrusage of the program's own process). Each shape runs once: a run takes tens of
-// seconds, and memory does not vary from run to run as time does.
+// declarations of 1,000 records, and one declaration of 1,000,000 records. Beside them, a run of
+// three declarations whose declarant form is the largest picture the engine accepts (just under
+// its 20 MB bound, some 260,000 drawn elements). Budget: under 500 MB each (getrusage of
+// the program's own process). Each shape runs once: a run takes tens of seconds, and memory does
+// not vary from run to run as time does.
 #include "CodePage.h"
 #include "Registros349.h"
 #include "Targets.h"
@@ -64,6 +66,30 @@ bool escribirDatos(const QString &fichero, int declaraciones, int operaciones)
         }
     }
     return true;
+}
+
+// The declarant's form of the run's language made as large as the engine accepts: its own
+// drawing, then elements up to just under the bound.
+bool agrandarFormulario(const QDir &carpeta)
+{
+    const QString forma = carpeta.filePath(QStringLiteral("inst/MODIMP/_WMF/F34901_C.SVG"));
+    QFile fichero(forma);
+    if (!fichero.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray dibujo = fichero.readAll();
+    fichero.close();
+    const qsizetype cierre = dibujo.lastIndexOf("</svg>");
+    if (cierre < 0)
+        return false;
+    const QByteArray fin = dibujo.mid(cierre);
+    dibujo.truncate(cierre);
+    constexpr qint64 kLimite = 20 * 1024 * 1024;  // the engine's bound (B_PRINTER.h)
+    for (int i = 0; dibujo.size() + fin.size() + 80 < kLimite; ++i)
+        dibujo += "<path d=\"M" + QByteArray::number(600 + i % 10700) + " " + QByteArray::number(600 + (i / 10700) % 15600)
+                  + " l40 0 0 40\" fill=\"none\" stroke=\"#d0d0d0\" stroke-width=\"2\"/>\n";
+    dibujo += fin;
+    return fichero.open(QIODevice::WriteOnly | QIODevice::Truncate) && fichero.write(dibujo) == dibujo.size()
+           && dibujo.size() <= kLimite;
 }
 
 struct Medida {
@@ -146,19 +172,26 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot install the print module\n");
         return 1;
     }
+    const QDir grande(carpeta.filePath(QStringLiteral("grande")));
+    if (!instalar(grande) || !agrandarFormulario(grande)) {
+        std::fprintf(stderr, "cannot install the print module with the largest form picture\n");
+        return 1;
+    }
     struct Caso {
         const char *nombre;
         const char *objetivo;
         int declaraciones;
         int operaciones;
+        const QDir *instalado;
     };
     const Caso casos[] = {
-        {"mil", "1,000,000 paper records in 1,000 declarations: peak memory", 1000, 998},
-        {"una", "1,000,000 paper records in one declaration: peak memory", 1, 999998},
+        {"mil", "1,000,000 paper records in 1,000 declarations: peak memory", 1000, 998, &carpeta},
+        {"una", "1,000,000 paper records in one declaration: peak memory", 1, 999998, &carpeta},
+        {"imagen", "3 declarations on a form picture of 20 MB: peak memory", 3, 10, &grande},
     };
     bool met = true;
     for (const Caso &caso : casos) {
-        const Medida medida = ejecutar(carpeta, QString::fromLatin1(caso.nombre), caso.declaraciones, caso.operaciones);
+        const Medida medida = ejecutar(*caso.instalado, QString::fromLatin1(caso.nombre), caso.declaraciones, caso.operaciones);
         if (!medida.motivo.empty())
             std::fprintf(stderr, "%s: %s\n", caso.objetivo, medida.motivo.c_str());
         else

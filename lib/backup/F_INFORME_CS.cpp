@@ -4,12 +4,12 @@
 
 #include "Atrapar.h"
 #include "HelperSupport.h"
-#include "KVG_BAS.h"
 #include "LecturaSegura.h"
 #include "MessageBox.h"
 #include "NumberFormat.h"
 #include "RunError.h"
 #include "StorageEngine.h"
+#include "clsDatosInforme.h"
 #include "clsListView.h"
 #include "clsManejadorControles.h"
 #include "clsOrdenacion.h"
@@ -232,7 +232,7 @@ bool F_INFORME_CS::booCargarCampos(platform::Database &p_Bd)
     const QString titulo = QStringLiteral("Cargar Campos");
     m_colCampos.clear();
     Collection filas;
-    if (!KVG_BAS::booConsultaDAO(p_Bd, filas, QStringLiteral("SELECT * FROM ") + strNombre + QStringLiteral(" ORDER BY ORDEN")))
+    if (!clsDatosInforme::booLeerCampos(p_Bd, strNombre, filas))
         return false;
     bool hecho = true;
     for (const Collection::Entry &entrada : filas) {
@@ -266,7 +266,7 @@ bool F_INFORME_CS::booCargarPresentador(platform::Database &p_Bd)
     const QString consulta = strConsultaRegistrada(QStringLiteral("RESUMEN_PRESENTADOR"));
     Collection filas;
     const bool leida = !helpers::trimBlanks(consulta).isEmpty() &&
-                       KVG_BAS::booConsultaDAO(p_Bd, filas, QStringLiteral("SELECT * FROM ") + consulta);
+                       clsDatosInforme::booLeerConsulta(p_Bd, consulta, filas);
     if (!leida) {
         ui->LblDato_2->hide();
         ui->Lbl_3->hide();
@@ -296,7 +296,7 @@ bool F_INFORME_CS::booCargarDeclaraciones(platform::Database &p_Bd)
         return false;
     }
     Collection filas;
-    if (!KVG_BAS::booConsultaDAO(p_Bd, filas, QStringLiteral("SELECT * FROM ") + consulta))
+    if (!clsDatosInforme::booLeerConsulta(p_Bd, consulta, filas))
         return false;
     bool hecho = true;
     ui->LblDato_0->setText(strRutaCs);

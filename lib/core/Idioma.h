@@ -15,6 +15,10 @@ public:
     explicit Idioma(QStringView p_strCodigo) : m_booEuskera(p_strCodigo == u"E") {}
     // A code as a user or a file may write it: "E" in any case, with blanks around.
     static Idioma leer(QStringView p_strTexto);
+    // A code as the windows that name Castilian read it: Castilian only for "C", every other
+    // code Basque, the empty one included; leerPorCastellano takes "C" in any case, with blanks.
+    static Idioma porCastellano(QStringView p_strCodigo) { return Idioma(p_strCodigo == u"C" ? u"C" : u"E"); }
+    static Idioma leerPorCastellano(QStringView p_strTexto);
 
     static Idioma castellano() { return Idioma(); }
     static Idioma euskera() { return Idioma(u"E"); }

@@ -4,6 +4,7 @@
 #include "RunError.h"
 
 #include <exception>
+#include <new>
 
 namespace helpers {
 
@@ -24,6 +25,34 @@ bool sinAviso(const std::function<void()> &p_paso)
         p_paso();
         return true;
     } catch (const std::exception &) {
+    }
+    return false;
+}
+
+Fallo falloActual()
+{
+    try {
+        throw;
+    } catch (const RunError &error) {
+        return {error.number(), error.description()};
+    } catch (const std::bad_alloc &) {
+        return {kErrOutOfMemory, RunError::standardDescription(kErrOutOfMemory)};
+    } catch (const std::exception &error) {
+        return {kErrInvalidProcedureCall, QString::fromLocal8Bit(error.what())};
+    } catch (...) {
+        return {kErrInvalidProcedureCall, RunError::standardDescription(kErrInvalidProcedureCall)};
+    }
+}
+
+bool atrapar(const std::function<void()> &p_paso, const std::function<void(const Fallo &)> &p_alFallar)
+{
+    try {
+        p_paso();
+        return true;
+    } catch (...) {
+        const Fallo fallo = falloActual();
+        if (p_alFallar)
+            p_alFallar(fallo);
     }
     return false;
 }

@@ -20,6 +20,27 @@ bool atrapar(const QString &p_strTitulo, const std::function<void()> &p_paso);
 // Runs the step; a failure is passed over. True when the step ran through.
 bool sinAviso(const std::function<void()> &p_paso);
 
+// A failure a trap caught: a RunError keeps its number and description; running out of memory
+// is 7; any other failure 5 (with its own text when it has one).
+struct Fallo {
+    int numero = 0;
+    QString descripcion;
+};
+// The failure being handled; call only inside a catch block.
+Fallo falloActual();
+// Runs the step; a failure of any kind is handed to p_alFallar (which shows or records it; it
+// may be empty, to pass the failure over). True when the step ran through.
+bool atrapar(const std::function<void()> &p_paso, const std::function<void(const Fallo &)> &p_alFallar);
+// The same for a step with an answer: the step's answer, or p_neutro after a failure.
+template <class Resultado, class Paso>
+Resultado atraparValor(Resultado p_neutro, Paso &&p_paso, const std::function<void(const Fallo &)> &p_alFallar)
+{
+    Resultado resultado = p_neutro;
+    if (!atrapar([&] { resultado = p_paso(); }, p_alFallar))
+        return p_neutro;
+    return resultado;
+}
+
 // One trapping operation's run, step by step: each step is trapped on its own; a failed step is
 // shown under the operation's label (or passed over when the operation is silent), marks the
 // run failed, and the operation goes on with its next step.

@@ -190,12 +190,14 @@ bool ServicioImportacion::Procesar(const QString &p_strFichero, int p_intFormato
             m_importador->setBooRechazarTodo(false);
     });
     QFile fichero(p_strFichero);
-    std::optional<LectorLineas> lector;
+    std::optional<files::LectorLineas> lector;
     if (!fallo) {
         fallo = !atrapar(titulo, [&] {
             if (!fichero.open(QIODevice::ReadOnly))
                 throw RunError(kErrFileNotFound, fichero.errorString());
-            lector.emplace(fichero);
+            files::LectorLineas::Opciones opciones;
+            opciones.ctrlZFinal = true;
+            lector.emplace(fichero, opciones);
         });
     }
     if (!fallo)

@@ -252,7 +252,7 @@ QStringList F_ARBOL_ERRORES::LineasListado() const
 QStringList F_ARBOL_ERRORES::Cabeceras(const QString &p_strFecha, const QString &p_strHora, const QString &p_strTitulo,
                                        int32_t p_lngPagina, int32_t p_lngPaginas, const QString &p_strModelo) const
 {
-    const bool castellano = !objGestorMensajes || helpers::upperTrim(objGestorMensajes->strIdioma) == u"C";
+    const bool castellano = !objGestorMensajes || !Idioma::leerPorCastellano(objGestorMensajes->strIdioma).booEuskera();
     auto etiqueta = [](const QString &texto) {
         return KVG_STR::strJustificar(texto, KVG_STR::kJustifyText, KVG_STR::kAlignRight, 6);
     };

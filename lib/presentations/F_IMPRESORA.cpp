@@ -1,17 +1,21 @@
 #include "F_IMPRESORA.h"
+#include "Idioma.h"
 
 #include "Atrapar.h"
 #include "B_Utilidades_Comun.h"
 #include "HelperSupport.h"
 #include "Impresoras.h"
 #include "KVG_FIC.h"
+#include "CodePage.h"
 #include "MessageBox.h"
 #include "clsValFecha.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,7 +151,7 @@ F_IMPRESORA::~F_IMPRESORA() = default;
 
 QString F_IMPRESORA::texto(const char *p_cas, const char *p_eus) const
 {
-    return QString::fromUtf8(strIdioma == u"C" ? p_cas : p_eus);
+    return QString::fromUtf8(Idioma::porCastellano(strIdioma).texto(p_cas, p_eus));
 }
 
 QString F_IMPRESORA::strValorParametro(const QString &p_strParametro) const
@@ -282,16 +286,35 @@ void F_IMPRESORA::LeerOpcionesINI()
 
 void F_IMPRESORA::GuardarOpcionesINI()
 {
+    const QString fichero = B_Utilidades_Comun::strRutaCompleta(kCarpeta, kIni);
+    // One box for the whole file: a folder that cannot be written fails every key alike. A value
+    // the file cannot hold is named on its own.
+    QString fallo;
+    bool escrito = true;
     auto escribir = [&](const char *clave, const char *valor) {
-        helpers::sinAviso([&] {
-            B_Utilidades_Comun::EscribirINI(kCarpeta, kIni, kSeccion, QString::fromLatin1(valor),
-                                            m_colParametros.item(QString::fromLatin1(clave)).toString());
-        });
+        const QString nombre = QString::fromLatin1(valor);
+        const QString dato = m_colParametros.item(QString::fromLatin1(clave)).toString();
+        if (B_Utilidades_Comun::booEscribirINIRuta(fichero, kSeccion, nombre, dato))
+            return;
+        escrito = false;
+        if (fallo.isEmpty() && !platform::fitsAnsi(dato))
+            fallo = helpers::settingsWriteFailure(nombre, kSeccion, fichero, dato);
     };
     escribir("LOC", "Localidad");
     escribir("INT", "Interesado");
     escribir("ADM", "Administracion");
     escribir("IMP", "Impresora");
+    if (escrito)
+        return;
+    const QFileInfo info(fichero);
+    if (fallo.isEmpty())
+        fallo = texto("No se han podido guardar las opciones de impresión en el fichero '%1' de la carpeta '%2': "
+                      "se usan en esta presentación, pero no se recordarán la próxima vez.",
+                      "Ezin izan dira inprimatze-aukerak gorde '%2' karpetako '%1' fitxategian: aurkezpen honetan "
+                      "erabiltzen dira, baina ez dira hurrengorako gogoratuko.")
+                    .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()));
+    platform::messageBox().show(QStringLiteral("Escribir INI"), fallo, platform::MsgIcon::Information,
+                                platform::MsgButtons::Ok);
 }
 
 void F_IMPRESORA::MostrarValores()

@@ -1,4 +1,5 @@
 #include "F_SELECCION.h"
+#include "Idioma.h"
 
 #include "Atrapar.h"
 #include "F_ORDEN.h"
@@ -386,8 +387,8 @@ void F_SELECCION::cmd_Click(int p_intIndice)
             return;
         if (seleccionados > 1) {
             paso([&] {
-                platform::messageBox().show(gestor->strIdioma == QLatin1String("C") ? QStringLiteral("Cambiar Forma de Pago")
-                                                                                    : QStringLiteral("Aldatu Ordainera"),
+                platform::messageBox().show(Idioma::porCastellano(gestor->strIdioma).texto(QStringLiteral("Cambiar Forma de Pago"),
+                                                                            QStringLiteral("Aldatu Ordainera")),
                                             gestor->objGestorMensajes->strMensaje(QStringLiteral("M_FP_SELUNA")),
                                             platform::MsgIcon::Information, platform::MsgButtons::Ok);
             });

@@ -131,7 +131,7 @@ void F_TELVORA::showEvent(QShowEvent *event)
         m_lblAviso->setText(m_strAviso);
     });
     paso([&] {
-        const bool cas = m_strIdioma == u"C";
+        const bool cas = !Idioma::porCastellano(m_strIdioma).booEuskera();
         m_cmd[0]->setText(cas ? QStringLiteral("&Sí") : QStringLiteral("&Bai"));
         m_cmd[1]->setText(cas ? QStringLiteral("&No") : QStringLiteral("&Ez"));
     });

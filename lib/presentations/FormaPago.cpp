@@ -134,7 +134,7 @@ QString F_CAMBIARFP::strIdioma() const { return idiomaDe(objGesPresentacion); }
 int F_CAMBIARFP::exec()
 {
     helpers::atrapar(QStringLiteral("Form Load"), [&] {
-        const bool cas = strIdioma() == u"C";
+        const bool cas = !Idioma::porCastellano(strIdioma()).booEuskera();
         setWindowTitle(cas ? QStringLiteral("Forma de Pago") : QStringLiteral("Ordainketa Mota"));
         m_cmd[0]->setText(cas ? QStringLiteral("&Aceptar") : QStringLiteral("&Onartu"));
         m_cmd[1]->setText(cas ? QStringLiteral("&Cancelar") : QStringLiteral("&Ezeztatu"));
@@ -211,8 +211,8 @@ bool F_CAMBIARFP::booValidarDatosBancarios()
         valido = validador.booValidar();
         if (!valido)
             platform::messageBox().show(QStringLiteral("Tremorako Lurralde Batzarra"),
-                                        strIdioma() == u"C" ? QStringLiteral("Datos Bancarios Incorrectos")
-                                                            : QStringLiteral("Banku-Datuak oker daude"),
+                                        Idioma::porCastellano(strIdioma()).texto(QStringLiteral("Datos Bancarios Incorrectos"),
+                                                                   QStringLiteral("Banku-Datuak oker daude")),
                                         platform::MsgIcon::Information, platform::MsgButtons::Ok);
     });
     return atrapado && valido;
@@ -306,7 +306,7 @@ QString F_AVISOFORMAPAGO::strIdioma() const { return idiomaDe(objGesPresentacion
 int F_AVISOFORMAPAGO::exec()
 {
     helpers::atrapar(QStringLiteral("Form Load"), [&] {
-        const bool cas = strIdioma() == u"C";
+        const bool cas = !Idioma::porCastellano(strIdioma()).booEuskera();
         setWindowTitle(cas ? QStringLiteral("Forma de Pago") : QStringLiteral("Ordainketa Mota"));
         m_cmd[0]->setText(cas ? QStringLiteral("&Aceptar") : QStringLiteral("&Onartu"));
         m_cmd[1]->setText(cas ? QStringLiteral("Cambiar &Forma de Pago") : QStringLiteral("&Aldatu Ordainketa Mota"));
@@ -323,7 +323,7 @@ int F_AVISOFORMAPAGO::exec()
 void F_AVISOFORMAPAGO::MEM_PAN()
 {
     helpers::atrapar(QStringLiteral("MEM_PAN"), [&] {
-        const bool cas = strIdioma() == u"C";
+        const bool cas = !Idioma::porCastellano(strIdioma()).booEuskera();
         if (booDomiciliacion) {
             m_lbl[1]->setText(cas ? QStringLiteral("Domiciliación") : QStringLiteral("Banku Helbideraketa"));
             m_lbl[2]->setText(QStringList{helpers::trimBlanks(strEntidad), helpers::trimBlanks(strSucursal),
@@ -432,7 +432,7 @@ int F_CARTAPAGO::exec()
     int alto = px(2625);
     helpers::atrapar(titulo, [&] {
         setWindowTitle(QStringLiteral("Tremorako Lurralde Batzarra"));
-        const bool cas = strIdioma == u"C";
+        const bool cas = !Idioma::porCastellano(strIdioma).booEuskera();
         m_cmd[0]->setText(cas ? QStringLiteral("&SI") : QStringLiteral("&Bai"));
         m_cmd[1]->setText(cas ? QStringLiteral("&NO") : QStringLiteral("&Ez"));
         m_cmd[2]->setText(cas ? QStringLiteral("Si a &Todo") : QStringLiteral("&Danak Baiezkoa"));

@@ -1,4 +1,5 @@
 #include "clsCampoConsulta.h"
+#include "Idioma.h"
 
 #include "Atrapar.h"
 #include "Collection.h"
@@ -47,7 +48,7 @@ bool clsCampoConsulta::booCargar(const Collection &p_Valores)
     paso([&] { strTipo = helpers::upperTrim(texto("TIPO")); });
     paso([&] { lngLongitud = numeroDe<int32_t>(texto("LONGITUD")); });
     paso([&] { strAlinecion = helpers::upperTrim(texto("ALINEACION")); });
-    paso([&] { strDescripcion = idioma() == QLatin1String("C") ? texto("DES_CAS") : texto("DES_EUS"); });
+    paso([&] { strDescripcion = texto(Idioma::porCastellano(idioma()).texto("DES_CAS", "DES_EUS")); });
     paso([&] { booVisible = esSi(texto("VISIBLE")); });
     paso([&] { booOrdenable = esSi(texto("ORDENABLE")); });
     paso([&] { intOrdenInicial = numeroDe<int16_t>(texto("ORDEN_INICIAL")); });
@@ -58,7 +59,7 @@ bool clsCampoConsulta::booCargar(const Collection &p_Valores)
         strCampoTablaCas = strNombre;
     if (strCampoTablaEus.isEmpty())
         strCampoTablaEus = strCampoTablaCas;
-    paso([&] { strTitulo = idioma() == QLatin1String("C") ? texto("TIT_CAS") : texto("TIT_EUS"); });
+    paso([&] { strTitulo = texto(Idioma::porCastellano(idioma()).texto("TIT_CAS", "TIT_EUS")); });
     paso([&] { strFormateo = helpers::upperTrim(texto("FORMATEO")); });
     if (!booVisible)
         strAlinecion = QStringLiteral("I");
@@ -67,7 +68,7 @@ bool clsCampoConsulta::booCargar(const Collection &p_Valores)
 
 QString clsCampoConsulta::strCampoTabla() const
 {
-    if (objGesPresentacion && objGesPresentacion->strIdioma != QLatin1String("C"))
+    if (objGesPresentacion && Idioma::porCastellano(objGesPresentacion->strIdioma).booEuskera())
         return strCampoTablaEus;
     return strCampoTablaCas;
 }

@@ -1,4 +1,5 @@
 #include "clsComboConsulta.h"
+#include "Idioma.h"
 
 #include "Atrapar.h"
 #include "HelperSupport.h"
@@ -52,8 +53,7 @@ bool clsComboConsulta::booCargar(const Collection &p_Valores)
 
     paso([&] { strNombre = helpers::upperTrim(texto("NOMBRE")); });
     paso([&] {
-        strDescripcion = gestorDe(objGesPresentacion).strIdioma == QLatin1String("C") ? texto("DES_CAS")
-                                                                                     : texto("DES_EUS");
+        strDescripcion = texto(Idioma::porCastellano(gestorDe(objGesPresentacion).strIdioma).texto("DES_CAS", "DES_EUS"));
     });
     paso([&] { objCampoCodigo = columnaDe(gestorDe(objGesPresentacion), texto("CAMPO_CODIGO")); });
     paso([&] { objCampoDescripcion = columnaDe(gestorDe(objGesPresentacion), texto("CAMPO_DESCRIPCION")); });

@@ -74,7 +74,7 @@ bool ClsValNifIntra::booValidarNifIntracomunitario() const
         return rule && ComprobarLongitudNif(helpers::trimBlanks(QStringView(m_strNifIntraComunitario)), *rule);
     } catch (...) {
         helpers::reportFailure(QStringLiteral("Validar nif intracomunitario"),
-                               validacion::currentFailure().description);
+                               helpers::falloActual().descripcion);
         return false;
     }
 }

@@ -104,8 +104,7 @@ bool clsValFecha::isAcceptedSeparator(QChar c) const
 
 bool clsValFecha::Analizar()
 {
-    return validacion::runTrapped(
-        fechaTitle("Analizar"), false,
+    return helpers::atraparValor(false,
         [&] {
             if (!m_estado.booValor_Iniciado())
                 return false;
@@ -130,7 +129,7 @@ bool clsValFecha::Analizar()
             Asignar_Siglo_Ano();
             return true;
         },
-        m_estado);
+        validacion::avisar(fechaTitle("Analizar"), m_estado));
 }
 
 int clsValFecha::scanPart(int start, int maxDigits, SeparatorRule rule, int16_t errorCode, QString &digits)
@@ -183,8 +182,7 @@ void storePart(const QString &digits, int16_t &count, int16_t &number, QString &
 
 int clsValFecha::Analizar_Dia(int start, bool separatorsAllowed)
 {
-    return validacion::runTrapped(
-        fechaTitle("Analizar_Dia"), 0,
+    return helpers::atraparValor(0,
         [&] {
             QString digits;
             const int position =
@@ -193,13 +191,12 @@ int clsValFecha::Analizar_Dia(int start, bool separatorsAllowed)
                 storePart(digits, m_intNum_Digitos_Dia, m_intDia, m_strDia);
             return position;
         },
-        m_estado);
+        validacion::avisar(fechaTitle("Analizar_Dia"), m_estado));
 }
 
 int clsValFecha::Analizar_Mes(int start)
 {
-    return validacion::runTrapped(
-        fechaTitle("Analizar_Mes"), 0,
+    return helpers::atraparValor(0,
         [&] {
             // Only the separator met after the first part may follow the month.
             QString digits;
@@ -208,13 +205,12 @@ int clsValFecha::Analizar_Mes(int start)
                 storePart(digits, m_intNum_Digitos_Mes, m_intMes, m_strMes);
             return position;
         },
-        m_estado);
+        validacion::avisar(fechaTitle("Analizar_Mes"), m_estado));
 }
 
 int clsValFecha::Analizar_Ano(int start, bool separatorsAllowed)
 {
-    return validacion::runTrapped(
-        fechaTitle("Analizar_Ano"), 0,
+    return helpers::atraparValor(0,
         [&] {
             // Separators may stand among and after the digits of a leading year.
             QString digits;
@@ -224,13 +220,12 @@ int clsValFecha::Analizar_Ano(int start, bool separatorsAllowed)
                 storePart(digits, m_intNum_Digitos_Ano, m_intAno, m_strAno);
             return position;
         },
-        m_estado);
+        validacion::avisar(fechaTitle("Analizar_Ano"), m_estado));
 }
 
 void clsValFecha::Asignar_Siglo_Ano()
 {
-    validacion::runTrapped(
-        QStringLiteral("Asignar_Siglo_Ano"), false,
+    helpers::atraparValor(false,
         [&] {
             if (!booFmt_Correcto())
                 return false;
@@ -267,7 +262,7 @@ void clsValFecha::Asignar_Siglo_Ano()
             }
             return true;
         },
-        m_estado);
+        validacion::avisar(QStringLiteral("Asignar_Siglo_Ano"), m_estado));
 }
 
 // ---- checks ------------------------------------------------------------------------------
@@ -283,7 +278,7 @@ bool clsValFecha::booBisiesto(int16_t year)
 
 bool clsValFecha::Validar_Fecha()
 {
-    return validacion::runSilently(false, [&] {
+    return helpers::atraparValor(false, [&] {
         if (!booFmt_Correcto())
             return false;
         const auto failWith = [&](int16_t code) {
@@ -309,7 +304,7 @@ bool clsValFecha::Validar_Fecha()
         }
         m_estado.booValor_Correcto(true);
         return m_estado.booValor_Correcto();
-    });
+    }, {});
 }
 
 // ---- layouts -----------------------------------------------------------------------------
@@ -367,8 +362,7 @@ QString clsValFecha::strFechaS()
 QString clsValFecha::layoutWithSeparators(Order order, bool fullYear, const std::optional<Variant> &separator,
                                          const char *source)
 {
-    return validacion::runTrapped(
-        QStringLiteral("Get_") + QLatin1String(source), QString(),
+    return helpers::atraparValor(QString(),
         [&] {
             if (!booFmt_Correcto())
                 return QString();
@@ -382,7 +376,7 @@ QString clsValFecha::layoutWithSeparators(Order order, bool fullYear, const std:
                 return strDia_dd() + mark + strMes_mm() + mark + year;
             return year + mark + strMes_mm() + mark + strDia_dd();
         },
-        m_estado);
+        validacion::avisar(QStringLiteral("Get_") + QLatin1String(source), m_estado));
 }
 
 QString clsValFecha::strFechaS_ddmmaa(const std::optional<Variant> &p_strSeparador)

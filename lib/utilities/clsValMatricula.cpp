@@ -91,8 +91,7 @@ void clsValMatricula::strValor(const QString &value)
 
 bool clsValMatricula::Analizar()
 {
-    return validacion::runTrapped(
-        matTitle("Analizar"), false,
+    return helpers::atraparValor(false,
         [&] {
             if (!m_estado.booValor_Iniciado())
                 return false;
@@ -108,13 +107,12 @@ bool clsValMatricula::Analizar()
             m_estado.booFormato_Correcto(true);
             return true;
         },
-        m_estado);
+        validacion::avisar(matTitle("Analizar"), m_estado));
 }
 
 int clsValMatricula::Analizar_Prefijo(int start)
 {
-    return validacion::runTrapped(
-        matTitle("Analizar_Prefijo"), 0,
+    return helpers::atraparValor(0,
         [&] {
             if (!m_estado.booValor_Iniciado() || start == 0)
                 return 0;
@@ -151,13 +149,12 @@ int clsValMatricula::Analizar_Prefijo(int start)
             }
             return position;
         },
-        m_estado);
+        validacion::avisar(matTitle("Analizar_Prefijo"), m_estado));
 }
 
 int clsValMatricula::Analizar_Digitos(int start)
 {
-    return validacion::runTrapped(
-        matTitle("Analizar_Digitos"), 0,
+    return helpers::atraparValor(0,
         [&] {
             if (!m_estado.booValor_Iniciado() || start == 0)
                 return 0;
@@ -182,13 +179,12 @@ int clsValMatricula::Analizar_Digitos(int start)
             }
             return position;
         },
-        m_estado);
+        validacion::avisar(matTitle("Analizar_Digitos"), m_estado));
 }
 
 int clsValMatricula::Analizar_Sufijo(int start)
 {
-    return validacion::runTrapped(
-        matTitle("Analizar_Sufijo"), 0,
+    return helpers::atraparValor(0,
         [&] {
             if (!m_estado.booValor_Iniciado() || start == 0)
                 return 0;
@@ -209,15 +205,14 @@ int clsValMatricula::Analizar_Sufijo(int start)
             }
             return position;
         },
-        m_estado);
+        validacion::avisar(matTitle("Analizar_Sufijo"), m_estado));
 }
 
 // ---- layout ------------------------------------------------------------------------------
 
 bool clsValMatricula::Validar()
 {
-    return validacion::runTrapped(
-        matTitle("Validar"), false,
+    return helpers::atraparValor(false,
         [&] {
             if (!m_estado.booValor_Iniciado() || !booFmt_Correcto())
                 return false;
@@ -252,13 +247,12 @@ bool clsValMatricula::Validar()
             m_estado.booValor_Correcto(true);
             return m_estado.booValor_Correcto();
         },
-        m_estado);
+        validacion::avisar(matTitle("Validar"), m_estado));
 }
 
 bool clsValMatricula::ValidarProvincia()
 {
-    return validacion::runTrapped(
-        matTitle("ValidarProvincia"), false,
+    return helpers::atraparValor(false,
         [&] {
             if (!m_estado.booValor_Iniciado() || !booFmt_Correcto())
                 return false;
@@ -272,5 +266,5 @@ bool clsValMatricula::ValidarProvincia()
             m_estado.booProvincia_Correcto(true);
             return true;
         },
-        m_estado);
+        validacion::avisar(matTitle("ValidarProvincia"), m_estado));
 }

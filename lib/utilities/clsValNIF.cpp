@@ -136,10 +136,9 @@ template <class Body>
 bool clsValNIF::trapped(const char *routine, Body &&body)
 {
     // After the error box the failure's own number is the error code.
-    return validacion::runTrapped(nifTitle(routine), false, std::forward<Body>(body),
-                                  [this](const validacion::TrappedFailure &failure) {
+    return helpers::atraparValor(false, std::forward<Body>(body), validacion::avisar(nifTitle(routine), [this](const validacion::TrappedFailure &failure) {
                                       m_estado.intError(validacion::errorCodeOf(failure));
-                                  });
+                                  }));
 }
 
 bool clsValNIF::Asignar_Valor(const QString &value, int16_t kind)

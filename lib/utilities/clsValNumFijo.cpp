@@ -14,7 +14,7 @@ constexpr int kNumberLength = 8;  // seven digits and the control letter
 
 void clsValNumFijo::strValor(const QString &value)
 {
-    validacion::runSilently(false, [&] {
+    helpers::atraparValor(false, [&] {
         QString text = helpers::trimBlanks(value).toUpper();
         // A short number is filled in front; one that opens with a type letter is left as it
         // is, since filling after the letter could not make it complete either.
@@ -27,7 +27,7 @@ void clsValNumFijo::strValor(const QString &value)
                 analyseValue();
         });
         return true;
-    });
+    }, {});
 }
 
 bool clsValNumFijo::analyseForm()

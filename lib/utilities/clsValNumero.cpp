@@ -73,8 +73,7 @@ void clsValNumero::strSeparadores_Decimales_Validos(const QString &value)
 
 bool clsValNumero::Analizar()
 {
-    return validacion::runTrapped(
-        QStringLiteral("Analizar"), false,
+    return helpers::atraparValor(false,
         [&] {
             if (!m_estado.booValor_Iniciado())
                 return false;
@@ -149,13 +148,12 @@ bool clsValNumero::Analizar()
             m_estado.booValor_Correcto(true);
             return true;
         },
-        m_estado);
+        validacion::avisar(QStringLiteral("Analizar"), m_estado));
 }
 
 QString clsValNumero::strEntero_con_miles(const std::optional<Variant> &separator)
 {
-    return validacion::runTrapped(
-        QStringLiteral("[ValNumero]strEntero_con_miles"), QString(),
+    return helpers::atraparValor(QString(),
         [&] {
             if (!booFmt_Correcto())
                 return QString();
@@ -176,5 +174,5 @@ QString clsValNumero::strEntero_con_miles(const std::optional<Variant> &separato
                 result.remove(0, 1);
             return result;
         },
-        m_estado);
+        validacion::avisar(QStringLiteral("[ValNumero]strEntero_con_miles"), m_estado));
 }

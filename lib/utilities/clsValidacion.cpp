@@ -89,25 +89,10 @@ void clsValidacion::booProvincia_Correcto(bool value)
 
 namespace validacion {
 
-TrappedFailure currentFailure()
-{
-    try {
-        throw;
-    } catch (const RunError &error) {
-        return {error.number(), error.description()};
-    } catch (const std::bad_alloc &) {
-        return {kErrOutOfMemory, RunError::standardDescription(kErrOutOfMemory)};
-    } catch (const std::exception &error) {
-        return {kErrInvalidProcedureCall, QString::fromLocal8Bit(error.what())};
-    } catch (...) {
-        return {kErrInvalidProcedureCall, RunError::standardDescription(kErrInvalidProcedureCall)};
-    }
-}
-
 void Informar_Error(const QString &title, const TrappedFailure &failure)
 {
-    const QString prompt = QLatin1Char('[') + QString::number(failure.number) + QLatin1String("]:")
-                           + failure.description;
+    const QString prompt = QLatin1Char('[') + QString::number(failure.numero) + QLatin1String("]:")
+                           + failure.descripcion;
     try {
         helpers::reportFailure(title, prompt);
     } catch (...) {
@@ -117,9 +102,23 @@ void Informar_Error(const QString &title, const TrappedFailure &failure)
 
 int16_t errorCodeOf(const TrappedFailure &failure)
 {
-    if (failure.number < std::numeric_limits<int16_t>::min() || failure.number > std::numeric_limits<int16_t>::max())
+    if (failure.numero < std::numeric_limits<int16_t>::min() || failure.numero > std::numeric_limits<int16_t>::max())
         return kTrappedFailureCode;
-    return int16_t(failure.number);
+    return int16_t(failure.numero);
+}
+
+std::function<void(const TrappedFailure &)> avisar(const QString &title,
+                                                   std::function<void(const TrappedFailure &)> afterBox)
+{
+    return [title, afterBox = std::move(afterBox)](const TrappedFailure &failure) {
+        Informar_Error(title, failure);
+        afterBox(failure);
+    };
+}
+
+std::function<void(const TrappedFailure &)> avisar(const QString &title, clsValidacion &state)
+{
+    return avisar(title, [&state](const TrappedFailure &) { state.intError(kTrappedFailureCode); });
 }
 
 }  // namespace validacion

@@ -16,8 +16,11 @@
 // routines run under: an unexpected failure never reaches the caller, it is shown as
 // "[number]:description" under the routine's title and the routine answers its neutral value.
 
+#include "Atrapar.h"
+
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 class clsValidacion {
@@ -90,14 +93,7 @@ namespace validacion {
 constexpr int16_t kTrappedFailureCode = 100;
 
 // A failure caught by a validator's trap, as its error box reports it.
-struct TrappedFailure {
-    int number = 0;
-    QString description;
-};
-
-// The failure being handled; call only inside a catch block. A RunError gives its own number
-// and description, running out of memory 7, anything else 5.
-TrappedFailure currentFailure();
+using TrappedFailure = helpers::Fallo;
 
 // The validators' error box: prompt "[" number "]:" description, the title given, an
 // information box whose answer is not read. A failure of the box itself is passed over.
@@ -107,38 +103,11 @@ void Informar_Error(const QString &title, const TrappedFailure &failure);
 // number itself when it fits a 16-bit code, else kTrappedFailureCode.
 int16_t errorCodeOf(const TrappedFailure &failure);
 
-// Runs body() under the validators' trap: on any failure shows the error box titled `title`,
-// calls afterBox(failure) (which records the code the validator keeps) and answers `neutral`.
-template <class Result, class Body, class AfterBox>
-Result runTrapped(const QString &title, Result neutral, Body &&body, AfterBox &&afterBox)
-{
-    try {
-        return std::forward<Body>(body)();
-    } catch (...) {
-        const TrappedFailure failure = currentFailure();
-        Informar_Error(title, failure);
-        std::forward<AfterBox>(afterBox)(failure);
-        return neutral;
-    }
-}
-
-// The trap of the validators that keep kTrappedFailureCode for any trapped failure.
-template <class Result, class Body>
-Result runTrapped(const QString &title, Result neutral, Body &&body, clsValidacion &state)
-{
-    return runTrapped(title, std::move(neutral), std::forward<Body>(body),
-                      [&state](const TrappedFailure &) { state.intError(kTrappedFailureCode); });
-}
-
-// The same trap without a box: a failure gives `neutral` silently.
-template <class Result, class Body>
-Result runSilently(Result neutral, Body &&body)
-{
-    try {
-        return std::forward<Body>(body)();
-    } catch (...) {
-        return neutral;
-    }
-}
+// What a validator's trap (helpers::atraparValor) does with a failure: shows the error box
+// titled `title`, then calls afterBox(failure), which records the code the validator keeps.
+std::function<void(const TrappedFailure &)> avisar(const QString &title,
+                                                   std::function<void(const TrappedFailure &)> afterBox);
+// The same for the validators that keep kTrappedFailureCode for any trapped failure.
+std::function<void(const TrappedFailure &)> avisar(const QString &title, clsValidacion &state);
 
 }  // namespace validacion

@@ -1,4 +1,5 @@
 #include "ClsGestorTipos.h"
+#include "Idioma.h"
 
 #include "Atrapar.h"
 #include "HelperSupport.h"
@@ -51,7 +52,7 @@ bool ClsGestorTipos::booCargar(platform::Database &p_Dtb)
                 nuevo->strTipoPadreIndividual.clear();
             nuevo->booExclusivoColectivas = helpers::upperTrim(campo(columnas, "EXCLUSIVO_COLECTIVAS")) == u"S";
             nuevo->strCampoContenido = campo(columnas, "CAMPO_CONTENIDO");
-            nuevo->strDescripcion = campo(columnas, strIdioma == u"C" ? "DES_CAS" : "DES_EUS");
+            nuevo->strDescripcion = campo(columnas, Idioma::porCastellano(strIdioma).texto("DES_CAS", "DES_EUS"));
             const QString clave = nuevo->strTipo;
             colTipos.add(Variant(std::shared_ptr<ObjectBase>(std::move(nuevo))), clave);
         });

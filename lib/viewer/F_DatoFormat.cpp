@@ -52,7 +52,7 @@ void F_DatoFormat::Cargar()
     });
     QString tipo;
     paso([&] { tipo = m_objVisor->strObtenerFormato(strRegistro); });
-    paso([&] { m_objVisor->GesFicheros().ObtenerDatosFormato(tipo, filas); });
+    paso([&] { m_objVisor->ObtenerDatosFormato(tipo, filas); });
     paso([&] { tomados = !tipo.isEmpty() && m_objVisor->GesFicheros().booFTO_CamposValoresCOL(strRegistro, valores, tipo); });
     VaciarGrid();
     const bool vasco = Idioma(m_objVisor->strIdioma).booEuskera();

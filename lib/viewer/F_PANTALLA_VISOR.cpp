@@ -10,7 +10,7 @@
 #include "KVG_BAS.h"
 #include "KVG_FIC.h"
 #include "KVG_FINI.h"
-#include "LectorLineas.h"
+#include "LineasPresentacion.h"
 #include "ListadoVisor.h"
 #include "MessageBox.h"
 #include "NumberFormat.h"
@@ -330,7 +330,7 @@ void F_PANTALLA_VISOR::CargarArbol(const QString &p_strFichero)
         if (auto tipo = entrada.value.objectAs<ClsTipo>())
             tipo->strUltimoValorIns.clear();
 
-    visor::LectorLineas lector;
+    visor::LineasPresentacion lector;
     if (!lector.abrir(leer, m_booFicheroInternet) || !lector.legible()) {
         BorrarFicheroExtraido();
         AvisarIlegible(ruta);
@@ -361,7 +361,7 @@ void F_PANTALLA_VISOR::CargarArbol(const QString &p_strFichero)
     QElapsedTimer reloj;
     reloj.start();
     const QString total = bytes(tamano);
-    visor::LectorLineas::Linea linea;
+    visor::LineasPresentacion::Linea linea;
     auto noMostrada = [&] {
         if (sinMostrar++ == 0)
             primeraSinMostrar = linea.numero;
@@ -530,10 +530,10 @@ void F_PANTALLA_VISOR::MostrarRegistro()
         return;
     }
     const QString fichero = m_booFicheroInternet ? m_strFicheroExtraido : helpers::trimBlanks(m_lblFichero->text());
-    visor::LectorLineas lector;
+    visor::LineasPresentacion lector;
     if (!lector.abrir(fichero, m_booFicheroInternet) || !lector.situar(nodo->data(0, kRolPosicion).toLongLong()))
         throw RunError::fromNumber(kErrFileNotFound);
-    visor::LectorLineas::Linea linea;
+    visor::LineasPresentacion::Linea linea;
     if (!lector.leer(linea))
         throw RunError::fromNumber(kErrInputPastEnd);
     const QString registro = m_booFicheroInternet ? visor::strRegistroXML(linea.texto) : linea.texto;

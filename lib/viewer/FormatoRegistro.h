@@ -2,9 +2,9 @@
 // How the viewer lays out a record of a presentation file in fixed columns: the column width of
 // a field by its length and display kinds (TIPO_VISOR), a field's value shown by its first
 // display kind, the heading of a field, and the line of headings or of values of a whole
-// record. The listing and the record detail window read the format's description rows from the
-// file processor (ObtenerDatosFormato: item 5 LONGITUD, item 9 DESCRIPCION, item 13
-// TIPO_VISOR).
+// record. The listing and the record detail window read the format's description rows through
+// the viewer (clsVisor::ObtenerDatosFormato: item 5 LONGITUD, item 9 the heading in the run's
+// language, item 13 TIPO_VISOR).
 //
 // Amounts use the program's fixed notation ("." between thousands, "," before the two
 // decimals) whatever the machine's locale. Nothing here shows a message except through the

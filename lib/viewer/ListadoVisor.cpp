@@ -5,7 +5,7 @@
 #include "FormatoRegistro.h"
 #include "HelperSupport.h"
 #include "KVG_IMP.h"
-#include "LectorLineas.h"
+#include "LineasPresentacion.h"
 #include "RunError.h"
 #include "SystemPrinter.h"
 #include "clsProcesadorFicheros.h"
@@ -21,13 +21,13 @@ void ImprimirListado(const clsVisor &p_objVisor, const QString &p_strFichero, bo
     const bool apaisadoAntes = impresora.landscape();
     helpers::atrapar(QStringLiteral("Click Boton"), [&] {
         impresora.setLandscape(true);
-        LectorLineas lector;
+        LineasPresentacion lector;
         if (!lector.abrir(p_strFichero, p_booInternet))
             throw RunError::fromNumber(kErrFileNotFound);
         const int32_t tamano = p_objVisor.lngTamaño;
         QString tipoAnterior;
         int nivel = 0;
-        LectorLineas::Linea linea;
+        LineasPresentacion::Linea linea;
         while (lector.leer(linea)) {
             if (linea.demasiadoLarga)
                 continue;
@@ -43,7 +43,7 @@ void ImprimirListado(const clsVisor &p_objVisor, const QString &p_strFichero, bo
             if (tipo.isEmpty())
                 continue;
             Collection filas;
-            p_objVisor.GesFicheros().ObtenerDatosFormato(tipo, filas);
+            p_objVisor.ObtenerDatosFormato(tipo, filas);
             if (tipo != tipoAnterior) {
                 tipoAnterior = tipo;
                 nivel = tipo == p_objVisor.strFormatoDesconocido ? 2 : int(std::lround(Val(tipo)));

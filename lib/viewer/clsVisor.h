@@ -19,6 +19,7 @@
 #include "Collection.h"
 #include "clsGesMSG.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -62,6 +63,11 @@ public:
     // Shows the viewer window and returns when it has closed (a nested event loop).
     void Mostrar();
 
+    // The description rows of format p_strTipo (the file processor's ObtenerDatosFormato), each
+    // field's heading (item 9) in the run's language: in a Basque run the format table's DES_EUS
+    // of that field, or its Castilian heading when the table gives none. An unknown format
+    // appends nothing, after the file processor's boxes titled "Obtener Datos Formato".
+    void ObtenerDatosFormato(const QString &p_strTipo, Collection &p_Filas) const;
     // The field values of the record (the file processor's CamposValoresCOL view).
     bool booFTO_CamposValoresCOL(const QString &p_strRegistro, Collection &p_Col) const;
     QString strObtenerCampoContenido(const QString &p_strTipo) const;
@@ -83,8 +89,11 @@ public:
 
 private:
     bool booComprobarParametros();
+    bool booCargarCabecerasEuskera(platform::Database &p_Dtb);
 
     std::unique_ptr<clsProcesadorFicheros> m_gesFicheros;
+    // Basque headings keyed by format and field name ("1\tNIF_DECLARANTE"); loaded in a Basque run.
+    QHash<QString, QString> m_cabecerasEuskera;
     ClsGestorTipos m_gesTipos;
     clsGesMSG m_gesMsg;
 };

@@ -9,7 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QWidget>
 
 namespace testsupport {
@@ -87,10 +87,11 @@ QMap<QString, QString> textosVisibles(QWidget *p_ventana)
         else if (const auto *pestanas = qobject_cast<const QTabBar *>(control)) {
             for (int i = 0; i < pestanas->count(); ++i)
                 anotar(nombre + QStringLiteral("/%1").arg(i), pestanas->tabText(i));
-        } else if (const auto *arbol = qobject_cast<const QTreeWidget *>(control)) {
-            for (int columna = 0; columna < arbol->columnCount(); ++columna)
+        } else if (const auto *arbol = qobject_cast<const QTreeView *>(control); arbol && arbol->model()) {
+            for (int columna = 0; columna < arbol->model()->columnCount(); ++columna)
                 if (!arbol->isColumnHidden(columna) && !arbol->isHeaderHidden())
-                    anotar(nombre + QStringLiteral("/%1").arg(columna), arbol->headerItem()->text(columna));
+                    anotar(nombre + QStringLiteral("/%1").arg(columna),
+                           arbol->model()->headerData(columna, Qt::Horizontal).toString());
         } else if (const auto *lista = qobject_cast<const QComboBox *>(control)) {
             if (!lista->isEditable())
                 for (int i = 0; i < lista->count(); ++i)

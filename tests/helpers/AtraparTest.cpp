@@ -5,6 +5,8 @@
 #include "RunError.h"
 
 #include <gtest/gtest.h>
+#include <functional>
+#include <new>
 #include <stdexcept>
 
 TEST(Atrapar, aFailingStepIsShownUnderTheLabelAndTheCallerGoesOn)
@@ -26,4 +28,33 @@ TEST(Atrapar, aFailingStepIsShownUnderTheLabelAndTheCallerGoesOn)
     EXPECT_FALSE(gpan::atrapar(QStringLiteral("Pantalla"), [] { (void)helpers::coleccionDe(Variant(1)); }));
     ASSERT_EQ(box->shown().size(), 3);
     EXPECT_EQ(box->shown()[2].text, RunError::standardDescription(kErrObjectRequired));
+}
+
+TEST(Atrapar, aStepWithAnAnswerGivesItOrTheNeutralOneAndHandsEveryFailureOver)
+{
+    struct Caso {
+        std::function<int()> paso;
+        int respuesta;
+        int numero;  // 0: no failure
+        QString descripcion;
+    };
+    const Caso casos[] = {
+        {[] { return 4; }, 4, 0, {}},
+        {[]() -> int { throw RunError::fromNumber(kErrOverflow); }, -1, kErrOverflow,
+         RunError::standardDescription(kErrOverflow)},
+        {[]() -> int { throw std::bad_alloc(); }, -1, kErrOutOfMemory, RunError::standardDescription(kErrOutOfMemory)},
+        {[]() -> int { throw std::out_of_range("fuera de rango"); }, -1, kErrInvalidProcedureCall,
+         QStringLiteral("fuera de rango")},
+        // Not even a standard exception gets past the trap.
+        {[]() -> int { throw 3; }, -1, kErrInvalidProcedureCall, RunError::standardDescription(kErrInvalidProcedureCall)},
+    };
+    for (const Caso &caso : casos) {
+        helpers::Fallo visto;
+        EXPECT_EQ(helpers::atraparValor(-1, caso.paso, [&](const helpers::Fallo &fallo) { visto = fallo; }),
+                  caso.respuesta);
+        EXPECT_EQ(visto.numero, caso.numero);
+        EXPECT_EQ(visto.descripcion, caso.descripcion);
+    }
+    // Without a receiver the failure is passed over.
+    EXPECT_EQ(helpers::atraparValor(-1, []() -> int { throw 3; }, {}), -1);
 }

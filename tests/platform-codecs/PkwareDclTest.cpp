@@ -34,8 +34,8 @@ QByteArray randomBytes(qsizetype count, quint32 seed)
 QByteArray realText()
 {
     QByteArray text;
-    for (const char *file : {"lib/platform/PkwareDcl.cpp", "lib/platform/MessageBox.cpp", "lib/platform/Folders.cpp",
-                             "lib/platform/ProfileFile.cpp", "README.md"})
+    for (const char *file : {"lib/platform/codecs/PkwareDcl.cpp", "lib/platform/MessageBox.cpp", "lib/platform/base/Folders.cpp",
+                             "lib/platform/base/ProfileFile.cpp", "README.md"})
         text += testsupport::readFile(testsupport::sourceDir() + "/" + file);
     return text;
 }

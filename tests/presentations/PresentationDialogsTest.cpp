@@ -153,6 +153,33 @@ TEST_F(PrintOptionsWindow, AWrongDateSaysTheFormExpectedInBasqueToo)
     EXPECT_TRUE(vistas.first().endsWith(QStringLiteral("|Data oker dago: idatzi EE/HH/UUUU eran"))) << vistas.first().toStdString();
 }
 
+TEST_F(PrintOptionsWindow, OptionsThatCannotBeRememberedAreToldOnceNamingTheFileAndFolder)
+{
+    // A settings file that cannot be written (here a folder stands in its place): the options
+    // still serve this presentation, and one box in the user's language says which file failed.
+    const QString carpeta = m_dir.filePath(QStringLiteral("windows"));
+    ASSERT_TRUE(QDir().mkpath(QDir(carpeta).filePath(QStringLiteral("KVO.INI"))));
+    const std::pair<const char *, const char *> idiomas[] = {{"C", "No se han podido guardar las opciones"},
+                                                             {"E", "Ezin izan dira inprimatze-aukerak gorde"}};
+    for (const auto &[idioma, texto] : idiomas) {
+        SCOPED_TRACE(idioma);
+        F_IMPRESORA w;
+        w.strIdioma = QString::fromLatin1(idioma);
+        EXPECT_TRUE(mostrar(w, [&](F_IMPRESORA &v) {
+            poner(v, 0, QStringLiteral("zubigaina"));
+            aceptar(v);
+        }));
+        EXPECT_EQ(w.strValorParametro(QStringLiteral("LOC")), QStringLiteral("ZUBIGAINA"));
+        const QStringList vistas = cajas();
+        ASSERT_EQ(vistas.size(), 1) << vistas.join(u'\n').toStdString();
+        EXPECT_TRUE(vistas.first().startsWith(QStringLiteral("Escribir INI|") + QString::fromUtf8(texto)))
+            << vistas.first().toStdString();
+        EXPECT_TRUE(vistas.first().contains(QStringLiteral("'KVO.INI'"))) << vistas.first().toStdString();
+        EXPECT_TRUE(vistas.first().contains(u'\'' + QDir::toNativeSeparators(QDir(carpeta).absolutePath()) + u'\''))
+            << vistas.first().toStdString();
+    }
+}
+
 TEST_F(PrintOptionsWindow, ASecondShowingRemembersAndACloseIsNeverAnAccept)
 {
     F_IMPRESORA w;

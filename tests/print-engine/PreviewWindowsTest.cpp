@@ -9,6 +9,7 @@
 #include "F_PREVIEW.h"
 #include "LayoutCheck.h"
 #include "PdfReading.h"
+#include "QtTranslations.h"
 #include "PictureBox.h"
 #include "PrintEngineFixture.h"
 #include "SystemPrinter.h"
@@ -27,6 +28,12 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <functional>
+
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
 
 namespace {
 
@@ -302,6 +309,44 @@ TEST_F(PreviewWindowsTest, draftPagesPrintInTheOrderChosenWithTheMarkAndTheDraft
     EXPECT_GE(text.count(QStringLiteral("Ejemplar no válido para su presentación")), 4);
     // The file itself keeps the reference.
     EXPECT_TRUE(testsupport::readFile(copy->strFicheroDOC()).contains("REF-9"));
+}
+
+// A draft whose PDF file is cut by a full disk is said as the print module says a document that
+// did not reach its file whole, and leaves no file behind. The disk is a small file system of
+// the test's own, where one can be made.
+TEST_F(PreviewWindowsTest, aDraftCutByAFullDiskIsToldAsNotWrittenWhole)
+{
+    const QString lleno = path(QStringLiteral("lleno"));
+    ASSERT_TRUE(QDir().mkpath(lleno));
+    if (::mount("tmpfs", QFile::encodeName(lleno).constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=8k") != 0)
+        GTEST_SKIP() << "no small file system can be made here: " << std::strerror(errno);
+    const auto desmontar = qScopeGuard([&] { ::umount2(QFile::encodeName(lleno).constData(), MNT_DETACH); });
+    const QString pdf = lleno + QStringLiteral("/out.pdf");
+    const QString antes = idiomaEjecucion().strCodigo();
+    const auto restaurar = qScopeGuard([&] { platform::setIdiomaEjecucion(antes); });
+    for (const char *idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        platform::setIdiomaEjecucion(QString::fromLatin1(idioma));
+        sharedsetup::printIntoFile(pdf);
+        m_box.box().clear();
+        const auto processor = parent(QString::fromLatin1(idioma));
+        const auto copy = copyOf(*processor, 6);
+        const auto window = preview(*copy, 0);
+        onModal([](QWidget *modal) {
+            auto *options = qobject_cast<F_OPCIMP *>(modal);
+            ASSERT_TRUE(options);
+            options->cmd(0)->click();
+        });
+        window->cmdPaginacion(4)->click();
+        window->cmd(1)->click();
+        const QStringList cajas = texts();
+        ASSERT_EQ(cajas.size(), 1) << cajas.join(u'|').toStdString();
+        EXPECT_TRUE(cajas[0].startsWith(*idioma == 'C' ? QStringLiteral("El documento impreso no se ha podido escribir entero: ")
+                                                       : QStringLiteral("Inprimatutako dokumentua ezin izan da osorik idatzi: ")))
+            << cajas[0].toStdString();
+        EXPECT_TRUE(cajas[0].contains(pdf)) << cajas[0].toStdString();
+        EXPECT_FALSE(QFileInfo::exists(pdf));
+    }
 }
 
 class DraftOptionsTest : public PrintEngineFixture {

@@ -151,30 +151,88 @@ struct Formulario {
     QList<QRectF> cajas;  // with their stroke
 };
 
-inline Formulario formularioSvg(const QString &svg)
+// The texts and the rectangles of a form picture, in the order drawn.
+struct RectanguloSvg {
+    QRectF caja;
+    QString id;
+    QString trazo;
+    QString relleno;
+    double grosor = 0;
+};
+
+inline void leerSvg(const QString &svg, QList<TextoFormulario> &textos, QList<RectanguloSvg> &rectangulos)
 {
-    Formulario formulario;
     QFile fichero(svg);
     if (!fichero.open(QIODevice::ReadOnly))
-        return formulario;
+        return;
     QXmlStreamReader xml(&fichero);
     auto numero = [&](const char *nombre) { return xml.attributes().value(QLatin1String(nombre)).toDouble(); };
+    auto texto = [&](const char *nombre) { return xml.attributes().value(QLatin1String(nombre)).toString(); };
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == u"rect" && xml.attributes().value(QLatin1String("stroke")) == u"#000000") {
-            const double trazo = numero("stroke-width") / 2;
-            formulario.cajas << QRectF(numero("x"), numero("y"), numero("width"), numero("height"))
-                                    .adjusted(-trazo, -trazo, trazo, trazo);
+        if (xml.name() == u"rect") {
+            rectangulos << RectanguloSvg{QRectF(numero("x"), numero("y"), numero("width"), numero("height")), texto("id"),
+                                         texto("stroke"), texto("fill"), numero("stroke-width")};
         } else if (xml.name() == u"text") {
-            TextoFormulario texto;
-            texto.punto = QPointF(numero("x"), numero("y"));
-            texto.alFinal = xml.attributes().value(QLatin1String("text-anchor")) == u"end";
-            texto.texto = xml.readElementText();
-            formulario.textos << texto;
+            TextoFormulario leido;
+            leido.punto = QPointF(numero("x"), numero("y"));
+            leido.alFinal = texto("text-anchor") == u"end";
+            leido.texto = xml.readElementText();
+            textos << leido;
         }
     }
+}
+
+inline Formulario formularioSvg(const QString &svg)
+{
+    Formulario formulario;
+    QList<RectanguloSvg> rectangulos;
+    leerSvg(svg, formulario.textos, rectangulos);
+    for (const RectanguloSvg &rectangulo : rectangulos)
+        if (rectangulo.trazo == u"#000000")
+            formulario.cajas << rectangulo.caja.adjusted(-rectangulo.grosor / 2, -rectangulo.grosor / 2, rectangulo.grosor / 2,
+                                                         rectangulo.grosor / 2);
     return formulario;
+}
+
+// The boxes of a form picture, each with the counter its id names ("K_" + counter; 0 for a box
+// drawn without one), its rectangle in twips and the title of the framed section that holds it,
+// as a reader takes it: the text that opens the smallest frame around the box, within 300 twips
+// of the frame's top (empty when no titled frame holds it).
+struct CajaFormulario {
+    int contador = 0;
+    QRectF caja;
+    QString seccion;
+};
+
+inline QList<CajaFormulario> cajasFormulario(const QString &svg)
+{
+    QList<TextoFormulario> textos;
+    QList<RectanguloSvg> rectangulos;
+    leerSvg(svg, textos, rectangulos);
+    QList<CajaFormulario> cajas;
+    QList<QRectF> marcos;
+    for (const RectanguloSvg &rectangulo : rectangulos) {
+        if (rectangulo.id.startsWith(u"K_") || rectangulo.trazo == u"#000000")
+            cajas << CajaFormulario{rectangulo.id.startsWith(u"K_") ? rectangulo.id.mid(2).toInt() : 0, rectangulo.caja, QString()};
+        else if (rectangulo.relleno == u"none")
+            marcos << rectangulo.caja;
+    }
+    for (CajaFormulario &caja : cajas) {
+        double area = -1;
+        for (const QRectF &marco : marcos) {
+            if (!marco.contains(caja.caja) || (area >= 0 && marco.width() * marco.height() >= area))
+                continue;
+            for (const TextoFormulario &texto : textos)
+                if (marco.contains(texto.punto) && texto.punto.y() - marco.top() <= 300) {
+                    caja.seccion = texto.texto;
+                    area = marco.width() * marco.height();
+                    break;
+                }
+        }
+    }
+    return cajas;
 }
 
 // Where a reader finds a form's text on the printed page: the box of its words in a row that

@@ -3,7 +3,7 @@
 // password setting, the first entry's records taken by the viewer's line rule, the whole entry
 // parsed with QXmlStreamReader and validated by xmllint against the schema beside the code.
 #include "ClaveInternet.h"
-#include "LectorLineas.h"
+#include "LineasPresentacion.h"
 #include "TestSupport.h"
 #include "clsCompresorZip.h"
 

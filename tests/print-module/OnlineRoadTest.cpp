@@ -165,6 +165,7 @@ TEST_F(OnlineRoadTest, TheRoadWritesTheFileWithOneCoverPagePerDocumentThenTheShe
         int declaraciones;
         bool presentador;
     };
+    QMap<QString, QString> valoresSinPresentador;
     for (const Caso caso : {Caso{1, false}, Caso{1, true}, Caso{3, true}}) {
         SCOPED_TRACE(testing::Message() << caso.declaraciones << " presenter " << caso.presentador);
         camino(caso.declaraciones);
@@ -180,12 +181,22 @@ TEST_F(OnlineRoadTest, TheRoadWritesTheFileWithOneCoverPagePerDocumentThenTheShe
         const int documentos = caso.declaraciones == 1 ? 1 : caso.declaraciones + 1;
         ASSERT_EQ(int(fichero.documentos.size()), documentos);
         ASSERT_TRUE(fichero.documentos[0].tieneImpreso);
+        // A cover page per declaration, and the presenter's whenever a presenter record was read.
         const QStringList paginasImpresas = paginas(fichero.documentos[0].impreso);
-        ASSERT_EQ(paginasImpresas.size(), documentos) << fichero.documentos[0].impreso.left(2000).toStdString();
+        ASSERT_EQ(paginasImpresas.size(), caso.declaraciones + (caso.presentador ? 1 : 0))
+            << fichero.documentos[0].impreso.left(2000).toStdString();
         for (const QString &pagina : paginasImpresas)
             EXPECT_TRUE(pagina.contains(QStringLiteral("34921"))) << pagina.toStdString();
         for (int d = 1; d <= caso.declaraciones; ++d)
             EXPECT_TRUE(fichero.documentos[0].impreso.contains(QStringLiteral("A4800000%1").arg(d).toUtf8())) << d;
+        EXPECT_EQ(fichero.documentos[0].impreso.contains("B48000001"), caso.presentador);
+        // The presenter's page of a single declaration leaves the declaration's document as it is.
+        if (caso.declaraciones == 1) {
+            if (!caso.presentador)
+                valoresSinPresentador = fichero.documentos[0].valores;
+            else
+                EXPECT_EQ(fichero.documentos[0].valores, valoresSinPresentador);
+        }
         // The print file goes to the administration in Windows-1252.
         EXPECT_TRUE(fichero.documentos[0].impreso.contains("DESCRIPCION='Declaraci\xf3n recapitulativa"))
             << fichero.documentos[0].impreso.left(3000).toStdString();

@@ -2,6 +2,7 @@
 // the built read database and started with a parameter file, as the main program starts it.
 // Nothing waits on a window: the runs are headless and time-limited.
 #include "HojasImpresas.h"
+#include "LectorFicheroInternet.h"
 #include "PrintModuleFixture.h"
 #include "../print-engine/PdfReading.h"
 #include "clsCompresorPkware.h"
@@ -346,6 +347,67 @@ TEST_F(ZHM61510Test, APhoneLeftEmptyPrintsEmptyAndOneGivenPrintsAsWritten)
     EXPECT_EQ(telefono(3), QStringLiteral("944111222"));
 }
 
+TEST_F(ZHM61510Test, ThePresentersRepresentativeFillsTheBoxesUnderItsTitleAndNoRepresentativeLeavesThemEmpty)
+{
+    // Record "6" carries the presenter's representative, never the presenter's own address: the
+    // presenter sheet prints it under the representative's title, and a presenter without one
+    // gets those boxes empty.
+    instalarConFormularios();
+    ASSERT_TRUE(QDir().mkpath(path("soportes")));
+    const QString cero = presentador(2, 2).section(QStringLiteral("\r\n"), 0, 0);
+    const QString conRepresentante =
+        registro(u'6', {{2, QStringLiteral("349")}, {5, QStringLiteral("2011")}, {9, kNifPresentador}, {18, kNifPersona},
+                        {27, QStringLiteral("ZUBIETA ARANA JON")}, {67, QStringLiteral("CL")}, {69, QStringLiteral("ITSASO")},
+                        {89, QStringLiteral("12")}, {102, QStringLiteral("48999")}, {107, QStringLiteral("944000111")},
+                        {116, QStringLiteral("TREMORA")}, {131, QStringLiteral("ZORTZIBIDE")}, {151, QStringLiteral("ADMINISTRADOR")}});
+    const QString sinRepresentante = presentador(2, 2).section(QStringLiteral("\r\n"), 1, 1);
+    const std::map<int, QString> impresos = {{14, kNifPersona},
+                                             {15, QStringLiteral("ZUBIETA ARANA JON")},
+                                             {16, QStringLiteral("CL")},
+                                             {17, QStringLiteral("ITSASO")},
+                                             {18, QStringLiteral("12")},
+                                             {33, QStringLiteral("48999")},
+                                             {24, QStringLiteral("944000111")},
+                                             {25, QStringLiteral("TREMORA")},
+                                             {26, QStringLiteral("ZORTZIBIDE")},
+                                             {27, QStringLiteral("ADMINISTRADOR")}};
+    for (const char *idioma : {"C", "E"}) {
+        const QString titulo = std::string(idioma) == "C" ? QStringLiteral("Representante del presentador")
+                                                          : QStringLiteral("Aurkezlearen ordezkaria");
+        QList<QRectF> delRepresentante;
+        for (const hojas::CajaFormulario &caja : hojas::cajasFormulario(
+                 testsupport::distFile(QStringLiteral("MODIMP/_WMF/F34911_%1.SVG").arg(QString::fromLatin1(idioma)))))
+            if (caja.seccion == titulo)
+                delRepresentante << caja.caja;
+        ASSERT_EQ(delRepresentante.size(), 14) << idioma;
+        for (const bool conUno : {true, false}) {
+            SCOPED_TRACE(std::string(idioma) + (conUno ? " with a representative" : " without a representative"));
+            write(path("datos.txt"),
+                  platform::toAnsi(cero + QStringLiteral("\r\n") + (conUno ? conRepresentante : sinRepresentante) + QStringLiteral("\r\n")
+                                   + declaracion(kNifDeclarante1, QStringLiteral("REF0000000001"))
+                                   + declaracion(kNifDeclarante2, QStringLiteral("REF0000000002"))));
+            QDir(path("trabajos")).removeRecursively();
+            qputenv("QORVA_PRINT_JOBS_DIR", path("trabajos").toUtf8());
+            const Ejecucion run = ejecutar(parametros({{QStringLiteral("Unidad"), path("soportes")},
+                                                       {QStringLiteral("IDIOMA"), QString::fromLatin1(idioma)},
+                                                       {QStringLiteral("COPIASADMINISTRACION"), QStringLiteral("0")}}));
+            qunsetenv("QORVA_PRINT_JOBS_DIR");
+            ASSERT_EQ(run.salida, 0) << run.errores.toStdString();
+            const QList<hojas::Palabra> palabras = hojas::palabrasPagina(path("trabajos/trabajo-001.pdf"), 1);
+            EXPECT_TRUE(hojas::textoPagina(palabras).contains(titulo));
+            if (conUno) {
+                for (const auto &[contador, valor] : impresos)
+                    EXPECT_TRUE(hojas::enSuCaja(palabras, readDatabase(), QStringLiteral("34911"), contador, valor));
+                continue;
+            }
+            for (const hojas::Palabra &palabra : palabras)
+                for (const QRectF &caja : delRepresentante)
+                    EXPECT_FALSE(caja.contains(palabra.caja.center()))
+                        << palabra.texto.toStdString() << " in the representative's box at " << caja.left() << ", " << caja.top();
+        }
+    }
+}
+
 TEST_F(ZHM61510Test, EveryBoxOfAPaperRunAndItsButtonSpeakTheRunsLanguage)
 {
     instalarConFormularios();
@@ -389,12 +451,14 @@ TEST_F(ZHM61510Test, AFailedPaperRunSaysWhyInTheErrorFileAndLeavesNoSupportNorPd
         bool sinFormularios;    // the forms' pictures of the run's language are missing
         const char *motivo;     // a grave "410" line says so
         QStringList codigos;    // when the whole list is known
+        bool sinCarpeta = false;  // the forms' pictures' folder is missing
     };
     const Caso casos[] = {
         {"no unit, no window to ask for it", false, "trabajos", false, "No se ha indicado la unidad del soporte",
          {"094", "085", "410", "099"}},
         {"the forms' pictures missing", true, "trabajos", true, "No se pudo localizar el preimpreso", {}},
         {"a print-job folder that cannot be made", true, "fichero/trabajos", false, "No se puede escribir el fichero PDF", {}},
+        {"the forms' pictures' folder missing", true, "trabajos", false, "No se encuentra la carpeta '", {}, true},
     };
     write(path("datos.txt"), platform::toAnsi(declaracion(kNifDeclarante1, QStringLiteral("REF0000000001"))));
     write(path("fichero"), "no es una carpeta");
@@ -406,6 +470,8 @@ TEST_F(ZHM61510Test, AFailedPaperRunSaysWhyInTheErrorFileAndLeavesNoSupportNorPd
                 ASSERT_TRUE(QFile::remove(path("inst/MODIMP/_WMF/") + forma));
             }
         }
+        if (caso.sinCarpeta)
+            ASSERT_TRUE(QDir(path("inst/MODIMP/_WMF")).removeRecursively());
         QDir(path("soportes")).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(path("soportes")));
         m_entorno[QStringLiteral("QORVA_PRINT_JOBS_DIR")] = path(QString::fromLatin1(caso.trabajos));
@@ -428,6 +494,11 @@ TEST_F(ZHM61510Test, AFailedPaperRunSaysWhyInTheErrorFileAndLeavesNoSupportNorPd
                 && linea.texto.startsWith(QStringLiteral("No se han podido generar las salidas: ")))
                 motivos << linea.texto;
         EXPECT_FALSE(motivos.filter(QString::fromUtf8(caso.motivo)).isEmpty()) << motivos.join(u'|').toStdString();
+        // A missing folder is said once, by its name, and nothing is tried without it.
+        if (caso.sinCarpeta) {
+            EXPECT_EQ(motivos, QStringList{QStringLiteral("No se han podido generar las salidas: No se encuentra la carpeta '%1'.")
+                                               .arg(path("inst/MODIMP/_WMF"))});
+        }
         EXPECT_EQ(motivos.removeDuplicates(), 0);
         sinSalidasDePapel();
     }
@@ -439,7 +510,7 @@ TEST_F(ZHM61510Test, AFailedPaperRunSaysWhyInTheErrorFileAndLeavesNoSupportNorPd
 // reaches either run.
 TEST_F(ZHM61510Test, AFailedPaperRunTellsWhyInTheRunsLanguage)
 {
-    enum class Fallo { SinUnidad, SinFormularios, TrabajosLlenos, SoporteLleno, TrabajosSinPermiso, SoporteSinPermiso };
+    enum class Fallo { SinUnidad, SinFormularios, SinCarpeta, TrabajosLlenos, SoporteLleno, TrabajosSinPermiso, SoporteSinPermiso };
     struct Caso {
         const char *nombre;
         Fallo fallo;
@@ -448,6 +519,7 @@ TEST_F(ZHM61510Test, AFailedPaperRunTellsWhyInTheRunsLanguage)
     const Caso casos[] = {
         {"no unit, no window to ask for it", Fallo::SinUnidad, "410"},
         {"the forms' pictures of the run's language missing", Fallo::SinFormularios, "410"},
+        {"the forms' pictures' folder missing", Fallo::SinCarpeta, "410"},
         {"a print-job folder that is full", Fallo::TrabajosLlenos, "411"},
         {"a support folder that is full", Fallo::SoporteLleno, "305"},
         // Last: the test's folder is then the unprivileged user's.
@@ -470,6 +542,8 @@ TEST_F(ZHM61510Test, AFailedPaperRunTellsWhyInTheRunsLanguage)
                 for (const QString &fichero : QDir(path("inst/MODIMP/_WMF")).entryList({forma}, QDir::Files))
                     ASSERT_TRUE(QFile::remove(path("inst/MODIMP/_WMF/") + fichero));
             }
+            if (caso.fallo == Fallo::SinCarpeta)
+                ASSERT_TRUE(QDir(path("inst/MODIMP/_WMF")).removeRecursively());
             QDir(path("soportes")).removeRecursively();
             QDir(path("trabajos")).removeRecursively();
             QDir(path("home")).removeRecursively();
@@ -786,6 +860,10 @@ TEST_F(ZHM61510Test, TheReadLoopReportsRecordsOutOfOrderOrShape)
     corto.remove(498, 1);
     QString letras = dos;
     letras.replace(133, 3, QStringLiteral("ABC"));
+    QString negativa = dos;
+    negativa.replace(133, 13, QStringLiteral("-000000025000"));
+    // A line that breaks its format names its declarant and operation.
+    const QString operacion = QStringLiteral("(declarante %1; operador FR12345678901 SOCIETE ESSAI; clave E)").arg(kNifDeclarante1);
     const QString tipoA = registro(u'A', {}) + QStringLiteral("\r\n");
     struct Caso {
         const char *nombre;
@@ -793,6 +871,7 @@ TEST_F(ZHM61510Test, TheReadLoopReportsRecordsOutOfOrderOrShape)
         QStringList codigos;
         QString referencia;  // of the first grave line
         QString texto;       // the first grave line's text ends with it
+        const char *idioma = "C";
     };
     const Caso casos[] = {
         {"one declaration, no presenter", d1, {"094", "098"}, {}, {}},
@@ -812,13 +891,16 @@ TEST_F(ZHM61510Test, TheReadLoopReportsRecordsOutOfOrderOrShape)
         {"a record of layout A", tipoA + d1, {"094", "809", "099"}, {}, {}},
         {"a short 1", corto + ocho + dos, {"094", "007", "099"}, kNifDeclarante1,
          QStringLiteral("(Registro tipo 1): NIF del declarante = ") + kNifDeclarante1},
-        {"letters in an amount", uno + ocho + letras, {"094", "050", "099"}, {}, {}},
+        {"letters in an amount", uno + ocho + letras, {"094", "050", "099"}, {}, operacion},
+        {"a negative amount", uno + ocho + negativa, {"094", "050", "099"}, {}, operacion},
+        {"a negative amount in Basque", uno + ocho + negativa, {"094", "050", "099"}, {},
+         QStringLiteral("(aitortzailea %1; eragilea FR12345678901 SOCIETE ESSAI; eragiketa gakoa E)").arg(kNifDeclarante1), "E"},
     };
     instalar();
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
         write(path("datos.txt"), platform::toAnsi(caso.datos));
-        const Ejecucion run = ejecutar(parametros());
+        const Ejecucion run = ejecutar(parametros({{QStringLiteral("IDIOMA"), QString::fromLatin1(caso.idioma)}}));
         EXPECT_EQ(run.codigos(), caso.codigos) << run.errores.toStdString();
         if (run.lineas.size() > 2 && run.lineas[1].tipo == QLatin1String("GRV")) {
             EXPECT_EQ(run.lineas[1].referencia, caso.referencia);
@@ -1088,11 +1170,12 @@ TEST_F(ZHM61510Test, TheOnlineRoadWritesTheFileAndTheSheetOrRefusesLeavingNothin
         const char *nombre;
         QString datos;
         QStringList codigos;
+        int caratulas = 0;  // the cover pages the online file carries
     };
     const Caso casos[] = {
-        {"one declaration", declaraciones(1), {"094", "098"}},
-        {"three declarations and their presenter", declaraciones(3), {"094", "098"}},
-        {"50,000 counted records", registros(50000), {"094", "098"}},
+        {"one declaration", declaraciones(1), {"094", "098"}, 1},
+        {"three declarations and their presenter", declaraciones(3), {"094", "098"}, 4},
+        {"50,000 counted records", registros(50000), {"094", "098"}, 3},
         {"50,001 counted records", registros(50001), {"094", "885", "099"}},
         {"101 declarations", declaraciones(101), {"094", "105", "099"}},
         // Several declarations need their presenter, whose own checks see a differing period or
@@ -1118,6 +1201,15 @@ TEST_F(ZHM61510Test, TheOnlineRoadWritesTheFileAndTheSheetOrRefusesLeavingNothin
         const QStringList hojas = QDir(path("home/Documents")).entryList({QStringLiteral("*.pdf")}, QDir::Files);
         if (hecho) {
             EXPECT_TRUE(read(internet).startsWith("PK")) << "a zip archive";
+            QDir().mkpath(path("leido"));
+            const lectorinternet::Fichero fichero = lectorinternet::leer(internet, path("leido"));
+            ASSERT_TRUE(fichero.leido) << fichero.error.toStdString();
+            ASSERT_FALSE(fichero.documentos.empty());
+            int paginas = 0;
+            for (const QByteArray &linea : fichero.documentos[0].impreso.split('\n'))
+                paginas += linea.startsWith("PAG") ? 1 : 0;
+            EXPECT_EQ(paginas, caso.caratulas);
+            QDir(path("leido")).removeRecursively();
             ASSERT_EQ(hojas.size(), 1);
             const QString texto = pdfreading::text(path("home/Documents/") + hojas[0]);
             EXPECT_TRUE(texto.contains(internet)) << texto.toStdString();
@@ -1352,6 +1444,54 @@ TEST_F(ZHM61510Test, TheNextRunRemovesAKilledRunsWorkFilesAndNeverThoseOfALiveRu
     EXPECT_EQ(vivo.exitCode(), 0) << vivo.readAllStandardError().toStdString();
     EXPECT_EQ(lines(path("errores-vivo.txt")).last().mid(20, 3), QStringLiteral("098"));
     EXPECT_EQ(QDir(path("temp")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// A run killed while it starts, before, while or just after it makes its own folder, leaves
+// nothing that the next start does not remove: the folder is named in the run's record before
+// it exists.
+TEST_F(ZHM61510Test, ARunKilledWhileItStartsLeavesNothingAfterTheNextStart)
+{
+    instalar();
+    write(path("datos.txt"), platform::toAnsi(declaracion(kNifDeclarante1, QStringLiteral("REF0000000001"))));
+    const QString fichero = parametros();
+    auto lanzar = [&](QProcess &proceso) {
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        entorno.insert(QStringLiteral("HOME"), path("home"));
+        proceso.setProcessEnvironment(entorno);
+        proceso.start(path("inst/MODIMP/ZHM61510"), {fichero});
+        return proceso.waitForStarted(10000);
+    };
+    auto registrada = [&](const QProcess &proceso) {
+        return !QDir(path("temp/runs")).entryList({QStringLiteral("%1-*.list").arg(proceso.processId())}, QDir::Files).isEmpty();
+    };
+    // How long a start takes to record its folder: the kills fall before and after that moment.
+    qint64 arranque = 0;
+    {
+        QProcess proceso;
+        ASSERT_TRUE(lanzar(proceso));
+        QElapsedTimer reloj;
+        reloj.start();
+        while (!registrada(proceso) && proceso.state() == QProcess::Running && reloj.elapsed() < 20000)
+            QThread::usleep(200);
+        arranque = reloj.elapsed();
+        ASSERT_TRUE(proceso.waitForFinished(120000));
+    }
+    const quint32 semilla = QRandomGenerator::global()->generate();
+    QRandomGenerator azar(semilla);
+    constexpr int kMuertes = 12;
+    for (int i = 0; i < kMuertes; ++i) {
+        const qint64 momento = arranque * 3 * i / (2 * kMuertes) + qint64(azar.bounded(quint32(arranque / 8 + 1)));
+        SCOPED_TRACE(testing::Message() << "seed " << semilla << ", kill at " << momento << " of " << arranque << " ms");
+        QProcess proceso;
+        ASSERT_TRUE(lanzar(proceso));
+        QThread::msleep(ulong(momento));
+        ::kill(pid_t(proceso.processId()), SIGKILL);
+        ASSERT_TRUE(proceso.waitForFinished(30000));
+        const Ejecucion siguiente = ejecutar(fichero);
+        EXPECT_EQ(siguiente.codigos(), (QStringList{QStringLiteral("094"), QStringLiteral("098")}));
+        EXPECT_EQ(QDir(path("temp")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
 }
 
 TEST_F(ZHM61510Test, AClosedDeclarationKeepsItsDeclarantsValuesOnDiskNotInMemory)

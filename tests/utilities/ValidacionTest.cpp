@@ -125,9 +125,10 @@ TEST(ValidacionTest, trapShowsTheErrorBoxAndAnswersNeutral)
 {
     platform::ScopedMessageBox box;
     int recorded = 0;
-    const int answer = validacion::runTrapped(
-        QStringLiteral("[ValFecha]Analizar"), -1, []() -> int { throw RunError::fromNumber(kErrOverflow); },
-        [&](const validacion::TrappedFailure &failure) { recorded = failure.number; });
+    const int answer = helpers::atraparValor(
+        -1, []() -> int { throw RunError::fromNumber(kErrOverflow); },
+        validacion::avisar(QStringLiteral("[ValFecha]Analizar"),
+                           [&](const validacion::TrappedFailure &failure) { recorded = failure.numero; }));
     EXPECT_EQ(answer, -1);
     EXPECT_EQ(recorded, 6);
     ASSERT_EQ(box->shown().size(), 1);
@@ -135,8 +136,9 @@ TEST(ValidacionTest, trapShowsTheErrorBoxAndAnswersNeutral)
     EXPECT_EQ(box->shown()[0].text, QStringLiteral("[6]:Desbordamiento"));
 
     // Running out of memory is reported as such, and a number past 16 bits keeps code 100.
-    validacion::runTrapped(QStringLiteral("t"), false, []() -> bool { throw std::bad_alloc(); },
-                           [&](const validacion::TrappedFailure &failure) { recorded = failure.number; });
+    helpers::atraparValor(false, []() -> bool { throw std::bad_alloc(); },
+                          validacion::avisar(QStringLiteral("t"),
+                                             [&](const validacion::TrappedFailure &failure) { recorded = failure.numero; }));
     EXPECT_EQ(recorded, 7);
     EXPECT_EQ(validacion::errorCodeOf({70000, QString()}), 100);
     EXPECT_EQ(validacion::errorCodeOf({13, QString()}), 13);

@@ -1,12 +1,18 @@
 // The record detail window of a declarant, an operation and a rectification in both
 // languages, and the printed listing of a data file read back from its PDF.
+#include "Atrapar.h"
 #include "F_DatoFormat.h"
+#include "FormatoRegistro.h"
+#include "HelperSupport.h"
+#include "KVG_BAS.h"
+#include "StorageEngine.h"
 #include "ListadoVisor.h"
 #include "SystemPrinter.h"
 #include "ViewerFixture.h"
 #include "../print-engine/PdfReading.h"
 
 #include <QLabel>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -54,6 +60,10 @@ TEST_F(DetailAndListing, theDetailGridShowsEveryFieldAsWritten)
         auto visor = nuevoVisor(idioma);
         const QStringList datos = ficheroDatos(*visor);
         const bool vasco = idioma == u"E";
+        // Each field's heading in the run's language.
+        auto campo = [vasco](const char *castellano, const char *euskera) {
+            return QString::fromUtf8(vasco ? euskera : castellano);
+        };
         QString titulo;
 
         const Grid declarante = detalle(*visor, QStringLiteral("Declarante: ARGIZAR ETXEA SL"), datos.at(2), &titulo);
@@ -62,7 +72,7 @@ TEST_F(DetailAndListing, theDetailGridShowsEveryFieldAsWritten)
         EXPECT_EQ(declarante.cabeceras, vasco ? QStringList({"Eremua", "Luzera", "Balioa"})
                                               : QStringList({"Campo", "Longitud", "Valor"}));
         ASSERT_EQ(declarante.filas.size(), 23);
-        EXPECT_EQ(declarante.filas.at(4), (QStringList{"Nombre del declarante", "40", "ARGIZAR ETXEA SL" + QString(24, u' ')}));
+        EXPECT_EQ(declarante.filas.at(4), (QStringList{campo("Nombre del declarante", "Aitorlearen izena"), "40", "ARGIZAR ETXEA SL" + QString(24, u' ')}));
         // CAMPOS_ADICIONALES is hidden: only its length.
         EXPECT_EQ(declarante.filas.at(18), (QStringList{QString(), "204", QString()}));
         EXPECT_EQ(declarante.etiqueta, vasco ? QStringLiteral("Formatuaren luzera: 500 Karaktere.")
@@ -70,23 +80,59 @@ TEST_F(DetailAndListing, theDetailGridShowsEveryFieldAsWritten)
 
         const Grid operacion = detalle(*visor, QStringLiteral("Operación"), datos.at(4));
         ASSERT_EQ(operacion.filas.size(), 11);
-        EXPECT_EQ(operacion.filas.at(9), (QStringList{"Base imponible", "13", "0000000123456"}));
+        EXPECT_EQ(operacion.filas.at(9), (QStringList{campo("Base imponible", "Zerga-oinarria"), "13", "0000000123456"}));
 
         // A support-file rectification is split as a "9" though its line begins with "2".
         QString rectificacion = datos.at(6);
         rectificacion[0] = u'2';
         const Grid rect = detalle(*visor, QStringLiteral("Rectificación"), rectificacion);
         ASSERT_EQ(rect.filas.size(), 15);
-        EXPECT_EQ(rect.filas.at(0), (QStringList{"Tipo de registro", "1", "2"}));
-        EXPECT_EQ(rect.filas.at(12), (QStringList{"Base imponible rectificada", "13", "0000000075000"}));
+        EXPECT_EQ(rect.filas.at(0), (QStringList{campo("Tipo de registro", "Erregistro mota"), "1", "2"}));
+        EXPECT_EQ(rect.filas.at(12), (QStringList{campo("Base imponible rectificada", "Zuzendutako zerga-oinarria"), "13", "0000000075000"}));
 
         // A short record: the last field shows what there is; the total is still the format's.
         const Grid corto = detalle(*visor, QStringLiteral("Operación"), datos.at(4).left(140));
         ASSERT_EQ(corto.filas.size(), 11);
         EXPECT_EQ(corto.filas.at(8), operacion.filas.at(8));
-        EXPECT_EQ(corto.filas.at(9), (QStringList{"Base imponible", "7", "0000000"}));
-        EXPECT_EQ(corto.filas.at(10), (QStringList{"Blancos", "0", QString()}));
+        EXPECT_EQ(corto.filas.at(9), (QStringList{campo("Base imponible", "Zerga-oinarria"), "7", "0000000"}));
+        EXPECT_EQ(corto.filas.at(10), (QStringList{campo("Blancos", "Zuriuneak"), "0", QString()}));
         EXPECT_EQ(corto.etiqueta, declarante.etiqueta);
+    }
+    EXPECT_TRUE(m_caja->shown().isEmpty()) << m_caja->texts().join(u'|').toStdString();
+}
+
+// Every field of every record kind has its Basque heading, and a Basque run shows that one; a
+// Castilian run keeps the Castilian heading.
+TEST_F(DetailAndListing, everyFieldShowsItsHeadingInTheRunsLanguage)
+{
+    platform::EngineError error;
+    const std::unique_ptr<platform::Database> lectura =
+        platform::Database::open(testsupport::distFile(QStringLiteral("QORVAR10.MDB")), false, true, error);
+    ASSERT_TRUE(lectura);
+    const std::optional<Collection> campos = KVG_BAS::colConsultaDAO(
+        *lectura, QStringLiteral("SELECT TIPO_REG, NOMBRE, DESCRIPCION, DES_EUS FROM MI_FORMATO_ENTRADA ORDER BY TIPO_REG, ORDEN"));
+    ASSERT_TRUE(campos);
+    QMap<QString, QList<QStringList>> porFormato;
+    for (const auto &fila : *campos) {
+        const Collection columnas = helpers::coleccionDe(fila.value);
+        auto texto = [&](const char *columna) { return columnas.item(QString::fromLatin1(columna)).toString(); };
+        EXPECT_FALSE(helpers::trimBlanks(texto("DES_EUS")).isEmpty()) << texto("TIPO_REG").toStdString() << " " << texto("NOMBRE").toStdString();
+        porFormato[texto("TIPO_REG")] << QStringList{texto("NOMBRE"), texto("DESCRIPCION"), texto("DES_EUS")};
+    }
+    ASSERT_EQ(porFormato.size(), 7);
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        auto visor = nuevoVisor(idioma);
+        for (auto formato = porFormato.cbegin(); formato != porFormato.cend(); ++formato) {
+            Collection filas;
+            visor->ObtenerDatosFormato(formato.key(), filas);
+            ASSERT_EQ(filas.count(), formato.value().size()) << formato.key().toStdString();
+            for (int i = 1; i <= filas.count(); ++i) {
+                const QStringList &esperado = formato.value().at(i - 1);
+                EXPECT_EQ(visor::datoFila(filas, i, 8), esperado.at(0));
+                EXPECT_EQ(visor::datoFila(filas, i, 9), esperado.at(idioma == u"E" ? 2 : 1))
+                    << idioma.toStdString() << " " << formato.key().toStdString() << " " << esperado.at(0).toStdString();
+            }
+        }
     }
     EXPECT_TRUE(m_caja->shown().isEmpty()) << m_caja->texts().join(u'|').toStdString();
 }
@@ -172,6 +218,28 @@ TEST_F(DetailAndListing, theListingHeadsEachRunAndIndentsByType)
     EXPECT_TRUE(lineas.at(14).contains(QLatin1String("1.234,56"))) << lineas.at(14).toStdString();
 }
 
+
+TEST_F(DetailAndListing, theListingHeadsItsColumnsInTheRunsLanguage)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    // Each heading cut to its column: type (1), form (3), exercise (4) of the presenter's record.
+    for (const auto &[idioma, cabecera] : {std::pair{"C", "T Mod Ejer "}, std::pair{"E", "E Ere Ekit "}}) {
+        auto visor = nuevoVisor(QString::fromLatin1(idioma));
+        ASSERT_TRUE(escribirDisquete(ruta(QStringLiteral("KVODAT.TXT")), ficheroDatos(*visor).mid(0, 1)));
+        helpers::SystemPrinter &impresora = helpers::SystemPrinter::instance();
+        const QString pdf = ruta(QStringLiteral("listado-%1.pdf").arg(QString::fromLatin1(idioma)));
+        impresora.setOutputFile(pdf);
+        visor::ImprimirListado(*visor, ruta(QStringLiteral("KVODAT.TXT")), false);
+        impresora.setOutputFile({});
+        const QStringList lineas = ejecutar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-fixed"),
+                                                                         QStringLiteral("4.2"), pdf, QStringLiteral("-")})
+                                       .split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_FALSE(lineas.isEmpty()) << idioma;
+        EXPECT_TRUE(lineas.first().trimmed().startsWith(QString::fromLatin1(cabecera))) << idioma << ": " << lineas.first().toStdString();
+    }
+    EXPECT_TRUE(m_caja->shown().isEmpty()) << m_caja->texts().join(u'|').toStdString();
+}
 
 TEST_F(DetailAndListing, theListingWrapsALongRecordWithinTheMarginsAndCutsNothing)
 {

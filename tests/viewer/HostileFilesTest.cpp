@@ -2,7 +2,7 @@
 // online entries, cut and overlong records, line ends of every kind, and the settings file's
 // permissions. Each damage is counted once in one message, in the user's language.
 #include "F_PANTALLA_VISOR.h"
-#include "LectorLineas.h"
+#include "LineasPresentacion.h"
 #include "ViewerFixture.h"
 
 #include <QFile>
@@ -237,7 +237,7 @@ TEST_F(HostileFiles, cutRecordsAreDamagedAndEveryLineEndEndsALine)
 }
 
 // Lines, their offsets and lengths, whatever ends them and wherever the reading blocks fall.
-TEST(LectorLineasVisor, givesEachLineItsOffsetWhateverEndsIt)
+TEST(LineasPresentacion, givesEachLineItsOffsetWhateverEndsIt)
 {
     QTemporaryDir carpeta;
     const QString fichero = carpeta.filePath(QStringLiteral("lineas.txt"));
@@ -259,9 +259,9 @@ TEST(LectorLineasVisor, givesEachLineItsOffsetWhateverEndsIt)
     for (const Case &c : casos) {
         SCOPED_TRACE(c.nombre);
         ASSERT_TRUE(testsupport::writeFile(fichero, c.bytes));
-        visor::LectorLineas lector;
+        visor::LineasPresentacion lector;
         ASSERT_TRUE(lector.abrir(fichero, false));
-        visor::LectorLineas::Linea linea;
+        visor::LineasPresentacion::Linea linea;
         for (const auto &[texto, posicion, bytes, demasiado] : c.lineas) {
             ASSERT_TRUE(lector.leer(linea));
             EXPECT_EQ(linea.texto, QString::fromLatin1(texto));

@@ -55,6 +55,8 @@ ETIQUETAS = dict(
     nif_representante=('NIF del representante', 'Ordezkariaren IFZ'),
     nombre=('Apellidos y nombre o razón social', 'Abizenak eta izena edo sozietatearen izena'),
     representante=('Representante', 'Ordezkaria'),
+    representante_presentador=('Representante del presentador', 'Aurkezlearen ordezkaria'),
+    representante_declarante=('Representante del declarante', 'Aitorlearen ordezkaria'),
     cargo=('Cargo', 'Kargua'),
     cargo_empleo=('Cargo o empleo', 'Kargua edo enplegua'),
     tot_declarantes=('Número total de declarantes', 'Aitorleen guztizko kopurua'),
@@ -81,10 +83,11 @@ ETIQUETAS = dict(
 
 
 # One field: counter, left, top, characters, label (a key of ETIQUETAS), alignment ("I" left,
-# "D" right, "C" centre), type ("TXT", or "BMP" for a symbol picture).
-def f(contador, x, y, num, etiqueta, alin='I', tipo='TXT'):
+# "D" right, "C" centre), type ("TXT", or "BMP" for a symbol picture), and whether its label
+# stands beside its box (lado) instead of above it, where the box above leaves no room.
+def f(contador, x, y, num, etiqueta, alin='I', tipo='TXT', lado=False):
     c, e = ETIQUETAS[etiqueta]
-    return dict(contador=contador, x=x, y=y, num=num, alin=alin, tipo=tipo, c=c, e=e)
+    return dict(contador=contador, x=x, y=y, num=num, alin=alin, tipo=tipo, c=c, e=e, lado=lado)
 
 
 # A block of boxes that several pages print alike, each page under its own counters: the cells
@@ -108,10 +111,6 @@ def totales(declarantes, relaciones, y):
     return bloque([(900, y, 9, 'tot_declarantes', 'D'), (4300, y, 9, 'tot_relaciones', 'D')], [declarantes, relaciones])
 
 
-def cargos(cargo, empleo, y):
-    return bloque([(900, y, 40, 'cargo'), (5600, y, 40, 'cargo_empleo')], [cargo, empleo])
-
-
 # The top of a cover page: model, year and period, the page's own reference box, then the
 # substitutive and change-of-period marks.
 def cabecera(modelo, ejercicio, referencia):
@@ -120,17 +119,43 @@ def cabecera(modelo, ejercicio, referencia):
         [(4000, 2950, 1, 'sustitutiva', 'C'), (6000, 2950, 1, 'cambio', 'C')], [401, 415])
 
 
-def domicilio(contadores):
-    return bloque([(900, 4650, 2, 'siglas'), (1500, 4650, 20, 'via'), (3700, 4650, 5, 'numero'), (4400, 4650, 2, 'letra'),
-                   (5000, 4650, 2, 'escalera'), (5800, 4650, 2, 'piso'), (6500, 4650, 2, 'puerta')], contadores)
+# A street address on one line: kind, street, number, letter, staircase, floor, door.
+def domicilio(contadores, y):
+    return bloque([(900, y, 2, 'siglas'), (1500, y, 20, 'via'), (3700, y, 5, 'numero'), (4400, y, 2, 'letra'),
+                   (5000, y, 2, 'escalera'), (5800, y, 2, 'piso'), (6500, y, 2, 'puerta')], contadores)
 
 
-def localidad(contadores):
-    return bloque([(2000, 5350, 20, 'municipio'), (4300, 5350, 15, 'provincia'), (6000, 5350, 9, 'telefono'),
-                   (900, 6250, 40, 'contacto'), (5300, 6250, 9, 'tel_contacto')], contadores)
+# Postcode (of so many characters), municipality, province and phone on one line.
+def localidad(cod_postal, caracteres, municipio, provincia, telefono, y):
+    return [f(cod_postal, 900, y, caracteres, 'cod_postal')] + bloque(
+        [(2000, y, 20, 'municipio'), (4300, y, 15, 'provincia'), (6000, y, 9, 'telefono')], [municipio, provincia, telefono])
 
 
-MARCAS_DEC = [f(403, 8900, 2350, 1, 'interesado', 'C'), f(402, 8900, 2750, 1, 'administracion', 'C')]
+def contacto(nombre, telefono, y):
+    return bloque([(900, y, 40, 'contacto'), (5300, y, 9, 'tel_contacto')], [nombre, telefono])
+
+
+# A framed section under its title: the records give a representative's tax number, name, address
+# and phone (and on paper the position), never the presenter's or the declarant's own address,
+# so those boxes stand under the representative's title and stay empty without one.
+def seccion(titulo, campos):
+    arriba = min(campo['y'] for campo in campos) - 520
+    abajo = max(campo['y'] for campo in campos) + 330
+    return dict(titulo=titulo, x=700, y=arriba, ancho=10500, alto=abajo - arriba, campos=campos)
+
+
+# The representative's boxes, first row at y: the counters of tax number and name, of the seven
+# parts of the address, of postcode (of so many characters), municipality, province and phone,
+# and of the position when the page prints one.
+def representante(titulo, y, nif, nombre, calle, cod_postal, caracteres, municipio, provincia, telefono, cargo=None):
+    campos = persona(nif, nombre, y, 'nif') + domicilio(calle, y + 700) + localidad(
+        cod_postal, caracteres, municipio, provincia, telefono, y + 1400)
+    if cargo is not None:
+        campos.append(f(cargo, 900, y + 2100, 40, 'cargo'))
+    return seccion(titulo, campos)
+
+
+MARCAS_DEC = [f(403, 8900, 2350, 1, 'interesado', 'C', lado=True), f(402, 8900, 2750, 1, 'administracion', 'C', lado=True)]
 SOPORTE_DEC = soporte(12700) + [f(408, 8900, 12700, 1, 'disco', 'C'), f(407, 900, 13250, 1, 'cinta', 'C'),
                                 f(409, 2900, 13250, 1, 'impreso', 'C')]
 FIRMA_DEC = [
@@ -139,27 +164,25 @@ FIRMA_DEC = [
     f(413, 7800, 14750, 13, 'sello'),
     f(414, 900, 15500, 40, 'version'),
 ]
-# The declarant's address and contact, where the declaration's cover pages print them.
-DOMICILIO_DEC = domicilio(range(212, 219))
-LOCALIDAD_DEC = localidad([222, 221, 220, 106, 105])
+# The declarant's representative as record "8" carries it; the cover pages print these counters.
+CALLE_REP_DEC = range(212, 219)
 
 PAGINAS = [
     dict(codigo='34911', orden=1, hoja='1',
          titulo_c='Hoja resumen del presentador', titulo_e='Aurkezlearen laburpen-orria',
          campos=MARCAS_DEC + cabecera(1, 2, f(10, 900, 2950, 13, 'referencia')) + persona(3, 4, 3950, 'nif_presentador')
-         + domicilio(range(16, 23)) + [f(33, 900, 5350, 7, 'cod_postal')] + localidad([26, 25, 24, 6, 5])
-         + totales(8, 9, 7150) + persona(14, 15, 8050, 'nif_representante', 'representante') + cargos(27, 28, 8750)
-         + SOPORTE_DEC + FIRMA_DEC),
+         + contacto(6, 5, 4650) + totales(8, 9, 5350) + [f(28, 900, 9450, 40, 'cargo_empleo')] + SOPORTE_DEC + FIRMA_DEC,
+         secciones=[representante('representante_presentador', 6450, 14, 15, range(16, 23), 33, 7, 26, 25, 24, cargo=27)]),
     dict(codigo='34901', orden=2, hoja='2',
          titulo_c='Declaración recapitulativa: declarante', titulo_e='Laburpen-aitorpena: aitorlea',
          campos=MARCAS_DEC + cabecera(101, 102, f(108, 900, 2950, 2, 'cod_periodo')) + persona(103, 104, 3950, 'nif_declarante')
-         + DOMICILIO_DEC + [f(131, 900, 5350, 7, 'cod_postal')] + LOCALIDAD_DEC + [
-             f(109, 900, 7350, 9, 'num_operadores', 'D'),
-             f(110, 4300, 7350, 18, 'imp_operaciones', 'D'),
-             f(111, 900, 8050, 9, 'num_rectificaciones', 'D'),
-             f(112, 4300, 8050, 18, 'imp_rectificaciones', 'D'),
-         ] + persona(210, 211, 9050, 'nif_representante', 'representante') + cargos(121, 122, 9750)
-         + SOPORTE_DEC + FIRMA_DEC),
+         + contacto(106, 105, 4650) + [
+             f(109, 900, 5350, 9, 'num_operadores', 'D'),
+             f(110, 4300, 5350, 18, 'imp_operaciones', 'D'),
+             f(111, 900, 6050, 9, 'num_rectificaciones', 'D'),
+             f(112, 4300, 6050, 18, 'imp_rectificaciones', 'D'),
+         ] + [f(122, 900, 10150, 40, 'cargo_empleo')] + SOPORTE_DEC + FIRMA_DEC,
+         secciones=[representante('representante_declarante', 7150, 210, 211, CALLE_REP_DEC, 131, 7, 222, 221, 220, cargo=121)]),
     dict(codigo='34902', orden=3, hoja='3',
          titulo_c='Datos de la declaración en símbolos PDF417', titulo_e='Aitorpenaren datuak PDF417 ikurretan',
          campos=persona(103, 104, 2350, 'nif_declarante') + [
@@ -207,15 +230,15 @@ PAGINAS = [
              f(108, 7800, 2350, 2, 'cod_periodo'),
              f(631, 900, 2950, 40, 'tipo_declaracion'),
              f(632, 5300, 2950, 40, 'clase_declaracion'),
-         ] + persona(103, 104, 3950, 'nif') + DOMICILIO_DEC + [f(605, 900, 5350, 5, 'cod_postal')] + LOCALIDAD_DEC
-         + totales(627, 629, 7150) + persona(210, 211, 8050, 'nif_representante', 'representante') + soporte(9250) + [
+         ] + persona(103, 104, 3950, 'nif') + contacto(106, 105, 4650) + totales(627, 629, 5350) + soporte(9250) + [
              f(413, 900, 10250, 13, 'sello'),
              f(414, 3000, 10250, 40, 'version'),
              # The receipt that the portal fills in.
-             f(633, 900, 15000, 30, 'num_recibo'),
-             f(634, 900, 15400, 30, 'fecha_recibo'),
+             f(633, 900, 14400, 30, 'num_recibo'),
+             f(634, 900, 15100, 30, 'fecha_recibo'),
              f(635, 900, 15800, 30, 'verificacion'),
-         ]),
+         ],
+         secciones=[representante('representante', 6450, 210, 211, CALLE_REP_DEC, 605, 5, 222, 221, 220)]),
 ]
 
 NUMERICOS = {1, 2, 5, 8, 9, 101, 102, 105, 109, 110, 111, 112, 503, 507, 510, 511, 512, 611, 627, 629}
@@ -232,6 +255,22 @@ def emblema(x, y, lado):
     return '  <g transform="translate(%d,%d) scale(%.2f)">\n    %s\n  </g>\n' % (x, y, escala, cuerpo.replace('\n', '\n  '))
 
 
+# One box with its label, named by the counter whose value the engine prints in it.
+def caja(campo, cas):
+    etiqueta = esc(campo['c'] if cas else campo['e'])
+    if campo['tipo'] == 'BMP':
+        return ('  <rect id="K_%d" x="%d" y="%d" width="5100" height="2800" fill="none" stroke="#808080" stroke-width="10" stroke-dasharray="60,40"/>\n'
+                % (campo['contador'], campo['x'] - 100, campo['y'] - 100)
+                + '  <text x="%d" y="%d" font-family="Liberation Sans" font-size="120" fill="#404040">%s</text>\n'
+                % (campo['x'] - 100, campo['y'] - 160, etiqueta))
+    ancho = max(campo['num'], 1) * CARACTER + 160
+    x, y = (campo['x'] - 80 + ancho + 84, campo['y'] + 130) if campo.get('lado') else (campo['x'] - 80, campo['y'] - 90)
+    return ('  <rect id="K_%d" x="%d" y="%d" width="%d" height="%d" fill="#ffffff" stroke="#000000" stroke-width="12"/>\n'
+            % (campo['contador'], campo['x'] - 80, campo['y'] - 50, ancho, ALTO_CAJA)
+            + '  <text x="%d" y="%d" font-family="Liberation Sans" font-size="110" fill="#404040">%s</text>\n'
+            % (x, y, etiqueta))
+
+
 def svg(pagina, idioma):
     cas = idioma == 'C'
     partes = ['<?xml version="1.0" encoding="UTF-8"?>\n',
@@ -246,18 +285,17 @@ def svg(pagina, idioma):
               '  <text x="11200" y="1000" text-anchor="end" font-family="Liberation Sans" font-size="420" font-weight="bold" fill="#000080">349</text>\n',
               '  <line x1="567" y1="1800" x2="11339" y2="1800" stroke="#000080" stroke-width="16"/>\n']
     for campo in pagina['campos']:
-        etiqueta = esc(campo['c'] if cas else campo['e'])
-        if campo['tipo'] == 'BMP':
-            partes.append('  <rect x="%d" y="%d" width="5100" height="2800" fill="none" stroke="#808080" stroke-width="10" stroke-dasharray="60,40"/>\n'
-                          % (campo['x'] - 100, campo['y'] - 100))
-            partes.append('  <text x="%d" y="%d" font-family="Liberation Sans" font-size="120" fill="#404040">%s</text>\n'
-                          % (campo['x'] - 100, campo['y'] - 160, etiqueta))
-            continue
-        ancho = max(campo['num'], 1) * CARACTER + 160
-        partes.append('  <rect x="%d" y="%d" width="%d" height="%d" fill="#ffffff" stroke="#000000" stroke-width="12"/>\n'
-                      % (campo['x'] - 80, campo['y'] - 50, ancho, ALTO_CAJA))
-        partes.append('  <text x="%d" y="%d" font-family="Liberation Sans" font-size="110" fill="#404040">%s</text>\n'
-                      % (campo['x'] - 80, campo['y'] - 90, etiqueta))
+        partes.append(caja(campo, cas))
+    for seccion in pagina.get('secciones', []):
+        c, e = ETIQUETAS[seccion['titulo']]
+        # Frame, title and boxes stay children of the svg element: the print engine writes those
+        # texts as text, and a reader takes the title for every box inside the frame.
+        partes.append('  <rect x="%d" y="%d" width="%d" height="%d" fill="none" stroke="#000080" stroke-width="12"/>\n'
+                      % (seccion['x'], seccion['y'], seccion['ancho'], seccion['alto']))
+        partes.append('  <text x="%d" y="%d" font-family="Liberation Sans" font-size="140" font-weight="bold" fill="#000080">%s</text>\n'
+                      % (seccion['x'] + 200, seccion['y'] + 200, esc(c if cas else e)))
+        for campo in seccion['campos']:
+            partes.append(caja(campo, cas))
     if pagina['codigo'] in ('34911', '34901'):
         partes.append('  <text x="900" y="12350" font-family="Liberation Sans" font-size="150" font-weight="bold" fill="#000080">%s</text>\n'
                       % esc('Soporte' if cas else 'Euskarria'))
@@ -283,7 +321,13 @@ def main():
         nombre = 'F%s' % pagina['codigo']
         paginas.append(['349', pagina['orden'], pagina['codigo'], '', pagina['hoja'], '', pagina['titulo_c'], pagina['titulo_e'],
                         nombre + '_C.SVG', nombre + '_E.SVG', 'V', 'N', '', 'S' if pagina['campos'] else 'N', ''])
-        for orden, campo in enumerate(pagina['campos'], 1):
+        todos = list(pagina['campos'])
+        for seccion in pagina.get('secciones', []):
+            # A section's boxes take their place in reading order, before the first box below it.
+            debajo = [i for i, campo in enumerate(todos) if campo['y'] > seccion['y'] + seccion['alto']]
+            donde = debajo[0] if debajo else len(todos)
+            todos[donde:donde] = seccion['campos']
+        for orden, campo in enumerate(todos, 1):
             campos.append(['349', pagina['codigo'], orden, campo['contador'], campo['x'], campo['y'],
                            campo['num'] if campo['tipo'] != 'BMP' else 0, campo['tipo'], campo['alin'], 'N', 'N', '', '', '', '', ''])
             contadores[campo['contador']] = 'N' if campo['contador'] in NUMERICOS else 'A'

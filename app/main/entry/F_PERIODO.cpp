@@ -1,4 +1,5 @@
 #include "F_PERIODO.h"
+#include "Idioma.h"
 #include "ui_F_PERIODO.h"
 
 #include "Atrapar.h"
@@ -8,6 +9,7 @@
 #include "ModeloComun.h"
 #include "QORVA_MAIN.h"
 #include "WaitCursor.h"
+#include "clsDeclaracion.h"
 #include "clsDeclarante.h"
 #include "clsGestorValidar349.h"
 
@@ -100,7 +102,7 @@ void F_PERIODO::CargarValoresCombo()
         for (int32_t anio = kPrimerEjercicio; anio <= kUltimoEjercicio; ++anio)
             m_ui->CboEjercicio->addItem(QString::number(anio));
         m_ui->CboPeriodo->clear();
-        const QString columna = strIdioma == u"C" ? QStringLiteral("DES_CAS") : QStringLiteral("DES_EUS");
+        const QString columna = Idioma::porCastellano(strIdioma).texto(QStringLiteral("DES_CAS"), QStringLiteral("DES_EUS"));
         for (int i = 1; i <= colPeriodosOrden.count(); ++i)
             m_ui->CboPeriodo->addItem(helpers::coleccionDe(colPeriodosOrden.item(i)).item(columna).toString());
     });
@@ -132,14 +134,7 @@ QString F_PERIODO::strValorGuardado(const QString &p_strCampo, const QString &p_
 {
     QString valor;
     atrapar(p_strTitulo, [&] {
-        Collection filas;
-        if (!modelo::consultar(QStringLiteral("SELECT ") + p_strCampo +
-                                   QStringLiteral(" FROM DECLARACIONES WHERE NIF = ? AND EJERCICIO = ? "
-                                                  "AND PERIODO = ? AND SECUENCIA = ?"),
-                               {strNif, lngEjercicioAnt, strPeriodoAnt, lngSecuenciaAnt}, filas)
-            || filas.isEmpty())
-            return;
-        valor = helpers::coleccionDe(filas.item(1)).item(1).toString().trimmed();
+        clsDeclaracion::booValorGuardado(p_strCampo, strNif, lngEjercicioAnt, strPeriodoAnt, lngSecuenciaAnt, valor);
     });
     return valor;
 }
@@ -161,16 +156,8 @@ bool F_PERIODO::booMarcaCambioPeriodoMensual()
 int32_t F_PERIODO::lngSecuenciaNueva(const QString &p_strNif, int32_t p_lngEjercicio, const QString &p_strCodPeriodo)
 {
     int32_t secuencia = 0;
-    atrapar(QStringLiteral("lngSecuenciaNueva"), [&] {
-        Collection filas;
-        if (!modelo::consultar(QStringLiteral("SELECT SECUENCIA FROM DECLARACIONES WHERE NIF = ? AND EJERCICIO = ? "
-                                              "AND PERIODO = ? ORDER BY SECUENCIA"),
-                               {p_strNif, p_lngEjercicio, p_strCodPeriodo}, filas))
-            return;
-        secuencia = filas.isEmpty()
-                        ? 1
-                        : KVG_FOR::lngBAS_VAL(helpers::coleccionDe(filas.item(filas.count())).item(1).toString()) + 1;
-    });
+    atrapar(QStringLiteral("lngSecuenciaNueva"),
+            [&] { clsDeclaracion::booSecuenciaNueva(p_strNif, p_lngEjercicio, p_strCodPeriodo, secuencia); });
     return secuencia;
 }
 
@@ -207,7 +194,7 @@ bool F_PERIODO::booValidar(Collection &p_Datos, QString & /*p_strObjeto*/, QStri
         return false;
     m_lngEjercicioNuevo = KVG_FOR::lngBAS_VAL(m_ui->CboEjercicio->currentText());
     const int posicion = m_ui->CboPeriodo->currentIndex() + 1;
-    const QString columna = strIdioma == u"C" ? QStringLiteral("DES_CAS") : QStringLiteral("DES_EUS");
+    const QString columna = Idioma::porCastellano(strIdioma).texto(QStringLiteral("DES_CAS"), QStringLiteral("DES_EUS"));
     m_strPeriodoNuevo = strCodigoPeriodo(helpers::coleccionDe(colPeriodosOrden.item(posicion)).item(columna).toString());
     if (m_strPeriodoNuevo != strPeriodoAnt || m_lngEjercicioNuevo != lngEjercicioAnt) {
         m_lngSecuenciaNueva = lngSecuenciaNueva(strNif, m_lngEjercicioNuevo, m_strPeriodoNuevo);

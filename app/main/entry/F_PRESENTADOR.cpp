@@ -57,14 +57,7 @@ void F_PRESENTADOR::AbrirPresentador(QWidget *p_Padre, const QString &p_strIdiom
 {
     const QString titulo = QStringLiteral("mnuPresentador_Click");
     QString nif;
-    helpers::atrapar(titulo, [&] {
-        Collection filas;
-        bool indexar = false;
-        if (QORVA_MAIN::objBDEscritura->booRecuperarDatosSQL(
-                QStringLiteral("SELECT NIF FROM PRESENTADORES WHERE TIPO = 'PRESENTADOR'"), filas, indexar)
-            && filas.count() > 0)
-            nif = helpers::coleccionDe(filas.item(1)).item(1).toString();
-    });
+    helpers::atrapar(titulo, [&] { nif = clsPresentador::strNifGuardado(); });
     Collection datos;
     helpers::atrapar(titulo, [&] { clsPresentador().booObtenerPresentadorRepresentante(datos); });
     QPointer<F_PRESENTADOR> ventana = new F_PRESENTADOR(p_Padre);

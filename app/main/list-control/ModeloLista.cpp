@@ -1,6 +1,7 @@
 #include "ModeloLista.h"
 
 #include "HelperSupport.h"
+#include "ListaImagenes.h"
 #include "NumberFormat.h"
 #include "RunError.h"
 #include "StorageEngine.h"
@@ -14,9 +15,20 @@ void ModeloLista::setDefinicion(const std::optional<Collection> &p_colDefinicion
 {
     beginResetModel();
     m_colDefinicion = p_colDefinicion;
+    m_columnas.clear();
+    if (m_colDefinicion)
+        for (int i = 1; i <= m_colDefinicion->count(); ++i)
+            if (m_colDefinicion->item(i).objectAs<clsControlLista>()->lngAncho > 0)
+                m_columnas.push_back(i);
     m_pagina.clear();
     m_paginaMostrada.clear();
+    m_marcas.clear();
     endResetModel();
+}
+
+int ModeloLista::intItemDeColumna(int p_intColumna) const
+{
+    return p_intColumna >= 0 && p_intColumna < int(m_columnas.size()) ? m_columnas[size_t(p_intColumna)] : 0;
 }
 
 int ModeloLista::intTipo(const QString &p_strCampo) const
@@ -73,6 +85,7 @@ void ModeloLista::Abrir(platform::Database &p_db, const QString &p_strSelect, st
     m_lngDesde = 0;
     m_pagina.clear();
     m_paginaMostrada.clear();
+    m_marcas.clear();
     endResetModel();
 }
 
@@ -86,6 +99,7 @@ void ModeloLista::Cerrar()
     m_lngDesde = 0;
     m_pagina.clear();
     m_paginaMostrada.clear();
+    m_marcas.clear();
     endResetModel();
 }
 
@@ -193,12 +207,34 @@ Variant ModeloLista::posicionDe(const QStringList &p_condiciones, const platform
 void ModeloLista::CargarPagina(int p_lngDesde, int p_lngCuantas)
 {
     std::vector<Collection> page = filas(p_lngDesde, p_lngCuantas);
+    // The display step runs before the reset: the owner may look at the list meanwhile.
+    std::vector<Collection> shown;
+    std::vector<QString> marks;
+    QString mark;  // one mark runs through the page, as the display step leaves it from row to row
+    for (const Collection &record : page) {
+        Collection row = colDatos(record);
+        if (m_presentacion)
+            m_presentacion(row, mark);
+        if (row.isEmpty())
+            continue;
+        shown.push_back(std::move(row));
+        marks.push_back(mark);
+    }
     beginResetModel();
     m_lngDesde = std::max(0, p_lngDesde);
     m_pagina = std::move(page);
+    m_paginaMostrada = std::move(shown);
+    m_marcas = std::move(marks);
+    endResetModel();
+}
+
+void ModeloLista::VaciarPagina()
+{
+    beginResetModel();
+    m_lngDesde = 0;
+    m_pagina.clear();
     m_paginaMostrada.clear();
-    for (const Collection &row : m_pagina)
-        m_paginaMostrada.push_back(colDatos(row));
+    m_marcas.clear();
     endResetModel();
 }
 
@@ -216,27 +252,69 @@ int ModeloLista::columnCount(const QModelIndex &parent) const
 {
     if (parent.isValid() || !m_colDefinicion)
         return 0;
-    return m_colDefinicion->count() + 1;
+    return int(m_columnas.size()) + 1;
 }
+
+namespace {
+
+Qt::Alignment alineacion(const clsControlLista &p_columna, int p_intColumna)
+{
+    // The first column is always left aligned.
+    switch (p_intColumna == 0 ? 0 : p_columna.strAlineacion == QLatin1String("D") ? 1
+                                   : p_columna.strAlineacion == QLatin1String("I") ? 0 : 2) {
+    case 1:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case 2:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+}  // namespace
 
 QVariant ModeloLista::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || role != Qt::DisplayRole || index.row() >= int(m_paginaMostrada.size()))
+    if (!index.isValid() || index.row() >= int(m_paginaMostrada.size()) || index.column() >= columnCount())
         return {};
-    const Collection &row = m_paginaMostrada[size_t(index.row())];
-    if (index.column() == columnCount() - 1)
-        return row.item(QStringLiteral("K_CLAVE")).toString();
-    if (index.column() + 1 > row.count() - 1)
-        return QString();
-    return row.item(index.column() + 1).toString();
+    const int item = intItemDeColumna(index.column());
+    switch (role) {
+    case Qt::DisplayRole: {
+        const Collection &row = m_paginaMostrada[size_t(index.row())];
+        QString text;
+        if (item == 0)
+            text = row.item(QStringLiteral("K_CLAVE")).toString();
+        else if (item <= row.count() - 1)
+            text = row.item(item).toString();
+        return text.isEmpty() ? QStringLiteral(" ") : text;
+    }
+    case Qt::TextAlignmentRole:
+        return item == 0 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                         : QVariant(alineacion(*m_colDefinicion->item(item).objectAs<clsControlLista>(), index.column()));
+    case Qt::DecorationRole: {
+        if (index.column() != 0)
+            return {};
+        const QString &mark = m_marcas[size_t(index.row())];
+        if (mark == QLatin1String("*"))
+            return listaimagenes::icono(QStringLiteral("MARCA_NIF"));
+        if (mark == QLatin1String("@"))
+            return listaimagenes::icono(QStringLiteral("MARCA_ERR"));
+        return {};
+    }
+    default:
+        return {};
+    }
 }
 
 QVariant ModeloLista::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || !m_colDefinicion || section < 0 ||
-        section >= columnCount())
+    if (orientation != Qt::Horizontal || !m_colDefinicion || section < 0 || section >= columnCount())
         return {};
-    if (section == m_colDefinicion->count())
-        return QStringLiteral("CLAVE");
-    return m_colDefinicion->item(section + 1).objectAs<clsControlLista>()->strEtiqueta;
+    const int item = intItemDeColumna(section);
+    if (role == Qt::DisplayRole)
+        return item == 0 ? QStringLiteral("CLAVE") : m_colDefinicion->item(item).objectAs<clsControlLista>()->strEtiqueta;
+    if (role == Qt::TextAlignmentRole)
+        return item == 0 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                         : QVariant(alineacion(*m_colDefinicion->item(item).objectAs<clsControlLista>(), section));
+    return {};
 }

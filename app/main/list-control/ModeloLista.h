@@ -6,9 +6,12 @@
 // LIMIT/OFFSET over the same SELECT, WHERE and ORDER BY, and the order always ends with the
 // list's key fields (the caller's terms), so that pages neither overlap nor skip.
 //
-// Columns are those of the definition (clsControlLista items, in order) and a last one, the
-// row's 1-based number in the list ("K_CLAVE"). data() gives each value as the list shows it
-// before its owner decorates it: amounts and percentages grouped, Null as empty text.
+// Columns are the definition's shown ones (clsControlLista items whose width is above 0, in
+// order) and a last one, "CLAVE", the row's 1-based number in the list ("K_CLAVE"); a row's
+// value n belongs to definition item n, so hidden columns keep the values after them in place.
+// The page's rows are shown as the list shows them: amounts and percentages grouped, Null as
+// empty text, then decorated by the presentation step when one is set (a row it empties is
+// not shown, the mark it gives picks the row's picture); an empty value shows as one blank.
 //
 // Failures: Abrir and the reads throw (platform::EngineException, RunError); a failed Abrir
 // keeps the result open before. The database must outlive the model. Window thread only.
@@ -17,6 +20,7 @@
 #include "Variant.h"
 
 #include <QAbstractTableModel>
+#include <functional>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -39,7 +43,13 @@ public:
 
     explicit ModeloLista(QObject *parent = nullptr);
 
+    // The owner's display step: may change the row's values and sets its mark ("*" or "@").
+    using Presentacion = std::function<void(Collection &p_colFila, QString &p_strMarca)>;
+
     void setDefinicion(const std::optional<Collection> &p_colDefinicion);
+    void setPresentacion(Presentacion p_presentacion) { m_presentacion = std::move(p_presentacion); }
+    // The definition item (1-based) shown in column `p_intColumna`; 0 for "CLAVE" and beyond.
+    int intItemDeColumna(int p_intColumna) const;
     // Value kind of an origin field: 0 text, 1 numeric, 2 date, 3 amount, 4 percentage.
     int intTipo(const QString &p_strCampo) const;
 
@@ -66,6 +76,10 @@ public:
 
     // Reads the page of `p_lngCuantas` rows from `p_lngDesde` into the model.
     void CargarPagina(int p_lngDesde, int p_lngCuantas);
+    // Empties the page (the open query stays).
+    void VaciarPagina();
+    // The page's rows as shown (decorated), one per row of the model.
+    const std::vector<Collection> &filasMostradas() const { return m_paginaMostrada; }
     int desplazamientoPagina() const { return m_lngDesde; }
     const std::vector<Collection> &filasPagina() const { return m_pagina; }
     // The rows `p_lngPrimera`..`p_lngUltima` (1-based) from the page when it holds them all.
@@ -86,5 +100,8 @@ private:
     int m_lngCuenta = 0;
     int m_lngDesde = 0;
     std::vector<Collection> m_pagina;         // as read
-    std::vector<Collection> m_paginaMostrada; // as shown (colDatos)
+    std::vector<Collection> m_paginaMostrada; // as shown (colDatos, then the display step)
+    std::vector<QString> m_marcas;            // the mark of each shown row
+    std::vector<int> m_columnas;              // definition item of each shown column
+    Presentacion m_presentacion;
 };

@@ -1,6 +1,7 @@
 #include "ctrlLista.h"
 
 #include "HelperSupport.h"
+#include "KVG_FINI.h"
 #include "ListaImagenes.h"
 #include "MessageBox.h"
 #include "NumberFormat.h"
@@ -16,7 +17,9 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTreeView>
 
 #include <algorithm>
 #include <cmath>
@@ -105,13 +108,39 @@ ctrlLista::ctrlLista(QWidget *parent) : QWidget(parent)
         m_cmdOrden = makeButton(this, QStringLiteral("cmdOrden"), QStringLiteral("ORDENAR"));
         m_cmdImprimirLista = makeButton(this, QStringLiteral("cmdImprimirLista"), QStringLiteral("IMPRIMIR"));
 
-        m_lsvLista = new QTreeWidget(this);
+        m_modelo = new ModeloLista(this);
+        m_modelo->setPresentacion([this](Collection &row, QString &mark) { emit BeforeShow(row, mark); });
+        m_lsvLista = new QTreeView(this);
         m_lsvLista->setObjectName(QStringLiteral("lsvLista"));
         // Under a screen with a style sheet a child takes the application's font instead of
         // this one: the column widths are made for this font.
         m_lsvLista->setFont(font());
         m_lsvLista->header()->setFont(font());
-        m_lsvLista->setColumnCount(0);
+        {
+            // A report view: whole rows, one at a time, grid lines, the selection kept when
+            // the list loses the focus, nothing edited in place, no sorting by a header.
+            QPalette colours = m_lsvLista->palette();
+            colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Active, QPalette::Highlight));
+            colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                             colours.color(QPalette::Active, QPalette::HighlightedText));
+            m_lsvLista->setPalette(colours);
+            m_lsvLista->setStyleSheet(QStringLiteral(
+                "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"
+                // Once items are styled, a selected row must name its colours or its text vanishes.
+                "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
+            m_lsvLista->setSelectionMode(QAbstractItemView::SingleSelection);
+            m_lsvLista->setSelectionBehavior(QAbstractItemView::SelectRows);
+            m_lsvLista->setAllColumnsShowFocus(true);
+            m_lsvLista->setRootIsDecorated(false);
+            m_lsvLista->setItemsExpandable(false);
+            m_lsvLista->setUniformRowHeights(true);
+            m_lsvLista->setSortingEnabled(false);
+            m_lsvLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            m_lsvLista->header()->setSectionsMovable(false);
+            m_lsvLista->header()->setStretchLastSection(false);
+            m_lsvLista->header()->setMinimumSectionSize(0);
+        }
+        m_lsvLista->setModel(m_modelo);
         m_lsvLista->installEventFilter(this);
         m_lsvLista->viewport()->installEventFilter(this);
 
@@ -147,10 +176,6 @@ ctrlLista::ctrlLista(QWidget *parent) : QWidget(parent)
         m_lblNReg0->adjustSize();
         m_twips[m_lblNReg0].setWidth(m_lblNReg0->width() * kTwipsPerPixel);
 
-        m_modelo = new ModeloLista(this);
-        m_objListView = std::make_unique<clsListView>();
-        m_objListView->setImagenes({{QStringLiteral("MARCA_ERR"), listaimagenes::icono(QStringLiteral("MARCA_ERR"))},
-                                    {QStringLiteral("MARCA_NIF"), listaimagenes::icono(QStringLiteral("MARCA_NIF"))}});
 
         connect(m_cmdPrimero, &QToolButton::clicked, this, [this] { cmdPrimero_Click(); });
         connect(m_cmdAnterior, &QToolButton::clicked, this, [this] { cmdAnterior_Click(); });
@@ -159,11 +184,11 @@ ctrlLista::ctrlLista(QWidget *parent) : QWidget(parent)
         connect(m_cmdBuscar, &QToolButton::clicked, this, [this] { cmdBuscar_Click(); });
         connect(m_cmdOrden, &QToolButton::clicked, this, [this] { cmdOrden_Click(); });
         connect(m_cmdImprimirLista, &QToolButton::clicked, this, [this] { cmdImprimirLista_Click(); });
-        connect(m_lsvLista, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
+        connect(m_lsvLista, &QTreeView::clicked, this, [this](const QModelIndex &item) {
             lsvLista_ItemClick(item);
             emit Click();
         });
-        connect(m_lsvLista, &QTreeWidget::itemDoubleClicked, this, [this] { emit DblClick(); });
+        connect(m_lsvLista, &QTreeView::doubleClicked, this, [this] { emit DblClick(); });
 
         AjustarPosicionesBotones(true, 0);
     } catch (const std::exception &error) {
@@ -477,9 +502,8 @@ int32_t ctrlLista::lngFilasPorPagina() const
 
 void ctrlLista::Terminar()
 {
-    QString file = m_strFicheroINI;
-    if (m_objListView && !blank(file))
-        m_objListView->GuardarConfiguracion(file);
+    if (!m_booTerminado && !blank(m_strFicheroINI))
+        GuardarConfiguracionColumnas();
     if (m_frmBuscar)
         m_frmBuscar->setEstado(6);
     m_booTerminado = true;
@@ -490,7 +514,6 @@ void ctrlLista::Terminar()
     m_objFormulario = nullptr;
     m_colControlesDependientes = Collection();
     m_colPosicionBotones = Collection();
-    m_objListView.reset();
     if (m_modelo)
         m_modelo->Cerrar();
 }
@@ -503,6 +526,71 @@ void ctrlLista::setDefinicion(const std::optional<Collection> &New_Definicion)
 
 // ---------------------------------------------------------------------------------------------
 // Definitions
+
+void ctrlLista::setAnchoColumna(int column, int32_t twips)
+{
+    if (column < 0 || column >= int(m_anchosColumnas.size()))
+        return;
+    m_anchosColumnas[size_t(column)] = twips;
+    const int pixels = toPixels(twips);
+    // A column 0 wide keeps its values, unseen.
+    m_lsvLista->header()->setSectionHidden(column, pixels <= 0);
+    if (pixels > 0)
+        m_lsvLista->setColumnWidth(column, pixels);
+}
+
+int32_t ctrlLista::anchoColumna(int column) const
+{
+    if (m_lsvLista->header()->isSectionHidden(column))
+        return 0;
+    const int pixels = m_lsvLista->columnWidth(column);
+    // The twips as set while the user has not changed the width, so that they come back whole.
+    const int32_t kept = m_anchosColumnas[size_t(column)];
+    if (kept > 0 && toPixels(kept) == pixels)
+        return kept;
+    return pixels * kTwipsPerPixel;
+}
+
+namespace {
+
+// The settings-file sections of a list's layout ("<list> - Configuracion", "<list> - Columna<n>").
+QString seccionColumnas(const QString &list, const QString &part)
+{
+    return list.isEmpty() ? part : list + QStringLiteral(" - ") + part;
+}
+
+}  // namespace
+
+QString ctrlLista::ficheroColumnas() const
+{
+    return blank(m_strFicheroINI) ? QCoreApplication::applicationDirPath() + QStringLiteral("/lsvLista.INI") : m_strFicheroINI;
+}
+
+void ctrlLista::CargarConfiguracionColumnas()
+{
+    const QString file = ficheroColumnas();
+    const QFileInfo info(file);
+    if (!info.exists() || info.size() == 0)
+        return;
+    for (int column = 1; column <= int(m_anchosColumnas.size()); ++column) {
+        const QString section = seccionColumnas(m_strNombreLista, QStringLiteral("Columna") + QString::number(column));
+        const double width = Val(KVG_FINI::strLeerINI(file, section, QStringLiteral("Ancho"), QStringLiteral("0")));
+        if (width > 0)
+            setAnchoColumna(column - 1, int32_t(std::lround(width)));
+    }
+}
+
+void ctrlLista::GuardarConfiguracionColumnas()
+{
+    const QString file = ficheroColumnas();
+    const QString section = seccionColumnas(m_strNombreLista, QStringLiteral("Configuracion"));
+    // The list is never sorted by a header: its order is the query's.
+    KVG_FINI::EscribirINI(file, section, QStringLiteral("Sorted"), QStringLiteral("N"));
+    KVG_FINI::EscribirINI(file, section, QStringLiteral("Columnas"), QString::number(m_anchosColumnas.size()));
+    for (int column = 1; column <= int(m_anchosColumnas.size()); ++column)
+        KVG_FINI::EscribirINI(file, seccionColumnas(m_strNombreLista, QStringLiteral("Columna") + QString::number(column)), QStringLiteral("Ancho"),
+                              QString::number(anchoColumna(column - 1)));
+}
 
 int32_t ctrlLista::lngAlinearColumna(const QString &p_strAlineacion)
 {
@@ -570,26 +658,20 @@ void ctrlLista::ConfigurarLista(const QString &p_strNombre, const QString &p_str
 {
     try {
         std::optional<Collection> definition = colLeerDefinicion(p_strNombre, p_strDefGListasTabla);
-        m_objListView->strNombre = p_strNombre;
-        m_objListView->Conectar(m_lsvLista, true, false, false);
         m_strNombreLista = p_strNombre;
         m_lngAnchoTotal = 0;
         if (!definition)
             throw RunError(kErrObjectVariableNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
-        for (const auto &entry : *definition) {
-            const auto column = entry.value.objectAs<clsControlLista>();
-            // A negative width is a column that is never shown; it keeps its place so that
-            // the values after it stay under their own headers.
-            if (column->lngAncho < 0) {
-                m_objListView->booAgregarColumna(column->strEtiqueta, 0, lngAlinearColumna(column->strAlineacion), false, 0, QString());
-                continue;
-            }
-            m_objListView->booAgregarColumna(column->strEtiqueta, column->lngAncho,
-                                             lngAlinearColumna(column->strAlineacion), column->lngAncho != 0, 0, QString());
-            m_lngAnchoTotal += column->lngAncho;
-        }
+        // The model shows the columns of positive width and "CLAVE", which is never seen; a
+        // column of negative or no width keeps its values' place without a header.
         setDefinicion(definition);
-        m_objListView->booAgregarColumna(QStringLiteral("CLAVE"), 0, 0, true, 0, QString());
+        m_anchosColumnas.assign(size_t(m_modelo->columnCount()), 0);
+        for (int c = 0; c < m_modelo->columnCount(); ++c) {
+            const int item = m_modelo->intItemDeColumna(c);
+            const int32_t width = item == 0 ? 0 : definition->item(item).objectAs<clsControlLista>()->lngAncho;
+            setAnchoColumna(c, width);
+            m_lngAnchoTotal += width;
+        }
     } catch (const std::exception &) {
         platform::messageBox().show(QString(),
                                     enIdioma(QStringLiteral("Error en la configuración de la lista: "),
@@ -687,10 +769,8 @@ QString ctrlLista::strConsulta() const { return m_modelo->strConsulta(); }
 void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarContador)
 {
     setMousePointer(11);
-    if (m_objListView) {
-        QString file = m_strFicheroINI;
-        m_objListView->CargarConfiguracion(file);
-    }
+    if (!m_booTerminado)
+        CargarConfiguracionColumnas();
     m_lsvLista->hide();
     auto finish = [this] {
         m_lsvLista->show();
@@ -775,10 +855,7 @@ void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarCo
 void ctrlLista::Clear()
 {
     try {
-        if (m_objListView)
-            m_objListView->Clear();
-        else
-            m_lsvLista->clear();
+        m_modelo->VaciarPagina();
     } catch (const std::exception &error) {
         platform::messageBox().show(QStringLiteral("Error"),
                                     RunError::describe(error) + QStringLiteral("\nen lsvLista.Clear.\n"),
@@ -812,23 +889,11 @@ void ctrlLista::RellenarLista(int offset)
             return;
         const int r = lngFilasPorPagina();
         const int rowsToShow = m_modelo->lngNumRegistros() <= r + 2 ? r + 2 : r;
-        QString mark;
+        // The model runs the owner's display step (BeforeShow) on every row it reads.
         m_modelo->CargarPagina(offset, rowsToShow);
         m_booPaginaRecienLeida = true;
-        for (const Collection &record : m_modelo->filasPagina()) {
-            Collection row = m_modelo->colDatos(record);
+        for (const Collection &row : m_modelo->filasMostradas())
             m_colFilasPagina.add(row);
-            emit BeforeShow(row, mark);
-            if (row.isEmpty())
-                continue;
-            QString icon;
-            if (mark == QLatin1String("*"))
-                icon = QStringLiteral("MARCA_NIF");
-            else if (mark == QLatin1String("@"))
-                icon = QStringLiteral("MARCA_ERR");
-            if (m_objListView)
-                m_objListView->booAgregarFila(row, QString(), icon, false, QString(), false, -1);
-        }
     } catch (const std::exception &error) {
         reportError(QStringLiteral("RellenarLista"), RunError::describe(error));
     }
@@ -959,7 +1024,7 @@ int32_t ctrlLista::paginaDeFila(int32_t p_lngNum) const
     return p_lngNum / size + (p_lngNum % size != 0 ? 1 : 0);
 }
 
-void ctrlLista::SeleccionarFilaLista(QTreeWidget *p_objLista, int32_t p_lngNum)
+void ctrlLista::SeleccionarFilaLista(QTreeView *p_objLista, int32_t p_lngNum)
 {
     Q_UNUSED(p_objLista);
     try {
@@ -972,10 +1037,11 @@ void ctrlLista::SeleccionarFilaLista(QTreeWidget *p_objLista, int32_t p_lngNum)
         }
         m_lsvLista->setFocus();
         const int32_t item = remainder == 0 ? size : remainder;
-        if (item >= 1 && item <= m_lsvLista->topLevelItemCount()) {
+        if (item >= 1 && item <= m_modelo->rowCount()) {
             m_lsvLista->clearSelection();
-            if (m_objListView)
-                m_objListView->SeleccionarFila(item);
+            const QModelIndex index = m_modelo->index(item - 1, 0);
+            m_lsvLista->selectionModel()->setCurrentIndex(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            m_lsvLista->scrollTo(index);
         }
     } catch (const std::exception &) {
     }
@@ -1141,12 +1207,18 @@ int32_t ctrlLista::lngBuscarClave(int32_t n) const
     return 0;
 }
 
-void ctrlLista::lsvLista_ItemClick(QTreeWidgetItem *item)
+int ctrlLista::filaSeleccionada() const
+{
+    const QModelIndexList rows = m_lsvLista->selectionModel()->selectedRows();
+    return rows.isEmpty() ? 0 : rows.first().row() + 1;
+}
+
+void ctrlLista::lsvLista_ItemClick(const QModelIndex &item)
 {
     try {
-        if (!item)
+        if (!item.isValid())
             return;
-        const int32_t n = int32_t(Val(item->text(item->columnCount() - 1)));
+        const int32_t n = int32_t(Val(m_modelo->index(item.row(), m_modelo->columnCount() - 1).data().toString()));
         m_lngPosicionActual = lngBuscarClave(n);
         m_booPaginaRecienLeida = false;
         RellenarElemento(m_lngPosicionActual);

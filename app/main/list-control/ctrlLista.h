@@ -6,6 +6,10 @@
 // a row by its key values; searches (frmListaBuscar); orders by a sort order stored per list
 // in the settings file (frmListaOrdenar); prints the whole list.
 //
+// The list view is a QTreeView showing the model's page directly: the model reads, formats and
+// decorates the rows (the owner's BeforeShow is its display step); the control lays out the
+// columns (widths in twips, kept per list in the settings file), selects and pages.
+//
 // The result is never read whole: a COUNT(*) of the list's query gives the count, pages and
 // single rows are read with bound LIMIT/OFFSET over the same SELECT, WHERE and ORDER BY, and
 // the order always ends with the list's key fields so that pages neither overlap nor skip.
@@ -25,7 +29,6 @@
 #include "ModeloLista.h"
 #include "Variant.h"
 #include "clsControlLista.h"
-#include "clsListView.h"
 #include "frmListaBuscar.h"
 
 #include <QHash>
@@ -43,8 +46,8 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QToolButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QModelIndex;
+class QTreeView;
 
 namespace platform {
 class Bindings;
@@ -169,7 +172,7 @@ public:
     // --- Loading and paging ---
     void CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarContador = false);
     void Clear();
-    void SeleccionarFilaLista(QTreeWidget *p_objLista, int32_t p_lngNum);
+    void SeleccionarFilaLista(QTreeView *p_objLista, int32_t p_lngNum);
     void AddControlDependiente(const QString &p_strNombre, int16_t p_intIndex);
 
     // --- Selection and positioning ---
@@ -206,7 +209,6 @@ public:
     int32_t lngAnchoTotal() const { return m_lngAnchoTotal; }
     int32_t lngFilasPorPagina() const;
     const Collection &colFilasPagina() const { return m_colFilasPagina; }
-    clsListView *objListView() const { return m_objListView.get(); }
     // The rows of the list, a page at a time.
     ModeloLista *modelo() const { return m_modelo; }
     // The SQL of the last query opened (without LIMIT/OFFSET), empty before the first.
@@ -270,7 +272,16 @@ private:
     void showPaging(bool shown);
 
     QString ValidarTipo(const QString &field, const QString &value) const;
-    void lsvLista_ItemClick(QTreeWidgetItem *item);
+    void lsvLista_ItemClick(const QModelIndex &item);
+    // The 1-based row of the view that is selected; 0 when none.
+    int filaSeleccionada() const;
+    // Column widths: set from the definition, read from and kept in the settings file (an
+    // empty file name: "lsvLista.INI" in the program folder) under the list's name.
+    void setAnchoColumna(int column, int32_t twips);
+    int32_t anchoColumna(int column) const;
+    QString ficheroColumnas() const;
+    void CargarConfiguracionColumnas();
+    void GuardarConfiguracionColumnas();
     int32_t lngBuscarClave(int32_t n) const;
 
     std::optional<Collection> ObtenerColeccionINI(int16_t n);
@@ -298,7 +309,7 @@ private:
     QToolButton *m_cmdBuscar = nullptr;
     QToolButton *m_cmdOrden = nullptr;
     QToolButton *m_cmdImprimirLista = nullptr;
-    QTreeWidget *m_lsvLista = nullptr;
+    QTreeView *m_lsvLista = nullptr;
     QFrame *m_fraBotonera = nullptr;
     QToolButton *m_cmdPrimero = nullptr;
     QToolButton *m_cmdAnterior = nullptr;
@@ -336,7 +347,7 @@ private:
     std::optional<Collection> m_colDefinicion;
     platform::Database *m_dbLectura = nullptr;
     platform::Database *m_dbEscritura = nullptr;
-    std::unique_ptr<clsListView> m_objListView;
+    std::vector<int32_t> m_anchosColumnas;  // twips of each column of the view, as last set
     ModeloLista *m_modelo = nullptr;  // the rows; a child of the control
     // The model's page was just read: the rows around the current one are taken from it instead
     // of sorting the whole list again; used once.

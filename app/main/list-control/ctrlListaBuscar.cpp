@@ -9,7 +9,7 @@
 #include <QEventLoop>
 #include <QScreen>
 #include <QPointer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 void ctrlLista::cmdBuscar_Click()
 {
@@ -54,9 +54,8 @@ void ctrlLista::cmdBuscar_Click()
             dialog->deleteLater();
             m_frmBuscar = nullptr;
             if (!m_booTerminado) {
-                const QList<QTreeWidgetItem *> selected = m_lsvLista->selectedItems();
-                if (!selected.isEmpty())
-                    lsvLista_ItemClick(selected.first());
+                if (const int selected = filaSeleccionada())
+                    lsvLista_ItemClick(m_modelo->index(selected - 1, 0));
             }
             return;
         }
@@ -127,10 +126,12 @@ bool ctrlLista::Buscar(const QString &text, const QString &field, int mode, bool
 
 void ctrlLista::apartarBuscador(QWidget *dialog) const
 {
-    const QList<QTreeWidgetItem *> selected = m_lsvLista->selectedItems();
-    if (selected.isEmpty() || !dialog)
+    const int selected = filaSeleccionada();
+    if (selected == 0 || !dialog)
         return;
-    const QRect local = m_lsvLista->visualItemRect(selected.first());
+    // The whole row across the view, as the user sees it.
+    const QRect cell = m_lsvLista->visualRect(m_modelo->index(selected - 1, 0));
+    const QRect local(0, cell.top(), m_lsvLista->viewport()->width(), cell.height());
     const QRect row(m_lsvLista->viewport()->mapToGlobal(local.topLeft()), local.size());
     const QRect box = dialog->frameGeometry();
     if (!box.intersects(row))

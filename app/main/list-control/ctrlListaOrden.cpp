@@ -9,7 +9,6 @@
 #include "frmListaOrdenar.h"
 
 #include <QApplication>
-#include <QTreeWidget>
 
 #include <cmath>
 

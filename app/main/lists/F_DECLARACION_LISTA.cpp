@@ -9,8 +9,8 @@
 #include "Mdi.h"
 #include "QORVA_MAIN.h"
 #include "RunError.h"
-#include "SqlTexto.h"
 #include "WaitCursor.h"
+#include "clsFiltroDeclaraciones.h"
 #include "clsDeclaracion.h"
 #include "clsGestorValidar349.h"
 #include "clsInterfazAlmacDAO36.h"
@@ -192,13 +192,8 @@ void F_DECLARACION_LISTA::CargarValoresCombos()
             combo->clear();
         });
     }
-    CargarComboFiltro(0, QStringLiteral("SELECT VALOR FROM DECLARACION_COMBOS WHERE TIPO = 'EJERCICIO'") +
-                             QStringLiteral(" ORDER BY ORDEN"));
-    CargarComboFiltro(1, QStringLiteral("SELECT VALOR, ORDEN FROM DECLARACION_COMBOS WHERE TIPO = '") +
-                             (Idioma(strIdioma).booEuskera() ? QStringLiteral("PER_EUS") : QStringLiteral("PER_CAS")) +
-                             QStringLiteral("' ORDER BY ORDEN"));
-    CargarComboFiltro(2, QStringLiteral("SELECT VALOR FROM DECLARACION_COMBOS WHERE TIPO = 'TIPO_DEC'") +
-                             QStringLiteral(" ORDER BY ORDEN"));
+    for (int indice = 0; indice < 3; ++indice)
+        CargarComboFiltro(indice);
     for (int indice = 0; indice < 3; ++indice) {
         helpers::atrapar(titulo, [&] {
             QComboBox *combo = findChild<QComboBox *>(QStringLiteral("cbo(%1)").arg(indice));
@@ -210,13 +205,16 @@ void F_DECLARACION_LISTA::CargarValoresCombos()
     }
 }
 
-void F_DECLARACION_LISTA::CargarComboFiltro(int p_intIndice, const QString &p_strSQL)
+void F_DECLARACION_LISTA::CargarComboFiltro(int p_intIndice)
 {
     const QString titulo = QStringLiteral("Cargar combo");
     QComboBox *combo = findChild<QComboBox *>(QStringLiteral("cbo(%1)").arg(p_intIndice));
     helpers::atrapar(titulo, [&] { combo->addItem(Idioma(strIdioma).booEuskera() ? QStringLiteral("(Denak)") : QStringLiteral("(Todos)")); });
     Collection filas;
-    helpers::atrapar(titulo, [&] { KVG_BAS::booConsultaDAO(*QORVA_MAIN::objBDLectura->Dtb(), filas, p_strSQL); });
+    helpers::atrapar(titulo, [&] {
+        clsFiltroDeclaraciones::booLeerValores(*QORVA_MAIN::objBDLectura->Dtb(), clsFiltroDeclaraciones::Filtro(p_intIndice),
+                                      Idioma(strIdioma).booEuskera(), filas);
+    });
     for (const auto &entrada : filas) {
         helpers::atrapar(titulo, [&] {
             const Collection fila = *entrada.value.toCollection();
@@ -226,7 +224,7 @@ void F_DECLARACION_LISTA::CargarComboFiltro(int p_intIndice, const QString &p_st
             } else if (p_intIndice == 2) {
                 const Collection tipo = *QORVA_MAIN::colListas->item(QStringLiteral("TIPO_DEC")).toCollection()
                                              ->item(QStringLiteral("K_") + valor).toCollection();
-                combo->addItem(tipo.item(strIdioma == u"C" ? QStringLiteral("DES_CAS") : QStringLiteral("DES_EUS")).toString());
+                combo->addItem(tipo.item(Idioma::porCastellano(strIdioma).texto(QStringLiteral("DES_CAS"), QStringLiteral("DES_EUS"))).toString());
             } else {
                 combo->addItem(valor);
             }
@@ -318,20 +316,7 @@ void F_DECLARACION_LISTA::AgregarCondicionFiltro(const Collection &p_colCondicio
 QString F_DECLARACION_LISTA::strComponerFiltro() const
 {
     QString texto;
-    helpers::atrapar(QStringLiteral("Componer SQL filtro"), [&] {
-        texto = QStringLiteral("NIF =") + sqltexto::strLiteral(strNif) + QStringLiteral(" AND ");
-        for (const auto &entrada : m_colFiltro) {
-            const Collection condicion = *entrada.value.toCollection();
-            const Variant &valor = condicion.item(QStringLiteral("VALOR"));
-            texto += condicion.item(QStringLiteral("CAMPO")).toString() + condicion.item(QStringLiteral("OPERADOR")).toString();
-            if (condicion.item(QStringLiteral("TIPO_VALOR")).toString().trimmed() == u"STR")
-                texto += sqltexto::strLiteral(valor.toString());
-            else
-                texto += QString::number(KVG_FOR::lngBAS_VAL(valor.toString()));
-            texto += QStringLiteral(" AND ");
-        }
-        texto.chop(5);
-    });
+    helpers::atrapar(QStringLiteral("Componer SQL filtro"), [&] { texto = clsFiltroDeclaraciones::strComponer(strNif, m_colFiltro); });
     return texto;
 }
 

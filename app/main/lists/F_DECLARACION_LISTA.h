@@ -64,7 +64,8 @@ protected:
 private:
     void SeleccionarDeclaracion(int32_t p_lngEjercicio, const QString &p_strCodPeriodo, int32_t p_lngSecuencia);
     void CargarValoresCombos();
-    void CargarComboFiltro(int p_intIndice, const QString &p_strSQL);
+    // Filter 0 exercise, 1 period, 2 kind of declaration.
+    void CargarComboFiltro(int p_intIndice);
     void cbo_Click(int p_intIndice);
     void AgregarCondicionFiltro(const Collection &p_colCondicion, const QString &p_strCampo);
     void grdDeclaraciones_BeforeShow(Collection &p_colItem, QString &p_strMarca);

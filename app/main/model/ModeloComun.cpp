@@ -1,4 +1,5 @@
 #include "ModeloComun.h"
+#include "Idioma.h"
 
 #include "Atrapar.h"
 #include "HelperSupport.h"
@@ -277,7 +278,7 @@ QString Descripciones::periodo(const QString &p_strCodigo)
 
 QString strTituloAviso(const QString &p_strIdioma)
 {
-    return p_strIdioma == QLatin1String("C") ? QStringLiteral("AVISO") : QStringLiteral("OHARRA");
+    return Idioma::porCastellano(p_strIdioma).texto(QStringLiteral("AVISO"), QStringLiteral("OHARRA"));
 }
 
 void mostrarMensaje(const QString &p_strTitulo, const QString &p_strGrupo, int32_t p_lngNumero,

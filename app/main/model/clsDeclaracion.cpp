@@ -72,6 +72,31 @@ int32_t clsDeclaracion::lngSecuencia(const Collection &p_Datos)
     return secuencia;
 }
 
+bool clsDeclaracion::booValorGuardado(const QString &p_strCampo, const QString &p_strNif, int32_t p_lngEjercicio,
+                                      const QString &p_strCodPeriodo, int32_t p_lngSecuencia, QString &p_strValor)
+{
+    Q_ASSERT(p_strCampo == QLatin1String("SUSTITUTIVA") || p_strCampo == QLatin1String("CAMBIO_PERIODO"));
+    Collection filas;
+    if (!consultar(QStringLiteral("SELECT ") + p_strCampo +
+                       QStringLiteral(" FROM DECLARACIONES WHERE NIF = ? AND EJERCICIO = ? AND PERIODO = ? AND SECUENCIA = ?"),
+                   Bindings{p_strNif, p_lngEjercicio, p_strCodPeriodo, p_lngSecuencia}, filas))
+        return false;
+    p_strValor = filas.isEmpty() ? QString() : helpers::coleccionDe(filas.item(1)).item(1).toString().trimmed();
+    return true;
+}
+
+bool clsDeclaracion::booSecuenciaNueva(const QString &p_strNif, int32_t p_lngEjercicio, const QString &p_strCodPeriodo,
+                                       int32_t &p_lngSecuencia)
+{
+    Collection filas;
+    if (!consultar(QStringLiteral("SELECT SECUENCIA FROM DECLARACIONES WHERE NIF = ? AND EJERCICIO = ? AND PERIODO = ? "
+                                  "ORDER BY SECUENCIA"),
+                   Bindings{p_strNif, p_lngEjercicio, p_strCodPeriodo}, filas))
+        return false;
+    p_lngSecuencia = filas.isEmpty() ? 1 : KVG_FOR::lngBAS_VAL(helpers::coleccionDe(filas.item(filas.count())).item(1).toString()) + 1;
+    return true;
+}
+
 bool clsDeclaracion::booNUEVA(Collection &p_Declaracion)
 {
     return paso(QStringLiteral("(Declaración) NUEVA"), [&] {

@@ -44,6 +44,16 @@ public:
                                         const QString &p_strCodPeriodo, int32_t p_lngSecuencia,
                                         const QString &p_strIdioma);
     bool booVALIDAR(Collection &p_Datos, QString &p_strIdioma, QString &p_strCampo);
+    // For the period window, which traps around them with its own labels (these two throw
+    // instead of trapping): the stored value of `p_strCampo` (a field of DECLARACIONES the
+    // program names, never the user) of the declaration of that key, trimmed, empty without
+    // the row; and the sequence a new declaration of that declarant, exercise and period takes,
+    // the highest stored plus 1 (1 when none). False when the query could not be run (the
+    // storage interface has shown "Consulta SQL"), leaving the answer as it was.
+    static bool booValorGuardado(const QString &p_strCampo, const QString &p_strNif, int32_t p_lngEjercicio,
+                                 const QString &p_strCodPeriodo, int32_t p_lngSecuencia, QString &p_strValor);
+    static bool booSecuenciaNueva(const QString &p_strNif, int32_t p_lngEjercicio, const QString &p_strCodPeriodo,
+                                  int32_t &p_lngSecuencia);
     // SECUENCIA of the data set's declaration becomes the highest stored one plus 1.
     void CalcularSecuencia(Collection &p_Datos);
     // The taxable amount of the declaration's operations with key "E" or "S".

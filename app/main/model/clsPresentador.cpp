@@ -147,3 +147,14 @@ bool clsPresentador::booCalcular(Collection &p_Presentador)
         return true;
     });
 }
+
+QString clsPresentador::strNifGuardado()
+{
+    Collection filas;
+    bool indexar = false;
+    if (!QORVA_MAIN::objBDEscritura->booRecuperarDatosSQL(QStringLiteral("SELECT NIF FROM PRESENTADORES WHERE TIPO = 'PRESENTADOR'"),
+                                                         filas, indexar) ||
+        filas.count() == 0)
+        return {};
+    return helpers::coleccionDe(filas.item(1)).item(1).toString();
+}

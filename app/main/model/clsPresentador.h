@@ -35,6 +35,10 @@ public:
     bool booObtenerPresentadorRepresentante(Collection &p_Datos);
     bool booVALIDAR(Collection &p_Datos, const QString &p_strIdioma, QString &p_strObjeto, QString &p_strCampo,
                     bool p_booMostrarMensaje);
+    // The tax id of the stored presenter; empty when none is stored or the read failed (the
+    // storage interface has shown its box). Throws instead of trapping: the presenter window
+    // traps around it under its own label.
+    static QString strNifGuardado();
     // TIPO_CON "P": the contact is the presenter's own name and telephone.
     bool booCalcular(Collection &p_Presentador);
 };

@@ -122,6 +122,11 @@ public:
     static int32_t lngLimiteModuloImpresionSegundos();
 
 private:
+    // One run of booRealizarPresentacion: its state and its named steps.
+    class Ejecucion;
+    // One pass of booObtenerDatosPresentacion over the declarations to load again.
+    class Revalidacion;
+
     bool booCrearRegistrosDeclaracion(Collection &p_colDeclaracion, QStringList &p_Registros,
                                       const QString &p_strLocalidad, const QString &p_strFecha,
                                       const QString &p_strIdioma, const QString &p_strNif, const QString &p_strTipo);

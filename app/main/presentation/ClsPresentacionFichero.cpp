@@ -135,7 +135,7 @@ QString ClsPresentacion::strNombreMes(const QString &p_strFecha, const QString &
     const Collection meses = helpers::coleccionDe(QORVA_MAIN::colListas->item(QStringLiteral("MESES")));
     const int mes = KVG_FOR::lngBAS_VAL(helpers::trimBlanks(p_strFecha).mid(3, 2));
     const Collection item = helpers::coleccionDe(meses.item(mes));
-    return item.item(p_strIdioma == u"C" ? QStringLiteral("DES_CAS") : QStringLiteral("DES_EUS")).toString();
+    return item.item(Idioma::porCastellano(p_strIdioma).texto(QStringLiteral("DES_CAS"), QStringLiteral("DES_EUS"))).toString();
 }
 
 bool ClsPresentacion::booCrearFichero(Collection &p_colDatos, const QString &p_strLocalidad, const QString &p_strFecha,

@@ -239,286 +239,382 @@ void ClsPresentacion::MostrarCarpetaFicheroInternet(const QString &p_strFichero)
         platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }
 
+// One run's state, shared by its steps. Each step is a member; a step that fails is shown
+// under the run's title (the cursor back to normal) and marks the run failed, and the steps
+// after the first failure that need what came before are passed over.
+class ClsPresentacion::Ejecucion {
+public:
+    Ejecucion(ClsPresentacion &p_Presentacion, Collection &p_colDatos, const QString &p_strTipo,
+              bool &p_booRefrescar, clsGesPresentacion *p_objGesPresentacion)
+        : m_presentacion(p_Presentacion), m_colDatos(p_colDatos), m_strTipo(p_strTipo),
+          m_booRefrescar(p_booRefrescar), m_booDesdeSeleccion(p_objGesPresentacion != nullptr),
+          m_gestor(p_objGesPresentacion), m_pasos(titulo(p_Presentacion.strIdioma))
+    {
+    }
+
+    // Runs the step whatever came before.
+    void paso(void (Ejecucion::*p_paso)())
+    {
+        if (!m_pasos([&] { (this->*p_paso)(); }))
+            cursorNormal();
+    }
+    // Runs the step only while nothing has failed.
+    void pasoSinFallo(void (Ejecucion::*p_paso)())
+    {
+        if (!m_pasos.booFallo())
+            paso(p_paso);
+    }
+    void marcarFallo() { m_pasos.marcarFallo(); }
+    bool booFallo() const { return m_pasos.booFallo(); }
+    bool booHayGestor() const { return m_gestor != nullptr; }
+    bool booAceptado() const { return m_booAceptado; }
+
+    void PrepararGestor();
+    void CrearFicherosTemporales();
+    void LeerDeclaraciones();
+    void PedirOpciones();
+    void PrepararArbolErrores();
+    void ReunirDatos();
+    void AgregarDatosAdicionales();
+    void CrearFicheroDatos();
+    void EscribirParametros();
+    void EjecutarModulo();
+    void Sellar();
+    void GuardarCopias();
+    void Terminar();
+
+private:
+    bool booInternet() const { return m_strTipo != u"P"; }
+    bool booEuskera() const { return Idioma(m_presentacion.strIdioma).booEuskera(); }
+    // Why the print module's run did not end well; empty when it ended by itself with code 0.
+    QString strFinAnormal(const platform::ProcessResult &p_resultado) const;
+
+    ClsPresentacion &m_presentacion;
+    Collection &m_colDatos;
+    const QString m_strTipo;
+    bool &m_booRefrescar;
+    const bool m_booDesdeSeleccion;
+    std::unique_ptr<clsGesPresentacion> m_propio;
+    clsGesPresentacion *m_gestor;
+    helpers::Pasos m_pasos;
+
+    // The four temporary files: data, parameters, errors, marks.
+    QString m_ficheros[4];
+    const QString &ficheroDatos() const { return m_ficheros[0]; }
+    const QString &ficheroParametros() const { return m_ficheros[1]; }
+    const QString &ficheroErrores() const { return m_ficheros[2]; }
+    const QString &ficheroMarcas() const { return m_ficheros[3]; }
+
+    int32_t m_ejercicio = 0;
+    QString m_periodo;
+    QString m_nif;
+    int32_t m_declaraciones = 1;
+
+    // The print options.
+    QString m_fin, m_loc, m_fec, m_imp, m_prev;
+    int16_t m_copiasInteresado = 0;
+    int16_t m_copiasAdministracion = 0;
+    bool m_booAceptado = false;
+
+    Collection m_colDatosFichero;
+    int32_t m_totalRelaciones = 0;
+    int32_t m_totalDeclaraciones = 0;
+};
+
+void ClsPresentacion::Ejecucion::PrepararGestor()
+{
+    if (m_booDesdeSeleccion)
+        return;
+    m_propio = std::make_unique<clsGesPresentacion>();
+    m_gestor = m_propio.get();
+    m_gestor->strIdioma = m_presentacion.strIdioma;
+    m_gestor->strBD = KVG_FIC::strComponerRuta(QORVA_MAIN::strCarpetaTrabajo, QStringLiteral("QORVAW10.MDB"));
+    m_gestor->strCaption = QString();
+    m_gestor->strConsulta = QStringLiteral("LST06");
+    m_gestor->strFicConfiguracion = QORVA_MAIN::strFicheroINI();
+    m_gestor->booExclusivo = false;
+    m_gestor->booCargarConfiguracion(KVG_FIC::strComponerRuta(carpetaPrograma(), QStringLiteral("QORVAR10.MDB")));
+}
+
+void ClsPresentacion::Ejecucion::CrearFicherosTemporales()
+{
+    for (QString &f : m_ficheros) {
+        clsFicheroTemporal temporal;
+        f = temporal.strCrear(QString(), Variant(QStringLiteral("KVO")), Variant(int16_t(0)));
+        if (f.isEmpty())
+            throw RunError::fromNumber(kErrPathFileAccess);
+    }
+}
+
+void ClsPresentacion::Ejecucion::LeerDeclaraciones()
+{
+    if (m_booDesdeSeleccion) {
+        const Collection primera = helpers::coleccionDe(m_colDatos.item(1));
+        m_ejercicio = KVG_FOR::lngBAS_VAL(primera.item(QStringLiteral("EJERCICIO")).toString());
+        m_periodo = primera.item(QStringLiteral("PER_COD")).toString();
+        m_declaraciones = m_colDatos.count();
+        if (m_declaraciones == 1)
+            m_nif = primera.item(QStringLiteral("NIF")).toString();
+    } else {
+        const Collection declaracion = helpers::coleccionDe(m_colDatos.item(QStringLiteral("DECLARACION")));
+        m_ejercicio = declaracion.item(QStringLiteral("EJERCICIO")).asLong();
+        m_periodo = declaracion.item(QStringLiteral("COD_PERIODO")).toString();
+        m_nif = helpers::coleccionDe(m_colDatos.item(QStringLiteral("DECLARANTE"))).item(QStringLiteral("NIF")).toString();
+    }
+}
+
+void ClsPresentacion::Ejecucion::PedirOpciones()
+{
+    F_IMPRESORA *opciones = m_gestor->frmImpresora.get();
+    if (!opciones)
+        throw RunError::fromNumber(kErrObjectVariableNotSet);
+    opciones->booHabilPrevisualizacion = false;
+    opciones->strIdioma = m_presentacion.strIdioma;
+    opciones->booHabilDeudaAplaza = false;
+    opciones->booImpresion = !booInternet();
+    cursorNormal();
+    opciones->setStrValorParametro(QStringLiteral("FIN"),
+                                   m_presentacion.strObtenerNombreFicheroInternet(
+                                       m_ejercicio, m_periodo, m_declaraciones, QStringLiteral("349"), m_nif));
+    m_gestor->MostrarFormularioImpresion();
+    cursorEspera();
+    if (!opciones->booAceptarPulsado)
+        return;
+    m_booAceptado = true;
+    m_prev = opciones->strValorParametro(QStringLiteral("PREV"));
+    if (opciones->booImpresion) {
+        m_loc = opciones->strValorParametro(QStringLiteral("LOC"));
+        m_fec = opciones->strValorParametro(QStringLiteral("FEC"));
+        m_imp = opciones->strValorParametro(QStringLiteral("IMP"));
+        m_copiasInteresado = int16_t(opciones->strValorParametro(QStringLiteral("INT")).toInt());
+        m_copiasAdministracion = int16_t(opciones->strValorParametro(QStringLiteral("ADM")).toInt());
+        // The window hands the date back as DD/MM/YYYY; anything else is refused here.
+        if (F_IMPRESORA::strFechaNormalizada(m_fec) != m_fec)
+            throw RunError::fromNumber(kErrTypeMismatch);
+    } else {
+        m_fin = opciones->strValorParametro(QStringLiteral("FIN"));
+        m_imp = opciones->strValorParametro(QStringLiteral("IMP"));
+    }
+}
+
+void ClsPresentacion::Ejecucion::PrepararArbolErrores()
+{
+    if (m_gestor->objArbolErrores) {
+        m_gestor->objArbolErrores->Inicializar();
+        m_gestor->objArbolErrores->setStrModelo(QStringLiteral("349"));
+    }
+    if (!booFallo())
+        cursorEspera();
+}
+
+void ClsPresentacion::Ejecucion::ReunirDatos()
+{
+    if (!m_presentacion.booObtenerDatosPresentacion(m_colDatosFichero, m_colDatos, *m_gestor, m_booDesdeSeleccion,
+                                                    m_totalRelaciones, m_totalDeclaraciones))
+        marcarFallo();
+    cursorEspera();
+}
+
+void ClsPresentacion::Ejecucion::AgregarDatosAdicionales()
+{
+    if (!QORVA_MAIN::objGestorObjetos)
+        throw RunError::fromNumber(kErrObjectRequired);
+    clsgestorObjetos &objetos = *QORVA_MAIN::objGestorObjetos;
+    Collection r0;
+    Collection r6;
+    if (!objetos.booCrearObjeto(QStringLiteral("DATOS_ADICIONALES_R0"), r0) ||
+        !objetos.booCrearObjeto(QStringLiteral("DATOS_ADICIONALES_R6"), r6))
+        throw RunError(kErrInvalidProcedureCall, QStringLiteral("DATOS_ADICIONALES"));
+    m_colDatosFichero.add(r0, QStringLiteral("DATOS_ADICIONALES_R0"));
+    m_colDatosFichero.add(r6, QStringLiteral("DATOS_ADICIONALES_R6"));
+    if (booInternet())
+        return;
+    const QString fecha = helpers::trimBlanks(m_fec);
+    const QString objeto = QStringLiteral("DATOS_ADICIONALES_R6");
+    objetos.AsignarValor(objeto, QStringLiteral("FIRMA_LOCALIDAD"), m_loc, r6);
+    objetos.AsignarValor(objeto, QStringLiteral("FIRMA_FECHA_DIA"), fecha.mid(0, 2), r6);
+    objetos.AsignarValor(objeto, QStringLiteral("FIRMA_FECHA_MES"), m_presentacion.strNombreMes(fecha, m_presentacion.strIdioma), r6);
+    objetos.AsignarValor(objeto, QStringLiteral("FIRMA_FECHA_ANO"), fecha.mid(6, 4), r6);
+}
+
+void ClsPresentacion::Ejecucion::CrearFicheroDatos()
+{
+    if (!m_presentacion.booCrearFichero(m_colDatosFichero, m_loc, m_fec, ficheroDatos(), m_presentacion.strIdioma,
+                                        m_strTipo, m_totalDeclaraciones, m_totalRelaciones))
+        marcarFallo();
+}
+
+void ClsPresentacion::Ejecucion::EscribirParametros()
+{
+    const bool internet = booInternet();
+    // A key left out would change what the print module does (without FICHEROINTERNET it
+    // prints on paper), so a key that cannot be written ends the run before the module.
+    auto escribir = [&](const char *clave, const QString &valor) {
+        const QString seccion = QStringLiteral("Parametros");
+        const QString nombre = QString::fromUtf8(clave);
+        if (!B_Utilidades_Comun::booEscribirINIRuta(ficheroParametros(), seccion, nombre, valor))
+            throw RunError(kErrPathFileAccess, helpers::settingsWriteFailure(nombre, seccion, ficheroParametros(), valor) +
+                                                   (booEuskera() ? QStringLiteral("\nBalioa: %1\nEz da aurkezpena egin.")
+                                                                 : QStringLiteral("\nValor: %1\nLa presentación no se ha "
+                                                                                  "realizado."))
+                                                       .arg(valor));
+    };
+    escribir("CopiasInteresado", internet ? QStringLiteral("0") : QString::number(m_copiasInteresado));
+    escribir("COPIASADMINISTRACION", internet ? QStringLiteral("0") : QString::number(m_copiasAdministracion));
+    escribir("IMPRESORA", m_imp);
+    escribir("IDIOMA", m_presentacion.strIdioma);
+    escribir("FICHERODATOS", ficheroDatos());
+    escribir("FICHEROERRORES", ficheroErrores());
+    escribir("FICHEROINTERNET", internet ? m_fin : QString());
+    escribir("FormatoDatos", QString());
+    escribir("KVO", QStringLiteral("S"));
+    escribir("OrigenGrabación", QStringLiteral("1"));
+    escribir("PREVISUALIZAR", m_prev);
+    if (!KVG_FINI::GrabarMarcaOrigenPrograma(ficheroParametros()))
+        throw RunError(kErrPathFileAccess, booEuskera() ? QStringLiteral("Ez da aurkezpena egin.")
+                                                        : QStringLiteral("La presentación no se ha realizado."));
+    if (internet) {
+        // The print module writes the online file into the portal folder: a folder that cannot
+        // be made or written is told here, naming the file, rather than by the module's
+        // general "could not read or write a file".
+        const QFileInfo fichero(m_fin);
+        const QString carpeta = fichero.absolutePath();
+        if (!carpeta.isEmpty())
+            QDir().mkpath(carpeta);
+        const QFileInfo infoCarpeta(carpeta);
+        if (!carpeta.isEmpty() && !(infoCarpeta.isDir() && infoCarpeta.isWritable()))
+            throw RunError(kErrPathFileAccess,
+                           (booEuskera() ? QStringLiteral("Ezin da '%2' karpetan idatzi: ez da '%1' Interneten bidez "
+                                                          "aurkezteko fitxategia sortu.\nEz da aurkezpena egin.")
+                                         : QStringLiteral("No se puede escribir en la carpeta '%2': no se ha generado el "
+                                                          "fichero para presentar por Internet '%1'.\nLa presentación "
+                                                          "no se ha realizado."))
+                               .arg(fichero.fileName(), QDir::toNativeSeparators(carpeta)));
+    }
+}
+
+QString ClsPresentacion::Ejecucion::strFinAnormal(const platform::ProcessResult &p_resultado) const
+{
+    if (p_resultado.finished && p_resultado.exitCode == 0)
+        return {};
+    if (!p_resultado.finished)
+        return booEuskera() ? QStringLiteral("Inprimatze-moduluak ez du denbora-mugaren barruan amaitu; gelditu egin da.")
+                            : QStringLiteral("El módulo de impresión no ha terminado en el tiempo límite y se ha detenido.");
+    if (!p_resultado.error.isEmpty())
+        return booEuskera() ? QStringLiteral("Inprimatze-modulua amaitu baino lehen eten da.")
+                            : QStringLiteral("El módulo de impresión se ha interrumpido antes de terminar.");
+    return (booEuskera() ? QStringLiteral("Inprimatze-moduluak %1 kodearekin amaitu du.")
+                         : QStringLiteral("El módulo de impresión ha terminado con el código %1."))
+        .arg(p_resultado.exitCode);
+}
+
+void ClsPresentacion::Ejecucion::EjecutarModulo()
+{
+    if (!QORVA_MAIN::objBDEscritura || !QORVA_MAIN::objBDEscritura->Dtb())
+        throw RunError::fromNumber(kErrObjectRequired);
+    // Imported declarations must go out with their marks: without the marks file the
+    // print module would take them as keyed, so the run stops here.
+    if (!clsGestorMarImpPA().booGenerarFicheroMarcas(*QORVA_MAIN::objBDEscritura->Dtb(), ficheroMarcas(),
+                                                     ficheroParametros())) {
+        marcarFallo();
+        return;
+    }
+    const QString programa = carpetaPrograma() + QStringLiteral("/MODIMP/ZHM61510");
+    platform::ProcessResult resultado;
+    m_gestor->booLlamarModuloImpresion(programa, {ficheroParametros()}, lngLimiteModuloImpresionSegundos() * 1000,
+                                       &resultado);
+    if (!resultado.started) {
+        marcarFallo();
+        return;
+    }
+    QString motivo = strFinAnormal(resultado);
+    cursorNormal();
+    if (!motivo.isEmpty()) {
+        // A run cut short leaves an error file that stops half-way: the user sees it, and
+        // then how the module ended.
+        if (QFileInfo(ficheroErrores()).size() > 0)
+            m_gestor->booMostrarFichero(ficheroErrores());
+        platform::messageBox().show(titulo(m_presentacion.strIdioma), motivo, platform::MsgIcon::Information,
+                                    platform::MsgButtons::Ok);
+        marcarFallo();
+        return;
+    }
+    bool avisos = false;
+    if (!m_presentacion.booPresentacionCorrecta(ficheroErrores(), motivo, &avisos)) {
+        m_presentacion.MostrarFicheroOMotivo(*m_gestor, ficheroErrores(), motivo);
+        marcarFallo();
+    } else if (avisos) {
+        // The module's warnings (a missing signer's position, say) are the user's to read
+        // before being told that all went well.
+        m_gestor->booMostrarFichero(ficheroErrores());
+    }
+}
+
+void ClsPresentacion::Ejecucion::Sellar()
+{
+    m_booRefrescar = true;
+    // An unstamped presentation must not pass for a made one: no success box follows.
+    if (!m_presentacion.booActualizarTabla(m_colDatos, m_strTipo, m_booDesdeSeleccion)) {
+        marcarFallo();
+        m_presentacion.DeshacerPresentacionSinSello(m_strTipo, m_fin);
+        return;
+    }
+    if (m_strTipo != u"I")
+        return;
+    m_presentacion.MostrarCarpetaFicheroInternet(m_fin);
+    // The selection window makes the portal offer itself, after this box.
+    if (m_booDesdeSeleccion)
+        return;
+    procesarEventos();
+    m_presentacion.booTelvorraMostrado = m_gestor->booMostrarConexionTelvora();
+    procesarEventos();
+}
+
+void ClsPresentacion::Ejecucion::GuardarCopias()
+{
+    const QString carpeta = strCarpetaCopias();
+    const char *nombres[] = {"KVODAT.TXT", "KVOPAR.TXT", "KVOERR.TXT", "KVOMAR.TXT"};
+    const int orden[] = {0, 2, 1, 3};
+    for (int i : orden)
+        CopiarYBorrarFichero(m_ficheros[i], KVG_FIC::strComponerRuta(carpeta, QString::fromLatin1(nombres[i])));
+}
+
+void ClsPresentacion::Ejecucion::Terminar()
+{
+    if (m_booDesdeSeleccion) {
+        m_gestor->booActivarFormularioSeleccion();
+    } else {
+        m_gestor->Cerrar();
+        m_propio.reset();
+    }
+}
+
 bool ClsPresentacion::booRealizarPresentacion(Collection &p_colDatos, const QString &p_strTipo, bool &p_booRefrescar,
                                               clsGesPresentacion *p_objGesPresentacion)
 {
-    bool booFallo = false;
-    auto paso = [&](const std::function<void()> &p_paso) {
-        if (!helpers::atrapar(titulo(strIdioma), p_paso)) {
-            cursorNormal();
-            booFallo = true;
-        }
-    };
-    auto guardado = [&](const std::function<void()> &p_paso) {
-        if (!booFallo)
-            paso(p_paso);
-    };
     procesarEventos();
-    Collection colDatosFichero;
     booTelvorraMostrado = false;
     p_booRefrescar = false;
-    const bool desdeSeleccion = p_objGesPresentacion != nullptr;
-    std::unique_ptr<clsGesPresentacion> propio;
-    clsGesPresentacion *gestor = p_objGesPresentacion;
-    paso([&] {
-        if (desdeSeleccion)
-            return;
-        propio = std::make_unique<clsGesPresentacion>();
-        gestor = propio.get();
-        gestor->strIdioma = strIdioma;
-        gestor->strBD = KVG_FIC::strComponerRuta(QORVA_MAIN::strCarpetaTrabajo, QStringLiteral("QORVAW10.MDB"));
-        gestor->strCaption = QString();
-        gestor->strConsulta = QStringLiteral("LST06");
-        gestor->strFicConfiguracion = QORVA_MAIN::strFicheroINI();
-        gestor->booExclusivo = false;
-        gestor->booCargarConfiguracion(KVG_FIC::strComponerRuta(carpetaPrograma(), QStringLiteral("QORVAR10.MDB")));
-    });
-    if (!gestor)
+    Ejecucion ejecucion(*this, p_colDatos, p_strTipo, p_booRefrescar, p_objGesPresentacion);
+    ejecucion.paso(&Ejecucion::PrepararGestor);
+    if (!ejecucion.booHayGestor())
         return false;
-
-    // The four temporary files: data, parameters, errors, marks.
-    QString ficheros[4];
-    paso([&] {
-        for (QString &f : ficheros) {
-            clsFicheroTemporal temporal;
-            f = temporal.strCrear(QString(), Variant(QStringLiteral("KVO")), Variant(int16_t(0)));
-            if (f.isEmpty())
-                throw RunError::fromNumber(kErrPathFileAccess);
-        }
-    });
-    const QString &ficheroDatos = ficheros[0];
-    const QString &ficheroParametros = ficheros[1];
-    const QString &ficheroErrores = ficheros[2];
-    const QString &ficheroMarcas = ficheros[3];
-
-    int32_t ejercicio = 0;
-    QString periodo;
-    QString nif;
-    int32_t declaraciones = 1;
-    paso([&] {
-        if (desdeSeleccion) {
-            const Collection primera = helpers::coleccionDe(p_colDatos.item(1));
-            ejercicio = KVG_FOR::lngBAS_VAL(primera.item(QStringLiteral("EJERCICIO")).toString());
-            periodo = primera.item(QStringLiteral("PER_COD")).toString();
-            declaraciones = p_colDatos.count();
-            if (declaraciones == 1)
-                nif = primera.item(QStringLiteral("NIF")).toString();
-        } else {
-            const Collection declaracion = helpers::coleccionDe(p_colDatos.item(QStringLiteral("DECLARACION")));
-            ejercicio = declaracion.item(QStringLiteral("EJERCICIO")).asLong();
-            periodo = declaracion.item(QStringLiteral("COD_PERIODO")).toString();
-            nif = helpers::coleccionDe(p_colDatos.item(QStringLiteral("DECLARANTE"))).item(QStringLiteral("NIF")).toString();
-        }
-    });
-
-    // The print options.
-    QString fin, loc, fec, imp, prev;
-    int16_t copiasInteresado = 0;
-    int16_t copiasAdministracion = 0;
-    bool aceptado = false;
-    paso([&] {
-        F_IMPRESORA *opciones = gestor->frmImpresora.get();
-        if (!opciones)
-            throw RunError::fromNumber(kErrObjectVariableNotSet);
-        opciones->booHabilPrevisualizacion = false;
-        opciones->strIdioma = strIdioma;
-        opciones->booHabilDeudaAplaza = false;
-        opciones->booImpresion = p_strTipo == u"P";
-        cursorNormal();
-        opciones->setStrValorParametro(QStringLiteral("FIN"),
-                                       strObtenerNombreFicheroInternet(ejercicio, periodo, declaraciones,
-                                                                       QStringLiteral("349"), nif));
-        gestor->MostrarFormularioImpresion();
-        cursorEspera();
-        if (!opciones->booAceptarPulsado)
-            return;
-        aceptado = true;
-        prev = opciones->strValorParametro(QStringLiteral("PREV"));
-        if (opciones->booImpresion) {
-            loc = opciones->strValorParametro(QStringLiteral("LOC"));
-            fec = opciones->strValorParametro(QStringLiteral("FEC"));
-            imp = opciones->strValorParametro(QStringLiteral("IMP"));
-            copiasInteresado = int16_t(opciones->strValorParametro(QStringLiteral("INT")).toInt());
-            copiasAdministracion = int16_t(opciones->strValorParametro(QStringLiteral("ADM")).toInt());
-            // The window hands the date back as DD/MM/YYYY; anything else is refused here.
-            if (F_IMPRESORA::strFechaNormalizada(fec) != fec)
-                throw RunError::fromNumber(kErrTypeMismatch);
-        } else {
-            fin = opciones->strValorParametro(QStringLiteral("FIN"));
-            imp = opciones->strValorParametro(QStringLiteral("IMP"));
-        }
-    });
-    if (!aceptado)
-        booFallo = true;
-
-    paso([&] {
-        if (gestor->objArbolErrores) {
-            gestor->objArbolErrores->Inicializar();
-            gestor->objArbolErrores->setStrModelo(QStringLiteral("349"));
-        }
-        if (!booFallo)
-            cursorEspera();
-    });
-
-    int32_t totalRelaciones = 0;
-    int32_t totalDeclaraciones = 0;
-    guardado([&] {
-        if (!booObtenerDatosPresentacion(colDatosFichero, p_colDatos, *gestor, desdeSeleccion, totalRelaciones,
-                                         totalDeclaraciones))
-            booFallo = true;
-        cursorEspera();
-    });
-    guardado([&] {
-        if (!QORVA_MAIN::objGestorObjetos)
-            throw RunError::fromNumber(kErrObjectRequired);
-        clsgestorObjetos &objetos = *QORVA_MAIN::objGestorObjetos;
-        Collection r0;
-        Collection r6;
-        if (!objetos.booCrearObjeto(QStringLiteral("DATOS_ADICIONALES_R0"), r0) ||
-            !objetos.booCrearObjeto(QStringLiteral("DATOS_ADICIONALES_R6"), r6))
-            throw RunError(kErrInvalidProcedureCall, QStringLiteral("DATOS_ADICIONALES"));
-        colDatosFichero.add(r0, QStringLiteral("DATOS_ADICIONALES_R0"));
-        colDatosFichero.add(r6, QStringLiteral("DATOS_ADICIONALES_R6"));
-        if (p_strTipo == u"P") {
-            const QString fecha = helpers::trimBlanks(fec);
-            const QString objeto = QStringLiteral("DATOS_ADICIONALES_R6");
-            objetos.AsignarValor(objeto, QStringLiteral("FIRMA_LOCALIDAD"), loc, r6);
-            objetos.AsignarValor(objeto, QStringLiteral("FIRMA_FECHA_DIA"), fecha.mid(0, 2), r6);
-            objetos.AsignarValor(objeto, QStringLiteral("FIRMA_FECHA_MES"), strNombreMes(fecha, strIdioma), r6);
-            objetos.AsignarValor(objeto, QStringLiteral("FIRMA_FECHA_ANO"), fecha.mid(6, 4), r6);
-        }
-    });
-    guardado([&] {
-        if (!booCrearFichero(colDatosFichero, loc, fec, ficheroDatos, strIdioma, p_strTipo, totalDeclaraciones,
-                             totalRelaciones))
-            booFallo = true;
-    });
-    guardado([&] {
-        const bool internet = p_strTipo != u"P";
-        // A key left out would change what the print module does (without FICHEROINTERNET it
-        // prints on paper), so a key that cannot be written ends the run before the module.
-        auto escribir = [&](const char *clave, const QString &valor) {
-            const QString seccion = QStringLiteral("Parametros");
-            const QString nombre = QString::fromUtf8(clave);
-            if (!B_Utilidades_Comun::booEscribirINIRuta(ficheroParametros, seccion, nombre, valor))
-                throw RunError(kErrPathFileAccess, helpers::settingsWriteFailure(nombre, seccion, ficheroParametros, valor) +
-                                       (Idioma(strIdioma).booEuskera() ? QStringLiteral("\nBalioa: %1\nEz da aurkezpena egin.")
-                                                          : QStringLiteral("\nValor: %1\nLa presentación no se ha "
-                                                                           "realizado."))
-                                           .arg(valor));
-        };
-        escribir("CopiasInteresado", internet ? QStringLiteral("0") : QString::number(copiasInteresado));
-        escribir("COPIASADMINISTRACION", internet ? QStringLiteral("0") : QString::number(copiasAdministracion));
-        escribir("IMPRESORA", imp);
-        escribir("IDIOMA", strIdioma);
-        escribir("FICHERODATOS", ficheroDatos);
-        escribir("FICHEROERRORES", ficheroErrores);
-        escribir("FICHEROINTERNET", internet ? fin : QString());
-        escribir("FormatoDatos", QString());
-        escribir("KVO", QStringLiteral("S"));
-        escribir("OrigenGrabación", QStringLiteral("1"));
-        escribir("PREVISUALIZAR", prev);
-        if (!KVG_FINI::GrabarMarcaOrigenPrograma(ficheroParametros))
-            throw RunError(kErrPathFileAccess, Idioma(strIdioma).booEuskera() ? QStringLiteral("Ez da aurkezpena egin.")
-                                                 : QStringLiteral("La presentación no se ha realizado."));
-        if (internet) {
-            // The print module writes the online file into the portal folder.
-            const QString carpeta = QFileInfo(fin).absolutePath();
-            if (!carpeta.isEmpty())
-                QDir().mkpath(carpeta);
-        }
-    });
-    guardado([&] {
-        if (!QORVA_MAIN::objBDEscritura || !QORVA_MAIN::objBDEscritura->Dtb())
-            throw RunError::fromNumber(kErrObjectRequired);
-        // Imported declarations must go out with their marks: without the marks file the
-        // print module would take them as keyed, so the run stops here.
-        if (!clsGestorMarImpPA().booGenerarFicheroMarcas(*QORVA_MAIN::objBDEscritura->Dtb(), ficheroMarcas,
-                                                         ficheroParametros)) {
-            booFallo = true;
-            return;
-        }
-        const QString programa = carpetaPrograma() + QStringLiteral("/MODIMP/ZHM61510");
-        platform::ProcessResult resultado;
-        gestor->booLlamarModuloImpresion(programa, {ficheroParametros}, lngLimiteModuloImpresionSegundos() * 1000,
-                                         &resultado);
-        if (!resultado.started) {
-            booFallo = true;
-            return;
-        }
-        QString motivo;
-        if (!resultado.finished || resultado.exitCode != 0) {
-            const bool interrumpido = resultado.finished && !resultado.error.isEmpty();
-            motivo = !resultado.finished
-                         ? (Idioma(strIdioma).booEuskera() ? QStringLiteral("Inprimatze-moduluak ez du denbora-mugaren barruan amaitu; "
-                                                               "gelditu egin da.")
-                                              : QStringLiteral("El módulo de impresión no ha terminado en el tiempo "
-                                                               "límite y se ha detenido."))
-                     : interrumpido
-                         ? (Idioma(strIdioma).booEuskera() ? QStringLiteral("Inprimatze-modulua amaitu baino lehen eten da.")
-                                              : QStringLiteral("El módulo de impresión se ha interrumpido antes de terminar."))
-                         : (Idioma(strIdioma).booEuskera() ? QStringLiteral("Inprimatze-moduluak %1 kodearekin amaitu du.")
-                                              : QStringLiteral("El módulo de impresión ha terminado con el código %1."))
-                               .arg(resultado.exitCode);
-            cursorNormal();
-            // A run cut short leaves an error file that stops half-way: the user sees it, and
-            // then how the module ended.
-            if (QFileInfo(ficheroErrores).size() > 0)
-                gestor->booMostrarFichero(ficheroErrores);
-            platform::messageBox().show(titulo(strIdioma), motivo, platform::MsgIcon::Information, platform::MsgButtons::Ok);
-            booFallo = true;
-            return;
-        }
-        cursorNormal();
-        bool avisos = false;
-        if (!booPresentacionCorrecta(ficheroErrores, motivo, &avisos)) {
-            MostrarFicheroOMotivo(*gestor, ficheroErrores, motivo);
-            booFallo = true;
-        } else if (avisos) {
-            // The module's warnings (a missing signer's position, say) are the user's to read
-            // before being told that all went well.
-            gestor->booMostrarFichero(ficheroErrores);
-        }
-    });
+    ejecucion.paso(&Ejecucion::CrearFicherosTemporales);
+    ejecucion.paso(&Ejecucion::LeerDeclaraciones);
+    ejecucion.paso(&Ejecucion::PedirOpciones);
+    if (!ejecucion.booAceptado())
+        ejecucion.marcarFallo();
+    ejecucion.paso(&Ejecucion::PrepararArbolErrores);
+    ejecucion.pasoSinFallo(&Ejecucion::ReunirDatos);
+    ejecucion.pasoSinFallo(&Ejecucion::AgregarDatosAdicionales);
+    ejecucion.pasoSinFallo(&Ejecucion::CrearFicheroDatos);
+    ejecucion.pasoSinFallo(&Ejecucion::EscribirParametros);
+    ejecucion.pasoSinFallo(&Ejecucion::EjecutarModulo);
     cursorNormal();
-    guardado([&] {
-        p_booRefrescar = true;
-        // An unstamped presentation must not pass for a made one: no success box follows.
-        if (!booActualizarTabla(p_colDatos, p_strTipo, desdeSeleccion)) {
-            booFallo = true;
-            DeshacerPresentacionSinSello(p_strTipo, fin);
-            return;
-        }
-        if (desdeSeleccion) {
-            // The selection window makes the portal offer itself, after this box.
-            if (p_strTipo == u"I")
-                MostrarCarpetaFicheroInternet(fin);
-            return;
-        }
-        if (p_strTipo == u"I") {
-            MostrarCarpetaFicheroInternet(fin);
-            procesarEventos();
-            booTelvorraMostrado = gestor->booMostrarConexionTelvora();
-            procesarEventos();
-        }
-    });
-
+    ejecucion.pasoSinFallo(&Ejecucion::Sellar);
     // Always: the copies in the program folder and the temporary files gone.
-    helpers::sinAviso([&] {
-        const QString carpeta = strCarpetaCopias();
-        const char *nombres[] = {"KVODAT.TXT", "KVOPAR.TXT", "KVOERR.TXT", "KVOMAR.TXT"};
-        const int orden[] = {0, 2, 1, 3};
-        for (int i : orden)
-            CopiarYBorrarFichero(ficheros[i], KVG_FIC::strComponerRuta(carpeta, QString::fromLatin1(nombres[i])));
-    });
-    paso([&] {
-        if (desdeSeleccion) {
-            gestor->booActivarFormularioSeleccion();
-        } else {
-            gestor->Cerrar();
-            propio.reset();
-        }
-    });
+    helpers::sinAviso([&] { ejecucion.GuardarCopias(); });
+    ejecucion.paso(&Ejecucion::Terminar);
     cursorNormal();
-    return !booFallo;
+    return !ejecucion.booFallo();
 }

@@ -58,158 +58,204 @@ void procesarEventos() { QCoreApplication::processEvents(); }
 
 }  // namespace
 
-bool ClsPresentacion::booObtenerDatosPresentacion(Collection &p_colDatosFichero, Collection &p_colDatos,
-                                                  clsGesPresentacion &p_objGesPresentacion, bool p_booDesdeSeleccion,
-                                                  int32_t &p_lngTotalRelaciones, int32_t &p_lngTotalDeclaraciones)
-{
-    const QString titulo = QStringLiteral("Obtener datos presentación");
-    p_lngTotalRelaciones = 0;
-    p_lngTotalDeclaraciones = 0;
-    // 32 bits: a presentation of 50,000 records takes far more than 32,767 keys.
-    int32_t lngClave = 1;
-    int32_t lngClavePresentador = 0;
-    bool booErrores = false;
-    bool booFallo = false;
-    m_Marcas.clear();
-    auto paso = [&](const std::function<void()> &p_paso) {
-        if (!helpers::atrapar(titulo, p_paso))
-            booFallo = true;
-    };
-    frmProgreso *progreso = p_objGesPresentacion.frmProgreso.get();
-    paso([&] { p_objGesPresentacion.MostrarFormularioProgreso(); });
-    clsGestorMarcas marcas;
-    for (int32_t codigo = 22; codigo <= 35; ++codigo)
-        marcas.AgregarMarca(codigo, QStringLiteral("*"));
-    for (int32_t codigo = 62; codigo <= 73; ++codigo)
-        marcas.AgregarMarca(codigo, QStringLiteral("*"));
-
-    // One loaded declaration: its content, operations and rectifications, additional data.
-    auto unaDeclaracion = [&](Collection &p_colDeclaracion, int32_t p_lngClaveDeclarante, const QString &p_strNif,
-                              int32_t p_lngEjercicio, const QString &p_strPeriodo, int32_t p_lngSecuencia) {
-        int32_t operaciones = 0;
-        int32_t rectificaciones = 0;
-        paso([&] {
-            operaciones = instancia(p_colDeclaracion, "OPERACIONES").count();
-            rectificaciones = instancia(p_colDeclaracion, "RECTIFICACIONES").count();
-        });
-        if (booFallo)
-            return;
-        if (operaciones == 0 && rectificaciones == 0) {
-            paso([&] {
-                modelo::arbolErrores(p_objGesPresentacion)
-                    .booAgregarError(clave(p_lngClaveDeclarante),
-                                     QORVA_MAIN::strObtenerMensaje(QStringLiteral("CLS"), 29, strIdioma) + u' ',
-                                     QString(), QString());
-                booErrores = true;
-            });
-        } else {
-            if (progreso) {
-                progreso->lngIncremento = 1;
-                progreso->setLngTotal(operaciones + rectificaciones);
-                progreso->setStrProceso(QString());
-            }
-            if (operaciones > 0 &&
-                !booObtenerDatosOperaciones(p_objGesPresentacion, lngClave, p_lngClaveDeclarante, p_colDeclaracion,
-                                            progreso, marcas, p_strNif, p_strPeriodo, p_lngEjercicio, p_lngSecuencia,
-                                            booErrores))
-                booFallo = true;
-            if (rectificaciones > 0 &&
-                !booObtenerDatosRectificaciones(p_objGesPresentacion, lngClave, p_lngClaveDeclarante,
-                                                p_colDeclaracion, progreso, marcas, p_strNif, p_strPeriodo,
-                                                p_lngEjercicio, p_lngSecuencia, booErrores))
-                booFallo = true;
-        }
-        if (!booRecuperarDatosAdicionalesR1(p_colDeclaracion) || !booRecuperarDatosAdicionalesR8(p_colDeclaracion))
-            booFallo = true;
-        if (booFallo)
-            return;
-        paso([&] {
-            instancia(p_colDatosFichero, "DECLARACIONES").add(p_colDeclaracion);
-            if (p_booDesdeSeleccion) {
-                const Collection declaracion = instancia(p_colDeclaracion, "DECLARACION");
-                p_lngTotalRelaciones += KVG_FOR::lngBAS_VAL(texto(declaracion, "NUM_OPER")) +
-                                        QORVA_MAIN::lngCalcularRegistros2Rectificaciones(
-                                            instancia(p_colDeclaracion, "RECTIFICACIONES"));
-            }
-        });
-    };
-
-    if (p_booDesdeSeleccion) {
-        if (p_colDatos.count() > 1 &&
-            !booObtenerDatosPresentador(p_objGesPresentacion, p_colDatosFichero, lngClavePresentador, lngClave,
-                                        booErrores))
-            booFallo = true;
-        if (!booFallo) {
-            paso([&] { p_colDatosFichero.add(Collection(), QStringLiteral("DECLARACIONES")); });
-            for (const Collection::Entry &entrada : p_colDatos) {
-                if (booFallo)
-                    break;
-                QString nif;
-                QString periodo;
-                int32_t ejercicio = 0;
-                int32_t secuencia = 0;
-                paso([&] {
-                    const Collection fila = helpers::coleccionDe(entrada.value);
-                    nif = texto(fila, "NIF");
-                    ejercicio = KVG_FOR::lngBAS_VAL(texto(fila, "EJERCICIO"));
-                    periodo = texto(fila, "PER_COD");
-                    secuencia = KVG_FOR::lngBAS_VAL(texto(fila, "SECUENCIA"));
-                });
-                Collection declaracion;
-                int32_t lngClaveDeclarante = 0;
-                if (!booFallo &&
-                    !booObtenerDatosDeclarante(p_objGesPresentacion, declaracion, lngClave, lngClaveDeclarante,
-                                               lngClavePresentador, booErrores, nif, progreso))
-                    booFallo = true;
-                if (!booFallo && !booObtenerDecOperRect(declaracion, ejercicio, periodo, secuencia))
-                    booFallo = true;
-                if (!booFallo)
-                    unaDeclaracion(declaracion, lngClaveDeclarante, nif, ejercicio, periodo, secuencia);
-            }
-            p_lngTotalDeclaraciones = p_colDatos.count();
-        }
-    } else {
-        paso([&] { p_colDatosFichero.add(Collection(), QStringLiteral("DECLARACIONES")); });
+class ClsPresentacion::Revalidacion {
+public:
+    // The key of one declaration to load again.
+    struct ClaveDeclaracion {
         QString nif;
         QString periodo;
         int32_t ejercicio = 0;
         int32_t secuencia = 0;
-        paso([&] {
-            const Collection declaracion = instancia(p_colDatos, "DECLARACION");
-            nif = texto(instancia(p_colDatos, "DECLARANTE"), "NIF");
-            ejercicio = KVG_FOR::lngBAS_VAL(texto(declaracion, "EJERCICIO"));
-            periodo = texto(declaracion, "COD_PERIODO");
-            secuencia = KVG_FOR::lngBAS_VAL(texto(declaracion, "SECUENCIA"));
-        });
-        Collection declaracion;
-        int32_t lngClaveDeclarante = 0;
-        if (!booFallo && !booObtenerDatosDeclarante(p_objGesPresentacion, declaracion, lngClave, lngClaveDeclarante,
-                                                    0, booErrores, nif, progreso))
-            booFallo = true;
-        if (!booFallo && !booObtenerDecOperRect(declaracion, ejercicio, periodo, secuencia))
-            booFallo = true;
-        if (!booFallo)
-            unaDeclaracion(declaracion, lngClaveDeclarante, nif, ejercicio, periodo, secuencia);
-        p_lngTotalRelaciones = 0;
-        p_lngTotalDeclaraciones = 0;
+    };
+
+    Revalidacion(ClsPresentacion &p_Presentacion, Collection &p_colDatosFichero, clsGesPresentacion &p_Gestor,
+                 bool p_booDesdeSeleccion, int32_t &p_lngTotalRelaciones)
+        : m_presentacion(p_Presentacion), m_colDatosFichero(p_colDatosFichero), m_gestor(p_Gestor),
+          m_booDesdeSeleccion(p_booDesdeSeleccion), m_lngTotalRelaciones(p_lngTotalRelaciones),
+          m_progreso(p_Gestor.frmProgreso.get())
+    {
+        for (int32_t codigo = 22; codigo <= 35; ++codigo)
+            m_marcas.AgregarMarca(codigo, QStringLiteral("*"));
+        for (int32_t codigo = 62; codigo <= 73; ++codigo)
+            m_marcas.AgregarMarca(codigo, QStringLiteral("*"));
     }
 
+    void paso(const std::function<void()> &p_paso)
+    {
+        if (!helpers::atrapar(QStringLiteral("Obtener datos presentación"), p_paso))
+            m_booFallo = true;
+    }
+    // The selection window's rows: the presenter (two rows or more), then each declaration;
+    // once past the presenter, p_lngTotalDeclaraciones counts the rows.
+    void CargarSeleccion(const Collection &p_colFilas, int32_t &p_lngTotalDeclaraciones);
+    // The declaration window's data set.
+    void CargarDatos(const Collection &p_colDatos);
+    // The marks written, the progress window gone, the error tree shown when errors were found.
+    void Terminar();
+
+    bool m_booFallo = false;
+
+private:
+    // The declarant and the declaration of that key loaded; then its content.
+    void CargarDeclaracion(const ClaveDeclaracion &p_Clave);
+    // One loaded declaration: its content, operations and rectifications, additional data.
+    void AgregarContenido(Collection &p_colDeclaracion, int32_t p_lngClaveDeclarante, const ClaveDeclaracion &p_Clave);
+
+    ClsPresentacion &m_presentacion;
+    Collection &m_colDatosFichero;
+    clsGesPresentacion &m_gestor;
+    const bool m_booDesdeSeleccion;
+    int32_t &m_lngTotalRelaciones;
+    frmProgreso *m_progreso;
+    clsGestorMarcas m_marcas;
+    // 32 bits: a presentation of 50,000 records takes far more than 32,767 keys.
+    int32_t m_lngClave = 1;
+    int32_t m_lngClavePresentador = 0;
+    bool m_booErrores = false;
+};
+
+void ClsPresentacion::Revalidacion::CargarSeleccion(const Collection &p_colFilas, int32_t &p_lngTotalDeclaraciones)
+{
+    if (p_colFilas.count() > 1 &&
+        !m_presentacion.booObtenerDatosPresentador(m_gestor, m_colDatosFichero, m_lngClavePresentador, m_lngClave,
+                                                   m_booErrores))
+        m_booFallo = true;
+    if (m_booFallo)
+        return;
+    paso([&] { m_colDatosFichero.add(Collection(), QStringLiteral("DECLARACIONES")); });
+    for (const Collection::Entry &entrada : p_colFilas) {
+        if (m_booFallo)
+            break;
+        ClaveDeclaracion leida;
+        paso([&] {
+            const Collection fila = helpers::coleccionDe(entrada.value);
+            leida.nif = texto(fila, "NIF");
+            leida.ejercicio = KVG_FOR::lngBAS_VAL(texto(fila, "EJERCICIO"));
+            leida.periodo = texto(fila, "PER_COD");
+            leida.secuencia = KVG_FOR::lngBAS_VAL(texto(fila, "SECUENCIA"));
+        });
+        CargarDeclaracion(leida);
+    }
+    p_lngTotalDeclaraciones = p_colFilas.count();
+}
+
+void ClsPresentacion::Revalidacion::CargarDatos(const Collection &p_colDatos)
+{
+    paso([&] { m_colDatosFichero.add(Collection(), QStringLiteral("DECLARACIONES")); });
+    ClaveDeclaracion leida;
+    paso([&] {
+        const Collection declaracion = instancia(p_colDatos, "DECLARACION");
+        leida.nif = texto(instancia(p_colDatos, "DECLARANTE"), "NIF");
+        leida.ejercicio = KVG_FOR::lngBAS_VAL(texto(declaracion, "EJERCICIO"));
+        leida.periodo = texto(declaracion, "COD_PERIODO");
+        leida.secuencia = KVG_FOR::lngBAS_VAL(texto(declaracion, "SECUENCIA"));
+    });
+    CargarDeclaracion(leida);
+}
+
+void ClsPresentacion::Revalidacion::CargarDeclaracion(const ClaveDeclaracion &p_Clave)
+{
+    Collection declaracion;
+    int32_t lngClaveDeclarante = 0;
+    if (!m_booFallo &&
+        !m_presentacion.booObtenerDatosDeclarante(m_gestor, declaracion, m_lngClave, lngClaveDeclarante,
+                                                  m_lngClavePresentador, m_booErrores, p_Clave.nif, m_progreso))
+        m_booFallo = true;
+    if (!m_booFallo &&
+        !m_presentacion.booObtenerDecOperRect(declaracion, p_Clave.ejercicio, p_Clave.periodo, p_Clave.secuencia))
+        m_booFallo = true;
+    if (!m_booFallo)
+        AgregarContenido(declaracion, lngClaveDeclarante, p_Clave);
+}
+
+void ClsPresentacion::Revalidacion::AgregarContenido(Collection &p_colDeclaracion, int32_t p_lngClaveDeclarante,
+                                                     const ClaveDeclaracion &p_Clave)
+{
+    int32_t operaciones = 0;
+    int32_t rectificaciones = 0;
+    paso([&] {
+        operaciones = instancia(p_colDeclaracion, "OPERACIONES").count();
+        rectificaciones = instancia(p_colDeclaracion, "RECTIFICACIONES").count();
+    });
+    if (m_booFallo)
+        return;
+    if (operaciones == 0 && rectificaciones == 0) {
+        paso([&] {
+            modelo::arbolErrores(m_gestor).booAgregarError(
+                clave(p_lngClaveDeclarante),
+                QORVA_MAIN::strObtenerMensaje(QStringLiteral("CLS"), 29, m_presentacion.strIdioma) + u' ', QString(),
+                QString());
+            m_booErrores = true;
+        });
+    } else {
+        if (m_progreso) {
+            m_progreso->lngIncremento = 1;
+            m_progreso->setLngTotal(operaciones + rectificaciones);
+            m_progreso->setStrProceso(QString());
+        }
+        if (operaciones > 0 &&
+            !m_presentacion.booObtenerDatosOperaciones(m_gestor, m_lngClave, p_lngClaveDeclarante, p_colDeclaracion,
+                                                       m_progreso, m_marcas, p_Clave.nif, p_Clave.periodo,
+                                                       p_Clave.ejercicio, p_Clave.secuencia, m_booErrores))
+            m_booFallo = true;
+        if (rectificaciones > 0 &&
+            !m_presentacion.booObtenerDatosRectificaciones(m_gestor, m_lngClave, p_lngClaveDeclarante,
+                                                           p_colDeclaracion, m_progreso, m_marcas, p_Clave.nif,
+                                                           p_Clave.periodo, p_Clave.ejercicio, p_Clave.secuencia,
+                                                           m_booErrores))
+            m_booFallo = true;
+    }
+    if (!m_presentacion.booRecuperarDatosAdicionalesR1(p_colDeclaracion) ||
+        !m_presentacion.booRecuperarDatosAdicionalesR8(p_colDeclaracion))
+        m_booFallo = true;
+    if (m_booFallo)
+        return;
+    paso([&] {
+        instancia(m_colDatosFichero, "DECLARACIONES").add(p_colDeclaracion);
+        if (m_booDesdeSeleccion) {
+            const Collection declaracion = instancia(p_colDeclaracion, "DECLARACION");
+            m_lngTotalRelaciones +=
+                KVG_FOR::lngBAS_VAL(texto(declaracion, "NUM_OPER")) +
+                QORVA_MAIN::lngCalcularRegistros2Rectificaciones(instancia(p_colDeclaracion, "RECTIFICACIONES"));
+        }
+    });
+}
+
+void ClsPresentacion::Revalidacion::Terminar()
+{
     // The marks of the pass, in one transaction; a failure stops the presentation, so that
     // no declaration goes out with marks that were never written.
-    if (!booFallo && !booGrabarMarcas())
-        booFallo = true;
-    m_Marcas.clear();
-    if (progreso)
-        helpers::sinAviso([&] { progreso->Descargar(); });
-    if (!booFallo && booErrores) {
+    if (!m_booFallo && !m_presentacion.booGrabarMarcas())
+        m_booFallo = true;
+    m_presentacion.m_Marcas.clear();
+    if (m_progreso)
+        helpers::sinAviso([&] { m_progreso->Descargar(); });
+    if (!m_booFallo && m_booErrores) {
         paso([&] {
-            if (!p_objGesPresentacion.objGestorMensajes)
+            if (!m_gestor.objGestorMensajes)
                 throw RunError::fromNumber(kErrObjectVariableNotSet);
-            modelo::arbolErrores(p_objGesPresentacion).MostrarVentana(*p_objGesPresentacion.objGestorMensajes, true);
+            modelo::arbolErrores(m_gestor).MostrarVentana(*m_gestor.objGestorMensajes, true);
         });
-        booFallo = true;
+        m_booFallo = true;
     }
-    return !booFallo;
+}
+
+bool ClsPresentacion::booObtenerDatosPresentacion(Collection &p_colDatosFichero, Collection &p_colDatos,
+                                                  clsGesPresentacion &p_objGesPresentacion, bool p_booDesdeSeleccion,
+                                                  int32_t &p_lngTotalRelaciones, int32_t &p_lngTotalDeclaraciones)
+{
+    p_lngTotalRelaciones = 0;
+    p_lngTotalDeclaraciones = 0;
+    m_Marcas.clear();
+    Revalidacion pase(*this, p_colDatosFichero, p_objGesPresentacion, p_booDesdeSeleccion, p_lngTotalRelaciones);
+    pase.paso([&] { p_objGesPresentacion.MostrarFormularioProgreso(); });
+    if (p_booDesdeSeleccion) {
+        pase.CargarSeleccion(p_colDatos, p_lngTotalDeclaraciones);
+    } else {
+        pase.CargarDatos(p_colDatos);
+    }
+    pase.Terminar();
+    return !pase.m_booFallo;
 }
 
 bool ClsPresentacion::booObtenerDatosPresentador(clsGesPresentacion &p_Gestor, Collection &p_colDatosFichero,

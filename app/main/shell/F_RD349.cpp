@@ -8,6 +8,7 @@
 #include "Pantallas.h"
 #include "QORVA_MAIN.h"
 #include "ReadOnlyDatabase.h"
+#include "clsCopiaEjercicioAnterior.h"
 #include "RunError.h"
 #include "StorageEngine.h"
 #include "WaitCursor.h"
@@ -21,28 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The tables carried over, each after those it refers to, and the columns taken (empty: all
-// that both databases have).
-struct TablaRecuperada {
-    const char *tabla;
-    QStringList columnas;
-};
-
-const std::vector<TablaRecuperada> &tablasRecuperadas()
-{
-    static const std::vector<TablaRecuperada> tablas = {
-        {"PERSONAS", {}},
-        {"PRESENTADORES",
-         {QStringLiteral("TIPO"), QStringLiteral("NIF"), QStringLiteral("NIF_REPR"), QStringLiteral("TIPO_CON"),
-          QStringLiteral("NOM_CONTACTO"), QStringLiteral("TEL_CONTACTO")}},
-        {"DECLARANTES",
-         {QStringLiteral("NIF"), QStringLiteral("NIF_REPR"), QStringLiteral("TIPO_CON"), QStringLiteral("NOM_CONTACTO"),
-          QStringLiteral("TEL_CONTACTO")}},
-        {"OPERADORES", {}},
-    };
-    return tablas;
-}
 
 QLabel *etiqueta(QWidget *p_Padre, const QString &p_strNombre, const QString &p_strTexto)
 {
@@ -58,29 +37,7 @@ namespace QORVA_MAIN {
 
 bool booEsBDAnterior(const QString &p_strRuta)
 {
-    // Last year's write database has the four tables with their columns, and every row of them
-    // can be read: a damaged file is refused here, before anything is offered or written.
-    bool resultado = false;
-    helpers::sinAviso([&] {
-        platform::EngineError error;
-        const auto bd = platform::ReadOnlyDatabase::open(p_strRuta, error);
-        if (!bd)
-            return;
-        for (const TablaRecuperada &tabla : tablasRecuperadas()) {
-            const QStringList columnas = bd->columnNames(QString::fromLatin1(tabla.tabla));
-            if (columnas.isEmpty())
-                return;
-            for (const QString &columna : tabla.columnas)
-                if (!columnas.contains(columna, Qt::CaseInsensitive))
-                    return;
-        }
-        for (const TablaRecuperada &tabla : tablasRecuperadas()) {
-            const QString nombre = QString::fromLatin1(tabla.tabla);
-            bd->readRows(nombre, bd->columnNames(nombre), [](const std::vector<Variant> &) {});
-        }
-        resultado = true;
-    });
-    return resultado;
+    return clsCopiaEjercicioAnterior::booEsAnterior(p_strRuta);
 }
 
 }  // namespace QORVA_MAIN
@@ -189,21 +146,6 @@ bool F_RD349::booCopiarEjercicioAnterior()
         return true;
     bool hecho = false;
     helpers::atrapar(QStringLiteral("Recuperar Año Anterior"), [&] {
-        // Last year's database, read-only; while another program holds it the user may retry.
-        std::unique_ptr<platform::ReadOnlyDatabase> origen;
-        for (;;) {
-            platform::EngineError error;
-            origen = platform::ReadOnlyDatabase::open(strBaseDatosAnterior, error);
-            if (origen)
-                break;
-            if (error.number != platform::kEngineDatabaseInUse)
-                throw platform::EngineException(error);
-            if (platform::messageBox().show(QStringLiteral("Base de Datos"), error.description + QStringLiteral("\r\n\r\n") +
-                                                                                  strBaseDatosAnterior,
-                                            platform::MsgIcon::Exclamation, platform::MsgButtons::RetryCancel) !=
-                platform::MsgAnswer::Retry)
-                return;
-        }
         // This year's database: the program's own connection when it is the one open.
         std::unique_ptr<platform::Database> propia;
         platform::Database *destino = nullptr;
@@ -217,58 +159,16 @@ bool F_RD349::booCopiarEjercicioAnterior()
                 throw platform::EngineException(error);
             destino = propia.get();
         }
-        // Every row is read before the transaction opens: a file that fails half-way leaves
-        // this year's database untouched.
-        struct Lectura {
-            QString nombre;
-            QString insercion;
-            std::vector<std::vector<Variant>> filas;
+        // While another program holds last year's database the user may retry.
+        const auto reintentar = [this](const QString &p_strDescripcion) {
+            return platform::messageBox().show(QStringLiteral("Base de Datos"),
+                                               p_strDescripcion + QStringLiteral("\r\n\r\n") + strBaseDatosAnterior,
+                                               platform::MsgIcon::Exclamation, platform::MsgButtons::RetryCancel) ==
+                   platform::MsgAnswer::Retry;
         };
-        std::vector<Lectura> lecturas;
-        for (const TablaRecuperada &tabla : tablasRecuperadas()) {
-            const QString nombre = QString::fromLatin1(tabla.tabla);
-            const QStringList deOrigen = origen->columnNames(nombre);
-            QStringList columnas;
-            for (const platform::FieldInfo &campo : destino->fields(nombre)) {
-                const bool pedida = tabla.columnas.isEmpty() || tabla.columnas.contains(campo.name, Qt::CaseInsensitive);
-                if (pedida && deOrigen.contains(campo.name, Qt::CaseInsensitive))
-                    columnas << campo.name;
-            }
-            if (columnas.isEmpty())
-                throw RunError(platform::kEngineTableNotFound, QStringLiteral("No se encuentra la tabla '%1' en la base de datos '%2'.")
-                                         .arg(nombre, strBaseDatosAnterior));
-            QStringList marcas;
-            for (int i = 0; i < columnas.size(); ++i)
-                marcas << QStringLiteral("?");
-            Lectura lectura{nombre,
-                            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(nombre, columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-                            {}};
-            origen->readRows(nombre, columnas, [&](const std::vector<Variant> &p_Valores) { lectura.filas.push_back(p_Valores); });
-            lecturas.push_back(std::move(lectura));
-        }
-        origen.reset();
         QStringList conservados;
-        platform::Transaction transaccion(*destino);
-        for (const Lectura &lectura : lecturas) {
-            int existentes = 0;
-            for (const std::vector<Variant> &fila : lectura.filas) {
-                platform::Bindings valores;
-                for (const Variant &valor : fila)
-                    valores.add(valor);
-                try {
-                    destino->execute(lectura.insercion, valores);
-                } catch (const platform::EngineException &fallo) {
-                    // This year's row stays; anything else stops the whole copy.
-                    if (fallo.error().number != platform::kEngineDuplicateKey)
-                        throw;
-                    ++existentes;
-                }
-            }
-            if (existentes > 0)
-                conservados << QStringLiteral("%1: %2").arg(lectura.nombre).arg(existentes);
-        }
-        transaccion.commit();
+        if (!clsCopiaEjercicioAnterior::booCopiar(strBaseDatosAnterior, *destino, reintentar, conservados))
+            return;
         hecho = true;
         if (!conservados.isEmpty())
             platform::messageBox().show(findChild<QLabel *>(QStringLiteral("LblDat(0)"))->text(),

@@ -1,6 +1,7 @@
 // F_SELECDIRECT: the folder picker.
 
 #include "F_SELECDIRECT.h"
+#include "Idioma.h"
 
 #include "Atrapar.h"
 #include "HelperSupport.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-bool castellano(const QString &p_strIdioma) { return helpers::upperTrim(p_strIdioma) == QLatin1String("C"); }
+bool castellano(const QString &p_strIdioma) { return !Idioma::leerPorCastellano(p_strIdioma).booEuskera(); }
 
 }  // namespace
 

@@ -229,7 +229,7 @@ void Mdi::Form_Load()
     helpers::atrapar(titulo, [&] { AplicarIdioma(m_strIdioma); });
     helpers::atrapar(titulo, [&] { B_Utilidades_Comun::MostrarVersionEnTitulo(this); });
     helpers::atrapar(titulo, [&] {
-        item(QStringLiteral("mnuIdCas"))->setChecked(m_strIdioma == QLatin1String("C"));
+        item(QStringLiteral("mnuIdCas"))->setChecked(!Idioma::porCastellano(m_strIdioma).booEuskera());
         item(QStringLiteral("mnuIdEus"))->setChecked(!item(QStringLiteral("mnuIdCas"))->isChecked());
     });
     m_booActivado = false;
@@ -285,7 +285,7 @@ void Mdi::Form_Activate()
 void Mdi::CambiarIdioma(const QString &p_strIdioma)
 {
     helpers::sinAviso([&] {
-        item(QStringLiteral("mnuIdCas"))->setChecked(p_strIdioma == QLatin1String("C"));
+        item(QStringLiteral("mnuIdCas"))->setChecked(!Idioma::porCastellano(p_strIdioma).booEuskera());
         item(QStringLiteral("mnuIdEus"))->setChecked(Idioma(p_strIdioma).booEuskera());
     });
     if (m_strIdioma == p_strIdioma)

@@ -1,5 +1,6 @@
 // The main window's import command: the import wizard over the program's importer.
 #include "Atrapar.h"
+#include "Idioma.h"
 #include "F_IMPORTAR.h"
 #include "KVG_FIC.h"
 #include "Mdi.h"
@@ -82,7 +83,7 @@ void Mdi::mnuImportar_Click()
         return;
     // 6. The declarations list, in the language.
     helpers::atrapar(titulo, [&] {
-        const QString texto = idioma == u"C" ? QStringLiteral("TXT_CAS") : QStringLiteral("TXT_EUS");
+        const QString texto = Idioma::porCastellano(idioma).texto(QStringLiteral("TXT_CAS"), QStringLiteral("TXT_EUS"));
         gestor->booAgregarListaSQL(QStringLiteral("SELECT NIF as K_28, EJERCICIO as K_25, NOMBRE, PER_COD as K_26, "
                                                   "DES_CAS, DES_EUS, ") +
                                        texto + QStringLiteral(" AS NOMBRE_LISTA_IMP, SECUENCIA FROM LST06"),

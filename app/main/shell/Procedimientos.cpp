@@ -41,12 +41,12 @@ template <class T> T &requerido(const std::shared_ptr<T> &p_objeto)
 
 QString tituloError(const QString &p_strIdioma)
 {
-    return p_strIdioma == QLatin1String("C") ? QStringLiteral("ERROR") : QStringLiteral("AKATSA");
+    return Idioma::porCastellano(p_strIdioma).texto(QStringLiteral("ERROR"), QStringLiteral("AKATSA"));
 }
 
 QString tituloAviso(const QString &p_strIdioma)
 {
-    return p_strIdioma == QLatin1String("C") ? QStringLiteral("AVISO") : QStringLiteral("OHARRA");
+    return Idioma::porCastellano(p_strIdioma).texto(QStringLiteral("AVISO"), QStringLiteral("OHARRA"));
 }
 
 QString textoDe(const Collection &p_registro, const QString &p_strClave)

@@ -19,7 +19,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <tuple>
 #include <optional>
 #include <vector>
 
@@ -162,6 +164,13 @@ public:
     // declarations, then one per declaration with its support records. No line is read once a
     // step has failed; the documents are still added.
     bool booDatosInternet(QString &p_strFicheroCaratulas);
+    // The print values of the presenter's online document (number p_lngNumero in the XML
+    // builder): the presenter's alternative view, the "INTERNET" views and "DEC349"'s.
+    Collection colValoresPresentadorXML(int32_t p_lngNumero);
+    // The presenter's cover page of a one-declaration presentation, which has no presenter's
+    // document in the builder: the same values made on copies of colInternet's instances, so the
+    // declaration's document is not changed. Throws when the presenter has no instance.
+    Collection colValoresCaratulaPresentadorSola();
     // The support records of a declaration's work file, as the XML builder takes them: views of
     // p_strTexto, which must outlive the list; a "1" record marked "I" in SOPORTE. False when a
     // mark could not be written; throws when the file cannot be opened.
@@ -198,6 +207,12 @@ private:
     bool booImprimirDocumento(ClsProcesadorImpresion &p_objDocumento, const Collection &p_colValores,
                               const QString &p_strPagina, const QString &p_strTitulo);
     bool booImprimirCaratulaPresentador(bool p_booAdministracion, ClsProcesadorImpresion &p_objDocumento, bool p_booInternet);
+    // Steps of booDatosInternet: the views gathered into one document's print values; the
+    // presenter's document handed to the builder (false when its record could not be marked);
+    // a declarant's address and marks in the online instances, answering its instance.
+    Collection colValoresDocumentoXML(std::initializer_list<std::tuple<Collection, QString, bool>> p_vistas);
+    bool booDocumentoPresentadorXML(const QString &p_strFicheroCaratulas);
+    Collection colDatosDeclaranteXML(const clsDeclaracion &p_objDeclaracion);
     // Ends a printed document: "409" and false when the engine could not complete it.
     bool booFinalizarDocumentoPapel(ClsProcesadorImpresion &p_objDocumento, const QString &p_strIdioma);
     // Sends the document to the printer that many times (until a cancel); a copy that could not
@@ -207,7 +222,27 @@ private:
                                 bool p_booUnTrabajo);
     bool booImprimirCaratulasDeclarantes(bool p_booAdministracion, bool p_booPresentador, ClsProcesadorImpresion &p_objDocumento,
                                          int32_t p_lngPaso, bool p_booInternet, bool &p_booGrave);
+    // Steps of booImprimirCaratulasDeclarantes, each trapped under its label: a declarant's
+    // marks and texts of its page; the symbols' page and the deletion of their bitmaps.
+    bool booMarcasCaratulaDeclarante(Collection &p_colDeclarante, Collection &p_colDec);
+    bool booImprimirPaginaSimbolos(ClsProcesadorImpresion &p_objDocumento, const Collection &p_colValores,
+                                   const Collection &p_colSimbolos, bool p_booHaySimbolos, const QString &p_strTituloCopia);
     bool booImprimirEtiquetas(bool p_booColectiva, ClsProcesadorImpresion &p_objDocumento);
+    // Steps of booObtenerSalidas_Papel: the interested party's and the administration's copies,
+    // each composed, ended and sent that many times. p_booSinFallos is the road's result so far
+    // (a page is added only while nothing has failed); the answer is the road's result after.
+    struct SalidaPapel {
+        QString titulo;
+        QString idioma;
+        QString impresora;
+        bool unTrabajo = false;       // every copy in one print job
+        bool hayPresentador = false;  // the presenter's cover page opens each copy
+    };
+    // A file-mode copy of the run's print processor ("I" or "A"); empty after a box.
+    std::unique_ptr<ClsProcesadorImpresion> objCopiaPapel(const SalidaPapel &p_salida, const QString &p_strTipo);
+    bool booCopiaInteresadoPapel(const SalidaPapel &p_salida, int32_t p_lngCopias, int32_t p_lngAvance, bool p_booUltimaCopia,
+                                 bool p_booSinFallos);
+    bool booCopiaAdministracionPapel(const SalidaPapel &p_salida, int32_t p_lngCopias, int32_t p_lngAvance, bool p_booSinFallos);
     QString strVersionFormulario();
     // Creates and starts the run's print processor once (document 349, the forms in the print
     // module's _WMF folder); false when it cannot be started. An existing one is kept.

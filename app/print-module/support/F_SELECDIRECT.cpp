@@ -1,4 +1,5 @@
 #include "F_SELECDIRECT.h"
+#include "Idioma.h"
 
 #include "Atrapar.h"
 #include "ListaCarpetas.h"
@@ -22,7 +23,7 @@ namespace gsal {
 
 namespace {
 
-bool castellano(const QString &p_strIdioma) { return p_strIdioma.trimmed().toUpper() == QLatin1String("C"); }
+bool castellano(const QString &p_strIdioma) { return !Idioma::leerPorCastellano(p_strIdioma).booEuskera(); }
 
 }  // namespace
 

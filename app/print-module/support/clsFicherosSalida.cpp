@@ -1,4 +1,5 @@
 #include "clsFicherosSalida.h"
+#include "Idioma.h"
 
 #include "Atrapar.h"
 #include "ClsGestorErrores.h"
@@ -49,7 +50,7 @@ bool &sinVentanas()
     return valor;
 }
 
-bool castellano(const QString &p_strIdioma) { return p_strIdioma.trimmed().toUpper() == QLatin1String("C"); }
+bool castellano(const QString &p_strIdioma) { return !Idioma::leerPorCastellano(p_strIdioma).booEuskera(); }
 
 // "X:" for a drive; empty for a folder.
 QString strUnidadDe(const QString &p_strDestino)
@@ -214,12 +215,40 @@ bool clsFicherosSalida::booMostrar(const QString &p_strUnidad, Collection *p_col
     return !error;
 }
 
+QString clsFicherosSalida::strElegirDestino(const QString &p_strCarpeta, bool p_booBuscarNombre, QString &p_strMotivo)
+{
+    const bool c = castellano(strIdioma);
+    const QString &carpeta = p_strCarpeta;
+    QString destino;
+    if (!booNombreValido(strFicheroSalida)) {
+        p_strMotivo = (c ? QStringLiteral("El nombre del fichero de soporte '%1' no es válido.")
+                         : QStringLiteral("'%1' euskarri-fitxategiaren izena ez da baliozkoa."))
+                          .arg(strFicheroSalida);
+    } else if (p_booBuscarNombre) {
+        for (int contador = 1; contador <= kMaximoNombres && destino.isEmpty(); ++contador) {
+            const QString nombre = strFicheroSalida + u'E' + QStringLiteral("%1").arg(contador, 6, 10, QLatin1Char('0'));
+            const QString candidato = KVG_FIC::strComponerRuta(carpeta, nombre);
+            if (!QFileInfo::exists(candidato) && !QFileInfo(candidato).isSymLink()) {
+                destino = candidato;
+                strFicheroSalida = nombre;
+            }
+        }
+        // Every name taken: writing over one would lose an earlier support file.
+        if (destino.isEmpty())
+            p_strMotivo = (c ? QStringLiteral("No queda ningún nombre libre para el fichero de soporte en la carpeta '%1'.")
+                             : QStringLiteral("Ez dago euskarri-fitxategiarentzako izen librerik '%1' karpetan."))
+                              .arg(carpeta);
+    } else {
+        destino = KVG_FIC::strComponerRuta(carpeta, strFicheroSalida);
+    }
+    return destino;
+}
+
 bool clsFicherosSalida::booGenerarFicheros(const QString &p_strDestino, int64_t p_lngTamaño, bool p_booBuscarNombre,
                                            Collection *p_colErrores)
 {
     bool cancelado = false;
     bool fallo = false;
-    const bool c = castellano(strIdioma);
     auto informar = [&](const QString &texto) {
         platform::messageBox().show(titulo(), texto, platform::MsgIcon::Information, platform::MsgButtons::Ok);
         cancelado = true;
@@ -248,28 +277,10 @@ bool clsFicherosSalida::booGenerarFicheros(const QString &p_strDestino, int64_t 
     const bool esUnidad = !unidad.isEmpty() && p_strDestino.trimmed().size() <= 3;
     const QString carpeta = esUnidad ? strCarpetaUnidad(unidad) : p_strDestino;
 
-    QString destino;
-    if (!booNombreValido(strFicheroSalida)) {
-        informar((c ? QStringLiteral("El nombre del fichero de soporte '%1' no es válido.")
-                    : QStringLiteral("'%1' euskarri-fitxategiaren izena ez da baliozkoa."))
-                     .arg(strFicheroSalida));
-    } else if (p_booBuscarNombre) {
-        for (int contador = 1; contador <= kMaximoNombres && destino.isEmpty(); ++contador) {
-            const QString nombre = strFicheroSalida + u'E' + QStringLiteral("%1").arg(contador, 6, 10, QLatin1Char('0'));
-            const QString candidato = KVG_FIC::strComponerRuta(carpeta, nombre);
-            if (!QFileInfo::exists(candidato) && !QFileInfo(candidato).isSymLink()) {
-                destino = candidato;
-                strFicheroSalida = nombre;
-            }
-        }
-        // Every name taken: writing over one would lose an earlier support file.
-        if (destino.isEmpty())
-            informar((c ? QStringLiteral("No queda ningún nombre libre para el fichero de soporte en la carpeta '%1'.")
-                        : QStringLiteral("Ez dago euskarri-fitxategiarentzako izen librerik '%1' karpetan."))
-                         .arg(carpeta));
-    } else {
-        destino = KVG_FIC::strComponerRuta(carpeta, strFicheroSalida);
-    }
+    QString motivo;
+    const QString destino = strElegirDestino(carpeta, p_booBuscarNombre, motivo);
+    if (!motivo.isEmpty())
+        informar(motivo);
 
     strRutaSoporte = esUnidad ? carpeta : p_strDestino;
     if (GestorProgreso)
@@ -344,7 +355,7 @@ bool clsFicherosSalida::booNuevoDisco(const QString &p_strDestino, const QString
 {
     if (!p_strCarpeta.isEmpty() && QFileInfo(p_strCarpeta).isDir())
         return true;
-    const QString texto = strIdioma == QLatin1String("C")
+    const QString texto = !Idioma::porCastellano(strIdioma).booEuskera()
                               ? QStringLiteral("Inserte un disco en la unidad ") + p_strDestino.toUpper()
                               : QStringLiteral("Sar ezazu disko unitatean:") + p_strDestino.toUpper();
     return platform::messageBox().show(helpers::localized(QStringLiteral("Atención..."), QStringLiteral("Kontuz...")), texto, platform::MsgIcon::None,

@@ -81,6 +81,10 @@ public:
 private:
     bool booGenerarFicheros(const QString &p_strDestino, int64_t p_lngTamaño, bool p_booBuscarNombre,
                             Collection *p_colErrores);
+    // The support copy's path in the folder: strFicheroSalida, or with p_booBuscarNombre the
+    // first free "<name>E000001"... (strFicheroSalida then names it). Empty, with the reason in
+    // p_strMotivo, for a name that is not valid or when every name is taken.
+    QString strElegirDestino(const QString &p_strCarpeta, bool p_booBuscarNombre, QString &p_strMotivo);
     bool booNuevoDisco(const QString &p_strDestino, const QString &p_strCarpeta);
     QString strMensaje(const QString &p_strCodigo, const QString &p_strTipo) const;
 };

@@ -1,4 +1,5 @@
 #include "frmProgreso.h"
+#include "Idioma.h"
 
 #include "MessageBox.h"
 
@@ -68,8 +69,7 @@ void frmProgreso::Cargar()
     if (m_booCargada)
         return;
     m_booCargada = true;
-    m_cmdCancelar->setText(strIdioma.trimmed().toUpper() == QLatin1String("C") ? QStringLiteral("&Cancelar")
-                                                                                : QStringLiteral("&Ezeztatu"));
+    m_cmdCancelar->setText(Idioma::leerPorCastellano(strIdioma).texto(QStringLiteral("&Cancelar"), QStringLiteral("&Ezeztatu")));
     if (const QScreen *pantalla = QGuiApplication::primaryScreen()) {
         const QRect area = pantalla->geometry();
         move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);

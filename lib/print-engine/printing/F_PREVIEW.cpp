@@ -25,6 +25,39 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <cmath>
+#include <optional>
+
+namespace {
+
+// While a draft prints, the printer's own box for a document that did not end whole is held
+// back: the preview tells it once, in its own words, when the draft is over. Every other box
+// goes to the service it replaced.
+class AvisosDelBorrador : public platform::MessageBoxService {
+public:
+    AvisosDelBorrador() : m_anterior(&platform::messageBox()) { platform::setMessageBoxService(this); }
+    ~AvisosDelBorrador() override { platform::setMessageBoxService(m_anterior); }
+    AvisosDelBorrador(const AvisosDelBorrador &) = delete;
+    AvisosDelBorrador &operator=(const AvisosDelBorrador &) = delete;
+
+    platform::MsgAnswer show(const QString &title, const QString &text, platform::MsgIcon icon, platform::MsgButtons buttons,
+                             int defaultButton) override
+    {
+        // The printer records an ended document before it tells of its failure.
+        const QList<helpers::SystemPrinter::EndedDocument> &terminados = helpers::SystemPrinter::instance().documentsEnded();
+        if (!terminados.isEmpty() && !terminados.last().failure.isEmpty() && terminados.last().failure == text) {
+            m_fallos << text;
+            return platform::MsgAnswer::Ok;
+        }
+        return m_anterior->show(title, text, icon, buttons, defaultButton);
+    }
+    const QStringList &fallos() const { return m_fallos; }
+
+private:
+    platform::MessageBoxService *m_anterior;
+    QStringList m_fallos;
+};
+
+}  // namespace
 
 F_PREVIEW::F_PREVIEW(QWidget *p_parent) : QWidget(p_parent), ui(std::make_unique<Ui::F_PREVIEW>())
 {
@@ -206,7 +239,11 @@ void F_PREVIEW::ImprimirBorradores()
     const bool unFichero = opciones.strImpresora.isEmpty()
                            && (!impresora.outputFile().isEmpty() || impresora.installedPrinters().isEmpty());
     const QString borrador = mensaje(QStringLiteral("BORRADOR"));
+    std::optional<AvisosDelBorrador> avisos(std::in_place);
     VisorPaginas::RecorrerCopias(opciones, [&](int32_t numero) {
+        // Pages after a document that did not end whole would only fail again.
+        if (!avisos->fallos().isEmpty())
+            return false;
         bool seguir = true;
         return helpers::atrapar(QString(), [&] {
             auto pagina = B_FUN_IMAGEN::colCargarPagina_PorIndice(strFichero, helpers::coleccionDe(m_indice->item(numero)));
@@ -232,9 +269,13 @@ void F_PREVIEW::ImprimirBorradores()
             }
         }) && seguir;
     });
-    // A document that did not end whole was told by the printer.
     if (unFichero && impresora.hasDocument())
         B_PRINTER::Impresora_FinDocumento();
+    const QStringList fallos = avisos->fallos();
+    avisos.reset();
+    // A draft that did not reach its file or printer whole is said as the print module says it.
+    if (!fallos.isEmpty())
+        helpers::reportFailure(QString(), mensaje(QStringLiteral("IMPRESO_INCOMPLETO")) + u' ' + fallos.first());
     m_manejador->RecuperarEstadoControles(this);
 }
 

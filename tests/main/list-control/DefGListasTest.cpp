@@ -10,7 +10,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <utility>
 #include <vector>
 
@@ -59,11 +59,13 @@ TEST_F(ListaTest, theProgramsListsConfigureWithTheirKeysAndLabelsThatFit)
             for (const QString &campo : caso.campos)
                 EXPECT_TRUE(lista.Definicion()->contains(campo)) << campo.toStdString();
             EXPECT_LE(lista.lngAnchoTotal(), caso.ancho);
-            auto *view = lista.findChild<QTreeWidget *>(QStringLiteral("lsvLista"));
+            auto *view = lista.findChild<QTreeView *>(QStringLiteral("lsvLista"));
+            auto header = [view](int c) { return view->model()->headerData(c, Qt::Horizontal).toString(); };
+            const int columns = view->model()->columnCount();
             EXPECT_EQ(view->header()->font(), lista.font());
-            for (int c = 0; c < view->columnCount(); ++c) {
+            for (int c = 0; c < columns; ++c) {
                 if (!view->header()->isSectionHidden(c))  // the header's text, margins and frame
-                    EXPECT_LE(view->header()->sectionSizeHint(c), view->columnWidth(c)) << view->headerItem()->text(c).toStdString();
+                    EXPECT_LE(view->header()->sectionSizeHint(c), view->columnWidth(c)) << header(c).toStdString();
             }
             // A cell's text has the style's margin on each side.
             const int margenes = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
@@ -71,9 +73,9 @@ TEST_F(ListaTest, theProgramsListsConfigureWithTheirKeysAndLabelsThatFit)
                 const auto definicion = lista.Definicion()->item(QLatin1String(campo)).objectAs<clsControlLista>();
                 ASSERT_TRUE(definicion) << campo;
                 int columna = 0;
-                while (columna < view->columnCount() && view->headerItem()->text(columna) != definicion->strEtiqueta)
+                while (columna < columns && header(columna) != definicion->strEtiqueta)
                     ++columna;
-                ASSERT_LT(columna, view->columnCount()) << campo;
+                ASSERT_LT(columna, columns) << campo;
                 EXPECT_LE(view->fontMetrics().horizontalAdvance(QLatin1String(valor)) + margenes, view->columnWidth(columna))
                     << campo << ' ' << valor;
             }

@@ -1,6 +1,6 @@
 #include "ListaFixture.h"
 
-#include <QTreeWidget>
+#include <QTreeView>
 
 void ListaTest::SetUp()
 {
@@ -88,11 +88,11 @@ ctrlLista &ListaTest::nuevoControl(const QString &idioma, int filasPagina)
 QStringList ListaTest::filas() const
 {
     QStringList result;
-    auto *view = m_lista->findChild<QTreeWidget *>(QStringLiteral("lsvLista"));
-    for (int i = 0; i < view->topLevelItemCount(); ++i) {
+    const QAbstractItemModel *rows = m_lista->findChild<QTreeView *>(QStringLiteral("lsvLista"))->model();
+    for (int i = 0; i < rows->rowCount(); ++i) {
         QStringList cells;
-        for (int c = 0; c < view->columnCount(); ++c)
-            cells << view->topLevelItem(i)->text(c);
+        for (int c = 0; c < rows->columnCount(); ++c)
+            cells << rows->index(i, c).data().toString();
         result << cells.join(u'|');
     }
     return result;

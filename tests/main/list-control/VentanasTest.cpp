@@ -16,7 +16,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -43,11 +43,11 @@ QStringList cortados(QWidget *window)
             if (combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + 24 > combo->width())
                 cut << combo->itemText(i);
     }
-    for (auto *view : window->findChildren<QTreeWidget *>()) {
-        for (int c = 0; c < view->columnCount(); ++c) {
+    for (auto *view : window->findChildren<QTreeView *>()) {
+        for (int c = 0; view->model() && c < view->model()->columnCount(); ++c) {
             if (view->header()->isSectionHidden(c) || !view->isVisible())
                 continue;
-            const QString text = view->headerItem()->text(c);
+            const QString text = view->model()->headerData(c, Qt::Horizontal).toString();
             if (view->header()->fontMetrics().horizontalAdvance(text) + 12 > view->columnWidth(c))
                 cut << text;
         }

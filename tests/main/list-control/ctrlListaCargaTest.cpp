@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -175,10 +175,11 @@ TEST_F(ListaTest, rowsShowAmountsAndPercentagesFormattedNullsAsZeroAndTheOwnersM
     EXPECT_EQ(marcasVistas, (QStringList{"", "@", "@", "*"}));
     EXPECT_EQ(filas(), (QStringList{"1|Uno|1.234.567,50|12,50|1", "2| |0|0|2", "3|Tres|0,00|0,00|3",
                                     "4|Cambiado|-7,00|3,14|4"}));
-    auto *view = lista.findChild<QTreeWidget *>(QStringLiteral("lsvLista"));
-    EXPECT_FALSE(view->topLevelItem(0)->icon(0).isNull());
-    EXPECT_FALSE(view->topLevelItem(1)->icon(0).isNull());
-    EXPECT_TRUE(view->topLevelItem(3)->icon(0).isNull());
+    auto *view = lista.findChild<QTreeView *>(QStringLiteral("lsvLista"));
+    auto icon = [view](int row) { return view->model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>(); };
+    EXPECT_FALSE(icon(0).isNull());
+    EXPECT_FALSE(icon(1).isNull());
+    EXPECT_TRUE(icon(3).isNull());
     EXPECT_EQ(lista.colFilasPagina().count(), 4);
 }
 
@@ -203,8 +204,8 @@ TEST_F(ListaTest, elementCollectionsHoldTheRowsAroundTheCurrentOne)
     EXPECT_EQ(lista.colElementoSiguiente()->item(QStringLiteral("IMPORTE")).toString(), QStringLiteral("0"));
     EXPECT_EQ(lista.colElementoSiguiente()->item(QStringLiteral("PORC")).toString(), QStringLiteral("0"));
 
-    auto *view = lista.findChild<QTreeWidget *>(QStringLiteral("lsvLista"));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->topLevelItem(2)).center());
+    auto *view = lista.findChild<QTreeView *>(QStringLiteral("lsvLista"));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(2, 0)).center());
     EXPECT_EQ(lista.lngPosicionActual(), 3);
     EXPECT_EQ(lista.colElementoSeleccionado()->item(QStringLiteral("NOMBRE")).toString(), QStringLiteral("Tres"));
     EXPECT_FALSE(lista.colElementoSiguiente());
@@ -215,7 +216,7 @@ TEST_F(ListaTest, elementCollectionsHoldTheRowsAroundTheCurrentOne)
     ejecutar(QStringLiteral("DELETE FROM PRUEBA WHERE ID > 1"));
     lista.CargarDatos(true, true);
     lista.SeleccionarFilaLista(view, 1);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->topLevelItem(0)).center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
     EXPECT_FALSE(lista.colElementoAnterior());
     EXPECT_FALSE(lista.colElementoSiguiente());
     EXPECT_EQ(lista.colElementoSeleccionado()->item(QStringLiteral("NOMBRE")).toString(), QStringLiteral("Uno"));
@@ -228,7 +229,7 @@ TEST_F(ListaTest, selectingARowShowsItsPageAndSelectsItsItem)
     ctrlLista &lista = nuevoControl();
     lista.ConfigurarLista(QStringLiteral("LPRUEBA"), QStringLiteral("DEFPRUEBA"));
     lista.CargarDatos(true, true);
-    auto *view = lista.findChild<QTreeWidget *>(QStringLiteral("lsvLista"));
+    auto *view = lista.findChild<QTreeView *>(QStringLiteral("lsvLista"));
     struct Caso {
         int fila;
         int pagina;
@@ -238,9 +239,10 @@ TEST_F(ListaTest, selectingARowShowsItsPageAndSelectsItsItem)
         SCOPED_TRACE(caso.fila);
         lista.SeleccionarFilaLista(view, caso.fila);
         EXPECT_EQ(lista.lngPaginaActual(), caso.pagina);
-        ASSERT_EQ(view->selectedItems().size(), 1);
-        EXPECT_EQ(view->indexOfTopLevelItem(view->selectedItems().first()) + 1, caso.elemento);
-        EXPECT_EQ(view->selectedItems().first()->text(0), QString::number(caso.fila));
+        const QModelIndexList selected = view->selectionModel()->selectedRows();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(selected.first().row() + 1, caso.elemento);
+        EXPECT_EQ(selected.first().data().toString(), QString::number(caso.fila));
     }
 }
 

@@ -1,20 +1,23 @@
 // Column definitions: reading the rows of a list, the columns the list view gets, key fields,
-// widths, alignment, types and labels by language; the failures of a list without definition.
+// widths, alignment, types and labels by language; the failures of a list without definition;
+// column widths kept in the settings file.
 #include "ListaFixture.h"
 
 #include "clsControlLista.h"
+#include "ProfileFile.h"
 
 #include <QHeaderView>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
 QStringList headers(ctrlLista &lista)
 {
-    auto *view = lista.findChild<QTreeWidget *>(QStringLiteral("lsvLista"));
+    auto *view = lista.findChild<QTreeView *>(QStringLiteral("lsvLista"));
     QStringList result;
-    for (int c = 0; c < view->columnCount(); ++c)
-        result << view->headerItem()->text(c) + (view->header()->isSectionHidden(c) ? QStringLiteral("(oculta)") : QString());
+    for (int c = 0; c < view->model()->columnCount(); ++c)
+        result << view->model()->headerData(c, Qt::Horizontal).toString() +
+                      (view->header()->isSectionHidden(c) ? QStringLiteral("(oculta)") : QString());
     return result;
 }
 
@@ -40,10 +43,13 @@ TEST_F(ListaTest, definitionRowsBecomeColumnsInPositionOrderWithTheirWidthsKeysA
     EXPECT_TRUE(textos().isEmpty()) << textos().join(u'\n').toStdString();
     ASSERT_TRUE(lista.Definicion());
     EXPECT_EQ(lista.Definicion()->keys(), (QStringList{"A", "B", "C", "D", "E", "F"}));
-    // Neither the 0-wide nor the negative column gets a header; both keep their place in the
-    // wrapper's register. "CLAVE" is a header 0 wide.
+    // Neither the 0-wide nor the negative column gets a header; both keep their place, so that
+    // each shown column takes the values of its own definition item. "CLAVE" is a header 0 wide.
     EXPECT_EQ(headers(lista), (QStringList{"Alfa", "", "Eco", "Efe", "CLAVE(oculta)"}));
-    EXPECT_EQ(lista.objListView()->colColumnas().count(), 7);
+    std::vector<int> items;
+    for (int c = 0; c < lista.modelo()->columnCount(); ++c)
+        items.push_back(lista.modelo()->intItemDeColumna(c));
+    EXPECT_EQ(items, (std::vector<int>{1, 3, 5, 6, 0}));
     EXPECT_EQ(lista.lngAnchoTotal(), 2000 + 0 + 1500 + 1500 + 100);
     Collection claves = lista.colClaves();
     EXPECT_EQ(claves.count(), 2);
@@ -144,4 +150,33 @@ TEST_F(ListaTest, aBlankOriginFieldStaysInTheDefinitionWithoutKey)
     lista.ConfigurarLista(QStringLiteral("L"), QStringLiteral("DEFPRUEBA"));
     ASSERT_TRUE(lista.Definicion());
     EXPECT_EQ(lista.Definicion()->keys(), (QStringList{"A", ""}));
+}
+
+TEST_F(ListaTest, columnWidthsTheUserSetAreKeptInTheSettingsFileAndComeBackOnTheNextLoad)
+{
+    definirPorDefecto();
+    poblar(3);
+    {
+        ctrlLista &lista = nuevoControl();
+        lista.ConfigurarLista(QStringLiteral("LPRUEBA"), QStringLiteral("DEFPRUEBA"));
+        lista.CargarDatos(true, true);
+        auto *view = lista.findChild<QTreeView *>(QStringLiteral("lsvLista"));
+        EXPECT_EQ(view->columnWidth(1), 133);  // 2000 twips
+        view->setColumnWidth(1, 200);
+        lista.Terminar();
+        delete &lista;
+    }
+    const QString section = QStringLiteral("LPRUEBA - Columna");
+    EXPECT_EQ(platform::profileString(m_ini, section + u'2', QStringLiteral("Ancho"), {}), QStringLiteral("3000"));
+    // A width the user did not touch keeps its twips; "CLAVE" stays 0 wide.
+    EXPECT_EQ(platform::profileString(m_ini, section + u'1', QStringLiteral("Ancho"), {}), QStringLiteral("800"));
+    EXPECT_EQ(platform::profileString(m_ini, section + u'5', QStringLiteral("Ancho"), {}), QStringLiteral("0"));
+
+    ctrlLista &lista = nuevoControl();
+    lista.ConfigurarLista(QStringLiteral("LPRUEBA"), QStringLiteral("DEFPRUEBA"));
+    auto *view = lista.findChild<QTreeView *>(QStringLiteral("lsvLista"));
+    EXPECT_EQ(view->columnWidth(1), 133);
+    lista.CargarDatos(true, true);
+    EXPECT_EQ(view->columnWidth(1), 200);
+    EXPECT_TRUE(view->isColumnHidden(4));
 }

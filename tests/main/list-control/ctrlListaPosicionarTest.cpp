@@ -3,7 +3,7 @@
 // element collections.
 #include "ListaFixture.h"
 
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <iterator>
 #include <vector>
@@ -39,7 +39,7 @@ TEST_F(ListaTest, positioningFindsTheRowByBoundKeyValuesComparedAsTheDatabaseCom
     lista.ConfigurarLista(QStringLiteral("LSOCIOS"), QStringLiteral("DEFPRUEBA"));
     lista.CargarDatos(true, true);
     ASSERT_EQ(lista.lngNumRegistros(), 63);
-    auto *view = lista.findChild<QTreeWidget *>(QStringLiteral("lsvLista"));
+    auto *view = lista.findChild<QTreeView *>(QStringLiteral("lsvLista"));
     struct Caso {
         QString nif;
         QString ejercicio;
@@ -54,7 +54,7 @@ TEST_F(ListaTest, positioningFindsTheRowByBoundKeyValuesComparedAsTheDatabaseCom
         {QStringLiteral("B0045"), QStringLiteral("1999"), 0, nullptr},
     };
     // Order by the keys: B0001..B0060, ÑANDÚ 2010, ÑANDÚ 2011 (Ñ between N and O), O'NEIL.
-    ASSERT_EQ(lista.objListView()->lngElementos(), 18);
+    ASSERT_EQ(view->model()->rowCount(), 18);
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nif.toStdString());
         lista.Posicionar(claves({{"NIF", QStringLiteral("B0005")}, {"EJERCICIO", QStringLiteral("2011")}}));
@@ -64,8 +64,9 @@ TEST_F(ListaTest, positioningFindsTheRowByBoundKeyValuesComparedAsTheDatabaseCom
         EXPECT_TRUE(textos().isEmpty()) << textos().join(u'\n').toStdString();
         const int esperada = caso.fila == 0 ? 5 : caso.fila;
         EXPECT_EQ(lista.lngPosicionActual(), esperada);
-        ASSERT_EQ(view->selectedItems().size(), 1);
-        EXPECT_EQ(view->selectedItems().first()->text(view->columnCount() - 1), QString::number(esperada));
+        const QModelIndexList selected = view->selectionModel()->selectedRows(view->model()->columnCount() - 1);
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(selected.first().data().toString(), QString::number(esperada));
         if (caso.nombre) {
             EXPECT_EQ(lista.colElementoSeleccionado()->item(QStringLiteral("NOMBRE")).toString(), QString::fromUtf8(caso.nombre));
         }

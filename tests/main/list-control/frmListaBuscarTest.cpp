@@ -13,10 +13,20 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <functional>
 
 namespace {
+
+// The rectangle of a row of the list view across its columns, on the viewport.
+QRect filaVista(const QTreeView *view, int row)
+{
+    QRect rect;
+    for (int c = 0; c < view->model()->columnCount(); ++c)
+        if (!view->isColumnHidden(c))
+            rect |= view->visualRect(view->model()->index(row, c));
+    return rect;
+}
 
 frmListaBuscar *dialogoDe(ctrlLista &lista) { return lista.frmBuscar(); }
 
@@ -119,9 +129,10 @@ TEST_F(BuscarTest, aMatchOnAnotherPageShowsThatPageAndSelectsTheRow)
     conDialogo(*m_lista, {[](frmListaBuscar *d) { buscar(d, QStringLiteral("cab"), QStringLiteral("Nombre"), 1, 0); },
                           [this](frmListaBuscar *) {
                               EXPECT_EQ(m_lista->lngPaginaActual(), 2);
-                              auto *view = m_lista->findChild<QTreeWidget *>(QStringLiteral("lsvLista"));
-                              ASSERT_EQ(view->selectedItems().size(), 1);
-                              EXPECT_EQ(view->selectedItems().first()->text(1), QStringLiteral("cab"));
+                              auto *view = m_lista->findChild<QTreeView *>(QStringLiteral("lsvLista"));
+                              const QModelIndexList selected = view->selectionModel()->selectedRows(1);
+                              ASSERT_EQ(selected.size(), 1);
+                              EXPECT_EQ(selected.first().data().toString(), QStringLiteral("cab"));
                           }});
     EXPECT_EQ(m_lista->lngPosicionActual(), 30);
     EXPECT_EQ(m_lista->colElementoSeleccionado()->item(QStringLiteral("NOMBRE")).toString(), QStringLiteral("cab"));
@@ -211,15 +222,16 @@ TEST_F(BuscarTest, theDialogOpensWithTheCursorInItsTextAndLeavesTheRowFoundInSig
                               QTest::qWaitFor([&] { return QApplication::focusWidget() == caja; }, 2000);
                               foco = QApplication::focusWidget();
                               // The dialog stands over the rows where the match is shown.
-                              auto *view = m_lista->findChild<QTreeWidget *>(QStringLiteral("lsvLista"));
-                              const QRect quinta = view->visualItemRect(view->topLevelItem(4));
+                              auto *view = m_lista->findChild<QTreeView *>(QStringLiteral("lsvLista"));
+                              const QRect quinta = filaVista(view, 4);
                               d->move(view->viewport()->mapToGlobal(quinta.topLeft()) - QPoint(10, 10));
                               buscar(d, QStringLiteral("abc"), QStringLiteral("Nombre"), 1, 0);
                           },
                           [&](frmListaBuscar *d) {
-                              auto *view = m_lista->findChild<QTreeWidget *>(QStringLiteral("lsvLista"));
-                              ASSERT_EQ(view->selectedItems().size(), 1);
-                              const QRect local = view->visualItemRect(view->selectedItems().first());
+                              auto *view = m_lista->findChild<QTreeView *>(QStringLiteral("lsvLista"));
+                              const QModelIndexList selected = view->selectionModel()->selectedRows();
+                              ASSERT_EQ(selected.size(), 1);
+                              const QRect local = filaVista(view, selected.first().row());
                               filaEncontrada = QRect(view->viewport()->mapToGlobal(local.topLeft()), local.size());
                               dialogo = d->frameGeometry();
                           }});

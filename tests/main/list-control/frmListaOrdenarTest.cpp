@@ -238,9 +238,10 @@ TEST_F(OrdenarTest, acceptingThroughTheControlWritesTheOrderReloadsAndReselectsT
     EXPECT_EQ(m_lista->lngPosicionActual(), 44);
     EXPECT_EQ(m_lista->lngPaginaActual(), 3);
     EXPECT_EQ(m_lista->colElementoSeleccionado()->item(QStringLiteral("ID")).asLong(), 7);
-    auto *view = m_lista->findChild<QTreeWidget *>(QStringLiteral("lsvLista"));
-    ASSERT_EQ(view->selectedItems().size(), 1);
-    EXPECT_EQ(view->selectedItems().first()->text(0), QStringLiteral("7"));
+    auto *view = m_lista->findChild<QTreeView *>(QStringLiteral("lsvLista"));
+    const QModelIndexList selected = view->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.first().data().toString(), QStringLiteral("7"));
 }
 
 TEST_F(OrdenarTest, cancellingWritesNothingAndLeavesTheList)

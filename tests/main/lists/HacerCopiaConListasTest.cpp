@@ -16,7 +16,7 @@
 #include <QAction>
 #include <QDir>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -86,11 +86,11 @@ TEST_F(HacerCopiaConListasTest, BackupAsksForTheListsToBeClosedAndTheyGoOnWorkin
     EXPECT_FALSE(QFileInfo::exists(m_ventanas->strRuta));
 
     // Another row, and Modify opens it.
-    auto *vista = declaraciones->grd()->findChild<QTreeWidget *>(QStringLiteral("lsvLista"));
+    auto *vista = declaraciones->grd()->findChild<QTreeView *>(QStringLiteral("lsvLista"));
     ASSERT_TRUE(vista);
-    ASSERT_EQ(vista->topLevelItemCount(), 2);
-    const QTreeWidgetItem *otra = vista->currentItem() == vista->topLevelItem(0) ? vista->topLevelItem(1) : vista->topLevelItem(0);
-    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualItemRect(otra).center());
+    ASSERT_EQ(vista->model()->rowCount(), 2);
+    const QModelIndex otra = vista->model()->index(vista->currentIndex().row() == 0 ? 1 : 0, 0);
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(otra).center());
     eventos();
     const auto &elegido = declaraciones->grd()->colElementoSeleccionado();
     ASSERT_TRUE(elegido && !elegido->isEmpty());

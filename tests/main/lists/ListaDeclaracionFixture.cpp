@@ -8,7 +8,7 @@
 
 #include <QApplication>
 #include <QProcess>
-#include <QTreeWidget>
+#include <QTreeView>
 
 const QString ListaDeclaracionTest::kNif = QStringLiteral("12345678Z");
 const QString ListaDeclaracionTest::kPeriodo = QStringLiteral("1T");
@@ -67,8 +67,8 @@ QStringList ListaDeclaracionTest::filasVisibles(ctrlLista &p_grd) { return Lista
 
 bool ListaDeclaracionTest::booMarcada(ctrlLista &p_grd, int p_intFila)
 {
-    auto *vista = p_grd.findChild<QTreeWidget *>(QStringLiteral("lsvLista"));
-    return !vista->topLevelItem(p_intFila)->icon(0).isNull();
+    auto *vista = p_grd.findChild<QTreeView *>(QStringLiteral("lsvLista"));
+    return !vista->model()->index(p_intFila, 0).data(Qt::DecorationRole).value<QIcon>().isNull();
 }
 
 QString ListaDeclaracionTest::seleccionado(ctrlLista &p_grd, const QString &p_strCampo)

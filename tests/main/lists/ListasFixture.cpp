@@ -11,7 +11,7 @@
 
 #include <QFile>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 void ListasTest::SetUp()
 {
@@ -111,12 +111,13 @@ QStringList ListasTest::bloqueos() const
 QStringList ListasTest::filasLista(ctrlLista &p_grd)
 {
     QStringList resultado;
-    auto *vista = p_grd.findChild<QTreeWidget *>(QStringLiteral("lsvLista"));
-    for (int i = 0; i < vista->topLevelItemCount(); ++i) {
+    auto *vista = p_grd.findChild<QTreeView *>(QStringLiteral("lsvLista"));
+    const QAbstractItemModel *filas = vista->model();
+    for (int i = 0; i < filas->rowCount(); ++i) {
         QStringList celdas;
-        for (int c = 0; c < vista->columnCount(); ++c)
+        for (int c = 0; c < filas->columnCount(); ++c)
             if (!vista->isColumnHidden(c) && vista->columnWidth(c) > 0)
-                celdas << vista->topLevelItem(i)->text(c).trimmed();
+                celdas << filas->index(i, c).data().toString().trimmed();
         resultado << celdas.join(u'|');
     }
     return resultado;

@@ -203,3 +203,43 @@ TEST_F(clsDeclaracionTest, ValidationShowsTheFirstErrorAndNamesItsField)
         EXPECT_EQ(volcado(), antes);
     }
 }
+
+TEST_F(clsDeclaracionTest, ThePeriodWindowReadsAStoredMarkAndTheNextSequenceAndReportsAQueryThatCannotRun)
+{
+    int32_t secuencia = -1;
+    ASSERT_TRUE(clsDeclaracion::booSecuenciaNueva(kNif, 2011, QStringLiteral("1T"), secuencia));
+    EXPECT_EQ(secuencia, 1);
+    for (int numero : {1, 2, 10})
+        declaracion(kNif, 2011, QStringLiteral("1T"), numero);
+    declaracion(kOtro, 2011, QStringLiteral("1T"), 30);
+    ASSERT_TRUE(clsDeclaracion::booSecuenciaNueva(kNif, 2011, QStringLiteral("1T"), secuencia));
+    EXPECT_EQ(secuencia, 11);  // numbers, not texts: 10 is the highest
+
+    bd().execute(QStringLiteral("UPDATE DECLARACIONES SET SUSTITUTIVA = 'S', CAMBIO_PERIODO = 'X' WHERE NIF = ? AND SECUENCIA = 2"),
+                 platform::Bindings{kNif});
+    struct Caso {
+        const char *campo;
+        int secuencia;
+        const char *valor;
+    };
+    for (const Caso &caso : {Caso{"SUSTITUTIVA", 2, "S"}, Caso{"CAMBIO_PERIODO", 2, "X"}, Caso{"SUSTITUTIVA", 1, ""},
+                             Caso{"SUSTITUTIVA", 7, ""}}) {
+        SCOPED_TRACE(caso.secuencia);
+        QString valor = QStringLiteral("?");
+        ASSERT_TRUE(clsDeclaracion::booValorGuardado(QString::fromLatin1(caso.campo), kNif, 2011, QStringLiteral("1T"),
+                                                     caso.secuencia, valor));
+        EXPECT_EQ(valor, QString::fromLatin1(caso.valor));
+    }
+    EXPECT_TRUE(cajas().isEmpty());
+
+    // Without the table: false, the answers untouched, the storage box.
+    bd().execute(QStringLiteral("ALTER TABLE DECLARACIONES RENAME TO DECLARACIONES_FUERA"));
+    QString valor = QStringLiteral("?");
+    EXPECT_FALSE(clsDeclaracion::booValorGuardado(QStringLiteral("SUSTITUTIVA"), kNif, 2011, QStringLiteral("1T"), 2, valor));
+    EXPECT_EQ(valor, QStringLiteral("?"));
+    secuencia = -1;
+    EXPECT_FALSE(clsDeclaracion::booSecuenciaNueva(kNif, 2011, QStringLiteral("1T"), secuencia));
+    EXPECT_EQ(secuencia, -1);
+    EXPECT_EQ(cajas().size(), 2);
+    bd().execute(QStringLiteral("ALTER TABLE DECLARACIONES_FUERA RENAME TO DECLARACIONES"));
+}

@@ -24,7 +24,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <algorithm>
 
 namespace {
@@ -33,14 +33,15 @@ namespace {
 // empty when the list shows no such row.
 QString celdas(ctrlLista &p_grd, const QStringList &p_Columnas)
 {
-    auto *vista = p_grd.findChild<QTreeWidget *>(QStringLiteral("lsvLista"));
-    if (!vista || vista->topLevelItemCount() != 1)
+    auto *vista = p_grd.findChild<QTreeView *>(QStringLiteral("lsvLista"));
+    if (!vista || vista->model()->rowCount() != 1)
         return {};
+    const QAbstractItemModel *filas = vista->model();
     QStringList resultado;
     for (const QString &columna : p_Columnas)
-        for (int c = 0; c < vista->columnCount(); ++c)
-            if (vista->headerItem()->text(c).trimmed() == columna)
-                resultado << vista->topLevelItem(0)->text(c).trimmed();
+        for (int c = 0; c < filas->columnCount(); ++c)
+            if (filas->headerData(c, Qt::Horizontal).toString().trimmed() == columna)
+                resultado << filas->index(0, c).data().toString().trimmed();
     return resultado.join(u'|');
 }
 

@@ -3,6 +3,8 @@
 #include "presentation/PresentacionFixture.h"
 
 #include "F_IMPRESORA.h"
+#include "Folders.h"
+#include "KVG_FIC.h"
 #include "KVG_FINI.h"
 #include "clsGesPresentacion.h"
 
@@ -224,6 +226,34 @@ TEST_F(PresentationRun, AFailedStampRemovesTheOnlineFileAndSaysThePresentationDi
                 EXPECT_TRUE(QDir(ruta(QStringLiteral("Telvora"))).entryList(QDir::Files).isEmpty()) << donde;
             }
         }
+    }
+}
+
+TEST_F(PresentationRun, AnOnlineFolderThatCannotBeWrittenIsNamedAndNothingIsPresented)
+{
+    // Neither the program's portal folder nor the per-user one can be made: a file stands in
+    // the place of each.
+    const QString suya = KVG_FIC::strComponerRuta(platform::windowsFolder(), QStringLiteral("Telvora"));
+    for (const QString &estorbo : {ruta(QStringLiteral("Telvora")), suya}) {
+        QDir(estorbo).removeRecursively();
+        QFile f(estorbo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << estorbo.toStdString();
+    }
+    const std::pair<const char *, const char *> idiomas[] = {{"C", "No se puede escribir en la carpeta '%1'"},
+                                                             {"E", "Ezin da '%1' karpetan idatzi"}};
+    for (const auto &[idioma, texto] : idiomas) {
+        SCOPED_TRACE(idioma);
+        m_pres.strIdioma = QString::fromLatin1(idioma);
+        limpiar();
+        const Resultado r = presentar(QStringLiteral("I"), false);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(sellados().isEmpty());
+        const QStringList mostradas = cajas();
+        const QStringList fallo =
+            mostradas.filter(QString::fromUtf8(texto).arg(QDir::toNativeSeparators(suya)));
+        ASSERT_EQ(fallo.size(), 1) << mostradas.join(u'\n').toStdString();
+        EXPECT_TRUE(fallo.first().contains(QStringLiteral(".349"))) << fallo.first().toStdString();
+        EXPECT_EQ(mostradas.filter(QStringLiteral("se ha generado en la carpeta")).size(), 0);
     }
 }
 

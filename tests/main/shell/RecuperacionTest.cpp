@@ -11,11 +11,13 @@
 #include "StorageEngine.h"
 #include "TestSupport.h"
 #include "clsInterfazAlmacDAO36.h"
+#include "clsCopiaEjercicioAnterior.h"
 #include "clsObtenerBdAnterior.h"
 #include "QtTranslations.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -379,3 +381,56 @@ TEST_F(RecuperacionTest, theBrowseDialogWantsAnExistingFileWithLastYearsName)
 }
 
 }  // namespace
+
+// The copy itself, without the window or the program: into any database of this year's
+// design, keeping what is already there, and nothing at all when last year's file fails.
+TEST(clsCopiaEjercicioAnterior, copiesIntoAStandaloneDatabaseKeepsItsRowsAndOnAFailureCopiesNothing)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const QString plantilla = testsupport::distDir() + QStringLiteral("/QORVAW10VB.MDB");
+    const QString anterior = carpeta.filePath(QStringLiteral("QORVAW09.MDB"));
+    const QString actual = carpeta.filePath(QStringLiteral("QORVAW10.MDB"));
+    ASSERT_TRUE(QFile::copy(plantilla, anterior));
+    ASSERT_TRUE(QFile::copy(plantilla, actual));
+    platform::EngineError error;
+    {
+        auto bd = platform::Database::open(anterior, false, false, error);
+        ASSERT_TRUE(bd);
+        bd->execute(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'VIEJO'), ('22222222J', 'ARRATE S.L.')"));
+        bd->execute(QStringLiteral("INSERT INTO DECLARANTES (NIF) VALUES ('22222222J')"));
+        bd->execute(QStringLiteral("INSERT INTO OPERADORES VALUES ('22222222J', 'FR999', 'FR', 'LA FABRIQUE')"));
+    }
+    auto destino = platform::Database::open(actual, false, false, error);
+    ASSERT_TRUE(destino);
+    destino->execute(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'NUEVO')"));
+    auto leer = [&](const QString &p_strSQL) {
+        QStringList resultado;
+        auto lector = destino->read(p_strSQL);
+        while (lector.next())
+            resultado << lector.text(0) + u'|' + lector.text(1);
+        return resultado;
+    };
+    EXPECT_TRUE(clsCopiaEjercicioAnterior::booEsAnterior(anterior));
+    QStringList conservadas;
+    ASSERT_TRUE(clsCopiaEjercicioAnterior::booCopiar(anterior, *destino, {}, conservadas));
+    EXPECT_EQ(conservadas, QStringList{QStringLiteral("PERSONAS: 1")});
+    EXPECT_EQ(leer(QStringLiteral("SELECT NIF, NOMBRE FROM PERSONAS ORDER BY NIF")),
+              (QStringList{QStringLiteral("11111111H|NUEVO"), QStringLiteral("22222222J|ARRATE S.L.")}));
+    EXPECT_EQ(leer(QStringLiteral("SELECT NIF, NOMBRE FROM OPERADORES")), QStringList{QStringLiteral("FR999|LA FABRIQUE")});
+
+    // Last year's operators gone: not last year's database, and the copy throws before writing.
+    destino->execute(QStringLiteral("DELETE FROM OPERADORES"));
+    destino->execute(QStringLiteral("DELETE FROM DECLARANTES"));
+    destino->execute(QStringLiteral("DELETE FROM PERSONAS WHERE NIF = '22222222J'"));
+    {
+        auto bd = platform::Database::open(anterior, false, false, error);
+        ASSERT_TRUE(bd);
+        bd->execute(QStringLiteral("DROP TABLE OPERADORES"));
+    }
+    EXPECT_FALSE(clsCopiaEjercicioAnterior::booEsAnterior(anterior));
+    conservadas = QStringList{QStringLiteral("antes")};
+    EXPECT_ANY_THROW(clsCopiaEjercicioAnterior::booCopiar(anterior, *destino, {}, conservadas));
+    EXPECT_EQ(conservadas, QStringList{QStringLiteral("antes")});
+    EXPECT_EQ(leer(QStringLiteral("SELECT NIF, NOMBRE FROM PERSONAS ORDER BY NIF")), QStringList{QStringLiteral("11111111H|NUEVO")});
+}

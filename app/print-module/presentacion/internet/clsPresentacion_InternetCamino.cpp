@@ -56,10 +56,7 @@ bool clsPresentacion::booObtenerInternet_EnLinea(bool p_booExistePresentador)
     const bool todos = objGestorXML && size_t(objGestorXML->lngNumDocumentos()) == documentos;
     if (!fallo && todos) {
         const bool enLinea = true;
-        // One cover page per document: with a single declaration the builder holds no
-        // presenter's document, so there is no presenter's page to carry.
-        if (p_booExistePresentador && colDeclaraciones.size() > 1
-            && !booImprimirCaratulaPresentador(false, *caratulas, enLinea))
+        if (p_booExistePresentador && !booImprimirCaratulaPresentador(false, *caratulas, enLinea))
             fallo = true;
         bool grave = false;
         if (!booImprimirCaratulasDeclarantes(false, p_booExistePresentador, *caratulas, 0, enLinea, grave))

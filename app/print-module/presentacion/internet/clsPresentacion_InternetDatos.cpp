@@ -137,6 +137,114 @@ bool clsPresentacion::booRegistrosSoporteXML(const clsDeclaracion &p_objDeclarac
     return !fallo;
 }
 
+Collection clsPresentacion::colValoresDocumentoXML(std::initializer_list<std::tuple<Collection, QString, bool>> p_vistas)
+{
+    Collection valores;
+    for (const auto &[datos, objeto, alternativo] : p_vistas)
+        objGestorObjetos->booObtenerMAC_IMP(datos, objeto, valores, alternativo, QStringLiteral("C"));
+    return valores;
+}
+
+Collection clsPresentacion::colValoresPresentadorXML(int32_t p_lngNumero)
+{
+    if (!objPresentador)
+        throw RunError::fromNumber(kErrObjectVariableNotSet);
+    Collection i = helpers::coleccionDe(colInternet.item(kInternet));
+    objGestorObjetos->booAsignarVariablesXML(kInternet, p_lngNumero, i);
+    const Collection p = helpers::coleccionDe(objPresentador->colValores.item(kPresentador));
+    return colValoresDocumentoXML({{p, kPresentador, true},
+                                   {i, kInternet, false},
+                                   {i, kInternet, true},
+                                   {helpers::coleccionDe(colInternet.item(kDec349)), kDec349, false}});
+}
+
+Collection clsPresentacion::colValoresCaratulaPresentadorSola()
+{
+    // The instances stay as the declaration's document left them: the page is made on copies.
+    struct Restaurar {
+        Collection &destino;
+        Collection original;
+        ~Restaurar() { destino = original; }
+    } restaurar{colInternet, colInternet};
+    Collection copias;
+    for (int n = 1; n <= restaurar.original.count(); ++n) {
+        const Variant &valor = restaurar.original.item(n);
+        const std::optional<Collection> instancia = valor.toCollection();
+        copias.add(instancia ? Variant(instancia->clone()) : valor, restaurar.original.key(n));
+    }
+    colInternet = copias;
+    booCalcularPresentadorXML();
+    Collection i = helpers::coleccionDe(colInternet.item(kInternet));
+    objGestorObjetos->AsignarValor(kInternet, QStringLiteral("XML_IDENTIFICADOR"), QStringLiteral("AURKEZLEA / PRESENTADOR"), i);
+    return colValoresPresentadorXML(1);
+}
+
+bool clsPresentacion::booDocumentoPresentadorXML(const QString &p_strFicheroCaratulas)
+{
+    bool fallo = false;
+    const Collection valores = colValoresPresentadorXML(1);
+    QStringList registros;
+    if (!objPresentador->colRegistros.isEmpty()) {
+        QString registro = objPresentador->colRegistros.front();
+        const QString kvo = KVG_FINI::strLeerINI(objGestorParametros->strFicheroParametros, QStringLiteral("PARAMETROS"),
+                                                 QStringLiteral("KVO"), QStringLiteral("N"));
+        QString mensaje;
+        if (!objProcesadorFicheros->booFTO_AsignarValor(registro, kvo, QStringLiteral("ORIG_FICH_PRES"), QString(), 0,
+                                                        QString(), true, mensaje)
+            || !objProcesadorFicheros->booFTO_AsignarValor(registro, QStringLiteral("I"), QStringLiteral("SOPORTE"), QString(),
+                                                           0, QString(), true, mensaje))
+            fallo = true;
+        registros.append(registro);
+    }
+    objGestorXML->AgregarDocumento(valores, Collection(), registros, true, p_strFicheroCaratulas, 1);
+    return !fallo;
+}
+
+Collection clsPresentacion::colDatosDeclaranteXML(const clsDeclaracion &p_objDeclaracion)
+{
+    if (!p_objDeclaracion.objDeclarante)
+        throw RunError::fromNumber(kErrObjectVariableNotSet);
+    const bool varias = colDeclaraciones.size() > 1;
+    const Collection d = helpers::coleccionDe(p_objDeclaracion.objDeclarante->colValoresDeclarante().item(kDeclarante));
+    auto leer = [&](const char *propiedad) {
+        QString valor;
+        objGestorObjetos->RecuperarValor(kDeclarante, QString::fromLatin1(propiedad), valor, d);
+        return valor;
+    };
+    auto asignar = [&](const QString &objeto, const char *propiedad, const Variant &valor) {
+        Collection destino = helpers::coleccionDe(colInternet.item(objeto));
+        objGestorObjetos->AsignarValor(objeto, QString::fromLatin1(propiedad), valor, destino);
+    };
+    const QString siglas = leer("SIGLAS_ADIC");
+    const QString via = leer("VIA_ADIC");
+    QString elementos;
+    for (const char *propiedad : {"LETRA_ADIC", "ESCALERA_ADIC", "PISO_ADIC", "PUERTA_ADIC"}) {
+        const QString elemento = leer(propiedad).trimmed();
+        if (!elemento.isEmpty())
+            elementos += elemento + u' ';
+    }
+    int32_t postal = 0;
+    objGestorObjetos->RecuperarValor(kDeclarante, QStringLiteral("COD_POSTAL_ADIC"), postal, d);
+    const QString sustitutiva = leer("DECL_SUSTITUTIVA");
+    const QString cambio = leer("CAMBIO_PERIODO");
+
+    asignar(kInternet, "XML_DOMI_REPR", via.trimmed());
+    asignar(kInternet, "XML_CODCALLER", siglas.trimmed());
+    asignar(kInternet, "XML_ELEMS_DOMI_REP", elementos.trimmed());
+    asignar(kInternet, "XML_CODPOSTALR", strCodigoPostalXML(postal));
+    asignar(kInternet, "XML_SUSTITUTIVA", strMarca(sustitutiva) == QLatin1String("S") ? QStringLiteral("X") : QStringLiteral(" "));
+    asignar(kInternet, "XML_CAMBIO_PERIODO", strMarca(cambio) == QLatin1String("X") ? QStringLiteral("X") : QStringLiteral(" "));
+    asignar(kInternet, "XML_IDIOMA", QStringLiteral("B"));
+    asignar(kInternet, "XML_SELLOHOJA", strSelloElectronico);
+    asignar(kInternet, "XML_RDO", int32_t(5));
+    asignar(kInternet, "XML_TOTAL_DEC", int32_t(0));
+    asignar(kInternet, "XML_TOTAL_PERC", int32_t(0));
+    asignar(kDec349, "SOPORTE_COL_PRES", QString());
+    asignar(kDec349, "SOPORTE_COL_DECL", varias ? QStringLiteral("X") : QString());
+    asignar(kDec349, "SOPORTE_INDIVIDUAL", varias ? QString() : QStringLiteral("X"));
+    return d;
+}
+
 bool clsPresentacion::booDatosInternet(QString &p_strFicheroCaratulas)
 {
     bool fallo = false;
@@ -146,19 +254,6 @@ bool clsPresentacion::booDatosInternet(QString &p_strFicheroCaratulas)
     };
     const bool varias = colDeclaraciones.size() > 1;
     const int32_t declaraciones = int32_t(colDeclaraciones.size());
-    auto instancia = [&](const QString &clave) { return helpers::coleccionDe(colInternet.item(clave)); };
-    auto asignar = [&](const QString &objeto, const QString &propiedad, const Variant &valor) {
-        Collection destino = instancia(objeto);
-        objGestorObjetos->AsignarValor(objeto, propiedad, valor, destino);
-    };
-    // The print values of a document, instance after instance; a counter already there keeps
-    // the value added first.
-    auto valoresDocumento = [&](std::initializer_list<std::tuple<Collection, QString, bool>> vistas) {
-        Collection valores;
-        for (const auto &[datos, objeto, alternativo] : vistas)
-            objGestorObjetos->booObtenerMAC_IMP(datos, objeto, valores, alternativo, QStringLiteral("C"));
-        return valores;
-    };
 
     paso([&] { p_strFicheroCaratulas = KVG_FIC::strFicheroTemporal(QStringLiteral("KVI")); });
 
@@ -180,80 +275,26 @@ bool clsPresentacion::booDatosInternet(QString &p_strFicheroCaratulas)
             fallo = true;
         paso([&] {
             ++numero;
-            Collection i = instancia(kInternet);
-            objGestorObjetos->booAsignarVariablesXML(kInternet, numero, i);
-            const Collection p = helpers::coleccionDe(objPresentador->colValores.item(kPresentador));
-            const Collection valores = valoresDocumento(
-                {{p, kPresentador, true}, {i, kInternet, false}, {i, kInternet, true}, {instancia(kDec349), kDec349, false}});
-            QStringList registros;
-            if (!objPresentador->colRegistros.isEmpty()) {
-                QString registro = objPresentador->colRegistros.front();
-                const QString kvo = KVG_FINI::strLeerINI(objGestorParametros->strFicheroParametros,
-                                                         QStringLiteral("PARAMETROS"), QStringLiteral("KVO"),
-                                                         QStringLiteral("N"));
-                QString mensaje;
-                if (!objProcesadorFicheros->booFTO_AsignarValor(registro, kvo, QStringLiteral("ORIG_FICH_PRES"), QString(), 0,
-                                                                QString(), true, mensaje)
-                    || !objProcesadorFicheros->booFTO_AsignarValor(registro, QStringLiteral("I"), QStringLiteral("SOPORTE"),
-                                                                   QString(), 0, QString(), true, mensaje))
-                    fallo = true;
-                registros.append(registro);
-            }
-            objGestorXML->AgregarDocumento(valores, Collection(), registros, true, p_strFicheroCaratulas, 1);
+            if (!booDocumentoPresentadorXML(p_strFicheroCaratulas))
+                fallo = true;
         });
     }
 
     for (const auto &declaracion : colDeclaraciones) {
         Collection d;
-        paso([&] {
-            if (!declaracion->objDeclarante)
-                throw RunError::fromNumber(kErrObjectVariableNotSet);
-            d = helpers::coleccionDe(declaracion->objDeclarante->colValoresDeclarante().item(kDeclarante));
-            auto leer = [&](const char *propiedad) {
-                QString valor;
-                objGestorObjetos->RecuperarValor(kDeclarante, QString::fromLatin1(propiedad), valor, d);
-                return valor;
-            };
-            const QString siglas = leer("SIGLAS_ADIC");
-            const QString via = leer("VIA_ADIC");
-            QString elementos;
-            for (const char *propiedad : {"LETRA_ADIC", "ESCALERA_ADIC", "PISO_ADIC", "PUERTA_ADIC"}) {
-                const QString elemento = leer(propiedad).trimmed();
-                if (!elemento.isEmpty())
-                    elementos += elemento + u' ';
-            }
-            int32_t postal = 0;
-            objGestorObjetos->RecuperarValor(kDeclarante, QStringLiteral("COD_POSTAL_ADIC"), postal, d);
-            const QString sustitutiva = leer("DECL_SUSTITUTIVA");
-            const QString cambio = leer("CAMBIO_PERIODO");
+        paso([&] { d = colDatosDeclaranteXML(*declaracion); });
 
-            asignar(kInternet, QStringLiteral("XML_DOMI_REPR"), via.trimmed());
-            asignar(kInternet, QStringLiteral("XML_CODCALLER"), siglas.trimmed());
-            asignar(kInternet, QStringLiteral("XML_ELEMS_DOMI_REP"), elementos.trimmed());
-            asignar(kInternet, QStringLiteral("XML_CODPOSTALR"), strCodigoPostalXML(postal));
-            asignar(kInternet, QStringLiteral("XML_SUSTITUTIVA"),
-                    strMarca(sustitutiva) == QLatin1String("S") ? QStringLiteral("X") : QStringLiteral(" "));
-            asignar(kInternet, QStringLiteral("XML_CAMBIO_PERIODO"),
-                    strMarca(cambio) == QLatin1String("X") ? QStringLiteral("X") : QStringLiteral(" "));
-            asignar(kInternet, QStringLiteral("XML_IDIOMA"), QStringLiteral("B"));
-            asignar(kInternet, QStringLiteral("XML_SELLOHOJA"), strSelloElectronico);
-            asignar(kInternet, QStringLiteral("XML_RDO"), int32_t(5));
-            asignar(kInternet, QStringLiteral("XML_TOTAL_DEC"), int32_t(0));
-            asignar(kInternet, QStringLiteral("XML_TOTAL_PERC"), int32_t(0));
-            asignar(kDec349, QStringLiteral("SOPORTE_COL_PRES"), QString());
-            asignar(kDec349, QStringLiteral("SOPORTE_COL_DECL"), varias ? QStringLiteral("X") : QString());
-            asignar(kDec349, QStringLiteral("SOPORTE_INDIVIDUAL"), varias ? QString() : QStringLiteral("X"));
-        });
-
+        // The print values of a document, instance after instance; a counter already there
+        // keeps the value added first.
         Collection valores;
         paso([&] {
             ++numero;
-            Collection i = instancia(kInternet);
+            Collection i = helpers::coleccionDe(colInternet.item(kInternet));
             objGestorObjetos->booAsignarVariablesXML(kInternet, numero, i);
-            valores = valoresDocumento({{helpers::coleccionDe(objPresentador->colValores.item(kPresentador)), kPresentador, false},
-                                        {d, kDeclarante, false},
-                                        {i, kInternet, false},
-                                        {instancia(kDec349), kDec349, false}});
+            valores = colValoresDocumentoXML({{helpers::coleccionDe(objPresentador->colValores.item(kPresentador)), kPresentador, false},
+                                              {d, kDeclarante, false},
+                                              {i, kInternet, false},
+                                              {helpers::coleccionDe(colInternet.item(kDec349)), kDec349, false}});
         });
 
         // No line is read once a step has failed: the document goes without records.

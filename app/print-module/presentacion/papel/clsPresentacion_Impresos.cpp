@@ -43,6 +43,13 @@ QString mismoContador(const QString &p_strPagina)
         .arg(p_strPagina);
 }
 
+// The label of the declarants' cover pages and of their steps.
+QString strTituloCaratulasDeclarantes()
+{
+    return helpers::localized(QStringLiteral("Imprimir caratula de Declarante con datos de operadores"),
+                              QStringLiteral("Aitorpen-egilearen azala operadoreen datuekin inprimatu"));
+}
+
 const QString kTituloInteresado = QStringLiteral("Ejemplar Interesado Mod.349");
 const QString kTituloAdministracion = QStringLiteral("Ejemplar Administración Mod.349");
 
@@ -173,7 +180,8 @@ bool clsPresentacion::booImprimirCaratulaPresentador(bool p_booAdministracion, C
         if (p_booInternet) {
             if (!objGestorXML)
                 throw RunError::fromNumber(kErrObjectVariableNotSet);
-            valores = objGestorXML->colValoresDocumento(true, 0);
+            valores = colDeclaraciones.size() > 1 ? objGestorXML->colValoresDocumento(true, 0)
+                                                  : colValoresCaratulaPresentadorSola();
             return;
         }
         const bool primero = objGestorObjetos->booObtenerMAC_IMP(presentador, kPresentador, valores, false, QStringLiteral("C"));
@@ -214,12 +222,92 @@ QString clsPresentacion::strVersionFormulario()
                                                   QStringLiteral("2010"));
 }
 
+// The declarant's own marks and texts of its cover page, in its instance and in "DEC349".
+bool clsPresentacion::booMarcasCaratulaDeclarante(Collection &p_colDeclarante, Collection &p_colDec)
+{
+    bool ok = true;
+    const QString titulo = strTituloCaratulasDeclarantes();
+    auto paso = [&](const std::function<void()> &accion) {
+        if (!helpers::atrapar(titulo, accion))
+            ok = false;
+    };
+    Collection &d = p_colDeclarante;
+    auto asignarDec = [&](const char *propiedad, const Variant &valor) {
+        objGestorObjetos->AsignarValor(kDEC349, QString::fromLatin1(propiedad), valor, p_colDec);
+    };
+    paso([&] {
+        QString periodo;
+        objGestorObjetos->RecuperarValor(kDeclarante, QStringLiteral("PERIODO"), periodo, d);
+        asignarDec("PERIODO_TEXTO", strLiteralPeriodo(periodo));
+    });
+    paso([&] {
+        QString representante;
+        QString nombre;
+        objGestorObjetos->RecuperarValor(kDeclarante, QStringLiteral("NOMBRE_REPRESENTANTE_ADIC"), representante, d);
+        objGestorObjetos->RecuperarValor(kDeclarante, QStringLiteral("NOMBRE_DECLARANTE"), nombre, d);
+        const bool conRepresentante = !representante.isEmpty();
+        objGestorObjetos->AsignarValor(kDeclarante, conRepresentante ? QStringLiteral("CARGO_EMPLEO") : QStringLiteral("CARGO_ADIC"),
+                                       QString(), d);
+        asignarDec("FIRMA_PERSONA", conRepresentante ? representante : nombre);
+    });
+    paso([&] {
+        int32_t codigo = 0;
+        objGestorObjetos->RecuperarValor(kDeclarante, QStringLiteral("COD_POSTAL_ADIC"), codigo, d);
+        objGestorObjetos->AsignarValor(kDeclarante, QStringLiteral("COD_POSTAL_AUXILIAR_REP"), strCodigoPostalXML(codigo), d);
+    });
+    paso([&] {
+        const Variant *sustitutiva = d.find(QStringLiteral("DECL_SUSTITUTIVA"));
+        const Variant *cambio = d.find(QStringLiteral("CAMBIO_PERIODO"));
+        asignarDec("DEC_SUSTITUTIVA",
+                   marca(sustitutiva && strMarcaNormalizada(sustitutiva->toString()) == QLatin1String("S")));
+        asignarDec("CAMBIO_PERIODO", marca(cambio && strMarcaNormalizada(cambio->toString()) == QLatin1String("X")));
+    });
+    paso([&] {
+        asignarDec("SOPORTE_CINTA", QString());
+        asignarDec("SOPORTE_IMPRESO", QString());
+        asignarDec("SOPORTE_DISCO", QStringLiteral("X"));
+    });
+    paso([&] {
+        asignarDec("FECHA_IMPRESION", strLugarFechaFirma(*objGestorObjetos, kDeclarante, d, strIdiomaRun()));
+    });
+    return ok;
+}
+
+// The page of a declaration's PDF417 symbols on the administration's copy, then the symbols'
+// bitmaps deleted (the engine keeps its own copies of the pictures).
+bool clsPresentacion::booImprimirPaginaSimbolos(ClsProcesadorImpresion &p_objDocumento, const Collection &p_colValores,
+                                                const Collection &p_colSimbolos, bool p_booHaySimbolos,
+                                                const QString &p_strTituloCopia)
+{
+    bool ok = true;
+    const QString titulo = strTituloCaratulasDeclarantes();
+    auto paso = [&](const std::function<void()> &accion) {
+        if (!helpers::atrapar(titulo, accion))
+            ok = false;
+    };
+    const Collection &simbolos = p_colSimbolos;
+    const QString primero = simbolos.find(QStringLiteral("PDF_BMP_01")) ? simbolos.item(QStringLiteral("PDF_BMP_01")).toString()
+                                                                         : QString();
+    if (!primero.isEmpty()) {
+        if (p_booHaySimbolos && !booImprimirDocumento(p_objDocumento, p_colValores, QStringLiteral("34902"), p_strTituloCopia))
+            ok = false;
+        for (int i = 1; i <= 8; ++i) {
+            const Variant *bloque = simbolos.find(QStringLiteral("PDF_BMP_%1").arg(i, 2, 10, QLatin1Char('0')));
+            if (bloque && !bloque->toString().isEmpty())
+                paso([&] {
+                    if (!QFile::remove(bloque->toString()))
+                        throw RunError(kErrPathFileAccess, helpers::localized(QStringLiteral("No se puede borrar %1"), QStringLiteral("Ezin da %1 ezabatu")).arg(bloque->toString()));
+                });
+        }
+    }
+    return ok;
+}
+
 bool clsPresentacion::booImprimirCaratulasDeclarantes(bool p_booAdministracion, bool p_booPresentador,
                                                       ClsProcesadorImpresion &p_objDocumento, int32_t p_lngPaso,
                                                       bool p_booInternet, bool &p_booGrave)
 {
-    const QString titulo = helpers::localized(QStringLiteral("Imprimir caratula de Declarante con datos de operadores"),
-                                             QStringLiteral("Aitorpen-egilearen azala operadoreen datuekin inprimatu"));
+    const QString titulo = strTituloCaratulasDeclarantes();
     bool ok = true;
     p_booGrave = false;
     auto paso = [&](const std::function<void()> &accion) {
@@ -253,41 +341,8 @@ bool clsPresentacion::booImprimirCaratulasDeclarantes(bool p_booAdministracion, 
         Collection simbolos;
         Collection d;
         paso([&] { d = helpers::coleccionDe(declaracion->objDeclarante->colValoresDeclarante().item(kDeclarante)); });
-        paso([&] {
-            QString periodo;
-            objGestorObjetos->RecuperarValor(kDeclarante, QStringLiteral("PERIODO"), periodo, d);
-            asignarDec("PERIODO_TEXTO", strLiteralPeriodo(periodo));
-        });
-        paso([&] {
-            QString representante;
-            QString nombre;
-            objGestorObjetos->RecuperarValor(kDeclarante, QStringLiteral("NOMBRE_REPRESENTANTE_ADIC"), representante, d);
-            objGestorObjetos->RecuperarValor(kDeclarante, QStringLiteral("NOMBRE_DECLARANTE"), nombre, d);
-            const bool conRepresentante = !representante.isEmpty();
-            objGestorObjetos->AsignarValor(kDeclarante, conRepresentante ? QStringLiteral("CARGO_EMPLEO") : QStringLiteral("CARGO_ADIC"),
-                                           QString(), d);
-            asignarDec("FIRMA_PERSONA", conRepresentante ? representante : nombre);
-        });
-        paso([&] {
-            int32_t codigo = 0;
-            objGestorObjetos->RecuperarValor(kDeclarante, QStringLiteral("COD_POSTAL_ADIC"), codigo, d);
-            objGestorObjetos->AsignarValor(kDeclarante, QStringLiteral("COD_POSTAL_AUXILIAR_REP"), strCodigoPostalXML(codigo), d);
-        });
-        paso([&] {
-            const Variant *sustitutiva = d.find(QStringLiteral("DECL_SUSTITUTIVA"));
-            const Variant *cambio = d.find(QStringLiteral("CAMBIO_PERIODO"));
-            asignarDec("DEC_SUSTITUTIVA",
-                       marca(sustitutiva && strMarcaNormalizada(sustitutiva->toString()) == QLatin1String("S")));
-            asignarDec("CAMBIO_PERIODO", marca(cambio && strMarcaNormalizada(cambio->toString()) == QLatin1String("X")));
-        });
-        paso([&] {
-            asignarDec("SOPORTE_CINTA", QString());
-            asignarDec("SOPORTE_IMPRESO", QString());
-            asignarDec("SOPORTE_DISCO", QStringLiteral("X"));
-        });
-        paso([&] {
-            asignarDec("FECHA_IMPRESION", strLugarFechaFirma(*objGestorObjetos, kDeclarante, d, strIdiomaRun()));
-        });
+        if (!booMarcasCaratulaDeclarante(d, dec))
+            ok = false;
         if (p_lngPaso != 0 || !p_booInternet)
             ActualizarVentanaProgreso(p_booAdministracion ? QStringLiteral("406") : QStringLiteral("402"), p_lngPaso,
                                       QStringLiteral("403"), declaracion->strReferencia);
@@ -328,21 +383,8 @@ bool clsPresentacion::booImprimirCaratulasDeclarantes(bool p_booAdministracion, 
         if (!booImprimirDocumento(p_objDocumento, valores, pagina, tituloCopia))
             ok = false;
         if (p_booAdministracion && !p_booInternet) {
-            const QString primero = simbolos.find(QStringLiteral("PDF_BMP_01")) ? simbolos.item(QStringLiteral("PDF_BMP_01")).toString()
-                                                                                 : QString();
-            if (!primero.isEmpty()) {
-                if (haySimbolos && !booImprimirDocumento(p_objDocumento, valores, QStringLiteral("34902"), tituloCopia))
-                    ok = false;
-                // The engine keeps its own copies of the pictures: the bitmaps go now.
-                for (int i = 1; i <= 8; ++i) {
-                    const Variant *bloque = simbolos.find(QStringLiteral("PDF_BMP_%1").arg(i, 2, 10, QLatin1Char('0')));
-                    if (bloque && !bloque->toString().isEmpty())
-                        paso([&] {
-                            if (!QFile::remove(bloque->toString()))
-                                throw RunError(kErrPathFileAccess, helpers::localized(QStringLiteral("No se puede borrar %1"), QStringLiteral("Ezin da %1 ezabatu")).arg(bloque->toString()));
-                        });
-                }
-            }
+            if (!booImprimirPaginaSimbolos(p_objDocumento, valores, simbolos, haySimbolos, tituloCopia))
+                ok = false;
             Q_UNUSED(simbolosDeclaracion);
         }
     }
@@ -465,6 +507,78 @@ bool clsPresentacion::booImprimirCopiasPapel(const QString &p_strTitulo, ClsProc
     return ok;
 }
 
+std::unique_ptr<ClsProcesadorImpresion> clsPresentacion::objCopiaPapel(const SalidaPapel &p_salida, const QString &p_strTipo)
+{
+    std::unique_ptr<ClsProcesadorImpresion> documento;
+    helpers::atrapar(p_salida.titulo, [&] {
+        documento = objProcesadorImpresion->objProcesadorImpresion_ModoFichero(p_strTipo, strReferencia(), true, QString(),
+                                                                              Collection());
+        if (!documento)
+            throw RunError::fromNumber(kErrObjectVariableNotSet);
+    });
+    return documento;
+}
+
+bool clsPresentacion::booCopiaInteresadoPapel(const SalidaPapel &p_salida, int32_t p_lngCopias, int32_t p_lngAvance,
+                                              bool p_booUltimaCopia, bool p_booSinFallos)
+{
+    bool ok = p_booSinFallos;
+    const std::unique_ptr<ClsProcesadorImpresion> documento = objCopiaPapel(p_salida, QStringLiteral("I"));
+    if (!documento)
+        ok = false;
+    ActualizarVentanaProgreso(QStringLiteral("402"), p_lngAvance, QStringLiteral("403"), QString());
+    bool noInternet = false;
+    if (ok && p_salida.hayPresentador && documento && !booImprimirCaratulaPresentador(false, *documento, noInternet))
+        ok = false;
+    bool grave = false;
+    if (ok && documento
+        && !booImprimirCaratulasDeclarantes(false, p_salida.hayPresentador, *documento, p_lngAvance, noInternet, grave))
+        ok = false;
+    if (documento && !booFinalizarDocumentoPapel(*documento, p_salida.idioma))
+        ok = false;
+    if (ok && documento) {
+        if (!booImprimirCopiasPapel(p_salida.titulo, *documento, p_lngCopias, QStringLiteral("402"), p_lngAvance,
+                                    p_salida.impresora, p_salida.unTrabajo))
+            ok = false;
+        if (p_salida.unTrabajo && p_booUltimaCopia && !objProcesadorImpresion->FinImpresionDocFichero())
+            ok = false;
+    }
+    return ok;
+}
+
+bool clsPresentacion::booCopiaAdministracionPapel(const SalidaPapel &p_salida, int32_t p_lngCopias, int32_t p_lngAvance,
+                                                  bool p_booSinFallos)
+{
+    bool ok = p_booSinFallos;
+    const std::unique_ptr<ClsProcesadorImpresion> documento = objCopiaPapel(p_salida, QStringLiteral("A"));
+    if (!documento)
+        ok = false;
+    ActualizarVentanaProgreso(QStringLiteral("406"), p_lngAvance, QStringLiteral("403"), QString());
+    if (!ok || !documento)
+        return ok;
+    bool noInternet = false;
+    if (p_salida.hayPresentador && !booImprimirCaratulaPresentador(true, *documento, noInternet))
+        ok = false;
+    bool grave = false;
+    if (ok && !booImprimirCaratulasDeclarantes(true, p_salida.hayPresentador, *documento, p_lngAvance, noInternet, grave))
+        ok = false;
+    if (objGestorProgreso)
+        objGestorProgreso->setCurProgreso(Currency());
+    ActualizarVentanaProgreso(QStringLiteral("401"), 0, QString(), QString());
+    if (ok && !booImprimirEtiquetas(p_salida.hayPresentador, *documento))
+        ok = false;
+    if (!booFinalizarDocumentoPapel(*documento, p_salida.idioma))
+        ok = false;
+    if (ok) {
+        if (!booImprimirCopiasPapel(p_salida.titulo, *documento, p_lngCopias, QStringLiteral("406"), p_lngAvance,
+                                    p_salida.impresora, p_salida.unTrabajo))
+            ok = false;
+        if (p_salida.unTrabajo && !objProcesadorImpresion->FinImpresionDocFichero())
+            ok = false;
+    }
+    return ok;
+}
+
 bool clsPresentacion::booObtenerSalidas_Papel()
 {
     const QString titulo = helpers::localized(QStringLiteral("Obtener Salidas"), QStringLiteral("Irteerak lortu"));
@@ -515,76 +629,22 @@ bool clsPresentacion::booObtenerSalidas_Papel()
     paso([&] { avanceInteresado = lngAvance(paginas, copiasInteresado); });
     ActualizarVentanaProgreso(QStringLiteral("402"), 0, QString(), QString());
 
-    paso([&] {
-        if (!booIniciarProcesadorImpresion(idioma))
-            throw RunError(kErrInvalidProcedureCall, helpers::localized(QStringLiteral("No se han podido cargar las definiciones del impreso 349."),
-                                                     QStringLiteral("Ezin izan dira 349 inprimakiaren definizioak kargatu.")));
-    });
-    auto finalizar = [&](ClsProcesadorImpresion &documento) {
-        if (!booFinalizarDocumentoPapel(documento, idioma))
-            ok = false;
-    };
-    auto imprimirCopias = [&](ClsProcesadorImpresion &documento, int32_t numero, const QString &mensaje, int32_t avance) {
-        if (!booImprimirCopiasPapel(titulo, documento, numero, mensaje, avance, impresora, unTrabajo))
-            ok = false;
-    };
-
-    if (copiasInteresado >= 1 && objProcesadorImpresion) {
-        std::unique_ptr<ClsProcesadorImpresion> documento;
-        paso([&] {
-            documento = objProcesadorImpresion->objProcesadorImpresion_ModoFichero(QStringLiteral("I"), strReferencia(), true,
-                                                                                  QString(), Collection());
-            if (!documento)
-                throw RunError::fromNumber(kErrObjectVariableNotSet);
-        });
-        ActualizarVentanaProgreso(QStringLiteral("402"), avanceInteresado, QStringLiteral("403"), QString());
-        bool noInternet = false;
-        if (ok && hayPresentador && documento && !booImprimirCaratulaPresentador(false, *documento, noInternet))
-            ok = false;
-        bool grave = false;
-        if (ok && documento && !booImprimirCaratulasDeclarantes(false, hayPresentador, *documento, avanceInteresado, noInternet, grave))
-            ok = false;
-        if (documento)
-            finalizar(*documento);
-        if (ok && documento) {
-            imprimirCopias(*documento, copiasInteresado, QStringLiteral("402"), avanceInteresado);
-            if (unTrabajo && copiasAdministracion == 0 && !objProcesadorImpresion->FinImpresionDocFichero())
-                ok = false;
-        }
-    }
+    // A processor that did not start has said why (a missing forms' folder by its name) and
+    // makes no copy: a copy of it would only add failures that name nothing.
+    bool iniciado = false;
+    paso([&] { iniciado = booIniciarProcesadorImpresion(idioma); });
+    if (!iniciado)
+        ok = false;
+    const SalidaPapel salida{titulo, idioma, impresora, unTrabajo, hayPresentador};
+    if (copiasInteresado >= 1 && iniciado)
+        ok = booCopiaInteresadoPapel(salida, copiasInteresado, avanceInteresado, copiasAdministracion == 0, ok);
 
     barraACero();
     ActualizarVentanaProgreso(QStringLiteral("406"), 0, QString(), QString());
     int32_t avanceAdministracion = 0;
     paso([&] { avanceAdministracion = lngAvance(paginas, copiasAdministracion); });
-    if (copiasAdministracion >= 1 && objProcesadorImpresion) {
-        std::unique_ptr<ClsProcesadorImpresion> documento;
-        paso([&] {
-            documento = objProcesadorImpresion->objProcesadorImpresion_ModoFichero(QStringLiteral("A"), strReferencia(), true,
-                                                                                  QString(), Collection());
-            if (!documento)
-                throw RunError::fromNumber(kErrObjectVariableNotSet);
-        });
-        ActualizarVentanaProgreso(QStringLiteral("406"), avanceAdministracion, QStringLiteral("403"), QString());
-        if (ok && documento) {
-            bool noInternet = false;
-            if (hayPresentador && !booImprimirCaratulaPresentador(true, *documento, noInternet))
-                ok = false;
-            bool grave = false;
-            if (ok && !booImprimirCaratulasDeclarantes(true, hayPresentador, *documento, avanceAdministracion, noInternet, grave))
-                ok = false;
-            barraACero();
-            ActualizarVentanaProgreso(QStringLiteral("401"), 0, QString(), QString());
-            if (ok && !booImprimirEtiquetas(hayPresentador, *documento))
-                ok = false;
-            finalizar(*documento);
-            if (ok) {
-                imprimirCopias(*documento, copiasAdministracion, QStringLiteral("406"), avanceAdministracion);
-                if (unTrabajo && !objProcesadorImpresion->FinImpresionDocFichero())
-                    ok = false;
-            }
-        }
-    }
+    if (copiasAdministracion >= 1 && iniciado)
+        ok = booCopiaAdministracionPapel(salida, copiasAdministracion, avanceAdministracion, ok);
     // A job left open by a failure is ended too: the pages already sent are not held back.
     if (unTrabajo && objProcesadorImpresion && !objProcesadorImpresion->FinImpresionDocFichero())
         ok = false;

@@ -1,4 +1,4 @@
-#include "LectorLineas.h"
+#include "LineasPresentacion.h"
 
 #include "CodePage.h"
 #include "FormatoRegistro.h"
@@ -24,18 +24,19 @@ bool inicioDeAnchoFijo(const QByteArray &p_inicio)
 
 }  // namespace
 
-bool LectorLineas::abrir(const QString &p_strFichero, bool p_booInternet)
+bool LineasPresentacion::abrir(const QString &p_strFichero, bool p_booInternet)
 {
     m_internet = p_booInternet;
-    m_numero = 0;
-    m_datos.clear();
-    m_inicio = 0;
-    m_base = 0;
+    m_lineas.reset();
     m_legible = true;
     m_codificacion = p_booInternet ? Codificacion::Utf8 : Codificacion::Ansi;
     m_fichero.setFileName(p_strFichero);
     if (!m_fichero.open(QIODevice::ReadOnly))
         return false;
+    files::LectorLineas::Opciones opciones;
+    opciones.bloque = kBloque;
+    opciones.maximo = kMaximoLinea;
+    m_lineas.emplace(m_fichero, opciones);
     if (p_booInternet) {
         // The declaration, when there is one, is at the very start.
         const QByteArray inicio = m_fichero.peek(512);
@@ -66,13 +67,13 @@ bool LectorLineas::abrir(const QString &p_strFichero, bool p_booInternet)
     return true;
 }
 
-QString LectorLineas::decodificar(const QByteArray &p_bytes)
+QString LineasPresentacion::decodificar(QByteArrayView p_bytes)
 {
     switch (m_codificacion) {
     case Codificacion::Ansi:
         return platform::fromAnsi(p_bytes);
     case Codificacion::Latin1:
-        return QString::fromLatin1(p_bytes);
+        return QString::fromLatin1(p_bytes.data(), p_bytes.size());
     case Codificacion::Otra: {
         QStringDecoder decoder(m_nombreCodificacion.toLatin1().constData());
         if (decoder.isValid())
@@ -85,79 +86,23 @@ QString LectorLineas::decodificar(const QByteArray &p_bytes)
     return QString::fromUtf8(p_bytes);
 }
 
-bool LectorLineas::rellenar()
+bool LineasPresentacion::leer(Linea &p_linea)
 {
-    if (m_inicio > 0) {
-        m_datos.remove(0, m_inicio);
-        m_base += m_inicio;
-        m_inicio = 0;
-    }
-    const qsizetype antes = m_datos.size();
-    m_datos.resize(antes + kBloque);
-    const qint64 leidos = m_fichero.read(m_datos.data() + antes, kBloque);
-    m_datos.resize(antes + qsizetype(std::max<qint64>(leidos, 0)));
-    return leidos > 0;
-}
-
-bool LectorLineas::leer(Linea &p_linea)
-{
-    if (m_inicio >= m_datos.size() && !rellenar())
+    QByteArrayView bytes;
+    if (!m_lineas || !m_lineas->siguiente(bytes))
         return false;
     p_linea = Linea();
-    p_linea.posicion = m_base + m_inicio;
-    p_linea.numero = ++m_numero;
-    QByteArray cabeza;       // the start of a line too long to hold
-    qint64 pasados = 0;      // bytes of such a line passed over
-    qsizetype mirado = 0;    // bytes from m_inicio known to hold no line end
-    qsizetype corte = 0;     // the line's bytes held, from m_inicio
-    qsizetype fin = 0;       // its line end: 0, 1 or 2 bytes
-    for (;;) {
-        const char *datos = m_datos.constData() + m_inicio;
-        const qsizetype hay = m_datos.size() - m_inicio;
-        corte = mirado;
-        while (corte < hay && datos[corte] != '\n' && datos[corte] != '\r')
-            ++corte;
-        if (corte < hay) {
-            if (datos[corte] == '\r' && corte + 1 == hay) {
-                // An LF may follow in the next block.
-                mirado = corte;
-                if (rellenar())
-                    continue;
-            }
-            fin = datos[corte] == '\r' && corte + 1 < hay && datos[corte + 1] == '\n' ? 2 : 1;
-            break;
-        }
-        if (hay > kMaximoLinea) {
-            // Too long to be a record: its start is kept, the rest passed over.
-            if (cabeza.isEmpty())
-                cabeza = QByteArray(datos, kCabeza);
-            pasados += hay;
-            m_inicio += hay;
-            mirado = 0;
-        } else {
-            mirado = hay;
-        }
-        if (!rellenar()) {
-            corte = m_datos.size() - m_inicio;  // the line ends with the file
-            break;
-        }
-    }
-    p_linea.bytes = pasados + corte + fin;
-    p_linea.demasiadoLarga = pasados + corte > kMaximoLinea;
-    if (p_linea.demasiadoLarga)
-        p_linea.texto = decodificar(cabeza.isEmpty() ? QByteArray(m_datos.constData() + m_inicio, kCabeza) : cabeza);
-    else
-        p_linea.texto = decodificar(QByteArray(m_datos.constData() + m_inicio, corte));
-    m_inicio += corte + fin;
+    p_linea.posicion = m_lineas->lngPosicion();
+    p_linea.numero = m_lineas->lngNumero();
+    p_linea.bytes = m_lineas->lngBytes();
+    p_linea.demasiadoLarga = m_lineas->booLineaLarga();
+    p_linea.texto = decodificar(p_linea.demasiadoLarga ? bytes.first(kCabeza) : bytes);
     return true;
 }
 
-bool LectorLineas::situar(qint64 p_posicion)
+bool LineasPresentacion::situar(qint64 p_posicion)
 {
-    m_datos.clear();
-    m_inicio = 0;
-    m_base = p_posicion;
-    return m_fichero.seek(p_posicion);
+    return m_lineas && m_lineas->situar(p_posicion);
 }
 
 bool esLineaSubreg(const QString &p_strLinea)

@@ -7,16 +7,20 @@
 // declaration or NUL bytes at its start) is not legible: a line reader of 8-bit text cannot
 // take it apart.
 // A line longer than kMaximoLinea bytes is not held: it comes back flagged, with only its first
-// bytes (enough to tell what kind of line it is).
+// bytes (enough to tell what kind of line it is). The lines themselves are the files' line
+// reader's; this class opens the file and decodes them.
+
+#include "LectorLineas.h"
 
 #include <QFile>
 #include <QString>
 #include <QStringDecoder>
 #include <functional>
+#include <optional>
 
 namespace visor {
 
-class LectorLineas {
+class LineasPresentacion {
 public:
     static constexpr qint64 kMaximoLinea = 64 * 1024;
 
@@ -33,7 +37,6 @@ public:
     // False for an online entry in an encoding whose lines cannot be read (see above).
     bool legible() const { return m_legible; }
     qint64 tamano() const { return m_fichero.size(); }
-    bool fin() const { return m_inicio >= m_datos.size() && m_fichero.atEnd(); }
     // The next line as written, decoded.
     bool leer(Linea &p_linea);
     // Moves to a byte offset (a node's stored position).
@@ -41,17 +44,12 @@ public:
     bool internet() const { return m_internet; }
 
 private:
-    QString decodificar(const QByteArray &p_bytes);
-    // Drops the bytes already given and appends the next block; false when nothing more came.
-    bool rellenar();
+    QString decodificar(QByteArrayView p_bytes);
 
     QFile m_fichero;
-    QByteArray m_datos;      // bytes read and not yet given, from m_inicio
-    qsizetype m_inicio = 0;
-    qint64 m_base = 0;       // file offset of m_datos[0]
+    std::optional<files::LectorLineas> m_lineas;
     bool m_legible = true;
     bool m_internet = false;
-    qint64 m_numero = 0;
     enum class Codificacion { Ansi, Utf8, Latin1, Otra } m_codificacion = Codificacion::Ansi;
     QString m_nombreCodificacion;
 };

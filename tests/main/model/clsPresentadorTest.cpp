@@ -1,0 +1,14 @@
+// The stored presenter's tax id, read without a window.
+#include "ModelFixture.h"
+
+#include "clsPresentador.h"
+
+TEST_F(ModelTest, theStoredPresentersTaxIdIsReadWithoutAWindowAndIsEmptyWithoutOne)
+{
+    EXPECT_EQ(clsPresentador::strNifGuardado(), QString());
+    declarante(QStringLiteral("B48000011"), QStringLiteral("ZUBIALDE LANTEGIAK SL"));
+    declarante(QStringLiteral("B48000022"), QStringLiteral("ITSASERTZ GARRAIOAK SL"));
+    bd().execute(QStringLiteral("INSERT INTO PRESENTADORES (TIPO, NIF) VALUES ('OTRO', 'B48000011'), ('PRESENTADOR', 'B48000022')"));
+    EXPECT_EQ(clsPresentador::strNifGuardado(), QStringLiteral("B48000022"));
+    EXPECT_TRUE(cajas().isEmpty());
+}
