@@ -4,9 +4,10 @@
 // without case) and the type list. The caller sets strIdioma ("E" Basque, anything else
 // Castilian), strPathDefecto and the types (AddExtension), shows it modally and reads booAceptar
 // and strArchivoEscogido. Accept is enabled by the first click in the file list. A volume that
-// cannot be read shows its text, ": " and "Unidad no preparada" (Castilian for "C") with Retry
-// and Cancel; Cancel returns the drive list to the folder's volume. Other failures are shown
-// under "Form Load", "AddExtension", "Cmd_Click" or "Nombre fichero". The rest is VentanaFicheroCopia's.
+// cannot be read shows its text, ": " and "Unidad no preparada" ("Unitatea ez dago prest." in
+// Basque) with Retry and Cancel; Cancel returns the drive list to the folder's volume. Other
+// failures are shown under "Form Load", "AddExtension", "Cmd_Click" or "Nombre fichero". The
+// rest is VentanaFicheroCopia's.
 
 #include "VentanaFicheroCopia.h"
 

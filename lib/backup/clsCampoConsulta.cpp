@@ -4,6 +4,7 @@
 
 #include "Atrapar.h"
 #include "HelperSupport.h"
+#include "Idioma.h"
 #include "RunError.h"
 #include "Variant.h"
 
@@ -20,13 +21,13 @@ bool clsCampoConsulta::booCargar(const Collection &p_colFila)
                 throw RunError(kErrInvalidProcedureCall, QStringLiteral("Falta la columna %1.").arg(QString::fromLatin1(p_Nombre)));
             return campo->toString();
         };
-        const bool castellano = strIdioma == u"C";
+        const Idioma idioma = Idioma::porCastellano(strIdioma);
         const QString nombre = helpers::upperTrim(valor("CAMPO"));
         const QString tipo = helpers::upperTrim(valor("TIPO"));
         const double longitud = Val(valor("LONGITUD"));
         const QString alineacion = helpers::upperTrim(valor("ALINEACION"));
-        const QString descripcion = castellano ? valor("DES_CAS") : valor("DES_EUS");
-        const QString titulo = castellano ? valor("TIT_CAS") : valor("TIT_EUS");
+        const QString descripcion = idioma.texto(valor("DES_CAS"), valor("DES_EUS"));
+        const QString titulo = idioma.texto(valor("TIT_CAS"), valor("TIT_EUS"));
         const bool visible = helpers::upperTrim(valor("VISIBLE")) == u"S";
         strNombre = nombre;
         strTipo = tipo;
