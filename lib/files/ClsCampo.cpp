@@ -149,6 +149,11 @@ bool ClsCampo::booAsignarPropiedades(const Collection &p_Datos, const QString &p
     store([&] { setType(upperTrim(column("TIPO_DATO"))); });
     store([&] { m_valorDefecto = upperTrim(column("VAL_DEF")); });
     store([&] { m_descripcion = column("DESCRIPCION"); });
+    // Optional: only the entry format table carries Basque headings.
+    store([&] {
+        const Variant *eus = p_Datos.find(QStringLiteral("DES_EUS"));
+        m_descripcionEus = eus ? helpers::trimBlanks(eus->toString()) : QString();
+    });
     store([&] { m_objeto = upperTrim(column("OBJETO")); });
     store([&] { m_propiedad = upperTrim(column("PROPIEDAD")); });
     store([&] { m_tipoVisor = upperTrim(column("TIPO_VISOR")); });
@@ -987,7 +992,8 @@ void ClsCampo::ObtenerInforme(int16_t p_intFila, Collection &p_Datos, int16_t p_
     }
 }
 
-QString ClsCampo::ObtenerDatosCampo(int16_t p_intNumCampo, int16_t p_intFila, Collection &p_colDatos) const
+QString ClsCampo::ObtenerDatosCampo(int16_t p_intNumCampo, int16_t p_intFila, Collection &p_colDatos,
+                                    const Idioma &p_Idioma) const
 {
     const int32_t start = lngPosicionInicial(p_intFila);
     p_colDatos.add(Variant(p_intNumCampo));
@@ -997,7 +1003,7 @@ QString ClsCampo::ObtenerDatosCampo(int16_t p_intNumCampo, int16_t p_intFila, Co
     p_colDatos.add(Variant(m_tipo));
     p_colDatos.add(Variant(strValorDefecto()));
     p_colDatos.add(Variant(m_nombre));
-    p_colDatos.add(Variant(m_descripcion));
+    p_colDatos.add(Variant(strCampoDescripcion(p_Idioma)));
     p_colDatos.add(Variant(m_obligatorio));
     p_colDatos.add(Variant(m_defineTipo));
     p_colDatos.add(Variant(m_longitud));

@@ -15,6 +15,7 @@
 // the start positions, which the loading sets once.
 
 #include "Collection.h"
+#include "Idioma.h"
 
 #include <QString>
 #include <cstdint>
@@ -51,6 +52,12 @@ public:
     int16_t intLongCampo() const { return m_longitud; }
     const QString &strCampoCiego() const { return m_valorDefecto; }
     const QString &strCampoDescripcion() const { return m_descripcion; }
+    // The heading shown to the user: in Basque the definition's DES_EUS when it gives one
+    // (a table without that column gives none), else the Castilian DESCRIPCION.
+    const QString &strCampoDescripcion(const Idioma &p_Idioma) const
+    {
+        return p_Idioma.booEuskera() && !m_descripcionEus.isEmpty() ? m_descripcionEus : m_descripcion;
+    }
     const QString &strObjeto() const { return m_objeto; }
     const QString &strPropiedad() const { return m_propiedad; }
     int32_t lngContador() const { return m_contador; }
@@ -157,8 +164,10 @@ public:
     QString strResumenPropiedades() const;
     // Appends the 85-character report line of a row (0 outside tables) under a field number.
     void ObtenerInforme(int16_t p_intFila, Collection &p_Datos, int16_t p_intNumCampo) const;
-    // Appends values 2 to 13 of the field's description; answers the empty text.
-    QString ObtenerDatosCampo(int16_t p_intNumCampo, int16_t p_intFila, Collection &p_colDatos) const;
+    // Appends values 2 to 13 of the field's description, the heading (value 9) in p_Idioma;
+    // answers the empty text.
+    QString ObtenerDatosCampo(int16_t p_intNumCampo, int16_t p_intFila, Collection &p_colDatos,
+                              const Idioma &p_Idioma = Idioma()) const;
     // Appends the field's lines of a master listing from a MAO view, which it consumes (the
     // first value of the object's collection goes after its line).
     bool booLstbox_Maestro(Collection &p_Datos, Collection &p_colLst, QString &p_strObjeto) const;
@@ -183,6 +192,7 @@ private:
     int16_t m_longitud = 0;
     QString m_valorDefecto;
     QString m_descripcion;
+    QString m_descripcionEus;  // trimmed; empty when the definition has none
     QString m_objeto;
     QString m_propiedad;
     int32_t m_contador = 0;

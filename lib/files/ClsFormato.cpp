@@ -595,7 +595,7 @@ void ClsFormato::ObtenerInforme(Collection &p_Datos) const
                         + QString::number(lnglongitud())));
 }
 
-void ClsFormato::ObtenerDatosFormato(Collection &p_Datos) const
+void ClsFormato::ObtenerDatosFormato(Collection &p_Datos, const Idioma &p_Idioma) const
 {
     try {
         int16_t number = 0;
@@ -603,10 +603,10 @@ void ClsFormato::ObtenerDatosFormato(Collection &p_Datos) const
             if (const ClsCampo *field = itemAs<ClsCampo>(entry.value)) {
                 Collection description;
                 description.add(Variant(m_nombre));
-                field->ObtenerDatosCampo(++number, 0, description);
+                field->ObtenerDatosCampo(++number, 0, description, p_Idioma);
                 p_Datos.add(Variant(description));
             } else if (const clsTabla *table = itemAs<clsTabla>(entry.value)) {
-                table->ObtenerDatosTabla(p_Datos, number, m_nombre);
+                table->ObtenerDatosTabla(p_Datos, number, m_nombre, p_Idioma);
             }
         }
     } catch (const std::exception &error) {

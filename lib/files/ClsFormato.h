@@ -74,7 +74,7 @@ public:
 
     // Descriptions.
     void ObtenerInforme(Collection &p_Datos) const;           // header, a line per field, footer
-    void ObtenerDatosFormato(Collection &p_Datos) const;      // 13 values per field
+    void ObtenerDatosFormato(Collection &p_Datos, const Idioma &p_Idioma) const;  // 13 values per field
     bool booGridCampos(Collection &p_Lista) const;             // a grid line per field; false for a table
     bool booLstbox_Maestro_For(Collection &p_Datos, Collection &p_colLst) const;  // the master listing
     void ObtenerResumen(Collection &p_Datos) const;            // a summary line per item

@@ -975,10 +975,11 @@ bool clsProcesadorFicheros::booLstbox_Maestro_For(const QString &p_strFor, Colle
     return format && format->booLstbox_Maestro_For(p_Maestro, p_colList);
 }
 
-Variant clsProcesadorFicheros::ObtenerDatosFormato(const QString &p_strFormato, Collection &p_Datos) const
+Variant clsProcesadorFicheros::ObtenerDatosFormato(const QString &p_strFormato, Collection &p_Datos,
+                                                   const Idioma &p_Idioma) const
 {
     if (const ClsFormato *format = describedFormat(p_strFormato, QStringLiteral("Obtener Datos Formato")))
-        format->ObtenerDatosFormato(p_Datos);
+        format->ObtenerDatosFormato(p_Datos, p_Idioma);
     return Variant();
 }
 

@@ -159,7 +159,9 @@ public:
     bool booGridCampos_Formato(const QString &p_strFormato, Collection &p_Lista) const;
     void ResumenFormatos(Collection &p_Lista) const;
     bool booLstbox_Maestro_For(const QString &p_strFor, Collection &p_Maestro, Collection &p_colList) const;
-    Variant ObtenerDatosFormato(const QString &p_strFormato, Collection &p_Datos) const;
+    // The format's description rows, 13 values per field; each heading (value 9) in p_Idioma.
+    Variant ObtenerDatosFormato(const QString &p_strFormato, Collection &p_Datos,
+                                const Idioma &p_Idioma = Idioma()) const;
     bool booFormat_Con_Sin_Tabla(Collection &p_Datos) const;
 
 private:

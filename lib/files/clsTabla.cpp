@@ -267,7 +267,8 @@ void clsTabla::ObtenerInforme(Collection &p_Datos, int16_t &p_intNumCampo) const
     }
 }
 
-void clsTabla::ObtenerDatosTabla(Collection &p_Datos, int16_t &p_intNumCampo, const QString &p_strFormato) const
+void clsTabla::ObtenerDatosTabla(Collection &p_Datos, int16_t &p_intNumCampo, const QString &p_strFormato,
+                                 const Idioma &p_Idioma) const
 {
     try {
         for (int32_t row = 1; row <= m_filas; ++row) {
@@ -275,7 +276,7 @@ void clsTabla::ObtenerDatosTabla(Collection &p_Datos, int16_t &p_intNumCampo, co
                 ++p_intNumCampo;
                 Collection description;
                 description.add(Variant(p_strFormato));
-                field.ObtenerDatosCampo(p_intNumCampo, int16_t(row), description);
+                field.ObtenerDatosCampo(p_intNumCampo, int16_t(row), description, p_Idioma);
                 p_Datos.add(Variant(description));
             });
         }

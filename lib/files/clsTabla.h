@@ -58,7 +58,8 @@ public:
 
     // Descriptions, row by row; the field number goes on from the caller's.
     void ObtenerInforme(Collection &p_Datos, int16_t &p_intNumCampo) const;
-    void ObtenerDatosTabla(Collection &p_Datos, int16_t &p_intNumCampo, const QString &p_strFormato) const;
+    void ObtenerDatosTabla(Collection &p_Datos, int16_t &p_intNumCampo, const QString &p_strFormato,
+                           const Idioma &p_Idioma) const;
     bool booLstbox_Maestro(Collection &p_Datos, Collection &p_colLst, QString &p_strObjeto) const;
 
     // The fields in row order.

@@ -618,26 +618,9 @@ Collection F_IMPORTAR::descripcionesCampos(const QString &p_strTipo) const
     Collection campos;
     const Variant *item = objGesImportacion->colFormatosImportacion.at(ui->cboFormato->currentIndex() + 1);
     if (const auto formato = item ? item->objectAs<clsFtoImportacion>() : nullptr)
-        formato->objGesFicheros->ObtenerDatosFormato(p_strTipo, campos);
+        formato->objGesFicheros->ObtenerDatosFormato(p_strTipo, campos,
+                                                     Idioma::leer(objGesImportacion->objGestorMensajes.strIdioma));
     return campos;
-}
-
-QString F_IMPORTAR::strCabeceraCampo(const QString &p_strTipo, const Collection &p_colCampo) const
-{
-    const QString descripcion = p_colCampo.item(9).toString();
-    if (!objGesImportacion)
-        return descripcion;
-    // The format table holds one description, in Castilian; Basque headings live in the
-    // wizard's message table. A field without one there keeps its description, silently.
-    const clsGesMSG &mensajes = objGesImportacion->objGestorMensajes;
-    if (!Idioma::leer(mensajes.strIdioma).booEuskera())
-        return descripcion;
-    const QString codigo = QStringLiteral("M_CAMPO_%1_%2")
-                               .arg(helpers::upperTrim(p_strTipo), helpers::upperTrim(p_colCampo.item(8).toString()));
-    if (!mensajes.colMensajes.contains(codigo))
-        return descripcion;
-    const QString texto = mensajes.strMensaje(codigo);
-    return texto.isEmpty() ? descripcion : texto;
 }
 
 void F_IMPORTAR::ConfigurarGrid(FlexGrid *p_Grid, const clsEntidad &p_Entidad)
@@ -659,7 +642,7 @@ void F_IMPORTAR::ConfigurarGrid(FlexGrid *p_Grid, const clsEntidad &p_Entidad)
             const int f = c + 1;
             const std::optional<Collection> campo = f <= campos.count() ? campos.item(f).toCollection() : std::nullopt;
             if (campo && booCampoMostrable(*campo)) {
-                const QString descripcion = strCabeceraCampo(p_Entidad.strTipoRegistro, *campo);
+                const QString descripcion = campo->item(9).toString();
                 p_Grid->setTextMatrix(0, c, descripcion);
                 // A column as wide as its field, but never narrower than its heading: a cut
                 // heading leaves the user guessing which field a short value belongs to.

@@ -95,11 +95,9 @@ private:
     bool booDescargar();
 
     // The grids of the processing page.
-    // The file processor's descriptions of the fields of a record type (13 items each).
+    // The file processor's descriptions of the fields of a record type (13 items each), each
+    // heading (item 9) in the wizard's language.
     Collection descripcionesCampos(const QString &p_strTipo) const;
-    // A grid column's heading: the field's description, or for a Basque user the Basque text of
-    // code "M_CAMPO_" + record type + "_" + field name when the wizard's message table has it.
-    QString strCabeceraCampo(const QString &p_strTipo, const Collection &p_colCampo) const;
     void ConfigurarGrid(FlexGrid *p_Grid, const clsEntidad &p_Entidad);
     void AgregarFilaGrid(const QString &p_strRegistro, const QString &p_strTipo, FlexGrid *p_Grid);
     void refrescarContadores();

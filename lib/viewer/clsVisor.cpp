@@ -54,8 +54,6 @@ bool clsVisor::booInicializar()
             return;
         if (!m_gesFicheros->booFormatos_Cargar(*database, strTablaFormatoEntrada))
             return;
-        if (!booCargarCabecerasEuskera(*database))
-            return;
         m_gesTipos.strIdioma = strIdioma;
         m_gesTipos.strNombre = strNombre;
         cargado = m_gesTipos.booCargar(*database);
@@ -63,43 +61,9 @@ bool clsVisor::booInicializar()
     return cargado;
 }
 
-bool clsVisor::booCargarCabecerasEuskera(platform::Database &p_Dtb)
-{
-    m_cabecerasEuskera.clear();
-    if (!Idioma(strIdioma).booEuskera())
-        return true;
-    const QString tabla = u'"' + QString(strTablaFormatoEntrada).replace(u'"', QStringLiteral("\"\"")) + u'"';
-    const std::optional<Collection> filas =
-        KVG_BAS::colConsultaDAO(p_Dtb, QStringLiteral("SELECT TIPO_REG, NOMBRE, DES_EUS FROM ") + tabla);
-    if (!filas)
-        return false;
-    for (const auto &fila : *filas) {
-        const Collection columnas = helpers::coleccionDe(fila.value);
-        const QString cabecera = helpers::trimBlanks(columnas.item(QStringLiteral("DES_EUS")).toString());
-        if (!cabecera.isEmpty())
-            m_cabecerasEuskera.insert(columnas.item(QStringLiteral("TIPO_REG")).toString() + u'\t' +
-                                          columnas.item(QStringLiteral("NOMBRE")).toString(),
-                                      cabecera);
-    }
-    return true;
-}
-
 void clsVisor::ObtenerDatosFormato(const QString &p_strTipo, Collection &p_Filas) const
 {
-    const int primera = p_Filas.count() + 1;
-    m_gesFicheros->ObtenerDatosFormato(p_strTipo, p_Filas);
-    if (m_cabecerasEuskera.isEmpty())
-        return;
-    for (int i = primera; i <= p_Filas.count(); ++i) {
-        std::optional<Collection> fila = p_Filas.at(i)->toCollection();
-        if (!fila || fila->count() < 9)
-            continue;
-        const auto cabecera = m_cabecerasEuskera.constFind(p_strTipo + u'\t' + fila->at(8)->toString());
-        if (cabecera == m_cabecerasEuskera.cend())
-            continue;
-        fila->replaceAt(9, Variant(*cabecera));
-        p_Filas.replaceAt(i, Variant(*fila));
-    }
+    m_gesFicheros->ObtenerDatosFormato(p_strTipo, p_Filas, Idioma(strIdioma));
 }
 
 void clsVisor::Mostrar()

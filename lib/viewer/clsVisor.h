@@ -19,7 +19,6 @@
 #include "Collection.h"
 #include "clsGesMSG.h"
 
-#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -89,11 +88,8 @@ public:
 
 private:
     bool booComprobarParametros();
-    bool booCargarCabecerasEuskera(platform::Database &p_Dtb);
 
     std::unique_ptr<clsProcesadorFicheros> m_gesFicheros;
-    // Basque headings keyed by format and field name ("1\tNIF_DECLARANTE"); loaded in a Basque run.
-    QHash<QString, QString> m_cabecerasEuskera;
     ClsGestorTipos m_gesTipos;
     clsGesMSG m_gesMsg;
 };

@@ -93,6 +93,34 @@ TEST_F(Descriptions, eachFieldHasThirteenValues)
     EXPECT_TRUE(box->shown().isEmpty());
 }
 
+// The heading (value 9) in the asked language: Basque from the table's DES_EUS, Castilian when
+// the row's is blank or the table has no such column; the rows of a repeating table alike.
+TEST_F(Descriptions, headingsComeInTheAskedLanguage)
+{
+    auto database = formatDatabase({formatRow("T", 1, "TIPO", "TXT", "1"), formatRow("T", 2, "UNO", "TXT", "2"),
+                                    formatRow("T", 3, "DOS", "TXT", "2"), formatRow("T", 4, "FILAS", "2", "1", "TAB"),
+                                    formatRow("T", 5, "X", "NUM", "3")});
+    database->execute("ALTER TABLE FORMATOS ADD COLUMN DES_EUS TEXT(255)");
+    database->execute("UPDATE FORMATOS SET DES_EUS = CASE NOMBRE WHEN 'UNO' THEN ' Bat ' WHEN 'X' THEN 'Ikurra' "
+                      "WHEN 'DOS' THEN '   ' END");
+    clsProcesadorFicheros basque;
+    ASSERT_TRUE(basque.booFormatos_Cargar(*database, "FORMATOS"));
+    const auto headings = [](const clsProcesadorFicheros &source, const Idioma &language) {
+        Collection rows;
+        source.ObtenerDatosFormato("T", rows, language);
+        QStringList result;
+        for (const auto &row : rows)
+            result << row.value.toCollection()->item(9).toString();
+        return result;
+    };
+    EXPECT_EQ(headings(basque, Idioma::euskera()), (QStringList{"Campo TIPO", "Bat", "Campo DOS", "Ikurra", "Ikurra"}));
+    EXPECT_EQ(headings(basque, Idioma::castellano()),
+              (QStringList{"Campo TIPO", "Campo UNO", "Campo DOS", "Campo X", "Campo X"}));
+    EXPECT_EQ(headings(processor, Idioma::euskera()),
+              (QStringList{"Campo TIPO", "Campo UNO", "Campo DOS", "Campo X", "Campo X", "Campo NOMBRE_MUY_LARGO_DE_UN_CAMPO_QUE_PASA_DE_CUARENTA"}));
+    EXPECT_TRUE(box->shown().isEmpty());
+}
+
 TEST_F(Descriptions, theMasterListingGroupsByObject)
 {
     Collection mao;

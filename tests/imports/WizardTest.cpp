@@ -109,8 +109,8 @@ TEST_F(Wizard, theProcessingStepShowsCaptionsAndHeadingsWhole)
     }
 }
 
-// The fields of a record type of the read database's format table, in record order: name and
-// description.
+// The fields of a record type of the read database's format table, in record order: its
+// Castilian and Basque descriptions.
 std::vector<std::pair<QString, QString>> camposDelFormato(const QString &tipo)
 {
     platform::EngineError error;
@@ -119,24 +119,21 @@ std::vector<std::pair<QString, QString>> camposDelFormato(const QString &tipo)
     if (!db)
         return campos;
     platform::RowReader r = db->read(
-        QStringLiteral("SELECT NOMBRE, DESCRIPCION FROM MI_FORMATO_ENTRADA WHERE TIPO_REG='%1' ORDER BY ORDEN").arg(tipo));
+        QStringLiteral("SELECT DESCRIPCION, DES_EUS FROM MI_FORMATO_ENTRADA WHERE TIPO_REG='%1' ORDER BY ORDEN").arg(tipo));
     while (r.next())
         campos.emplace_back(r.text(0), r.text(1));
     return campos;
 }
 
-// Each band's headings are its fields' descriptions in the user's language: the format table's
-// description in Castilian, the wizard's message of the field in Basque (kept equal to the
-// format table in Castilian). A field the messages lack keeps its description, without a box.
+// Each band's headings are its fields' descriptions in the user's language, both from the
+// format table: DESCRIPCION in Castilian, DES_EUS in Basque.
 TEST_F(Wizard, gridHeadingsSpeakTheUsersLanguage)
 {
     const QString uno = QStringLiteral("B48000001");
     const QStringList tipos = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("9")};
-    const QString sinMensaje = QStringLiteral("M_CAMPO_2_NOMBRE_OPERADOR");
     for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         SCOPED_TRACE(idioma.toStdString());
         auto gestor = facade(idioma);
-        ASSERT_TRUE(gestor->objGestorMensajes.colMensajes.remove(sinMensaje));
         auto w = wizard(*gestor);
         procesar(*w, fichero({declarante(uno), operacion(uno, QStringLiteral("FR1")), rectificacion(uno, QStringLiteral("DE1"))}));
         ASSERT_EQ(w->lngPaso(), 1);
@@ -151,23 +148,18 @@ TEST_F(Wizard, gridHeadingsSpeakTheUsersLanguage)
                 if (grid->ColWidth(c) == 0)
                     continue;
                 ++mostradas;
-                const auto &[nombre, descripcion] = campos[size_t(c)];
-                const QString codigo = QStringLiteral("M_CAMPO_%1_%2").arg(tipos[banda], nombre);
-                SCOPED_TRACE(codigo.toStdString());
-                QString esperado = descripcion;
-                if (codigo != sinMensaje) {
-                    EXPECT_EQ(msg(codigo), descripcion);
-                    if (idioma == u"E")
-                        esperado = msg(codigo, idioma);
-                }
+                const auto &[castellano, euskera] = campos[size_t(c)];
+                const QString esperado = idioma == u"E" ? euskera : castellano;
                 EXPECT_FALSE(esperado.isEmpty());
-                EXPECT_EQ(grid->TextMatrix(0, c), esperado);
+                EXPECT_EQ(grid->TextMatrix(0, c), esperado) << tipos[banda].toStdString() << " " << c;
             }
         }
         EXPECT_GT(mostradas, 20);
+        auto *rectificaciones = w->findChild<FlexGrid *>(QStringLiteral("GrdEntidad(2)"));
+        ASSERT_TRUE(rectificaciones);
+        EXPECT_EQ(rectificaciones->TextMatrix(0, 11),
+                  idioma == u"E" ? QStringLiteral("Zuzendutako aldia") : QStringLiteral("Periodo rectificado"));
     }
-    // The Basque headings are Basque, not the Castilian descriptions again.
-    EXPECT_EQ(msg(QStringLiteral("M_CAMPO_9_PERIODO_RECT"), QStringLiteral("E")), QStringLiteral("Zuzendutako aldia"));
 }
 
 TEST_F(Wizard, closingAsksAtTheMiddleStepsAndTheFacadeWaitsForIt)
