@@ -10,7 +10,7 @@ export CCACHE_BASEDIR="$PWD"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 export CCACHE_NOHASHDIR=1
 CXX=clang++ cmake -S .ci/fuzz -B build-fuzz -G Ninja >/dev/null
-cmake --build build-fuzz -j "$(nproc)"
+cmake --build build-fuzz -j "${JOBS:-$(nproc)}"
 export QT_QPA_PLATFORM=offscreen QORVA_DIST_DIR="$PWD/build/dist"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 work=$(mktemp -d)

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR="$PWD"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 cmake -S .ci/sanitizers -B build-sanitizers -G Ninja >/dev/null
-cmake --build build-sanitizers --target tests_robustness -j "$(nproc)"
+cmake --build build-sanitizers --target tests_robustness -j "${JOBS:-$(nproc)}"
 # Qt's own allocations that live until exit are not ours to report.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -1,6 +1,6 @@
 // The print module's folder window: texts in both languages from the message table, accept and
 // cancel, a new folder (and answers that are no folder name), and a drive that is not ready.
-#include "F_SELECDIRECT.h"
+#include "VentanaSoporte.h"
 #include "LayoutCheck.h"
 #include "PrintModuleFixture.h"
 #include "clsGestorMensajes.h"
@@ -25,7 +25,7 @@ protected:
     }
     void preparar(F_SELECDIRECT &ventana, const char *idioma)
     {
-        ventana.GestorMensajes = &m_mensajes;
+        ventana.AplicarForma(gsal::formaVentanaSoporte(&m_mensajes));
         ventana.strIdioma = QString::fromLatin1(idioma);
         ventana.strArchivoDefecto = path("datos");
         ventana.show();

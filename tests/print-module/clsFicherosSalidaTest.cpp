@@ -3,7 +3,7 @@
 // (through the replaceable copy), a mapped drive that is empty or unmapped, a read-only folder,
 // a symbolic link in the target's place and a name that is no plain name.
 #include "ClsGestorErrores.h"
-#include "F_SELECDIRECT.h"
+#include "VentanaSoporte.h"
 #include "PrintModuleFixture.h"
 #include "ProfileFile.h"
 #include "Unprivileged.h"

@@ -1,7 +1,7 @@
 // Pictures of the print module's windows in both languages: the progress window at half way,
 // the drive and folder window, and the parameter window (Castilian only: it opens before any
 // language is known). Each window's layout defects are printed beside its picture's name.
-#include "F_SELECDIRECT.h"
+#include "VentanaSoporte.h"
 #include "LayoutCheck.h"
 #include "MessageBox.h"
 #include "Pictures.h"
@@ -70,7 +70,7 @@ int main(int argc, char **argv)
         foto(*progreso.ventana(), QStringLiteral("ZHM61510-frmProgreso-") + idioma);
 
         gsal::F_SELECDIRECT selector;
-        selector.GestorMensajes = &mensajes;
+        selector.AplicarForma(gsal::formaVentanaSoporte(&mensajes));
         selector.strIdioma = idioma;
         selector.strArchivoDefecto = carpeta.filePath(QStringLiteral("Soportes/2011"));
         selector.show();

@@ -3,7 +3,7 @@
 
 #include "Atrapar.h"
 #include "ClsGestorErrores.h"
-#include "F_SELECDIRECT.h"
+#include "VentanaSoporte.h"
 #include "HelperSupport.h"
 #include "Folders.h"
 #include "KVG_FIC.h"
@@ -194,7 +194,7 @@ bool clsFicherosSalida::booMostrar(const QString &p_strUnidad, Collection *p_col
         error = true;
     } else if (p_strUnidad.isEmpty()) {
         F_SELECDIRECT ventana;
-        ventana.GestorMensajes = GestorMensajes;
+        ventana.AplicarForma(formaVentanaSoporte(GestorMensajes));
         ventana.strIdioma = strIdioma;
         if (funcionVentana())
             funcionVentana()(ventana);

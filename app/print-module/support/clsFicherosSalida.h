@@ -38,9 +38,11 @@ namespace gpro {
 class clsGestorProgreso;
 }
 
+class F_SELECDIRECT;
+
 namespace gsal {
 
-class F_SELECDIRECT;
+using ::F_SELECDIRECT;
 
 class clsFicherosSalida {
 public:

@@ -12,7 +12,9 @@
 //
 // Draft printing: each page a printer job of its own; where the output is a PDF file, all the
 // pages of one request go into one file, told once. A field whose value is the reference prints
-// as "BORRADOR" (only the copy printed).
+// as "BORRADOR" (only the copy printed). A document that does not reach its file or printer
+// whole stops the draft and is told once: "IMPRESO_INCOMPLETO" followed by the printer's reason
+// (the file is not left).
 //
 // Failures are shown under "Form_Load", "Form_Activate", "CargarPagina", untitled in the
 // button handlers; keys, page box, arrows, drag, resize and closing pass over theirs.

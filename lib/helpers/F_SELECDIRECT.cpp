@@ -1,11 +1,10 @@
 #include "F_SELECDIRECT.h"
-#include "Idioma.h"
 
 #include "Atrapar.h"
+#include "Idioma.h"
 #include "ListaCarpetas.h"
 #include "MessageBox.h"
 #include "RunError.h"
-#include "clsGestorMensajes.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -19,22 +18,11 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-namespace gsal {
-
-namespace {
-
-bool castellano(const QString &p_strIdioma) { return !Idioma::leerPorCastellano(p_strIdioma).booEuskera(); }
-
-}  // namespace
-
 F_SELECDIRECT::F_SELECDIRECT(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("F_SELECDIRECT"));
-    setWindowTitle(QStringLiteral("Seleccionar directorio"));
-    setModal(true);
-    setWindowFlag(Qt::WindowStaysOnTopHint);
     auto *columna = new QVBoxLayout(this);
-    auto *titulo = new QLabel(QStringLiteral("Unidad o carpeta destino:"), this);
+    auto *titulo = new QLabel(this);
     titulo->setObjectName(QStringLiteral("Lbl(0)"));
     columna->addWidget(titulo);
 
@@ -56,7 +44,7 @@ F_SELECDIRECT::F_SELECDIRECT(QWidget *parent) : QDialog(parent)
     m_dir->setObjectName(QStringLiteral("Dir"));
     m_dir->header()->hide();
     interior->addWidget(m_dir, 1);
-    auto *unidadesTitulo = new QLabel(QStringLiteral("Unidades:"), m_fra);
+    auto *unidadesTitulo = new QLabel(m_fra);
     unidadesTitulo->setObjectName(QStringLiteral("Lbl(2)"));
     interior->addWidget(unidadesTitulo);
     m_unidades = new QComboBox(m_fra);
@@ -66,30 +54,53 @@ F_SELECDIRECT::F_SELECDIRECT(QWidget *parent) : QDialog(parent)
     m_listas = new ListaCarpetas(m_unidades, m_dir, this);
 
     auto *botones = new QHBoxLayout();
-    auto boton = [&](const QString &nombre, const QString &texto, void (F_SELECDIRECT::*accion)()) {
-        auto *cmd = new QPushButton(texto, this);
-        cmd->setObjectName(nombre);
+    const std::array<void (F_SELECDIRECT::*)(), 3> acciones = {
+        &F_SELECDIRECT::CmdAceptar_Click, &F_SELECDIRECT::CmdCancelar_Click, &F_SELECDIRECT::CmdCrearCarpeta_Click};
+    for (size_t indice = 0; indice < acciones.size(); ++indice) {
+        auto *cmd = new QPushButton(this);
         cmd->setAutoDefault(false);
-        connect(cmd, &QPushButton::clicked, this, accion);
+        connect(cmd, &QPushButton::clicked, this, acciones[indice]);
         botones->addWidget(cmd);
-    };
-    boton(QStringLiteral("CmdAceptar"), QStringLiteral("Seleccionar"), &F_SELECDIRECT::CmdAceptar_Click);
-    boton(QStringLiteral("CmdCancelar"), QStringLiteral("Cancelar"), &F_SELECDIRECT::CmdCancelar_Click);
-    boton(QStringLiteral("CmdCrearCarpeta"), QStringLiteral("Crear Carpeta"), &F_SELECDIRECT::CmdCrearCarpeta_Click);
+        m_botones[indice] = cmd;
+    }
     columna->addLayout(botones);
     connect(m_unidades, &QComboBox::activated, this, &F_SELECDIRECT::DriveListBox_Change);
     connect(m_listas, &ListaCarpetas::rutaCambiada, this, [this] { MostrarRuta(); });
     preguntarNombre = [this](const QString &p_strTitulo, const QString &p_strPregunta) {
         return QInputDialog::getText(this, p_strTitulo, p_strPregunta);
     };
-    resize(440, 440);
+    AplicarForma(Forma());
+}
+
+void F_SELECDIRECT::AplicarForma(Forma p_Forma)
+{
+    m_forma = std::move(p_Forma);
+    m_botones[0]->setObjectName(m_forma.strAceptar);
+    m_botones[1]->setObjectName(m_forma.strCancelar);
+    m_botones[2]->setObjectName(m_forma.strCrear);
+    for (const char *nombre : {"Lbl(0)", "Lbl(2)"}) {
+        QLabel *titulo = findChild<QLabel *>(QLatin1String(nombre));
+        QFont letra = titulo->font();
+        letra.setBold(m_forma.booNegrita);
+        titulo->setFont(letra);
+    }
+    if (m_forma.booEncima) {
+        setModal(true);
+        setWindowFlag(Qt::WindowStaysOnTopHint);
+    }
+    resize(m_forma.tamano);
 }
 
 QString F_SELECDIRECT::strCarpetaAbierta() const { return m_listas->strRuta(); }
 
-QString F_SELECDIRECT::strMensaje(const QString &p_strCodigo) const
+bool F_SELECDIRECT::booCastellano() const { return !Idioma::leerPorCastellano(strIdioma).booEuskera(); }
+
+QString F_SELECDIRECT::strTexto(const QString &p_strCodigo, const QString &p_strCastellano,
+                                const QString &p_strEuskera) const
 {
-    return GestorMensajes ? GestorMensajes->strMensaje(p_strCodigo, QStringLiteral("MEN"), strIdioma) : QString();
+    if (m_forma.mensaje)
+        return m_forma.mensaje(p_strCodigo, strIdioma);
+    return booCastellano() ? p_strCastellano : p_strEuskera;
 }
 
 void F_SELECDIRECT::showEvent(QShowEvent *event)
@@ -109,38 +120,56 @@ void F_SELECDIRECT::resizeEvent(QResizeEvent *event)
 
 void F_SELECDIRECT::Form_Load()
 {
+    const QString inicial = strArchivoDefecto.trimmed();
     helpers::atrapar(QStringLiteral("Form Load"), [&] {
-        const bool c = castellano(strIdioma);
-        setWindowTitle(strMensaje(QStringLiteral("301")));
-        findChild<QPushButton *>(QStringLiteral("CmdAceptar"))->setText(strMensaje(QStringLiteral("302")));
-        findChild<QPushButton *>(QStringLiteral("CmdCancelar"))->setText(strMensaje(QStringLiteral("303")));
+        const bool c = booCastellano();
+        setWindowTitle(strTexto(QStringLiteral("301"), QStringLiteral("Seleccionar directorio"),
+                                QStringLiteral("Aukeratu Direktorioa")));
+        m_botones[0]
+            ->setText(strTexto(QStringLiteral("302"), QStringLiteral("Seleccionar"), QStringLiteral("Aukeratu")));
+        m_botones[1]
+            ->setText(strTexto(QStringLiteral("303"), QStringLiteral("Cancelar"), QStringLiteral("Utzi")));
         findChild<QLabel *>(QStringLiteral("Lbl(0)"))
             ->setText(c ? QStringLiteral("Unidad o carpeta destino:") : QStringLiteral("Destinoko unitatea edo karpeta:"));
         findChild<QLabel *>(QStringLiteral("Lbl(2)"))->setText(c ? QStringLiteral("Unidades") : QStringLiteral("Unitateak"));
-        findChild<QPushButton *>(QStringLiteral("CmdCrearCarpeta"))
+        m_botones[2]
             ->setText(c ? QStringLiteral("Crear Carpeta") : QStringLiteral("Sortu Karpeta"));
+        const QString carpeta = inicial.isEmpty() ? QDir::homePath() : inicial;
+        if (!m_listas->booAbrir(carpeta)) {
+            m_listas->booAbrir(QDir::homePath());
+            if (m_forma.booAvisarCarpeta)
+                throw RunError(kErrPathNotFound, (c ? QStringLiteral("No se puede abrir la carpeta '%1'.")
+                                                    : QStringLiteral("Ezin da '%1' karpeta ireki."))
+                                                     .arg(carpeta));
+        }
     });
-    EstablecerRuta(strArchivoDefecto.trimmed().isEmpty() ? QDir::homePath() : strArchivoDefecto.trimmed());
     MostrarRuta();
-    if (const QScreen *pantalla = screen()) {
-        const QRect area = pantalla->geometry();
-        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+    if (m_forma.booEncima) {
+        if (const QScreen *pantalla = screen()) {
+            const QRect area = pantalla->geometry();
+            move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+        }
     }
-}
-
-void F_SELECDIRECT::EstablecerRuta(const QString &p_strRuta)
-{
-    // Failures ignored: a folder that cannot be opened leaves the lists where they were.
-    if (!m_listas->booAbrir(p_strRuta))
-        m_listas->booAbrir(QDir::homePath());
 }
 
 void F_SELECDIRECT::DriveListBox_Change(int p_intIndice)
 {
     while (!m_listas->booAbrirUnidad(p_intIndice)) {
         QGuiApplication::restoreOverrideCursor();
+        const QString unidad = m_listas->strUnidad();
+        if (!m_forma.booReintentarUnidad) {
+            // A volume that cannot be read stands for a drive that is not ready.
+            m_listas->VolverAUnidadActual();
+            helpers::atrapar(m_forma.strTituloUnidad, [&] {
+                throw RunError(kErrDiskNotReady, strTexto(QStringLiteral("306"),
+                                                          QStringLiteral("La unidad '%1' no está preparada."),
+                                                          QStringLiteral("'%1' unitatea ez dago prest."))
+                                                     .arg(unidad));
+            });
+            break;
+        }
         const platform::MsgAnswer respuesta = platform::messageBox().show(
-            QStringLiteral("Drive Change"), strMensaje(QStringLiteral("306")) + QStringLiteral(": ") + m_listas->strUnidad(),
+            m_forma.strTituloUnidad, strTexto(QStringLiteral("306"), QString(), QString()) + QStringLiteral(": ") + unidad,
             platform::MsgIcon::Critical, platform::MsgButtons::RetryCancel);
         if (respuesta != platform::MsgAnswer::Retry) {
             m_listas->VolverAUnidadActual();
@@ -152,7 +181,7 @@ void F_SELECDIRECT::DriveListBox_Change(int p_intIndice)
 
 void F_SELECDIRECT::CmdAceptar_Click()
 {
-    helpers::atrapar(QStringLiteral("cmdAceptar_Click"), [&] {
+    helpers::atrapar(m_forma.strTituloAceptar, [&] {
         booAceptado = true;
         strPath = m_listas->strRuta();
     });
@@ -167,8 +196,8 @@ void F_SELECDIRECT::CmdCancelar_Click()
 
 void F_SELECDIRECT::CmdCrearCarpeta_Click()
 {
-    helpers::atrapar(QStringLiteral("CmdCrearCarpeta_Click"), [&] {
-        const bool c = castellano(strIdioma);
+    helpers::atrapar(m_forma.strTituloCrear, [&] {
+        const bool c = booCastellano();
         const QString nombre = preguntarNombre(
             c ? QStringLiteral("Crear Carpeta") : QStringLiteral("Sortu Karpeta"),
             c ? QStringLiteral("Escriba el nombre de la nueva carpeta") : QStringLiteral("Idatzi karpeta berriaren izena"));
@@ -178,14 +207,14 @@ void F_SELECDIRECT::CmdCrearCarpeta_Click()
         // One folder name inside the open folder: a path would create it somewhere else.
         if (limpio.contains(u'/') || limpio == QLatin1String(".") || limpio == QLatin1String(".."))
             throw RunError(kErrPathNotFound, (c ? QStringLiteral("El nombre de carpeta '%1' no es válido.")
-                                  : QStringLiteral("'%1' karpeta-izena ez da baliozkoa."))
-                                   .arg(nombre));
+                                                : QStringLiteral("'%1' karpeta-izena ez da baliozkoa."))
+                                                 .arg(nombre));
         const QString nueva = QDir(m_listas->strRuta()).filePath(limpio);
         QDir().mkdir(nueva);
         if (!m_listas->booAbrir(nueva))
             throw RunError(kErrPathNotFound, (c ? QStringLiteral("No se puede abrir la carpeta '%1'.")
-                                  : QStringLiteral("Ezin da '%1' karpeta ireki."))
-                                   .arg(nueva));
+                                                : QStringLiteral("Ezin da '%1' karpeta ireki."))
+                                                 .arg(nueva));
     });
     MostrarRuta();
 }
@@ -197,5 +226,3 @@ void F_SELECDIRECT::MostrarRuta()
     m_lblRuta->setText(ListaCarpetas::strRutaAcortada(m_listas->strRuta(), QFontMetrics(m_lblRuta->font()),
                                                       m_fra->width() - 20));
 }
-
-}  // namespace gsal

@@ -1,0 +1,50 @@
+// The folder window's two forms: what a form changes when the first folder cannot be opened and
+// when a drive is not ready (the print module's form, with its message texts, has its own tests).
+
+#include "F_SELECDIRECT.h"
+#include "HelpersFixture.h"
+#include "MessageBox.h"
+
+#include <QComboBox>
+#include <QDir>
+
+TEST_F(HelpersFixture, AFirstFolderThatCannotBeOpenedIsToldOrPassedOverAsTheFormSays)
+{
+    for (const bool avisar : {true, false}) {
+        SCOPED_TRACE(avisar);
+        platform::ScopedMessageBox box;
+        F_SELECDIRECT ventana;
+        F_SELECDIRECT::Forma forma;
+        forma.booAvisarCarpeta = avisar;
+        ventana.AplicarForma(forma);
+        ventana.strArchivoDefecto = path("no-existe");
+        ventana.show();
+        EXPECT_EQ(ventana.strCarpetaAbierta(), QDir::homePath());
+        ASSERT_EQ(box->shown().size(), avisar ? 1 : 0);
+        if (avisar) {
+            EXPECT_EQ(box->shown().first().title, QStringLiteral("Form Load"));
+            EXPECT_EQ(box->shown().first().text, QStringLiteral("No se puede abrir la carpeta '%1'.").arg(path("no-existe")));
+        }
+    }
+}
+
+TEST_F(HelpersFixture, ADriveThatIsNotReadyIsToldAndTheDriveListGoesBack)
+{
+    platform::ScopedMessageBox box;
+    QDir().mkpath(path("datos"));
+    F_SELECDIRECT ventana;
+    ventana.strIdioma = QStringLiteral("E");
+    ventana.strArchivoDefecto = path("datos");
+    ventana.show();
+    auto *unidades = ventana.findChild<QComboBox *>(QStringLiteral("DriveListBox"));
+    const QString antes = unidades->currentText();
+    unidades->addItem(QStringLiteral("/no-preparada"), QStringLiteral("/no-preparada"));
+    unidades->setCurrentIndex(unidades->count() - 1);
+    ventana.DriveListBox_Change(unidades->count() - 1);
+    ASSERT_EQ(box->shown().size(), 1);
+    EXPECT_EQ(box->shown().first().title, QStringLiteral("Drive Change "));
+    EXPECT_EQ(box->shown().first().text, QStringLiteral("'/no-preparada' unitatea ez dago prest."));
+    EXPECT_EQ(box->shown().first().buttons, platform::MsgButtons::Ok);
+    EXPECT_EQ(unidades->currentText(), antes);
+    EXPECT_EQ(ventana.strCarpetaAbierta(), path("datos"));
+}
