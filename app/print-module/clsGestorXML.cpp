@@ -176,6 +176,7 @@ bool booEsEnlace(const QString &p_strRuta)
 struct Rechazo {
     QString codigo;
     QString motivo;
+    QString fichero;  // the file or folder that failed, when one did
 };
 
 // Copies p_lngLongitud bytes of p_origen from p_lngInicio to the end of p_destino.
@@ -245,7 +246,7 @@ public:
     {
         Vaciar();
         if (!booCopiarTramo(p_trabajo, p_lngInicio, p_lngLongitud, m_destino))
-            throw Rechazo{kFichero, QStringLiteral("no se puede leer el fichero de trabajo")};
+            throw Rechazo{kFichero, QStringLiteral("no se puede leer el fichero de trabajo"), p_trabajo.fileName()};
     }
     // An attribute ` name="value"`.
     void atributo(QByteArrayView p_nombre, QStringView p_valor)
@@ -278,7 +279,7 @@ private:
     void escribir(const char *p_datos, qint64 p_n)
     {
         if (p_n > 0 && m_destino.write(p_datos, p_n) != p_n)
-            throw Rechazo{kFichero, QStringLiteral("no se puede escribir el XML")};
+            throw Rechazo{kFichero, QStringLiteral("no se puede escribir el XML"), m_destino.fileName()};
     }
     void codificar(QStringView p_tramo)
     {
@@ -437,12 +438,13 @@ bool clsGestorXML::booCargarFormatosXML(platform::Database &p_Dtb, const QString
     return true;
 }
 
-void clsGestorXML::Rechazar(const QString &p_strCodigo, const QString &p_strMotivo)
+void clsGestorXML::Rechazar(const QString &p_strCodigo, const QString &p_strMotivo, const QString &p_strFichero)
 {
     if (!m_strRechazo.isEmpty())
         return;
     m_strRechazo = p_strCodigo;
     m_strMotivoRechazo = p_strMotivo;
+    m_strFicheroRechazo = p_strFichero;
 }
 
 void clsGestorXML::AgregarDocumento(const Collection &p_colValores, const Collection &p_colExtra,
@@ -482,7 +484,7 @@ void clsGestorXML::AgregarDocumento(const Collection &p_colValores, const Collec
         }
         if (!derrama) {
             if (!booAbrirTrabajo()) {
-                Rechazar(kFichero, QStringLiteral("no se puede escribir el fichero de trabajo"));
+                Rechazar(kFichero, QStringLiteral("no se puede escribir el fichero de trabajo"), platform::tempFolder());
                 break;
             }
             derrama = true;
@@ -490,7 +492,7 @@ void clsGestorXML::AgregarDocumento(const Collection &p_colValores, const Collec
         }
         // A block is written before a line would make it grow (and copy it).
         if (!m_aTrabajo.isEmpty() && m_aTrabajo.size() + linea.largo > kBloque && !booGuardarTrabajo()) {
-            Rechazar(kFichero, QStringLiteral("no se puede escribir el fichero de trabajo"));
+            Rechazar(kFichero, QStringLiteral("no se puede escribir el fichero de trabajo"), strFicheroTrabajo());
             break;
         }
         AgregarSubregistro(m_aTrabajo, linea);
@@ -556,8 +558,8 @@ Collection clsGestorXML::colValoresDocumento(bool p_booPresentador, int32_t p_ln
 void clsGestorXML::EscribirXML(QFile &p_texto, const Collection &p_colClaves, const QString &p_strMajor,
                                const QString &p_strMinor, const QString &p_strRevision)
 {
-    auto fallar = [&](const QString &codigo, const QString &motivo) {
-        throw Rechazo{codigo, motivo};
+    auto fallar = [&](const QString &codigo, const QString &motivo, const QString &fichero = QString()) {
+        throw Rechazo{codigo, motivo, fichero};
     };
     QStringList claves;
     for (const QString &clave : kClavesCabecera) {
@@ -623,7 +625,7 @@ void clsGestorXML::EscribirXML(QFile &p_texto, const Collection &p_colClaves, co
         xml.registros(documento.registros);
         if (documento.trozo.longitud > 0) {
             if (!m_trabajo)
-                fallar(kFichero, QStringLiteral("no se puede leer el fichero de trabajo"));
+                fallar(kFichero, QStringLiteral("no se puede leer el fichero de trabajo"), platform::tempFolder());
             xml.registros(*m_trabajo, documento.trozo.inicio, documento.trozo.longitud);
         }
         xml.literal("</REGISTROS>\n");
@@ -631,10 +633,12 @@ void clsGestorXML::EscribirXML(QFile &p_texto, const Collection &p_colClaves, co
         if (!documento.fichero.isEmpty()) {
             QFile caratulas(documento.fichero);
             if (booEsEnlace(documento.fichero) || !caratulas.open(QIODevice::ReadOnly))
-                fallar(kFichero, QStringLiteral("no se pueden leer las carátulas: ") + documento.fichero);
+                fallar(kFichero, QStringLiteral("no se pueden leer las carátulas: ") + documento.fichero,
+                       QFileInfo(documento.fichero).fileName());
             const QByteArray contenido = caratulas.readAll();
             if (contenido.isEmpty())
-                fallar(kFichero, QStringLiteral("el fichero de carátulas está vacío: ") + documento.fichero);
+                fallar(kFichero, QStringLiteral("el fichero de carátulas está vacío: ") + documento.fichero,
+                       QFileInfo(documento.fichero).fileName());
             xml.literal("<IMPRESO>");
             xml.literal(contenido.toBase64());
             xml.literal("</IMPRESO>\n");
@@ -648,7 +652,7 @@ void clsGestorXML::EscribirXML(QFile &p_texto, const Collection &p_colClaves, co
         fallar(kFichero, QStringLiteral("ningún documento lleva las carátulas impresas"));
     xml.Vaciar();
     if (!p_texto.flush())
-        fallar(kFichero, QStringLiteral("no se puede escribir el XML"));
+        fallar(kFichero, QStringLiteral("no se puede escribir el XML"), p_texto.fileName());
 }
 
 bool clsGestorXML::booGenerarFicheroXML(const QString &p_strRuta, const Collection &p_colClaves, bool p_booComprimir,
@@ -667,12 +671,13 @@ bool clsGestorXML::booPrepararFicheroXML(const QString &p_strRuta, const Collect
     DescartarFicheroXML();
     m_strCodigoError.clear();
     m_strMotivoError.clear();
+    m_strFicheroError.clear();
     // The entry's text and the archive are made in the temporary folder; only the whole
     // archive goes beside the path.
     QString texto, comprimido;
     try {
         if (!m_strRechazo.isEmpty())
-            throw Rechazo{m_strRechazo, m_strMotivoRechazo};
+            throw Rechazo{m_strRechazo, m_strMotivoRechazo, m_strFicheroRechazo};
         if (m_documentos.empty() || p_lngDocumentos != int32_t(m_documentos.size()))
             throw Rechazo{kOtro, QStringLiteral("%1 documentos anunciados, %2 añadidos")
                                      .arg(p_lngDocumentos)
@@ -680,34 +685,38 @@ bool clsGestorXML::booPrepararFicheroXML(const QString &p_strRuta, const Collect
         const QString ruta = p_strRuta.trimmed();
         const QFileInfo destino(ruta);
         if (ruta.isEmpty() || !destino.isAbsolute() || !QFileInfo(destino.absolutePath()).isDir())
-            throw Rechazo{kFichero, QStringLiteral("ruta no válida: ") + ruta};
+            throw Rechazo{kFichero, QStringLiteral("ruta no válida: ") + ruta, ruta};
         if (booEsEnlace(ruta) || destino.isDir())
-            throw Rechazo{kFichero, QStringLiteral("no se escribe a través de un enlace ni sobre una carpeta: ") + ruta};
+            throw Rechazo{kFichero, QStringLiteral("no se escribe a través de un enlace ni sobre una carpeta: ") + ruta,
+                          ruta};
         if (!booGuardarTrabajo())
-            throw Rechazo{kFichero, QStringLiteral("no se puede escribir el fichero de trabajo")};
+            throw Rechazo{kFichero, QStringLiteral("no se puede escribir el fichero de trabajo"), strFicheroTrabajo()};
 
         texto = platform::createTempFile(QStringLiteral("KVO"));
         QFile entrada(texto);
         if (texto.isEmpty() || !entrada.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw Rechazo{kFichero, QStringLiteral("no se puede escribir el fichero de trabajo")};
+            throw Rechazo{kFichero, QStringLiteral("no se puede escribir el fichero de trabajo"),
+                          texto.isEmpty() ? platform::tempFolder() : texto};
         EscribirXML(entrada, p_colClaves, p_strMajor, p_strMinor, p_strRevision);
         entrada.close();
 
         comprimido = platform::createTempFile(QStringLiteral("349"));
         if (comprimido.isEmpty())
-            throw Rechazo{kFichero, QStringLiteral("no se puede escribir el fichero de trabajo")};
+            throw Rechazo{kFichero, QStringLiteral("no se puede escribir el fichero de trabajo"), platform::tempFolder()};
         const platform::zip::ZipFailure zip = platform::zip::writeArchive(
             comprimido, strNombreEntrada(), texto, gdll::strClaveInternet(strFicheroClave), kNivel);
         if (zip)
-            throw Rechazo{kFichero, QStringLiteral("no se puede escribir el archivo: ") + zip.subject};
+            throw Rechazo{kFichero, QStringLiteral("no se puede escribir el archivo: ") + zip.subject, comprimido};
         QFile::remove(texto);
         m_preparado = strCopiarJunto(comprimido, destino.absolutePath());
         if (m_preparado.isEmpty())
-            throw Rechazo{kFichero, QStringLiteral("no se puede escribir en la carpeta de ") + ruta};
+            throw Rechazo{kFichero, QStringLiteral("no se puede escribir en la carpeta de ") + ruta,
+                          destino.absolutePath()};
         m_destino = ruta;
     } catch (const Rechazo &rechazo) {
         m_strCodigoError = rechazo.codigo;
         m_strMotivoError = rechazo.motivo;
+        m_strFicheroError = rechazo.fichero;
     } catch (const std::exception &error) {
         m_strCodigoError = kOtro;
         m_strMotivoError = QString::fromUtf8(error.what());
@@ -732,6 +741,7 @@ bool clsGestorXML::booColocarFicheroXML()
         || std::rename(QFile::encodeName(m_preparado).constData(), QFile::encodeName(m_destino).constData()) != 0) {
         m_strCodigoError = kFichero;
         m_strMotivoError = QStringLiteral("no se puede poner en su sitio: ") + m_destino;
+        m_strFicheroError = m_destino;
         DescartarFicheroXML();
         return false;
     }

@@ -108,6 +108,9 @@ public:
     QString strCodigoErrorXML() const { return m_strCodigoError; }
     // Why the last generation failed, in plain words (for the callers' logs and the tests).
     QString strMotivoErrorXML() const { return m_strMotivoError; }
+    // The file (or, when it could not even be made, the folder) behind an "E2": a full path,
+    // except a cover-page file of the run's own, which is named alone; empty for other codes.
+    QString strFicheroErrorXML() const { return m_strFicheroError; }
 
     // The name of the archive's one entry.
     static QString strNombreEntrada() { return QStringLiteral("MODELO349.XML"); }
@@ -136,7 +139,7 @@ private:
         Trozo trozo;           // then the rest, in the work file
     };
 
-    void Rechazar(const QString &p_strCodigo, const QString &p_strMotivo);
+    void Rechazar(const QString &p_strCodigo, const QString &p_strMotivo, const QString &p_strFichero = QString());
     bool booAbrirTrabajo();
     bool booGuardarTrabajo();
     void CerrarTrabajo();
@@ -152,8 +155,10 @@ private:
     QByteArray m_auxiliar;       // a record's tail while it is escaped
     QString m_strRechazo;        // a refusal met while adding, given by the next generation
     QString m_strMotivoRechazo;
+    QString m_strFicheroRechazo;
     QString m_strCodigoError;
     QString m_strMotivoError;
+    QString m_strFicheroError;
     QString m_preparado;  // the archive waiting for its place
     QString m_destino;    // and that place
 };

@@ -85,15 +85,21 @@ void setMessageBoxService(MessageBoxService *service)
 
 QString buttonText(MsgAnswer answer)
 {
+    return buttonCaption(answer).remove(u'&');
+}
+
+QString buttonCaption(MsgAnswer answer)
+{
     const bool basque = idiomaEjecucion().booEuskera();
     switch (answer) {
-    case MsgAnswer::Ok: return basque ? QStringLiteral("Ados") : QStringLiteral("Aceptar");
-    case MsgAnswer::Cancel: return basque ? QStringLiteral("Utzi") : QStringLiteral("Cancelar");
-    case MsgAnswer::Abort: return basque ? QStringLiteral("Eten") : QStringLiteral("Anular");
-    case MsgAnswer::Retry: return basque ? QStringLiteral("Berriro saiatu") : QStringLiteral("Reintentar");
-    case MsgAnswer::Ignore: return basque ? QStringLiteral("Ez ikusi") : QStringLiteral("Omitir");
-    case MsgAnswer::Yes: return basque ? QStringLiteral("Bai") : QStringLiteral("Sí");
-    case MsgAnswer::No: return basque ? QStringLiteral("Ez") : QStringLiteral("No");
+    case MsgAnswer::Ok: return basque ? QStringLiteral("&Ados") : QStringLiteral("&Aceptar");
+    case MsgAnswer::Cancel: return basque ? QStringLiteral("&Utzi") : QStringLiteral("&Cancelar");
+    case MsgAnswer::Abort: return basque ? QStringLiteral("&Eten") : QStringLiteral("&Anular");
+    case MsgAnswer::Retry: return basque ? QStringLiteral("&Berriro saiatu") : QStringLiteral("&Reintentar");
+    // "Ez" (No) and "Eten" hold the E.
+    case MsgAnswer::Ignore: return basque ? QStringLiteral("Ez &ikusi") : QStringLiteral("&Omitir");
+    case MsgAnswer::Yes: return basque ? QStringLiteral("&Bai") : QStringLiteral("&Sí");
+    case MsgAnswer::No: return basque ? QStringLiteral("&Ez") : QStringLiteral("&No");
     }
     return {};
 }
@@ -116,7 +122,7 @@ QMessageBox *QtMessageBox::build(const QString &title, const QString &text, MsgI
     const QList<MsgAnswer> answers = answersOf(buttons);
     for (const MsgAnswer answer : answers) {
         QPushButton *button = box->addButton(standardButtonOf(answer));
-        button->setText(buttonText(answer));
+        button->setText(buttonCaption(answer));
     }
     box->setDefaultButton(standardButtonOf(defaultAnswerOf(buttons, defaultButton)));
     // Escape means Cancel where there is one, and the only button of a one-button box.

@@ -35,8 +35,10 @@ MessageBoxService &messageBox();
 // Installs `service` (not owned; nullptr restores the Qt box).
 void setMessageBoxService(MessageBoxService *service);
 
-// The caption of `answer`'s button in the run's language (idiomaEjecucion).
+// The caption of `answer`'s button in the run's language (idiomaEjecucion): buttonText as
+// written in a log, buttonCaption with its access letter (each button of a box has its own).
 QString buttonText(MsgAnswer answer);
+QString buttonCaption(MsgAnswer answer);
 
 // Shorthand for messageBox().show(title, text, icon, buttons).
 MsgAnswer msgBox(const QString &text, MsgIcon icon = MsgIcon::None,

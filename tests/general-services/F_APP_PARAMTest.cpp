@@ -120,14 +120,14 @@ TEST_F(F_APP_PARAMTest, ShowsItsTextsInEachLanguageAndEveryPagePassesTheLayoutCh
         {"C", "Configuración de la aplicación",
          {"Actualizaciones automáticas", "Tipo de instalación de la aplicación", "Copia de seguridad automática",
           "Archivo de configuración"},
-         "&Aceptar", "Comprobar cada cierto número de días", "Permite modificar el tipo de instalación del programa"},
+         "&Aceptar", "Comprobar cada cierto &número de días", "Permite modificar el tipo de instalación del programa"},
         {"", "Configuración de la aplicación", {"Actualizaciones automáticas", nullptr, nullptr, nullptr}, "&Aceptar",
-         "Comprobar cada cierto número de días", nullptr},
+         "Comprobar cada cierto &número de días", nullptr},
         {"e", "Configuración de la aplicación", {"Actualizaciones automáticas", nullptr, nullptr, nullptr}, "&Aceptar",
-         "Comprobar cada cierto número de días", nullptr},
+         "Comprobar cada cierto &número de días", nullptr},
         {"E", "Aplikazioaren konfigurazioa",
          {"Egunerapen automatikoak", "Aplikazioaren instalazio-mota", "Segurtasun kopia automatikoa", "Konfiguraziorako fitxategia"},
-         "&Onartu", "Noizbehinka egiaztatu", "Programaren instalazio-mota aldatzen uzten du"},
+         "&Onartu", "&Noizbehinka egiaztatu", "Programaren instalazio-mota aldatzen uzten du"},
     };
     QMap<int, QMap<QString, QString>> castellano;
     for (const auto &caso : casos) {

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -93,9 +94,22 @@ QStringList buttonTexts(QMessageBox &box)
 {
     QStringList texts;
     for (QAbstractButton *button : box.buttons())
-        texts.append(button->text());
+        texts.append(QString(button->text()).remove(u'&'));
     texts.sort();
     return texts;
+}
+
+// The access letters of the box's buttons, one per button and none twice.
+QStringList buttonKeys(QMessageBox &box)
+{
+    QStringList keys;
+    for (QAbstractButton *button : box.buttons()) {
+        const QString key = QKeySequence::mnemonic(button->text()).toString();
+        if (key.isEmpty() || keys.contains(key))
+            return {QStringLiteral("no letter of its own: ") + button->text()};
+        keys.append(key);
+    }
+    return {};
 }
 
 TEST_F(MessageBoxTest, qtBoxShowsItsButtonsInTheUsersLanguage)
@@ -113,10 +127,12 @@ TEST_F(MessageBoxTest, qtBoxShowsItsButtonsInTheUsersLanguage)
         std::unique_ptr<QMessageBox> castilian(QtMessageBox::build(QStringLiteral("T"), QStringLiteral("x"),
                                                                    MsgIcon::Information, c.buttons));
         EXPECT_EQ(buttonTexts(*castilian), c.castilian) << int(c.buttons);
+        EXPECT_EQ(buttonKeys(*castilian), QStringList()) << int(c.buttons);
         platform::setIdiomaEjecucion(QStringLiteral("e"));
         std::unique_ptr<QMessageBox> basque(QtMessageBox::build(QStringLiteral("T"), QStringLiteral("x"),
                                                                 MsgIcon::Information, c.buttons));
         EXPECT_EQ(buttonTexts(*basque), c.basque) << int(c.buttons);
+        EXPECT_EQ(buttonKeys(*basque), QStringList()) << int(c.buttons);
     }
 }
 
@@ -128,7 +144,7 @@ TEST_F(MessageBoxTest, qtBoxCarriesTitleIconAndDefaultButton)
     EXPECT_EQ(box->text(), QStringLiteral("¿Seguir?"));
     EXPECT_EQ(box->icon(), QMessageBox::Question);
     ASSERT_NE(box->defaultButton(), nullptr);
-    EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("No"));
+    EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("&No"));
     EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
 
     QGuiApplication::setApplicationDisplayName(QStringLiteral("QORVA"));

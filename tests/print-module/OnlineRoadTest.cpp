@@ -159,6 +159,48 @@ TEST_F(OnlineRoadTest, ARefusalIsOneGraveLineUnderTheDeclarationsAndNoFile)
     }
 }
 
+TEST_F(OnlineRoadTest, AnOnlineFileThatCannotBeWrittenIsNamedInTheRunsLanguage)
+{
+    struct Caso {
+        const char *idioma;
+        const char *texto;
+        const char *nombre;  // the words before the path
+        QString ruta;
+    };
+    QDir().mkpath(path(QStringLiteral("salida/CE2011-carpeta.349")));
+    const Caso casos[] = {
+        {"C", "No se ha generado el fichero Internet", "Fichero: ", path(QStringLiteral("sin-carpeta/CE2011.349"))},
+        {"E", "Ez da Internet fitxategia sortu", "Fitxategia: ", path(QStringLiteral("sin-carpeta/CE2011.349"))},
+        {"C", "No se ha generado el fichero Internet", "Carpeta: ", path(QStringLiteral("salida/CE2011-carpeta.349"))},
+        {"E", "Ez da Internet fitxategia sortu", "Karpeta: ", path(QStringLiteral("salida/CE2011-carpeta.349"))},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(testing::Message() << caso.idioma << " " << caso.ruta.toStdString());
+        cargarParametros("IDIOMA=" + QByteArray(caso.idioma) + "\r\nFICHEROINTERNET=" + caso.ruta.toUtf8()
+                         + "\r\nFICHEROERRORES=" + path(QStringLiteral("errores.txt")).toUtf8() + "\r\n");
+        nueva();
+        declaraciones(3);
+        documentos(3);
+        EXPECT_FALSE(m_presentacion->booGenerarFicheroInternet());
+        // One grave entry: its first line and the continuation lines that carry the rest.
+        const QStringList lineas = lineasError();
+        ASSERT_FALSE(lineas.isEmpty());
+        EXPECT_EQ(lineas[0].mid(20, 3), QStringLiteral("106"));
+        EXPECT_EQ(lineas[0].mid(24, 7).trimmed(), QStringLiteral("GRV"));
+        QStringList piezas;
+        for (const QString &linea : lineas) {
+            if (&linea != &lineas.front()) {
+                EXPECT_EQ(linea.mid(20, 3), QStringLiteral("000"));
+                EXPECT_EQ(linea.mid(24, 7).trimmed(), QStringLiteral("-----"));
+            }
+            piezas << linea.mid(32).trimmed();
+        }
+        const QString descripcion = piezas.join(u' ');
+        EXPECT_TRUE(descripcion.startsWith(QString::fromUtf8(caso.texto))) << descripcion.toStdString();
+        EXPECT_TRUE(descripcion.endsWith(QString::fromUtf8(caso.nombre) + caso.ruta)) << descripcion.toStdString();
+    }
+}
+
 TEST_F(OnlineRoadTest, TheRoadWritesTheFileWithOneCoverPagePerDocumentThenTheSheet)
 {
     struct Caso {

@@ -153,8 +153,12 @@ public:
     // Online road (clsPresentacion_Internet.cpp); each traps its failures under its own label.
     // The online file through the XML builder, left waiting beside its place for the road to
     // put it there (booColocarFicheroXML): a refusal is one grave line, "105" ("E1"), "106"
-    // ("E2") or "107" (any other code), under the number of declarations and "----------".
+    // ("E2", the line names the builder's file or folder) or "107" (any other code), under
+    // the number of declarations and "----------".
     bool booGenerarFicheroInternet();
+    // The extra text of a "106" line: the file or folder the builder could not read or write,
+    // in the run's language; empty when it named none.
+    static QString strFicheroFallidoXML(const clsGestorXML &p_objGestorXML, const QString &p_strIdioma);
     // The presenter document's values in the "INTERNET" and "DEC349" instances of colInternet.
     bool booCalcularPresentadorXML();
     // The values every online document shares, in the "INTERNET" instance of colInternet.

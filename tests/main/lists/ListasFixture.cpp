@@ -1,6 +1,10 @@
 #include "ListasFixture.h"
 
 #include "Currency.h"
+#include "F_DECLARACION.h"
+#include "F_DECLARACION_LISTA.h"
+#include "F_DECLARANTE_LISTA.h"
+#include "FormularioLista.h"
 #include "Listas.h"
 #include "Mdi.h"
 #include "QORVA_MAIN.h"
@@ -9,6 +13,7 @@
 #include "clsGestorRed.h"
 #include "ctrlLista.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QTest>
 #include <QTreeView>
@@ -55,6 +60,50 @@ void ListasTest::alAbrir(const char *p_strClase, const std::function<void(QWidge
         }
     });
     m_vigilanteVentanas.start(10);
+}
+
+void ListasTest::recorrerListasYEntradas(Mdi &mdi, const std::function<void(QWidget *)> &p_comprobar)
+{
+    mdi.ListaDeclarantes(Collection(), std::nullopt, false, false);
+    eventos();
+    F_DECLARANTE_LISTA *declarantes = abierta<F_DECLARANTE_LISTA>();
+    ASSERT_TRUE(declarantes);
+    p_comprobar(declarantes);
+    alAbrir("F_DECLARANTE", [&](QWidget *p_ventana) {
+        p_comprobar(p_ventana);
+        p_ventana->close();
+    });
+    declarantes->cmd(0)->click();
+
+    // The declarations of the declarant, and from them a declaration with its lists.
+    declarantes->cmd(3)->click();
+    eventos();
+    F_DECLARACION_LISTA *declaraciones = abierta<F_DECLARACION_LISTA>();
+    ASSERT_TRUE(declaraciones);
+    p_comprobar(declaraciones);
+    alAbrir("F_DECLARACION", [&](QWidget *p_ventana) {
+        p_comprobar(p_ventana);
+        auto *declaracion = static_cast<F_DECLARACION *>(p_ventana);
+        for (const auto &[boton, lista, entrada] :
+             {std::tuple{1, "F_OPERACION_LISTA", "F_OPERACION"}, std::tuple{2, "F_RECTIFICACION_LISTA", "F_RECTIFICACION"}}) {
+            const char *claseEntrada = entrada;
+            alAbrir(lista, [&, claseEntrada](QWidget *p_lista) {
+                p_comprobar(p_lista);
+                alAbrir(claseEntrada, [&](QWidget *p_entrada) {
+                    p_comprobar(p_entrada);
+                    p_entrada->close();
+                });
+                static_cast<FormularioLista *>(p_lista)->cmd_Click(0);
+                static_cast<FormularioLista *>(p_lista)->cmd_Click(4);
+            });
+            declaracion->cmd(boton)->click();
+        }
+        declaracion->cmd(5)->click();
+    });
+    declaraciones->cmd(1)->click();
+    eventos();
+    declaraciones->cmd(5)->click();  // back to the declarants, whose lock it releases
+    eventos();
 }
 
 Mdi &ListasTest::principal(const QString &p_strIdioma)

@@ -34,6 +34,12 @@ public:
     void alAbrir(const char *p_strClase, const std::function<void(QWidget *)> &p_accion);
     int m_atendidas = 0;
 
+    // Opens every list and entry window as the user does, from the declarant list down (a new
+    // declarant, the declarant's declarations, a declaration with its operation and
+    // rectification lists and a new entry of each), handing each window to `p_comprobar` once it
+    // shows; the entries are closed after. Needs a declarant with one declaration; ASSERTs inside.
+    void recorrerListasYEntradas(Mdi &mdi, const std::function<void(QWidget *)> &p_comprobar);
+
     // The start-up's main window in the language, out of its maximised state, shown.
     Mdi &principal(const QString &p_strIdioma = QStringLiteral("C"));
     // The open (not unloaded) window of that class in the main window's area, or nullptr.

@@ -104,46 +104,7 @@ protected:
     // Opens every list and entry window from the declarant list down, checking each.
     void recorrer(Mdi &mdi)
     {
-        mdi.ListaDeclarantes(Collection(), std::nullopt, false, false);
-        eventos();
-        F_DECLARANTE_LISTA *declarantes = abierta<F_DECLARANTE_LISTA>();
-        ASSERT_TRUE(declarantes);
-        comprobar(mdi, declarantes);
-        alAbrir("F_DECLARANTE", [&](QWidget *p_ventana) {
-            comprobar(mdi, p_ventana);
-            p_ventana->close();
-        });
-        declarantes->cmd(0)->click();
-
-        // The declarations of the declarant, and from them a declaration with its lists.
-        declarantes->cmd(3)->click();
-        eventos();
-        F_DECLARACION_LISTA *declaraciones = abierta<F_DECLARACION_LISTA>();
-        ASSERT_TRUE(declaraciones);
-        comprobar(mdi, declaraciones);
-        alAbrir("F_DECLARACION", [&](QWidget *p_ventana) {
-            comprobar(mdi, p_ventana);
-            auto *declaracion = static_cast<F_DECLARACION *>(p_ventana);
-            for (const auto &[boton, lista, entrada] :
-                 {std::tuple{1, "F_OPERACION_LISTA", "F_OPERACION"}, std::tuple{2, "F_RECTIFICACION_LISTA", "F_RECTIFICACION"}}) {
-                const char *claseEntrada = entrada;
-                alAbrir(lista, [&, claseEntrada](QWidget *p_lista) {
-                    comprobar(mdi, p_lista);
-                    alAbrir(claseEntrada, [&](QWidget *p_entrada) {
-                        comprobar(mdi, p_entrada);
-                        p_entrada->close();
-                    });
-                    static_cast<FormularioLista *>(p_lista)->cmd_Click(0);
-                    static_cast<FormularioLista *>(p_lista)->cmd_Click(4);
-                });
-                declaracion->cmd(boton)->click();
-            }
-            declaracion->cmd(5)->click();
-        });
-        declaraciones->cmd(1)->click();
-        eventos();
-        declaraciones->cmd(5)->click();  // back to the declarants, whose lock it releases
-        eventos();
+        recorrerListasYEntradas(mdi, [&](QWidget *p_ventana) { comprobar(mdi, p_ventana); });
     }
 
     const QString kNif = QStringLiteral("B48000011");

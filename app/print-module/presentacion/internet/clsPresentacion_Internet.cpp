@@ -9,6 +9,9 @@
 #include "clsGestorXML.h"
 #include "clsLstDescrip.h"
 #include "clsgestorObjetos.h"
+#include "Idioma.h"
+
+#include <QFileInfo>
 
 namespace zhm {
 
@@ -143,9 +146,20 @@ bool clsPresentacion::booGenerarFicheroInternet()
                                 : error == QLatin1String("E2") ? QStringLiteral("106")
                                                                : QStringLiteral("107");
         FuncionesEspecialesObjetos::ColeccionarError(*this, mensaje, declaraciones, QStringLiteral("----------"), idioma,
-                                                     QString(), false, false);
+                                                     strFicheroFallidoXML(*objGestorXML, idioma), false, false);
     });
     return ok;
+}
+
+QString clsPresentacion::strFicheroFallidoXML(const clsGestorXML &p_objGestorXML, const QString &p_strIdioma)
+{
+    const QString fichero = p_objGestorXML.strFicheroErrorXML();
+    if (fichero.isEmpty())
+        return QString();
+    const bool euskera = Idioma::leer(p_strIdioma).booEuskera();
+    if (QFileInfo(fichero).isDir())
+        return (euskera ? QStringLiteral("Karpeta: %1") : QStringLiteral("Carpeta: %1")).arg(fichero);
+    return (euskera ? QStringLiteral("Fitxategia: %1") : QStringLiteral("Fichero: %1")).arg(fichero);
 }
 
 }  // namespace zhm

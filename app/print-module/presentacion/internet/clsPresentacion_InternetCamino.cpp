@@ -102,7 +102,7 @@ bool clsPresentacion::booObtenerInternet_EnLinea(bool p_booExistePresentador)
             fallo = true;
             FuncionesEspecialesObjetos::ColeccionarError(*this, QStringLiteral("106"), int32_t(colDeclaraciones.size()),
                                                          QStringLiteral("----------"), idioma,
-                                                         objGestorXML->strMotivoErrorXML(), false, false);
+                                                         strFicheroFallidoXML(*objGestorXML, idioma), false, false);
         });
     if (fallo) {
         if (objGestorXML)
