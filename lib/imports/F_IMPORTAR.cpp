@@ -420,6 +420,21 @@ bool F_IMPORTAR::booDescargar()
     return true;
 }
 
+std::unique_ptr<iVentanaImportacion> CrearVentanaImportacion(clsGesImportacion &p_Gestor)
+{
+    auto ventana = std::make_unique<F_IMPORTAR>();
+    ventana->strIdioma = p_Gestor.strIdioma;
+    ventana->objGesImportacion = &p_Gestor;
+    return ventana;
+}
+
+bool F_IMPORTAR::booMostrar(std::function<void()> alDescargar)
+{
+    connect(this, &F_IMPORTAR::descargada, this, std::move(alDescargar));
+    show();
+    return booActivo;
+}
+
 int32_t F_IMPORTAR::MensajeSiNo(const QString &p_strMensaje)
 {
     try {

@@ -15,17 +15,18 @@
 
 #include "Collection.h"
 #include "ServicioImportacion.h"
+#include "clsGesImportacion.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
-class clsGesImportacion;
 class BloquesDatos;
 class clsDatoImp;
 class clsEntidad;
@@ -41,7 +42,7 @@ namespace Ui {
 class F_IMPORTAR;
 }
 
-class F_IMPORTAR : public QDialog {
+class F_IMPORTAR : public QDialog, public iVentanaImportacion {
     Q_OBJECT
 
 public:
@@ -55,7 +56,8 @@ public:
     bool booCampoMostrable(const Collection &p_colCampo) const;
     bool booVisibleCancelar() const;
     int32_t lngMsgBox(const QString &p_strCaption, int32_t p_lngParametros, const QString &p_strTitulo);
-    int32_t MensajeSiNo(const QString &p_strMensaje);
+    int32_t MensajeSiNo(const QString &p_strMensaje) override;
+    bool booMostrar(std::function<void()> alDescargar) override;
 
     // State the tests and the facade read.
     int32_t lngPaso() const { return m_lngPaso; }

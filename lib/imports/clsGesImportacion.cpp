@@ -1,7 +1,6 @@
 #include "clsGesImportacion.h"
 
 #include "F_AVANCE.h"
-#include "F_IMPORTAR.h"
 #include "Folders.h"
 #include "HelperSupport.h"
 #include "KVG_BAS.h"
@@ -198,14 +197,10 @@ bool clsGesImportacion::booAgregarFormato(const QString &p_strNombre, const QStr
 void clsGesImportacion::MostrarVentana()
 {
     try {
-        F_IMPORTAR ventana;
-        ventana.strIdioma = strIdioma;
-        ventana.objGesImportacion = this;
-        m_ventana = &ventana;
+        const std::unique_ptr<iVentanaImportacion> ventana = CrearVentanaImportacion(*this);
+        m_ventana = ventana.get();
         QEventLoop espera;
-        QObject::connect(&ventana, &F_IMPORTAR::descargada, &espera, &QEventLoop::quit);
-        ventana.show();
-        if (ventana.booActivo)
+        if (ventana->booMostrar([&espera] { espera.quit(); }))
             espera.exec();
         m_ventana = nullptr;
     } catch (const std::exception &error) {
@@ -239,4 +234,4 @@ int32_t clsGesImportacion::PreguntaSiNo(const QString &p_strMensaje)
     return m_ventana ? m_ventana->MensajeSiNo(p_strMensaje) : 0;
 }
 
-F_IMPORTAR *clsGesImportacion::ventana() const { return m_ventana; }
+iVentanaImportacion *clsGesImportacion::ventana() const { return m_ventana; }

@@ -19,19 +19,32 @@
 #include "clsArbolErrores.h"
 #include "clsGesMSG.h"
 
-#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
-class F_IMPORTAR;
+class clsGesImportacion;
 class iImportador;
 class clsEntidad;
 
 namespace platform {
 class Database;
 }
+
+// The wizard as the manager sees it: shown, waited for until it unloads, and asked the
+// importer's yes/no questions. F_IMPORTAR is the one; CrearVentanaImportacion (in its file)
+// makes it for a manager.
+class iVentanaImportacion {
+public:
+    virtual ~iVentanaImportacion() = default;
+    // Shows the window; `alDescargar` runs when it unloads. False when it is already unloaded.
+    virtual bool booMostrar(std::function<void()> alDescargar) = 0;
+    // 6 yes, 7 no, 0 when the question could not be asked.
+    virtual int32_t MensajeSiNo(const QString &p_strMensaje) = 0;
+};
+
+std::unique_ptr<iVentanaImportacion> CrearVentanaImportacion(clsGesImportacion &p_Gestor);
 
 namespace gimp {
 // Runs `liberar` while a progress window titled "M_DESCARGA" turns (the release of an import's
@@ -79,8 +92,8 @@ public:
     std::shared_ptr<clsEntidad> entidad(int posicion) const;
     std::shared_ptr<clsEntidad> entidad(const QString &nombre) const;
     // The wizard while MostrarVentana has it open.
-    F_IMPORTAR *ventana() const;
+    iVentanaImportacion *ventana() const;
 
 private:
-    QPointer<F_IMPORTAR> m_ventana;
+    iVentanaImportacion *m_ventana = nullptr;
 };

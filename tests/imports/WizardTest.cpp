@@ -180,7 +180,7 @@ TEST_F(Wizard, closingAsksAtTheMiddleStepsAndTheFacadeWaitsForIt)
     // MostrarVentana returns when the wizard unloads (closed at step 0: no question).
     bool cerrada = false;
     QTimer::singleShot(0, [&] {
-        if (F_IMPORTAR *w = gestor->ventana()) {
+        if (auto *w = dynamic_cast<F_IMPORTAR *>(gestor->ventana())) {
             cerrada = true;
             w->cmd_Click(2);
         }
