@@ -24,18 +24,6 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kKeyRole = Qt::UserRole;
 constexpr int kTagRole = Qt::UserRole + 1;
 
-Qt::Alignment qtAlignment(int code)
-{
-    switch (code) {
-    case 1:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case 2:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
-    default:
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    }
-}
-
 RunError notConnected() { return RunError(kErrObjectVariableNotSet, QStringLiteral("Variable de objeto o bloque With no establecido")); }
 
 // A colour value of the original kind: &HBBGGRR; system colours (high bit set) have no
@@ -49,6 +37,18 @@ bool toColor(int32_t value, QColor &color)
 }
 
 }  // namespace
+
+Qt::Alignment alineacionColumnaQt(int p_codigo)
+{
+    switch (p_codigo) {
+    case 1:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case 2:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
 
 clsListView::clsListView() = default;
 clsListView::~clsListView() = default;
@@ -131,7 +131,7 @@ bool clsListView::booAgregarColumna(const QString &p_strTitulo, int32_t p_lngAnc
             header->setData(column, kTagRole, p_strTag);
             if (p_lngAlineacion != -1) {
                 m_headerAlignment.back() = column == 0 ? 0 : p_lngAlineacion;
-                header->setTextAlignment(column, qtAlignment(m_headerAlignment.back()));
+                header->setTextAlignment(column, alineacionColumnaQt(m_headerAlignment.back()));
             }
             if (p_lngAncho != -1)
                 setHeaderWidth(column, p_lngAncho);
@@ -231,7 +231,7 @@ bool clsListView::booAgregarFila(const Collection &p_colFila, const QString &p_s
                     throw RunError(kErrListIndexOutOfBounds, QStringLiteral("Índice fuera de los límites"));
                 item->setText(column, text);
             }
-            item->setTextAlignment(column, qtAlignment(m_headerAlignment.at(size_t(column))));
+            item->setTextAlignment(column, alineacionColumnaQt(m_headerAlignment.at(size_t(column))));
             if (p_booBold) {
                 QFont font = item->font(column);
                 font.setBold(true);
@@ -256,9 +256,9 @@ void clsListView::AlineacionColumna(int32_t p_lngColumna, int32_t p_lngAlineacio
             throw RunError(kErrListIndexOutOfBounds, QStringLiteral("Índice fuera de los límites"));
         const int column = p_lngColumna - 1;
         m_headerAlignment[size_t(column)] = column == 0 ? 0 : p_lngAlineacion;
-        m_control->headerItem()->setTextAlignment(column, qtAlignment(m_headerAlignment[size_t(column)]));
+        m_control->headerItem()->setTextAlignment(column, alineacionColumnaQt(m_headerAlignment[size_t(column)]));
         for (int row = 0; row < m_control->topLevelItemCount(); ++row)
-            m_control->topLevelItem(row)->setTextAlignment(column, qtAlignment(m_headerAlignment[size_t(column)]));
+            m_control->topLevelItem(row)->setTextAlignment(column, alineacionColumnaQt(m_headerAlignment[size_t(column)]));
     } catch (const std::exception &error) {
         helpers::reportFailure(QStringLiteral("Alineacion Columna"), RunError::describe(error));
     }

@@ -30,6 +30,9 @@
 #include <optional>
 #include <vector>
 
+// A column's alignment code (0 left, 1 right, 2 centred) as Qt's, vertically centred.
+Qt::Alignment alineacionColumnaQt(int p_codigo);
+
 class clsListView {
 public:
     clsListView();

@@ -5,6 +5,7 @@
 #include "NumberFormat.h"
 #include "RunError.h"
 #include "StorageEngine.h"
+#include "clsListView.h"
 #include "clsControlLista.h"
 
 #include <algorithm>
@@ -260,15 +261,8 @@ namespace {
 Qt::Alignment alineacion(const clsControlLista &p_columna, int p_intColumna)
 {
     // The first column is always left aligned.
-    switch (p_intColumna == 0 ? 0 : p_columna.strAlineacion == QLatin1String("D") ? 1
-                                   : p_columna.strAlineacion == QLatin1String("I") ? 0 : 2) {
-    case 1:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case 2:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
-    default:
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    }
+    return alineacionColumnaQt(p_intColumna == 0 ? 0 : p_columna.strAlineacion == QLatin1String("D") ? 1
+                                                  : p_columna.strAlineacion == QLatin1String("I") ? 0 : 2);
 }
 
 }  // namespace
