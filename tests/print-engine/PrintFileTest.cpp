@@ -8,6 +8,8 @@
 #include "clsPaginaImpresion.h"
 #include "Atrapar.h"
 #include "HelperSupport.h"
+#include "Idioma.h"
+#include "QtTranslations.h"
 #include "clsCampoImpresion.h"
 
 namespace {
@@ -15,6 +17,7 @@ Collection helpers_coleccion(const Variant &value) { return helpers::coleccionDe
 }  // namespace
 
 #include <QDir>
+#include <QScopeGuard>
 
 namespace {
 
@@ -110,14 +113,25 @@ TEST_F(PrintFileTest, pictureCopiesAreNumberedOverTheRunAndBadPicturesAreLeftOut
     EXPECT_TRUE(lines[5].contains(QStringLiteral("VALOR='texto' TIPO='TXT'")));
 }
 
-TEST_F(PrintFileTest, aMissingRunFolderStartsNothing)
+TEST_F(PrintFileTest, aMissingRunFolderStartsNothingAndIsNamedInTheRunsLanguage)
 {
-    F_PROCESADOR_DOC writer;
-    const auto processor = parent();
-    EXPECT_FALSE(writer.booIniciarDOC(path(QStringLiteral("falta")), QStringLiteral("I"), QString(), 1, processor.get(),
-                                      QString(), Collection()));
-    EXPECT_EQ(texts(), QStringList{QStringLiteral("No se encuentra la carpeta '%1'.").arg(path(QStringLiteral("falta")))});
-    EXPECT_FALSE(QFile::exists(path(QStringLiteral("falta"))));
+    const QString antes = idiomaEjecucion().strCodigo();
+    const auto restaurar = qScopeGuard([&] { platform::setIdiomaEjecucion(antes); });
+    const struct {
+        const char *idioma;
+        const char *texto;
+    } casos[] = {{"C", "No se encuentra la carpeta '%1'."}, {"E", "Ez da '%1' karpeta aurkitzen."}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.idioma);
+        platform::setIdiomaEjecucion(QString::fromLatin1(caso.idioma));
+        clearBoxes();
+        F_PROCESADOR_DOC writer;
+        const auto processor = parent();
+        EXPECT_FALSE(writer.booIniciarDOC(path(QStringLiteral("falta")), QStringLiteral("I"), QString(), 1,
+                                          processor.get(), QString(), Collection()));
+        EXPECT_EQ(texts(), QStringList{QString::fromUtf8(caso.texto).arg(path(QStringLiteral("falta")))});
+        EXPECT_FALSE(QFile::exists(path(QStringLiteral("falta"))));
+    }
 }
 
 TEST_F(PrintFileTest, recordLinesAreReadWithEitherQuote)

@@ -34,7 +34,9 @@ bool F_PROCESADOR_DOC::booIniciarDOC(const QString &p_strCarpeta, const QString 
     m_page.reset();
     m_pageHasContent = false;
     if (!KVG_FIC::booExisteCarpeta(p_strCarpeta)) {
-        helpers::reportPlain(QString(), QStringLiteral("No se encuentra la carpeta '%1'.").arg(p_strCarpeta));
+        helpers::reportPlain(QString(), helpers::localized(QStringLiteral("No se encuentra la carpeta '%1'."),
+                                                          QStringLiteral("Ez da '%1' karpeta aurkitzen."))
+                                           .arg(p_strCarpeta));
         return false;
     }
     const QString title = QStringLiteral("IniciarDOC");
