@@ -66,6 +66,15 @@ bool booPaso(const QString &p_strTitulo, const clsGesPresentacion *p_gestor, con
 
 }  // namespace
 
+iVentanaSeleccion *CrearVentanaSeleccion(clsGesPresentacion &p_Gestor) { return new F_SELECCION(&p_Gestor); }
+
+bool F_SELECCION::booMostrar(QObject *p_contexto, std::function<void()> alDescargar)
+{
+    show();
+    connect(this, &F_SELECCION::descargada, p_contexto, std::move(alDescargar));
+    return booActivo;
+}
+
 F_SELECCION::F_SELECCION(clsGesPresentacion *p_objGesPresentacion, QWidget *parent)
     : QWidget(parent, Qt::Window), objGesPresentacion(p_objGesPresentacion), ui(std::make_unique<Ui::F_SELECCION>())
 {

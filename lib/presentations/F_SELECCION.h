@@ -16,6 +16,7 @@
 // reload of the filters (empty title) show theirs and go on; the rest pass over theirs.
 
 #include "Collection.h"
+#include "clsGesPresentacion.h"
 #include "clsListView.h"
 #include "clsManejadorControles.h"
 
@@ -29,9 +30,8 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
-class clsGesPresentacion;
 
-class F_SELECCION : public QWidget {
+class F_SELECCION : public QWidget, public iVentanaSeleccion {
     Q_OBJECT
 public:
     explicit F_SELECCION(clsGesPresentacion *p_objGesPresentacion, QWidget *parent = nullptr);
@@ -52,6 +52,10 @@ public:
     QLabel *lblCombo(int p_intIndice) const;
     QTreeWidget *lstPresentacion() const;
     clsListView &listView() { return m_objListView; }
+
+    QWidget *widget() override { return this; }
+    bool booMostrar(QObject *p_contexto, std::function<void()> alDescargar) override;
+    void OlvidarGestor() override { objGesPresentacion = nullptr; }
 
 signals:
     // The window has unloaded: booActivo is false.

@@ -7,7 +7,6 @@
 
 #include "Atrapar.h"
 #include "F_AVANCE.h"
-#include "F_SELECCION.h"
 #include "Folders.h"
 #include "HelperSupport.h"
 #include "KVG_BAS.h"
@@ -343,14 +342,12 @@ bool clsGesPresentacion::booMostrarPantallaSeleccion()
                 m_frmSeleccionActiva->deleteLater();
             if (frmSeleccion && frmSeleccion != m_frmSeleccionActiva)
                 frmSeleccion->deleteLater();
-            auto *ventana = new F_SELECCION(this);
-            m_frmSeleccionActiva = ventana;
-            frmSeleccion = ventana;
-            ventana->show();
+            iVentanaSeleccion *ventana = CrearVentanaSeleccion(*this);
+            m_frmSeleccionActiva = ventana->widget();
+            frmSeleccion = ventana->widget();
             QEventLoop espera;
-            QObject::connect(ventana, &F_SELECCION::descargada, &espera, &QEventLoop::quit);
-            QObject::connect(ventana, &QObject::destroyed, &espera, &QEventLoop::quit);
-            if (ventana->booActivo)
+            QObject::connect(ventana->widget(), &QObject::destroyed, &espera, &QEventLoop::quit);
+            if (ventana->booMostrar(&espera, [&espera] { espera.quit(); }))
                 espera.exec();
         }))
         correcto = false;
@@ -395,7 +392,8 @@ void clsGesPresentacion::Cerrar()
     frmCambiarFP.reset();
     objGrabDatosBanco.reset();
     if (frmSeleccion) {
-        frmSeleccion->objGesPresentacion = nullptr;
+        if (auto *ventana = dynamic_cast<iVentanaSeleccion *>(frmSeleccion.data()))
+            ventana->OlvidarGestor();
         frmSeleccion->hide();
         frmSeleccion->deleteLater();
     }

@@ -31,6 +31,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -43,11 +44,28 @@ class F_CAMBIARFP;
 class F_IMPRESORA;
 class iGrabDatosBanco;
 class frmProgreso;
-class F_SELECCION;
+class QObject;
 class QWidget;
 class clsArbolErrores;
 class clsGesMSG;
 class iPresentacion;
+
+class clsGesPresentacion;
+
+// The selection window as the manager sees it: shown and waited for until it unloads, shown
+// again, and told to forget a manager that is going. F_SELECCION is the one;
+// CrearVentanaSeleccion (in its file) makes it for a manager, as a top-level window.
+class iVentanaSeleccion {
+public:
+    virtual ~iVentanaSeleccion() = default;
+    virtual QWidget *widget() = 0;
+    // Shows the window; `alDescargar` runs when it unloads, while `p_contexto` lives. False when
+    // it is already unloaded.
+    virtual bool booMostrar(QObject *p_contexto, std::function<void()> alDescargar) = 0;
+    virtual void OlvidarGestor() = 0;
+};
+
+iVentanaSeleccion *CrearVentanaSeleccion(clsGesPresentacion &p_Gestor);
 
 class clsGesPresentacion : public ObjectBase {
 public:
@@ -81,7 +99,8 @@ public:
     std::unique_ptr<F_CAMBIARFP> frmCambiarFP;
     // The bank-data saver of the change window; none unless the caller offers the change.
     std::shared_ptr<iGrabDatosBanco> objGrabDatosBanco;
-    QPointer<F_SELECCION> frmSeleccion;
+    // The selection window (an iVentanaSeleccion) once shown, until Cerrar.
+    QPointer<QWidget> frmSeleccion;
     std::shared_ptr<clsGesMSG> objGestorMensajes;
     std::shared_ptr<clsArbolErrores> objArbolErrores;
 
@@ -171,7 +190,7 @@ private:
     Collection colLeerRegistros(platform::Recordset *p_rst, int32_t p_lngMaximo);
     QString seccionGeneral() const;
 
-    QPointer<F_SELECCION> m_frmSeleccionActiva;
+    QPointer<QWidget> m_frmSeleccionActiva;
     QString m_strMensajePregunta;
     QString m_strMensajeCheck;
     QString m_strMensajeAviso;

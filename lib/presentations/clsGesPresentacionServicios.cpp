@@ -10,7 +10,6 @@
 #include "frmProgreso.h"
 #include "F_MOSTRAR.h"
 #include "F_TELVORA.h"
-#include "F_SELECCION.h"
 #include "HelperSupport.h"
 #include "KVG_FIC.h"
 #include "MessageBox.h"

@@ -23,6 +23,9 @@
 
 namespace {
 
+// The manager's selection window as the window it is.
+F_SELECCION *seleccion(const clsGesPresentacion &gestor) { return qobject_cast<F_SELECCION *>(gestor.frmSeleccion.data()); }
+
 // A presentation object that records what it is asked and answers as told.
 class PresentacionGrabada : public iPresentacion {
 public:
@@ -319,26 +322,26 @@ TEST_F(SelectionWindow, TheManagerWaitsUntilTheWindowCloses)
     auto gestor = gestorCargado();
     bool abierta = false;
     QTimer::singleShot(0, [&] {
-        abierta = gestor->frmSeleccion && gestor->frmSeleccion->isVisible();
+        abierta = gestor->frmSeleccion && seleccion(*gestor)->isVisible();
         if (gestor->frmSeleccion)
-            gestor->frmSeleccion->cmd(4)->click();
+            seleccion(*gestor)->cmd(4)->click();
     });
     QTimer vigilante;
     vigilante.setSingleShot(true);
     QObject::connect(&vigilante, &QTimer::timeout, [&] {
         ADD_FAILURE() << "the window was not closed";
         if (gestor->frmSeleccion)
-            gestor->frmSeleccion->close();
+            seleccion(*gestor)->close();
     });
     vigilante.start(20000);
     EXPECT_TRUE(gestor->booMostrarPantallaSeleccion());
     EXPECT_TRUE(abierta);
     ASSERT_TRUE(gestor->frmSeleccion);
-    EXPECT_FALSE(gestor->frmSeleccion->booActivo);
-    EXPECT_FALSE(gestor->frmSeleccion->isVisible());
+    EXPECT_FALSE(seleccion(*gestor)->booActivo);
+    EXPECT_FALSE(seleccion(*gestor)->isVisible());
     gestor->booActivarFormularioSeleccion();
-    EXPECT_TRUE(gestor->frmSeleccion->isVisible());
-    gestor->frmSeleccion->close();
+    EXPECT_TRUE(seleccion(*gestor)->isVisible());
+    seleccion(*gestor)->close();
 }
 
 TEST_F(SelectionWindow, LayoutHoldsInBothLanguages)
