@@ -25,9 +25,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -548,4 +550,16 @@ void F_PANTALLA_VISOR::MostrarRegistro()
 void F_PANTALLA_VISOR::Imprimir(const QString &p_strFichero)
 {
     visor::ImprimirListado(*m_objVisor, p_strFichero, m_booFicheroInternet);
+}
+
+void MostrarVentanaVisor(clsVisor &p_objVisor)
+{
+    QPointer<F_PANTALLA_VISOR> ventana = new F_PANTALLA_VISOR(&p_objVisor);
+    ventana->setAttribute(Qt::WA_DeleteOnClose, false);
+    QEventLoop espera;
+    QObject::connect(ventana, &F_PANTALLA_VISOR::cerrada, &espera, &QEventLoop::quit);
+    ventana->Mostrar();
+    if (ventana->booActivo())
+        espera.exec();
+    delete ventana.data();
 }

@@ -1,7 +1,6 @@
 #include "clsVisor.h"
 
 #include "Atrapar.h"
-#include "F_PANTALLA_VISOR.h"
 #include "HelperSupport.h"
 #include "Idioma.h"
 #include "KVG_BAS.h"
@@ -12,8 +11,6 @@
 #include "StorageEngine.h"
 #include "clsProcesadorFicheros.h"
 
-#include <QEventLoop>
-#include <QPointer>
 
 clsVisor::clsVisor() : m_gesFicheros(std::make_unique<clsProcesadorFicheros>()) {}
 
@@ -68,16 +65,7 @@ void clsVisor::ObtenerDatosFormato(const QString &p_strTipo, Collection &p_Filas
 
 void clsVisor::Mostrar()
 {
-    helpers::atrapar(QString(), [&] {
-        QPointer<F_PANTALLA_VISOR> ventana = new F_PANTALLA_VISOR(this);
-        ventana->setAttribute(Qt::WA_DeleteOnClose, false);
-        QEventLoop espera;
-        QObject::connect(ventana, &F_PANTALLA_VISOR::cerrada, &espera, &QEventLoop::quit);
-        ventana->Mostrar();
-        if (ventana->booActivo())
-            espera.exec();
-        delete ventana.data();
-    });
+    helpers::atrapar(QString(), [&] { MostrarVentanaVisor(*this); });
 }
 
 bool clsVisor::booFTO_CamposValoresCOL(const QString &p_strRegistro, Collection &p_Col) const

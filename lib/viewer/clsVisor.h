@@ -93,3 +93,7 @@ private:
     ClsGestorTipos m_gesTipos;
     clsGesMSG m_gesMsg;
 };
+
+// Shows the viewer window for p_objVisor and returns when the user has closed it. It is defined
+// with the window, so the viewer needs no more of the window than this.
+void MostrarVentanaVisor(clsVisor &p_objVisor);
