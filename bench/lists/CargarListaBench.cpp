@@ -174,12 +174,13 @@ void BM_UltimaPagina(benchmark::State &state)
 }
 BENCHMARK(BM_UltimaPagina)->Unit(benchmark::kMillisecond);
 
-// The key of the list's last row, read in the list's own order; nullopt when there is none.
-std::optional<Collection> claveUltimaFila()
+// The key of the list's row at `desplazamiento` (0 is the first), read in the list's own order;
+// nullopt when there is none.
+std::optional<Collection> claveFila(int desplazamiento)
 {
     platform::RowReader fila = entorno().escritura->read(
         QStringLiteral("SELECT NIF_COMEXT, CLAVE, NIF_DECL, EJER_DECL, PERIODO_DECL, SECUENCIA FROM (") +
-        entorno().lista->strConsulta() + QStringLiteral(") LIMIT 1 OFFSET ") + QString::number(kOperaciones - 1));
+        entorno().lista->strConsulta() + QStringLiteral(") LIMIT 1 OFFSET ") + QString::number(desplazamiento));
     if (!fila.next())
         return std::nullopt;
     Collection clave;
@@ -194,7 +195,7 @@ void BM_PosicionarUltimaFila(benchmark::State &state)
 {
     if (!preparado(state))
         return;
-    const std::optional<Collection> ultima = claveUltimaFila();
+    const std::optional<Collection> ultima = claveFila(kOperaciones - 1);
     if (!ultima) {
         state.SkipWithError("no last row");
         return;
@@ -203,6 +204,8 @@ void BM_PosicionarUltimaFila(benchmark::State &state)
         entorno().lista->Posicionar(ultima);
     if (entorno().lista->lngPosicionActual() != kOperaciones)
         state.SkipWithError("positioned elsewhere");
+    // A reload keeps the selected row: the other cases start from the first one.
+    entorno().lista->Posicionar(claveFila(0));
 }
 BENCHMARK(BM_PosicionarUltimaFila)->Unit(benchmark::kMillisecond);
 
@@ -210,6 +213,9 @@ void BM_RecargaEnOtroOrden(benchmark::State &state)
 {
     if (!preparado(state))
         return;
+    // Random interleaving runs the other cases after this one: they are measured in the
+    // list's default order, so it is put back.
+    const std::optional<Collection> ordenPorDefecto = entorno().lista->Orden();
     entorno().lista->setBooOrdenModificado(true);
     Collection orden;
     Collection entrada;
@@ -219,7 +225,8 @@ void BM_RecargaEnOtroOrden(benchmark::State &state)
     entorno().lista->setOrden(orden);
     for (auto _ : state)
         entorno().lista->CargarDatos(true, false);
-    entorno().lista->setOrden(Collection());
+    entorno().lista->setOrden(ordenPorDefecto);
+    entorno().lista->CargarDatos(true, false);
 }
 BENCHMARK(BM_RecargaEnOtroOrden)->Unit(benchmark::kMillisecond);
 
