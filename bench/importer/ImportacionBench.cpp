@@ -2,7 +2,7 @@
 // a fresh write database through the wizard and the program's importer: the processing (read,
 // identify, check, validate) and the run (store) reported apart. Baseline, measured in the same
 // run: plain bound INSERTs of the rows the import stores (persons, declarants, declarations,
-// operations, rectifications, counterparties, marks) in one transaction. Target: the whole
+// operations, rectifications, counterparties of both sides, marks) in one transaction. Target: the whole
 // import under 2 s and within 2.5 times the baseline, a ratio that holds from machine to machine.
 #include <QApplication>
 #include "CodePage.h"
@@ -67,23 +67,35 @@ void BM_Base_InsertarFilas(benchmark::State &state)
         for (const QString &op : f.operaciones) {
             const QStringList c = op.split(u'|');
             const QString periodo = periodoDe(c[0]);
+            const QString nombre = f.nombres.at(op);
             bd.execute(QStringLiteral("INSERT INTO OPERACIONES (NIF_DECL, EJER_DECL, PERIODO_DECL, SECUENCIA, COD_PAIS, "
-                                      "NIF_COM, CLAVE, NOMBRE, BASE_IMP) VALUES (?, 2011, ?, 1, ?, ?, ?, 'LIEFERANT GMBH', 1)"),
-                       platform::Bindings{c[0], periodo, c[1], c[2], c[3]});
+                                      "NIF_COM, CLAVE, NOMBRE, BASE_IMP) VALUES (?, 2011, ?, 1, ?, ?, ?, ?, ?)"),
+                       platform::Bindings{c[0], periodo, c[1], c[2], c[3], nombre, double(f.importes.at(op)) / 100.0});
             bd.execute(QStringLiteral("INSERT OR IGNORE INTO OPERADORES (NIF_DECL, NIF, COD_PAIS, NOMBRE) VALUES "
-                                      "(?, ?, ?, 'LIEFERANT GMBH')"),
-                       platform::Bindings{c[0], c[2], c[1]});
+                                      "(?, ?, ?, ?)"),
+                       platform::Bindings{c[0], c[2], c[1], nombre});
         }
         for (const QString &r : f.rectificaciones) {
             const QStringList c = r.split(u'|');
+            // A rectification in two records has its rectified side under another name: the
+            // import stores that counterparty too.
+            const auto segundo = f.nombresRectificados.find(r);
+            const bool dos = segundo != f.nombresRectificados.end();
+            const QString nombreD = f.nombres.at(r);
+            const QString nombreR = dos ? segundo->second : nombreD;
             bd.execute(QStringLiteral("INSERT INTO RECTIFICACIONES (NIF_DECL, EJER_DECL, PERIODO_DECL, SECUENCIA, "
                                       "COD_PAIS_D, NIF_COM_D, CLAVE_D, EJERCICIO, PERIODO, NOMBRE_D, BASE_DECL, "
                                       "COD_PAIS_R, NIF_COM_R, CLAVE_R, NOMBRE_R, BASE_RECT, T_RECTIFICACION) VALUES "
-                                      "(?, 2011, ?, 1, ?, ?, ?, ?, ?, 'LIEFERANT GMBH', 1, ?, ?, ?, 'LIEFERANT GMBH', 2, 1)"),
-                       platform::Bindings{c[0], periodoDe(c[0]), c[1], c[2], c[3], c[4].toInt(), c[5], c[1], c[2], c[3]});
+                                      "(?, 2011, ?, 1, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, 2, ?)"),
+                       platform::Bindings{c[0], periodoDe(c[0]), c[1], c[2], c[3], c[4].toInt(), c[5], nombreD, c[1], c[2],
+                                          c[3], nombreR, dos ? 2 : 1});
             bd.execute(QStringLiteral("INSERT OR IGNORE INTO OPERADORES (NIF_DECL, NIF, COD_PAIS, NOMBRE) VALUES "
-                                      "(?, ?, ?, 'LIEFERANT GMBH')"),
-                       platform::Bindings{c[0], c[2], c[1]});
+                                      "(?, ?, ?, ?)"),
+                       platform::Bindings{c[0], c[2], c[1], nombreD});
+            if (dos)
+                bd.execute(QStringLiteral("INSERT OR IGNORE INTO OPERADORES (NIF_DECL, NIF, COD_PAIS, NOMBRE) VALUES "
+                                          "(?, ?, ?, ?)"),
+                           platform::Bindings{c[0], c[2], c[1], nombreR});
         }
         lote.commit();
     }
