@@ -290,7 +290,7 @@ private:
     // Budget: the backup save of 50,000 operations in under 1 s and within 2x of copying the
     // database and compressing it with zlib (bench_backup). It takes eight chain links; taking
     // matches of 16 bytes or more at once (those of 16 to 31 bytes, weighed at every length
-    // and position they cover, took twice the time of the rest of the parse, for 0.6% of the
+    // and position they cover, took as long again as the rest of the parse, for 0.6% of the
     // size); and match tables of 32-bit entries, counted from an origin that moves with the
     // input (64-bit positions did not fit the cache and took half as long again).
     static constexpr int kMaxChain = 8;
@@ -439,7 +439,7 @@ private:
     // How many bytes at `a` equal those at `b`, at most `limit`; eight at a time, the first
     // that differs being the lowest set byte of the xor (little-endian). Budget: the backup
     // save within 2x of copying and compressing with zlib (bench_backup); byte by byte the
-    // save took 10 to 15% longer.
+    // save took about 10% longer.
     static int commonLength(const uint8_t *a, const uint8_t *b, int limit)
     {
         int length = 0;
