@@ -288,12 +288,13 @@ private:
     static constexpr int kHashBits = 15;
     static constexpr int64_t kRing = 4096;  // the largest window
     // Budget: the backup save of 50,000 operations in under 1 s and within 2x of copying the
-    // database and compressing it with zlib (bench_backup). It takes eight chain links; taking
-    // matches of 16 bytes or more at once (those of 16 to 31 bytes, weighed at every length
-    // and position they cover, took as long again as the rest of the parse, for 0.6% of the
-    // size); and match tables of 32-bit entries, counted from an origin that moves with the
-    // input (64-bit positions did not fit the cache and took half as long again).
-    static constexpr int kMaxChain = 8;
+    // database and compressing it with zlib (bench_backup). It takes four chain links (eight
+    // took a tenth longer, for 0.05% of the size); taking matches of 16 bytes or more at once
+    // (those of 16 to 31 bytes, weighed at every length and position they cover, took as long
+    // again as the rest of the parse, for 0.6% of the size); and match tables of 32-bit
+    // entries, counted from an origin that moves with the input (64-bit positions did not fit
+    // the cache and took half as long again).
+    static constexpr int kMaxChain = 4;
     static constexpr int kLongMatch = 16;
     static constexpr int64_t kBlock = 1 << 16;
     // The origin moves every few megabytes, far below the 32-bit limit, so that every input
