@@ -280,11 +280,15 @@ bool clsSGBD::booComprobarTablaDiseño(Database &p_Dtb, const Variant &p_Item)
                               QStringLiteral("' en la base de datos."));
             return false;
         }
+        // The table's fields are read once, not once for each field the design names.
+        QStringList existentes;
+        for (const platform::FieldInfo &info : p_Dtb.fields(nombreBase))
+            existentes << info.name;
         Collection campos = comoColeccion(elemento.item(QStringLiteral("CAMPOS")));
         while (!campos.isEmpty()) {
             const QString campo = campos.item(1).toString();
             campos.removeAt(1);
-            if (!p_Dtb.hasField(nombreBase, sinCorchetes(campo))) {
+            if (!existentes.contains(sinCorchetes(campo), Qt::CaseInsensitive)) {
                 reportFailure(kTituloDiseño, QStringLiteral("No existe el campo '") + campo + QStringLiteral("' en la ") +
                                                  clase + QStringLiteral(" '") + nombre +
                                                  QStringLiteral("' de la base de datos."));

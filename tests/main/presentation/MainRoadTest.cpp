@@ -11,6 +11,7 @@
 #include "F_DECLARANTE_LISTA.h"
 #include "F_IMPRESORA.h"
 #include "Mdi.h"
+#include "Process.h"
 #include "QORVA_MAIN.h"
 
 #include <QAbstractButton>
@@ -143,23 +144,31 @@ TEST_P(MainRoad, PresentOnlineFromTheDeclarationWindowThenCloseEveryWindowAndLea
     // The declaration window waits inside the list's command: what the user does there runs
     // from a timer, as the user's clicks run from the event loop.
     bool presentada = false;
-    QString activa, encima, foco;
+    bool cerradaAlPrimerClic = false;
+    QString activa, encima, foco, portal;
     QStringList vistas;
     QTimer::singleShot(0, [&] {
         F_DECLARACION *declaracion = esperar<F_DECLARACION>(principal);
         if (!declaracion)
             return;
         {
-            // The print options filled and accepted, the portal offer declined, any other
-            // window closed.
+            // Everything accepted, as the user did: the print options filled, the portal offer
+            // taken (the desktop is handed its address), any other window closed. The portal
+            // taken is what left the declaration behind the list: the window then gives the
+            // desktop its turn and takes neither the activation nor the focus back itself.
+            const auto escritorio = platform::setDesktopOpenHook([&](const QString &p_strDireccion) {
+                portal = p_strDireccion;
+                return true;
+            });
             Usuario usuario;
             usuario.responder(QStringLiteral("F_IMPRESORA"), [](QWidget &w) { aceptarOpciones(static_cast<F_IMPRESORA &>(w)); });
             usuario.responder(QStringLiteral("F_TELVORA"), [](QWidget &w) {
-                w.findChild<QAbstractButton *>(QStringLiteral("cmd(1)"))->click();
+                w.findChild<QAbstractButton *>(QStringLiteral("cmd(0)"))->click();
             });
             // A real click: the button takes the focus, as under the user's pointer.
             QTest::mouseClick(declaracion->cmd(4), Qt::LeftButton);
             vistas = usuario.vistas;
+            platform::setDesktopOpenHook(escritorio);
         }
         QTest::qWait(100);
         presentada = !filas(QStringLiteral("SELECT NIF FROM DECLARACIONES WHERE DESTINO = 'I'")).isEmpty();
@@ -169,24 +178,37 @@ TEST_P(MainRoad, PresentOnlineFromTheDeclarationWindowThenCloseEveryWindowAndLea
         const QList<QMdiSubWindow *> pila = principal.mdiArea()->subWindowList(QMdiArea::StackingOrder);
         encima = pila.isEmpty() || !pila.last()->widget() ? QString()
                                                             : QString::fromLatin1(pila.last()->widget()->metaObject()->className());
-        QWidget *enfocado = QApplication::focusWidget();
+        // The main window's own focus, which its keys reach once it is active again (the
+        // desktop's browser may have the activation now).
+        QWidget *enfocado = principal.focusWidget();
         foco = enfocado && hijaDe(enfocado) == suya ? QStringLiteral("F_DECLARACION")
                : enfocado && hijaDe(enfocado) && hijaDe(enfocado)->widget()
                    ? QString::fromLatin1(hijaDe(enfocado)->widget()->metaObject()->className())
                    : QString();
-        // The user closes the declaration with its own command.
-        declaracion->cmd(5)->click();
+        // The user closes the declaration with its own command, under the pointer: a
+        // declaration left behind another window does not get the click.
+        clicReal(declaracion->cmd(5));
+        cerradaAlPrimerClic = QTest::qWaitFor([&] { return !declaracion->isVisible(); }, 2000);
+        if (!cerradaAlPrimerClic)
+            declaracion->cmd(5)->click();
     });
     declaraciones->cmd(1)->click();
     EXPECT_TRUE(presentada) << cajas().join(u'\n').toStdString();
     EXPECT_TRUE(vistas.contains(QStringLiteral("F_IMPRESORA"))) << vistas.join(u' ').toStdString();
+    EXPECT_TRUE(portal.startsWith(QStringLiteral("https://"))) << portal.toStdString();
     EXPECT_EQ(activa, QStringLiteral("F_DECLARACION"));
     EXPECT_EQ(encima, QStringLiteral("F_DECLARACION"));
     EXPECT_EQ(foco, QStringLiteral("F_DECLARACION"));
+    EXPECT_TRUE(cerradaAlPrimerClic);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !principal.findChild<F_DECLARACION *>() || !principal.findChild<F_DECLARACION *>()->isVisible(); }, 30000));
 
-    // Back to the declarants, whose window the user closes; then Declarante > Salir.
-    declaraciones->cmd(5)->click();
+    // The list is live again and closes at its own command; back to the declarants, whose
+    // window the user closes; then Declarante > Salir.
+    clicReal(declaraciones->cmd(5));
+    const bool listaCerrada = QTest::qWaitFor([&] { return !principal.findChild<F_DECLARACION_LISTA *>(); }, 2000);
+    EXPECT_TRUE(listaCerrada);
+    if (!listaCerrada)
+        declaraciones->cmd(5)->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !principal.findChild<F_DECLARACION_LISTA *>(); }, 30000));
     declarantes = esperar<F_DECLARANTE_LISTA>(principal);
     ASSERT_TRUE(declarantes);
