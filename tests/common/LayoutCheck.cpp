@@ -1,5 +1,6 @@
 #include "LayoutCheck.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <QAbstractButton>
@@ -152,6 +153,13 @@ QStringList cabecerasCortadas(const QAbstractItemView *p_vista)
         const QAbstractItemModel *modelo = cabecera->model();
         if (!modelo || !cabecera->isVisible())
             continue;
+        // A list whose columns together would fit the smallest screen is meant to show them all:
+        // the columns past its edge are cut there. A wider one scrolls sideways by design.
+        if (cabecera->length() <= kAnchoPantalla && cabecera->length() > cabecera->width())
+            defectos << QStringLiteral("%1: its columns need %2 px, it has %3")
+                            .arg(nombreDe(p_vista))
+                            .arg(cabecera->length())
+                            .arg(cabecera->width());
         const int margen = cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera);
         for (int seccion = 0; seccion < cabecera->count(); ++seccion) {
             const int ancho = cabecera->sectionSize(seccion);
