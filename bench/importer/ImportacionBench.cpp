@@ -2,7 +2,7 @@
 // a fresh write database through the wizard and the program's importer: the processing (read,
 // identify, check, validate) and the run (store) reported apart. Baseline, measured in the same
 // run: plain bound INSERTs of the rows the import stores (persons, declarants, declarations,
-// operations, rectifications, counterparties, marks) in one transaction. Target: the whole
+// operations, rectifications, counterparties of both sides, marks) in one transaction. Target: the whole
 // import under 2 s and within 2.5 times the baseline, a ratio that holds from machine to machine.
 #include <QApplication>
 #include "CodePage.h"
@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -35,56 +37,72 @@ const generador349::Fichero &fichero()
     return f;
 }
 
+// The statements and values of the same rows, in the order the import stores them; made before
+// the baseline is timed, so that it times the bound INSERTs alone.
+std::vector<std::pair<QString, platform::Bindings>> filasBase(const generador349::Fichero &f)
+{
+    std::vector<std::pair<QString, platform::Bindings>> filas;
+    std::map<QString, QString> periodos;
+    for (const QString &marca : f.marcas) {
+        const QString nif = marca.left(9);
+        const QString periodo = marca.right(2);
+        periodos[nif] = periodo;
+        filas.emplace_back(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (?, 'ZUBIALDE LANTEGIAK SL')"),
+                           platform::Bindings{nif});
+        filas.emplace_back(QStringLiteral("INSERT INTO DECLARANTES (NIF, TIPO_CON, NOM_CONTACTO, TEL_CONTACTO) VALUES "
+                                          "(?, 'D', 'ZUBIALDE LANTEGIAK SL', '944000349')"),
+                           platform::Bindings{nif});
+        filas.emplace_back(
+            QStringLiteral("INSERT INTO DECLARACIONES (NIF, EJERCICIO, PERIODO, SECUENCIA) VALUES (?, 2011, ?, 1)"),
+            platform::Bindings{nif, periodo});
+        filas.emplace_back(QStringLiteral("INSERT INTO MARCAS_IMPORTACION (IDENTIFICADOR) VALUES (?)"),
+                           platform::Bindings{marca});
+    }
+    const QString operador = QStringLiteral("INSERT OR IGNORE INTO OPERADORES (NIF_DECL, NIF, COD_PAIS, NOMBRE) VALUES "
+                                            "(?, ?, ?, ?)");
+    for (const QString &op : f.operaciones) {
+        const QStringList c = op.split(u'|');
+        const QString nombre = f.nombres.at(op);
+        filas.emplace_back(QStringLiteral("INSERT INTO OPERACIONES (NIF_DECL, EJER_DECL, PERIODO_DECL, SECUENCIA, "
+                                          "COD_PAIS, NIF_COM, CLAVE, NOMBRE, BASE_IMP) VALUES (?, 2011, ?, 1, ?, ?, ?, ?, ?)"),
+                           platform::Bindings{c[0], periodos.at(c[0]), c[1], c[2], c[3], nombre,
+                                              double(f.importes.at(op)) / 100.0});
+        filas.emplace_back(operador, platform::Bindings{c[0], c[2], c[1], nombre});
+    }
+    for (const QString &r : f.rectificaciones) {
+        const QStringList c = r.split(u'|');
+        // A rectification in two records has its rectified side under another name: the
+        // import stores that counterparty too.
+        const auto segundo = f.nombresRectificados.find(r);
+        const bool dos = segundo != f.nombresRectificados.end();
+        const QString nombreD = f.nombres.at(r);
+        const QString nombreR = dos ? segundo->second : nombreD;
+        filas.emplace_back(QStringLiteral("INSERT INTO RECTIFICACIONES (NIF_DECL, EJER_DECL, PERIODO_DECL, SECUENCIA, "
+                                          "COD_PAIS_D, NIF_COM_D, CLAVE_D, EJERCICIO, PERIODO, NOMBRE_D, BASE_DECL, "
+                                          "COD_PAIS_R, NIF_COM_R, CLAVE_R, NOMBRE_R, BASE_RECT, T_RECTIFICACION) VALUES "
+                                          "(?, 2011, ?, 1, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, 2, ?)"),
+                           platform::Bindings{c[0], periodos.at(c[0]), c[1], c[2], c[3], c[4].toInt(), c[5], nombreD,
+                                              c[1], c[2], c[3], nombreR, dos ? 2 : 1});
+        filas.emplace_back(operador, platform::Bindings{c[0], c[2], c[1], nombreD});
+        if (dos)
+            filas.emplace_back(operador, platform::Bindings{c[0], c[2], c[1], nombreR});
+    }
+    return filas;
+}
+
 // The same rows by plain bound INSERTs in one transaction. Measured first: run right after the
 // whole import it took half as long again.
 void BM_Base_InsertarFilas(benchmark::State &state)
 {
-    const generador349::Fichero &f = fichero();
+    const std::vector<std::pair<QString, platform::Bindings>> filas = filasBase(fichero());
     for (auto _ : state) {
         state.PauseTiming();
         Programa programa;
         platform::Database &bd = programa.bd();
         state.ResumeTiming();
         platform::Transaction lote(bd);
-        for (const QString &marca : f.marcas) {
-            const QString nif = marca.left(9);
-            const QString periodo = marca.right(2);
-            bd.execute(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (?, 'ZUBIALDE LANTEGIAK SL')"),
-                       platform::Bindings{nif});
-            bd.execute(QStringLiteral("INSERT INTO DECLARANTES (NIF, TIPO_CON, NOM_CONTACTO, TEL_CONTACTO) VALUES "
-                                      "(?, 'D', 'ZUBIALDE LANTEGIAK SL', '944000349')"),
-                       platform::Bindings{nif});
-            bd.execute(QStringLiteral("INSERT INTO DECLARACIONES (NIF, EJERCICIO, PERIODO, SECUENCIA) VALUES (?, 2011, ?, 1)"),
-                       platform::Bindings{nif, periodo});
-            bd.execute(QStringLiteral("INSERT INTO MARCAS_IMPORTACION (IDENTIFICADOR) VALUES (?)"), platform::Bindings{marca});
-        }
-        auto periodoDe = [&](const QString &p_strNif) {
-            for (const QString &marca : f.marcas)
-                if (marca.startsWith(p_strNif))
-                    return marca.right(2);
-            return QString();
-        };
-        for (const QString &op : f.operaciones) {
-            const QStringList c = op.split(u'|');
-            const QString periodo = periodoDe(c[0]);
-            bd.execute(QStringLiteral("INSERT INTO OPERACIONES (NIF_DECL, EJER_DECL, PERIODO_DECL, SECUENCIA, COD_PAIS, "
-                                      "NIF_COM, CLAVE, NOMBRE, BASE_IMP) VALUES (?, 2011, ?, 1, ?, ?, ?, 'LIEFERANT GMBH', 1)"),
-                       platform::Bindings{c[0], periodo, c[1], c[2], c[3]});
-            bd.execute(QStringLiteral("INSERT OR IGNORE INTO OPERADORES (NIF_DECL, NIF, COD_PAIS, NOMBRE) VALUES "
-                                      "(?, ?, ?, 'LIEFERANT GMBH')"),
-                       platform::Bindings{c[0], c[2], c[1]});
-        }
-        for (const QString &r : f.rectificaciones) {
-            const QStringList c = r.split(u'|');
-            bd.execute(QStringLiteral("INSERT INTO RECTIFICACIONES (NIF_DECL, EJER_DECL, PERIODO_DECL, SECUENCIA, "
-                                      "COD_PAIS_D, NIF_COM_D, CLAVE_D, EJERCICIO, PERIODO, NOMBRE_D, BASE_DECL, "
-                                      "COD_PAIS_R, NIF_COM_R, CLAVE_R, NOMBRE_R, BASE_RECT, T_RECTIFICACION) VALUES "
-                                      "(?, 2011, ?, 1, ?, ?, ?, ?, ?, 'LIEFERANT GMBH', 1, ?, ?, ?, 'LIEFERANT GMBH', 2, 1)"),
-                       platform::Bindings{c[0], periodoDe(c[0]), c[1], c[2], c[3], c[4].toInt(), c[5], c[1], c[2], c[3]});
-            bd.execute(QStringLiteral("INSERT OR IGNORE INTO OPERADORES (NIF_DECL, NIF, COD_PAIS, NOMBRE) VALUES "
-                                      "(?, ?, ?, 'LIEFERANT GMBH')"),
-                       platform::Bindings{c[0], c[2], c[1]});
-        }
+        for (const auto &[sentencia, valores] : filas)
+            bd.execute(sentencia, valores);
         lote.commit();
     }
 }

@@ -102,6 +102,25 @@ F_KVO_FTP::~F_KVO_FTP()
     BorrarTemporales();
 }
 
+std::unique_ptr<iAsistenteActualizacion> CrearAsistenteActualizacion(
+    clsGesActualiz &p_Gestor, std::shared_ptr<clsGesMsgDll> p_objMensajes, bool p_booPruebas, const QString &p_strArchivoINI,
+    const QString &p_strArchivoActualizaciones, int32_t p_lngAppMajor, int32_t p_lngAppMinor, int32_t p_lngAppRevision,
+    const QString &p_strCarpetaTrabajo)
+{
+    auto asistente = std::make_unique<F_KVO_FTP>();
+    asistente->strArchivoINI = p_strArchivoINI;
+    asistente->lngAppMajor = p_lngAppMajor;
+    asistente->lngAppMinor = p_lngAppMinor;
+    asistente->lngAppRevision = p_lngAppRevision;
+    asistente->strCarpetaTrabajo = p_strCarpetaTrabajo;
+    asistente->strArchivoActualizaciones = p_strArchivoActualizaciones;
+    asistente->booLogActivado = true;
+    asistente->booPruebas = p_booPruebas;
+    asistente->objGesMsg = std::move(p_objMensajes);
+    asistente->objGesActualiz = &p_Gestor;
+    return asistente;
+}
+
 QString F_KVO_FTP::strTexto(long p_lngCodigo, const QString &p_strDefecto) const
 {
     return objGesMsg ? objGesMsg->strMensaje(p_lngCodigo, p_strDefecto) : QStringLiteral("$") + p_strDefecto;

@@ -11,6 +11,7 @@
 // any moment through cmdSalir, and the window cannot be closed while one runs.
 
 #include "BusquedaActualizacion.h"
+#include "clsGesActualiz.h"
 #include "clsMD5.h"
 
 #include <QDialog>
@@ -23,12 +24,11 @@ class F_KVO_FTP;
 }
 class QTimer;
 class clsActualizacion;
-class clsGesActualiz;
 class clsGesMsgDll;
 class clsKVO_FTP;
 class clsListView;
 
-class F_KVO_FTP : public QDialog, public ReceptorProgreso {
+class F_KVO_FTP : public QDialog, public ReceptorProgreso, public iAsistenteActualizacion {
     Q_OBJECT
 
 public:
@@ -46,8 +46,9 @@ public:
     bool booPruebas = false;
     clsGesActualiz *objGesActualiz = nullptr;
 
-    bool booLanzarCopiaSeguridad() const { return m_booLanzarCopiaSeguridad; }
-    bool booTerminarAplicacion() const { return m_booTerminarAplicacion; }
+    void Ejecutar() override { exec(); }
+    bool booLanzarCopiaSeguridad() const override { return m_booLanzarCopiaSeguridad; }
+    bool booTerminarAplicacion() const override { return m_booTerminarAplicacion; }
     QString strCarpetaDescargas() const;
     QString strFicheroMemorizado() const;
     QString strIdioma() const;

@@ -8,7 +8,6 @@
 #include "MensajesActualizacion.h"
 #include "Variant.h"
 #include "clsGesMsgDll.h"
-#include "F_KVO_FTP.h"
 #include "KVG_FIC.h"
 #include "frmAviso.h"
 
@@ -118,26 +117,18 @@ void clsGesActualiz::GestionarActualizaciones(bool p_booPruebas, const QString &
     auto paso = [](const std::function<void()> &p_Paso) { helpers::atrapar(QStringLiteral("GestionarActualizaciones"), p_Paso); };
     p_booTerminarAplicacion = false;
     std::shared_ptr<clsGesMsgDll> mensajes;
-    std::unique_ptr<F_KVO_FTP> asistente;
+    std::unique_ptr<iAsistenteActualizacion> asistente;
     paso([&] {
         mensajes = CrearMensajes(p_strIdioma);
         CargarParametrosINI(p_strArchivoINI);
-        asistente = std::make_unique<F_KVO_FTP>();
-        asistente->strArchivoINI = p_strArchivoINI;
-        asistente->lngAppMajor = p_lngAppMajor;
-        asistente->lngAppMinor = p_lngAppMinor;
-        asistente->lngAppRevision = p_lngAppRevision;
-        asistente->strCarpetaTrabajo = p_strCarpetaTrabajo;
-        asistente->strArchivoActualizaciones =
-            KVG_FINI::strLeerINI(p_strArchivoINI, QStringLiteral("GesAct"), QStringLiteral("Archivo"), QString());
-        asistente->booLogActivado = true;
-        asistente->booPruebas = p_booPruebas;
-        asistente->objGesMsg = mensajes;
-        asistente->objGesActualiz = this;
+        asistente = CrearAsistenteActualizacion(
+            *this, mensajes, p_booPruebas, p_strArchivoINI,
+            KVG_FINI::strLeerINI(p_strArchivoINI, QStringLiteral("GesAct"), QStringLiteral("Archivo"), QString()), p_lngAppMajor,
+            p_lngAppMinor, p_lngAppRevision, p_strCarpetaTrabajo);
     });
     if (!asistente)
         return;
-    paso([&] { asistente->exec(); });
+    paso([&] { asistente->Ejecutar(); });
     p_booTerminarAplicacion = asistente->booTerminarAplicacion();
     p_booLanzarCopiaSeguridad = asistente->booLanzarCopiaSeguridad();
 }

@@ -4,7 +4,8 @@
 // CheckAuto is the watchdog of the silent search: "N" while one runs). ComprobarActualizaciones
 // runs the silent search at start-up when it is on and due, and composes the question to ask;
 // a search that never ended shows frmAviso first, whose option 1 switches the search off.
-// GestionarActualizaciones runs the update wizard (F_KVO_FTP).
+// GestionarActualizaciones runs the update wizard (F_KVO_FTP, known here only through
+// iAsistenteActualizacion).
 
 #include <QDate>
 #include <QString>
@@ -12,7 +13,28 @@
 #include <functional>
 #include <memory>
 
+class clsGesActualiz;
 class clsGesMsgDll;
+
+// The update wizard as the manager sees it: run modally, then asked what the user chose.
+// F_KVO_FTP is the one; CrearAsistenteActualizacion (in its file) makes it for a manager, its
+// messages, the test mode, the settings file, the updates file named there, the running version
+// and the work folder, with its log on.
+class iAsistenteActualizacion {
+public:
+    virtual ~iAsistenteActualizacion() = default;
+    // Shows the wizard modally and returns when it is closed.
+    virtual void Ejecutar() = 0;
+    // Whether an update is staged and the program must end.
+    virtual bool booTerminarAplicacion() const = 0;
+    // Whether the user asked for a backup copy first.
+    virtual bool booLanzarCopiaSeguridad() const = 0;
+};
+
+std::unique_ptr<iAsistenteActualizacion> CrearAsistenteActualizacion(
+    clsGesActualiz &p_Gestor, std::shared_ptr<clsGesMsgDll> p_objMensajes, bool p_booPruebas, const QString &p_strArchivoINI,
+    const QString &p_strArchivoActualizaciones, int32_t p_lngAppMajor, int32_t p_lngAppMinor, int32_t p_lngAppRevision,
+    const QString &p_strCarpetaTrabajo);
 
 class clsGesActualiz {
 public:

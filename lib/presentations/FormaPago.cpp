@@ -133,6 +133,13 @@ F_CAMBIARFP::F_CAMBIARFP(QWidget *parent) : DialogoSinCierre(parent)
     });
 }
 
+std::unique_ptr<iDialogoFormaPago> CrearCambioFormaPago(clsGesPresentacion &p_Gestor)
+{
+    auto dialogo = std::make_unique<F_CAMBIARFP>();
+    dialogo->objGesPresentacion = &p_Gestor;
+    return dialogo;
+}
+
 QString F_CAMBIARFP::strIdioma() const { return idiomaDe(objGesPresentacion); }
 
 int F_CAMBIARFP::exec()
@@ -303,6 +310,13 @@ F_AVISOFORMAPAGO::F_AVISOFORMAPAGO(QWidget *parent) : DialogoSinCierre(parent)
         colocar(m_cmd[i], izquierda[i], 1995, ancho[i], 450);
         connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }
+}
+
+std::unique_ptr<iDialogoFormaPago> CrearAvisoFormaPago(clsGesPresentacion &p_Gestor)
+{
+    auto dialogo = std::make_unique<F_AVISOFORMAPAGO>();
+    dialogo->objGesPresentacion = &p_Gestor;
+    return dialogo;
 }
 
 QString F_AVISOFORMAPAGO::strIdioma() const { return idiomaDe(objGesPresentacion); }

@@ -6,6 +6,7 @@
 // a close asked by the window system is ignored, and only their buttons end them.
 
 #include "Collection.h"
+#include "clsGesPresentacion.h"
 
 #include <QDialog>
 #include <QString>
@@ -17,7 +18,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
-class clsGesPresentacion;
 
 // The object that stores the bank data of a declaration for the change window.
 class iGrabDatosBanco {
@@ -50,7 +50,7 @@ private:
 
 // The change window: a direct debit with its account code (checked with clsValBanco and handed
 // to the manager's bank-data saver) or a payment letter (four empty parts).
-class F_CAMBIARFP : public DialogoSinCierre {
+class F_CAMBIARFP : public DialogoSinCierre, public iDialogoFormaPago {
     Q_OBJECT
 public:
     explicit F_CAMBIARFP(QWidget *parent = nullptr);
@@ -65,6 +65,7 @@ public:
     clsGesPresentacion *objGesPresentacion = nullptr;
     QString strIdioma() const;
     int exec() override;
+    void Mostrar() override { exec(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -85,7 +86,7 @@ private:
 
 // The notice of the payment form a declaration will be filed with; its change button opens a
 // change window.
-class F_AVISOFORMAPAGO : public DialogoSinCierre {
+class F_AVISOFORMAPAGO : public DialogoSinCierre, public iDialogoFormaPago {
     Q_OBJECT
 public:
     explicit F_AVISOFORMAPAGO(QWidget *parent = nullptr);
@@ -101,6 +102,7 @@ public:
     clsGesPresentacion *objGesPresentacion = nullptr;
     QString strIdioma() const;
     int exec() override;
+    void Mostrar() override { exec(); }
     void MEM_PAN();
 
 private:

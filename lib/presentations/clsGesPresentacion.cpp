@@ -1,7 +1,6 @@
 #include "clsGesPresentacion.h"
 
 #include "F_IMPRESORA.h"
-#include "FormaPago.h"
 #include "iPresentacion.h"
 #include "frmProgreso.h"
 
@@ -60,14 +59,8 @@ clsGesPresentacion::clsGesPresentacion()
     helpers::sinAviso([&] { frmAvance = std::make_unique<F_AVANCE>(); });
     helpers::sinAviso([&] { frmImpresora = std::make_unique<F_IMPRESORA>(); });
     helpers::sinAviso([&] { frmProgreso = std::make_unique<::frmProgreso>(); });
-    helpers::sinAviso([&] {
-        frmAvisoCartaPago = std::make_unique<F_AVISOFORMAPAGO>();
-        frmAvisoCartaPago->objGesPresentacion = this;
-    });
-    helpers::sinAviso([&] {
-        frmCambiarFP = std::make_unique<F_CAMBIARFP>();
-        frmCambiarFP->objGesPresentacion = this;
-    });
+    helpers::sinAviso([&] { frmAvisoCartaPago = CrearAvisoFormaPago(*this); });
+    helpers::sinAviso([&] { frmCambiarFP = CrearCambioFormaPago(*this); });
     helpers::sinAviso([&] {
         objArbolErrores = std::make_shared<clsArbolErrores>();
         objArbolErrores->setStrModelo(strModelo);

@@ -39,8 +39,6 @@ class Database;
 class Recordset;
 }
 class F_AVANCE;
-class F_AVISOFORMAPAGO;
-class F_CAMBIARFP;
 class F_IMPRESORA;
 class iGrabDatosBanco;
 class frmProgreso;
@@ -66,6 +64,18 @@ public:
 };
 
 iVentanaSeleccion *CrearVentanaSeleccion(clsGesPresentacion &p_Gestor);
+
+// A payment-form dialog as the manager sees it: shown modally until one of its buttons ends
+// it. F_AVISOFORMAPAGO (the notice) and F_CAMBIARFP (the change window) are the ones; the two
+// functions below (in their file) make them for a manager.
+class iDialogoFormaPago {
+public:
+    virtual ~iDialogoFormaPago() = default;
+    virtual void Mostrar() = 0;
+};
+
+std::unique_ptr<iDialogoFormaPago> CrearAvisoFormaPago(clsGesPresentacion &p_Gestor);
+std::unique_ptr<iDialogoFormaPago> CrearCambioFormaPago(clsGesPresentacion &p_Gestor);
 
 class clsGesPresentacion : public ObjectBase {
 public:
@@ -95,8 +105,8 @@ public:
     std::unique_ptr<F_AVANCE> frmAvance;
     std::unique_ptr<F_IMPRESORA> frmImpresora;
     std::unique_ptr<::frmProgreso> frmProgreso;
-    std::unique_ptr<F_AVISOFORMAPAGO> frmAvisoCartaPago;
-    std::unique_ptr<F_CAMBIARFP> frmCambiarFP;
+    std::unique_ptr<iDialogoFormaPago> frmAvisoCartaPago;
+    std::unique_ptr<iDialogoFormaPago> frmCambiarFP;
     // The bank-data saver of the change window; none unless the caller offers the change.
     std::shared_ptr<iGrabDatosBanco> objGrabDatosBanco;
     // The selection window (an iVentanaSeleccion) once shown, until Cerrar.

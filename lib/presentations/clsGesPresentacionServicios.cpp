@@ -6,7 +6,6 @@
 #include "Atrapar.h"
 #include "F_AVANCE.h"
 #include "F_IMPRESORA.h"
-#include "FormaPago.h"
 #include "frmProgreso.h"
 #include "F_MOSTRAR.h"
 #include "F_TELVORA.h"
@@ -79,7 +78,7 @@ void clsGesPresentacion::MostrarFormularioAvisoCartaPago(QWidget *p_Formulario)
         if (p_Formulario)
             p_Formulario->setVisible(false);
         if (frmAvisoCartaPago)
-            frmAvisoCartaPago->exec();
+            frmAvisoCartaPago->Mostrar();
         if (p_Formulario)
             p_Formulario->setVisible(true);
     });
@@ -89,7 +88,7 @@ void clsGesPresentacion::MostrarFormularioCambiarFP()
 {
     helpers::sinAviso([&] {
         if (frmCambiarFP)
-            frmCambiarFP->exec();
+            frmCambiarFP->Mostrar();
     });
 }
 

@@ -622,6 +622,33 @@ TEST_F(PaymentForm, PaymentFormNoticeShowsTheFormAndTakesASavedChange)
     EXPECT_TRUE(w.booAceptar);
 }
 
+// The windows the manager makes for itself know it: its language, its saver, the caller's window.
+TEST_F(PaymentForm, TheManagersOwnWindowsSpeakItsLanguageAndSaveThroughItsSaver)
+{
+    m_gestor.strIdioma = QStringLiteral("E");
+    QWidget llamador;
+    llamador.show();
+    bool oculto = false;
+    withModal([&] { m_gestor.MostrarFormularioAvisoCartaPago(&llamador); }, [&](QDialog *d) {
+        oculto = !llamador.isVisible();
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Ordainketa Mota"));
+        hijo<QPushButton>(*d, QStringLiteral("Cmd(0)"))->click();
+    });
+    EXPECT_TRUE(oculto);
+    EXPECT_TRUE(llamador.isVisible());
+    withModal([&] { m_gestor.MostrarFormularioCambiarFP(); }, [&](QDialog *d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Ordainketa Mota"));
+        hijo<QRadioButton>(*d, QStringLiteral("Opt(0)"))->setChecked(true);
+        hijo<QLineEdit>(*d, QStringLiteral("Txt(0)"))->setText(QStringLiteral("2095"));
+        hijo<QLineEdit>(*d, QStringLiteral("Txt(1)"))->setText(QStringLiteral("0611"));
+        hijo<QLineEdit>(*d, QStringLiteral("Txt(2)"))->setText(m_dc);
+        hijo<QLineEdit>(*d, QStringLiteral("Txt(3)"))->setText(QStringLiteral("1234567890"));
+        hijo<QPushButton>(*d, QStringLiteral("cmd(0)"))->click();
+        EXPECT_FALSE(d->isVisible());
+    });
+    EXPECT_EQ(m_grabador->recibido, QStringList{QStringLiteral("|1234567890|") + m_dc + QStringLiteral("|2095|0611|E")});
+}
+
 TEST_F(PaymentForm, PaymentLetterWarningListsItsRows)
 {
     for (int filas : {0, 1, 3}) {

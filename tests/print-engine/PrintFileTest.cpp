@@ -88,7 +88,7 @@ TEST_F(PrintFileTest, pictureCopiesAreNumberedOverTheRunAndBadPicturesAreLeftOut
     const auto processor = parent();
     auto copy = processor->objProcesadorImpresion_ModoFichero(QStringLiteral("A"), QStringLiteral("R"), true, QString());
     ASSERT_TRUE(copy);
-    F_PROCESADOR_DOC *writer = copy->frmProcesadorDOC();
+    iProcesadorDOC *writer = copy->frmProcesadorDOC();
     const auto add = [&](const QString &value, const QString &type) {
         return writer->booImprimirValor(10, 20, value, type, QStringLiteral("7"), 0, false, 107, QStringLiteral("N"), QString(),
                                         QString(), QString(), QString(), true);

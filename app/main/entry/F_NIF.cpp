@@ -27,6 +27,26 @@ F_NIF::F_NIF(QWidget *parent)
 
 F_NIF::~F_NIF() = default;
 
+iVentanaNif *CrearVentanaNif(clsModNifPrivada &p_Gestor, QWidget *p_Padre)
+{
+    auto *dialogo = new F_NIF(p_Padre);
+    p_Gestor.frmNif = dialogo;
+    return dialogo;
+}
+
+void F_NIF::Configurar(const QString &p_strBaseDatos, int16_t p_intAppRevision, clsModNifPrivada *p_objGestor)
+{
+    strBaseDatos = p_strBaseDatos;
+    intAppRevision = p_intAppRevision;
+    objModNifPrivada = p_objGestor;
+}
+
+void F_NIF::PonerMensajes(const QString &p_strNoSeModificoNif, const QString &p_strNifIncorrecto)
+{
+    strMSG_NoSeModificoNif = p_strNoSeModificoNif;
+    strMSG_NifIncorrecto = p_strNifIncorrecto;
+}
+
 bool F_NIF::booAgregarNif(const QString &p_strCampoNif, const QString &p_strMensajeProhibido)
 {
     const QString clave = helpers::upperTrim(p_strCampoNif);

@@ -7,6 +7,7 @@
 
 #include "FormularioEntrada.h"
 #include "Variant.h"
+#include "clsModNifPrivada.h"
 #include "clsModNifPublica.h"
 
 #include <QMap>
@@ -17,9 +18,7 @@ namespace Ui {
 class F_NIF;
 }
 
-class clsModNifPrivada;
-
-class F_NIF : public FormularioEntrada {
+class F_NIF : public FormularioEntrada, public iVentanaNif {
     Q_OBJECT
 
 public:
@@ -51,6 +50,12 @@ public:
 
     // Registers a value that may not become the new tax id, with its own message when given.
     bool booAgregarNif(const QString &p_strCampoNif, const QString &p_strMensajeProhibido);
+
+    clsModNifPublica &objCambio() override { return *objModNifPublica; }
+    void Configurar(const QString &p_strBaseDatos, int16_t p_intAppRevision, clsModNifPrivada *p_objGestor) override;
+    void PonerMensajes(const QString &p_strNoSeModificoNif, const QString &p_strNifIncorrecto) override;
+    QString strIdiomaDialogo() const override { return strIdioma; }
+    void Mostrar() override { exec(); }
 
 protected:
     void Cargar() override;

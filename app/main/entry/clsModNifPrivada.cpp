@@ -2,18 +2,19 @@
 
 #include "Atrapar.h"
 #include "B_Utilidades_Comun.h"
-#include "F_NIF.h"
 #include "QORVA_MAIN.h"
+#include "RunError.h"
 #include "clsDeclarante.h"
+#include "clsModNifPublica.h"
 
 #include <QDir>
 
 clsModNifPrivada::clsModNifPrivada(QWidget *p_Padre)
 {
     const QString titulo = QStringLiteral("Initialize");
-    helpers::atrapar(titulo, [&] { frmNif = new F_NIF(p_Padre); });
+    helpers::atrapar(titulo, [&] { m_ventana = CrearVentanaNif(*this, p_Padre); });
     helpers::atrapar(titulo, [&] {
-        clsModNifPublica &cambio = *frmNif->objModNifPublica;
+        clsModNifPublica &cambio = ventanaViva().objCambio();
         cambio.booAgregarTabla(QStringLiteral("PRESENTADORES"), QStringLiteral("NIF"));
         cambio.booAgregarTabla(QStringLiteral("PRESENTADORES"), QStringLiteral("NIF_REPR"));
         cambio.booAgregarTabla(QStringLiteral("DECLARANTES"), QStringLiteral("NIF"));
@@ -23,24 +24,34 @@ clsModNifPrivada::clsModNifPrivada(QWidget *p_Padre)
         cambio.strCampoNombrePersonas = QStringLiteral("NOMBRE");
     });
     helpers::atrapar(titulo, [&] {
-        frmNif->strBaseDatos = QDir(QORVA_MAIN::strCarpetaTrabajo).filePath(QStringLiteral("QORVAW10.MDB"));
-        frmNif->intAppRevision = int16_t(B_Utilidades_Comun::lngVersionRevision());
-        frmNif->objModNifPrivada = this;
+        ventanaViva().Configurar(QDir(QORVA_MAIN::strCarpetaTrabajo).filePath(QStringLiteral("QORVAW10.MDB")),
+                                 int16_t(B_Utilidades_Comun::lngVersionRevision()), this);
     });
 }
 
-clsModNifPrivada::~clsModNifPrivada() { delete frmNif.data(); }
+clsModNifPrivada::~clsModNifPrivada() { delete ventana(); }
 
-QString clsModNifPrivada::strIdioma() const { return frmNif ? frmNif->strIdioma : QStringLiteral("C"); }
+iVentanaNif *clsModNifPrivada::ventana() const { return frmNif.isNull() ? nullptr : m_ventana; }
+
+iVentanaNif &clsModNifPrivada::ventanaViva() const
+{
+    iVentanaNif *dialogo = ventana();
+    if (!dialogo)
+        throw RunError::fromNumber(kErrObjectVariableNotSet);
+    return *dialogo;
+}
+
+QString clsModNifPrivada::strIdioma() const { return ventana() ? ventana()->strIdiomaDialogo() : QStringLiteral("C"); }
 
 bool clsModNifPrivada::booCargarMensajes()
 {
     return helpers::atrapar(QStringLiteral("Cargar Mensajes"), [&] {
         const QString idioma = strIdioma();
-        frmNif->objModNifPublica->strMSG_NifCoincidente = QORVA_MAIN::strObtenerMensaje(QStringLiteral("NIF"), 1, idioma);
-        frmNif->objModNifPublica->strMSG_DeseaContinuar = QORVA_MAIN::strObtenerMensaje(QStringLiteral("NIF"), 2, idioma);
-        frmNif->strMSG_NoSeModificoNif = QORVA_MAIN::strObtenerMensaje(QStringLiteral("VAL"), 5, idioma);
-        frmNif->strMSG_NifIncorrecto = QORVA_MAIN::strObtenerMensaje(QStringLiteral("VAL"), 14, idioma);
+        iVentanaNif &dialogo = ventanaViva();
+        dialogo.objCambio().strMSG_NifCoincidente = QORVA_MAIN::strObtenerMensaje(QStringLiteral("NIF"), 1, idioma);
+        dialogo.objCambio().strMSG_DeseaContinuar = QORVA_MAIN::strObtenerMensaje(QStringLiteral("NIF"), 2, idioma);
+        dialogo.PonerMensajes(QORVA_MAIN::strObtenerMensaje(QStringLiteral("VAL"), 5, idioma),
+                              QORVA_MAIN::strObtenerMensaje(QStringLiteral("VAL"), 14, idioma));
     });
 }
 
@@ -60,6 +71,6 @@ bool clsModNifPrivada::booValidarNif(const QString &p_strObjeto, const QString &
 
 void clsModNifPrivada::ModificarNif()
 {
-    if (frmNif)
-        frmNif->exec();
+    if (iVentanaNif *dialogo = ventana())
+        dialogo->Mostrar();
 }

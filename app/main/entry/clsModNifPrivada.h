@@ -8,9 +8,28 @@
 
 #include <QPointer>
 #include <QString>
+#include <cstdint>
 
 class F_NIF;
 class QWidget;
+class clsModNifPrivada;
+class clsModNifPublica;
+
+// The tax-id dialog as the manager sees it: its key-change object, where it finds the write
+// database and its manager, the messages the manager loads for it, its language, and a modal
+// showing. F_NIF is the one; CrearVentanaNif (in its file) makes it under p_Padre, points
+// p_Gestor.frmNif at it and returns it. Deleting it through this interface deletes the dialog.
+class iVentanaNif {
+public:
+    virtual ~iVentanaNif() = default;
+    virtual clsModNifPublica &objCambio() = 0;
+    virtual void Configurar(const QString &p_strBaseDatos, int16_t p_intAppRevision, clsModNifPrivada *p_objGestor) = 0;
+    virtual void PonerMensajes(const QString &p_strNoSeModificoNif, const QString &p_strNifIncorrecto) = 0;
+    virtual QString strIdiomaDialogo() const = 0;
+    virtual void Mostrar() = 0;
+};
+
+iVentanaNif *CrearVentanaNif(clsModNifPrivada &p_Gestor, QWidget *p_Padre);
 
 class clsModNifPrivada {
 public:
@@ -19,6 +38,7 @@ public:
     clsModNifPrivada(const clsModNifPrivada &) = delete;
     clsModNifPrivada &operator=(const clsModNifPrivada &) = delete;
 
+    // The dialog, for the caller that configures it and reads its outcome.
     QPointer<F_NIF> frmNif;
 
     QString strIdioma() const;
@@ -29,4 +49,11 @@ public:
     bool booValidarNif(const QString &p_strObjeto, const QString &p_strNif, QString &p_strMensaje);
     // Shows the dialog modal.
     void ModificarNif();
+
+private:
+    // The dialog that frmNif points at, while frmNif is not null.
+    iVentanaNif *ventana() const;
+    // The same, or error 91 when the dialog is gone.
+    iVentanaNif &ventanaViva() const;
+    iVentanaNif *m_ventana = nullptr;
 };

@@ -6,7 +6,7 @@
 #include "MessageBox.h"
 #include "NumberFormat.h"
 #include "StorageEngine.h"
-#include "frmListaBuscar.h"
+#include "DialogosLista.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -504,8 +504,8 @@ void ctrlLista::Terminar()
 {
     if (!m_booTerminado && !blank(m_strFicheroINI))
         GuardarConfiguracionColumnas();
-    if (m_frmBuscar)
-        m_frmBuscar->setEstado(6);
+    if (iBuscadorLista *dialog = frmBuscar())
+        dialog->setEstado(6);
     m_booTerminado = true;
     m_colClaves = Collection();
     m_colElementoAnterior.reset();

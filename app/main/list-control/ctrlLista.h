@@ -29,7 +29,6 @@
 #include "ModeloLista.h"
 #include "Variant.h"
 #include "clsControlLista.h"
-#include "frmListaBuscar.h"
 
 #include <QHash>
 #include <QPointer>
@@ -43,6 +42,7 @@
 #include <vector>
 
 class QFrame;
+class iBuscadorLista;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -215,7 +215,8 @@ public:
     QString strConsulta() const;
     bool booOrdenModificado() const { return m_booOrdenModificado; }
     void setBooOrdenModificado(bool value) { m_booOrdenModificado = value; }
-    frmListaBuscar *frmBuscar() const { return m_frmBuscar; }
+    // The search dialog while it is open.
+    iBuscadorLista *frmBuscar() const;
     // Geometry of a constituent control in twips (left, top, width, height).
     QRect rectTwips(const QWidget *control) const;
     int alturaControl() const;  // the control's own height in twips
@@ -368,7 +369,7 @@ private:
     QString m_strTextoBusqueda;
     int16_t m_intIndexCampo = 0;
     int16_t m_intIndexCoincidir = 0;
-    QPointer<frmListaBuscar> m_frmBuscar;
+    QPointer<QWidget> m_frmBuscar;  // an iBuscadorLista
     std::optional<Collection> m_colOrden;
     QString m_strFicheroINI;
     bool m_booOrdenModificado = false;

@@ -4,38 +4,37 @@
 #include "HelperSupport.h"
 #include "MessageBox.h"
 #include "StorageEngine.h"
-#include "frmListaBuscar.h"
+#include "DialogosLista.h"
 
 #include <QEventLoop>
 #include <QScreen>
 #include <QPointer>
 #include <QTreeView>
 
+iBuscadorLista *ctrlLista::frmBuscar() const { return dynamic_cast<iBuscadorLista *>(m_frmBuscar.data()); }
+
 void ctrlLista::cmdBuscar_Click()
 {
     if (m_frmBuscar)
         return;  // one search at a time
-    auto *dialog = new frmListaBuscar(window());
-    m_frmBuscar = dialog;
-    dialog->strTextoBusqueda = m_strTextoBusqueda;
-    dialog->intIndexCampo = m_intIndexCampo;
-    dialog->intIndexCoincidir = m_intIndexCoincidir;
-    dialog->colCampos = m_colDefinicion ? *m_colDefinicion : Collection();
-    dialog->intIdioma = m_intIdioma;
-    dialog->Form_Load();
-    dialog->show();
+    iBuscadorLista *dialog = CrearBuscadorLista(window());
+    QWidget *dialogWindow = dialog->widget();
+    m_frmBuscar = dialogWindow;
+    const Collection columns = m_colDefinicion ? *m_colDefinicion : Collection();
+    dialog->Cargar({m_strTextoBusqueda, m_intIndexCampo, m_intIndexCoincidir}, columns, m_intIdioma);
+    dialogWindow->show();
     // The user types at once: the dialog takes the keyboard, its text box the cursor.
-    dialog->raise();
-    dialog->activateWindow();
+    dialogWindow->raise();
+    dialogWindow->activateWindow();
     // The wait runs events: the control, or the window holding the dialog, may go meanwhile.
     const QPointer<ctrlLista> self(this);
-    const QPointer<frmListaBuscar> alive(dialog);
+    const QPointer<QWidget> alive(dialogWindow);
     while (true) {
         // Waits for the dialog's request without polling: the loop ends when Estado changes.
         if (dialog->Estado() == 4) {
             QEventLoop wait;
-            connect(dialog, &frmListaBuscar::EstadoChanged, &wait, &QEventLoop::quit);
-            connect(dialog, &QObject::destroyed, &wait, &QEventLoop::quit);
+            dialog->AlCambiarEstado(&wait, [&wait] { wait.quit(); });
+            connect(dialogWindow, &QObject::destroyed, &wait, &QEventLoop::quit);
             wait.exec();
         }
         if (!self) {
@@ -45,13 +44,14 @@ void ctrlLista::cmdBuscar_Click()
         }
         if (!alive || !m_frmBuscar)
             return;
-        m_strTextoBusqueda = dialog->strTextoBusqueda;
-        m_intIndexCampo = dialog->intIndexCampo;
-        m_intIndexCoincidir = dialog->intIndexCoincidir;
+        const BusquedaLista search = dialog->Busqueda();
+        m_strTextoBusqueda = search.strTexto;
+        m_intIndexCampo = search.intIndexCampo;
+        m_intIndexCoincidir = search.intIndexCoincidir;
         const int state = dialog->Estado();
         if (state == 6) {
-            dialog->hide();
-            dialog->deleteLater();
+            dialogWindow->hide();
+            dialogWindow->deleteLater();
             m_frmBuscar = nullptr;
             if (!m_booTerminado) {
                 if (const int selected = filaSeleccionada())
@@ -61,17 +61,17 @@ void ctrlLista::cmdBuscar_Click()
         }
         if (state == 5 || state == 8) {
             QString field;
-            const int position = dialog->intIndexCampo + 1;
-            if (position >= 1 && position <= dialog->colCampos.count())
-                field = dialog->colCampos.item(position).objectAs<clsControlLista>()->strOrigenDato;
+            const int position = search.intIndexCampo + 1;
+            if (position >= 1 && position <= columns.count())
+                field = columns.item(position).objectAs<clsControlLista>()->strOrigenDato;
             if (!Buscar(m_strTextoBusqueda, field, m_intIndexCoincidir, state == 8)) {
                 platform::messageBox().show(strTexto(105 + m_intIdioma), strTexto(123 + m_intIdioma).arg(m_strTextoBusqueda),
                                             platform::MsgIcon::Information, platform::MsgButtons::Ok);
             } else {
-                apartarBuscador(dialog);
+                apartarBuscador(dialogWindow);
             }
             dialog->setEstado(4);
-            dialog->activateWindow();
+            dialogWindow->activateWindow();
             continue;
         }
         return;

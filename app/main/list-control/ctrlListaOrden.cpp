@@ -6,7 +6,7 @@
 #include "HelperSupport.h"
 #include "MessageBox.h"
 #include "ProfileFile.h"
-#include "frmListaOrdenar.h"
+#include "DialogosLista.h"
 
 #include <QApplication>
 
@@ -126,22 +126,19 @@ bool ctrlLista::booEstablecerOrden(const QString &p_strCampo, std::optional<Coll
 void ctrlLista::cmdOrden_Click()
 {
     try {
-        frmListaOrdenar dialog(window());
+        const std::unique_ptr<iOrdenadorLista> dialog = CrearOrdenadorLista(window());
+        // The dialog shares the sortable fields, filled after it has them.
         Collection sortable;
         m_booOrdenModificado = true;
-        dialog.intIdioma = m_intIdioma;
-        dialog.colDefinicion = m_colDefinicion ? *m_colDefinicion : Collection();
-        dialog.CamposOrdenables = sortable;
-        if (const std::optional<Collection> current = Orden(); current && !current->isEmpty()) {
-            dialog.Orden = *current;
-            dialog.booOrdenEstablecido = true;
-        }
+        std::optional<Collection> current = Orden();
+        if (current && current->isEmpty())
+            current.reset();
+        dialog->Preparar(m_intIdioma, m_colDefinicion ? *m_colDefinicion : Collection(), sortable, current);
         booObtenerCamposVisibles(sortable);
-        dialog.Cargar();
-        dialog.exec();
+        dialog->Mostrar();
         QApplication::processEvents();
-        if (dialog.booAceptar) {
-            setOrden(dialog.Orden);
+        if (dialog->booAceptado()) {
+            setOrden(dialog->OrdenElegido());
             const std::optional<Collection> kept = m_colElementoSeleccionado ? std::optional<Collection>(m_colElementoSeleccionado->clone())
                                                                              : std::nullopt;
             CargarDatos(true, false);

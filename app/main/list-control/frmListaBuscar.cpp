@@ -59,6 +59,23 @@ frmListaBuscar::frmListaBuscar(QWidget *parent) : QDialog(parent, Qt::Tool | Qt:
     connect(m_txtBuscar, &QLineEdit::textChanged, this, [this] { txtBuscar_Change(); });
 }
 
+iBuscadorLista *CrearBuscadorLista(QWidget *p_Padre) { return new frmListaBuscar(p_Padre); }
+
+void frmListaBuscar::Cargar(const BusquedaLista &p_Busqueda, const Collection &p_colCampos, int16_t p_intIdioma)
+{
+    strTextoBusqueda = p_Busqueda.strTexto;
+    intIndexCampo = p_Busqueda.intIndexCampo;
+    intIndexCoincidir = p_Busqueda.intIndexCoincidir;
+    colCampos = p_colCampos;
+    intIdioma = p_intIdioma;
+    Form_Load();
+}
+
+void frmListaBuscar::AlCambiarEstado(QObject *p_contexto, std::function<void()> p_alCambiar)
+{
+    connect(this, &frmListaBuscar::EstadoChanged, p_contexto, std::move(p_alCambiar));
+}
+
 void frmListaBuscar::reportError(const QString &routine, const QString &description) const
 {
     platform::messageBox().show(QStringLiteral("Error"),

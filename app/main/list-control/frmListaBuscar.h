@@ -6,6 +6,7 @@
 // Estado to change, does the search.
 
 #include "Collection.h"
+#include "DialogosLista.h"
 
 #include <QDialog>
 #include <QString>
@@ -16,15 +17,15 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class frmListaBuscar : public QDialog {
+class frmListaBuscar : public QDialog, public iBuscadorLista {
     Q_OBJECT
     Q_PROPERTY(int Estado READ Estado WRITE setEstado NOTIFY EstadoChanged)
 
 public:
     explicit frmListaBuscar(QWidget *parent = nullptr);
 
-    int16_t Estado() const { return m_Estado; }
-    void setEstado(int p_intEstado);
+    int16_t Estado() const override { return m_Estado; }
+    void setEstado(int p_intEstado) override;
     int16_t intIdioma = 0;
     QString strTextoBusqueda;
     int16_t intIndexCampo = 0;
@@ -35,6 +36,11 @@ public:
     void Form_Load();
     // 0-based position in colCampos of the first column labelled p_strEtiqueta; 0 when none.
     int16_t intIndiceCampo(const QString &p_strEtiqueta) const;
+
+    QWidget *widget() override { return this; }
+    void Cargar(const BusquedaLista &p_Busqueda, const Collection &p_colCampos, int16_t p_intIdioma) override;
+    BusquedaLista Busqueda() const override { return {strTextoBusqueda, intIndexCampo, intIndexCoincidir}; }
+    void AlCambiarEstado(QObject *p_contexto, std::function<void()> p_alCambiar) override;
 
 signals:
     void EstadoChanged();

@@ -68,6 +68,26 @@ void ListaOrdenable::dropEvent(QDropEvent *event)
     emit textoSoltado(event->mimeData()->text(), event->position().toPoint());
 }
 
+std::unique_ptr<iOrdenadorLista> CrearOrdenadorLista(QWidget *p_Padre) { return std::make_unique<frmListaOrdenar>(p_Padre); }
+
+void frmListaOrdenar::Preparar(int16_t p_intIdioma, const Collection &p_colDefinicion, const Collection &p_CamposOrdenables,
+                               const std::optional<Collection> &p_Orden)
+{
+    intIdioma = p_intIdioma;
+    colDefinicion = p_colDefinicion;
+    CamposOrdenables = p_CamposOrdenables;
+    if (p_Orden) {
+        Orden = *p_Orden;
+        booOrdenEstablecido = true;
+    }
+}
+
+void frmListaOrdenar::Mostrar()
+{
+    Cargar();
+    exec();
+}
+
 frmListaOrdenar::frmListaOrdenar(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmListaOrdenar"));

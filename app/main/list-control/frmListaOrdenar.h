@@ -8,6 +8,7 @@
 // Orden and booOrdenEstablecido; then calls Cargar and shows it modal.
 
 #include "Collection.h"
+#include "DialogosLista.h"
 
 #include <QDialog>
 #include <QTreeWidget>
@@ -37,7 +38,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 };
 
-class frmListaOrdenar : public QDialog {
+class frmListaOrdenar : public QDialog, public iOrdenadorLista {
     Q_OBJECT
 public:
     // Marks of lvOrden's entries.
@@ -63,6 +64,12 @@ public:
     void ReordenarLista(int a, int b);
     // The direction menu: 1 ascending, 2 descending, 0 closed without a choice.
     int menuDireccion();
+
+    void Preparar(int16_t p_intIdioma, const Collection &p_colDefinicion, const Collection &p_CamposOrdenables,
+                  const std::optional<Collection> &p_Orden) override;
+    void Mostrar() override;
+    bool booAceptado() const override { return booAceptar; }
+    Collection OrdenElegido() const override { return Orden; }
 
 private:
     void reportBox(const QString &title, const QString &description) const;

@@ -88,6 +88,19 @@ F_DOC_KVO::F_DOC_KVO(QWidget *p_parent) : QWidget(p_parent), ui(std::make_unique
 
 F_DOC_KVO::~F_DOC_KVO() = default;
 
+std::unique_ptr<iVentanaDocKVO> CrearVentanaDocKVO(clsGesDocKVO &p_Gestor)
+{
+    auto ventana = std::make_unique<F_DOC_KVO>();
+    ventana->objGesDoc = &p_Gestor;
+    return ventana;
+}
+
+void F_DOC_KVO::MostrarMaximizada()
+{
+    setWindowState(Qt::WindowMaximized);
+    show();
+}
+
 QToolBar *F_DOC_KVO::Toolbar1() const { return ui->Toolbar1; }
 QAction *F_DOC_KVO::boton(const QString &p_strClave) const { return ui->Toolbar1->findChild<QAction *>(p_strClave); }
 QPushButton *F_DOC_KVO::cmd(int p_intIndice) const { return p_intIndice == 0 ? ui->cmd_0 : ui->cmd_1; }

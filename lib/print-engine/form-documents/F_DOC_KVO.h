@@ -5,9 +5,9 @@
 // or by dragging it, prints chosen pages (F_OPCIMP; each page a printer job of its own), saves
 // the document to a document file (asking before replacing one) and opens another.
 //
-// Only the document manager creates it (clsGesDocKVO::PrevisualizarDocumento): it sets
-// objGesDoc, opens the file (booAbrirDocumento, not shown), shows the window and waits while
-// booActivo. Everything else comes through the manager: print processor (messages, printer),
+// Only the document manager creates it (clsGesDocKVO::PrevisualizarDocumento, through
+// CrearVentanaDocKVO, which sets objGesDoc): it opens the file (booAbrirDocumento, not
+// shown), shows the window and waits while booActivo. Everything else comes through the manager: print processor (messages, printer),
 // library folder, settings file. Texts are the engine's messages in the processor's language.
 //
 // Settings: section "Opciones" of the manager's settings file, "CarpetaAbrir" and
@@ -19,6 +19,7 @@
 // messages. Closing is refused while a page loads.
 
 #include "Collection.h"
+#include "clsGesDocKVO.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -42,11 +43,10 @@ class QToolBar;
 class QToolButton;
 class clsDocKVO;
 class clsFTP;
-class clsGesDocKVO;
 class VisorPaginas;
 class clsManejadorControles;
 
-class F_DOC_KVO : public QWidget {
+class F_DOC_KVO : public QWidget, public iVentanaDocKVO {
     Q_OBJECT
 public:
     explicit F_DOC_KVO(QWidget *p_parent = nullptr);
@@ -65,7 +65,9 @@ public:
     void strCarpetaAbrir(const QString &p_strCarpeta);
     // Opens a document file (an empty path asks for one) and chooses the document to show; shows
     // its first page when the window is already on screen (p_booMostrar).
-    bool booAbrirDocumento(const QString &p_strArchivo, bool p_booMostrar);
+    bool booAbrirDocumento(const QString &p_strArchivo, bool p_booMostrar) override;
+    void MostrarMaximizada() override;
+    bool booAbierta() const override { return booActivo; }
     ClsProcesadorImpresion *objPI() const;
     std::shared_ptr<clsFTP> objFTP() const;
     platform::Database *objDTB() const;

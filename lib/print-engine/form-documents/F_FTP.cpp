@@ -123,6 +123,15 @@ F_FTP::F_FTP(QWidget *p_parent) : QWidget(p_parent), m_transferencia(std::make_u
 
 F_FTP::~F_FTP() = default;
 
+std::unique_ptr<iVentanaFTP> CrearVentanaFTP(const QString &p_strURL, const QString &p_strUsuario, const QString &p_strPassword)
+{
+    auto ventana = std::make_unique<F_FTP>();
+    ventana->strURL = p_strURL;
+    ventana->strUsuario = p_strUsuario;
+    ventana->strPassword = p_strPassword;
+    return ventana;
+}
+
 void F_FTP::setLimiteEspera(int p_intSegundos) { limiteEspera() = p_intSegundos > 0 ? p_intSegundos : 30; }
 
 void F_FTP::setBytesMaximos(qint64 p_lngBytes) { bytesMaximosPrueba() = std::max<qint64>(p_lngBytes, 0); }
@@ -162,22 +171,12 @@ void F_FTP::Descargar()
 void F_FTP::AgregarArchivo(const QString &p_strArchivo, const QString &p_strSubRutaFTP, const QString &p_strRutaDestino,
                            bool p_booComprimido)
 {
-    const Collection entrada = colEntrada(p_strArchivo, p_strSubRutaFTP, p_strRutaDestino, QStringLiteral("SR_FTP"),
+    const Collection entrada = clsFTP::colEntrada(p_strArchivo, p_strSubRutaFTP, p_strRutaDestino, QStringLiteral("SR_FTP"),
                                           QStringLiteral("RUTA_DESTINO"));
     if (p_booComprimido)
         m_comprimido = entrada;
     else
         m_archivos.add(entrada);
-}
-
-Collection F_FTP::colEntrada(const QString &p_strArchivo, const QString &p_strCarpetaFTP, const QString &p_strDestino,
-                             const QString &p_strClaveCarpetaFTP, const QString &p_strClaveDestino)
-{
-    Collection entrada;
-    entrada.add(p_strArchivo, QStringLiteral("ARCHIVO"));
-    entrada.add(p_strCarpetaFTP, p_strClaveCarpetaFTP);
-    entrada.add(p_strDestino, p_strClaveDestino);
-    return entrada;
 }
 
 QString F_FTP::strCarpetaFTP(const Collection &p_colArchivo)

@@ -19,6 +19,7 @@
 // this run's leftover until it is renamed over the target or removed.
 
 #include "Collection.h"
+#include "clsFTP.h"
 
 #include <QString>
 #include <QWidget>
@@ -27,7 +28,7 @@
 class QLabel;
 class QPushButton;
 
-class F_FTP : public QWidget {
+class F_FTP : public QWidget, public iVentanaFTP {
     Q_OBJECT
 public:
     explicit F_FTP(QWidget *p_parent = nullptr);
@@ -38,18 +39,18 @@ public:
     QString strPassword;
 
     // Shows the window without waiting, lets pending events run, then waits 100 ms.
-    void Mostrar();
+    void Mostrar() override;
     // Ends the connection and hides the window; the lists are released.
-    void Descargar();
+    void Descargar() override;
 
-    const Collection &colErrores() const { return m_errores; }
+    const Collection &colErrores() const override { return m_errores; }
     bool booProcesoCorrecto() const { return m_errores.count() == 0; }
 
     void AgregarArchivo(const QString &p_strArchivo, const QString &p_strSubRutaFTP, const QString &p_strRutaDestino,
-                        bool p_booComprimido);
+                        bool p_booComprimido) override;
     // Fetches the missing files (or, when one is missing and a compressed file is registered,
     // the compressed file alone). True when nothing had to be fetched or all was fetched.
-    bool booTransferirArchivos(bool p_booForzarTransferencia, bool &p_booFTP_Realizado);
+    bool booTransferirArchivos(bool p_booForzarTransferencia, bool &p_booFTP_Realizado) override;
 
     // The no-progress limit of one command, in seconds (tests shorten it; 0 restores 30).
     static void setLimiteEspera(int p_intSegundos);
@@ -69,10 +70,6 @@ public:
     // that is not made of plain names.
     static QString strCarpetaFTP(const Collection &p_colArchivo);
     static QString strRutaLocal(const Collection &p_colArchivo);
-    // A file entry: ARCHIVO and the two folders under the keys of its owner (the window's
-    // SR_FTP and RUTA_DESTINO, the class's SC_FTP and CARPETA_DESTINO).
-    static Collection colEntrada(const QString &p_strArchivo, const QString &p_strCarpetaFTP, const QString &p_strDestino,
-                                 const QString &p_strClaveCarpetaFTP, const QString &p_strClaveDestino);
 
 private:
     bool booEjecutar(int p_intOperacion, const QString &p_strComando);

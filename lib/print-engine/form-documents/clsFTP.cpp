@@ -2,7 +2,6 @@
 
 #include "B_DOCKVO.h"
 #include "CodePage.h"
-#include "F_FTP.h"
 #include "Folders.h"
 #include "HelperSupport.h"
 #include "KVG_FIC.h"
@@ -24,6 +23,16 @@ bool clsFTP::booURLValida(const QString &p_strURL)
     return !url.isEmpty() && forma.match(url).hasMatch() && !url.contains(QStringLiteral(".."));
 }
 
+Collection clsFTP::colEntrada(const QString &p_strArchivo, const QString &p_strCarpetaFTP, const QString &p_strDestino,
+                              const QString &p_strClaveCarpetaFTP, const QString &p_strClaveDestino)
+{
+    Collection entrada;
+    entrada.add(p_strArchivo, QStringLiteral("ARCHIVO"));
+    entrada.add(p_strCarpetaFTP, p_strClaveCarpetaFTP);
+    entrada.add(p_strDestino, p_strClaveDestino);
+    return entrada;
+}
+
 clsFTP::~clsFTP() { CerrarCopiaComprimido(false); }
 
 void clsFTP::NuevaTransferencia()
@@ -37,8 +46,8 @@ void clsFTP::NuevaTransferencia()
 void clsFTP::AgregarArchivo(const QString &p_strNombreArchivo, const QString &p_strSubCarpetaFTP, const QString &p_strCarpetaDestino,
                             bool p_booFicheroComprimido)
 {
-    const Collection entrada = F_FTP::colEntrada(p_strNombreArchivo, p_strSubCarpetaFTP, p_strCarpetaDestino, QStringLiteral("SC_FTP"),
-                                                 QStringLiteral("CARPETA_DESTINO"));
+    const Collection entrada = colEntrada(p_strNombreArchivo, p_strSubCarpetaFTP, p_strCarpetaDestino, QStringLiteral("SC_FTP"),
+                                          QStringLiteral("CARPETA_DESTINO"));
     if (p_booFicheroComprimido)
         m_comprimido = entrada;
     else
@@ -100,23 +109,20 @@ bool clsFTP::booRecuperarArchivos(bool p_booMostrarVentana, bool &p_booFTP_Reali
     bool fallo = false;
     m_errores.clear();
     GuardarCopiaComprimido();
-    F_FTP ventana;
-    ventana.strURL = strURL;
-    ventana.strUsuario = strUsuario;
-    ventana.strPassword = strPassword;
-    ventana.Mostrar();
+    const std::unique_ptr<iVentanaFTP> ventana = CrearVentanaFTP(strURL, strUsuario, strPassword);
+    ventana->Mostrar();
     for (const auto &entrada : m_archivos) {
         const Collection archivo = *entrada.value.toCollection();
-        ventana.AgregarArchivo(archivo.item(QStringLiteral("ARCHIVO")).toString(), archivo.item(QStringLiteral("SC_FTP")).toString(),
-                               archivo.item(QStringLiteral("CARPETA_DESTINO")).toString(), false);
+        ventana->AgregarArchivo(archivo.item(QStringLiteral("ARCHIVO")).toString(), archivo.item(QStringLiteral("SC_FTP")).toString(),
+                                archivo.item(QStringLiteral("CARPETA_DESTINO")).toString(), false);
     }
     if (m_comprimido)
-        ventana.AgregarArchivo(m_comprimido->item(QStringLiteral("ARCHIVO")).toString(), m_comprimido->item(QStringLiteral("SC_FTP")).toString(),
-                               m_comprimido->item(QStringLiteral("CARPETA_DESTINO")).toString(), true);
-    if (!ventana.booTransferirArchivos(false, p_booFTP_Realizado)) {
-        for (const auto &linea : ventana.colErrores())
+        ventana->AgregarArchivo(m_comprimido->item(QStringLiteral("ARCHIVO")).toString(), m_comprimido->item(QStringLiteral("SC_FTP")).toString(),
+                                m_comprimido->item(QStringLiteral("CARPETA_DESTINO")).toString(), true);
+    if (!ventana->booTransferirArchivos(false, p_booFTP_Realizado)) {
+        for (const auto &linea : ventana->colErrores())
             m_errores << linea.value.toString();
-        B_FUN_IMAGEN::AgregarErroresLog(QStringLiteral("FTP"), ventana.colErrores(), p_colErrores);
+        B_FUN_IMAGEN::AgregarErroresLog(QStringLiteral("FTP"), ventana->colErrores(), p_colErrores);
         fallo = true;
         if (m_comprimido && !helpers::trimBlanks(p_strCodigoProgramaLocal).isEmpty()) {
             const QString libreria = KVG_FIC::strComponerRuta(m_comprimido->item(QStringLiteral("CARPETA_DESTINO")).toString(),
@@ -125,7 +131,7 @@ bool clsFTP::booRecuperarArchivos(bool p_booMostrarVentana, bool &p_booFTP_Reali
                 fallo = false;
         }
     }
-    ventana.Descargar();
+    ventana->Descargar();
     // Nothing replaced the package: there is nothing to give back.
     if (!p_booFTP_Realizado || fallo)
         CerrarCopiaComprimido(false);

@@ -25,7 +25,28 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
+
+// The transfer window as the manager sees it: shown, given the files, asked to fetch them,
+// read for its error lines and unloaded. F_FTP is the one; CrearVentanaFTP (in its file) makes
+// it for a server and its login.
+class iVentanaFTP {
+public:
+    virtual ~iVentanaFTP() = default;
+    // Shows the window without waiting.
+    virtual void Mostrar() = 0;
+    // Ends the connection and hides the window; the lists are released.
+    virtual void Descargar() = 0;
+    virtual void AgregarArchivo(const QString &p_strArchivo, const QString &p_strSubRutaFTP, const QString &p_strRutaDestino,
+                                bool p_booComprimido) = 0;
+    // True when nothing had to be fetched or all was fetched.
+    virtual bool booTransferirArchivos(bool p_booForzarTransferencia, bool &p_booFTP_Realizado) = 0;
+    // The error lines of the transfers so far.
+    virtual const Collection &colErrores() const = 0;
+};
+
+std::unique_ptr<iVentanaFTP> CrearVentanaFTP(const QString &p_strURL, const QString &p_strUsuario, const QString &p_strPassword);
 
 class clsFTP {
 public:
@@ -65,6 +86,10 @@ public:
 
     // Whether a server address is a host, an optional port and an optional path, nothing more.
     static bool booURLValida(const QString &p_strURL);
+    // A file entry: ARCHIVO and the two folders under the keys of its owner (the window's
+    // SR_FTP and RUTA_DESTINO, the class's SC_FTP and CARPETA_DESTINO).
+    static Collection colEntrada(const QString &p_strArchivo, const QString &p_strCarpetaFTP, const QString &p_strDestino,
+                                 const QString &p_strClaveCarpetaFTP, const QString &p_strClaveDestino);
 
     const QStringList &colErroresTransferencia() const { return m_errores; }
 

@@ -8,7 +8,6 @@
 #include "PagePictures.h"
 #include "clsDocKVO.h"
 #include "clsFicIMP.h"
-#include "F_DOC_KVO.h"
 #include "Folders.h"
 #include "KVG_FIC.h"
 #include "KVG_FINI.h"
@@ -506,11 +505,8 @@ void clsGesDocKVO::PrevisualizarDocumento(const QString &p_strDocumento, const Q
 {
     const QString titulo = QStringLiteral("PrevisualizarDocumento");
     helpers::atrapar(titulo, [&] { B_FUN_IMAGEN::booLogActivo = booLogActivo; });
-    std::unique_ptr<F_DOC_KVO> ventana;
-    helpers::atrapar(titulo, [&] {
-        ventana = std::make_unique<F_DOC_KVO>();
-        ventana->objGesDoc = this;
-    });
+    std::unique_ptr<iVentanaDocKVO> ventana;
+    helpers::atrapar(titulo, [&] { ventana = CrearVentanaDocKVO(*this); });
     if (!ventana)
         return;
     helpers::atrapar(titulo, [&] {
@@ -518,10 +514,9 @@ void clsGesDocKVO::PrevisualizarDocumento(const QString &p_strDocumento, const Q
             ventana->booAbrirDocumento(p_strDocumentoBlanco, false);
     });
     helpers::atrapar(titulo, [&] {
-        ventana->setWindowState(Qt::WindowMaximized);
-        ventana->show();
+        ventana->MostrarMaximizada();
         // Polled every 100 ms; the window and every other one stay responsive meanwhile.
-        while (ventana->booActivo) {
+        while (ventana->booAbierta()) {
             QEventLoop espera;
             QTimer::singleShot(100, &espera, &QEventLoop::quit);
             espera.exec();

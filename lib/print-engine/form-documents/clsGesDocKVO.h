@@ -41,10 +41,27 @@
 class ClsProcesadorImpresion;
 class clsDocKVO;
 class clsFTP;
+class clsGesDocKVO;
 class iServicioHost;
 namespace platform {
 class Database;
 }
+
+// The viewer window as the manager sees it: given a document file, shown, and watched until
+// the user closes it. F_DOC_KVO is the one; CrearVentanaDocKVO (in its file) makes it for a
+// manager.
+class iVentanaDocKVO {
+public:
+    virtual ~iVentanaDocKVO() = default;
+    // Opens a document file before the window is shown; false when it cannot be opened.
+    virtual bool booAbrirDocumento(const QString &p_strArchivo, bool p_booMostrar) = 0;
+    // Shows the window maximized, without waiting.
+    virtual void MostrarMaximizada() = 0;
+    // Whether the window is still open (false once the user has closed it).
+    virtual bool booAbierta() const = 0;
+};
+
+std::unique_ptr<iVentanaDocKVO> CrearVentanaDocKVO(clsGesDocKVO &p_Gestor);
 
 class clsGesDocKVO {
 public:

@@ -1,10 +1,10 @@
 #include "B_Impresion.h"
 
 #include "Atrapar.h"
+#include "B_FUN_IMAGEN.h"
 #include "CodePage.h"
 #include "B_PRINTER.h"
 #include "ClsProcesadorImpresion.h"
-#include "F_PROCESADOR_DOC.h"
 #include "HelperSupport.h"
 #include "MessageBox.h"
 #include "PagePictures.h"
@@ -72,7 +72,7 @@ void NuevaPaginaDocumento(ClsProcesadorImpresion *p_objPi)
         return;
     helpers::sinAviso([&] {
         if (p_objPi->lngModo() == 1) {
-            if (F_PROCESADOR_DOC *writer = p_objPi->frmProcesadorDOC())
+            if (iProcesadorDOC *writer = p_objPi->frmProcesadorDOC())
                 writer->NuevaPagina();
         } else if (p_objPi->lngModo() == 2) {
             bool failed = false;

@@ -1,10 +1,10 @@
 #include "ClsProcesadorImpresion.h"
 
 #include "Atrapar.h"
+#include "B_FUN_IMAGEN.h"
 #include "CodePage.h"
 #include "B_Impresion.h"
 #include "B_PRINTER.h"
-#include "F_PROCESADOR_DOC.h"
 #include "Folders.h"
 #include "HelperSupport.h"
 #include "KVG_BAS.h"
@@ -371,7 +371,7 @@ bool ClsProcesadorImpresion::booIniciarDOC_ModoFichero(const QString &p_strTipoE
             return;
         }
         colCarpetasTemporales.add(folder);
-        m_writer = std::make_unique<F_PROCESADOR_DOC>();
+        m_writer = CrearProcesadorDOC();
         if (!m_writer->booIniciarDOC(folder, p_strTipoEjemplar, p_strReferencia, p_booSoloDatos ? 1 : 2, this,
                                      p_strFicheroXML, p_colValores))
             return;

@@ -29,7 +29,7 @@
 #include <memory>
 #include <optional>
 
-class F_PROCESADOR_DOC;
+class ClsProcesadorImpresion;
 class clsGesMSG;
 class clsListaImpresion;
 class clsPaginaImpresion;
@@ -37,6 +37,34 @@ class clsPaginaImpresion;
 namespace platform {
 class Database;
 }
+
+// The print file writer of a file-mode copy as the processor and its pages see it (what each
+// member does is told with F_PROCESADOR_DOC, the one writer; CrearProcesadorDOC, in its file,
+// makes it).
+class iProcesadorDOC {
+public:
+    virtual ~iProcesadorDOC() = default;
+    virtual bool booIniciarDOC(const QString &p_strCarpeta, const QString &p_strTipoEjemplar,
+                               const QString &p_strReferencia, int32_t p_lngSalida, ClsProcesadorImpresion *p_objPi,
+                               const QString &p_strFicheroXML, const Collection &p_colValoresObjetoPropiedad) = 0;
+    virtual void NuevaPagina() = 0;
+    virtual bool booCargarPreimpreso(const QString &p_strFileImagen, const QString &p_strNumHoja,
+                                     const QString &p_strDescripcion, const QString &p_strOrientacion,
+                                     const QString &p_strEspecial, const QString &p_strIdentificativo,
+                                     const QString &p_strIdPagFtoComun) = 0;
+    virtual bool booImprimirValor(int32_t p_lngX, int32_t p_lngY, const QString &p_strValor, const QString &p_strTipo,
+                                  const QString &p_strPartida_Contador, int32_t p_lngPartida_Secuencia, bool p_booPruebas,
+                                  int32_t p_lngPartida_Numero, const QString &p_strPartida_Tipo,
+                                  const QString &p_strListaMarca, const QString &p_strListaID,
+                                  const QString &p_strListaTipo, const QString &p_strListaFtoComun, bool p_booTest) = 0;
+    virtual void FinDocumento() = 0;
+    virtual void Cerrar() = 0;
+    virtual QString strFicheroDOC() const = 0;
+    virtual bool booFicheroAbierto() const = 0;
+    virtual bool booModoGeneracionFicXML() const = 0;
+};
+
+std::unique_ptr<iProcesadorDOC> CrearProcesadorDOC();
 
 using ColCampos = std::vector<std::shared_ptr<class clsCampoImpresion>>;
 
@@ -184,7 +212,7 @@ public:
     // Engine side.
     platform::Database *dtbDefinicion() const { return m_database; }
     QString strTablaCampos() const { return m_tablaCampos; }
-    F_PROCESADOR_DOC *frmProcesadorDOC() const { return m_writer.get(); }
+    iProcesadorDOC *frmProcesadorDOC() const { return m_writer.get(); }
     int32_t lngModo() const { return m_modo; }
     const QImage &picEjemplarNoValido() const { return m_imagenes.picEjemplarNoValido(); }
     const QImage &picEjemplarNoValidoDesarrollo() const { return m_imagenes.picEjemplarNoValidoDesarrollo(); }
@@ -224,7 +252,7 @@ private:
     int32_t m_revision = 0;
     QString m_codigoAplicacion;
     int32_t m_modo = 0;
-    std::unique_ptr<F_PROCESADOR_DOC> m_writer;
+    std::unique_ptr<iProcesadorDOC> m_writer;
     std::shared_ptr<clsGesMSG> m_mensajes;
     F_IMAGENES m_imagenes;
     QString m_impresora;

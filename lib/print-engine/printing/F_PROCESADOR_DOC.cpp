@@ -24,6 +24,8 @@ std::function<QDateTime()> &engineClock()
 F_PROCESADOR_DOC::F_PROCESADOR_DOC() = default;
 F_PROCESADOR_DOC::~F_PROCESADOR_DOC() = default;
 
+std::unique_ptr<iProcesadorDOC> CrearProcesadorDOC() { return std::make_unique<F_PROCESADOR_DOC>(); }
+
 void F_PROCESADOR_DOC::setClock(std::function<QDateTime()> p_clock) { engineClock() = std::move(p_clock); }
 
 bool F_PROCESADOR_DOC::booIniciarDOC(const QString &p_strCarpeta, const QString &p_strTipoEjemplar,

@@ -4,7 +4,6 @@
 #include "B_Impresion.h"
 #include "B_PRINTER.h"
 #include "ClsProcesadorImpresion.h"
-#include "F_PROCESADOR_DOC.h"
 #include "HelperSupport.h"
 #include "MessageBox.h"
 #include "RunError.h"
@@ -173,7 +172,7 @@ void clsCampoImpresion::ImprimirValorXY(ClsProcesadorImpresion *p_objPi, const Q
                                               .arg(lngContador)
                                               .arg(strPagina));
         } else if (p_objPi->lngModo() == 1) {
-            if (F_PROCESADOR_DOC *writer = p_objPi->frmProcesadorDOC())
+            if (iProcesadorDOC *writer = p_objPi->frmProcesadorDOC())
                 writer->booImprimirValor(p_lngX, p_lngY, p_strValor, strTipo, QString::number(lngContador), p_lngFila,
                                          false, lngPartida_Numero, strPartida_Tipo,
                                          booTabla ? QStringLiteral("S") : QString(), strLST_ID, strLST_Tipo,

@@ -5,7 +5,6 @@
 #include "B_Impresion.h"
 #include "B_PRINTER.h"
 #include "ClsProcesadorImpresion.h"
-#include "F_PROCESADOR_DOC.h"
 #include "HelperSupport.h"
 #include "KVG_BAS.h"
 #include "KVG_FIC.h"
@@ -402,7 +401,7 @@ void clsPaginaImpresion::ImprimirPreImpreso(ClsProcesadorImpresion *p_objPi)
         if (!p_objPi)
             return;
         if (p_objPi->lngModo() == 1) {
-            if (F_PROCESADOR_DOC *writer = p_objPi->frmProcesadorDOC())
+            if (iProcesadorDOC *writer = p_objPi->frmProcesadorDOC())
                 writer->booCargarPreimpreso(strRutaPreimpreso(p_objPi), strNumHoja, strDescripcion, strOrientacion, strEspecial,
                                             strCodigo, strIdPagFtoComun);
         } else if (p_objPi->lngModo() == 2) {

@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <set>
 
 namespace generador349 {
@@ -45,6 +46,13 @@ struct Fichero {
     // "NIF|PAIS|NIF_COM_D|CLAVE|EJERCICIO|PERIODO", and the marks.
     std::set<QString> operaciones;
     std::set<QString> rectificaciones;
+    // The rectified side's name of each rectification whose second record brings another one
+    // (its counterparty is stored under both names), by the rectification as above.
+    std::map<QString, QString> nombresRectificados;
+    // The counterparty's name in the file of each operation and rectification above, by it, and
+    // each operation's amount in hundredths.
+    std::map<QString, QString> nombres;
+    std::map<QString, qint64> importes;
     QStringList marcas;
     int rechazadas = 0;   // type-2 records the validation rejects
     int erroneas = 0;     // operations kept with errors (marked "@")
@@ -61,6 +69,7 @@ inline Fichero generar(int p_lngDeclaraciones = 100, int p_lngRegistros = 50000,
                                  QStringLiteral("MÜLLER UND SÖHNE KG")};
     const QStringList claves = {QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("T"), QStringLiteral("S"),
                                 QStringLiteral("I")};
+    const QString nombreRectificado = QStringLiteral("NUEVO NOMBRE ÑU");
     const QStringList periodos = {QStringLiteral("1T"), QStringLiteral("2T"), QStringLiteral("3T"), QStringLiteral("4T")};
     const int porDeclaracion = p_lngRegistros / p_lngDeclaraciones;
     int numero = 0;
@@ -97,14 +106,18 @@ inline Fichero generar(int p_lngDeclaraciones = 100, int p_lngRegistros = 50000,
                 if (dos) {
                     f.lineas << linea(u'2', nif,
                                       {{76, QStringLiteral("DE")}, {78, nifCom.leftJustified(15)},
-                                       {93, QStringLiteral("NUEVO NOMBRE ÑU").leftJustified(40)}, {133, clave},
+                                       {93, nombreRectificado.leftJustified(40)}, {133, clave},
                                        {147, ejercicio}, {151, periodoRect},
                                        {153, QString::number(base + 7).rightJustified(13, u'0')},
                                        {166, QString(13, u'0')}});
                     ++r;
                 }
-                f.rectificaciones.insert(nif + QStringLiteral("|DE|") + nifCom + u'|' + clave + u'|' + ejercicio + u'|' +
-                                         periodoRect);
+                const QString rectificacion =
+                    nif + QStringLiteral("|DE|") + nifCom + u'|' + clave + u'|' + ejercicio + u'|' + periodoRect;
+                f.rectificaciones.insert(rectificacion);
+                f.nombres[rectificacion] = nombreOp;
+                if (dos)
+                    f.nombresRectificados[rectificacion] = nombreRectificado;
                 continue;
             }
             QString pais = QStringLiteral("DE");
@@ -130,8 +143,12 @@ inline Fichero generar(int p_lngDeclaraciones = 100, int p_lngRegistros = 50000,
             ++r;
             if (rechazada)
                 ++f.rechazadas;
-            else
-                f.operaciones.insert(nif + u'|' + pais + u'|' + numeroCom + u'|' + clave);
+            else {
+                const QString operacion = nif + u'|' + pais + u'|' + numeroCom + u'|' + clave;
+                f.operaciones.insert(operacion);
+                f.nombres[operacion] = nombreOp;
+                f.importes[operacion] = base;
+            }
         }
     }
     f.registros2 = int(f.lineas.size()) - p_lngDeclaraciones;

@@ -180,6 +180,9 @@ TEST_F(ImportacionCompleta, AGeneratedFileIsStoredAsItIsAndReimportedWithoutDoub
     EXPECT_EQ(m_w->findChild<QLabel *>(QStringLiteral("lbl(9)"))->text(), importacion(QStringLiteral("M_FINAL_IMPORTACION")));
     EXPECT_EQ(operacionesGuardadas(), f.operaciones);
     EXPECT_EQ(rectificacionesGuardadas(), f.rectificaciones);
+    // A counterparty per operation and rectification, and one more for a rectified side of another name.
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM OPERADORES")),
+              QStringList{QString::number(f.operaciones.size() + f.rectificaciones.size() + f.nombresRectificados.size())});
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM OPERACIONES WHERE MARCA = '@'")),
               QStringList{QString::number(f.erroneas)});
     EXPECT_EQ(filas(QStringLiteral("SELECT IDENTIFICADOR FROM MARCAS_IMPORTACION ORDER BY 1")), f.marcas);

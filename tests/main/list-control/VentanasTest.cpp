@@ -106,7 +106,7 @@ TEST_F(ListaTest, theOperationListAndItsDialogsShowTheirTextsWholeInBothLanguage
 
         QStringList cortadosBuscar;
         QTimer::singleShot(0, &lista, [&] {
-            frmListaBuscar *d = lista.frmBuscar();
+            auto *d = dynamic_cast<frmListaBuscar *>(lista.frmBuscar());
             ASSERT_TRUE(d);
             QCoreApplication::processEvents();
             cortadosBuscar = cortados(d);

@@ -28,7 +28,7 @@ QRect filaVista(const QTreeView *view, int row)
     return rect;
 }
 
-frmListaBuscar *dialogoDe(ctrlLista &lista) { return lista.frmBuscar(); }
+frmListaBuscar *dialogoDe(ctrlLista &lista) { return dynamic_cast<frmListaBuscar *>(lista.frmBuscar()); }
 
 QPushButton *boton(frmListaBuscar *d, int i) { return d->findChild<QPushButton *>(QStringLiteral("cmdBuscar(%1)").arg(i)); }
 
