@@ -1,6 +1,7 @@
 #include "LectorDatos.h"
 
 #include "CodigosFijos.h"
+#include "Exige.h"
 #include "clsDeclaracion.h"
 #include "clsGestorProgreso.h"
 #include "clsMain.h"
@@ -104,6 +105,7 @@ bool LectorDatos::booCerrarDeclaracion(clsDeclaracion &p_objDeclaracion)
 
 bool LectorDatos::booPresentador(const QString &p_strRegistro, const QString &p_strTipo)
 {
+    QORVA_EXIGE(esTipo(p_strTipo, u'0') || esTipo(p_strTipo, u'6'), "a presenter record: kind 0 or 6");
     bool fallo = !booLongitud(p_strRegistro, p_strTipo);
     (esTipo(p_strTipo, u'0') ? m_booCero : m_booSeis) = true;
     if (m_booSeis && !m_booCero) {
@@ -128,6 +130,7 @@ bool LectorDatos::booPresentador(const QString &p_strRegistro, const QString &p_
 
 bool LectorDatos::booDeclarante(const QString &p_strRegistro, const QString &p_strTipo)
 {
+    QORVA_EXIGE(esTipo(p_strTipo, u'1'), "a declarant record: kind 1");
     bool fallo = false;
     m_booUno = true;
     if (m_booCero && !m_booSeis) {
@@ -177,6 +180,7 @@ bool LectorDatos::booDeclarante(const QString &p_strRegistro, const QString &p_s
 
 bool LectorDatos::booAdicional(const QString &p_strRegistro, const QString &p_strTipo)
 {
+    QORVA_EXIGE(esTipo(p_strTipo, u'8'), "a declarant's additional record: kind 8");
     bool fallo = false;
     m_booOcho = true;
     if (!booLongitud(p_strRegistro, p_strTipo))
@@ -205,6 +209,7 @@ bool LectorDatos::booAdicional(const QString &p_strRegistro, const QString &p_st
 
 bool LectorDatos::booOperacion(QString &p_strRegistro, const QString &p_strTipo)
 {
+    QORVA_EXIGE(esTipo(p_strTipo, u'2') || esTipo(p_strTipo, u'9'), "an operation record: kind 2 or 9");
     bool fallo = false;
     if (m_booUno && !m_booOcho) {
         fallo = true;

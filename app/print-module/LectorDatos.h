@@ -27,7 +27,8 @@ class clsDeclaracion;
 
 class LectorDatos {
 public:
-    // p_lngLongitud: the data file's size, for the progress.
+    // p_lngLongitud: the data file's size, for the progress. Each record member takes only the
+    // kinds written beside it: another kind is the caller's mistake.
     LectorDatos(clsMain &p_objMain, clsPresentacion &p_objPresentacion, gpro::clsGestorProgreso &p_objProgreso,
                 qint64 p_lngLongitud);
 

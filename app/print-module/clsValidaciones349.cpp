@@ -17,7 +17,6 @@
 #include "clsPresentacion.h"
 #include "clsValNIF.h"
 #include "clsgestorObjetos.h"
-#include "Idioma.h"
 
 #include <limits>
 
@@ -60,7 +59,7 @@ bool enLista(const clsLstDescrip *lista, const QString &clave)
 
 }  // namespace
 
-QString clsValidaciones349::strIdioma() const
+QString clsValidaciones349::strClaveIdioma() const
 {
     // Asked for every line; the parameters do not change while a file is read.
     static const QString kIdioma = QStringLiteral("IDIOMA");
@@ -80,7 +79,7 @@ QString clsValidaciones349::strIdioma() const
 void clsValidaciones349::Error(const QString &p_strCodigo, const QString &p_strTexto, bool p_booAviso)
 {
     FuncionesEspecialesObjetos::ColeccionarError(*objPresentacion, p_strCodigo, intNumeroDeclaracionProceso, strReferencia,
-                                                 strIdioma(), p_strTexto, false, p_booAviso);
+                                                 strClaveIdioma(), p_strTexto, false, p_booAviso);
 }
 
 std::optional<Currency> clsValidaciones349::curTope(int32_t p_lngDigitos)
@@ -134,7 +133,7 @@ bool clsValidaciones349::booValidarDatosObligatorios(const Collection &p_colObje
                 obligatoria.booObligatoria = objetos.obligatorioConocido(p_strObjeto, propiedad);
             if (vacia) {
                 ok = false;
-                Error(QStringLiteral("095"), objetos.strDescripcion(p_strObjeto, propiedad, strIdioma()).trimmed());
+                Error(QStringLiteral("095"), objetos.strDescripcion(p_strObjeto, propiedad, strClaveIdioma()).trimmed());
             }
         }
         const bool declarante = mismoObjeto(p_strObjeto, kDeclarante);
@@ -253,11 +252,11 @@ bool clsValidaciones349::booValidarTopesImportes(const QString &p_strObjeto, con
     bool ok = true;
     const bool ran = helpers::atrapar(QStringLiteral("Validar Topes Importes"), [&] {
         clsgestorObjetos &objetos = *objPresentacion->objGestorObjetos;
-        const QString idioma = strIdioma();
+        const QString claveIdioma = strClaveIdioma();
         // The amount properties of the object and kind, with their limits, are the same for every
         // record of the run: they are looked up once.
         auto encontrados = std::find_if(m_topes.begin(), m_topes.end(), [&](const TopesDe &topes) {
-            return topes.strObjeto == p_strObjeto && topes.strTipo == p_TipoRegistro && topes.strIdioma == idioma;
+            return topes.strObjeto == p_strObjeto && topes.strTipo == p_TipoRegistro && topes.strIdioma == claveIdioma;
         });
         if (encontrados == m_topes.end()) {
             std::vector<TopeImporte> topes;
@@ -268,10 +267,10 @@ bool clsValidaciones349::booValidarTopesImportes(const QString &p_strObjeto, con
                 if (objetos.strTipoDato(p_strObjeto, propiedad) != QLatin1String("IMPORTE")
                     || objetos.strTag(p_strObjeto, propiedad) != p_TipoRegistro)
                     continue;
-                topes.push_back({propiedad, objetos.strDescripcion(p_strObjeto, propiedad, idioma).trimmed(),
+                topes.push_back({propiedad, objetos.strDescripcion(p_strObjeto, propiedad, claveIdioma).trimmed(),
                                  curTope(objetos.lngNumero(p_strObjeto, propiedad))});
             }
-            m_topes.push_back({p_strObjeto, p_TipoRegistro, idioma, std::move(topes)});
+            m_topes.push_back({p_strObjeto, p_TipoRegistro, claveIdioma, std::move(topes)});
             encontrados = m_topes.end() - 1;
         }
         const QString tipoDato = QStringLiteral("IMPORTE");
@@ -310,9 +309,8 @@ bool clsValidaciones349::booValidarTopesImportes(const QString &p_strObjeto, con
                 // limit rather than failing later without a word.
                 ok = false;
                 Error(QStringLiteral("862"), QStringLiteral(": ") + descripcion + u' '
-                                                 + (Idioma::leer(idioma).booEuskera()
-                                                        ? QStringLiteral("(gehienez %1 zentimo)")
-                                                        : QStringLiteral("(máximo %1 céntimos)"))
+                                                 + helpers::localized(QStringLiteral("(máximo %1 céntimos)"),
+                                                                      QStringLiteral("(gehienez %1 zentimo)"))
                                                        .arg(kCentimosQueSeLlevan));
             }
         }

@@ -64,7 +64,7 @@ private:
         QString strDescripcion;
         std::optional<Currency> curTope;
     };
-    // The amount properties checked by booValidarTopesImportes, by object, kind and language.
+    // The amount properties checked by booValidarTopesImportes, by object, kind and language key.
     struct TopesDe {
         QString strObjeto;
         QString strTipo;
@@ -84,7 +84,9 @@ private:
     QString m_strTipoNifAceptado;
     bool booValidarPaisIntracomunitario(const QString &p_strPais);
     void Error(const QString &p_strCodigo, const QString &p_strTexto = QString(), bool p_booAviso = false);
-    QString strIdioma() const;
+    // The IDIOMA parameter as written: the key under which the object definitions and the
+    // message table hold a text in each language (the texts of this code speak the run's language).
+    QString strClaveIdioma() const;
     // The language as last read, while the parameters it was read from are unchanged (held, so
     // that no other set can take their place in memory).
     struct IdiomaLeido {

@@ -3,6 +3,7 @@
 #include "VentanaFicheroCopia.h"
 
 #include "Atrapar.h"
+#include "Exige.h"
 #include "ListaCarpetas.h"
 
 #include <QComboBox>
@@ -14,7 +15,7 @@ VentanaFicheroCopia::VentanaFicheroCopia(QWidget *parent) : QDialog(parent) {}
 void VentanaFicheroCopia::montar(QComboBox *p_Unidad, QTreeView *p_Carpeta, QPushButton *p_Aceptar,
                                  QPushButton *p_Cancelar, const Textos &p_Textos, const QString &p_strEtiquetaCmd)
 {
-    Q_ASSERT(p_Unidad && p_Carpeta && p_Aceptar && p_Cancelar);
+    QORVA_EXIGE(p_Unidad && p_Carpeta && p_Aceptar && p_Cancelar, "the window gives its four controls");
     m_cmdAceptar = p_Aceptar;
     m_cmdCancelar = p_Cancelar;
     m_textos = p_Textos;

@@ -6,6 +6,7 @@
 #include "ClsConversionBD.h"
 #include "ClsLLamarInforme.h"
 #include "CodePage.h"
+#include "Exige.h"
 #include "Folders.h"
 #include "HelperSupport.h"
 #include "KVG_FIC.h"
@@ -341,7 +342,7 @@ bool clsGestorCopiaSeguridad::booCrearFichero(const QString &p_strFicheroCuerpos
                  strAjustar(QString::number(entrada.lngTamComp), 9) + strAjustar(QString::number(entrada.lngTamOrig), 9) +
                  QStringLiteral("\r\n");
     QByteArray cabecera = platform::toAnsi(texto);
-    Q_ASSERT(cabecera.size() == longitud);
+    QORVA_EXIGE(cabecera.size() == longitud, "the header is as long as it says");
     bool hecho = destino.write(cabecera) == cabecera.size();
     while (hecho && !cuerpos.atEnd()) {
         const QByteArray bloque = cuerpos.read(kBloque);

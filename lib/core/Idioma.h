@@ -7,6 +7,7 @@
 // texts through an Idioma made from it; no caller compares language codes itself.
 
 #include <QString>
+#include <optional>
 
 class Idioma {
 public:
@@ -19,6 +20,11 @@ public:
     // code Basque, the empty one included; leerPorCastellano takes "C" in any case, with blanks.
     static Idioma porCastellano(QStringView p_strCodigo) { return Idioma(p_strCodigo == u"C" ? u"C" : u"E"); }
     static Idioma leerPorCastellano(QStringView p_strTexto);
+    // Exactly "C" or "E", for readers that refuse any other code; nothing otherwise.
+    static std::optional<Idioma> exacto(QStringView p_strCodigo);
+    // A code or a language's short name as lists and print settings write it: "C" or "CAS",
+    // "E" or "EUS", in any case, with blanks around; nothing for any other text.
+    static std::optional<Idioma> leerCodigoONombre(QStringView p_strTexto);
 
     static Idioma castellano() { return Idioma(); }
     static Idioma euskera() { return Idioma(u"E"); }
@@ -26,6 +32,9 @@ public:
     bool booEuskera() const { return m_booEuskera; }
     // "C" or "E", the code the settings, the parameters and the read database use.
     QString strCodigo() const;
+    // "CAS" or "EUS": how the data names this language's columns and properties (DES_CAS,
+    // FIC_EUS, dgTextoCAS ...).
+    QString strSufijoColumnas() const;
     // The text of this language among the two.
     const QString &texto(const QString &p_strCastellano, const QString &p_strEuskera) const
     {

@@ -21,6 +21,7 @@ void clsInformeErrores::AgregarNota(const ClsCampo &p_objCampo, int32_t p_lngFil
     try {
         note->strCampo = p_objCampo.strNombreCampo();
         note->strDescripcionCampo = p_objCampo.strCampoDescripcion();
+        note->strDescripcionCampoEus = p_objCampo.strCampoDescripcion(Idioma::euskera());
         note->lngFila = p_lngFila;
         note->strValor = p_strValor;
         note->lngContador = p_objCampo.lngContador();
@@ -56,17 +57,16 @@ int32_t clsInformeErrores::lngCorregidos() const
     return count;
 }
 
-void clsInformeErrores::InformeModificaciones(Collection &p_colAvisos) const
+void clsInformeErrores::InformeModificaciones(Collection &p_colAvisos, const TextoCorreccion &p_Texto) const
 {
     for (const auto &entry : colNotas) {
         const auto note = entry.value.objectAs<clsInformeNota>();
         if (!note || !note->booCorregido || note->lngContador == 0)
             continue;
         Collection warning;
-        warning.add(Variant(QStringLiteral("Contenido no numérico, se asume '") + note->strValorCorregido
-                            + QStringLiteral("'.")),
-                    QStringLiteral("ERROR_DESCRIPCION"));
-        warning.add(Variant(note->strDescripcionCampo), QStringLiteral("CAMPO_DESCRIPCION"));
+        warning.add(Variant(QString(p_Texto.strTexto).arg(note->strValorCorregido)), QStringLiteral("ERROR_DESCRIPCION"));
+        warning.add(Variant(p_Texto.idioma.texto(note->strDescripcionCampo, note->strDescripcionCampoEus)),
+                    QStringLiteral("CAMPO_DESCRIPCION"));
         warning.add(Variant(note->strValor), QStringLiteral("CAMPO_VALOR"));
         p_colAvisos.add(Variant(warning));
     }

@@ -5,12 +5,20 @@
 // Created by the facade's correction (strCorregirErroresFormato) for one call.
 
 #include "Collection.h"
+#include "Idioma.h"
 #include "clsInformeNota.h"
 
 #include <QString>
 #include <cstdint>
 
 class ClsCampo;
+
+// How a correction warning reads: its text, "%1" standing for the content assumed, and the
+// language of the field's name. Without one, the Castilian text.
+struct TextoCorreccion {
+    QString strTexto = QStringLiteral("Contenido no numérico, se asume '%1'.");
+    Idioma idioma;
+};
 
 class clsInformeErrores {
 public:
@@ -28,6 +36,6 @@ public:
                      const QString &p_strDesCas, const QString &p_strDesEus);
     int32_t lngCorregidos() const;
     // Appends one warning per corrected note of a field with a counter: a collection of
-    // "ERROR_DESCRIPCION", "CAMPO_DESCRIPCION" and "CAMPO_VALOR".
-    void InformeModificaciones(Collection &p_colAvisos) const;
+    // "ERROR_DESCRIPCION", "CAMPO_DESCRIPCION" and "CAMPO_VALOR", worded as p_Texto says.
+    void InformeModificaciones(Collection &p_colAvisos, const TextoCorreccion &p_Texto = {}) const;
 };

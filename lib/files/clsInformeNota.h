@@ -12,6 +12,7 @@ public:
     QString strFormato;
     QString strCampo;
     QString strDescripcionCampo;
+    QString strDescripcionCampoEus;  // the Basque description; the Castilian one without it
     int32_t lngContador = 0;
     int32_t lngFila = 0;
     QString strValor;            // the content found

@@ -538,10 +538,11 @@ QString clsProcesadorFicheros::strCorregirErroresFormato(const QString &p_strReg
 }
 
 bool clsProcesadorFicheros::booCorregirYVerificar(QString &p_strRegistro, QString &p_strFormato,
-                                                  Collection &p_colModificaciones, Collection &p_Errores) const
+                                                  Collection &p_colModificaciones, Collection &p_Errores,
+                                                  const TextoCorreccion &p_Texto) const
 {
     bool limpio = false;
-    const QString corregido = corregir(p_strRegistro, p_strFormato, p_colModificaciones, limpio);
+    const QString corregido = corregir(p_strRegistro, p_strFormato, p_colModificaciones, limpio, p_Texto);
     if (!corregido.isEmpty())
         p_strRegistro = corregido;
     if (limpio)
@@ -550,7 +551,8 @@ bool clsProcesadorFicheros::booCorregirYVerificar(QString &p_strRegistro, QStrin
 }
 
 QString clsProcesadorFicheros::corregir(const QString &p_strRegistro, const QString &p_strFormato,
-                                        Collection &p_colModificaciones, bool &p_limpio) const
+                                        Collection &p_colModificaciones, bool &p_limpio,
+                                        const TextoCorreccion &p_Texto) const
 {
     p_limpio = false;
     try {
@@ -561,7 +563,7 @@ QString clsProcesadorFicheros::corregir(const QString &p_strRegistro, const QStr
         const bool passed = format.booVerificarRegistro(p_strRegistro, errors, &report, true);
         p_limpio = passed && errors.count() == 0 && report.colNotas.count() == 0 && format.booVerificacionSilenciosa();
         if (report.lngCorregidos() >= 1) {
-            report.InformeModificaciones(p_colModificaciones);
+            report.InformeModificaciones(p_colModificaciones, p_Texto);
             return report.strRegistroCorregido;
         }
         return p_strRegistro;

@@ -19,6 +19,7 @@
 #include "ClsFormato.h"
 #include "Collection.h"
 #include "Currency.h"
+#include "clsInformeErrores.h"
 
 #include <QHash>
 #include <QString>
@@ -107,9 +108,10 @@ public:
                                       Collection &p_colModificaciones) const;
     // strCorregirErroresFormato, the record becoming the corrected one when there is one, then
     // booVerificarRegistro_Extendida of it. When the correction's own check found nothing and
-    // could show no box, that check is the answer: the record is not checked twice.
+    // could show no box, that check is the answer: the record is not checked twice. The
+    // warnings of the corrections are worded as p_Texto says.
     bool booCorregirYVerificar(QString &p_strRegistro, QString &p_strFormato, Collection &p_colModificaciones,
-                               Collection &p_Errores) const;
+                               Collection &p_Errores, const TextoCorreccion &p_Texto = {}) const;
 
     // --- composition
     QString strGenerarRegistro(const QString &p_strRegistro, const Collection &p_Datos);
@@ -176,7 +178,7 @@ private:
     QString compose(const QString &p_strTipo, const Collection &p_Datos, const QString &mode, const QString &title);
     // The correction; p_limpio tells whether its check passed without an error or a box.
     QString corregir(const QString &p_strRegistro, const QString &p_strFormato, Collection &p_colModificaciones,
-                     bool &p_limpio) const;
+                     bool &p_limpio, const TextoCorreccion &p_Texto = {}) const;
     QString trimmedField(const QString &p_strRegistro, const QString &p_strNombre, const QString &p_strTabla,
                          int16_t p_intNumFila) const;
 

@@ -435,7 +435,7 @@ void F_KVO_FTP::ProcesoBusqueda(bool p_booModoSilecioso, bool &p_booHayNuevaVers
                          u'.');
             } else {
                 QStringList notas;
-                if (const std::optional<Collection> informe = leido.colInforme(strIdioma()))
+                if (const std::optional<Collection> informe = leido.colInforme(Idioma(strIdioma())))
                     for (int i = 1; i <= informe->count(); ++i)
                         notas.append(informe->item(i).toString());
                 ui->txtVersion->setPlainText(notas.join(QStringLiteral("\n")));

@@ -134,16 +134,19 @@ bool clsActualizacion::booCargarArchivoIAV(const QString &p_strArchivo)
     return false;
 }
 
-std::optional<Collection> clsActualizacion::colInforme(const QString &p_strIdioma) const
+std::optional<Collection> clsActualizacion::colInforme(const QString &p_strClave) const
 {
-    if (const Variant *informe = m_colInformes.find(p_strIdioma.trimmed().toUpper()))
-        return informe->toCollection();
-    if (p_strIdioma == u"C") {
-        if (m_colInformes.isEmpty())
-            return std::nullopt;
-        return m_colInformes.at(1)->toCollection();
-    }
-    return colInforme(QStringLiteral("C"));
+    const Variant *informe = m_colInformes.find(p_strClave.trimmed().toUpper());
+    if (!informe)
+        informe = m_colInformes.find(Idioma::castellano().strCodigo());
+    if (!informe && !m_colInformes.isEmpty())
+        informe = m_colInformes.at(1);
+    return informe ? informe->toCollection() : std::nullopt;
+}
+
+std::optional<Collection> clsActualizacion::colInforme(const Idioma &p_Idioma) const
+{
+    return colInforme(p_Idioma.strCodigo());
 }
 
 QString clsActualizacion::strDescripcionVersion_Numero() const

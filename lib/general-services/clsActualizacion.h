@@ -6,6 +6,7 @@
 // lngVersionUnica is the single-number form, 0 when it overflows, kept for callers only.
 
 #include "Collection.h"
+#include "Idioma.h"
 
 #include <QString>
 #include <cstdint>
@@ -37,9 +38,11 @@ public:
     QString strMensajeError;
 
     bool booCargarArchivoIAV(const QString &p_strArchivo);
-    // The report of the language (trimmed, any case), else the Castilian one, else the first; none
-    // when there are no reports.
-    std::optional<Collection> colInforme(const QString &p_strIdioma) const;
+    // The report under the letter of its section ("[INF/<letter>]", trimmed, any case), else the
+    // Castilian one, else the first; none when there are no reports. A language's report is
+    // under its code.
+    std::optional<Collection> colInforme(const QString &p_strClave) const;
+    std::optional<Collection> colInforme(const Idioma &p_Idioma) const;
     QString strDescripcionVersion_Numero() const;
     QString strDescripcionVersion() const;
     int32_t lngVersionUnica() const;

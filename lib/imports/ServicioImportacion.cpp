@@ -158,6 +158,8 @@ bool ServicioImportacion::preparar(int p_intFormato, bool p_booAscii)
         m_strFicheroFormato = m_formato->strFichero;
         m_procesador = m_formato->objGesFicheros.get();
         m_gestor.objArbolErrores->Inicializar();
+        m_textoCorreccion = {strMensaje(QStringLiteral("M_CONTENIDO_NO_NUMERICO")),
+                             Idioma::leer(m_gestor.objGestorMensajes.strIdioma)};
         if (m_importador)
             m_importador->CargarFormato(m_strFicheroFormato);
         m_log.reset();
@@ -327,7 +329,8 @@ bool ServicioImportacion::verificar(Linea &p_linea)
         p_linea.notas.add(Variant(strMensaje(QStringLiteral("M_LINEA_LARGA")).arg(m_registro.size()).arg(*largo)));
         return false;
     }
-    return m_procesador->booCorregirYVerificar(m_registro, p_linea.tipo, p_linea.modificaciones, p_linea.notas);
+    return m_procesador->booCorregirYVerificar(m_registro, p_linea.tipo, p_linea.modificaciones, p_linea.notas,
+                                               m_textoCorreccion);
 }
 
 int ServicioImportacion::entidadDelTipo(const QString &p_strTipo) const

@@ -18,6 +18,7 @@
 // the message box's.
 
 #include "Collection.h"
+#include "clsInformeErrores.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -159,6 +160,7 @@ private:
     std::vector<QStringList> m_clavesMac;   // the MAC keys of each (read from its first record)
     QHash<QString, int> m_tamanosMac;       // the size of each record type's MAC view
     QHash<QString, int32_t> m_largos;       // each record type's length
+    TextoCorreccion m_textoCorreccion;      // a correction's warning, in the run's language
 
     // The run's list.
     int64_t m_lngTextos = 0;

@@ -21,6 +21,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QScreen>
+#include <QScrollBar>
 
 namespace {
 
@@ -186,6 +188,27 @@ void F_ARBOL_ERRORES::Cargar()
     }
     ui->Arbol->resizeColumnToContents(0);
     avance.Descargar(true);
+    AnchoParaLineas();
+}
+
+void F_ARBOL_ERRORES::AnchoParaLineas()
+{
+    // The window opens as wide as its longest line needs, within its screen: only a line wider
+    // than the screen is read with the scroll bar.
+    const QScreen *pantalla = screen();
+    const int falta = ui->Arbol->columnWidth(0) - ui->Arbol->viewport()->width();
+    if (!pantalla || falta <= 0)
+        return;
+    const QRect area = pantalla->availableGeometry();
+    const QRect marco = frameGeometry();
+    const int bordes = marco.width() - width();
+    const int ancho = std::min(width() + falta + ui->Arbol->verticalScrollBar()->sizeHint().width(), area.width() - bordes);
+    if (ancho <= width())
+        return;
+    const int centro = marco.center().x();
+    resize(ancho, height());
+    const int x = std::clamp(centro - (ancho + bordes) / 2, area.left(), area.right() + 1 - (ancho + bordes));
+    move(x, marco.top());
 }
 
 int F_ARBOL_ERRORES::CalcularPosicionCorte(const QString &p_strTexto, int p_intAncho)

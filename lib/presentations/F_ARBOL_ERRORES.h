@@ -56,6 +56,7 @@ protected:
 
 private:
     void Cargar();
+    void AnchoParaLineas();
     QTreeWidgetItem *agregarNodo(QTreeWidgetItem *padre, const QString &texto, int imagen);
 
     std::unique_ptr<Ui::F_ARBOL_ERRORES> ui;

@@ -2,6 +2,7 @@
 #include "Idioma.h"
 
 #include "Atrapar.h"
+#include "TextosCompletos.h"
 #include "B_Utilidades_Comun.h"
 #include "HelperSupport.h"
 #include "Impresoras.h"
@@ -259,7 +260,17 @@ void F_IMPRESORA::Cargar()
             setWindowTitle(texto("Obtener fichero para presentar por Internet",
                                  "Eskuratu Interneten bidez aurkezteko Fitxategia"));
         }
-        setFixedSize(px(4650), px(alto));
+        // As wide as the title needs: the panels, the file's box and the notice widen with the
+        // window, the buttons keep to its right.
+        const int extra = std::max(0, helpers::AnchoTitulo(this) - px(4650));
+        const int cambio = extra - m_intAnchoExtra;
+        m_intAnchoExtra = extra;
+        for (QWidget *ancho : {m_fra[0], m_fra[1], m_fra[2], m_fra[3], m_fra[5], m_fra[6],
+                               static_cast<QWidget *>(m_txtFichero), static_cast<QWidget *>(m_lblInternet)})
+            ancho->resize(ancho->width() + cambio, ancho->height());
+        for (QPushButton *boton : m_cmd)
+            boton->move(boton->x() + cambio, boton->y());
+        setFixedSize(px(4650) + extra, px(alto));
     });
     helpers::atrapar(titulo, [&] { m_cmd[0]->setEnabled(helpers::CargarComboImpresoras(m_cboImpresoras)); });
     helpers::atrapar(titulo, [&] {

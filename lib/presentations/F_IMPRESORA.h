@@ -87,5 +87,6 @@ private:
     QCheckBox *m_chk[5] = {};
     QComboBox *m_cboImpresoras = nullptr;
     QPushButton *m_cmd[2] = {};
+    int m_intAnchoExtra = 0;  // pixels the window is wider than designed, for its title
     bool m_booMarcando = false;
 };

@@ -1,6 +1,7 @@
 #include "F_ORDEN.h"
 
 #include "Atrapar.h"
+#include "Exige.h"
 #include "clsCampoConsulta.h"
 #include "clsGesMSG.h"
 #include "clsGesPresentacion.h"
@@ -26,10 +27,15 @@ F_ORDEN::F_ORDEN(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::F_O
 
 F_ORDEN::~F_ORDEN() = default;
 
-QListWidget *F_ORDEN::lst(int p_intIndice) const { return p_intIndice == 0 ? ui->lst_0 : ui->lst_1; }
+QListWidget *F_ORDEN::lst(int p_intIndice) const
+{
+    QORVA_EXIGE(p_intIndice == 0 || p_intIndice == 1, "a list of the window: 0 or 1");
+    return p_intIndice == 0 ? ui->lst_0 : ui->lst_1;
+}
 
 QPushButton *F_ORDEN::cmd(int p_intIndice) const
 {
+    QORVA_EXIGE(p_intIndice >= 0 && p_intIndice <= 3, "a move button of the window: 0 to 3");
     switch (p_intIndice) {
     case 0: return ui->cmd_0;
     case 1: return ui->cmd_1;

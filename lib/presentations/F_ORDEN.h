@@ -28,6 +28,8 @@ public:
     bool booDatosModificados = false;
     clsGesPresentacion *objGesPresentacion = nullptr;
 
+    // The lists (0 the columns not in the order, 1 the order) and the move buttons (0 to 3, as
+    // below); any other index is the caller's mistake.
     QListWidget *lst(int p_intIndice) const;
     QPushButton *cmd(int p_intIndice) const;
     // A move button (0 ">", 1 ">>", 2 "<", 3 "<<").

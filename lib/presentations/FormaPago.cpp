@@ -4,6 +4,7 @@
 #include "HelperSupport.h"
 #include "MessageBox.h"
 #include "RunError.h"
+#include "TextosCompletos.h"
 #include "clsGesPresentacion.h"
 #include "clsValBanco.h"
 #include "Idioma.h"
@@ -87,6 +88,9 @@ void DialogoSinCierre::cerrar()
 }
 
 // ---- F_CAMBIARFP ---------------------------------------------------------------------------
+
+// A text that does not fit its place shows whole, in whatever program opens the dialog.
+DialogoSinCierre::DialogoSinCierre(QWidget *parent) : QDialog(parent) { helpers::MostrarTextosCompletos(); }
 
 F_CAMBIARFP::F_CAMBIARFP(QWidget *parent) : DialogoSinCierre(parent)
 {

@@ -37,7 +37,7 @@ public:
 class DialogoSinCierre : public QDialog {
     Q_OBJECT
 public:
-    using QDialog::QDialog;
+    explicit DialogoSinCierre(QWidget *parent = nullptr);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

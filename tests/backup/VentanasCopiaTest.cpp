@@ -422,7 +422,8 @@ TEST_F(CopiaTest, ReportShowsTheCopySortsItsListAndKeepsItsWidths)
             QTest::mouseClick(lista->header()->viewport(), Qt::LeftButton, {},
                               QPoint(lista->header()->sectionViewportPosition(0) + 5, 5));
             EXPECT_EQ(celdas(lista, 1), nombres);
-            lista->header()->resizeSection(0, 150);
+            // Wider, and still within the list: the next pass opens with it and is checked too.
+            lista->header()->resizeSection(0, 100);
             v.findChild<QPushButton *>(QStringLiteral("Cmd(0)"))->click();
         }));
         EXPECT_TRUE(datos.booAceptar);
@@ -430,7 +431,7 @@ TEST_F(CopiaTest, ReportShowsTheCopySortsItsListAndKeepsItsWidths)
         EXPECT_EQ(m_box->shown().first().buttons, platform::MsgButtons::YesNo);
         EXPECT_TRUE(m_box->shown().first().text.startsWith(euskera ? QStringLiteral("Segurtasun kopia berreskuratzen")
                                                                    : QStringLiteral("Al restaurar la copia")));
-        EXPECT_EQ(KVG_FINI::strLeerINI(ini, QStringLiteral("LtCS - Columna1"), QStringLiteral("Ancho"), {}), QStringLiteral("2250"));
+        EXPECT_EQ(KVG_FINI::strLeerINI(ini, QStringLiteral("LtCS - Columna1"), QStringLiteral("Ancho"), {}), QStringLiteral("1500"));
     }
 }
 

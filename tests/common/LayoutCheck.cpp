@@ -1,19 +1,27 @@
 #include "LayoutCheck.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
+#include <QMdiSubWindow>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QTableView>
 #include <QToolTip>
+#include <QTreeView>
 
 namespace {
 
@@ -132,6 +140,101 @@ QStringList celdasCortadas(QAbstractItemView *p_vista)
     return defectos;
 }
 
+// The headings of a list that are narrower than their text: the style draws them cut.
+QStringList cabecerasCortadas(const QAbstractItemView *p_vista)
+{
+    QStringList defectos;
+    QList<const QHeaderView *> cabeceras;
+    if (const auto *arbol = qobject_cast<const QTreeView *>(p_vista))
+        cabeceras << arbol->header();
+    if (const auto *tabla = qobject_cast<const QTableView *>(p_vista))
+        cabeceras << tabla->horizontalHeader();
+    for (const QHeaderView *cabecera : cabeceras) {
+        const QAbstractItemModel *modelo = cabecera->model();
+        if (!modelo || !cabecera->isVisible())
+            continue;
+        // A list whose columns together would fit the smallest screen is meant to show them all:
+        // the columns past its edge are cut there. A wider one scrolls sideways by design.
+        if (cabecera->length() <= kAnchoPantalla && cabecera->length() > cabecera->width())
+            defectos << QStringLiteral("%1: its columns need %2 px, it has %3")
+                            .arg(nombreDe(p_vista))
+                            .arg(cabecera->length())
+                            .arg(cabecera->width());
+        const int margen = cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera);
+        for (int seccion = 0; seccion < cabecera->count(); ++seccion) {
+            const int ancho = cabecera->sectionSize(seccion);
+            const QString texto = modelo->headerData(seccion, Qt::Horizontal, Qt::DisplayRole).toString().trimmed();
+            if (cabecera->isSectionHidden(seccion) || ancho <= 0 || texto.isEmpty())
+                continue;
+            // The label keeps a margin each side; the sort mark takes half the heading's height
+            // and its own margins.
+            int necesario = cabecera->fontMetrics().horizontalAdvance(texto) + 2 * margen;
+            if (cabecera->isSortIndicatorShown() && cabecera->sortIndicatorSection() == seccion)
+                necesario += cabecera->height() / 2 + 2 * margen;
+            if (necesario > ancho)
+                defectos << QStringLiteral("%1: heading '%2' needs %3 px, has %4")
+                                .arg(nombreDe(p_vista), texto)
+                                .arg(necesario)
+                                .arg(ancho);
+        }
+    }
+    return defectos;
+}
+
+// The choices of a closed combo box that its box shows cut once chosen, without showing them
+// whole as a tooltip.
+QStringList opcionesCortadas(QComboBox *p_combo)
+{
+    QStringList defectos;
+    if (p_combo->isEditable())
+        return defectos;
+    QStyleOptionComboBox opcion;
+    opcion.initFrom(p_combo);
+    opcion.editable = false;
+    const QRect campo =
+        p_combo->style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, p_combo);
+    // The label is drawn one pixel in from each side of the field.
+    const int disponible = campo.width() - 2;
+    for (int i = 0; i < p_combo->count(); ++i) {
+        const QString texto = p_combo->itemText(i).trimmed();
+        int necesario = p_combo->fontMetrics().horizontalAdvance(texto);
+        if (!p_combo->itemIcon(i).isNull())
+            necesario += p_combo->iconSize().width() + 4;
+        if (texto.isEmpty() || necesario <= disponible)
+            continue;
+        // Each choice is put in the box for a moment without telling its owner.
+        const QSignalBlocker quieto(p_combo);
+        const int elegida = p_combo->currentIndex();
+        p_combo->setCurrentIndex(i);
+        const QString ayuda = ayudaEn(p_combo, p_combo->rect().center()).trimmed();
+        p_combo->setCurrentIndex(elegida);
+        if (ayuda != texto)
+            defectos << QStringLiteral("%1: choice '%2' needs %3 px, has %4")
+                            .arg(nombreDe(p_combo), texto)
+                            .arg(necesario)
+                            .arg(disponible);
+    }
+    return defectos;
+}
+
+// A title bar holds the window's icon and three buttons besides the title, in a bold face.
+constexpr int kBarraTitulo = 4 * 24 + 16;
+
+// The window's title when its title bar is too narrow for it; the window manager cuts it.
+QStringList tituloCortado(QWidget *p_ventana)
+{
+    QWidget *marco = p_ventana->isWindow() ? p_ventana : qobject_cast<QMdiSubWindow *>(p_ventana->parentWidget());
+    const QString titulo = p_ventana->windowTitle().trimmed();
+    if (!marco || titulo.isEmpty() || (marco->windowFlags() & Qt::FramelessWindowHint))
+        return {};
+    QFont negrita = marco->font();
+    negrita.setBold(true);
+    const int necesario = QFontMetrics(negrita).horizontalAdvance(titulo) + kBarraTitulo;
+    if (necesario <= marco->width())
+        return {};
+    return {QStringLiteral("title '%1' needs %2 px, has %3").arg(titulo).arg(necesario).arg(marco->width())};
+}
+
 bool esControl(const QWidget *p_control)
 {
     return !p_control->isWindow() && p_control->isVisible() && !p_control->objectName().isEmpty()
@@ -162,7 +265,9 @@ QStringList defectosDisposicion(QWidget *p_ventana, const QList<QPair<QString, i
                 defectos << QStringLiteral("%1: text needs %2 px, has %3").arg(nombreDe(control)).arg(texto).arg(caja->width());
         }
         if (auto *vista = qobject_cast<QAbstractItemView *>(control))
-            defectos << celdasCortadas(vista);
+            defectos << celdasCortadas(vista) << cabecerasCortadas(vista);
+        if (auto *combo = qobject_cast<QComboBox *>(control))
+            defectos << opcionesCortadas(combo);
         if (const auto *etiqueta = qobject_cast<const QLabel *>(control); etiqueta && etiqueta->wordWrap()
                                                                           && !etiqueta->text().isEmpty()) {
             const int alto = etiqueta->heightForWidth(etiqueta->width());
@@ -185,6 +290,7 @@ QStringList defectosDisposicion(QWidget *p_ventana, const QList<QPair<QString, i
                                 .arg(etiqueta->contentsRect().height());
         }
     }
+    defectos << tituloCortado(p_ventana);
     // The window must fit the smallest screen.
     const QSize minimo = p_ventana->minimumSizeHint().expandedTo(p_ventana->minimumSize());
     if (minimo.width() > kAnchoPantalla)

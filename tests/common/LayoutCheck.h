@@ -1,6 +1,7 @@
 #pragma once
 // The layout check of the windows: a caption wider than its control (label, button, option,
-// frame title), a wrapped label too small for its text, a text box or a list cell (of the first
+// frame title, list heading, the window's title in its title bar), a wrapped label too small
+// for its text, a text box, a closed combo box's choice or a list cell (of the first
 // screenful of rows) that shows its text cut without showing it whole as a tooltip, sibling
 // controls that overlap, a window that does not fit the smallest screen (1024 x 768, less a task
 // bar), or a required control

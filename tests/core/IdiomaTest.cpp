@@ -32,4 +32,33 @@ TEST(Idioma, eachReadingOfACodeGivesItsLanguage)
     EXPECT_EQ(Idioma::porCastellano(u"C").strCodigo(), QStringLiteral("C"));
 }
 
+// The readers that refuse a code answer nothing for it; the data's column suffix follows the
+// language read.
+TEST(Idioma, theReadersThatRefuseACodeAnswerNothingAndTheColumnsFollowTheLanguage)
+{
+    enum Lectura { Nada, Castellano, Euskera };
+    struct Caso {
+        const char16_t *codigo;
+        Lectura exacto;             // exacto: only "C" and "E" as written
+        Lectura codigoONombre;      // leerCodigoONombre: C, CAS, E, EUS in any case, with blanks
+    };
+    const Caso casos[] = {
+        {u"C", Castellano, Castellano}, {u"E", Euskera, Euskera}, {u"c", Nada, Castellano},
+        {u" e ", Nada, Euskera},        {u"CAS", Nada, Castellano}, {u"eus", Nada, Euskera},
+        {u" Eus ", Nada, Euskera},      {u"", Nada, Nada},          {u"X", Nada, Nada},
+        {u"EU", Nada, Nada},            {u"CASE", Nada, Nada},
+    };
+    const auto lectura = [](const std::optional<Idioma> &p_Idioma) {
+        return !p_Idioma ? Nada : p_Idioma->booEuskera() ? Euskera : Castellano;
+    };
+    for (const Caso &caso : casos) {
+        const QString codigo = QString::fromUtf16(caso.codigo);
+        SCOPED_TRACE(codigo.toStdString());
+        EXPECT_EQ(lectura(Idioma::exacto(codigo)), caso.exacto);
+        EXPECT_EQ(lectura(Idioma::leerCodigoONombre(codigo)), caso.codigoONombre);
+    }
+    EXPECT_EQ(Idioma::castellano().strSufijoColumnas(), QStringLiteral("CAS"));
+    EXPECT_EQ(Idioma::euskera().strSufijoColumnas(), QStringLiteral("EUS"));
+}
+
 }  // namespace

@@ -71,14 +71,21 @@ QStringList vistaPropia(const Collection &p_colValores)
 
 bool ImportadorPrueba::booValidar(Collection &p_colDatosMac, const QString &p_strObjeto, clsGesImportacion &,
                                   QString &p_strClave, QString &p_strClavePadre, bool &p_booRechazar, bool &p_booExiste,
-                                  Collection &)
+                                  Collection &p_colModificaciones)
 {
     alValidar(int(validaciones.size()) + 1, p_colDatosMac);
-    Validacion v{p_strObjeto, p_strClave, p_strClavePadre, p_colDatosMac.keys(), QString(), vistaPropia(p_colDatosMac)};
+    Validacion v{p_strObjeto, p_strClave, p_strClavePadre, p_colDatosMac.keys(), QString(), vistaPropia(p_colDatosMac), {}};
     const Collection propios = *p_colDatosMac.item(1).toCollection();
     // The declarant's tax number: counter 28 in a declarant record, 44 in the others.
     const Variant *nif = propios.find(p_strObjeto == u"DECLARANTE" ? QStringLiteral("K_28") : QStringLiteral("K_44"));
     v.nif = nif ? nif->toString() : QString();
+    for (const Collection::Entry &e : p_colModificaciones) {
+        const Collection aviso = *e.value.toCollection();
+        v.modificaciones << QStringList{aviso.item(QStringLiteral("ERROR_DESCRIPCION")).toString(),
+                                        aviso.item(QStringLiteral("CAMPO_DESCRIPCION")).toString(),
+                                        aviso.item(QStringLiteral("CAMPO_VALOR")).toString()}
+                                .join(u'|');
+    }
     validaciones.push_back(v);
     p_booRechazar = rechazar(p_strObjeto, v.nif);
     p_booExiste = existe(p_strObjeto, v.nif);

@@ -39,6 +39,7 @@ public:
         QStringList entidadesValores;  // keys of p_colDatosMac in order
         QString nif;                    // the declarant's tax number in the record's own values
         QStringList mac;                // the record's own values as "key=value", after alValidar
+        QStringList modificaciones;     // the corrections' warnings as "text|field|value"
     };
     struct Importacion {
         QString entidad, entidadSiguiente;

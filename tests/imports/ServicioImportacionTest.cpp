@@ -84,6 +84,30 @@ TEST_F(ServicioImportacionTest, aFileIsProcessedAndImportedWithNoWindow)
 }
 
 // Stopped half-way, a processing is not complete: nothing of it may be imported.
+TEST_F(ServicioImportacionTest, aCorrectionIsToldInTheRunsLanguageWithTheFieldsName)
+{
+    const struct {
+        const char *idioma;
+        QString aviso;
+    } casos[] = {
+        {"C", QStringLiteral("Contenido no numérico, se asume '0000000000000'.|Base imponible|00000000012X4")},
+        {"E", QStringLiteral("Eduki ez-numerikoa; '0000000000000' hartzen da.|Zerga-oinarria|00000000012X4")},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.idioma);
+        m_importador->validaciones.clear();
+        auto gestor = facade(QString::fromLatin1(caso.idioma));
+        ServicioImportacion servicio(*gestor, path(QStringLiteral("rechazos.log")));
+        Registro avisos;
+        ASSERT_TRUE(servicio.Procesar(
+            fichero({declarante(uno), operacion(uno, QStringLiteral("FR1"), QStringLiteral("00000000012X4"))}), 1, false,
+            avisos));
+        ASSERT_EQ(m_importador->validaciones.size(), 2u);
+        EXPECT_EQ(m_importador->validaciones[0].modificaciones, QStringList());
+        EXPECT_EQ(m_importador->validaciones[1].modificaciones, QStringList{caso.aviso});
+    }
+}
+
 TEST_F(ServicioImportacionTest, aStoppedProcessingIsNotComplete)
 {
     QStringList lineas = {declarante(uno)};

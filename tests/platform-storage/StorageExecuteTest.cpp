@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <csignal>
+
 using platform::Bindings;
 using platform::Database;
 using platform::Transaction;
@@ -155,6 +157,26 @@ TEST_F(StorageExecute, transactionGuardRollsBackUnlessCommittedAndNests)
     }
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT group_concat(ID) FROM (SELECT ID FROM PADRES ORDER BY ID)")).toString(),
               QStringLiteral("1,2,3,5"));
+}
+
+using StorageExecuteDeathTest = StorageExecute;
+
+// A guard committed a second time after a sibling took its savepoint's name would release the
+// sibling's work into the outer transaction and unbalance the connection's guards: it stops.
+TEST_F(StorageExecuteDeathTest, aGuardCommittedTwiceStopsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Transaction outer(db());
+            Transaction first(db());
+            first.commit();
+            Transaction second(db());
+            db().execute(QStringLiteral("INSERT INTO PADRES VALUES (3, 'tres')"));
+            first.commit();
+        },
+        testing::KilledBySignal(SIGABRT), "commit once, on a guard neither committed nor rolled back");
+    EXPECT_EQ(count(QStringLiteral("PADRES")), QStringLiteral("2"));
 }
 
 // SQLite ends a transaction by itself on a full disk, an I/O error or an interrupted write.

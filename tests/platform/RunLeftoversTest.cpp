@@ -146,6 +146,20 @@ TEST_F(RunLeftoversTest, aDeadRunsPathsAreRemovedAndALiveRunsNever)
     EXPECT_FALSE(QFileInfo::exists(path("tmp/runs"))) << "a run that remembers nothing leaves no record";
 }
 
+TEST_F(RunLeftoversTest, aRunKilledWhileItWroteItsRecordLeavesNothingOfItAfterTheSweep)
+{
+    OtherRun dying([this] { leftovers::remember(path("work/file.TMP")); });
+    ASSERT_TRUE(dying.started());
+    dying.kill();
+    const QStringList locks = QDir(path("tmp/runs")).entryList({QStringLiteral("*.lock")}, QDir::Files);
+    ASSERT_EQ(locks.size(), 1);
+    // The record's temporary, as it stays when the run dies before the record is committed.
+    ASSERT_TRUE(makeFile(m_root.filePath(QStringLiteral("tmp/runs/") + locks.first().chopped(5) + QStringLiteral(".list.k3Xq9Z"))));
+    EXPECT_EQ(leftovers::removeThoseOfDeadRuns(), 1);
+    EXPECT_FALSE(QFileInfo::exists(path("tmp/runs")))
+        << QDir(path("tmp/runs")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(u' ').toStdString();
+}
+
 // A run that works in a folder of its own: every temporary file it makes goes there; a killed
 // run's folder is removed by the next sweep, a live run's never, and the run removes its own.
 TEST_F(RunLeftoversTest, aRunFolderHoldsTheRunsTemporaryFilesAndGoesWithItsRun)

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -112,6 +113,24 @@ TEST_F(ErrorTreeWindow, aLongErrorTextIsShownWholeWithAScrollBar)
     const int sangria = arbol->visualItemRect(error).left() - arbol->visualItemRect(arbol->topLevelItem(0)).left();
     EXPECT_GE(arbol->columnWidth(0), sangria + arbol->fontMetrics().horizontalAdvance(texto));
     EXPECT_GT(arbol->horizontalScrollBar()->maximum(), 0);
+}
+
+TEST_F(ErrorTreeWindow, aLineThatFitsTheScreenIsShownWholeAtTheWindowsOwnSize)
+{
+    m_arbol.AgregarGrupo(QStringLiteral("Aitortzailea ZUBIALDE ETXEA MIREN"), QStringLiteral("K_1"), QString(), true,
+                         QStringLiteral("OTRO"));
+    m_arbol.booAgregarError(QStringLiteral("K_1"), QStringLiteral("Aitortzailearen harremanetarako datuak falta dira"),
+                            QStringLiteral("Eragilearen IFZ komunitarioa"), QStringLiteral("DE123456789"));
+    auto w = open();
+    QApplication::processEvents();
+    QTreeWidget *arbol = tree(*w);
+    const QRect area = w->screen()->availableGeometry();
+    // The line is wider than the window as designed, and narrower than the screen.
+    const int linea = arbol->columnWidth(0);
+    ASSERT_GT(linea, 576);
+    ASSERT_LT(linea + 100, area.width());
+    EXPECT_EQ(arbol->horizontalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(area.contains(w->frameGeometry())) << w->frameGeometry().x() << " " << w->frameGeometry().width();
 }
 
 TEST_F(ErrorTreeWindow, whatIsLeftOutIsSaidInALastNode)

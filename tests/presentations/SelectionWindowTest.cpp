@@ -127,7 +127,7 @@ TEST_F(SelectionWindow, LoadsTheFiltersTheListAndTheOrderWithOneQuery)
         EXPECT_EQ(consultas, 1);
         sqlite3_trace_v2(gestor->dtbW->handle(), 0, nullptr, nullptr);
         EXPECT_EQ(ventana->windowTitle(), "Presentación");
-        const int esperadas[] = {180, 1795, 3410};
+        const int esperadas[] = {180, 1795, 4395};
         for (int i = 0; i < 3; ++i) {
             ASSERT_TRUE(ventana->cboSeleccion(i));
             EXPECT_EQ(ventana->cboSeleccion(i)->x(), qRound(esperadas[i] / 15.0)) << i;

@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <csignal>
+
 class SortOrderWindow : public ManagerTest {
 protected:
     static QStringList entradas(const QListWidget *lista)
@@ -82,4 +84,15 @@ TEST_F(SortOrderWindow, ClosingWithoutAMoveReportsNoChange)
     EXPECT_FALSE(ventana.isVisible());
     EXPECT_FALSE(ventana.booDatosModificados);
     EXPECT_EQ(nombres(gestor->colOrden), QStringList({"NIF", "EJERCICIO", "PER_COD", "SECUENCIA"}));
+}
+
+using SortOrderWindowDeathTest = SortOrderWindow;
+
+// Two lists and four buttons: another index is the caller's mistake, not the last control.
+TEST_F(SortOrderWindowDeathTest, AListOrButtonTheWindowDoesNotHaveStopsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    F_ORDEN ventana;
+    EXPECT_EXIT((void)ventana.lst(2), testing::KilledBySignal(SIGABRT), "a list of the window: 0 or 1");
+    EXPECT_EXIT((void)ventana.cmd(4), testing::KilledBySignal(SIGABRT), "a move button of the window: 0 to 3");
 }

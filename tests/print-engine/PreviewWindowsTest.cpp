@@ -13,6 +13,7 @@
 #include "PictureBox.h"
 #include "PrintEngineFixture.h"
 #include "SystemPrinter.h"
+#include "VisorPaginas.h"
 #include "WindowDriving.h"
 #include "clsGesMSG.h"
 
@@ -32,6 +33,7 @@
 #include <QScopeGuard>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <sys/mount.h>
 
@@ -127,6 +129,16 @@ TEST_F(PreviewWindowsTest, eachModeHasItsCaptionsAndItsAnswer)
         EXPECT_EQ(asked, first);
     }
     EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
+}
+
+// Four pagination buttons: any other number is a caller's mistake, not the last page.
+TEST(PaginationDeathTest, aButtonOutsideTheFourStopsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const int boton : {-1, 4})
+        EXPECT_EXIT((void)VisorPaginas::lngPaginaDestino(boton, 2, 5), testing::KilledBySignal(SIGABRT),
+                    "a pagination button: 0 to 3")
+            << boton;
 }
 
 TEST_F(PreviewWindowsTest, navigationFollowsThePageAndItsKeysAndBox)

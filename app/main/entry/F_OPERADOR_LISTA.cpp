@@ -12,6 +12,7 @@
 #include "clsgestorObjetos.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -69,18 +70,23 @@ void F_OPERADOR_LISTA::Cargar()
                                   QORVA_MAIN::objBDEscritura.get(), QORVA_MAIN::objGestorObjetos.get(), this,
                                   QStringLiteral("LISTA_OPERADORES"), kOperador, strIdioma, m_ui->grdOperadores);
     });
-    // The two visible columns as wide as their widest value in this window's font.
+    // The headings come with the rows.
+    CargarOperadores();
+    // The two visible columns as wide as their widest value in this window's font, and as
+    // their heading in the heading's.
     atrapar(titulo, [&] {
         FlexGrid *grid = m_ui->grdOperadores;
         const QFontMetrics medidas(grid->font());
-        const int nif = (medidas.horizontalAdvance(QString(15, u'0')) + 16) * 15;
-        const int nombre = (medidas.horizontalAdvance(QString(40, u'N')) + 16) * 15;
-        grid->setColWidth(2, std::max(grid->ColWidth(2), nif));
-        grid->setColWidth(3, std::max(grid->ColWidth(3), nombre));
+        const auto ancho = [&](int p_intColumna, int p_intCaracteres, QChar p_chrAncho) {
+            const int valores = medidas.horizontalAdvance(QString(p_intCaracteres, p_chrAncho));
+            const int cabecera = grid->horizontalHeader()->fontMetrics().horizontalAdvance(grid->TextMatrix(0, p_intColumna).trimmed());
+            return std::max(grid->ColWidth(p_intColumna), (std::max(valores, cabecera) + 16) * 15);
+        };
+        grid->setColWidth(2, ancho(2, 15, u'0'));
+        grid->setColWidth(3, ancho(3, 40, u'N'));
         grid->setMinimumWidth((grid->ColWidth(2) + grid->ColWidth(3)) / 15 + grid->verticalScrollBar()->sizeHint().width()
                               + 2 * grid->frameWidth() + 4);
     });
-    CargarOperadores();
     atrapar(titulo, [&] { m_ui->optOperador_0->setChecked(true); });
     booOperadorSeleccionado = m_ui->optOperador_0->isChecked();
 }

@@ -1,6 +1,7 @@
 #include "ctrlLista.h"
 
 #include "HelperSupport.h"
+#include "Idioma.h"
 #include "KVG_FINI.h"
 #include "ListaImagenes.h"
 #include "MessageBox.h"
@@ -331,13 +332,10 @@ void ctrlLista::setHeightLista(int New_HeightLista)
 void ctrlLista::setIdioma(const QString &p_strIdioma)
 {
     m_Idioma = p_strIdioma;
-    const QString upper = p_strIdioma.toUpper();
-    if (upper == QLatin1String("EUS") || upper == QLatin1String("E")) {
-        m_intIdioma = 100;
-        m_strIdiomaTexto = QStringLiteral("EUS");
-    } else if (upper == QLatin1String("CAS") || upper == QLatin1String("C")) {
-        m_intIdioma = 0;
-        m_strIdiomaTexto = QStringLiteral("CAS");
+    // Any other code keeps the language the control had.
+    if (const std::optional<::Idioma> idioma = ::Idioma::leerCodigoONombre(p_strIdioma)) {
+        m_intIdioma = idioma->booEuskera() ? 100 : 0;
+        m_strIdiomaTexto = idioma->strSufijoColumnas();
     }
     m_lblNReg0->setText(strTexto(101 + m_intIdioma));
     m_lblNReg0->adjustSize();

@@ -1,6 +1,7 @@
 #include "clsDeclaracion.h"
 
 #include "Atrapar.h"
+#include "Exige.h"
 #include "HelperSupport.h"
 #include "KVG_FOR.h"
 #include "ModeloComun.h"
@@ -75,7 +76,8 @@ int32_t clsDeclaracion::lngSecuencia(const Collection &p_Datos)
 bool clsDeclaracion::booValorGuardado(const QString &p_strCampo, const QString &p_strNif, int32_t p_lngEjercicio,
                                       const QString &p_strCodPeriodo, int32_t p_lngSecuencia, QString &p_strValor)
 {
-    Q_ASSERT(p_strCampo == QLatin1String("SUSTITUTIVA") || p_strCampo == QLatin1String("CAMBIO_PERIODO"));
+    QORVA_EXIGE(p_strCampo == QLatin1String("SUSTITUTIVA") || p_strCampo == QLatin1String("CAMBIO_PERIODO"),
+                "one of the two stored marks (the name goes into the SQL)");
     Collection filas;
     if (!consultar(QStringLiteral("SELECT ") + p_strCampo +
                        QStringLiteral(" FROM DECLARACIONES WHERE NIF = ? AND EJERCICIO = ? AND PERIODO = ? AND SECUENCIA = ?"),

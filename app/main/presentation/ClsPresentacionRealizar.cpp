@@ -5,6 +5,7 @@
 #include "Atrapar.h"
 #include "B_Utilidades_Comun.h"
 #include "CodePage.h"
+#include "Exige.h"
 #include "F_IMPRESORA.h"
 #include "Folders.h"
 #include "HelperSupport.h"
@@ -593,8 +594,8 @@ bool ClsPresentacion::booRealizarPresentacion(Collection &p_colDatos, const QStr
                                               clsGesPresentacion *p_objGesPresentacion)
 {
     // The kind and, on the selection road, at least one row are the caller's to give.
-    Q_ASSERT(p_strTipo == u"P" || p_strTipo == u"I");
-    Q_ASSERT(!p_objGesPresentacion || p_colDatos.count() > 0);
+    QORVA_EXIGE(p_strTipo == u"P" || p_strTipo == u"I", "a printed (P) or online (I) presentation");
+    QORVA_EXIGE(!p_objGesPresentacion || p_colDatos.count() > 0, "the selection road gives at least one row");
     procesarEventos();
     booTelvorraMostrado = false;
     p_booRefrescar = false;

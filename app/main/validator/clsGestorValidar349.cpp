@@ -19,7 +19,6 @@ namespace {
 
 const QString kCodigo = QStringLiteral("CODIGO");
 const QString kDesCas = QStringLiteral("DES_CAS");
-const QString kDesEus = QStringLiteral("DES_EUS");
 
 Collection elemento(const Collection &p_colLista, int p_lngPosicion)
 {
@@ -31,13 +30,20 @@ QString campo(const Collection &p_colElemento, const QString &p_strCampo)
     return p_colElemento.item(p_strCampo).asText();
 }
 
+// The code lists' description column of a language code, exactly "C" or "E"; none for any
+// other code.
+std::optional<QString> columnaDeIdioma(const QString &p_strIdioma)
+{
+    if (const std::optional<Idioma> idioma = Idioma::exacto(p_strIdioma))
+        return QStringLiteral("DES_") + idioma->strSufijoColumnas();
+    return std::nullopt;
+}
+
 // The description column of a language; throws for any other code.
 QString columnaDescripcion(const QString &p_strIdioma)
 {
-    if (p_strIdioma == QStringLiteral("C"))
-        return kDesCas;
-    if (Idioma(p_strIdioma).booEuskera())
-        return kDesEus;
+    if (std::optional<QString> columna = columnaDeIdioma(p_strIdioma))
+        return *std::move(columna);
     throw RunError(kErrInvalidProcedureCall, QStringLiteral("Idioma no válido: ") + p_strIdioma);
 }
 
@@ -60,11 +66,8 @@ bool recuperarCodigo(const Collection &p_colLista, QString &p_strDescripcion, bo
 {
     return helpers::sinAviso([&] {
         p_booEncontrado = false;
-        QString descripcion = kCodigo;
-        if (p_strIdioma == QStringLiteral("C"))
-            descripcion = kDesCas;
-        else if (Idioma(p_strIdioma).booEuskera())
-            descripcion = kDesEus;
+        // Any other code translates a code into itself.
+        const QString descripcion = columnaDeIdioma(p_strIdioma).value_or(kCodigo);
         const QString busqueda = p_booDireccion ? kCodigo : descripcion;
         const QString resultado = p_booDireccion ? descripcion : kCodigo;
         const QString buscado = p_booDireccion ? p_strCodigo : p_strDescripcion;

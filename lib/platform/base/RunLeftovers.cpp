@@ -414,6 +414,10 @@ int removeThoseOfDeadRuns()
                 list.close();
             }
             QFile::remove(base + QStringLiteral(".list"));
+            // A run killed while it wrote its list leaves the list's temporary beside it.
+            const QString temporaries = QFileInfo(base).fileName() + QStringLiteral(".list.*");
+            for (const QString &temporary : QDir(folder).entryList({temporaries}, QDir::Files | QDir::Hidden | QDir::System))
+                QFile::remove(folder + QLatin1Char('/') + temporary);
         }
         ::unlink(encoded.constData());
         ::close(fd);

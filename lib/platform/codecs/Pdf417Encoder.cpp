@@ -1,5 +1,7 @@
 #include "Pdf417Encoder.h"
 
+#include "Exige.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -363,7 +365,7 @@ std::optional<Pdf417Encoder::Modules> Pdf417Encoder::encodeSetOfOne(QByteArrayVi
     codewords[0] = int(codewords.size());
     const std::vector<int> ecc = errorCorrection(codewords, level);
     codewords.insert(codewords.end(), ecc.begin(), ecc.end());
-    Q_ASSERT(int(codewords.size()) == m_rows * columns);
+    QORVA_EXIGE(int(codewords.size()) == m_rows * columns, "the symbol holds exactly its rows times its columns");
 
     Modules modules;
     modules.resize(size_t(m_rows));

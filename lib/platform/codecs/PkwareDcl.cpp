@@ -189,7 +189,7 @@ public:
             std::vector<uint8_t> &out, const Writer *write)
         : m_whole(data), m_read(read), m_write(write), m_size(size), m_ascii(mode == LiteralMode::Ascii), m_dictionaryBits(dictionaryBits),
           m_window(int64_t(64) << dictionaryBits), m_out(out), m_writer(out), m_tables(tables()),
-          m_head(size_t(1) << kHashBits, -1), m_previous(size_t(kRing), -1), m_pair(size_t(1) << 16, -1)
+          m_head(size_t(1) << kHashBits, kNone), m_previous(size_t(kRing), kNone), m_pair(size_t(1) << 16, kNone)
     {
         for (int symbol = 0; symbol < 256; ++symbol)
             m_literalCost[size_t(symbol)] = 1 + (m_ascii ? m_tables.literal[size_t(symbol)].length : 8);
@@ -213,6 +213,8 @@ public:
                 return kReadFailed;
             if (!handOn())
                 return kWriteFailed;
+            if (blockStart + blockLength - m_origin > kOriginSpan)
+                moveOrigin(blockStart - kRing);
             measureRuns(blockStart, blockStart + blockLength);
             cost.assign(size_t(blockLength + 1), UINT32_MAX);
             step.assign(size_t(blockLength + 1), Step{});
@@ -285,11 +287,20 @@ public:
 private:
     static constexpr int kHashBits = 15;
     static constexpr int64_t kRing = 4096;  // the largest window
-    // Eight chain links and taking 32 bytes at once keep the backup save of 50,000 operations
-    // within its 1 s budget (about half the time of 32 and 64), at the same size within 1%.
-    static constexpr int kMaxChain = 8;
-    static constexpr int kLongMatch = 32;
+    // Budget: the backup save of 50,000 operations in under 1 s and within 2x of copying the
+    // database and compressing it with zlib (bench_backup). It takes four chain links (eight
+    // took a tenth longer, for 0.05% of the size); taking matches of 16 bytes or more at once
+    // (those of 16 to 31 bytes, weighed at every length and position they cover, took as long
+    // again as the rest of the parse, for 0.6% of the size); and match tables of 32-bit
+    // entries, counted from an origin that moves with the input (64-bit positions did not fit
+    // the cache and took half as long again).
+    static constexpr int kMaxChain = 4;
+    static constexpr int kLongMatch = 16;
     static constexpr int64_t kBlock = 1 << 16;
+    // The origin moves every few megabytes, far below the 32-bit limit, so that every input
+    // of some size takes that road and not only those of gigabytes.
+    static constexpr int64_t kOriginSpan = int64_t(1) << 22;
+    static constexpr int32_t kNone = -1;
 
     struct Match {
         int length = 0;
@@ -352,6 +363,21 @@ private:
         return written;
     }
 
+    // A table entry: a position counted from m_origin, or kNone.
+    int32_t entryOf(int64_t position) const { return int32_t(position - m_origin); }
+    int64_t positionOf(int32_t entry) const { return entry == kNone ? -1 : m_origin + entry; }
+
+    // Entries before the new origin are dropped: they lie beyond any window of the positions
+    // still to come.
+    void moveOrigin(int64_t origin)
+    {
+        const int64_t shift = origin - m_origin;
+        for (std::vector<int32_t> *table : {&m_head, &m_previous, &m_pair, &m_runHead})
+            for (int32_t &entry : *table)
+                entry = entry == kNone || entry < shift ? kNone : int32_t(entry - shift);
+        m_origin = origin;
+    }
+
     uint32_t hashAt(int64_t position) const
     {
         const uint8_t *bytes = bytesAt(position);
@@ -363,15 +389,15 @@ private:
     {
         if (position + 1 < m_size) {
             const uint32_t pair = uint32_t(byteAt(position)) | uint32_t(byteAt(position + 1)) << 8;
-            m_pair[pair] = position;  // the latest: the nearest length-2 match
+            m_pair[pair] = entryOf(position);  // the latest: the nearest length-2 match
         }
         if (m_runLength[size_t(position - m_runBase)] >= 3)
-            m_runHead[runKey(position)] = position;
+            m_runHead[runKey(position)] = entryOf(position);
         if (position + 2 >= m_size)
             return;
         const uint32_t hash = hashAt(position);
         m_previous[size_t(position & (kRing - 1))] = m_head[hash];
-        m_head[hash] = position;
+        m_head[hash] = entryOf(position);
     }
 
     // Positions that start a run of one byte of the same length, followed by the same byte,
@@ -413,7 +439,8 @@ private:
 
     // How many bytes at `a` equal those at `b`, at most `limit`; eight at a time, the first
     // that differs being the lowest set byte of the xor (little-endian). Budget: the backup
-    // save of 50,000 operations under 1 s (bench_backup); byte by byte it took 15% longer.
+    // save within 2x of copying and compressing with zlib (bench_backup); byte by byte the
+    // save took about 10% longer.
     static int commonLength(const uint8_t *a, const uint8_t *b, int limit)
     {
         int length = 0;
@@ -439,7 +466,7 @@ private:
         if (available < 2)
             return;
         const uint32_t pair = uint32_t(byteAt(position)) | uint32_t(byteAt(position + 1)) << 8;
-        const int64_t pairAt = m_pair[pair];
+        const int64_t pairAt = positionOf(m_pair[pair]);
         int bestLength = 1;
         if (pairAt >= 0 && position - pairAt <= 256) {
             matches.push_back({2, position - pairAt});
@@ -447,7 +474,7 @@ private:
         }
         if (available < 3)
             return;
-        int64_t candidate = m_head[hashAt(position)];
+        int64_t candidate = positionOf(m_head[hashAt(position)]);
         int chain = kMaxChain;
         const uint8_t *here = bytesAt(position);
         // Inside a run of one byte, hash chains hold every position of older runs, nearest
@@ -466,7 +493,7 @@ private:
             return length;
         };
         if (run >= 3) {
-            const int64_t start = m_runHead[runKey(position)];
+            const int64_t start = positionOf(m_runHead[runKey(position)]);
             if (start >= 0 && position - start <= m_window) {
                 consider(start);
                 if (bestLength == available)
@@ -477,7 +504,7 @@ private:
             consider(candidate);
             if (bestLength == available)
                 break;
-            const int64_t previous = m_previous[size_t(candidate & (kRing - 1))];
+            const int64_t previous = positionOf(m_previous[size_t(candidate & (kRing - 1))]);
             if (previous >= candidate)
                 break;  // the ring slot was reused by a newer position
             candidate = previous;
@@ -521,12 +548,13 @@ private:
     std::vector<uint8_t> &m_out;
     BitWriter m_writer;
     const Tables &m_tables;
-    std::vector<int64_t> m_head;
-    std::vector<int64_t> m_previous;
-    std::vector<int64_t> m_pair;
+    int64_t m_origin = 0;
+    std::vector<int32_t> m_head;
+    std::vector<int32_t> m_previous;
+    std::vector<int32_t> m_pair;
     std::array<int, 256> m_literalCost{};
     std::array<int, kMaxMatch + 1> m_lengthCost{};
-    std::vector<int64_t> m_runHead = std::vector<int64_t>(size_t(1) << 16, -1);
+    std::vector<int32_t> m_runHead = std::vector<int32_t>(size_t(1) << 16, kNone);
     std::vector<uint16_t> m_runLength;
     int64_t m_runBase = 0;
 };

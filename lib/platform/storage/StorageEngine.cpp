@@ -5,6 +5,7 @@
 #include "StorageEngine.h"
 #include "StorageColumns.h"
 
+#include "Exige.h"
 #include "StorageErrors.h"
 #include "StorageFunctions.h"
 #include "StorageInternal.h"
@@ -235,7 +236,7 @@ public:
         fcntl(m_descriptor, F_OFD_SETLK, &lock);
         std::lock_guard guard(registryMutex());
         auto entry = registry().find({m_device, m_inode});
-        Q_ASSERT(entry != registry().end());
+        QORVA_EXIGE(entry != registry().end(), "every open lock is in the registry of open files");
         entry->second.parked.push_back(m_descriptor);
         if (--entry->second.liveCount == 0) {
             for (int descriptor : entry->second.parked)
@@ -1151,7 +1152,7 @@ void Transaction::end()
 
 void Transaction::commit()
 {
-    Q_ASSERT(m_open);
+    QORVA_EXIGE(m_open, "commit once, on a guard neither committed nor rolled back");
     if (m_database.transactionEnded()) {
         end();
         throwEngineError(kEngineTransactionEnded);

@@ -266,7 +266,7 @@ EngineError mapSqliteError(int extendedResultCode, const QString &sqliteMessage,
         error.detail = sqliteMessage;
         return error;
     }
-    Q_ASSERT(sizeof(kFunctionErrorPrefix) > 1);
+    static_assert(sizeof(kFunctionErrorPrefix) > 1);
 
     for (const SqliteRule &rule : kSqliteRules) {
         if (!codeMatches(rule.code, extendedResultCode))

@@ -1,5 +1,6 @@
 #include "StorageInternal.h"
 
+#include "Exige.h"
 #include "StorageColumns.h"
 
 #include <cmath>
@@ -248,7 +249,7 @@ QString Recordset::text(const QString &name) const { return text(requireColumn(n
 
 void Recordset::requery()
 {
-    Q_ASSERT(m_data && m_data->database);
+    QORVA_EXIGE(m_data && m_data->database, "requery of a record set that was opened on a database");
     Data &data = *m_data;
     Database::Statement statement = data.database->prepare(data.sql, data.params);
     if (sqlite3_column_count(statement.get()) == 0 || !sqlite3_stmt_readonly(statement.get()))

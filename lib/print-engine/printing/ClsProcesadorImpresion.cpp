@@ -141,10 +141,9 @@ bool ClsProcesadorImpresion::booCargarDefinicionImpresos()
     bool failed = false;
     const QString title = QStringLiteral("booCargarDefinicionImpresos");
     helpers::atrapar(title, [&] {
-        const QString language = helpers::upperTrim(m_idioma);
-        const bool basque = Idioma::leer(language).booEuskera() || language == u"EUS";
-        const QString description = basque ? QStringLiteral("DES_EUS") : QStringLiteral("DES_CAS");
-        const QString file = basque ? QStringLiteral("FIC_EUS") : QStringLiteral("FIC_CAS");
+        const QString sufijo = Idioma::leerCodigoONombre(m_idioma).value_or(Idioma::castellano()).strSufijoColumnas();
+        const QString description = QStringLiteral("DES_") + sufijo;
+        const QString file = QStringLiteral("FIC_") + sufijo;
         const QString code = helpers::upperTrim(m_documento);
         QString sql = QStringLiteral("SELECT ID_DOCUMENTO, %1 AS DESCRIPCION, MARCAS FROM %2")
                           .arg(description, nombreTablaSQL(m_tablaDocumentos));

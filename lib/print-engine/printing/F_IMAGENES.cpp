@@ -1,6 +1,5 @@
 #include "F_IMAGENES.h"
 
-#include "HelperSupport.h"
 #include "Idioma.h"
 
 static void initPrintEngineResources() { Q_INIT_RESOURCE(print_engine); }
@@ -10,8 +9,8 @@ F_IMAGENES::F_IMAGENES(const QString &p_strIdioma) { CargarIdioma(p_strIdioma); 
 void F_IMAGENES::CargarIdioma(const QString &p_strIdioma)
 {
     initPrintEngineResources();
-    const QString language = helpers::upperTrim(p_strIdioma);
-    const QString suffix = Idioma::leer(language).booEuskera() || language == u"EUS" ? QStringLiteral("_E.png") : QStringLiteral("_C.png");
+    const Idioma idioma = Idioma::leerCodigoONombre(p_strIdioma).value_or(Idioma::castellano());
+    const QString suffix = QStringLiteral("_") + idioma.strCodigo() + QStringLiteral(".png");
     m_noValido = QImage(QStringLiteral(":/print-engine/EjemplarNoValido") + suffix);
     m_desarrollo = QImage(QStringLiteral(":/print-engine/EjemplarNoValidoDesarrollo") + suffix);
 }

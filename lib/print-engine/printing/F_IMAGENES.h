@@ -8,7 +8,7 @@
 
 class F_IMAGENES {
 public:
-    // "E" (trimmed, any case) or "EUS" load the Basque pictures; any other code the Castilian.
+    // "E" or "EUS" (trimmed, any case) load the Basque pictures; any other code the Castilian.
     explicit F_IMAGENES(const QString &p_strIdioma = QStringLiteral("C"));
     void CargarIdioma(const QString &p_strIdioma);
     const QImage &picEjemplarNoValido() const { return m_noValido; }

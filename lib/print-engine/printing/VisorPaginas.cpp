@@ -1,6 +1,7 @@
 #include "VisorPaginas.h"
 
 #include "Atrapar.h"
+#include "Exige.h"
 #include "F_LISTA_PAGINAS.h"
 #include "F_OPCIMP.h"
 #include "HelperSupport.h"
@@ -156,6 +157,7 @@ void VisorPaginas::TerminarCarga(bool p_booCentrar)
 
 int32_t VisorPaginas::lngPaginaDestino(int p_intBoton, int32_t p_lngActual, int32_t p_lngPaginas)
 {
+    QORVA_EXIGE(p_intBoton >= 0 && p_intBoton <= 3, "a pagination button: 0 to 3");
     const int32_t pagina = p_intBoton == 0 ? 1 : p_intBoton == 1 ? p_lngActual - 1 : p_intBoton == 2 ? p_lngActual + 1 : p_lngPaginas;
     return std::max(1, std::min(pagina, p_lngPaginas));
 }

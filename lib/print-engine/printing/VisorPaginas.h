@@ -90,7 +90,8 @@ public:
     void IniciarCarga();
     void HabilitarPaginacion(int32_t p_lngPagina, int32_t p_lngPaginas);
     void TerminarCarga(bool p_booCentrar);
-    // The page a pagination button (0 first, 1 previous, 2 next, 3 last) leads to, within the pages.
+    // The page a pagination button (0 first, 1 previous, 2 next, 3 last; no other) leads to,
+    // within the pages.
     static int32_t lngPaginaDestino(int p_intBoton, int32_t p_lngActual, int32_t p_lngPaginas);
 
     // The page list over the pages' properties, the current page selected → the page chosen;

@@ -348,7 +348,9 @@ TEST_F(F_DECLARANTE_LISTATest, commandsOnAnEmptyListDoNothing)
 
 TEST_F(F_DECLARANTE_LISTATest, bothListsShowTheirCaptionsUncutInBothLanguages)
 {
-    declaracion(nif(4), 2011, QStringLiteral("1T"), 1);
+    // Enough declarations for the list's vertical scroll bar, which takes from its columns' room.
+    for (int secuencia = 1; secuencia <= 30; ++secuencia)
+        declaracion(nif(4), 2011, QStringLiteral("1T"), secuencia);
     for (const char *idioma : {"C", "E"}) {
         SCOPED_TRACE(idioma);
         F_DECLARANTE_LISTA &declarantes = abrir(nif(4), QString::fromLatin1(idioma));

@@ -4,6 +4,8 @@
 #include "clsDeclaracion.h"
 #include "clsGestorMarImpPA.h"
 
+#include <csignal>
+
 namespace {
 Collection de(const Collection &p_Datos, const char *p_strClave)
 {
@@ -202,6 +204,19 @@ TEST_F(clsDeclaracionTest, ValidationShowsTheFirstErrorAndNamesItsField)
         cajas();
         EXPECT_EQ(volcado(), antes);
     }
+}
+
+using clsDeclaracionDeathTest = clsDeclaracionTest;
+
+// The field's name goes into the SQL: any other text than the two marks is the caller's mistake.
+TEST_F(clsDeclaracionDeathTest, AStoredValueOtherThanTheTwoMarksStopsTheProgramBeforeItsNameReachesTheSql)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    declaracion(kNif, 2011, QStringLiteral("1T"), 1);
+    QString valor;
+    EXPECT_EXIT(clsDeclaracion::booValorGuardado(QStringLiteral("NIF FROM DECLARACIONES --"), kNif, 2011,
+                                                 QStringLiteral("1T"), 1, valor),
+                testing::KilledBySignal(SIGABRT), "one of the two stored marks");
 }
 
 TEST_F(clsDeclaracionTest, ThePeriodWindowReadsAStoredMarkAndTheNextSequenceAndReportsAQueryThatCannotRun)

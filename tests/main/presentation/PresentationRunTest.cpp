@@ -15,6 +15,8 @@
 #include <QSettings>
 #include "TestSupport.h"
 
+#include <csignal>
+
 namespace {
 
 class PresentationRun : public PresentacionTest {
@@ -115,6 +117,24 @@ TEST_F(PresentationRun, OnlyACleanRunIsStampedAndEveryRunLeavesItsCopies)
             }
         }
     }
+}
+
+using PresentationRunDeathTest = PresentationRun;
+
+// The kind and, on the selection road, a selection are the caller's to give: a presentation of
+// neither kind, or of nothing, stops before anything is written or shown.
+TEST_F(PresentationRunDeathTest, AKindOtherThanPrintedOrOnlineOrAnEmptySelectionStopsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    bool refrescar = false;
+    Collection datos = datosPantalla(nif(1));
+    EXPECT_EXIT(m_pres.booRealizarPresentacion(datos, QStringLiteral("X"), refrescar, nullptr),
+                testing::KilledBySignal(SIGABRT), "a printed \\(P\\) or online \\(I\\) presentation");
+    auto g = gestor();
+    Collection ninguna = seleccion({});
+    EXPECT_EXIT(m_pres.booRealizarPresentacion(ninguna, QStringLiteral("P"), refrescar, g.get()),
+                testing::KilledBySignal(SIGABRT), "the selection road gives at least one row");
+    g->Cerrar();
 }
 
 TEST_F(PresentationRun, TheParameterFileHoldsItsKeysInOrderForEachKind)
