@@ -681,7 +681,8 @@ bool clsGestorXML::booPrepararFicheroXML(const QString &p_strRuta, const Collect
         if (m_documentos.empty() || p_lngDocumentos != int32_t(m_documentos.size()))
             throw Rechazo{kOtro, QStringLiteral("%1 documentos anunciados, %2 añadidos")
                                      .arg(p_lngDocumentos)
-                                     .arg(m_documentos.size())};
+                                     .arg(m_documentos.size()),
+                                 QString()};
         const QString ruta = p_strRuta.trimmed();
         const QFileInfo destino(ruta);
         if (ruta.isEmpty() || !destino.isAbsolute() || !QFileInfo(destino.absolutePath()).isDir())

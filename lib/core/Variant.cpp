@@ -393,7 +393,10 @@ std::shared_ptr<ObjectBase> Variant::object() const
 std::optional<Collection> Variant::toCollection() const
 {
     const auto *object = peek<std::shared_ptr<ObjectBase>>();
-    if (object && *object && typeid(**object) == typeid(CollectionData))
+    if (!object || !*object)
+        return std::nullopt;
+    const ObjectBase &held = **object;
+    if (typeid(held) == typeid(CollectionData))
         return Collection(std::static_pointer_cast<CollectionData>(*object));
     return std::nullopt;
 }

@@ -87,7 +87,8 @@ public:
         if (!held || !*held)
             return nullptr;
         // An object of exactly the type asked needs no search of its bases.
-        if (typeid(**held) == typeid(T))
+        const ObjectBase &objeto = **held;
+        if (typeid(objeto) == typeid(T))
             return std::static_pointer_cast<T>(*held);
         return std::dynamic_pointer_cast<T>(*held);
     }

@@ -543,17 +543,17 @@ bool clsDefinicionObjeto::booCrearObjeto(Collection &p_Objeto)
             valor = *propiedad.valorDefecto;
         } else {
             const QString campo = propiedad.campo;
-            const quint64 avisosAntes = gobj::numeroAvisos();
+            const quint64 avisosCampo = gobj::numeroAvisos();
             QString tipo;
             if (tipoMemoria(campo, &tipo) == TipoMemoria::Otro) {
-                if (gobj::numeroAvisos() != avisosAntes)
+                if (gobj::numeroAvisos() != avisosCampo)
                     correcto = false;
                 gobj::avisar(kTituloCrearObjeto, QStringLiteral("Propiedad de tipo desconocido '%1'").arg(tipo));
                 continue;
             }
             valor = varValorDefecto(campo);
             // A default that could not be formed would hand out a made-up value.
-            if (gobj::numeroAvisos() != avisosAntes)
+            if (gobj::numeroAvisos() != avisosCampo)
                 correcto = false;
         }
         if (!p_Objeto.tryAdd(valor, m_lista[i].campo)) {

@@ -142,8 +142,9 @@ TEST_F(CopiaTest, RoundTripsGiveTheSameBytesWithOurCodecAndTheReference)
                 EXPECT_EQ(platform::dcl::explode(leida.colCuerpos[i], nuestro), platform::dcl::kOk);
                 EXPECT_EQ(nuestro, original);
                 // The reference reads no stream of nothing but its end code.
-                if (!original.isEmpty())
+                if (!original.isEmpty()) {
                     EXPECT_EQ(reference::expand(leida.colCuerpos[i]).value_or("<falla>"), original);
+                }
                 suma += leida.colCuerpos[i].size();
             }
             EXPECT_EQ(copia.size(), leida.lngCabecera + suma);
@@ -205,8 +206,9 @@ TEST_F(CopiaTest, CancelOrDecliningToOverwriteKeepsTheOldFile)
         EXPECT_TRUE(cancelado);
         EXPECT_EQ(testsupport::readFile(anterior), QByteArray("old backup"));
         EXPECT_EQ(cajas().size(), cancelar ? 0 : 1);
-        if (!cancelar)
+        if (!cancelar) {
             EXPECT_EQ(m_box->shown().first().text, QStringLiteral("El Fichero ya existe ¿Desea sobreescribirlo?"));
+        }
     }
     EXPECT_EQ(QDir(copias()).entryList(QDir::Files), QStringList{QStringLiteral("copia.KVO")});
 }

@@ -65,8 +65,9 @@ QList<QByteArray> leer(const QByteArray &p_bytes, qsizetype p_bloque, bool *p_er
         posicion += lector.lngBytes();
     }
     EXPECT_FALSE(lector.siguiente(linea)) << "lines after the end";
-    if (!lector.booError())
+    if (!lector.booError()) {
         EXPECT_EQ(posicion, bytesDeLineas(p_bytes));
+    }
     if (p_error)
         *p_error = lector.booError();
     return lineas;

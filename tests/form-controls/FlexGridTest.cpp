@@ -129,8 +129,9 @@ TEST(FlexGrid, aCellFilledAtOnceIsTheCellItsTextWouldMake)
             poner(2, 1, QStringLiteral("7"));
         }
         EXPECT_EQ(celdas(llenada), celdas(uno));
-        if (!ordenada)
+        if (!ordenada) {
             EXPECT_EQ(llenada.item(llenada.rowCount() - 1, 2), nullptr) << "a column left out gets no cell";
+        }
         EXPECT_EQ(numeroError([&] { llenada.fillCell(llenada.Rows(), 0, QStringLiteral("X")); }), 30009);
         EXPECT_EQ(numeroError([&] { llenada.fillCell(1, 3, QStringLiteral("X")); }), 30010);
     }

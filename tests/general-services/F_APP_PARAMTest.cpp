@@ -155,9 +155,10 @@ TEST_F(F_APP_PARAMTest, ShowsItsTextsInEachLanguageAndEveryPagePassesTheLayoutCh
             // No caption of the page left in Castilian.
             if (QLatin1String(caso.idioma) == u"C")
                 castellano[pagina] = testsupport::textosVisibles(ventana.get());
-            else if (QLatin1String(caso.idioma) == u"E")
+            else if (QLatin1String(caso.idioma) == u"E") {
                 EXPECT_EQ(testsupport::textosSinTraducir(castellano[pagina], testsupport::textosVisibles(ventana.get())), QStringList())
                     << pagina;
+            }
             if (pagina == 1) {
                 EXPECT_EQ(control<QLabel>(*ventana, QStringLiteral("lblDescripcion"))->text(), QString::fromUtf8(caso.descripcion1));
             }

@@ -97,8 +97,9 @@ TEST_F(F_ESC_CARPETATest, CaptionsInEachLanguageAndTheLayout)
         // No caption left in Castilian.
         if (QLatin1String(caso.idioma) == u"C")
             castellano = testsupport::textosVisibles(&ventana);
-        else if (QLatin1String(caso.idioma) == u"E")
+        else if (QLatin1String(caso.idioma) == u"E") {
             EXPECT_EQ(testsupport::textosSinTraducir(castellano, testsupport::textosVisibles(&ventana)), QStringList());
+        }
         EXPECT_EQ(ventana.windowTitle(), QString::fromLatin1(caso.titulo));
         EXPECT_EQ(ventana.findChild<QPushButton *>(QStringLiteral("cmd(0)"))->text(), QString::fromLatin1(caso.aceptar));
         EXPECT_EQ(ventana.findChild<QPushButton *>(QStringLiteral("cmd(1)"))->text(), QString::fromLatin1(caso.cancelar));

@@ -214,7 +214,7 @@ TEST_F(clsKVO_FTPTest, ACapOrADeadlineStopsTheDownloadWithItsTextAndLeavesNoFile
 TEST_F(clsKVO_FTPTest, AServerThatCannotBeReachedIsExplainedInTheUsersLanguageOnly)
 {
     const QString url = QStringLiteral("https://127.0.0.1:1/paquete.zip");
-    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         SCOPED_TRACE(idioma.toStdString());
         m_mensajes = std::make_shared<clsGesMsgDll>();
         m_mensajes->strIdioma = idioma;

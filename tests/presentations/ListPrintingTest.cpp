@@ -150,6 +150,7 @@ TEST_F(ListPrinting, WithoutAPrinterTheListGoesToAPdfFileNamedInABox)
     ASSERT_EQ(pdfs.size(), 1);
     ASSERT_EQ(m_box->shown().size(), 1);
     EXPECT_TRUE(m_box->shown().first().text.contains(m_dir.filePath("casa/Documents/" + pdfs.first())));
-    if (!QStandardPaths::findExecutable("pdftotext").isEmpty())
+    if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) {
         EXPECT_TRUE(lineas(m_dir.filePath("casa/Documents/" + pdfs.first())).contains("Número de declaraciones: 0"));
+    }
 }

@@ -177,8 +177,9 @@ TEST_F(ManagerServices, PrintModuleSucceedsOnlyWhenItEndsByItselfWithExitZero)
         EXPECT_EQ(detalle.finished, caso.terminado);
         EXPECT_EQ(detalle.exitCode, caso.codigo);
         ASSERT_EQ(m_box->shown().size(), caso.cajas);
-        if (caso.cajas)
+        if (caso.cajas) {
             EXPECT_EQ(m_box->shown().first().title, "booLanzarProceso");
+        }
     }
     // The child of the program stopped at the limit went with it.
     const pid_t pid = pid_t(QString::fromUtf8(testsupport::readFile(hijo)).trimmed().toInt());

@@ -109,8 +109,9 @@ TEST_F(PagePrintingTest, listsFillTheirSubListsAndTotals)
         ASSERT_EQ(pages.size(), 1) << row.name;
         QStringList printedValues = pages[0].second;
         EXPECT_EQ(printedValues.takeFirst(), QStringLiteral("titulo"));
-        if (!row.values.isEmpty())
+        if (!row.values.isEmpty()) {
             EXPECT_EQ(printedValues, row.values) << row.name;
+        }
         if (row.warned) {
             EXPECT_EQ(printedValues.count(QStringLiteral("T1")), 3);
             EXPECT_TRUE(printedValues.contains(QStringLiteral("S12")));

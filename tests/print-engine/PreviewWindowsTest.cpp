@@ -100,8 +100,9 @@ TEST_F(PreviewWindowsTest, eachModeHasItsCaptionsAndItsAnswer)
         const auto window = preview(*copy, c.mode);
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Previsualización"));
         EXPECT_EQ(window->cmd(0)->isVisible(), *c.first != 0);
-        if (*c.first)
+        if (*c.first) {
             EXPECT_EQ(window->cmd(0)->text(), QString::fromUtf8(c.first));
+        }
         EXPECT_EQ(window->cmd(1)->text(), QString::fromUtf8(c.second));
         EXPECT_EQ(window->cmdPaginacion(4)->isVisible(), c.draftButton);
         EXPECT_EQ(window->cmdPaginacion(0)->toolTip(), QStringLiteral("Primera página"));

@@ -241,9 +241,10 @@ TEST_F(PrintFileTest, everyPageLoadedBackHoldsTheValuesAndPlacesComposed)
         EXPECT_EQ(B_FUN_IMAGEN::strPropiedadObjeto(stored, QStringLiteral("PX")), QString::number(field->lngPx));
         EXPECT_EQ(B_FUN_IMAGEN::strPropiedadObjeto(stored, QStringLiteral("PY")), QString::number(field->lngPy));
         EXPECT_EQ(B_FUN_IMAGEN::strPropiedadObjeto(stored, QStringLiteral("PARTIDA_CONTADOR")), QString::number(field->lngContador));
-        if (field->strTipo != u"BMP")
+        if (field->strTipo != u"BMP") {
             EXPECT_EQ(helpers::trimBlanks(B_FUN_IMAGEN::strPropiedadObjeto(stored, QStringLiteral("VALOR"))),
                       QStringLiteral("V%1").arg(field->lngContador));
+        }
     }
 }
 

@@ -470,8 +470,9 @@ TEST_F(ZHM61510Test, AFailedPaperRunSaysWhyInTheErrorFileAndLeavesNoSupportNorPd
                 ASSERT_TRUE(QFile::remove(path("inst/MODIMP/_WMF/") + forma));
             }
         }
-        if (caso.sinCarpeta)
+        if (caso.sinCarpeta) {
             ASSERT_TRUE(QDir(path("inst/MODIMP/_WMF")).removeRecursively());
+        }
         QDir(path("soportes")).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(path("soportes")));
         m_entorno[QStringLiteral("QORVA_PRINT_JOBS_DIR")] = path(QString::fromLatin1(caso.trabajos));
@@ -542,8 +543,9 @@ TEST_F(ZHM61510Test, AFailedPaperRunTellsWhyInTheRunsLanguage)
                 for (const QString &fichero : QDir(path("inst/MODIMP/_WMF")).entryList({forma}, QDir::Files))
                     ASSERT_TRUE(QFile::remove(path("inst/MODIMP/_WMF/") + fichero));
             }
-            if (caso.fallo == Fallo::SinCarpeta)
+            if (caso.fallo == Fallo::SinCarpeta) {
                 ASSERT_TRUE(QDir(path("inst/MODIMP/_WMF")).removeRecursively());
+            }
             QDir(path("soportes")).removeRecursively();
             QDir(path("trabajos")).removeRecursively();
             QDir(path("home")).removeRecursively();
@@ -1131,8 +1133,9 @@ TEST_F(ZHM61510Test, FifteenDigitTotalsAreCarriedUpToTheLimitAndRefusedByNameBey
         ASSERT_EQ(run.codigos(), caso.codigos) << run.errores.toStdString();
         EXPECT_EQ(run.salida, caso.codigos.contains(QStringLiteral("098")) ? 0 : 1);
         for (const Linea &linea : run.lineas)
-            if (linea.codigo == QLatin1String("862"))
+            if (linea.codigo == QLatin1String("862")) {
                 EXPECT_TRUE(linea.texto.endsWith(QString::fromUtf8(caso.texto))) << linea.texto.toStdString();
+            }
     }
 }
 

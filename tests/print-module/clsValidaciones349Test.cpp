@@ -352,8 +352,9 @@ TEST_F(clsValidaciones349Test, AnAmountHandedOnIsTheOneThatWouldBeWritten)
         } else {
             EXPECT_FALSE(cajasEscrito.isEmpty());
             ASSERT_EQ(valorEscrito == nullptr, valorEntregado == nullptr);
-            if (valorEscrito)
+            if (valorEscrito) {
                 EXPECT_EQ(valorEscrito->toString(), valorEntregado->toString());
+            }
         }
     }
 }

@@ -212,8 +212,9 @@ std::unique_ptr<clsVisor> ViewerTest::nuevoVisor(const QString &idioma, bool ini
     visor->strTablaFormatoEntrada = QStringLiteral("MI_FORMATO_ENTRADA");
     visor->strMascaraFicDisquete = QStringLiteral("*.*");
     visor->strMascaraFicInternet = QStringLiteral("*.349");
-    if (inicializar)
+    if (inicializar) {
         EXPECT_TRUE(visor->booInicializar()) << m_caja->texts().join(u'|').toStdString();
+    }
     return visor;
 }
 

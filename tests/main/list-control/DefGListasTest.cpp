@@ -64,8 +64,10 @@ TEST_F(ListaTest, theProgramsListsConfigureWithTheirKeysAndLabelsThatFit)
             const int columns = view->model()->columnCount();
             EXPECT_EQ(view->header()->font(), lista.font());
             for (int c = 0; c < columns; ++c) {
-                if (!view->header()->isSectionHidden(c))  // the header's text, margins and frame
+                if (!view->header()->isSectionHidden(c)) {
+                    // the header's text, margins and frame
                     EXPECT_LE(view->header()->sectionSizeHint(c), view->columnWidth(c)) << header(c).toStdString();
+                }
             }
             // A cell's text has the style's margin on each side.
             const int margenes = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);

@@ -219,7 +219,7 @@ TEST_F(BuscarTest, theDialogOpensWithTheCursorInItsTextAndLeavesTheRowFoundInSig
     conDialogo(*m_lista, {[&](frmListaBuscar *d) {
                               caja = d->findChild<QLineEdit *>(QStringLiteral("txtBuscar"));
                               // Activation reaches the window through the event loop.
-                              QTest::qWaitFor([&] { return QApplication::focusWidget() == caja; }, 2000);
+                              (void)QTest::qWaitFor([&] { return QApplication::focusWidget() == caja; }, 2000);
                               foco = QApplication::focusWidget();
                               // The dialog stands over the rows where the match is shown.
                               auto *view = m_lista->findChild<QTreeView *>(QStringLiteral("lsvLista"));

@@ -97,7 +97,7 @@ protected:
 
 TEST_F(TeclasAccesoTest, everyWindowGivesEachControlALetterOfItsOwnInBothLanguages)
 {
-    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         SCOPED_TRACE(idioma.toStdString());
         vistas.clear();
         defectos.clear();

@@ -93,8 +93,9 @@ void PresentacionTest::arrancarPrograma(bool p_booSinCajas)
 {
     ASSERT_TRUE(m_programa.arrancar()) << m_programa.cajas().join(u'\n').toStdString();
     // The start-up's own boxes are not the test's.
-    if (p_booSinCajas)
+    if (p_booSinCajas) {
         ASSERT_TRUE(m_programa.cajas().isEmpty()) << m_programa.cajas().join(u'\n').toStdString();
+    }
     m_programa.cajas(true);
     box().setDefaultAnswer(platform::MsgAnswer::Cancel);
 }

@@ -607,8 +607,9 @@ TEST_P(PresentationAsShippedFailures, StampNothingAndTellTheUserWhy)
         break;
     }
     // The error file the user saw is the run's.
-    if (m_vistas.contains(QStringLiteral("F_MOSTRAR")))
+    if (m_vistas.contains(QStringLiteral("F_MOSTRAR"))) {
         EXPECT_EQ(m_strFicheroErrores.split(u'\n', Qt::SkipEmptyParts).size(), errores.size()) << m_strFicheroErrores.toStdString();
+    }
 }
 
 const CasoFallo kFallos[] = {

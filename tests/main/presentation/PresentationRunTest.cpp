@@ -104,11 +104,13 @@ TEST_F(PresentationRun, OnlyACleanRunIsStampedAndEveryRunLeavesItsCopies)
                 EXPECT_EQ(sellados(), esperados) << donde;
                 EXPECT_EQ(r.ventanas.contains(QStringLiteral("F_MOSTRAR")), caso.muestraFichero) << donde;
                 const QStringList mostradas = cajas();
-                if (!caso.correcta && !caso.muestraFichero)
+                if (!caso.correcta && !caso.muestraFichero) {
                     EXPECT_FALSE(mostradas.isEmpty()) << donde;
-                if (caso.fin)
+                }
+                if (caso.fin) {
                     EXPECT_EQ(mostradas.filter(QString::fromUtf8("Realizar Presentación|") + QString::fromUtf8(caso.fin)).size(), 1)
                         << donde << mostradas.join(u'\n').toStdString();
+                }
                 EXPECT_EQ(copias().size(), 4) << donde;
                 EXPECT_TRUE(temporales().isEmpty()) << donde << temporales().join(u' ').toStdString();
                 EXPECT_EQ(QFileInfo(ruta(QStringLiteral("KVODAT.TXT"))).permissions() &
@@ -192,7 +194,7 @@ TEST_F(PresentationRun, TheParameterFileHoldsItsKeysInOrderForEachKind)
 TEST_F(PresentationRun, WarningsOfASuccessfulRunAreShownBeforeTheSuccessBox)
 {
     qputenv("QORVA_FAKE_MODO", "aviso");
-    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         m_pres.strIdioma = idioma;
         for (bool elegidas : {true, false}) {
             limpiar();

@@ -145,8 +145,9 @@ TEST_F(MainWindowTest, theFirstActivationHonoursMostrarAndAsksNothingWithoutANew
         Mdi &ventana = abrir(QStringLiteral("C"));
         activar();
         // The information screen comes after the introduction, in the same activation.
-        if (caso.modales.size() > 1)
+        if (caso.modales.size() > 1) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return modales().size() >= caso.modales.size(); }, 30000));
+        }
         EXPECT_EQ(modales(), caso.modales);
         EXPECT_TRUE(box().shown().isEmpty()) << cajas().join(u'\n').toStdString();
         // Activating again shows nothing more.

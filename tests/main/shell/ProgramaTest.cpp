@@ -108,8 +108,9 @@ TEST(ProgramaTest, theShippedProgramStartsToItsMainWindowAndEndsCleanlyWhenTheSe
     // Only its introduction screen may have been open: a message box would have been a question
     // that nobody answered.
     for (const QString &linea : errores.split(u'\n'))
-        if (linea.startsWith(QLatin1String("QORVA_2010: closed at the end of the session: ")))
+        if (linea.startsWith(QLatin1String("QORVA_2010: closed at the end of the session: "))) {
             EXPECT_EQ(linea.section(QStringLiteral(": "), 2), QStringLiteral("F_ESCUDO")) << errores.toStdString();
+        }
 }
 
 // An update of two help files (one replaced, one new) for the program folder `p_strPrograma`,

@@ -84,8 +84,9 @@ TEST(ReadOnlyDatabaseStart, TheStartWarnsOnceThatNothingCanBeSaved)
         programa.arrancar();
         const QStringList avisos = programa.cajas(true).filter(QString::fromUtf8(caso.aviso));
         EXPECT_EQ(avisos.size(), 1) << caso.idioma << programa.cajas().join(u'\n').toStdString();
-        if (!avisos.isEmpty())
+        if (!avisos.isEmpty()) {
             EXPECT_TRUE(avisos.first().contains(base)) << avisos.first().toStdString();
+        }
         programa.terminar();
     }
 }

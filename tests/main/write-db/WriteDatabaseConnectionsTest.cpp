@@ -282,8 +282,9 @@ TEST_F(WriteDatabaseConnectionsTest, boundStatementsStoreTheRowsTheirLiteralForm
             ASSERT_EQ(bound.size(), 1u);
             const QString table = QString::fromLatin1(c.table);
             Collection before;
-            if (c.kind == clsConexion::kInsert)
+            if (c.kind == clsConexion::kInsert) {
                 ASSERT_TRUE(m_connections.booGenerarDELETE(connection, m_set, m_objects, before));
+            }
             const QString first = before.isEmpty() ? QString() : before.item(1).toString();
             const auto byLiteral = outcome(table, first, literal.item(1).toString(), {});
             const auto byBinding = outcome(table, first, bound.front().strTexto(), bound.front().valores());
