@@ -178,7 +178,13 @@ bool clsFicIMP::booGenerarFichero(const QString &p_strRIM, int32_t p_lngNumRIM, 
                 falloCabecera = true;
                 return;
             }
-            for (const auto &campoEntrada : *KVG_FOR_FIC::colCamposRegistro(*registro)) {
+            // Held here: the range of a for over the optional's value would end with the optional.
+            const std::optional<Collection> campos = KVG_FOR_FIC::colCamposRegistro(*registro);
+            if (!campos) {
+                falloCabecera = true;
+                return;
+            }
+            for (const auto &campoEntrada : *campos) {
                 const Collection campo = helpers::coleccionDe(campoEntrada.value);
                 const QString nombre = campo.item(QStringLiteral("CPO_NOM")).toString();
                 const Variant *valor = p_colValores.find(nombre);
