@@ -238,6 +238,42 @@ TEST_F(F_RECTIFICACIONTest, aKeyShowsItsDescriptionOrOpensItsListWhileTyping)
     EXPECT_EQ(caja(3), QStringLiteral("Z"));
 }
 
+// Whatever description a key or a period shows, the form keeps its place and size, so that the
+// user's next click lands on the field it aimed at; the longest descriptions show whole.
+TEST_F(F_RECTIFICACIONTest, aLongDescriptionMovesNoField)
+{
+    enPrincipal();
+    if (HasFatalFailure())
+        return;
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        SCOPED_TRACE(idioma.toStdString());
+        abrirComoHija(idioma);
+        const auto lugares = [this] {
+            QList<QRect> rectangulos{QRect(form->mapToGlobal(QPoint(0, 0)), form->size())};
+            for (int i = 0; i <= 11; ++i)
+                rectangulos << QRect(form->txt(i)->mapToGlobal(QPoint(0, 0)), form->txt(i)->size());
+            return rectangulos;
+        };
+        const QList<QRect> antes = lugares();
+        // "H" has the longest key description of both languages, "3T" the longest period name.
+        for (const char *clave : {"h", "s", "h"}) {
+            escribir(form->txt(3), QLatin1String(clave));
+            escribir(form->txt(10), QLatin1String(clave));
+            eventos();
+            EXPECT_EQ(lugares(), antes) << clave;
+        }
+        poner(4, QStringLiteral("2010"));
+        poner(5, QStringLiteral("3t"));
+        eventos();
+        EXPECT_EQ(lugares(), antes);
+        EXPECT_FALSE(etiqueta(8).isEmpty());
+        EXPECT_EQ(defectosDisposicion(form, QStringLiteral("F_RECTIFICACION")), QStringList());
+        // The child window goes with its frame in the main window.
+        delete form->parentWidget();
+        eventos();
+    }
+}
+
 TEST_F(F_RECTIFICACIONTest, inTheMainWindowOfA1280PixelScreenNothingOverlapsAndEveryValueShows)
 {
     enPrincipal();

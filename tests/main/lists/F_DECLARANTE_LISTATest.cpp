@@ -367,6 +367,31 @@ TEST_F(F_DECLARANTE_LISTATest, bothListsShowTheirCaptionsUncutInBothLanguages)
     }
 }
 
+TEST_F(F_DECLARANTE_LISTATest, bothListsPrintEveryHeadingAndCellWholeInBothLanguages)
+{
+    // The longest period names of either language.
+    for (const char *periodo : {"2T", "3T"})
+        declaracion(nif(4), 2011, QLatin1String(periodo), 1);
+    for (const char *idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        F_DECLARANTE_LISTA &declarantes = abrir(nif(4), QString::fromLatin1(idioma));
+        EXPECT_EQ(defectosListadoImpreso(*declarantes.grd(),
+                                         ruta(QStringLiteral("declarantes-%1.pdf").arg(QLatin1String(idioma))), box()),
+                  QStringList());
+        F_DECLARACION_LISTA declaraciones;
+        Collection datos = datosDeclaracion(nif(4), 2011, QStringLiteral("2T"), 1);
+        declaraciones.Datos.add(datos.item(QStringLiteral("DECLARANTE")), QStringLiteral("DECLARANTE"));
+        declaraciones.Datos.add(datos.item(QStringLiteral("DECLARACION")), QStringLiteral("DECLARACION"));
+        declaraciones.strIdioma = QString::fromLatin1(idioma);
+        declaraciones.strNif = nif(4);
+        mostrar(&declaraciones);
+        EXPECT_EQ(defectosListadoImpreso(*declaraciones.grd(),
+                                         ruta(QStringLiteral("declaraciones-%1.pdf").arg(QLatin1String(idioma))), box()),
+                  QStringList());
+        cajas();
+    }
+}
+
 // The frame is centred and raised by one button height (27 pixels), but a window not much
 // taller than the frame, as the list is at its own size, keeps its title band in sight.
 TEST_F(F_DECLARANTE_LISTATest, theTitleBandStaysInSightAndATallWindowRaisesTheFrame)
