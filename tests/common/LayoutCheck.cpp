@@ -1,4 +1,5 @@
 #include "LayoutCheck.h"
+#include "PalabrasPdf.h"
 
 #include <algorithm>
 #include <functional>
@@ -12,9 +13,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -342,43 +341,21 @@ QStringList defectosDisposicion(QWidget *p_ventana, const QList<QPair<QString, i
 
 QStringList defectosListado(const QString &p_strPdf, const QStringList &p_lstTextos)
 {
-    QProcess lector;
-    lector.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), p_strPdf, QStringLiteral("-")});
-    if (!lector.waitForFinished(60000) || lector.exitCode() != 0)
+    const QList<PaginaPdf> paginas = paginasPdf(p_strPdf);
+    if (paginas.isEmpty())
         return {QStringLiteral("%1 cannot be read").arg(p_strPdf)};
-    const QString html = QString::fromUtf8(lector.readAllStandardOutput());
-    static const QRegularExpression patronPagina(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">"));
-    static const QRegularExpression patronPalabra(QStringLiteral(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
-    struct Palabra {
-        QRectF caja;
-        QString texto;
-    };
     QStringList defectos;
     QStringList lineas;
-    for (const QString &pagina : html.split(QStringLiteral("</page>"))) {
-        const auto tamano = patronPagina.match(pagina);
-        if (!tamano.hasMatch())
-            continue;
-        const QRectF hoja(0, 0, tamano.captured(1).toDouble(), tamano.captured(2).toDouble());
-        QList<Palabra> palabras;
-        for (auto it = patronPalabra.globalMatch(pagina); it.hasNext();) {
-            const auto palabra = it.next();
-            QString texto = palabra.captured(5);
-            texto.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-            texto.replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&apos;"), QStringLiteral("'"));
-            texto.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-            palabras << Palabra{QRectF(QPointF(palabra.captured(1).toDouble(), palabra.captured(2).toDouble()),
-                                       QPointF(palabra.captured(3).toDouble(), palabra.captured(4).toDouble())),
-                                texto};
-        }
+    for (const PaginaPdf &pagina : paginas) {
+        const QRectF hoja(QPointF(0, 0), pagina.tamano);
+        QList<PalabraPdf> palabras = pagina.palabras;
         // Words of one line share their top; a line is read from left to right.
-        std::stable_sort(palabras.begin(), palabras.end(), [](const Palabra &a, const Palabra &b) {
+        std::stable_sort(palabras.begin(), palabras.end(), [](const PalabraPdf &a, const PalabraPdf &b) {
             return qRound(a.caja.top() * 2) != qRound(b.caja.top() * 2) ? a.caja.top() < b.caja.top() : a.caja.left() < b.caja.left();
         });
         double arriba = -1;
         for (int i = 0; i < palabras.size(); ++i) {
-            const Palabra &palabra = palabras[i];
+            const PalabraPdf &palabra = palabras[i];
             if (lineas.isEmpty() || std::abs(palabra.caja.top() - arriba) > 0.5)
                 lineas << palabra.texto;
             else

@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <functional>
+
 namespace {
 
 const QString kNif = QStringLiteral("01234567L");
@@ -99,6 +101,19 @@ protected:
         preparar(true, p_strIdioma);
         form->MostrarComoHija(true);
         eventos();
+    }
+    // In the main window, a new rectification's window as a child window in each language in
+    // turn, handed to `p_comprobar`.
+    void enCadaIdioma(const std::function<void(const QString &)> &p_comprobar)
+    {
+        enPrincipal();
+        if (HasFatalFailure())
+            return;
+        for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+            SCOPED_TRACE(idioma.toStdString());
+            abrirComoHija(idioma);
+            p_comprobar(idioma);
+        }
     }
     // Whether the rectified country, tax number, name and key can be typed.
     bool rectificadoAbierto()
@@ -242,12 +257,7 @@ TEST_F(F_RECTIFICACIONTest, aKeyShowsItsDescriptionOrOpensItsListWhileTyping)
 // user's next click lands on the field it aimed at; the longest descriptions show whole.
 TEST_F(F_RECTIFICACIONTest, aLongDescriptionMovesNoField)
 {
-    enPrincipal();
-    if (HasFatalFailure())
-        return;
-    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
-        SCOPED_TRACE(idioma.toStdString());
-        abrirComoHija(idioma);
+    enCadaIdioma([this](const QString &) {
         const auto lugares = [this] {
             QList<QRect> rectangulos{QRect(form->mapToGlobal(QPoint(0, 0)), form->size())};
             for (int i = 0; i <= 11; ++i)
@@ -271,17 +281,12 @@ TEST_F(F_RECTIFICACIONTest, aLongDescriptionMovesNoField)
         // The child window goes with its frame in the main window.
         delete form->parentWidget();
         eventos();
-    }
+    });
 }
 
 TEST_F(F_RECTIFICACIONTest, inTheMainWindowOfA1280PixelScreenNothingOverlapsAndEveryValueShows)
 {
-    enPrincipal();
-    if (HasFatalFailure())
-        return;
-    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
-        SCOPED_TRACE(idioma.toStdString());
-        abrirComoHija(idioma);
+    enCadaIdioma([this](const QString &idioma) {
         // Empty, the rectified period's description has the room of the widest period name, and
         // a key's description that of its longest word, where it wraps.
         const QLabel *periodo = form->lblDat(8);
@@ -296,6 +301,6 @@ TEST_F(F_RECTIFICACIONTest, inTheMainWindowOfA1280PixelScreenNothingOverlapsAndE
         EXPECT_LE(form->width(), kAnchoPantalla);
         EXPECT_EQ(defectosDisposicion(form, QStringLiteral("F_RECTIFICACION")), QStringList());
         EXPECT_TRUE(cajas().isEmpty()) << cajas().join(u'\n').toStdString();
-    }
+    });
     delete form.data();
 }
