@@ -26,6 +26,7 @@
 #include <QGuiApplication>
 #include <dlfcn.h>
 #include <QTreeWidget>
+#include <QMenuBar>
 #include <QWindow>
 
 namespace {
@@ -67,14 +68,16 @@ protected:
 
     // A click that goes the user's way: to the window through the platform, where a window
     // that is blocked or not yet given back its input drops it.
-    static void clicReal(QWidget *p_widget)
+    static void clicReal(QWidget *p_widget) { clicReal(p_widget, p_widget ? p_widget->rect().center() : QPoint()); }
+    // The same at a point of the widget (a menu bar's item).
+    static void clicReal(QWidget *p_widget, const QPoint &p_punto)
     {
         ASSERT_NE(p_widget, nullptr);
-        if (QGuiApplication::platformName() == u"xcb" && clicX(p_widget->mapToGlobal(p_widget->rect().center())))
+        if (QGuiApplication::platformName() == u"xcb" && clicX(p_widget->mapToGlobal(p_punto)))
             return;
         QWindow *ventana = p_widget->window()->windowHandle();
         ASSERT_NE(ventana, nullptr);
-        const QPoint punto = ventana->mapFromGlobal(p_widget->mapToGlobal(p_widget->rect().center()));
+        const QPoint punto = ventana->mapFromGlobal(p_widget->mapToGlobal(p_punto));
         QTest::mouseClick(ventana, Qt::LeftButton, {}, punto);
     }
     // A click of the X server's own pointer (XTest), through the window manager.
@@ -236,22 +239,20 @@ TEST_P(MainRoad, TheFirstClickOnTheDeclarationWindowAfterTheSelectionWindowClose
             return;
         // The selection window, opened from the menu while the declaration is open, is left
         // with its own exit button under the pointer.
-        QTimer::singleShot(0, [&] {
+        // Watched for without waiting: the click that opens it has yet to be made.
+        QTimer vigia;
+        vigia.setInterval(50);
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
             QWidget *seleccion = nullptr;
-            const bool vista = QTest::qWaitFor(
-                [&] {
-                    for (QWidget *w : QApplication::topLevelWidgets())
-                        if (w->inherits("F_SELECCION") && w->isVisible())
-                            seleccion = w;
-                    return seleccion != nullptr;
-                },
-                30000);
-            if (!vista)
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->inherits("F_SELECCION") && w->isVisible())
+                    seleccion = w;
+            if (!seleccion)
                 return;
+            vigia.stop();
             seleccionVista = true;
-            QTest::qWait(100);
             // The declaration presented online from the selection window first.
-            QTimer::singleShot(0, [&, seleccion] {
+            QTimer::singleShot(100, [&, seleccion] {
                 auto *lista = seleccion->findChild<QTreeWidget *>();
                 if (lista && lista->topLevelItemCount() > 0)
                     lista->topLevelItem(0)->setSelected(true);
@@ -270,7 +271,13 @@ TEST_P(MainRoad, TheFirstClickOnTheDeclarationWindowAfterTheSelectionWindowClose
                     seleccion->close();
             });
         });
-        principal.item(QStringLiteral("mnuImpresos"))->trigger();
+        vigia.start();
+        // Opened as the user opens it: a click on its item of the main window's menu bar.
+        QMenuBar *barra = principal.menuBar();
+        clicReal(barra, barra->actionGeometry(principal.item(QStringLiteral("mnuImpresos"))).center());
+        // What failed there the checks at the end say; the declaration is closed all the same.
+        seleccionCerrada = QTest::qWaitFor([&] { return seleccionVista; }, 30000) &&
+                           QTest::qWaitFor([&] { return seleccionCerrada; }, 60000);
         QTest::qWait(200);
         // One click on the declaration's own exit button closes it.
         clicReal(declaracion->cmd(5));
