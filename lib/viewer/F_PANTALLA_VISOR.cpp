@@ -2,6 +2,7 @@
 #include "ui_F_PANTALLA_VISOR.h"
 
 #include "Atrapar.h"
+#include "BibliotecaZip.h"
 #include "F_AVANCE.h"
 #include "F_DatoFormat.h"
 #include "Folders.h"
@@ -35,7 +36,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <zip.h>
 
 // The icons live in this static library: their registration must be asked for.
 static void iniciarRecursosVisor()
@@ -64,19 +64,22 @@ struct Declaracion {
 Declaracion declaracionZip(const QString &p_strArchivo)
 {
     Declaracion declaracion;
+    const platform::zip::Libzip *lz = platform::zip::libzip();
+    if (!lz)
+        return declaracion;
     int error = 0;
-    zip_t *archivo = zip_open(QFile::encodeName(p_strArchivo).constData(), ZIP_RDONLY, &error);
+    zip_t *archivo = lz->zip_open(QFile::encodeName(p_strArchivo).constData(), ZIP_RDONLY, &error);
     if (!archivo)
         return declaracion;
     declaracion.abierto = true;
-    declaracion.entradas = zip_get_num_entries(archivo, 0);
+    declaracion.entradas = lz->zip_get_num_entries(archivo, 0);
     for (zip_int64_t i = 0; i < declaracion.entradas && i <= F_PANTALLA_VISOR::kMaximoEntradas; ++i) {
         zip_stat_t estado;
-        zip_stat_init(&estado);
-        if (zip_stat_index(archivo, zip_uint64_t(i), 0, &estado) == 0 && (estado.valid & ZIP_STAT_SIZE))
+        lz->zip_stat_init(&estado);
+        if (lz->zip_stat_index(archivo, zip_uint64_t(i), 0, &estado) == 0 && (estado.valid & ZIP_STAT_SIZE))
             declaracion.bytes += qint64(std::min<zip_uint64_t>(estado.size, zip_uint64_t(1) << 40));
     }
-    zip_discard(archivo);
+    lz->zip_discard(archivo);
     return declaracion;
 }
 

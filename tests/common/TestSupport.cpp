@@ -44,6 +44,8 @@ QByteArray readFile(const QString &path)
     return file.readAll();
 }
 
+bool libraryLoaded(const QByteArray &name) { return readFile(QStringLiteral("/proc/self/maps")).contains(name); }
+
 namespace {
 constexpr uid_t kNobody = 65534;
 }

@@ -21,4 +21,7 @@ QString distFile(const QString &name);
 bool writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
 
+// Whether a shared library whose file name holds `name` ("libcurl") is mapped in this process.
+bool libraryLoaded(const QByteArray &name);
+
 }  // namespace testsupport

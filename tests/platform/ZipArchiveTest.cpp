@@ -1,5 +1,6 @@
 // An archive of one file under an entry name of its own, as the online file is written: read
 // back by libzip, 7-Zip and Python's zipfile with the right CRC, and never passing damage silently.
+#include "TestSupport.h"
 #include "ZipArchive.h"
 
 #include <QDir>
@@ -76,6 +77,21 @@ protected:
 
     QTemporaryDir m_folder;
 };
+
+// A program that links the archives does not pay for loading libzip at its start; the first
+// archive loads it. First in this file: a test run before it in the same process would load it.
+TEST(ZipLibrary, IsLoadedByTheFirstArchiveNotAtStart)
+{
+    EXPECT_FALSE(testsupport::libraryLoaded("libzip"));
+    QTemporaryDir carpeta;
+    const QString fichero = carpeta.filePath(QStringLiteral("a.txt"));
+    ASSERT_TRUE(testsupport::writeFile(fichero, "a"));
+    const QString archivo = carpeta.filePath(QStringLiteral("a.zip"));
+    EXPECT_FALSE(writeArchive(archivo, {fichero}, QString()));
+    ZipFailure fallo;
+    EXPECT_EQ(entryCount(archivo, fallo), 1);
+    EXPECT_TRUE(testsupport::libraryLoaded("libzip"));
+}
 
 TEST_F(WriteArchiveTest, AFileBecomesTheNamedEntryThatOtherToolsReadBack)
 {

@@ -1,5 +1,7 @@
 #include "ZipArchive.h"
 
+#include "BibliotecaZip.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,24 +19,26 @@
 #include <unistd.h>
 #include <utility>
 #include <vector>
-#include <zip.h>
 
 namespace platform::zip {
 namespace {
 
+// Only where an archive is open, or once libzip() was found loaded.
+const Libzip &lz() { return *libzip(); }
+
 struct ArchiveCloser {
-    void operator()(zip_t *archive) const { zip_discard(archive); }
+    void operator()(zip_t *archive) const { lz().zip_discard(archive); }
 };
 using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 
 struct FileCloser {
-    void operator()(zip_file_t *file) const { zip_fclose(file); }
+    void operator()(zip_file_t *file) const { lz().zip_fclose(file); }
 };
 using EntryFile = std::unique_ptr<zip_file_t, FileCloser>;
 
 QString nameOf(zip_t *archive, zip_uint64_t index)
 {
-    const char *name = zip_get_name(archive, index, ZIP_FL_ENC_GUESS);
+    const char *name = lz().zip_get_name(archive, index, ZIP_FL_ENC_GUESS);
     return name ? QString::fromUtf8(name) : QString();
 }
 
@@ -42,7 +46,7 @@ bool isLink(zip_t *archive, zip_uint64_t index)
 {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
+    if (lz().zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
         return true;  // what cannot be told is not trusted
     const mode_t mode = mode_t(attributes >> 16);
     return system == ZIP_OPSYS_UNIX && S_ISLNK(mode);
@@ -50,7 +54,7 @@ bool isLink(zip_t *archive, zip_uint64_t index)
 
 ZipFailure readFailure(zip_file_t *file, const QString &name)
 {
-    const int code = zip_error_code_zip(zip_file_get_error(file));
+    const int code = lz().zip_error_code_zip(lz().zip_file_get_error(file));
     if (code == ZIP_ER_WRONGPASSWD || code == ZIP_ER_NOPASSWD)
         return {ZipFailure::WrongPassword, name};
     if (code == ZIP_ER_ENCRNOTSUPP || code == ZIP_ER_COMPNOTSUPP)
@@ -82,16 +86,16 @@ namespace {
 ZipFailure addEntry(zip_t *archive, const QString &archivePath, const QString &name, zip_source_t *source,
                     int deflateLevel, const QByteArray &secret)
 {
-    const zip_int64_t index = zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
+    const zip_int64_t index = lz().zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
     if (index < 0) {
-        zip_source_free(source);
+        lz().zip_source_free(source);
         return {ZipFailure::CannotWrite, archivePath};
     }
     if (deflateLevel >= 1 && deflateLevel <= 9 &&
-        zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, zip_uint32_t(deflateLevel)) != 0)
+        lz().zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, zip_uint32_t(deflateLevel)) != 0)
         return {ZipFailure::Unsupported, archivePath};
     if (!secret.isEmpty() &&
-        zip_file_set_encryption(archive, zip_uint64_t(index), ZIP_EM_AES_256, secret.constData()) != 0)
+        lz().zip_file_set_encryption(archive, zip_uint64_t(index), ZIP_EM_AES_256, secret.constData()) != 0)
         return {ZipFailure::Unsupported, archivePath};
     return {};
 }
@@ -99,8 +103,8 @@ ZipFailure addEntry(zip_t *archive, const QString &archivePath, const QString &n
 ZipFailure closeArchive(Archive archive, const QString &archivePath)
 {
     zip_t *closing = archive.release();
-    if (zip_close(closing) != 0) {
-        zip_discard(closing);
+    if (lz().zip_close(closing) != 0) {
+        lz().zip_discard(closing);
         return {ZipFailure::CannotWrite, archivePath};
     }
     return {};
@@ -110,13 +114,15 @@ ZipFailure closeArchive(Archive archive, const QString &archivePath)
 Archive createArchive(const QString &archivePath)
 {
     int error = 0;
-    return Archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error));
+    return Archive(lz().zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error));
 }
 
 }  // namespace
 
 ZipFailure writeArchive(const QString &archivePath, const QStringList &files, const QString &password, int deflateLevel)
 {
+    if (!libzip())
+        return {ZipFailure::CannotWrite, archivePath};
     // With no entry the library would remove the archive already there and write nothing.
     if (files.isEmpty())
         return {ZipFailure::NoFiles, archivePath};
@@ -130,7 +136,7 @@ ZipFailure writeArchive(const QString &archivePath, const QStringList &files, co
             return {ZipFailure::DuplicateName, info.fileName()};
         names.insert(key);
     }
-    if (!password.isEmpty() && !zip_encryption_method_supported(ZIP_EM_AES_256, 1))
+    if (!password.isEmpty() && !lz().zip_encryption_method_supported(ZIP_EM_AES_256, 1))
         return {ZipFailure::Unsupported, archivePath};
 
     Archive archive = createArchive(archivePath);
@@ -138,7 +144,7 @@ ZipFailure writeArchive(const QString &archivePath, const QStringList &files, co
         return {ZipFailure::CannotWrite, archivePath};
     const QByteArray secret = password.toUtf8();
     for (const QString &file : files) {
-        zip_source_t *source = zip_source_file(archive.get(), QFile::encodeName(file).constData(), 0, -1);
+        zip_source_t *source = lz().zip_source_file(archive.get(), QFile::encodeName(file).constData(), 0, -1);
         if (!source)
             return {ZipFailure::MissingFile, file};
         if (const ZipFailure failure = addEntry(archive.get(), archivePath, QFileInfo(file).fileName(), source, deflateLevel, secret))
@@ -150,15 +156,17 @@ ZipFailure writeArchive(const QString &archivePath, const QStringList &files, co
 ZipFailure writeArchive(const QString &archivePath, const QString &entryName, const QString &file,
                         const QString &password, int deflateLevel)
 {
+    if (!libzip())
+        return {ZipFailure::CannotWrite, archivePath};
     const QFileInfo info(file);
     if (!info.isFile() || !info.isReadable())
         return {ZipFailure::MissingFile, file};
-    if (!password.isEmpty() && !zip_encryption_method_supported(ZIP_EM_AES_256, 1))
+    if (!password.isEmpty() && !lz().zip_encryption_method_supported(ZIP_EM_AES_256, 1))
         return {ZipFailure::Unsupported, archivePath};
     Archive archive = createArchive(archivePath);
     if (!archive)
         return {ZipFailure::CannotWrite, archivePath};
-    zip_source_t *source = zip_source_file(archive.get(), QFile::encodeName(file).constData(), 0, -1);
+    zip_source_t *source = lz().zip_source_file(archive.get(), QFile::encodeName(file).constData(), 0, -1);
     if (!source)
         return {ZipFailure::MissingFile, file};
     if (const ZipFailure failure = addEntry(archive.get(), archivePath, entryName, source, deflateLevel, password.toUtf8()))
@@ -169,19 +177,20 @@ ZipFailure writeArchive(const QString &archivePath, const QString &entryName, co
 ArchiveReader::ArchiveReader(const QString &archivePath) : m_path(archivePath)
 {
     int error = 0;
-    m_archive = zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (libzip())
+        m_archive = lz().zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
 }
 
 ArchiveReader::~ArchiveReader()
 {
     if (m_archive)
-        zip_discard(m_archive);
+        lz().zip_discard(m_archive);
 }
 
 int ArchiveReader::entryCount(ZipFailure &failure) const
 {
     failure = {};
-    const zip_int64_t count = m_archive ? zip_get_num_entries(m_archive, 0) : -1;
+    const zip_int64_t count = m_archive ? lz().zip_get_num_entries(m_archive, 0) : -1;
     if (count < 0 || count > INT32_MAX) {
         failure = {ZipFailure::CannotOpen, m_path};
         return -1;
@@ -196,7 +205,7 @@ QString ArchiveReader::entryName(int index, ZipFailure &failure) const
         failure = {ZipFailure::CannotOpen, m_path};
         return {};
     }
-    if (index < 0 || index >= zip_get_num_entries(m_archive, 0)) {
+    if (index < 0 || index >= lz().zip_get_num_entries(m_archive, 0)) {
         failure = {ZipFailure::DamagedEntry, QString::number(index)};
         return {};
     }
@@ -324,7 +333,7 @@ ZipFailure ArchiveReader::extractAll(const QString &folder, const QString &passw
         return {ZipFailure::CannotWrite, folder};
 
     // Every entry is checked before anything is written.
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    const zip_int64_t count = lz().zip_get_num_entries(archive, 0);
     std::vector<QString> names;
     names.reserve(size_t(std::max<zip_int64_t>(count, 0)));
     for (zip_int64_t index = 0; index < count; ++index) {
@@ -365,7 +374,7 @@ ZipFailure ArchiveReader::extractAll(const QString &folder, const QString &passw
             return {ZipFailure::CannotWrite, root + QLatin1Char('/') + file};
 
     if (!password.isEmpty())
-        zip_set_default_password(archive, password.toUtf8().constData());
+        lz().zip_set_default_password(archive, password.toUtf8().constData());
 
     // Read everything into a staging folder first: a wrong password or a damaged entry then
     // changes nothing in the destination.
@@ -383,12 +392,12 @@ ZipFailure ArchiveReader::extractAll(const QString &folder, const QString &passw
         // The size the archive declares bounds what is read: an entry that inflates past it
         // is damaged (or made to fill the disk), and is refused once one byte more comes.
         zip_stat_t declared;
-        zip_stat_init(&declared);
-        if (zip_stat_index(archive, zip_uint64_t(index), 0, &declared) != 0 || !(declared.valid & ZIP_STAT_SIZE))
+        lz().zip_stat_init(&declared);
+        if (lz().zip_stat_index(archive, zip_uint64_t(index), 0, &declared) != 0 || !(declared.valid & ZIP_STAT_SIZE))
             return {ZipFailure::DamagedEntry, name};
-        EntryFile entry(zip_fopen_index(archive, zip_uint64_t(index), 0));
+        EntryFile entry(lz().zip_fopen_index(archive, zip_uint64_t(index), 0));
         if (!entry) {
-            const int code = zip_error_code_zip(zip_get_error(archive));
+            const int code = lz().zip_error_code_zip(lz().zip_get_error(archive));
             if (code == ZIP_ER_WRONGPASSWD || code == ZIP_ER_NOPASSWD)
                 return {ZipFailure::WrongPassword, name};
             if (code == ZIP_ER_ENCRNOTSUPP || code == ZIP_ER_COMPNOTSUPP)
@@ -401,7 +410,7 @@ ZipFailure ArchiveReader::extractAll(const QString &folder, const QString &passw
         out.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         char buffer[1 << 16];
         for (zip_uint64_t left = declared.size;;) {
-            const zip_int64_t read = zip_fread(entry.get(), buffer, std::min<zip_uint64_t>(sizeof buffer, left + 1));
+            const zip_int64_t read = lz().zip_fread(entry.get(), buffer, std::min<zip_uint64_t>(sizeof buffer, left + 1));
             if (read < 0)
                 return readFailure(entry.get(), name);
             if (read == 0)
