@@ -3,20 +3,20 @@
 
 #include "Transferencia.h"
 
+#include "BibliotecaDiferida.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QUrl>
 #include <algorithm>
 #include <cerrno>
 #include <curl/curl.h>
-#include <dlfcn.h>
-#include <type_traits>
 
 namespace platform {
 
 namespace {
 
-// libcurl and the two dozen libraries it needs take about 10 ms to load and bind, which every
+// libcurl and the two dozen libraries it needs take about 7 ms to load and bind, which every
 // start would pay for a transfer that most runs never make (bench/shell: the start within five
 // times a bare window): it is loaded at the first transfer.
 struct Curl {
@@ -40,30 +40,23 @@ struct Curl {
 const Curl *bibliotecaCurl()
 {
     static const Curl *const cargada = []() -> const Curl * {
-        void *biblioteca = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!biblioteca)
-            return nullptr;
+        BibliotecaDiferida biblioteca("libcurl.so.4");
         static Curl api;
-        bool completa = true;
-        const auto enlazar = [&](auto &p_Funcion, const char *p_strNombre) {
-            p_Funcion = reinterpret_cast<std::remove_reference_t<decltype(p_Funcion)>>(dlsym(biblioteca, p_strNombre));
-            completa = completa && p_Funcion;
-        };
-        enlazar(api.global_init, "curl_global_init");
-        enlazar(api.easy_init, "curl_easy_init");
-        enlazar(api.easy_reset, "curl_easy_reset");
-        enlazar(api.easy_setopt, "curl_easy_setopt");
-        enlazar(api.easy_getinfo, "curl_easy_getinfo");
-        enlazar(api.easy_strerror, "curl_easy_strerror");
-        enlazar(api.easy_cleanup, "curl_easy_cleanup");
-        enlazar(api.multi_init, "curl_multi_init");
-        enlazar(api.multi_add_handle, "curl_multi_add_handle");
-        enlazar(api.multi_remove_handle, "curl_multi_remove_handle");
-        enlazar(api.multi_perform, "curl_multi_perform");
-        enlazar(api.multi_poll, "curl_multi_poll");
-        enlazar(api.multi_info_read, "curl_multi_info_read");
-        enlazar(api.multi_cleanup, "curl_multi_cleanup");
-        if (!completa || api.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+        biblioteca.enlazar(api.global_init, "curl_global_init");
+        biblioteca.enlazar(api.easy_init, "curl_easy_init");
+        biblioteca.enlazar(api.easy_reset, "curl_easy_reset");
+        biblioteca.enlazar(api.easy_setopt, "curl_easy_setopt");
+        biblioteca.enlazar(api.easy_getinfo, "curl_easy_getinfo");
+        biblioteca.enlazar(api.easy_strerror, "curl_easy_strerror");
+        biblioteca.enlazar(api.easy_cleanup, "curl_easy_cleanup");
+        biblioteca.enlazar(api.multi_init, "curl_multi_init");
+        biblioteca.enlazar(api.multi_add_handle, "curl_multi_add_handle");
+        biblioteca.enlazar(api.multi_remove_handle, "curl_multi_remove_handle");
+        biblioteca.enlazar(api.multi_perform, "curl_multi_perform");
+        biblioteca.enlazar(api.multi_poll, "curl_multi_poll");
+        biblioteca.enlazar(api.multi_info_read, "curl_multi_info_read");
+        biblioteca.enlazar(api.multi_cleanup, "curl_multi_cleanup");
+        if (!biblioteca.booCompleta() || api.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
             return nullptr;
         return &api;
     }();
