@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -103,9 +104,12 @@ F_IMPRESORA::F_IMPRESORA(QWidget *parent) : QDialog(parent)
     caja(2, m_fra[0], 3000, 1125, 630, 240, 2, true);
     etiqueta(2, m_fra[0], 300, 1140, 2550, 225);
     etiqueta(5, m_fra[1], 135, 285, 2700, 195);
-    m_txtFichero = new QLineEdit(m_fra[1]);
+    m_txtFichero = new QPlainTextEdit(m_fra[1]);
     m_txtFichero->setObjectName(QStringLiteral("txtFichero"));
     m_txtFichero->setReadOnly(true);
+    m_txtFichero->setTabChangesFocus(true);
+    m_txtFichero->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_txtFichero->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_txtFichero->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192);"));
     colocar(m_txtFichero, 150, 495, 3960, 285);
     m_txtFichero->installEventFilter(this);
@@ -228,6 +232,16 @@ void F_IMPRESORA::Cargar()
         colocar(m_cmd[0], 2385, 2025, 1095, 375);
         colocar(m_cmd[1], 3510, 2025, 1095, 375);
         colocar(m_cboImpresoras, 120, 2085, 2175, 285);
+        // A path is seldom short: the online file's box shows three lines of it, and what stands
+        // below it moves down as far.
+        const int lineas = booImpresion ? 0 : FicheroEnTresLineas();
+        m_fra[5]->move(m_fra[5]->x(), px(1560) + lineas);
+        if (lineas > 0) {
+            m_fra[1]->resize(m_fra[1]->width(), m_fra[1]->height() + lineas);
+            for (QWidget *w : {static_cast<QWidget *>(m_cmd[0]), static_cast<QWidget *>(m_cmd[1]),
+                               static_cast<QWidget *>(m_cboImpresoras)})
+                w->move(w->x(), w->y() + lineas);
+        }
         for (QCheckBox *c : m_chk)
             c->setChecked(false);
         m_chkPreVi->setChecked(false);
@@ -270,7 +284,7 @@ void F_IMPRESORA::Cargar()
             ancho->resize(ancho->width() + cambio, ancho->height());
         for (QPushButton *boton : m_cmd)
             boton->move(boton->x() + cambio, boton->y());
-        setFixedSize(px(4650) + extra, px(alto));
+        setFixedSize(px(4650) + extra, px(alto) + lineas);
     });
     helpers::atrapar(titulo, [&] { m_cmd[0]->setEnabled(helpers::CargarComboImpresoras(m_cboImpresoras)); });
     helpers::atrapar(titulo, [&] {
@@ -278,6 +292,16 @@ void F_IMPRESORA::Cargar()
     });
     helpers::atrapar(titulo, [&] { LeerOpcionesINI(); });
     helpers::atrapar(titulo, [&] { MostrarValores(); });
+}
+
+int F_IMPRESORA::FicheroEnTresLineas()
+{
+    const int alto = 3 * m_txtFichero->fontMetrics().lineSpacing() + 2 * m_txtFichero->frameWidth()
+                     + 2 * int(m_txtFichero->document()->documentMargin()) + 2;
+    const int crece = std::max(0, alto - px(285));
+    m_txtFichero->resize(m_txtFichero->width(), px(285) + crece);
+    m_lblInternet->move(m_lblInternet->x(), px(960) + crece);
+    return crece;
 }
 
 void F_IMPRESORA::LeerOpcionesINI()
@@ -335,7 +359,8 @@ void F_IMPRESORA::MostrarValores()
     m_txt[1]->setText(valor("INT"));
     m_txt[2]->setText(valor("ADM"));
     m_txt[3]->setText(valor("FEC"));
-    m_txtFichero->setText(valor("FIN"));
+    m_txtFichero->setPlainText(valor("FIN"));
+    m_txtFichero->setToolTip(valor("FIN"));
     const QString impresora = valor("IMP");
     if (!impresora.isEmpty()) {
         const int indice = m_cboImpresoras->findText(impresora);
@@ -353,7 +378,7 @@ void F_IMPRESORA::RecogerValores()
     poner("INT", strNumero(m_txt[1]->text()));
     poner("ADM", strNumero(m_txt[2]->text()));
     poner("FEC", helpers::trimBlanks(m_txt[3]->text()));
-    poner("FIN", helpers::trimBlanks(m_txtFichero->text()));
+    poner("FIN", helpers::trimBlanks(m_txtFichero->toPlainText()));
     // The printer's device name; empty for the PDF entry, which the print module reads as "no
     // printer, write a PDF".
     poner("IMP", helpers::strImpresoraElegida(m_cboImpresoras));
@@ -431,7 +456,7 @@ bool F_IMPRESORA::booValidarDatos()
     }
     if (!booDatoObligatorio(QStringLiteral("FIN"), m_txtFichero))
         return false;
-    if (KVG_FIC::booExisteFichero(helpers::trimBlanks(m_txtFichero->text()))) {
+    if (KVG_FIC::booExisteFichero(helpers::trimBlanks(m_txtFichero->toPlainText()))) {
         const platform::MsgAnswer respuesta = platform::messageBox().show(
             windowTitle(), strMensajeVentana(2), platform::MsgIcon::Question, platform::MsgButtons::YesNo);
         if (respuesta != platform::MsgAnswer::Yes)
@@ -489,13 +514,15 @@ void F_IMPRESORA::keyPressEvent(QKeyEvent *event)
 
 bool F_IMPRESORA::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_txtFichero && event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(m_txtFichero, &QPlainTextEdit::selectAll, Qt::QueuedConnection);
     auto *caja = qobject_cast<QLineEdit *>(watched);
     if (caja && event->type() == QEvent::FocusIn) {
         QMetaObject::invokeMethod(caja, &QLineEdit::selectAll, Qt::QueuedConnection);
-    } else if (caja && caja != m_txtFichero && event->type() == QEvent::FocusOut) {
+    } else if (caja && event->type() == QEvent::FocusOut) {
         RecogerValores();
         MostrarValores();
-    } else if (caja && caja != m_txtFichero && event->type() == QEvent::KeyPress) {
+    } else if (caja && event->type() == QEvent::KeyPress) {
         auto *tecla = static_cast<QKeyEvent *>(event);
         const QString t = tecla->text();
         if (t.size() == 1 && t.at(0).isLower()) {

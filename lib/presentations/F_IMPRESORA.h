@@ -25,6 +25,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -65,6 +66,8 @@ protected:
 
 private:
     void Cargar();
+    // Makes the online file's box three lines tall, the notice under it; the pixels it grew.
+    int FicheroEnTresLineas();
     void LeerOpcionesINI();
     void GuardarOpcionesINI();
     void MostrarValores();
@@ -81,7 +84,8 @@ private:
     QWidget *m_fra[7] = {};
     QLineEdit *m_txt[4] = {};
     QLabel *m_lbl[6] = {};
-    QLineEdit *m_txtFichero = nullptr;
+    // The online file's path, read-only, on as many lines as it takes (three in sight).
+    QPlainTextEdit *m_txtFichero = nullptr;
     QLabel *m_lblInternet = nullptr;
     QCheckBox *m_chkPreVi = nullptr;
     QCheckBox *m_chk[5] = {};

@@ -1,4 +1,5 @@
 #include "LayoutCheck.h"
+#include "PalabrasPdf.h"
 
 #include <algorithm>
 #include <functional>
@@ -17,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTableView>
@@ -264,6 +266,17 @@ QStringList defectosDisposicion(QWidget *p_ventana, const QList<QPair<QString, i
             if (texto > caja->width() && ayudaEn(caja, caja->rect().center()) != caja->text())
                 defectos << QStringLiteral("%1: text needs %2 px, has %3").arg(nombreDe(control)).arg(texto).arg(caja->width());
         }
+        if (auto *varias = qobject_cast<QPlainTextEdit *>(control); varias && !varias->toPlainText().isEmpty()) {
+            // A box of several lines cuts what it would scroll to without a scroll bar, unless it
+            // shows its whole text as a tooltip.
+            const auto cortado = [](const QScrollBar *p_barra, Qt::ScrollBarPolicy p_politica) {
+                return p_barra->maximum() > 0 && p_politica == Qt::ScrollBarAlwaysOff;
+            };
+            const bool corta = cortado(varias->verticalScrollBar(), varias->verticalScrollBarPolicy())
+                               || cortado(varias->horizontalScrollBar(), varias->horizontalScrollBarPolicy());
+            if (corta && ayudaEn(varias->viewport(), varias->viewport()->rect().center()) != varias->toPlainText())
+                defectos << QStringLiteral("%1: text does not show whole").arg(nombreDe(control));
+        }
         if (auto *vista = qobject_cast<QAbstractItemView *>(control))
             defectos << celdasCortadas(vista) << cabecerasCortadas(vista);
         if (auto *combo = qobject_cast<QComboBox *>(control))
@@ -322,6 +335,50 @@ QStringList defectosDisposicion(QWidget *p_ventana, const QList<QPair<QString, i
             hallado = hallado || hijo->objectName().compare(nombre, Qt::CaseInsensitive) == 0;
         if (!hallado)
             defectos << QStringLiteral("missing %1").arg(nombre);
+    }
+    return defectos;
+}
+
+QStringList defectosListado(const QString &p_strPdf, const QStringList &p_lstTextos)
+{
+    const QList<PaginaPdf> paginas = paginasPdf(p_strPdf);
+    if (paginas.isEmpty())
+        return {QStringLiteral("%1 cannot be read").arg(p_strPdf)};
+    QStringList defectos;
+    QStringList lineas;
+    for (const PaginaPdf &pagina : paginas) {
+        const QRectF hoja(QPointF(0, 0), pagina.tamano);
+        QList<PalabraPdf> palabras = pagina.palabras;
+        // Words of one line share their top; a line is read from left to right.
+        std::stable_sort(palabras.begin(), palabras.end(), [](const PalabraPdf &a, const PalabraPdf &b) {
+            return qRound(a.caja.top() * 2) != qRound(b.caja.top() * 2) ? a.caja.top() < b.caja.top() : a.caja.left() < b.caja.left();
+        });
+        double arriba = -1;
+        for (int i = 0; i < palabras.size(); ++i) {
+            const PalabraPdf &palabra = palabras[i];
+            if (lineas.isEmpty() || std::abs(palabra.caja.top() - arriba) > 0.5)
+                lineas << palabra.texto;
+            else
+                lineas.last() += u' ' + palabra.texto;
+            arriba = palabra.caja.top();
+            if (!hoja.contains(palabra.caja))
+                defectos << QStringLiteral("'%1' runs past the sheet").arg(palabra.texto);
+            for (int j = i + 1; j < palabras.size(); ++j) {
+                const QRectF comun = palabra.caja.intersected(palabras[j].caja);
+                if (comun.width() > 0.5 && comun.height() > 0.5)
+                    defectos << QStringLiteral("'%1' overlaps '%2'").arg(palabra.texto, palabras[j].texto);
+            }
+        }
+    }
+    for (const QString &texto : p_lstTextos) {
+        const QString buscado = texto.simplified();
+        if (buscado.isEmpty())
+            continue;
+        const bool entero = std::any_of(lineas.cbegin(), lineas.cend(), [&](const QString &p_linea) {
+            return (u' ' + p_linea + u' ').contains(u' ' + buscado + u' ');
+        });
+        if (!entero)
+            defectos << QStringLiteral("'%1' is not printed whole").arg(buscado);
     }
     return defectos;
 }

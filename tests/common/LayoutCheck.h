@@ -17,4 +17,8 @@ class QWidget;
 
 namespace testsupport {
 QStringList defectosDisposicion(QWidget *p_ventana, const QList<QPair<QString, int>> &p_lstRequeridos = {});
+// The layout check of a printed listing, read back from its PDF file at the font it was printed
+// in: each of `p_lstTextos` (a heading, a value) must stand whole on one line, blanks inside it
+// as one; no word may overlap another or run past the sheet. Empty when the listing passes.
+QStringList defectosListado(const QString &p_strPdf, const QStringList &p_lstTextos);
 }  // namespace testsupport

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -260,6 +261,39 @@ TEST_F(ErrorTreeWindow, theListingIsPrintedOnPagesOf78LinesWithTheirHeaders)
     const QString euskaraz = printToText(*w);
     EXPECT_TRUE(euskaraz.contains(QStringLiteral("Orria 1/2")));
     EXPECT_TRUE(euskaraz.contains(QStringLiteral("Eredua 349")));
+}
+
+// Every line of the printed listing stands whole on a printed line at the font it is printed in,
+// a long error broken over lines included, and the headers' words too, in both languages.
+TEST_F(ErrorTreeWindow, theListingPrintsEveryLineWholeInBothLanguages)
+{
+    const QString grupo = QStringLiteral("Aitortzailea ZUBIALDE ETXEA MIREN - Bigarren hiruhilekoa 2011");
+    const QString largo = QStringLiteral("Aldi hau ez da onartzen ekitaldi honetarako: 2010ean urtekoa edo laugarren "
+                                         "hiruhilekoa soilik, 2011n urtekoa edo hiruhileko bat, eta zuzenketa "
+                                         "guztiak aitorpen berean aurkeztu behar dira");
+    m_arbol.AgregarGrupo(grupo, QStringLiteral("K_1"), QString(), true, QStringLiteral("OTRO"));
+    m_arbol.booAgregarError(QStringLiteral("K_1"), largo, QStringLiteral("Eragilearen IFZ komunitarioa"),
+                            QStringLiteral("DE123456789"));
+    m_arbol.booAgregarError(QStringLiteral("K_1"), QStringLiteral("Aitortzailearen harremanetarako datuak falta dira"),
+                            QString(), QString());
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        SCOPED_TRACE(idioma.toStdString());
+        m_mensajes.strIdioma = idioma;
+        auto w = open();
+        // Each line of the listing on one printed line.
+        QStringList textos = w->LineasListado();
+        textos << w->windowTitle();
+        // The headers' labels and title; the date, the time and the page numbers are the print's own.
+        for (const QString &linea : w->Cabeceras(QStringLiteral("01/02/2011"), QStringLiteral("10:20:30"), w->windowTitle(), 1,
+                                                 1, QStringLiteral("349")))
+            for (const QString &palabra : linea.split(u' ', Qt::SkipEmptyParts))
+                if (!palabra.startsWith(u'_') && !palabra.contains(QRegularExpression(QStringLiteral("[0-9]"))))
+                    textos << palabra;
+        const QString pdf = m_folder.filePath(QStringLiteral("palabras-%1.pdf").arg(idioma));
+        helpers::SystemPrinter::instance().setOutputFile(pdf);
+        w->findChild<QPushButton *>(QStringLiteral("cmdImprimir"))->click();
+        EXPECT_EQ(testsupport::defectosListado(pdf, textos), QStringList());
+    }
 }
 
 }  // namespace

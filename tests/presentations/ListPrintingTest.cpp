@@ -3,6 +3,8 @@
 // sets and the record set's position.
 #include "ManagerFixture.h"
 
+#include "Atrapar.h"
+#include "LayoutCheck.h"
 #include "SystemPrinter.h"
 #include "clsCampoConsulta.h"
 
@@ -79,6 +81,34 @@ TEST_F(ListPrinting, SelectionRowsPrintWithTheVisibleColumnsAndTheirCount)
     EXPECT_EQ(texto[7], QString(ancho, u'-'));
     EXPECT_EQ(texto[8], "Número de declaraciones: 2");
     EXPECT_TRUE(m_box->shown().isEmpty()) << m_box->texts().join(u'\n').toStdString();
+}
+
+// Each heading and value of the printed list stands whole in both languages, the longest period
+// names too.
+TEST_F(ListPrinting, EveryHeadingAndValueIsPrintedWholeInBothLanguages)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    declarante("B12345678", "ZUBIALDE KOOP");
+    declaracion("B12345678", 2011, "2T", 1, 3);
+    declaracion("B12345678", 2011, "3T", 1, 12);
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        SCOPED_TRACE(idioma.toStdString());
+        auto gestor = gestorCargado(idioma);
+        ASSERT_TRUE(gestor->booCargarDeclaraciones());
+        QStringList textos;
+        for (const Collection::Entry &entrada : gestor->colCampos) {
+            auto c = entrada.value.objectAs<clsCampoConsulta>();
+            if (!c->booVisible)
+                continue;
+            textos << c->strTitulo;
+            for (const Collection::Entry &fila : gestor->colDeclaraciones)
+                textos << helpers::coleccionDe(fila.value).item(c->strCampoTabla()).toString();
+        }
+        helpers::SystemPrinter::instance().setOutputFile(salida());
+        gestor->ImprimirFilas(gestor->colDeclaraciones);
+        EXPECT_EQ(testsupport::defectosListado(salida(), textos), QStringList());
+    }
 }
 
 TEST_F(ListPrinting, RecordSetPrintsFromItsPositionAskingAbove500)

@@ -23,8 +23,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -259,7 +261,7 @@ TEST_F(PrintOptionsWindow, AnExistingOnlineFileIsOnlyReplacedAfterYes)
         m_box->setDefaultAnswer(respuesta);
         const bool aceptado = mostrar(w, [&](F_IMPRESORA &v) {
             EXPECT_EQ(v.windowTitle(), QStringLiteral("Obtener fichero para presentar por Internet"));
-            EXPECT_TRUE(hijo<QLineEdit>(v, QStringLiteral("txtFichero"))->isReadOnly());
+            EXPECT_TRUE(hijo<QPlainTextEdit>(v, QStringLiteral("txtFichero"))->isReadOnly());
             aceptar(v);
         });
         EXPECT_EQ(aceptado, esperado);
@@ -267,6 +269,27 @@ TEST_F(PrintOptionsWindow, AnExistingOnlineFileIsOnlyReplacedAfterYes)
         if (esperado) {
             EXPECT_EQ(w.strValorParametro(QStringLiteral("FIN")), fichero);
         }
+    }
+}
+
+// A long path shows whole in the online file's box, the notice and the buttons below it, in
+// both languages.
+TEST_F(PrintOptionsWindow, TheOnlineFilesLongPathShowsWholeInItsBox)
+{
+    const QString fichero = m_dir.filePath(QStringLiteral("Aitorpenak eta aurkezpenak/Zerga-aitorpenak 2011/"
+                                                          "Lehen hiruhilekoa/2011T01iB4800001.349"));
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        F_IMPRESORA w;
+        w.strIdioma = idioma;
+        w.booImpresion = false;
+        w.setStrValorParametro(QStringLiteral("FIN"), fichero);
+        mostrar(w, [&](F_IMPRESORA &v) {
+            auto *caja = hijo<QPlainTextEdit>(v, QStringLiteral("txtFichero"));
+            EXPECT_EQ(caja->toPlainText(), fichero);
+            EXPECT_EQ(caja->toolTip(), fichero);
+            EXPECT_EQ(caja->verticalScrollBar()->maximum(), 0) << "the path needs scrolling";
+            EXPECT_EQ(testsupport::defectosDisposicion(&v).join(u'\n'), QString()) << idioma.toStdString();
+        });
     }
 }
 

@@ -3,6 +3,7 @@
 // in the boxes of their fields, and the PDF417 symbols of a page 34902 rendered at 300 dpi and
 // read with an independent reader.
 #include "BarcodeReading.h"
+#include "PalabrasPdf.h"
 #include "StorageEngine.h"
 
 #include <gtest/gtest.h>
@@ -120,22 +121,9 @@ struct Palabra {
 
 inline QList<Palabra> palabrasPagina(const QString &pdf, int pagina)
 {
-    QProcess proceso;
-    proceso.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(pagina),
-                                                QStringLiteral("-l"), QString::number(pagina), pdf, QStringLiteral("-")});
-    proceso.waitForFinished(60000);
-    const QString html = QString::fromUtf8(proceso.readAllStandardOutput());
-    static const QRegularExpression palabra(QStringLiteral(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
     QList<Palabra> resultado;
-    for (auto it = palabra.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        QString texto = m.captured(5);
-        texto.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-        texto.replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-        resultado.append({texto, QRectF(QPointF(m.captured(1).toDouble() * 20, m.captured(2).toDouble() * 20),
-                                        QPointF(m.captured(3).toDouble() * 20, m.captured(4).toDouble() * 20))});
-    }
+    for (const testsupport::PalabraPdf &palabra : testsupport::paginasPdf(pdf, pagina).value(0).palabras)
+        resultado.append({palabra.texto, QRectF(palabra.caja.topLeft() * 20, palabra.caja.bottomRight() * 20)});
     return resultado;
 }
 

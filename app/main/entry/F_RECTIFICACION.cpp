@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace {
 
 const QString kDeclarante = QStringLiteral("DECLARANTE");
@@ -23,6 +25,9 @@ const QString kDeclaracion = QStringLiteral("DECLARACION");
 const QString kRectificacion = QStringLiteral("RECTIFICACION");
 // The rectified properties that "Importe" keeps equal to the declared ones.
 const char *const kRectificados[] = {"NIF_COM_R", "NOM_R", "COD_PAIS_R", "CLAVE_R"};
+// A key's description box grows no wider than this for its three lines: the form must fit a
+// 1024-pixel screen.
+constexpr int kAnchoMaximoDescripcion = 400;
 
 }  // namespace
 
@@ -64,6 +69,7 @@ void F_RECTIFICACION::Cargar()
     const QString titulo = QStringLiteral("Carga de Pantalla");
     booInicializarPantalla(titulo, false);
     AjustarDisposicion();
+    atrapar(titulo, [&] { FijarDescripcionesClave(); });
     booActivo = true;
     atrapar(titulo, [&] {
         if (booAlta) {
@@ -78,6 +84,42 @@ void F_RECTIFICACION::Cargar()
     booEditado = false;
     booCargando = false;
     booCambios = false;
+}
+
+void F_RECTIFICACION::FijarDescripcionesClave()
+{
+    // A description that asked for more lines or more width would move every field of the form
+    // under the user's pointer: the boxes take from the start the size in which every key's
+    // description of either language shows whole in three lines.
+    QStringList descripciones;
+    for (const Collection::Entry &clave : modelo::lista(QStringLiteral("CLAVES"))) {
+        const Collection fila = helpers::coleccionDe(clave.value);
+        for (const QString &columna : {QStringLiteral("DES_CAS"), QStringLiteral("DES_EUS")})
+            descripciones << fila.item(columna).toString().toUpper();
+    }
+    for (int indice : {5, 7}) {
+        QLabel *etiqueta = lblDat(indice);
+        const QString actual = etiqueta->text();
+        // Measured as the box lays its own text out.
+        const auto alto = [etiqueta](const QString &p_strTexto, int p_intAncho) {
+            etiqueta->setText(p_strTexto);
+            return etiqueta->heightForWidth(p_intAncho);
+        };
+        const auto caben = [&](int p_intAncho) {
+            const int tresLineas = alto(QStringLiteral("X\nX\nX"), p_intAncho);
+            return std::all_of(descripciones.cbegin(), descripciones.cend(),
+                               [&](const QString &p_strDescripcion) { return alto(p_strDescripcion, p_intAncho) <= tresLineas; });
+        };
+        int ancho = etiqueta->minimumWidth();
+        while (!caben(ancho) && ancho < kAnchoMaximoDescripcion)
+            ancho += 8;
+        // At least that wide, as wide as its column lets it, and never asking for its text.
+        etiqueta->setMinimumWidth(ancho);
+        etiqueta->setFixedHeight(alto(QStringLiteral("X\nX\nX"), ancho));
+        etiqueta->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        etiqueta->setText(actual);
+    }
 }
 
 void F_RECTIFICACION::booPAN_MEM(Collection &p_Datos)

@@ -57,6 +57,8 @@ private:
     // the rectified one (the base too with `p_booBase`) before it is shown.
     void RefrescarRectificacion(bool p_booAsignar, bool p_booBase);
     bool booLadoDeclaradoCompleto() const;
+    // The keys' description boxes keep one size, whatever description they show.
+    void FijarDescripcionesClave();
 
     std::unique_ptr<Ui::F_RECTIFICACION> m_ui;
     clsRectificacion349 m_Rectificacion;

@@ -27,6 +27,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 const QString kTituloAccion = QStringLiteral("Acción");
@@ -368,12 +370,24 @@ void FormularioEntrada::MantenerEnPantalla()
         return;
     if (layout())
         layout()->activate();
-    const QRect area = screen()->availableGeometry();
     const QRect marco = frameGeometry();
-    const int x = std::max(area.left(), std::min(marco.left(), area.right() + 1 - marco.width()));
-    const int y = std::max(area.top(), std::min(marco.top(), area.bottom() + 1 - marco.height()));
-    if (x != marco.left() || y != marco.top())
-        move(x, y);
+    const QPoint lugar = PosicionEnPantalla(screen()->availableGeometry(), marco);
+    if (lugar != marco.topLeft())
+        move(lugar);
+}
+
+QPoint FormularioEntrada::PosicionEnPantalla(const QRect &p_Area, const QRect &p_Marco)
+{
+    // A window flush with the screen's edge looks cut off and leaves its border to a slip of
+    // the pointer.
+    constexpr int kMargen = 8;
+    const auto eje = [](int p_intInicio, int p_intLargo, int p_intAreaInicio, int p_intAreaLargo) {
+        if (p_intLargo > p_intAreaLargo - 2 * kMargen)
+            return p_intAreaInicio + std::max(0, (p_intAreaLargo - p_intLargo) / 2);
+        return std::clamp(p_intInicio, p_intAreaInicio + kMargen, p_intAreaInicio + p_intAreaLargo - kMargen - p_intLargo);
+    };
+    return {eje(p_Marco.left(), p_Marco.width(), p_Area.left(), p_Area.width()),
+            eje(p_Marco.top(), p_Marco.height(), p_Area.top(), p_Area.height())};
 }
 
 void FormularioEntrada::closeEvent(QCloseEvent *event)

@@ -57,6 +57,10 @@ public:
     void MostrarComoHija(bool p_booMaximizada);
     // Returns once the form has unloaded or was destroyed; events keep running meanwhile.
     static void Esperar(FormularioEntrada *p_Form);
+    // Where a window whose frame is `p_Marco` goes to lie wholly inside the work area `p_Area`,
+    // a margin off its edges, moved as little as need be; one wider (taller) than the area less
+    // its margins is centred in it.
+    static QPoint PosicionEnPantalla(const QRect &p_Area, const QRect &p_Marco);
 
     // The controls of the form by name and index (nullptr when absent).
     ctlTextBox *txt(int p_intIndice) const;

@@ -98,7 +98,9 @@ public:
                 for (const auto &entry : *definition) {
                     Column column;
                     column.definition = entry.value.objectAs<clsControlLista>().get();
-                    column.width = column.definition->intMaxLong;
+                    // A heading is printed whole: a one-letter key's column is as wide as its heading.
+                    column.width = std::max<int>(column.definition->intMaxLong,
+                                                 int(helpers::trimBlanks(column.definition->strEtiqueta).size()));
                     column.totalled = totals.contains(helpers::upperTrim(column.definition->strOrigenDato));
                     column.alignment = ctrlLista::lngAlinearColumna(column.definition->strAlineacion);
                     columns.push_back(column);

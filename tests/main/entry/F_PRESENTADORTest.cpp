@@ -193,3 +193,24 @@ TEST_F(F_PRESENTADORTest, theDialogStaysOnTheScreenOnceItsBoxesAreSized)
         EXPECT_TRUE(marco.bottom() <= area.bottom() || marco.top() == area.top()) << marco.top() << "+" << marco.height();
     }
 }
+// On the smallest screen the program serves, wherever the desktop first put it, the dialog ends
+// wholly inside the work area and off its edges, in both languages.
+TEST_F(F_PRESENTADORTest, onA1024PixelScreenTheDialogKeepsOffTheEdges)
+{
+    const QRect area(0, 0, 1024, 768 - 48);
+    const QRect dentro = area.adjusted(4, 4, -4, -4);
+    for (const char *idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        abrir(QString::fromLatin1(idioma));
+        const QSize tamano = form->frameGeometry().size();
+        const QPoint lugares[] = {{(area.width() - tamano.width()) / 2, 20},
+                                  {area.width() - tamano.width() / 2, area.height() - 10},
+                                  {area.width() - tamano.width(), 0},
+                                  {-50, -50}};
+        for (const QPoint &desde : lugares) {
+            const QRect puesto(FormularioEntrada::PosicionEnPantalla(area, QRect(desde, tamano)), tamano);
+            EXPECT_TRUE(dentro.contains(puesto)) << desde.x() << "," << desde.y() << " -> " << puesto.x() << ","
+                                                 << puesto.y() << " " << tamano.width() << "x" << tamano.height();
+        }
+    }
+}

@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <functional>
+
 namespace {
 
 const QString kNif = QStringLiteral("01234567L");
@@ -99,6 +101,19 @@ protected:
         preparar(true, p_strIdioma);
         form->MostrarComoHija(true);
         eventos();
+    }
+    // In the main window, a new rectification's window as a child window in each language in
+    // turn, handed to `p_comprobar`.
+    void enCadaIdioma(const std::function<void(const QString &)> &p_comprobar)
+    {
+        enPrincipal();
+        if (HasFatalFailure())
+            return;
+        for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+            SCOPED_TRACE(idioma.toStdString());
+            abrirComoHija(idioma);
+            p_comprobar(idioma);
+        }
     }
     // Whether the rectified country, tax number, name and key can be typed.
     bool rectificadoAbierto()
@@ -238,14 +253,40 @@ TEST_F(F_RECTIFICACIONTest, aKeyShowsItsDescriptionOrOpensItsListWhileTyping)
     EXPECT_EQ(caja(3), QStringLiteral("Z"));
 }
 
+// Whatever description a key or a period shows, the form keeps its place and size, so that the
+// user's next click lands on the field it aimed at; the longest descriptions show whole.
+TEST_F(F_RECTIFICACIONTest, aLongDescriptionMovesNoField)
+{
+    enCadaIdioma([this](const QString &) {
+        const auto lugares = [this] {
+            QList<QRect> rectangulos{QRect(form->mapToGlobal(QPoint(0, 0)), form->size())};
+            for (int i = 0; i <= 11; ++i)
+                rectangulos << QRect(form->txt(i)->mapToGlobal(QPoint(0, 0)), form->txt(i)->size());
+            return rectangulos;
+        };
+        const QList<QRect> antes = lugares();
+        // "H" has the longest key description of both languages, "3T" the longest period name.
+        for (const char *clave : {"h", "s", "h"}) {
+            escribir(form->txt(3), QLatin1String(clave));
+            escribir(form->txt(10), QLatin1String(clave));
+            eventos();
+            EXPECT_EQ(lugares(), antes) << clave;
+        }
+        poner(4, QStringLiteral("2010"));
+        poner(5, QStringLiteral("3t"));
+        eventos();
+        EXPECT_EQ(lugares(), antes);
+        EXPECT_FALSE(etiqueta(8).isEmpty());
+        EXPECT_EQ(defectosDisposicion(form, QStringLiteral("F_RECTIFICACION")), QStringList());
+        // The child window goes with its frame in the main window.
+        delete form->parentWidget();
+        eventos();
+    });
+}
+
 TEST_F(F_RECTIFICACIONTest, inTheMainWindowOfA1280PixelScreenNothingOverlapsAndEveryValueShows)
 {
-    enPrincipal();
-    if (HasFatalFailure())
-        return;
-    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
-        SCOPED_TRACE(idioma.toStdString());
-        abrirComoHija(idioma);
+    enCadaIdioma([this](const QString &idioma) {
         // Empty, the rectified period's description has the room of the widest period name, and
         // a key's description that of its longest word, where it wraps.
         const QLabel *periodo = form->lblDat(8);
@@ -260,6 +301,6 @@ TEST_F(F_RECTIFICACIONTest, inTheMainWindowOfA1280PixelScreenNothingOverlapsAndE
         EXPECT_LE(form->width(), kAnchoPantalla);
         EXPECT_EQ(defectosDisposicion(form, QStringLiteral("F_RECTIFICACION")), QStringList());
         EXPECT_TRUE(cajas().isEmpty()) << cajas().join(u'\n').toStdString();
-    }
+    });
     delete form.data();
 }

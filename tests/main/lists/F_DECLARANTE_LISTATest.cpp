@@ -66,6 +66,19 @@ public:
         return *m_ventana;
     }
 
+    // The declarations list of nif(4)'s first declaration of 2011 in that period, as the
+    // declarant list opens it, shown.
+    void mostrarDeclaraciones(F_DECLARACION_LISTA &p_lista, const QString &p_strPeriodo,
+                              const QString &p_strIdioma = QStringLiteral("C"))
+    {
+        Collection datos = datosDeclaracion(nif(4), 2011, p_strPeriodo, 1);
+        p_lista.Datos.add(datos.item(QStringLiteral("DECLARANTE")), QStringLiteral("DECLARANTE"));
+        p_lista.Datos.add(datos.item(QStringLiteral("DECLARACION")), QStringLiteral("DECLARACION"));
+        p_lista.strIdioma = p_strIdioma;
+        p_lista.strNif = nif(4);
+        mostrar(&p_lista);
+    }
+
     // Chooses the entry with that text in a range combo box, as the user would.
     static void elegir(F_DECLARANTE_LISTA &p_lista, int p_intCombo, const QString &p_strTexto)
     {
@@ -356,14 +369,29 @@ TEST_F(F_DECLARANTE_LISTATest, bothListsShowTheirCaptionsUncutInBothLanguages)
         F_DECLARANTE_LISTA &declarantes = abrir(nif(4), QString::fromLatin1(idioma));
         EXPECT_EQ(defectosDisposicion(&declarantes, QStringLiteral("F_DECLARANTE_LISTA")).join(u'\n'), QString());
         F_DECLARACION_LISTA declaraciones;
-        Collection datos = datosDeclaracion(nif(4), 2011, QStringLiteral("1T"), 1);
-        declaraciones.Datos.add(datos.item(QStringLiteral("DECLARANTE")), QStringLiteral("DECLARANTE"));
-        declaraciones.Datos.add(datos.item(QStringLiteral("DECLARACION")), QStringLiteral("DECLARACION"));
-        declaraciones.strIdioma = QString::fromLatin1(idioma);
-        declaraciones.strNif = nif(4);
-        mostrar(&declaraciones);
+        mostrarDeclaraciones(declaraciones, QStringLiteral("1T"), QString::fromLatin1(idioma));
         EXPECT_EQ(defectosDisposicion(&declaraciones, QStringLiteral("F_DECLARACION_LISTA")).join(u'\n'), QString());
         EXPECT_TRUE(cajas().isEmpty());
+    }
+}
+
+TEST_F(F_DECLARANTE_LISTATest, bothListsPrintEveryHeadingAndCellWholeInBothLanguages)
+{
+    // The longest period names of either language.
+    for (const char *periodo : {"2T", "3T"})
+        declaracion(nif(4), 2011, QLatin1String(periodo), 1);
+    for (const char *idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        F_DECLARANTE_LISTA &declarantes = abrir(nif(4), QString::fromLatin1(idioma));
+        EXPECT_EQ(defectosListadoImpreso(*declarantes.grd(),
+                                         ruta(QStringLiteral("declarantes-%1.pdf").arg(QLatin1String(idioma))), box()),
+                  QStringList());
+        F_DECLARACION_LISTA declaraciones;
+        mostrarDeclaraciones(declaraciones, QStringLiteral("2T"), QString::fromLatin1(idioma));
+        EXPECT_EQ(defectosListadoImpreso(*declaraciones.grd(),
+                                         ruta(QStringLiteral("declaraciones-%1.pdf").arg(QLatin1String(idioma))), box()),
+                  QStringList());
+        cajas();
     }
 }
 
@@ -405,11 +433,7 @@ TEST_F(F_DECLARANTE_LISTATest, bothListsPrintTheirTitlesAndRowsToPdf)
     declarantes.grd()->findChild<QToolButton *>(QStringLiteral("cmdImprimirLista"))->click();
 
     F_DECLARACION_LISTA declaraciones;
-    Collection datos = datosDeclaracion(nif(4), 2011, QStringLiteral("1T"), 1);
-    declaraciones.Datos.add(datos.item(QStringLiteral("DECLARANTE")), QStringLiteral("DECLARANTE"));
-    declaraciones.Datos.add(datos.item(QStringLiteral("DECLARACION")), QStringLiteral("DECLARACION"));
-    declaraciones.strNif = nif(4);
-    mostrar(&declaraciones);
+    mostrarDeclaraciones(declaraciones, QStringLiteral("1T"));
     const QString pdfDeclaraciones = ruta(QStringLiteral("declaraciones.pdf"));
     helpers::SystemPrinter::instance().setOutputFile(pdfDeclaraciones);
     box().queueAnswer(platform::MsgAnswer::Yes);

@@ -379,6 +379,17 @@ TEST_F(F_OPERACION_LISTATest, thePrintedListShowsTitlesCountryNamesMarksAndTheTo
     EXPECT_FALSE(texto.contains(QStringLiteral("OTRO PERIODO")));
 }
 
+TEST_F(F_OPERACION_LISTATest, thePrintedListShowsEveryHeadingAndCellWholeInBothLanguages)
+{
+    tresOperaciones();
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        auto *lista = abrir<F_OPERACION_LISTA>(idioma);
+        EXPECT_EQ(defectosListadoImpreso(*lista->grd(), ruta(QStringLiteral("operaciones-%1.pdf").arg(idioma))), QStringList())
+            << idioma.toStdString();
+        cajas();
+    }
+}
+
 TEST_F(F_OPERACION_LISTATest, anOperationDeletedElsewhereIsSaidAndTheListShowsItNoMore)
 {
     // Change, and delete after its question, say that the row is no longer stored.

@@ -122,6 +122,16 @@ TEST_F(F_RECTIFICACION_LISTATest, aChangeLoadsTheRowByItsEarlierPeriodAndDeleteR
     EXPECT_EQ(filasVisibles(*lista->grd()).size(), 1);
 }
 
+TEST_F(F_RECTIFICACION_LISTATest, thePrintedListShowsEveryHeadingAndCellWholeInBothLanguages)
+{
+    for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        auto *lista = abrir<F_RECTIFICACION_LISTA>(idioma);
+        EXPECT_EQ(defectosListadoImpreso(*lista->grd(), ruta(QStringLiteral("rectificaciones-%1.pdf").arg(idioma))), QStringList())
+            << idioma.toStdString();
+        cajas();
+    }
+}
+
 TEST_F(F_RECTIFICACION_LISTATest, thePrintedListShowsCountryNamesMarksAndBothTotals)
 {
     auto *lista = abrir<F_RECTIFICACION_LISTA>();

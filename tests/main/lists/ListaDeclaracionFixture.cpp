@@ -102,6 +102,11 @@ void ListaDeclaracionTest::rectificacionDe(const QString &p_strPaisD, const QStr
                            p_strNombreD, *Currency::fromText(p_strBaseR), p_marca});
 }
 
+QStringList ListaDeclaracionTest::defectosListadoImpreso(ctrlLista &p_grd, const QString &p_strPdf)
+{
+    return ListasTest::defectosListadoImpreso(p_grd, p_strPdf, box());
+}
+
 QString ListaDeclaracionTest::textoPdf(const QString &p_strPdf)
 {
     QProcess proceso;

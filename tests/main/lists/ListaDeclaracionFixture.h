@@ -57,6 +57,8 @@ public:
 
     // Text of a PDF file.
     static QString textoPdf(const QString &p_strPdf);
+    // The layout check of the list's printed listing (ListasTest::defectosListadoImpreso).
+    QStringList defectosListadoImpreso(ctrlLista &p_grd, const QString &p_strPdf);
 
     QList<QPointer<QWidget>> m_ventanas;
 

@@ -5,17 +5,21 @@
 #include "F_DECLARACION_LISTA.h"
 #include "F_DECLARANTE_LISTA.h"
 #include "FormularioLista.h"
+#include "LayoutCheck.h"
 #include "Listas.h"
 #include "Mdi.h"
 #include "QORVA_MAIN.h"
 #include "StorageEngine.h"
+#include "SystemPrinter.h"
 #include "TestSupport.h"
 #include "clsGestorRed.h"
 #include "ctrlLista.h"
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QHeaderView>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
 
 void ListasTest::SetUp()
@@ -153,6 +157,26 @@ QStringList ListasTest::bloqueos() const
     while (lector.next())
         resultado << lector.text(0) + u'|' + lector.text(1);
     return resultado;
+}
+
+QStringList ListasTest::defectosListadoImpreso(ctrlLista &p_grd, const QString &p_strPdf, platform::ScriptedMessageBox &p_box)
+{
+    QStringList textos;
+    for (const QHeaderView *cabecera : p_grd.findChildren<QHeaderView *>()) {
+        if (cabecera->orientation() != Qt::Horizontal || !cabecera->isVisible() || !cabecera->model())
+            continue;
+        for (int seccion = 0; seccion < cabecera->count(); ++seccion)
+            if (!cabecera->isSectionHidden(seccion) && cabecera->sectionSize(seccion) > 0)
+                textos << cabecera->model()->headerData(seccion, Qt::Horizontal).toString();
+    }
+    for (const QString &fila : filasLista(p_grd))
+        textos << fila.split(u'|');
+    helpers::SystemPrinter::instance().setOutputFile(p_strPdf);
+    p_box.queueAnswer(platform::MsgAnswer::Yes);
+    p_grd.findChild<QToolButton *>(QStringLiteral("cmdImprimirLista"))->click();
+    helpers::SystemPrinter::instance().setOutputFile(QString());
+    EXPECT_TRUE(QFile::exists(p_strPdf));
+    return testsupport::defectosListado(p_strPdf, textos);
 }
 
 QStringList ListasTest::filasLista(ctrlLista &p_grd)

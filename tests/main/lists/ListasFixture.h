@@ -24,6 +24,10 @@ public:
 
     // The shown rows of a list control, each "cell|cell|...".
     static QStringList filasLista(ctrlLista &p_grd);
+    // The list printed by its print command into `p_strPdf` (the question answered Yes on
+    // `p_box`), then the layout check of that listing: the list's headings and every shown cell
+    // must stand whole in it.
+    static QStringList defectosListadoImpreso(ctrlLista &p_grd, const QString &p_strPdf, platform::ScriptedMessageBox &p_box);
     // A declaration with its presentation stamp, `p_lngOperaciones` operations and
     // `p_lngRectificaciones` rectifications, all in one transaction.
     void declaracionCompleta(const QString &p_strNif, int p_lngEjercicio, const QString &p_strPeriodo,
