@@ -4,7 +4,6 @@
 #include "SystemPrinter.h"
 
 #include <QComboBox>
-#include <QPrinterInfo>
 
 namespace helpers {
 
@@ -16,12 +15,11 @@ bool CargarComboImpresoras(QComboBox *list, const QString &preferida)
 {
     list->clear();
     SystemPrinter &impresora = SystemPrinter::instance();
-    // Each question to the print system may browse the network for printers, which takes
-    // seconds on some machines: the default printer is asked for only when there are printers.
     const QStringList instaladas = impresora.installedPrinters();
     QString buscada = preferida;
-    if (buscada.trimmed().isEmpty() && !instaladas.isEmpty())
-        buscada = impresora.printerName().isEmpty() ? QPrinterInfo::defaultPrinterName() : impresora.printerName();
+    if (buscada.trimmed().isEmpty())
+        buscada = impresora.printerName().isEmpty() ? SystemPrinter::defaultPrinterName(instaladas)
+                                                    : impresora.printerName();
     buscada = upperTrim(buscada);
     int elegida = -1;
     for (const QString &nombre : instaladas) {

@@ -113,6 +113,11 @@ QStringList SystemPrinter::installedPrinters() const
     return m_printerList ? m_printerList() : QPrinterInfo::availablePrinterNames();
 }
 
+QString SystemPrinter::defaultPrinterName(const QStringList &installed)
+{
+    return installed.isEmpty() ? QString() : QPrinterInfo::defaultPrinterName();
+}
+
 bool SystemPrinter::begin()
 {
     if (hasDocument())
@@ -128,7 +133,7 @@ bool SystemPrinter::begin()
     const bool named = file.isEmpty() && !m_printerName.isEmpty() && installed.contains(m_printerName);
     if (named)
         m_printer->setPrinterName(m_printerName);
-    if (file.isEmpty() && !named && (installed.isEmpty() || QPrinterInfo::defaultPrinter().isNull())) {
+    if (file.isEmpty() && !named && defaultPrinterName(installed).isEmpty()) {
         QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (folder.isEmpty() || !QDir().mkpath(folder))
             folder = QDir::homePath();

@@ -49,6 +49,11 @@ public:
     // with setPrinterList (an empty function puts the system's back).
     QStringList installedPrinters() const;
     void setPrinterList(std::function<QStringList()> list) { m_printerList = std::move(list); }
+    // The device name of the system's default printer; empty when none is installed or none is
+    // the default. Each question to the print system may browse the network for seconds: the
+    // default is asked for only when the list (given, or asked for here) has printers.
+    QString defaultPrinterName() const { return defaultPrinterName(installedPrinters()); }
+    static QString defaultPrinterName(const QStringList &installed);
 
     // Page drawing for the print engine. The page's drawing surface, beginning the document and
     // the page as needed: coordinates are device units, origin at the corner of the printable

@@ -58,6 +58,23 @@ protected:
     qint64 m_bytesEnDisco = 0;
 };
 
+bool booCurlEnElProceso()
+{
+    QFile mapa(QStringLiteral("/proc/self/maps"));
+    return mapa.open(QIODevice::ReadOnly) && mapa.readAll().contains("libcurl");
+}
+
+// A program that links the transfers does not pay for loading libcurl at its start; the first
+// transfer loads it. First in this file: a test run before it in the same process would load it.
+TEST_F(TransferenciaTest, LibcurlIsLoadedByTheFirstTransferNotAtStart)
+{
+    EXPECT_FALSE(booCurlEnElProceso());
+    platform::Transferencia cliente;
+    EXPECT_TRUE(descargar(m_servidor->url(QStringLiteral("datos.bin")), ajustes(), cliente));
+    EXPECT_EQ(m_bytesEnDisco, m_datos.size());
+    EXPECT_TRUE(booCurlEnElProceso());
+}
+
 TEST_F(TransferenciaTest, EveryBoundEndsItsTransferInTimeWithNothingBeyondTheCap)
 {
     struct Caso {

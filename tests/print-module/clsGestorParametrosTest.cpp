@@ -2,6 +2,7 @@
 // file as the main program writes it, defaults, validation and the reserved name KVO.
 #include "PrintModuleFixture.h"
 #include "clsGestorParametros.h"
+#include "SystemPrinter.h"
 
 #include <QPrinterInfo>
 
@@ -128,6 +129,44 @@ TEST_F(clsGestorParametrosTest, ReservedNameRepeatedNameAndMissingTableFailTheLo
     // A name that quotes itself out of the identifier reaches no other statement.
     EXPECT_FALSE(gestor.booCargarConfiguracion(*database, QStringLiteral("P\" WHERE 0; DROP TABLE P; --")));
     EXPECT_TRUE(database->hasTable(QStringLiteral("P")));
+}
+
+TEST_F(clsGestorParametrosTest, ThePrintSystemIsAskedOnceAndOnlyForTheDefaultPrinter)
+{
+    // Each question may browse the network for seconds: counted through the printer list.
+    int preguntas = 0;
+    helpers::SystemPrinter::instance().setPrinterList([&] {
+        ++preguntas;
+        return QStringList();
+    });
+    struct Caso {
+        const char *definiciones;
+        int preguntas;
+    };
+    const Caso casos[] = {
+        {"INSERT INTO P VALUES ('IMP','S','I','$(PRINTER)','N','TXT',1,'TXT');"
+         "INSERT INTO P VALUES ('OTRA','S','O',' $(printer) ','N','TXT',2,'TXT');"
+         "INSERT INTO P VALUES ('B','S','B','b','N','TXT',3,'TXT');",
+         1},
+        {"INSERT INTO P VALUES ('B','S','B','b','N','TXT',1,'TXT');", 0},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.definiciones);
+        preguntas = 0;
+        auto database = ownDatabase(kDefiniciones + QString::fromUtf8(caso.definiciones));
+        clsGestorParametros gestor;
+        ASSERT_TRUE(gestor.booCargarConfiguracion(*database, QStringLiteral("P")));
+        bool aceptado = false;
+        ASSERT_TRUE(gestor.booCargar_FicParametros(parametros("[S]\nB=\n"), aceptado, false));
+        EXPECT_EQ(preguntas, caso.preguntas);
+        // No printer installed: no default to take.
+        EXPECT_EQ(gestor.strParametro(QStringLiteral("B")), QStringLiteral("b"));
+        if (caso.preguntas > 0) {
+            EXPECT_EQ(gestor.strParametro(QStringLiteral("IMP")), QString());
+            EXPECT_EQ(gestor.strParametro(QStringLiteral("OTRA")), QString());
+        }
+    }
+    helpers::SystemPrinter::instance().setPrinterList({});
 }
 
 TEST_F(clsGestorParametrosTest, ReadersAnswerUnknownNamesAndBadNumbersWithTheirBoxes)

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStyle>
@@ -140,7 +139,7 @@ void frmMsgInformativo::cmdImprimir_Click()
         const auto *texto = findChild<QTextBrowser *>(QStringLiteral("rtb"));
         QPrinter impresora(QPrinter::HighResolution);
         QString fichero = helpers::SystemPrinter::instance().outputFile();
-        if (fichero.isEmpty() && QPrinterInfo::defaultPrinter().isNull()) {
+        if (fichero.isEmpty() && helpers::SystemPrinter::instance().defaultPrinterName().isEmpty()) {
             QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
             if (carpeta.isEmpty() || !QDir().mkpath(carpeta))
                 carpeta = QDir::homePath();

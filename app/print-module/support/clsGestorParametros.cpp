@@ -7,9 +7,10 @@
 #include "NombreSql.h"
 #include "ProfileFile.h"
 #include "RunError.h"
+#include "SystemPrinter.h"
 
 #include <QFileInfo>
-#include <QPrinterInfo>
+#include <optional>
 
 #include <cmath>
 
@@ -151,14 +152,16 @@ bool clsGestorParametros::booCargar_FicParametros(const QString &p_strFichero, b
                                                 QStringLiteral("Parametro-fitxategia ez da fitxategi arrunta: "))
                                      + fichero);
         strFicheroParametros = fichero;
-        const QString defaultPrinter = QPrinterInfo::availablePrinterNames().isEmpty()
-                                           ? QString()
-                                           : QPrinterInfo::defaultPrinterName();
+        // The print system is asked once, and only when a definition takes the default printer.
+        std::optional<QString> impresoraPredeterminada;
         for (const auto &entry : m_colDefiniciones) {
             const Collection definicion = helpers::coleccionDe(entry.value);
             QString defecto = campo(definicion, QStringLiteral("VALOR_DEFECTO"));
-            if (helpers::upperTrim(defecto) == QLatin1String("$(PRINTER)"))
-                defecto = defaultPrinter;
+            if (helpers::upperTrim(defecto) == QLatin1String("$(PRINTER)")) {
+                if (!impresoraPredeterminada)
+                    impresoraPredeterminada = helpers::SystemPrinter::instance().defaultPrinterName();
+                defecto = *impresoraPredeterminada;
+            }
             QString valor = platform::profileString(fichero, campo(definicion, QStringLiteral("SECCION_INI")),
                                                     campo(definicion, QStringLiteral("ENTRADA_INI")), defecto)
                                 .left(kLongitudMaxima);

@@ -9,16 +9,65 @@
 #include <algorithm>
 #include <cerrno>
 #include <curl/curl.h>
-#include <mutex>
+#include <dlfcn.h>
+#include <type_traits>
 
 namespace platform {
 
 namespace {
 
-void iniciarCurl()
+// libcurl and the two dozen libraries it needs take about 10 ms to load and bind, which every
+// start would pay for a transfer that most runs never make (bench/shell: the start within five
+// times a bare window): it is loaded at the first transfer.
+struct Curl {
+    decltype(&::curl_global_init) global_init = nullptr;
+    decltype(&::curl_easy_init) easy_init = nullptr;
+    decltype(&::curl_easy_reset) easy_reset = nullptr;
+    decltype(&::curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&::curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&::curl_multi_init) multi_init = nullptr;
+    decltype(&::curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&::curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&::curl_multi_perform) multi_perform = nullptr;
+    decltype(&::curl_multi_poll) multi_poll = nullptr;
+    decltype(&::curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&::curl_multi_cleanup) multi_cleanup = nullptr;
+};
+
+// The library, initialised once; nullptr when it cannot be loaded.
+const Curl *bibliotecaCurl()
 {
-    static std::once_flag unaVez;
-    std::call_once(unaVez, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    static const Curl *const cargada = []() -> const Curl * {
+        void *biblioteca = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!biblioteca)
+            return nullptr;
+        static Curl api;
+        bool completa = true;
+        const auto enlazar = [&](auto &p_Funcion, const char *p_strNombre) {
+            p_Funcion = reinterpret_cast<std::remove_reference_t<decltype(p_Funcion)>>(dlsym(biblioteca, p_strNombre));
+            completa = completa && p_Funcion;
+        };
+        enlazar(api.global_init, "curl_global_init");
+        enlazar(api.easy_init, "curl_easy_init");
+        enlazar(api.easy_reset, "curl_easy_reset");
+        enlazar(api.easy_setopt, "curl_easy_setopt");
+        enlazar(api.easy_getinfo, "curl_easy_getinfo");
+        enlazar(api.easy_strerror, "curl_easy_strerror");
+        enlazar(api.easy_cleanup, "curl_easy_cleanup");
+        enlazar(api.multi_init, "curl_multi_init");
+        enlazar(api.multi_add_handle, "curl_multi_add_handle");
+        enlazar(api.multi_remove_handle, "curl_multi_remove_handle");
+        enlazar(api.multi_perform, "curl_multi_perform");
+        enlazar(api.multi_poll, "curl_multi_poll");
+        enlazar(api.multi_info_read, "curl_multi_info_read");
+        enlazar(api.multi_cleanup, "curl_multi_cleanup");
+        if (!completa || api.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            return nullptr;
+        return &api;
+    }();
+    return cargada;
 }
 
 constexpr int kMilisegundosTurno = 100;
@@ -46,12 +95,13 @@ struct Transferencia::Estado {
 
     void cerrar()
     {
+        // Handles exist only once the library is loaded.
         if (easy) {
-            curl_easy_cleanup(easy);
+            bibliotecaCurl()->easy_cleanup(easy);
             easy = nullptr;
         }
         if (multi) {
-            curl_multi_cleanup(multi);  // closes the kept connections
+            bibliotecaCurl()->multi_cleanup(multi);  // closes the kept connections
             multi = nullptr;
         }
     }
@@ -166,12 +216,12 @@ ResultadoDescarga Transferencia::descargar(const QString &p_strUrl, QFile *p_Des
         resultado.fallo = FalloDescarga::NoPermitida;
         return resultado;
     }
-    iniciarCurl();
+    const Curl *api = bibliotecaCurl();
     Estado &e = *m_estado;
-    if (!e.multi)
-        e.multi = curl_multi_init();
-    if (!e.easy)
-        e.easy = curl_easy_init();
+    if (api && !e.multi)
+        e.multi = api->multi_init();
+    if (api && !e.easy)
+        e.easy = api->easy_init();
     if (!e.multi || !e.easy) {
         resultado.fallo = FalloDescarga::Conexion;
         resultado.strDetalle = QStringLiteral("libcurl");
@@ -202,57 +252,58 @@ ResultadoDescarga Transferencia::intentar(const QString &p_strUrl, QFile *p_Dest
     e.ultimaRespuesta.clear();
     e.error[0] = '\0';
 
+    const Curl &api = *bibliotecaCurl();
     CURL *curl = e.easy;
-    curl_easy_reset(curl);  // keeps the connections of the multi handle
+    api.easy_reset(curl);  // keeps the connections of the multi handle
     const QByteArray url = p_strUrl.trimmed().toUtf8();
     const QByteArray autoridad = QFile::encodeName(p_Ajustes.strFicheroAutoridad);
     const QByteArray usuario = p_Ajustes.strUsuario.toUtf8();
     const QByteArray password = p_Ajustes.strPassword.toUtf8();
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROXY, "");
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    api.easy_setopt(curl, CURLOPT_URL, url.constData());
+    api.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api.easy_setopt(curl, CURLOPT_PROXY, "");
+    api.easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    api.easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!autoridad.isEmpty())
-        curl_easy_setopt(curl, CURLOPT_CAINFO, autoridad.constData());
+        api.easy_setopt(curl, CURLOPT_CAINFO, autoridad.constData());
     if (https) {
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
-        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-        curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
-        curl_easy_setopt(curl, CURLOPT_USERAGENT, "ProgramasAyuda");
+        api.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+        api.easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+        api.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        api.easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+        api.easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+        api.easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
+        api.easy_setopt(curl, CURLOPT_USERAGENT, "ProgramasAyuda");
     } else {
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp,ftps");
-        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "ftp,ftps");
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(curl, CURLOPT_USERNAME, usuario.constData());  // copied by curl
-        curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
+        api.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp,ftps");
+        api.easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "ftp,ftps");
+        api.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+        api.easy_setopt(curl, CURLOPT_USERNAME, usuario.constData());  // copied by curl
+        api.easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
     }
-    curl_easy_setopt(curl, CURLOPT_NOBODY, p_Destino ? 0L : 1L);
+    api.easy_setopt(curl, CURLOPT_NOBODY, p_Destino ? 0L : 1L);
     if (p_booSinTamano)
-        curl_easy_setopt(curl, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);  // FTP: RETR without SIZE first
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, std::max(1L, p_Ajustes.lngSegundosConexion));
+        api.easy_setopt(curl, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);  // FTP: RETR without SIZE first
+    api.easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, std::max(1L, p_Ajustes.lngSegundosConexion));
     const bool velocidadMinima = p_Ajustes.lngBytesPorSegundoMinimos > 0;
     if (velocidadMinima) {
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, p_Ajustes.lngBytesPorSegundoMinimos);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, std::max(1L, p_Ajustes.lngSegundosVentanaLenta));
+        api.easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, p_Ajustes.lngBytesPorSegundoMinimos);
+        api.easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, std::max(1L, p_Ajustes.lngSegundosVentanaLenta));
     }
     if (p_Ajustes.lngBytesMaximos > 0)
-        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(p_Ajustes.lngBytesMaximos));
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, e.error);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Estado::escribir);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &e);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &Estado::cabecera);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &e);
+        api.easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(p_Ajustes.lngBytesMaximos));
+    api.easy_setopt(curl, CURLOPT_ERRORBUFFER, e.error);
+    api.easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Estado::escribir);
+    api.easy_setopt(curl, CURLOPT_WRITEDATA, &e);
+    api.easy_setopt(curl, CURLOPT_HEADERFUNCTION, &Estado::cabecera);
+    api.easy_setopt(curl, CURLOPT_HEADERDATA, &e);
 
     const qint64 limiteSinDatos = qint64(std::max(1L, p_Ajustes.lngSegundosSinDatos)) * 1000;
     const qint64 limiteTotal = qint64(p_Ajustes.lngSegundosTotal) * 1000;
     QElapsedTimer reloj;
     reloj.start();
     e.ultimoDato.start();
-    curl_multi_add_handle(e.multi, curl);
+    api.multi_add_handle(e.multi, curl);
     CURLcode codigo = CURLE_OK;
     bool terminada = false;
     bool cancelada = false;
@@ -260,9 +311,9 @@ ResultadoDescarga Transferencia::intentar(const QString &p_strUrl, QFile *p_Dest
     bool sinDatos = false;
     for (;;) {
         int activos = 0;
-        curl_multi_perform(e.multi, &activos);
+        api.multi_perform(e.multi, &activos);
         int pendientes = 0;
-        while (CURLMsg *mensaje = curl_multi_info_read(e.multi, &pendientes)) {
+        while (CURLMsg *mensaje = api.multi_info_read(e.multi, &pendientes)) {
             if (mensaje->msg == CURLMSG_DONE && mensaje->easy_handle == curl) {
                 codigo = mensaje->data.result;
                 e.codigo = codigo;
@@ -283,12 +334,12 @@ ResultadoDescarga Transferencia::intentar(const QString &p_strUrl, QFile *p_Dest
             cancelada = true;
             break;
         }
-        curl_multi_poll(e.multi, nullptr, 0, kMilisegundosTurno, nullptr);
+        api.multi_poll(e.multi, nullptr, 0, kMilisegundosTurno, nullptr);
     }
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &resultado.lngEstadoHttp);
+    api.easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &resultado.lngEstadoHttp);
     long errnoSistema = 0;
-    curl_easy_getinfo(curl, CURLINFO_OS_ERRNO, &errnoSistema);
-    curl_multi_remove_handle(e.multi, curl);
+    api.easy_getinfo(curl, CURLINFO_OS_ERRNO, &errnoSistema);
+    api.multi_remove_handle(e.multi, curl);
     resultado.lngBytes = e.bytes;
     resultado.strRespuesta = https ? QString() : QString::fromUtf8(e.ultimaRespuesta);
     e.destino = nullptr;
@@ -306,7 +357,7 @@ ResultadoDescarga Transferencia::intentar(const QString &p_strUrl, QFile *p_Dest
         }
         return resultado;
     }
-    resultado.strDetalle = terminada ? QString::fromUtf8(e.error[0] ? e.error : curl_easy_strerror(codigo)) : QString();
+    resultado.strDetalle = terminada ? QString::fromUtf8(e.error[0] ? e.error : api.easy_strerror(codigo)) : QString();
     if (cancelada)
         resultado.fallo = FalloDescarga::Cancelada;
     else if (plazo)
