@@ -8,25 +8,9 @@
 
 namespace helpers {
 
-bool atrapar(const QString &p_strTitulo, const std::function<void()> &p_paso)
+void avisarFallo(const QString &p_strTitulo, const std::exception &p_error)
 {
-    try {
-        p_paso();
-        return true;
-    } catch (const std::exception &error) {
-        reportFailure(p_strTitulo, RunError::describe(error));
-    }
-    return false;
-}
-
-bool sinAviso(const std::function<void()> &p_paso)
-{
-    try {
-        p_paso();
-        return true;
-    } catch (const std::exception &) {
-    }
-    return false;
+    reportFailure(p_strTitulo, RunError::describe(p_error));
 }
 
 Fallo falloActual()

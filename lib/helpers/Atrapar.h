@@ -9,16 +9,38 @@
 #include "Variant.h"
 
 #include <QString>
+#include <exception>
 #include <functional>
 #include <utility>
 
 namespace helpers {
 
+// Shows a failure that a trap caught with its description under `p_strTitulo`.
+void avisarFallo(const QString &p_strTitulo, const std::exception &p_error);
+
 // Runs the step; a failure is shown with its description under `p_strTitulo`. True when
-// the step ran through.
-bool atrapar(const QString &p_strTitulo, const std::function<void()> &p_paso);
+// the step ran through. The step is any callable, taken as it is: an import runs several of
+// these per stored value, and wrapping each step in a function object would allocate it.
+template <class Paso> bool atrapar(const QString &p_strTitulo, Paso &&p_paso)
+{
+    try {
+        p_paso();
+        return true;
+    } catch (const std::exception &error) {
+        avisarFallo(p_strTitulo, error);
+    }
+    return false;
+}
 // Runs the step; a failure is passed over. True when the step ran through.
-bool sinAviso(const std::function<void()> &p_paso);
+template <class Paso> bool sinAviso(Paso &&p_paso)
+{
+    try {
+        p_paso();
+        return true;
+    } catch (const std::exception &) {
+    }
+    return false;
+}
 
 // A failure a trap caught: a RunError keeps its number and description; running out of memory
 // is 7; any other failure 5 (with its own text when it has one).
@@ -51,7 +73,7 @@ public:
     {
     }
     // True when the step ran through.
-    bool operator()(const std::function<void()> &p_paso)
+    template <class Paso> bool operator()(Paso &&p_paso)
     {
         const bool correcto = m_booSilencioso ? sinAviso(p_paso) : atrapar(m_strTitulo, p_paso);
         if (!correcto)

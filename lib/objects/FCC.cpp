@@ -248,8 +248,11 @@ QString strPonerSeparadoresMiles(const QString &p_strValor)
     return negativo ? u'-' + resultado : resultado;
 }
 
-QString strCurrencyMEM_PAN(Currency p_curValor, bool p_booSeparadorMiles, int16_t p_intDecimales,
-                           bool p_booMostrarCero, bool *p_booCorrecto)
+namespace {
+
+// The amount's text with the given decimal separator; empty for zero unless it is shown.
+QString textoCurrency(Currency p_curValor, bool p_booSeparadorMiles, int16_t p_intDecimales, bool p_booMostrarCero,
+                      const QString &p_strSeparadorDecimal, bool *p_booCorrecto)
 {
     const int decimales = decimalesValidos(p_intDecimales);
     if (p_curValor.raw() == 0 && !p_booMostrarCero)
@@ -267,20 +270,29 @@ QString strCurrencyMEM_PAN(Currency p_curValor, bool p_booSeparadorMiles, int16_
     if (p_booSeparadorMiles)
         entero = strPonerSeparadoresMiles(entero);
     decimal.truncate(decimales);
-    QString resultado = negativo ? u'-' + entero : entero;
+    QString resultado;
+    resultado.reserve(1 + entero.size() + p_strSeparadorDecimal.size() + decimal.size());
+    if (negativo)
+        resultado += u'-';
+    resultado += entero;
     if (!decimal.isEmpty())
-        resultado += strSeparadorDecimal() + decimal;
+        resultado.append(p_strSeparadorDecimal).append(decimal);
     return resultado;
+}
+
+}  // namespace
+
+QString strCurrencyMEM_PAN(Currency p_curValor, bool p_booSeparadorMiles, int16_t p_intDecimales,
+                           bool p_booMostrarCero, bool *p_booCorrecto)
+{
+    return textoCurrency(p_curValor, p_booSeparadorMiles, p_intDecimales, p_booMostrarCero, strSeparadorDecimal(),
+                         p_booCorrecto);
 }
 
 QString strCurrencyMEM_BAS(Currency p_curValor, int p_intDecimales, bool *p_booCorrecto)
 {
-    QString texto = strCurrencyMEM_PAN(p_curValor, false, int16_t(decimalesValidos(p_intDecimales)), false,
-                                       p_booCorrecto);
-    const QString separador = strSeparadorDecimal();
-    if (separador != u".")
-        texto.replace(separador, QStringLiteral("."));
-    return texto;
+    static const QString punto = QStringLiteral(".");
+    return textoCurrency(p_curValor, false, int16_t(decimalesValidos(p_intDecimales)), false, punto, p_booCorrecto);
 }
 
 QString strCurrencyMEM_FIC(Currency p_curValor, int p_intDecimales, bool *p_booCorrecto)

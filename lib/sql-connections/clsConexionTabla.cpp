@@ -299,6 +299,7 @@ bool clsConexionTabla::booGenerarSentencia(Sentencia p_sentencia, const Collecti
         SentenciaSQL sentencia;
         sentencia.m_piezas = laForma.piezas;
         sentencia.m_literales.reserve(laForma.campos.size());
+        sentencia.m_valores.reserve(laForma.campos.size());
         std::vector<sqltexto::Enlace> enlaces;
         enlaces.reserve(laForma.campos.size());
         bool enlazable = true;

@@ -258,6 +258,13 @@ QStringList defectosDisposicion(QWidget *p_ventana, const QList<QPair<QString, i
         if (!esControl(control))
             continue;
         const int necesario = anchoTitulo(control);
+        // A caption lower than its letters with the upper half of their descenders shows them cut.
+        const int altoLetras = control->fontMetrics().ascent() + control->fontMetrics().descent() / 2;
+        if (necesario > 0 && !qobject_cast<const QGroupBox *>(control) && control->height() < altoLetras)
+            defectos << QStringLiteral("%1: caption needs %2 px of height, has %3")
+                            .arg(nombreDe(control))
+                            .arg(altoLetras)
+                            .arg(control->height());
         if (necesario > control->width())
             defectos << QStringLiteral("%1: caption needs %2 px, has %3").arg(nombreDe(control)).arg(necesario).arg(control->width());
         if (auto *caja = qobject_cast<QLineEdit *>(control)) {

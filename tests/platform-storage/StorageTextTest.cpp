@@ -36,6 +36,18 @@ TEST(StorageText, comparisonIgnoresCaseAndAccentsWithEnyeBetweenNAndO)
     }
 }
 
+// A key appended to another keeps what was there, for plain ASCII and for the weights of
+// anything else (which the appending reaches after starting on the ASCII way).
+TEST(StorageText, aKeyAppendedAfterAnotherLeavesTheFirstAsItWas)
+{
+    const QString before = platform::jetKey(QStringLiteral("NIF 12"));
+    for (const char *text : {"plain", "ab\u00c1lava", "\u00f1andu", "", "n\u0303o"}) {
+        QString key = before;
+        platform::appendJetKey(key, QString::fromUtf8(text));
+        EXPECT_EQ(key, before + platform::jetKey(QString::fromUtf8(text))) << text;
+    }
+}
+
 // The UTF-8 comparison settles plain ASCII on its own and hands anything else to the weights
 // part-way: both must order every pair as the comparison of the decoded texts does.
 TEST(StorageText, utf8ComparisonOrdersAsTheTextComparisonOnRandomTexts)

@@ -282,6 +282,7 @@ TEST_F(PrintOptionsWindow, TheOnlineFilesLongPathShowsWholeInItsBox)
         F_IMPRESORA w;
         w.strIdioma = idioma;
         w.booImpresion = false;
+        w.booHabilPrevisualizacion = false;
         w.setStrValorParametro(QStringLiteral("FIN"), fichero);
         mostrar(w, [&](F_IMPRESORA &v) {
             auto *caja = hijo<QPlainTextEdit>(v, QStringLiteral("txtFichero"));
@@ -290,6 +291,24 @@ TEST_F(PrintOptionsWindow, TheOnlineFilesLongPathShowsWholeInItsBox)
             EXPECT_EQ(caja->verticalScrollBar()->maximum(), 0) << "the path needs scrolling";
             EXPECT_EQ(testsupport::defectosDisposicion(&v).join(u'\n'), QString()) << idioma.toStdString();
         });
+    }
+}
+
+// Both roads as a presentation asks for them (no preview, no optional panels) pass the layout
+// check in both languages.
+TEST_F(PrintOptionsWindow, BothRoadsPassTheLayoutCheckInBothLanguages)
+{
+    for (const bool impresion : {true, false}) {
+        for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+            F_IMPRESORA w;
+            w.strIdioma = idioma;
+            w.booImpresion = impresion;
+            w.booHabilPrevisualizacion = false;
+            w.setStrValorParametro(QStringLiteral("FIN"), m_dir.filePath(QStringLiteral("2011T01iB4800001.349")));
+            mostrar(w, [&](F_IMPRESORA &v) {
+                EXPECT_EQ(testsupport::defectosDisposicion(&v).join(u'\n'), QString()) << impresion << idioma.toStdString();
+            });
+        }
     }
 }
 

@@ -42,7 +42,7 @@ const QString kDatosRectificacion[] = {QStringLiteral("BASE_IMP_D"), QStringLite
 
 // A step of the run that must succeed: false (and the record fails) when it throws or answers
 // false; a throw is shown under the member's label.
-bool exigir(const QString &p_strTitulo, const std::function<bool()> &p_paso)
+template <class Paso> bool exigir(const QString &p_strTitulo, Paso &&p_paso)
 {
     bool resultado = false;
     if (!helpers::atrapar(p_strTitulo, [&] { resultado = p_paso(); }))

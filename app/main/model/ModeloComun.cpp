@@ -55,13 +55,6 @@ Collection lista(const QString &p_strNombre)
     return helpers::coleccionDe(QORVA_MAIN::colListas->item(p_strNombre));
 }
 
-bool paso(const QString &p_strTitulo, const std::function<bool()> &p_paso)
-{
-    bool resultado = false;
-    helpers::atrapar(p_strTitulo, [&] { resultado = p_paso(); });
-    return resultado;
-}
-
 void crear(const QString &p_strObjeto, Collection &p_Instancia)
 {
     while (p_Instancia.count() > 0)
@@ -329,9 +322,12 @@ namespace {
 // are equal exactly when every value's key is.
 void anadirClave(QString &p_strClave, QStringView p_valor)
 {
-    const QString parte = platform::jetKey(p_valor);
-    const auto largo = quint32(parte.size());
-    p_strClave.append(QChar(char16_t(largo >> 16))).append(QChar(char16_t(largo & 0xFFFFu))).append(parte);
+    const qsizetype inicio = p_strClave.size();
+    p_strClave.append(QChar()).append(QChar());
+    platform::appendJetKey(p_strClave, p_valor);
+    const auto largo = quint32(p_strClave.size() - inicio - 2);
+    p_strClave[inicio] = QChar(char16_t(largo >> 16));
+    p_strClave[inicio + 1] = QChar(char16_t(largo & 0xFFFFu));
 }
 
 qsizetype largoClave(QStringView p_valor) { return 2 * p_valor.size() + 2; }

@@ -18,6 +18,7 @@
 // database. `terminar` commits when the member succeeded and rolls back otherwise, and only
 // then shows the boxes, in order. A question box (more than one button) is never held back.
 
+#include "Atrapar.h"
 #include "Collection.h"
 #include "Currency.h"
 #include "MessageBox.h"
@@ -67,7 +68,12 @@ template <class Gestor> auto &arbolErrores(Gestor &p_Gestor)
 // One step of a trapping member: a failure thrown inside it is shown in an information box
 // titled `p_strTitulo`; otherwise the step answers its own outcome (a failure that someone
 // else has shown, or that shows nothing). True when the step ran through and succeeded.
-bool paso(const QString &p_strTitulo, const std::function<bool()> &p_paso);
+template <class Paso> bool paso(const QString &p_strTitulo, Paso &&p_paso)
+{
+    bool resultado = false;
+    helpers::atrapar(p_strTitulo, [&] { resultado = p_paso(); });
+    return resultado;
+}
 
 // Empties the collection item by item and fills it with every property of the object at its
 // default (the object manager's answer is not consulted).

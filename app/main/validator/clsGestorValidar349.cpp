@@ -34,8 +34,11 @@ QString campo(const Collection &p_colElemento, const QString &p_strCampo)
 // other code.
 std::optional<QString> columnaDeIdioma(const QString &p_strIdioma)
 {
+    // Asked for every imported operation: the two names are made once.
+    static const QString castellano = QStringLiteral("DES_") + Idioma::castellano().strSufijoColumnas();
+    static const QString euskera = QStringLiteral("DES_") + Idioma::euskera().strSufijoColumnas();
     if (const std::optional<Idioma> idioma = Idioma::exacto(p_strIdioma))
-        return QStringLiteral("DES_") + idioma->strSufijoColumnas();
+        return idioma->booEuskera() ? euskera : castellano;
     return std::nullopt;
 }
 

@@ -17,6 +17,7 @@
 #include <QSet>
 #include <sqlite3.h>
 
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -680,7 +681,8 @@ void Database::WriteChecks::control(Database &database, const QString &sql)
     if (!sql.startsWith(QLatin1String("SAVEPOINT ")) && !sql.startsWith(QLatin1String("RELEASE ")))
         checks.versionKnown = false;
     Statement &slot = checks.controlStatements[sql];
-    if (const int result = stepOnce(preparedOnce(database, slot, sql.toLatin1().constData())); result != SQLITE_DONE)
+    sqlite3_stmt *statement = slot ? slot.get() : preparedOnce(database, slot, sql.toLatin1().constData());
+    if (const int result = stepOnce(statement); result != SQLITE_DONE)
         database.fail(result, sql);
 }
 
@@ -1117,6 +1119,24 @@ RowReader Database::read(const QString &sql, const Bindings &params) const
 // -------------------------------------------------------------------------------------------------
 // Transaction
 
+namespace {
+
+// The savepoint of a guard at a depth; an import opens one per record, so the usual depths'
+// names are made once.
+QString savepointName(int depth)
+{
+    static const std::array<QString, 8> names = [] {
+        std::array<QString, 8> made;
+        for (size_t i = 0; i < made.size(); ++i)
+            made[i] = QStringLiteral("qorva_sp%1").arg(i + 1);
+        return made;
+    }();
+    return depth >= 1 && size_t(depth) <= names.size() ? names[size_t(depth) - 1]
+                                                       : QStringLiteral("qorva_sp%1").arg(depth);
+}
+
+}  // namespace
+
 Transaction::Transaction(Database &database) : m_database(database)
 {
     if (database.transactionEnded())
@@ -1127,7 +1147,7 @@ Transaction::Transaction(Database &database) : m_database(database)
     } else {
         // Guards nest as scopes do, so the depth names each savepoint uniquely among the open
         // ones, and the few names keep their statements prepared.
-        m_savepoint = QStringLiteral("qorva_sp%1").arg(database.m_guards + 1);
+        m_savepoint = savepointName(database.m_guards + 1);
         Database::WriteChecks::control(database, QStringLiteral("SAVEPOINT ") + m_savepoint);
     }
     ++database.m_guards;

@@ -143,6 +143,7 @@ public:
     Bindings() = default;
     Bindings(std::initializer_list<Variant> positional);
     Bindings &add(const Variant &value);                       // next positional value
+    void reserve(size_t positional) { m_positional.reserve(positional); }
     Bindings &bind(const QString &name, const Variant &value);  // named value
     bool isEmpty() const { return m_positional.empty() && m_named.empty(); }
     const std::vector<Variant> &positional() const { return m_positional; }

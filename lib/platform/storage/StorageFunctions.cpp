@@ -609,34 +609,37 @@ int compareJetUtf8(const char *left, int leftLength, const char *right, int righ
     return jetCollation(nullptr, leftLength, left, rightLength, right);
 }
 
-QString jetKey(QStringView text)
+void appendJetKey(QString &key, QStringView text)
 {
+    const qsizetype start = key.size();
     // Plain ASCII, the usual case: a character weighs its upper-case code times two, NUL nothing.
-    {
-        QString key(text.size() * 2, Qt::Uninitialized);
-        char16_t *out = reinterpret_cast<char16_t *>(key.data());
-        qsizetype length = 0;
-        qsizetype i = 0;
-        for (; i < text.size(); ++i) {
-            const char16_t c = text[i].unicode();
-            if (c >= 0x80)
-                break;
-            if (c == 0)
-                continue;
-            out[length++] = 0;
-            out[length++] = char16_t(upperAscii(static_cast<unsigned char>(c)) << 1);
-        }
-        if (i == text.size()) {
-            key.truncate(length);
-            return key;
-        }
+    key.resize(start + text.size() * 2);
+    char16_t *out = reinterpret_cast<char16_t *>(key.data()) + start;
+    qsizetype length = 0;
+    qsizetype i = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80)
+            break;
+        if (c == 0)
+            continue;
+        out[length++] = 0;
+        out[length++] = char16_t(upperAscii(static_cast<unsigned char>(c)) << 1);
     }
-    QString key;
-    key.reserve(text.size() * 2);
+    key.truncate(start + length);
+    if (i == text.size())
+        return;
+    key.truncate(start);
     for (WeightStream<Utf16Source> stream{Utf16Source(text)}; !stream.atEnd(); stream.advance()) {
         const uint32_t weight = stream.current();
         key.append(QChar(char16_t(weight >> 16))).append(QChar(char16_t(weight & 0xFFFFu)));
     }
+}
+
+QString jetKey(QStringView text)
+{
+    QString key;
+    appendJetKey(key, text);
     return key;
 }
 

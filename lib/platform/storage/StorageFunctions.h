@@ -23,6 +23,8 @@ int compareJetText(QStringView left, QStringView right);
 int compareJetUtf8(const char *left, int leftLength, const char *right, int rightLength);
 // A key of the text for hashing: two texts have equal keys exactly when they compare equal.
 QString jetKey(QStringView text);
+// Appends the text's key to `key`.
+void appendJetKey(QString &key, QStringView text);
 
 // LIKE as the connections do it: pattern with % and _, optional escape character.
 bool jetLike(QStringView pattern, QStringView text, QChar escape = QChar());
