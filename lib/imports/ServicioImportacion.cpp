@@ -374,8 +374,9 @@ void ServicioImportacion::tratarRegistro(Linea &p_linea, int p_intEntidad)
     }
     bool rechazar = false;
     bool existe = false;
-    const bool valido = m_importador->booValidar(*valores, entidad->strNombre, m_gestor, clave, clavePadre, rechazar, existe,
-                                                 p_linea.modificaciones);
+    Collection conservado;
+    const bool valido = m_importador->booValidarConservando(*valores, entidad->strNombre, m_gestor, clave, clavePadre,
+                                                            rechazar, existe, p_linea.modificaciones, conservado);
     valores.reset();
     // A key the importer changed is the one its children find.
     m_colUltimasClaves.replace(entidad->strNombre, Variant(clave));
@@ -389,10 +390,13 @@ void ServicioImportacion::tratarRegistro(Linea &p_linea, int p_intEntidad)
         m_booExistenRegistros = true;
     // Packed when nothing else can reach the view: no record hangs from this entity and the
     // importer kept no hold on it. A view the importer changed stays whole too, so that the
-    // entity's keys are the format's.
-    const bool empaquetar = m_hojas[size_t(p_intEntidad)] && mac.changeCounts() == cargada && mac.data().use_count() == 1;
+    // entity's keys are the format's. Not kept at all when, besides, the importer kept its own
+    // instance of the record.
+    const bool propia = m_hojas[size_t(p_intEntidad)] && mac.data().use_count() == 1;
+    const bool sinValores = propia && conservado.count() > 0;
+    const bool empaquetar = propia && mac.changeCounts() == cargada;
     AlmacenarDato(mac, entidad->strNombre, clave, clavePadre, empaquetar ? &m_clavesMac[size_t(p_intEntidad)] : nullptr,
-                  p_linea.numero);
+                  p_linea.numero, conservado, sinValores);
     contar(valido ? Cuenta::Correctos : Cuenta::Erroneos, p_intEntidad);
     if (!valido || p_linea.modificaciones.count() > 0)
         m_booErrores = true;
@@ -419,13 +423,17 @@ void ServicioImportacion::registroNoTratado(Linea &p_linea)
 }
 
 void ServicioImportacion::AlmacenarDato(const Collection &p_colMac, const QString &p_strEntidad, const QString &p_strClave,
-                                        const QString &p_strClavePadre, QStringList *p_lstClavesMac, int64_t p_lngLinea)
+                                        const QString &p_strClavePadre, QStringList *p_lstClavesMac, int64_t p_lngLinea,
+                                        const Collection &p_colConservado, bool p_booSinValores)
 {
     atrapar(QStringLiteral("Almacenar Dato"), [&] {
-        auto dato = p_lstClavesMac
-                        ? clsDatoImp::empaquetado(p_colMac, *p_lstClavesMac, p_strEntidad, p_strClave, p_strClavePadre, m_bloques)
-                        : std::make_shared<clsDatoImp>(p_colMac, p_strEntidad, p_strClave, p_strClavePadre);
+        auto dato =
+            p_booSinValores  ? clsDatoImp::sinValores(p_strEntidad, p_strClave, p_strClavePadre, m_bloques)
+            : p_lstClavesMac ? clsDatoImp::empaquetado(p_colMac, *p_lstClavesMac, p_strEntidad, p_strClave, p_strClavePadre,
+                                                       m_bloques)
+                             : std::make_shared<clsDatoImp>(p_colMac, p_strEntidad, p_strClave, p_strClavePadre);
         dato->lngLinea = p_lngLinea;
+        dato->colConservado = p_colConservado;
         m_colDatos.add(Variant(std::shared_ptr<ObjectBase>(std::move(dato))), p_strClave);
     });
 }
@@ -515,7 +523,8 @@ void ServicioImportacion::CerrarRegistro()
 void ServicioImportacion::ObtenerDatosImportacion(Collection &p_colValores, const clsDatoImp &p_objDato) const
 {
     atrapar(QStringLiteral("Obtener Datos Importación"), [&] {
-        p_colValores.add(Variant(p_objDato.colMac()), p_objDato.strEntidad);
+        if (p_objDato.booConValores())
+            p_colValores.add(Variant(p_objDato.colMac()), p_objDato.strEntidad);
         QString clave = p_objDato.strClavePadre;
         for (int pasos = 0; !clave.isEmpty() && pasos <= m_colDatos.count(); ++pasos) {
             const auto padre = booObtenerDato(clave);
@@ -607,8 +616,8 @@ bool ServicioImportacion::importarUno(int p_intIndice, bool p_booReemplazar, boo
         throw RunError(kErrObjectVariableNotSet, RunError::standardDescription(91));
     Collection errores;
     // False: the importer could not store this record and undid it alone; the run goes on.
-    const bool guardado =
-        importador->booImportar(valores, dato->strEntidad, siguientes, entidadSiguiente, x_booSaltar, reemplazar, true, errores);
+    const bool guardado = importador->booImportarConservado(valores, dato->strEntidad, siguientes, entidadSiguiente,
+                                                            x_booSaltar, reemplazar, true, errores, dato->colConservado);
     // From the first failure on the run ends as failed (booDespuesDeImportar is told so): later
     // texts would speak of records that are not kept.
     if (p_booFallo)

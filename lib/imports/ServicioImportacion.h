@@ -103,7 +103,7 @@ public:
     // Lets the kept records go.
     void Liberar();
 
-    // The record's values, then its parent's, up to a root, keyed by entity name.
+    // The record's values (unless it keeps none), then its parent's, up to a root, keyed by entity name.
     void ObtenerDatosImportacion(Collection &p_colValores, const clsDatoImp &p_objDato) const;
 
 private:
@@ -119,7 +119,8 @@ private:
     void registroNoTratado(Linea &p_linea);
     int entidadDelTipo(const QString &p_strTipo) const;
     void AlmacenarDato(const Collection &p_colMac, const QString &p_strEntidad, const QString &p_strClave,
-                       const QString &p_strClavePadre, QStringList *p_lstClavesMac, int64_t p_lngLinea);
+                       const QString &p_strClavePadre, QStringList *p_lstClavesMac, int64_t p_lngLinea,
+                       const Collection &p_colConservado, bool p_booSinValores);
     bool booAsociarAscendientes(Collection &p_colValores, const clsEntidad &p_Entidad, const Collection &p_colMac,
                                 const Collection &p_colUltimasClaves) const;
     std::shared_ptr<clsDatoImp> booObtenerDato(const QString &p_strClave) const;

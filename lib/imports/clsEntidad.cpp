@@ -171,10 +171,24 @@ std::shared_ptr<clsDatoImp> clsDatoImp::empaquetado(const Collection &p_colMac, 
     return dato;
 }
 
+std::shared_ptr<clsDatoImp> clsDatoImp::sinValores(const QString &p_strEntidad, const QString &p_strClave,
+                                                    const QString &p_strClavePadre,
+                                                    const std::shared_ptr<BloquesDatos> &p_bloques)
+{
+    auto dato = p_bloques ? std::allocate_shared<clsDatoImp>(AsignadorBloques<clsDatoImp>(p_bloques))
+                          : std::make_shared<clsDatoImp>();
+    dato->strEntidad = p_strEntidad;
+    dato->strClave = p_strClave;
+    dato->strClavePadre = p_strClavePadre;
+    return dato;
+}
+
 Collection clsDatoImp::colMac() const
 {
     if (m_colMac)
         return *m_colMac;
+    if (!booEmpaquetado())
+        return Collection();
     // The keys are a collection's keys, unique already.
     Collection mac;
     CollectionData &datos = *mac.data();

@@ -89,10 +89,12 @@ private:
     std::shared_ptr<BloquesDatos> m_bloques;
 };
 
-// clsDatoImp: one kept record of an import: its MAC values, entity, key and parent key.
-// A record that no one else holds can keep its values packed in one text under its type's
-// keys (a file of 50,000 records would otherwise keep 50,000 collections of small texts);
-// its MAC view is then rebuilt when asked for, and kept until Soltar lets it go.
+// clsDatoImp: one kept record of an import: its MAC values, entity, key and parent key, and
+// what the importer kept of it when validating. A record that no one else holds can keep its
+// values packed in one text under its type's keys (a file of 50,000 records would otherwise
+// keep 50,000 collections of small texts); its MAC view is then rebuilt when asked for, and
+// kept until Soltar lets it go. A record that no one else holds and of which the importer kept
+// an instance keeps that instance alone, no values.
 class clsDatoImp : public ObjectBase {
 public:
     clsDatoImp() = default;
@@ -107,8 +109,15 @@ public:
                                                    const QString &p_strClavePadre,
                                                    const std::shared_ptr<BloquesDatos> &p_bloques = nullptr);
 
-    // The record's MAC view: the same collection on every call until Soltar.
+    // A record that keeps no values (only colConservado). With p_bloques it lives in those blocks.
+    static std::shared_ptr<clsDatoImp> sinValores(const QString &p_strEntidad, const QString &p_strClave,
+                                                  const QString &p_strClavePadre,
+                                                  const std::shared_ptr<BloquesDatos> &p_bloques = nullptr);
+
+    // The record's MAC view: the same collection on every call until Soltar (an empty one for a
+    // record without values).
     Collection colMac() const;
+    bool booConValores() const { return m_colMac || booEmpaquetado(); }
     bool booEmpaquetado() const { return !m_lstClaves.isEmpty(); }
     // A packed record lets its rebuilt view go (a kept collection stays).
     void Soltar() const;
@@ -117,6 +126,7 @@ public:
     QString strClave;
     QString strClavePadre;
     int64_t lngLinea = 0;  // the file's line it was read from, from 1
+    Collection colConservado;  // what the importer kept of it (empty: nothing)
 
 private:
     mutable std::optional<Collection> m_colMac;

@@ -2,11 +2,12 @@
 // iImportador: the contract between the import manager and the calling program's importer
 // object. The import manager calls these members, in this order: in one processing of a file
 // CargarFormato, booRechazarTodo set to false, then per record the reading of booRechazarTodo,
-// booIdentificarRegistrosEspeciales (unless every record is being rejected) and booValidar
-// (for a record that reached an entity whose ancestors were found), and FinalizarValidacion
-// once after a processing that was neither cancelled nor failed; in one import run
-// AntesDeImportar, booVisibleCancelar, booImportar per kept record in reading order, and
-// booDespuesDeImportar once at the end.
+// booIdentificarRegistrosEspeciales (unless every record is being rejected) and
+// booValidarConservando (for a record that reached an entity whose ancestors were found), and
+// FinalizarValidacion once after a processing that was neither cancelled nor failed; in one
+// import run AntesDeImportar, booVisibleCancelar, booImportarConservado per kept record in
+// reading order, and booDespuesDeImportar once at the end. Unless the importer offers them,
+// those two are booValidar and booImportar.
 //
 // Arguments by reference may be changed by the importer and are read back: a changed record
 // text goes on through the record's later steps, a changed format table name serves the
@@ -37,6 +38,14 @@ public:
     virtual bool booValidar(Collection &p_colDatosMac, const QString &p_strObjeto,
                             clsGesImportacion &p_objGestorImportacion, QString &p_strClave, QString &p_strClavePadre,
                             bool &p_booRechazar, bool &p_booExiste, Collection &p_colModificaciones);
+    // booValidar that may also hand back what the importer built of the record: an instance put
+    // in p_colConservado (left empty, it keeps nothing) is kept with the record and handed back
+    // to booImportarConservado. Where no record hangs from the record's entity, it is kept in
+    // place of the record's values: the run then hands over its parents' values alone.
+    virtual bool booValidarConservando(Collection &p_colDatosMac, const QString &p_strObjeto,
+                                       clsGesImportacion &p_objGestorImportacion, QString &p_strClave,
+                                       QString &p_strClavePadre, bool &p_booRechazar, bool &p_booExiste,
+                                       Collection &p_colModificaciones, Collection &p_colConservado);
     // False marks that errors exist (a record still pending is validated here).
     virtual bool FinalizarValidacion(clsGesImportacion &p_objGestorImportacion);
     virtual void AntesDeImportar(QWidget *p_frm);
@@ -49,6 +58,11 @@ public:
     virtual bool booImportar(Collection &p_colDatosMac, const QString &p_strObjeto, Collection &p_colDatosSiguiente,
                              QString &p_strObjetoSiguiente, bool &x_booSiguienteTratado, bool &p_booReemplazar,
                              bool p_booImportable, Collection &p_colErrores);
+    // booImportar of a record with what booValidarConservando kept of it (empty when nothing).
+    virtual bool booImportarConservado(Collection &p_colDatosMac, const QString &p_strObjeto,
+                                       Collection &p_colDatosSiguiente, QString &p_strObjetoSiguiente,
+                                       bool &x_booSiguienteTratado, bool &p_booReemplazar, bool p_booImportable,
+                                       Collection &p_colErrores, const Collection &p_colConservado);
     // Called once after the run's last record; p_booCompleta is true when nothing failed (a
     // record answered false is no failure of the run). The answer says whether the records are
     // stored (the importer commits or undoes its transaction here).

@@ -99,7 +99,9 @@ bool ImportadorPrueba::booImportar(Collection &p_colDatosMac, const QString &p_s
                                    bool p_booImportable, Collection &p_colErrores)
 {
     Importacion i{p_strObjeto, p_strObjetoSiguiente, p_colDatosMac.keys(), p_colDatosSiguiente.count(),
-                  x_booSiguienteTratado, p_booReemplazar, p_booImportable, vistaPropia(p_colDatosMac)};
+                  x_booSiguienteTratado, p_booReemplazar, p_booImportable, vistaPropia(p_colDatosMac),
+                  m_conservado.keys()};
+    m_conservado = Collection();
     importaciones.push_back(i);
     const int indice = int(importaciones.size());
     conValores(indice, p_colDatosMac, p_colDatosSiguiente);

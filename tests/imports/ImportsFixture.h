@@ -47,6 +47,7 @@ public:
         int siguientes = 0;
         bool saltar = false, reemplazar = false, importable = false;
         QStringList mac;  // the record's own values as "key=value", before alImportar
+        QStringList conservado;  // the keys of what its validation kept
     };
 
     // Answers.
@@ -60,6 +61,8 @@ public:
     std::function<void(int indice, Collection &valores)> alValidar = [](int, Collection &) {};
     std::function<void(int indice, Collection &valores, Collection &siguientes)> conValores = [](int, Collection &, Collection &) {};
     std::function<bool(int indice)> resultadoImportar = [](int) { return true; };
+    // What the validation of a record of the entity keeps of it (nothing by default).
+    std::function<Collection(const QString &entidad)> conservar = [](auto &) { return Collection(); };
     bool despues = true;
     bool conVisibleCancelar = false;
     bool conRechazarTodo = true;
@@ -81,11 +84,28 @@ public:
     }
     bool booValidar(Collection &p_colDatosMac, const QString &p_strObjeto, clsGesImportacion &, QString &p_strClave,
                     QString &p_strClavePadre, bool &p_booRechazar, bool &p_booExiste, Collection &) override;
+    bool booValidarConservando(Collection &p_colDatosMac, const QString &p_strObjeto, clsGesImportacion &p_gestor,
+                               QString &p_strClave, QString &p_strClavePadre, bool &p_booRechazar, bool &p_booExiste,
+                               Collection &p_colModificaciones, Collection &p_colConservado) override
+    {
+        const bool valido = booValidar(p_colDatosMac, p_strObjeto, p_gestor, p_strClave, p_strClavePadre, p_booRechazar,
+                                       p_booExiste, p_colModificaciones);
+        p_colConservado = conservar(p_strObjeto);
+        return valido;
+    }
     void AntesDeImportar(QWidget *) override { ++antesDeImportar; }
     bool booVisibleCancelar() override;
     bool booImportar(Collection &p_colDatosMac, const QString &p_strObjeto, Collection &p_colDatosSiguiente,
                      QString &p_strObjetoSiguiente, bool &x_booSiguienteTratado, bool &p_booReemplazar, bool p_booImportable,
                      Collection &p_colErrores) override;
+    bool booImportarConservado(Collection &p_colDatosMac, const QString &p_strObjeto, Collection &p_colDatosSiguiente,
+                               QString &p_strObjetoSiguiente, bool &x_booSiguienteTratado, bool &p_booReemplazar,
+                               bool p_booImportable, Collection &p_colErrores, const Collection &p_colConservado) override
+    {
+        m_conservado = p_colConservado;
+        return booImportar(p_colDatosMac, p_strObjeto, p_colDatosSiguiente, p_strObjetoSiguiente, x_booSiguienteTratado,
+                           p_booReemplazar, p_booImportable, p_colErrores);
+    }
     bool booDespuesDeImportar(bool p_booCompleta) override
     {
         completas.push_back(p_booCompleta);
@@ -94,6 +114,7 @@ public:
 
 private:
     bool m_rechazarTodo = false;
+    Collection m_conservado;  // of the record being imported
 };
 
 class ImportsFixture : public ::testing::Test {

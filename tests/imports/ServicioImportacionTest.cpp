@@ -83,6 +83,37 @@ TEST_F(ServicioImportacionTest, aFileIsProcessedAndImportedWithNoWindow)
     EXPECT_TRUE(m_box->shown().isEmpty()) << m_box->texts().join(u'|').toStdString();
 }
 
+// What the importer keeps of a record when validating it comes back with the record in the run;
+// a record no other hangs from keeps it in place of its values, which the run then leaves out.
+TEST_F(ServicioImportacionTest, whatTheValidationKeptComesBackInTheRunInPlaceOfALeafsValues)
+{
+    m_importador->conservar = [](const QString &entidad) {
+        Collection instancia;
+        if (entidad != u"RECTIFICACION")
+            instancia.add(Variant(entidad), QStringLiteral("DE_") + entidad);
+        return instancia;
+    };
+    auto gestor = facade();
+    ServicioImportacion servicio(*gestor, path(QStringLiteral("rechazos.log")));
+    Registro avisos;
+    ASSERT_TRUE(servicio.Procesar(fichero({declarante(uno), operacion(uno, QStringLiteral("FR1")),
+                                           rectificacion(uno, QStringLiteral("DE1"))}),
+                                  1, false, avisos));
+    ASSERT_TRUE(servicio.Importar(false, avisos).booGuardado);
+    const auto &hechas = m_importador->importaciones;
+    ASSERT_EQ(hechas.size(), 3u);
+    EXPECT_EQ(hechas[0].entidadesValores, QStringList{QStringLiteral("DECLARANTE")});
+    EXPECT_EQ(hechas[0].mac, m_importador->validaciones[0].mac);
+    EXPECT_EQ(hechas[0].conservado, QStringList{QStringLiteral("DE_DECLARANTE")});
+    EXPECT_EQ(hechas[0].siguientes, 1);  // the operation's parent alone
+    EXPECT_EQ(hechas[1].entidadesValores, QStringList{QStringLiteral("DECLARANTE")});
+    EXPECT_EQ(hechas[1].conservado, QStringList{QStringLiteral("DE_OPERACION")});
+    EXPECT_EQ(hechas[2].entidadesValores, (QStringList{QStringLiteral("RECTIFICACION"), QStringLiteral("DECLARANTE")}));
+    EXPECT_EQ(hechas[2].mac, m_importador->validaciones[2].mac);
+    EXPECT_EQ(hechas[2].conservado, QStringList());
+    EXPECT_TRUE(m_box->shown().isEmpty()) << m_box->texts().join(u'|').toStdString();
+}
+
 // Stopped half-way, a processing is not complete: nothing of it may be imported.
 TEST_F(ServicioImportacionTest, aCorrectionIsToldInTheRunsLanguageWithTheFieldsName)
 {

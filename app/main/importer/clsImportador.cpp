@@ -345,14 +345,14 @@ bool clsImportador::booCompletarDatosRectificacion()
 bool clsImportador::booVALIDAR(Collection &p_colDatosMac, const QString &p_strObjeto,
                                clsGesImportacion &p_objGestorImportacion, const QString &p_strClave,
                                const QString &p_strClavePadre, bool &p_booRechazar, bool &p_booExiste,
-                               Collection &p_colModificaciones)
+                               Collection &p_colModificaciones, Collection *p_colConservado)
 {
     if (p_strObjeto == kDeclarante)
         return validarDeclarante(p_colDatosMac, p_objGestorImportacion, p_strClave, p_strClavePadre, p_booRechazar,
                                  p_booExiste, p_colModificaciones);
     if (p_strObjeto == kOperacion)
         return validarOperacion(p_colDatosMac, p_objGestorImportacion, p_strClave, p_strClavePadre, p_booRechazar,
-                                p_colModificaciones);
+                                p_colModificaciones, p_colConservado);
     if (p_strObjeto == kRectificacion)
         return validarRectificacion(p_colDatosMac, p_objGestorImportacion, p_strClave, p_strClavePadre,
                                     p_booRechazar, p_colModificaciones);
@@ -451,20 +451,23 @@ bool clsImportador::declaracionDelRegistro(const Collection &p_colDatosMac, cons
 
 bool clsImportador::validarOperacion(Collection &p_colDatosMac, clsGesImportacion &p_gestor,
                                      const QString &p_strClave, const QString &p_strClavePadre, bool &p_booRechazar,
-                                     Collection &p_colModificaciones)
+                                     Collection &p_colModificaciones, Collection *p_colConservado)
 {
     bool correcto = true;
+    // Whether every step ran through: only then is the instance the one storing would build.
+    bool entera = true;
     auto paso = [&](const auto &p_paso) {
         if (!helpers::atrapar(kTituloValidar, p_paso))
-            correcto = false;
+            correcto = entera = false;
     };
     Collection operacion;
     QString nifCom;
     QString pais;
     QString descripcionPais;
     paso([&] {
-        objetos().booCrearObjeto(kOperacion, operacion);
-        booObtenerObjetoDesdeMAC(vista(p_colDatosMac, kOperacion), operacion, kOperacion);
+        const bool creada = objetos().booCrearObjeto(kOperacion, operacion);
+        const bool leida = booObtenerObjetoDesdeMAC(vista(p_colDatosMac, kOperacion), operacion, kOperacion);
+        entera = creada && leida;
         nifCom = texto(kOperacion, QStringLiteral("NIF_COM"), operacion);
         pais = texto(kOperacion, QStringLiteral("COD_PAIS"), operacion);
     });
@@ -505,8 +508,8 @@ bool clsImportador::validarOperacion(Collection &p_colDatosMac, clsGesImportacio
             const auto error = e.value.objectAs<clsRegError>();
             codigos.push_back(error ? error->lngCodigo() : 0);
         }
-        if (!codigos.empty())
-            booActualizarMarcaError(kOperacion, operacion, p_colDatosMac, strMarcaErrores(codigos));
+        if (!codigos.empty() && !booActualizarMarcaError(kOperacion, operacion, p_colDatosMac, strMarcaErrores(codigos)))
+            entera = false;
         Collection lineas;
         if (QORVA_MAIN::booObtenerColeccion(*lista, strIdioma, lineas)) {
             clsArbolErrores &a = modelo::arbolErrores(p_gestor);
@@ -515,6 +518,10 @@ bool clsImportador::validarOperacion(Collection &p_colDatosMac, clsGesImportacio
             a.AgregarColeccionErrores(p_strClave, lineas);
         }
     });
+    // Storing builds it from the view again (its mark under K_49) with the same countries and
+    // language: it is kept for storing instead.
+    if (p_colConservado && entera)
+        *p_colConservado = operacion;
     return correcto;
 }
 

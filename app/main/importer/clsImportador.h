@@ -72,11 +72,22 @@ public:
         return booVALIDAR(p_colDatosMac, p_strObjeto, p_objGestorImportacion, p_strClave, p_strClavePadre,
                           p_booRechazar, p_booExiste, p_colModificaciones);
     }
+    // An operation that is kept keeps the instance its validation built (its storing would build
+    // the same one again).
+    bool booValidarConservando(Collection &p_colDatosMac, const QString &p_strObjeto,
+                               clsGesImportacion &p_objGestorImportacion, QString &p_strClave,
+                               QString &p_strClavePadre, bool &p_booRechazar, bool &p_booExiste,
+                               Collection &p_colModificaciones, Collection &p_colConservado) override
+    {
+        return booVALIDAR(p_colDatosMac, p_strObjeto, p_objGestorImportacion, p_strClave, p_strClavePadre,
+                          p_booRechazar, p_booExiste, p_colModificaciones, &p_colConservado);
+    }
     // Checks one record: true correct, false erroneous (kept); p_booRechazar rejects it;
-    // p_booExiste says the declarant is already stored.
+    // p_booExiste says the declarant is already stored. With p_colConservado, a kept operation
+    // whose every step ran through leaves its instance there.
     bool booVALIDAR(Collection &p_colDatosMac, const QString &p_strObjeto, clsGesImportacion &p_objGestorImportacion,
                     const QString &p_strClave, const QString &p_strClavePadre, bool &p_booRechazar, bool &p_booExiste,
-                    Collection &p_colModificaciones);
+                    Collection &p_colModificaciones, Collection *p_colConservado = nullptr);
     // Validates the rectification still pending at the end of the pass, under the key of the
     // last rectification record; false when it has errors.
     bool FinalizarValidacion(clsGesImportacion &p_objGestorImportacion) override;
@@ -90,15 +101,24 @@ public:
         return booIMPORTAR(p_colDatosMac, p_strObjeto, p_colDatosSiguiente, p_strObjetoSiguiente,
                            x_booSiguienteTratado, p_booReemplazar, p_booImportable, p_colErrores);
     }
+    bool booImportarConservado(Collection &p_colDatosMac, const QString &p_strObjeto, Collection &p_colDatosSiguiente,
+                               QString &p_strObjetoSiguiente, bool &x_booSiguienteTratado, bool &p_booReemplazar,
+                               bool p_booImportable, Collection &p_colErrores,
+                               const Collection &p_colConservado) override
+    {
+        return booIMPORTAR(p_colDatosMac, p_strObjeto, p_colDatosSiguiente, p_strObjetoSiguiente,
+                           x_booSiguienteTratado, p_booReemplazar, p_booImportable, p_colErrores, &p_colConservado);
+    }
     // Stores one kept record (and a rectification whose run of records ends here) under a
-    // savepoint of its own; records already stored are told in p_colErrores (messages 18, 24,
+    // savepoint of its own; an operation with the instance its validation kept
+    // (p_colConservado not empty) is stored from that instance, without its view; records already stored are told in p_colErrores (messages 18, 24,
     // 26), not stored again. A record that cannot be stored is undone alone, its boxes' texts go
     // to p_colErrores instead of being shown, and the answer is false. When what failed is the
     // database itself (full, read-only, locked, I/O, the transaction ended) the run is marked
     // failed and the failure is thrown, said once.
     bool booIMPORTAR(Collection &p_colDatosMac, const QString &p_strObjeto, Collection &p_colDatosSiguiente,
                      const QString &p_strObjetoSiguiente, bool &x_booSiguienteTratado, bool p_booReemplazar,
-                     bool p_booImportable, Collection &p_colErrores);
+                     bool p_booImportable, Collection &p_colErrores, const Collection *p_colConservado = nullptr);
     // Commits when p_booCompleta and the run did not fail; otherwise rolls back. Answers
     // whether the records are stored.
     bool booDespuesDeImportar(bool p_booCompleta) override;
@@ -143,7 +163,7 @@ public:
 private:
     bool guardarRegistro(Collection &p_colDatosMac, const QString &p_strObjeto, const QString &p_strObjetoSiguiente,
                          bool &x_booSiguienteTratado, bool p_booReemplazar, bool p_booImportable,
-                         Collection &p_colErrores);
+                         Collection &p_colErrores, const Collection *p_colConservado);
     // Engine failures that are the database's, not a record's.
     static bool falloDeLaBase(int32_t p_lngNumero);
     // Forgets which rows the run knows to be stored (some may have been undone).
@@ -152,7 +172,8 @@ private:
                            const QString &p_strClavePadre, bool &p_booRechazar, bool &p_booExiste,
                            Collection &p_colModificaciones);
     bool validarOperacion(Collection &p_colDatosMac, clsGesImportacion &p_gestor, const QString &p_strClave,
-                          const QString &p_strClavePadre, bool &p_booRechazar, Collection &p_colModificaciones);
+                          const QString &p_strClavePadre, bool &p_booRechazar, Collection &p_colModificaciones,
+                          Collection *p_colConservado);
     bool validarRectificacion(Collection &p_colDatosMac, clsGesImportacion &p_gestor, const QString &p_strClave,
                               const QString &p_strClavePadre, bool &p_booRechazar, Collection &p_colModificaciones);
     // The declaration of an operation or rectification (step shared by both): false rejects the
@@ -163,7 +184,8 @@ private:
                                        const QString &p_strClavePadre, bool p_booGrupoAgregado);
 
     bool importarDeclarante(Collection &p_colDatosMac, bool p_booReemplazar, Collection &p_colErrores);
-    bool importarOperacion(Collection &p_colDatosMac, Collection &p_colErrores);
+    // The operation's instance is p_colValidada when it holds one, else it is built from the view.
+    bool importarOperacion(Collection &p_colDatosMac, Collection &p_colErrores, const Collection *p_colValidada);
     bool importarRectificacion(Collection &p_colDatosMac, const QString &p_strObjetoSiguiente, bool p_booReemplazar,
                                bool p_booImportable, Collection &p_colErrores);
     // The "DECLARANTE" (its contact completed), "REPRESENTANTE" and "DECLARACION" instances of a

@@ -123,7 +123,7 @@ bool clsImportador::booDespuesDeImportar(bool p_booCompleta)
 bool clsImportador::booIMPORTAR(Collection &p_colDatosMac, const QString &p_strObjeto,
                                 Collection & /*p_colDatosSiguiente*/, const QString &p_strObjetoSiguiente,
                                 bool &x_booSiguienteTratado, bool p_booReemplazar, bool p_booImportable,
-                                Collection &p_colErrores)
+                                Collection &p_colErrores, const Collection *p_colConservado)
 {
     if (!p_booImportable)
         return true;
@@ -136,7 +136,7 @@ bool clsImportador::booIMPORTAR(Collection &p_colDatosMac, const QString &p_strO
     std::optional<platform::Transaction> registro;
     bool propio = helpers::atrapar(kTituloImportar, [&] { registro.emplace(bd); });
     if (propio && guardarRegistro(p_colDatosMac, p_strObjeto, p_strObjetoSiguiente, x_booSiguienteTratado,
-                                  p_booReemplazar, p_booImportable, p_colErrores)) {
+                                  p_booReemplazar, p_booImportable, p_colErrores, p_colConservado)) {
         if (helpers::atrapar(kTituloImportar, [&] { registro->commit(); })) {
             cajas.soltar();
             return true;
@@ -192,7 +192,8 @@ void clsImportador::olvidarConocidos()
 
 bool clsImportador::guardarRegistro(Collection &p_colDatosMac, const QString &p_strObjeto,
                                     const QString &p_strObjetoSiguiente, bool &x_booSiguienteTratado,
-                                    bool p_booReemplazar, bool p_booImportable, Collection &p_colErrores)
+                                    bool p_booReemplazar, bool p_booImportable, Collection &p_colErrores,
+                                    const Collection *p_colConservado)
 {
     bool correcto = true;
     if (p_strObjeto == kDeclarante) {
@@ -200,7 +201,7 @@ bool clsImportador::guardarRegistro(Collection &p_colDatosMac, const QString &p_
         x_booSiguienteTratado = false;
         m_colRectificacionPendiente = Collection();
     } else if (p_strObjeto == kOperacion) {
-        correcto = importarOperacion(p_colDatosMac, p_colErrores);
+        correcto = importarOperacion(p_colDatosMac, p_colErrores, p_colConservado);
         x_booSiguienteTratado = false;
         m_colRectificacionPendiente = Collection();
     } else if (p_strObjeto == kRectificacion) {
@@ -329,7 +330,8 @@ bool clsImportador::importarDeclarante(Collection &p_colDatosMac, bool p_booReem
     return true;
 }
 
-bool clsImportador::importarOperacion(Collection &p_colDatosMac, Collection &p_colErrores)
+bool clsImportador::importarOperacion(Collection &p_colDatosMac, Collection &p_colErrores,
+                                      const Collection *p_colValidada)
 {
     const QString &t = kTituloImportar;
     Collection declarante;
@@ -340,14 +342,19 @@ bool clsImportador::importarOperacion(Collection &p_colDatosMac, Collection &p_c
             declaranteYDeclaracion(p_colDatosMac, declarante, declaracion);
             if (cambiarDeclaracion(declarante, declaracion))
                 m_booRectificacionesBorradas = false;
-            objetos().booCrearObjeto(kOperacion, operacion);
-            booObtenerObjetoDesdeMAC(helpers::coleccionDe(p_colDatosMac.item(kOperacion)), operacion, kOperacion);
-            QString pais;
-            if (QORVA_MAIN::objGestorValidar349 && QORVA_MAIN::colListas)
-                QORVA_MAIN::objGestorValidar349->booRecuperarDescPais(
-                    helpers::coleccionDe(QORVA_MAIN::colListas->item(QStringLiteral("PAISES"))), pais,
-                    texto(kOperacion, QStringLiteral("COD_PAIS"), operacion), strIdioma);
-            objetos().AsignarValor(kOperacion, QStringLiteral("PAIS"), pais, operacion);
+            if (p_colValidada && p_colValidada->count() > 0) {
+                // Its validation built the instance that the lines below would build.
+                operacion = *p_colValidada;
+            } else {
+                objetos().booCrearObjeto(kOperacion, operacion);
+                booObtenerObjetoDesdeMAC(helpers::coleccionDe(p_colDatosMac.item(kOperacion)), operacion, kOperacion);
+                QString pais;
+                if (QORVA_MAIN::objGestorValidar349 && QORVA_MAIN::colListas)
+                    QORVA_MAIN::objGestorValidar349->booRecuperarDescPais(
+                        helpers::coleccionDe(QORVA_MAIN::colListas->item(QStringLiteral("PAISES"))), pais,
+                        texto(kOperacion, QStringLiteral("COD_PAIS"), operacion), strIdioma);
+                objetos().AsignarValor(kOperacion, QStringLiteral("PAIS"), pais, operacion);
+            }
             datos.add(declarante, kDeclarante);
             datos.add(declaracion, kDeclaracion);
             datos.add(operacion, kOperacion);

@@ -198,7 +198,15 @@ public:
     ClaveOperador claveOperador(const QString &p_strNifDecl, const QString &p_strNif, const QString &p_strCodPais,
                                 const QString &p_strNombre) const;
     bool operadorConocido(const ClaveOperador &p_Clave) const { return m_operadores.contains(p_Clave); }
-    void recordarOperador(const ClaveOperador &p_Clave) { m_operadores.insert(p_Clave); }
+    // Records a counterparty stored or found; false when the run knew it already.
+    bool recordarOperador(const ClaveOperador &p_Clave)
+    {
+        const qsizetype antes = m_operadores.size();
+        m_operadores.insert(p_Clave);
+        return m_operadores.size() != antes;
+    }
+    // Takes back one recorded ahead of a save that failed.
+    void olvidarOperador(const ClaveOperador &p_Clave) { m_operadores.remove(p_Clave); }
     // A declarant the run has just created: no counterparty of it is stored yet.
     void declaranteNuevo(const QString &p_strNif) { m_declarantesNuevos.insert(claveComparable({p_strNif})); }
     // Whether the run knows every stored counterparty of the declarant.

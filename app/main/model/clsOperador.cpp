@@ -55,10 +55,10 @@ bool clsOperador::booMEM_BAS(Collection &p_Datos, const QString &p_strTipo)
     });
     // Within a run, a counterparty already stored or found is not looked up again, nor one of
     // a declarant whose every counterparty the run knows.
-    Lote *lote = Lote::actual();
-    const Lote::ClaveOperador clave = correcto && lote ? lote->claveOperador(nifDecl, nif, pais, nombre)
-                                                         : Lote::ClaveOperador();
-    if (correcto && lote && lote->operadorConocido(clave))
+    // It is recorded ahead, in the same look-up, and taken back if the save fails.
+    Lote *lote = correcto ? Lote::actual() : nullptr;
+    const Lote::ClaveOperador clave = lote ? lote->claveOperador(nifDecl, nif, pais, nombre) : Lote::ClaveOperador();
+    if (lote && !lote->recordarOperador(clave))
         return escritura.terminar(true, kTituloMEM_BAS);
     const bool buscar = !lote || !lote->operadoresCompletos(nifDecl);
     correcto = correcto && paso(kTituloMEM_BAS, [&] {
@@ -68,8 +68,8 @@ bool clsOperador::booMEM_BAS(Collection &p_Datos, const QString &p_strTipo)
         return (buscar && booOperadorUtilizado(nifDecl, nif, pais, nombre, true)) ||
                ejecutar(sentencia, true, true);
     });
-    if (correcto && lote)
-        lote->recordarOperador(clave);
+    if (!correcto && lote)
+        lote->olvidarOperador(clave);
     return escritura.terminar(correcto, kTituloMEM_BAS);
 }
 

@@ -112,12 +112,12 @@ QStringList ImportadorTest::arbol(const clsGesImportacion &p_Gestor)
 
 bool ImportadorTest::validar(const QString &p_strEntidad, Collection &p_Vistas, const QString &p_strClave,
                              const QString &p_strClavePadre, bool *p_booRechazar, bool *p_booExiste,
-                             Collection p_Modificaciones)
+                             Collection p_Modificaciones, Collection *p_Conservado)
 {
     bool rechazar = false;
     bool existe = false;
     const bool resultado = m_imp->booVALIDAR(p_Vistas, p_strEntidad, *m_gestor, p_strClave, p_strClavePadre, rechazar,
-                                             existe, p_Modificaciones);
+                                             existe, p_Modificaciones, p_Conservado);
     if (p_booRechazar)
         *p_booRechazar = rechazar;
     if (p_booExiste)

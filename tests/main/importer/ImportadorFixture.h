@@ -43,10 +43,11 @@ public:
     // The error tree as "KEY<PARENT|KIND|text" for each group, then "  - error" per error line.
     QStringList arbol();
     static QStringList arbol(const clsGesImportacion &p_Gestor);
-    // One validation; rechazar and existe come back through the pointers when given.
+    // One validation; rechazar, existe and what it kept of the record come back through the
+    // pointers when given.
     bool validar(const QString &p_strEntidad, Collection &p_Vistas, const QString &p_strClave,
                  const QString &p_strClavePadre, bool *p_booRechazar = nullptr, bool *p_booExiste = nullptr,
-                 Collection p_Modificaciones = Collection());
+                 Collection p_Modificaciones = Collection(), Collection *p_Conservado = nullptr);
     // One record of the run; its message lines come back through p_Errores.
     // A failure of the run that the importer throws is shown as the wizard shows it, answers
     // false and sets m_booFalloRun.

@@ -281,13 +281,21 @@ TEST_F(clsImportadorValidar, AnOperationIsRejectedKeptOrMarkedAsItsFieldsSay)
             modificaciones.add(linea);
         }
         bool rechazar = false;
+        Collection conservado;
         EXPECT_EQ(validar(kOperacion, datos, QStringLiteral("K_2"), QStringLiteral("K_1"), &rechazar, nullptr,
-                          modificaciones),
+                          modificaciones, &conservado),
                   caso.resultado)
             << caso.nombre;
         EXPECT_EQ(rechazar, caso.rechazado) << caso.nombre;
         const Variant *marca = helpers::coleccionDe(datos.item(kOperacion)).find(QStringLiteral("K_49"));
         EXPECT_EQ(marca ? marca->toString() : QStringLiteral("-"), caso.marca) << caso.nombre;
+        // A kept record keeps its instance for storing, its mark and country's description in it.
+        EXPECT_EQ(conservado.count() > 0, !caso.rechazado) << caso.nombre;
+        if (!caso.rechazado) {
+            EXPECT_EQ(conservado.item(QStringLiteral("MARCA")).toString(), caso.marca == u"-" ? QString() : caso.marca)
+                << caso.nombre;
+            EXPECT_EQ(conservado.item(QStringLiteral("PAIS")).toString(), QStringLiteral("Alemania")) << caso.nombre;
+        }
         const QStringList lineas = arbol();
         EXPECT_EQ(lineas.size() > 1, caso.grupo) << caso.nombre;
         if (caso.grupo) {

@@ -1,5 +1,6 @@
 #include "ModelFixture.h"
 
+#include "ModeloComun.h"
 #include "clsOperacion.h"
 #include "clsRectificacion349.h"
 
@@ -130,6 +131,26 @@ TEST_F(clsOperacionTest, ChangesKeepTheOldRowWhenTheNewOneIsRefused)
     EXPECT_FALSE(cajas().isEmpty());
     EXPECT_FALSE(bd().transactionEnded());
     EXPECT_EQ(volcado(), antes);
+}
+
+// Within a run, a counterparty whose row could not be stored is not one the run knows: the next
+// save that needs it stores it.
+TEST_F(clsOperacionTest, InARunACounterpartyThatFailedToBeStoredIsStoredByTheNextSave)
+{
+    platform::Transaction transaccion(bd());
+    modelo::Lote lote;
+    sql(QStringLiteral("CREATE TRIGGER sin_operador BEFORE INSERT ON OPERADORES WHEN NEW.NOMBRE = 'ROSSI SPA' "
+                       "BEGIN SELECT RAISE(ABORT, 'rechazado'); END"));
+    Collection primera = conOperacion(QStringLiteral("IT"), QStringLiteral("IT5"), QStringLiteral("E"),
+                                      QStringLiteral("ROSSI SPA"), QStringLiteral("3"));
+    EXPECT_FALSE(guardar(primera));
+    EXPECT_EQ(cajas().size(), 1);
+    sql(QStringLiteral("DROP TRIGGER sin_operador"));
+    Collection segunda = conOperacion(QStringLiteral("IT"), QStringLiteral("IT5"), QStringLiteral("A"),
+                                      QStringLiteral("ROSSI SPA"), QStringLiteral("4"));
+    ASSERT_TRUE(guardar(segunda));
+    EXPECT_EQ(operadores(), QStringList{QStringLiteral("IT5|IT|ROSSI SPA")});
+    EXPECT_TRUE(cajas().isEmpty());
 }
 
 TEST_F(clsOperacionTest, TheImportersReplaceAddsOrReplaces)
