@@ -15,7 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 
 namespace {
 
@@ -31,9 +31,9 @@ using helpers::atrapar;
 // "K_" and the record's number, in one allocation: every kept record keeps its key.
 QString claveRegistro(int64_t p_lngNumero)
 {
-    char texto[24];
-    const int largo = std::snprintf(texto, sizeof texto, "K_%lld", static_cast<long long>(p_lngNumero));
-    return QString::fromLatin1(texto, largo);
+    char texto[24] = {'K', '_'};
+    const char *fin = std::to_chars(texto + 2, texto + sizeof texto, p_lngNumero).ptr;
+    return QString::fromLatin1(texto, fin - texto);
 }
 
 bool esByteIndefinido(uchar byte) { return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D; }

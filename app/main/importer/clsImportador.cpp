@@ -436,16 +436,45 @@ bool clsImportador::declaracionDelRegistro(const Collection &p_colDatosMac, cons
                                            QString &p_strPeriodo, int32_t &p_lngEjercicio)
 {
     const Collection declarante = vista(p_colDatosMac, kDeclarante);
-    if (declarante.count() == kValoresFilaLista) {
-        m_lngSecuenciaDeclaracion = KVG_FOR::lngBAS_VAL(valorVista(declarante, QStringLiteral("SECUENCIA")));
-    } else {
-        const Collection propia = vista(p_colDatosMac, p_strObjeto);
-        if (helpers::upperTrim(valorVista(declarante, QStringLiteral("K_28"))) !=
-            helpers::upperTrim(valorVista(propia, QStringLiteral("K_44"))))
-            return false;
+    // The records of a declarant share its view: what they need of it is read once for them all.
+    if (!m_declaracionDeVista || !m_declaracionDeVista->vista.sameAs(declarante) ||
+        m_declaracionDeVista->cambios != declarante.changeCounts()) {
+        m_declaracionDeVista.reset();
+        DeclaracionDeVista leida;
+        leida.vista = declarante;
+        leida.cambios = declarante.changeCounts();
+        leida.fila = declarante.count() == kValoresFilaLista;
+        const auto numero = [&](const QString &p_strClave) -> std::optional<int32_t> {
+            if (const Variant *valor = declarante.find(p_strClave))
+                return KVG_FOR::lngBAS_VAL(valor->toString());
+            return std::nullopt;
+        };
+        const auto textoDe = [&](const QString &p_strClave) -> std::optional<QString> {
+            if (const Variant *valor = declarante.find(p_strClave))
+                return valor->toString();
+            return std::nullopt;
+        };
+        if (leida.fila) {
+            leida.secuencia = numero(QStringLiteral("SECUENCIA"));
+        } else if (const std::optional<QString> nif = textoDe(QStringLiteral("K_28"))) {
+            leida.nif = helpers::upperTrim(*nif);
+        }
+        leida.periodo = textoDe(QStringLiteral("K_26"));
+        leida.ejercicio = numero(QStringLiteral("K_25"));
+        m_declaracionDeVista = std::move(leida);
     }
-    p_strPeriodo = valorVista(declarante, QStringLiteral("K_26"));
-    p_lngEjercicio = KVG_FOR::lngBAS_VAL(valorVista(declarante, QStringLiteral("K_25")));
+    const DeclaracionDeVista &leida = *m_declaracionDeVista;
+    const auto valor = [](const auto &p_valor) {
+        if (!p_valor)
+            throw RunError::fromNumber(kErrInvalidProcedureCall);  // as the view's missing key
+        return *p_valor;
+    };
+    if (leida.fila)
+        m_lngSecuenciaDeclaracion = valor(leida.secuencia);
+    else if (valor(leida.nif) != helpers::upperTrim(valorVista(vista(p_colDatosMac, p_strObjeto), QStringLiteral("K_44"))))
+        return false;
+    p_strPeriodo = valor(leida.periodo);
+    p_lngEjercicio = valor(leida.ejercicio);
     return true;
 }
 

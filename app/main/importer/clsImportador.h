@@ -180,6 +180,18 @@ private:
     // record (tax numbers differ); otherwise its period and exercise.
     bool declaracionDelRegistro(const Collection &p_colDatosMac, const QString &p_strObjeto, QString &p_strPeriodo,
                                 int32_t &p_lngEjercicio);
+    // What declaracionDelRegistro reads of the last declarant view, while it is unchanged; a
+    // value the view lacks is none, and reading it fails as reading the view would.
+    struct DeclaracionDeVista {
+        Collection vista;
+        Collection::ChangeCounts cambios;
+        bool fila = false;  // a row of the declarations list
+        std::optional<int32_t> secuencia;
+        std::optional<QString> nif;  // upper-cased and trimmed
+        std::optional<QString> periodo;
+        std::optional<int32_t> ejercicio;
+    };
+    std::optional<DeclaracionDeVista> m_declaracionDeVista;
     bool validarRectificacionPendiente(clsGesImportacion &p_gestor, const QString &p_strClave,
                                        const QString &p_strClavePadre, bool p_booGrupoAgregado);
 
@@ -192,11 +204,12 @@ private:
     // declarant record's view; throws what the object manager throws.
     void declaranteDeVista(const Collection &p_colVista, Collection &p_Declarante, Collection &p_Representante,
                            Collection &p_Declaracion);
+    struct DeclaranteLeido;
     // The "DECLARANTE" and "DECLARACION" instances of the record's declarant view, the
-    // declaration at lngSecuenciaDeclaracion.
-    void declaranteYDeclaracion(const Collection &p_colDatosMac, Collection &p_Declarante, Collection &p_Declaracion);
+    // declaration at lngSecuenciaDeclaracion, and that declaration's key.
+    const DeclaranteLeido &declaranteYDeclaracion(const Collection &p_colDatosMac);
     // Takes the declaration's key as the current one; true when it changed.
-    bool cambiarDeclaracion(const Collection &p_Declarante, const Collection &p_Declaracion);
+    bool cambiarDeclaracion(const DeclaranteLeido &p_Leido);
 
     // How one property of an object is read from a record view.
     struct LecturaPropiedad {
@@ -215,8 +228,8 @@ private:
     Collection m_definicionesLecturas;         // its definitions then,
     Collection::ChangeCounts m_cambiosDefiniciones;  // and their changes
 
-    // The instances of the last declarant view, reused while the view, the flag and the
-    // sequence they came from and the instances themselves are unchanged.
+    // The instances of the last declarant view and what is read from them, reused while the
+    // view, the flag and the sequence they came from and the instances themselves are unchanged.
     struct DeclaranteLeido {
         Collection vista;
         Collection::ChangeCounts cambiosVista;
@@ -226,6 +239,10 @@ private:
         Collection declaracion;
         Collection::ChangeCounts cambiosDeclarante;
         Collection::ChangeCounts cambiosDeclaracion;
+        QString nif;  // through the object manager
+        int32_t ejercicio = 0;
+        QString periodo;
+        QString clave;  // claveDeclaracion of the instances
     };
     std::optional<DeclaranteLeido> m_declaranteLeido;
 

@@ -213,46 +213,44 @@ bool clsImportador::guardarRegistro(Collection &p_colDatosMac, const QString &p_
     return correcto;
 }
 
-void clsImportador::declaranteYDeclaracion(const Collection &p_colDatosMac, Collection &p_Declarante,
-                                           Collection &p_Declaracion)
+const clsImportador::DeclaranteLeido &clsImportador::declaranteYDeclaracion(const Collection &p_colDatosMac)
 {
     const Collection v = helpers::coleccionDe(p_colDatosMac.item(kDeclarante));
-    // The records of a declarant share its view: its instances are built once for them all.
+    // The records of a declarant share its view: its instances are built and read once for them all.
     if (const auto &leido = m_declaranteLeido;
         leido && leido->vista.sameAs(v) && leido->cambiosVista == v.changeCounts() &&
         leido->tratado == m_booDeclaranteTratado && leido->secuencia == m_lngSecuenciaDeclaracion &&
         leido->cambiosDeclarante == leido->declarante.changeCounts() &&
-        leido->cambiosDeclaracion == leido->declaracion.changeCounts()) {
-        p_Declarante = leido->declarante;
-        p_Declaracion = leido->declaracion;
-        return;
-    }
+        leido->cambiosDeclaracion == leido->declaracion.changeCounts())
+        return *leido;
     m_declaranteLeido.reset();
-    objetos().booCrearObjeto(kDeclarante, p_Declarante);
-    booObtenerObjetoDesdeMAC(v, p_Declarante, kDeclarante);
-    objetos().booCrearObjeto(kDeclaracion, p_Declaracion);
-    booObtenerObjetoDesdeMAC(v, p_Declaracion, kDeclaracion);
-    objetos().AsignarValor(kDeclaracion, QStringLiteral("SECUENCIA"), m_lngSecuenciaDeclaracion, p_Declaracion);
-    m_declaranteLeido = DeclaranteLeido{v,
-                                        v.changeCounts(),
-                                        m_booDeclaranteTratado,
-                                        m_lngSecuenciaDeclaracion,
-                                        p_Declarante,
-                                        p_Declaracion,
-                                        p_Declarante.changeCounts(),
-                                        p_Declaracion.changeCounts()};
+    DeclaranteLeido leido;
+    leido.vista = v;
+    leido.cambiosVista = v.changeCounts();
+    leido.tratado = m_booDeclaranteTratado;
+    leido.secuencia = m_lngSecuenciaDeclaracion;
+    objetos().booCrearObjeto(kDeclarante, leido.declarante);
+    booObtenerObjetoDesdeMAC(v, leido.declarante, kDeclarante);
+    objetos().booCrearObjeto(kDeclaracion, leido.declaracion);
+    booObtenerObjetoDesdeMAC(v, leido.declaracion, kDeclaracion);
+    objetos().AsignarValor(kDeclaracion, QStringLiteral("SECUENCIA"), m_lngSecuenciaDeclaracion, leido.declaracion);
+    leido.nif = texto(kDeclarante, QStringLiteral("NIF"), leido.declarante);
+    leido.ejercicio = entero(kDeclaracion, QStringLiteral("EJERCICIO"), leido.declaracion);
+    leido.periodo = texto(kDeclaracion, QStringLiteral("COD_PERIODO"), leido.declaracion);
+    leido.clave = claveDeclaracion(leido.declarante, leido.declaracion);
+    leido.cambiosDeclarante = leido.declarante.changeCounts();
+    leido.cambiosDeclaracion = leido.declaracion.changeCounts();
+    return m_declaranteLeido.emplace(std::move(leido));
 }
 
-bool clsImportador::cambiarDeclaracion(const Collection &p_Declarante, const Collection &p_Declaracion)
+bool clsImportador::cambiarDeclaracion(const DeclaranteLeido &p_Leido)
 {
-    const QString nif = texto(kDeclarante, QStringLiteral("NIF"), p_Declarante);
-    const int32_t ejercicio = entero(kDeclaracion, QStringLiteral("EJERCICIO"), p_Declaracion);
-    const QString periodo = texto(kDeclaracion, QStringLiteral("COD_PERIODO"), p_Declaracion);
-    if (nif == m_strNifDeclaracion && ejercicio == m_lngEjercicioDeclaracion && periodo == m_strPeriodoDeclaracion)
+    if (p_Leido.nif == m_strNifDeclaracion && p_Leido.ejercicio == m_lngEjercicioDeclaracion &&
+        p_Leido.periodo == m_strPeriodoDeclaracion)
         return false;
-    m_strNifDeclaracion = nif;
-    m_lngEjercicioDeclaracion = ejercicio;
-    m_strPeriodoDeclaracion = periodo;
+    m_strNifDeclaracion = p_Leido.nif;
+    m_lngEjercicioDeclaracion = p_Leido.ejercicio;
+    m_strPeriodoDeclaracion = p_Leido.periodo;
     return true;
 }
 
@@ -334,14 +332,14 @@ bool clsImportador::importarOperacion(Collection &p_colDatosMac, Collection &p_c
                                       const Collection *p_colValidada)
 {
     const QString &t = kTituloImportar;
-    Collection declarante;
-    Collection declaracion;
     Collection operacion;
     Collection datos;
+    QString claveDeLaDeclaracion;
     if (!exigir(t, [&] {
-            declaranteYDeclaracion(p_colDatosMac, declarante, declaracion);
-            if (cambiarDeclaracion(declarante, declaracion))
+            const DeclaranteLeido &leido = declaranteYDeclaracion(p_colDatosMac);
+            if (cambiarDeclaracion(leido))
                 m_booRectificacionesBorradas = false;
+            claveDeLaDeclaracion = leido.clave;
             if (p_colValidada && p_colValidada->count() > 0) {
                 // Its validation built the instance that the lines below would build.
                 operacion = *p_colValidada;
@@ -355,8 +353,8 @@ bool clsImportador::importarOperacion(Collection &p_colDatosMac, Collection &p_c
                         texto(kOperacion, QStringLiteral("COD_PAIS"), operacion), strIdioma);
                 objetos().AsignarValor(kOperacion, QStringLiteral("PAIS"), pais, operacion);
             }
-            datos.add(declarante, kDeclarante);
-            datos.add(declaracion, kDeclaracion);
+            datos.add(leido.declarante, kDeclarante);
+            datos.add(leido.declaracion, kDeclaracion);
             datos.add(operacion, kOperacion);
             return true;
         }))
@@ -367,10 +365,10 @@ bool clsImportador::importarOperacion(Collection &p_colDatosMac, Collection &p_c
         const QString clave = modelo::claveComparable({modelo::texto(operacion, QStringLiteral("COD_PAIS")),
                                                        modelo::texto(operacion, QStringLiteral("NIF_COM")),
                                                        modelo::texto(operacion, QStringLiteral("CLAVE"))});
-        const auto conocidas = m_operacionesConocidas.find(
-            claveDeclaracion(declarante, declaracion));
+        const auto conocidas = m_operacionesConocidas.find(claveDeLaDeclaracion);
         const bool conocida = conocidas != m_operacionesConocidas.end();
-        if (conocida ? conocidas->contains(clave) : entidad.booExisteOperacion(datos)) {
+        // A known one is recorded ahead, in the same look-up, and taken back if its save fails.
+        if (conocida ? !modelo::anadirNuevo(*conocidas, clave) : entidad.booExisteOperacion(datos)) {
             p_colErrores.add(mensaje(24, strIdioma) + u' ' + texto(kOperacion, QStringLiteral("COD_PAIS"), operacion) +
                              texto(kOperacion, QStringLiteral("NIF_COM"), operacion) + u' ' +
                              texto(kOperacion, QStringLiteral("NOM"), operacion) + u' ' +
@@ -378,11 +376,11 @@ bool clsImportador::importarOperacion(Collection &p_colDatosMac, Collection &p_c
             return true;
         }
         // Not stored: a new row, with no old one to delete first.
-        if (!entidad.booMEM_BAS(datos, datos, true, strIdioma))
-            return false;
+        if (entidad.booMEM_BAS(datos, datos, true, strIdioma))
+            return true;
         if (conocida)
-            conocidas->insert(clave);
-        return true;
+            conocidas->remove(clave);
+        return false;
     });
 }
 
@@ -461,18 +459,18 @@ bool clsImportador::booImportarRectificacion(Collection &p_colDatosMac, bool p_b
                                              bool /*p_booImportable*/, Collection &p_colErrores)
 {
     const QString &t = kTituloRectificacion;
-    Collection declarante;
-    Collection declaracion;
     Collection datos;
+    QString claveDeLaDeclaracion;
     if (m_colRectificacionPendiente.count() == 0)
         return true;
     if (!exigir(t, [&] {
-            declaranteYDeclaracion(p_colDatosMac, declarante, declaracion);
-            datos.add(declarante, kDeclarante);
-            datos.add(declaracion, kDeclaracion);
+            const DeclaranteLeido &leido = declaranteYDeclaracion(p_colDatosMac);
+            datos.add(leido.declarante, kDeclarante);
+            datos.add(leido.declaracion, kDeclaracion);
             datos.add(m_colRectificacionPendiente, kRectificacion);
-            if (cambiarDeclaracion(declarante, declaracion))
+            if (cambiarDeclaracion(leido))
                 m_booRectificacionesBorradas = false;
+            claveDeLaDeclaracion = leido.clave;
             return true;
         }))
         return false;
@@ -500,19 +498,19 @@ bool clsImportador::booImportarRectificacion(Collection &p_colDatosMac, bool p_b
             {modelo::texto(r, QStringLiteral("COD_PAIS_D")), modelo::texto(r, QStringLiteral("NIF_COM_D")),
              modelo::texto(r, QStringLiteral("CLAVE_D")), QString::number(modelo::entero(r, QStringLiteral("EJERCICIO_D"))),
              modelo::texto(r, QStringLiteral("COD_PERIODO_D"))});
-        const auto conocidas = m_rectificacionesConocidas.find(
-            claveDeclaracion(declarante, declaracion));
+        const auto conocidas = m_rectificacionesConocidas.find(claveDeLaDeclaracion);
         const bool conocida = conocidas != m_rectificacionesConocidas.end();
-        if (conocida ? conocidas->contains(clave) : entidad.booExisteRectificacion(datos)) {
+        // A known one is recorded ahead, in the same look-up, and taken back if its save fails.
+        if (conocida ? !modelo::anadirNuevo(*conocidas, clave) : entidad.booExisteRectificacion(datos)) {
             p_colErrores.add(mensaje(26, strIdioma) + u' ' +
                              texto(kRectificacion, QStringLiteral("NOM_D"), m_colRectificacionPendiente));
             return true;
         }
-        if (!entidad.booMEM_BAS(datos, datos, true, strIdioma))
-            return false;
+        if (entidad.booMEM_BAS(datos, datos, true, strIdioma))
+            return true;
         if (conocida)
-            conocidas->insert(clave);
-        return true;
+            conocidas->remove(clave);
+        return false;
     });
     m_booDeclaranteTratado = true;
     return correcto;

@@ -168,6 +168,14 @@ bool guardarFila(const QString &p_strConexion, Collection &p_DatosAnterior, Coll
 // database compares their texts equal (letters without case or accents).
 QString claveComparable(std::initializer_list<QStringView> p_Valores);
 
+// Adds the value to the set; false when it was there already (one look-up for both).
+template <class T> bool anadirNuevo(QSet<T> &p_Conjunto, const T &p_Valor)
+{
+    const qsizetype antes = p_Conjunto.size();
+    p_Conjunto.insert(p_Valor);
+    return p_Conjunto.size() != antes;
+}
+
 // A run of many saves in one transaction that its owner commits or rolls back as a whole (the
 // import run). While one is open, the write scopes take no savepoint of their own (the run's
 // owner undoes a failed record alone, or everything). It also keeps what the run knows of
@@ -199,12 +207,7 @@ public:
                                 const QString &p_strNombre) const;
     bool operadorConocido(const ClaveOperador &p_Clave) const { return m_operadores.contains(p_Clave); }
     // Records a counterparty stored or found; false when the run knew it already.
-    bool recordarOperador(const ClaveOperador &p_Clave)
-    {
-        const qsizetype antes = m_operadores.size();
-        m_operadores.insert(p_Clave);
-        return m_operadores.size() != antes;
-    }
+    bool recordarOperador(const ClaveOperador &p_Clave) { return anadirNuevo(m_operadores, p_Clave); }
     // Takes back one recorded ahead of a save that failed.
     void olvidarOperador(const ClaveOperador &p_Clave) { m_operadores.remove(p_Clave); }
     // A declarant the run has just created: no counterparty of it is stored yet.
