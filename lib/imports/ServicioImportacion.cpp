@@ -520,9 +520,9 @@ void ServicioImportacion::CerrarRegistro()
 
 // ---------------------------------------------------------------- import run
 
-void ServicioImportacion::ObtenerDatosImportacion(Collection &p_colValores, const clsDatoImp &p_objDato) const
+bool ServicioImportacion::ObtenerDatosImportacion(Collection &p_colValores, const clsDatoImp &p_objDato) const
 {
-    atrapar(QStringLiteral("Obtener Datos Importación"), [&] {
+    return atrapar(QStringLiteral("Obtener Datos Importación"), [&] {
         if (p_objDato.booConValores())
             p_colValores.add(Variant(p_objDato.colMac()), p_objDato.strEntidad);
         QString clave = p_objDato.strClavePadre;
@@ -561,6 +561,7 @@ ServicioImportacion::Resultado ServicioImportacion::Importar(bool p_booReemplaza
 
     bool fallo = false;
     bool saltar = false;
+    std::optional<Siguientes> siguientes;
     QElapsedTimer refresco;
     for (int i = 1; i <= n; ++i) {
         if (!refresco.isValid() || refresco.elapsed() >= kRefrescoMs || i == n) {
@@ -568,7 +569,7 @@ ServicioImportacion::Resultado ServicioImportacion::Importar(bool p_booReemplaza
             refresco.restart();
         }
         bool guardado = true;
-        const bool correcto = atrapar(titulo, [&] { guardado = importarUno(i, reemplazar, saltar, fallo, p_avisos); });
+        const bool correcto = atrapar(titulo, [&] { guardado = importarUno(i, reemplazar, saltar, fallo, siguientes, p_avisos); });
         if (!correcto)
             fallo = true;
         else if (!guardado && !fallo)
@@ -593,17 +594,24 @@ ServicioImportacion::Resultado ServicioImportacion::Importar(bool p_booReemplaza
 
 // One kept record handed to the importer; false when the importer could not store it.
 bool ServicioImportacion::importarUno(int p_intIndice, bool p_booReemplazar, bool &x_booSaltar, bool p_booFallo,
-                                      iAvisosImportacion &p_avisos)
+                                      std::optional<Siguientes> &x_siguientes, iAvisosImportacion &p_avisos)
 {
     const int n = m_colDatos.count();
     const auto dato = m_colDatos.item(p_intIndice).objectAs<clsDatoImp>();
+    // The call before built this record's values as its next ones: the same, unless the
+    // importer changed them.
     Collection valores;
-    ObtenerDatosImportacion(valores, *dato);
+    if (x_siguientes && x_siguientes->cambios == x_siguientes->valores.changeCounts())
+        valores = x_siguientes->valores;
+    else
+        ObtenerDatosImportacion(valores, *dato);
+    x_siguientes.reset();
     Collection siguientes;
     QString entidadSiguiente;
     if (p_intIndice < n) {
         const auto siguiente = m_colDatos.item(p_intIndice + 1).objectAs<clsDatoImp>();
-        ObtenerDatosImportacion(siguientes, *siguiente);
+        if (ObtenerDatosImportacion(siguientes, *siguiente))
+            x_siguientes = Siguientes{siguientes, siguientes.changeCounts()};
         entidadSiguiente = siguiente->strEntidad;
     }
     bool reemplazar = p_booReemplazar;

@@ -103,8 +103,9 @@ public:
     // Lets the kept records go.
     void Liberar();
 
-    // The record's values (unless it keeps none), then its parent's, up to a root, keyed by entity name.
-    void ObtenerDatosImportacion(Collection &p_colValores, const clsDatoImp &p_objDato) const;
+    // The record's values (unless it keeps none), then its parent's, up to a root, keyed by
+    // entity name; false when they could not all be found (shown).
+    bool ObtenerDatosImportacion(Collection &p_colValores, const clsDatoImp &p_objDato) const;
 
 private:
     using TablaBytes = std::array<char16_t, 256>;
@@ -127,8 +128,13 @@ private:
     void RegistrarRechazo(const QString &p_strRegistro, Collection &p_colNotas, int64_t p_lngLargo);
     void CerrarRegistro();
     void contar(Cuenta p_cuenta, int p_intEntidad);
+    // The next record's values as the call built them, to be its own at the next call.
+    struct Siguientes {
+        Collection valores;
+        Collection::ChangeCounts cambios;
+    };
     bool importarUno(int p_intIndice, bool p_booReemplazar, bool &x_booSaltar, bool p_booFallo,
-                     iAvisosImportacion &p_avisos);
+                     std::optional<Siguientes> &x_siguientes, iAvisosImportacion &p_avisos);
     void listar(const QString &p_strTexto, iAvisosImportacion &p_avisos);
 
     clsGesImportacion &m_gestor;

@@ -114,6 +114,33 @@ TEST_F(ServicioImportacionTest, whatTheValidationKeptComesBackInTheRunInPlaceOfA
     EXPECT_TRUE(m_box->shown().isEmpty()) << m_box->texts().join(u'|').toStdString();
 }
 
+// Each record gets its own values, as they were kept, whatever the importer did with them when
+// they were handed over as the next record's.
+TEST_F(ServicioImportacionTest, eachRecordGetsItsOwnValuesWhateverWasDoneWithThemAsTheNextOnes)
+{
+    QStringList vistas;
+    m_importador->conValores = [&](int indice, Collection &valores, Collection &siguientes) {
+        vistas << QString::number(indice) + u':' + valores.keys().join(u',');
+        if (indice == 1)
+            siguientes.add(Variant(QStringLiteral("CAMBIADO")), QStringLiteral("EXTRA"));
+        if (indice == 2)
+            siguientes.remove(QStringLiteral("DECLARANTE"));
+    };
+    auto gestor = facade();
+    ServicioImportacion servicio(*gestor, path(QStringLiteral("rechazos.log")));
+    Registro avisos;
+    ASSERT_TRUE(servicio.Procesar(fichero({declarante(uno), operacion(uno, QStringLiteral("FR1")),
+                                           operacion(uno, QStringLiteral("FR2")), operacion(uno, QStringLiteral("FR3"))}),
+                                  1, false, avisos));
+    ASSERT_TRUE(servicio.Importar(false, avisos).booGuardado);
+    EXPECT_EQ(vistas, (QStringList{QStringLiteral("1:DECLARANTE"), QStringLiteral("2:OPERACION,DECLARANTE"),
+                                   QStringLiteral("3:OPERACION,DECLARANTE"), QStringLiteral("4:OPERACION,DECLARANTE")}));
+    const auto &hechas = m_importador->importaciones;
+    ASSERT_EQ(hechas.size(), 4u);
+    for (size_t i = 1; i < hechas.size(); ++i)
+        EXPECT_EQ(hechas[i].mac, m_importador->validaciones[i].mac) << i;
+}
+
 // Stopped half-way, a processing is not complete: nothing of it may be imported.
 TEST_F(ServicioImportacionTest, aCorrectionIsToldInTheRunsLanguageWithTheFieldsName)
 {
