@@ -427,11 +427,13 @@ void ServicioImportacion::AlmacenarDato(const Collection &p_colMac, const QStrin
                                         const Collection &p_colConservado, bool p_booSinValores)
 {
     atrapar(QStringLiteral("Almacenar Dato"), [&] {
-        auto dato =
-            p_booSinValores  ? clsDatoImp::sinValores(p_strEntidad, p_strClave, p_strClavePadre, m_bloques)
-            : p_lstClavesMac ? clsDatoImp::empaquetado(p_colMac, *p_lstClavesMac, p_strEntidad, p_strClave, p_strClavePadre,
-                                                       m_bloques)
-                             : std::make_shared<clsDatoImp>(p_colMac, p_strEntidad, p_strClave, p_strClavePadre);
+        std::shared_ptr<clsDatoImp> dato;
+        if (p_booSinValores)
+            dato = clsDatoImp::sinValores(p_strEntidad, p_strClave, p_strClavePadre, m_bloques);
+        else if (p_lstClavesMac)
+            dato = clsDatoImp::empaquetado(p_colMac, *p_lstClavesMac, p_strEntidad, p_strClave, p_strClavePadre, m_bloques);
+        else
+            dato = std::make_shared<clsDatoImp>(p_colMac, p_strEntidad, p_strClave, p_strClavePadre);
         dato->lngLinea = p_lngLinea;
         dato->colConservado = p_colConservado;
         m_colDatos.add(Variant(std::shared_ptr<ObjectBase>(std::move(dato))), p_strClave);
@@ -569,7 +571,8 @@ ServicioImportacion::Resultado ServicioImportacion::Importar(bool p_booReemplaza
             refresco.restart();
         }
         bool guardado = true;
-        const bool correcto = atrapar(titulo, [&] { guardado = importarUno(i, reemplazar, saltar, fallo, siguientes, p_avisos); });
+        const bool correcto =
+            atrapar(titulo, [&] { guardado = importarUno(i, reemplazar, saltar, fallo, siguientes, p_avisos); });
         if (!correcto)
             fallo = true;
         else if (!guardado && !fallo)

@@ -471,7 +471,8 @@ bool clsImportador::declaracionDelRegistro(const Collection &p_colDatosMac, cons
     };
     if (leida.fila)
         m_lngSecuenciaDeclaracion = valor(leida.secuencia);
-    else if (valor(leida.nif) != helpers::upperTrim(valorVista(vista(p_colDatosMac, p_strObjeto), QStringLiteral("K_44"))))
+    else if (valor(leida.nif) !=
+             helpers::upperTrim(valorVista(vista(p_colDatosMac, p_strObjeto), QStringLiteral("K_44"))))
         return false;
     p_strPeriodo = valor(leida.periodo);
     p_lngEjercicio = valor(leida.ejercicio);
@@ -537,7 +538,8 @@ bool clsImportador::validarOperacion(Collection &p_colDatosMac, clsGesImportacio
             const auto error = e.value.objectAs<clsRegError>();
             codigos.push_back(error ? error->lngCodigo() : 0);
         }
-        if (!codigos.empty() && !booActualizarMarcaError(kOperacion, operacion, p_colDatosMac, strMarcaErrores(codigos)))
+        if (!codigos.empty() &&
+            !booActualizarMarcaError(kOperacion, operacion, p_colDatosMac, strMarcaErrores(codigos)))
             entera = false;
         Collection lineas;
         if (QORVA_MAIN::booObtenerColeccion(*lista, strIdioma, lineas)) {

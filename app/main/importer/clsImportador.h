@@ -110,12 +110,12 @@ public:
                            x_booSiguienteTratado, p_booReemplazar, p_booImportable, p_colErrores, &p_colConservado);
     }
     // Stores one kept record (and a rectification whose run of records ends here) under a
-    // savepoint of its own; an operation with the instance its validation kept
-    // (p_colConservado not empty) is stored from that instance, without its view; records already stored are told in p_colErrores (messages 18, 24,
-    // 26), not stored again. A record that cannot be stored is undone alone, its boxes' texts go
-    // to p_colErrores instead of being shown, and the answer is false. When what failed is the
-    // database itself (full, read-only, locked, I/O, the transaction ended) the run is marked
-    // failed and the failure is thrown, said once.
+    // savepoint of its own; an operation with the instance its validation kept (p_colConservado
+    // not empty) is stored from that instance, without its view; records already stored are
+    // told in p_colErrores (messages 18, 24, 26), not stored again. A record that cannot be
+    // stored is undone alone, its boxes' texts go to p_colErrores instead of being shown, and the
+    // answer is false. When what failed is the database itself (full, read-only, locked, I/O, the
+    // transaction ended) the run is marked failed and the failure is thrown, said once.
     bool booIMPORTAR(Collection &p_colDatosMac, const QString &p_strObjeto, Collection &p_colDatosSiguiente,
                      const QString &p_strObjetoSiguiente, bool &x_booSiguienteTratado, bool p_booReemplazar,
                      bool p_booImportable, Collection &p_colErrores, const Collection *p_colConservado = nullptr);
