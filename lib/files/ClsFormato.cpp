@@ -128,6 +128,7 @@ void ClsFormato::alDia() const
     m_elementos.clear();
     m_definidores.clear();
     m_planMao.reset();
+    m_planMac.reset();
     m_camposPorNombre.clear();
     m_tomados = cambios;
 }
@@ -190,6 +191,35 @@ const std::optional<std::vector<ClsFormato::ObjetoMao>> &ClsFormato::planMao() c
     if (valido)
         *m_planMao = std::move(objetos);
     return *m_planMao;
+}
+
+const std::optional<std::vector<const ClsCampo *>> &ClsFormato::planMac() const
+{
+    const std::vector<Elemento> &todos = elementos();
+    if (m_planMac)
+        return *m_planMac;
+    // The counters' keys are told apart as the record's own view tells them.
+    std::vector<const ClsCampo *> campos;
+    Collection claves;
+    bool valido = true;
+    for (const Elemento &elemento : todos) {
+        const ClsCampo *campo = elemento.campo;
+        if (!campo || campo->enTabla()) {
+            valido = false;
+            break;
+        }
+        if (campo->lngContador() == 0)
+            continue;
+        if (!claves.tryAdd(Variant(), campo->strClaveMac())) {
+            valido = false;
+            break;
+        }
+        campos.push_back(campo);
+    }
+    m_planMac.emplace();
+    if (valido)
+        *m_planMac = std::move(campos);
+    return *m_planMac;
 }
 
 bool ClsFormato::booIdentificarRegistro(const QString &p_strRegistro) const
@@ -368,6 +398,17 @@ bool ClsFormato::booCargar_Maestro(const QString &p_strRegistro, Collection &p_M
                         datos.append(Variant(field->strExtraerValor(p_strRegistro, 0)), field->strPropiedad());
                     objetos.append(Variant(propiedades), objeto.nombre);
                 }
+                return true;
+            }
+        }
+        if (vista == ClsCampo::Vista::MAC && p_Maestro.count() == 0) {
+            // Every record of a file is split this way when it is checked: the view is made at its
+            // size and filled without looking for its keys, which the plan found unique.
+            if (const auto &plan = planMac()) {
+                p_Maestro.reserve(int(plan->size()));
+                CollectionData &datos = *p_Maestro.data();
+                for (const ClsCampo *field : *plan)
+                    datos.append(Variant(field->strExtraerValor(p_strRegistro, 0)), field->strClaveMac());
                 return true;
             }
         }
