@@ -127,6 +127,7 @@ void ClsFormato::alDia() const
         return;
     m_elementos.clear();
     m_definidores.clear();
+    m_silenciosa = false;
     m_planMao.reset();
     m_planMac.reset();
     m_camposPorNombre.clear();
@@ -139,6 +140,7 @@ const std::vector<ClsFormato::Elemento> &ClsFormato::elementos() const
     if (m_elementos.empty() && m_campos.count() > 0) {
         std::vector<Elemento> tomados;
         std::vector<const ClsCampo *> definidores;
+        bool silenciosa = true;
         tomados.reserve(size_t(m_campos.count()));
         for (const auto &entry : m_campos) {
             Elemento elemento;
@@ -147,10 +149,13 @@ const std::vector<ClsFormato::Elemento> &ClsFormato::elementos() const
                 elemento.tabla = itemAs<clsTabla>(entry.value);
             else if (elemento.campo->booDefineTipo())
                 definidores.push_back(elemento.campo);
+            if (!elemento.campo || elemento.campo->enTabla() || !elemento.campo->booTipoConocido())
+                silenciosa = false;
             tomados.push_back(elemento);
         }
         m_elementos = std::move(tomados);
         m_definidores = std::move(definidores);
+        m_silenciosa = silenciosa;
     }
     return m_elementos;
 }
@@ -331,6 +336,10 @@ int32_t ClsFormato::lngLongitudCampo(const QString &p_strTabla, const QString &p
 {
     try {
         if (p_strTabla.isEmpty()) {
+            // Asked for every record of an import: found as the field readings find it; a
+            // missing field goes on to the lookup that tells why.
+            if (const ClsCampo *known = fieldOf(p_strCampo, p_strTabla))
+                return known->intLongCampo();
             const ClsCampo *field = itemAs<ClsCampo>(m_campos.item(p_strCampo));
             if (!field)
                 throw RunError::fromNumber(kErrTypeMismatch);
@@ -567,10 +576,7 @@ bool ClsFormato::booVerificarRegistro(const QString &p_strRegistro, Collection &
 
 bool ClsFormato::booVerificacionSilenciosa() const
 {
-    for (const Elemento &elemento : elementos())
-        if (!elemento.campo || elemento.campo->enTabla() || !elemento.campo->booTipoConocido())
-            return false;
-    return true;
+    return elementos().empty() || m_silenciosa;
 }
 
 void ClsFormato::EliminarErroresTipo(const QString &p_strRegistro, Collection &p_colModificaciones) const

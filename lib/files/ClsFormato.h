@@ -115,6 +115,8 @@ private:
     mutable std::vector<Elemento> m_elementos;
     // The fields that tell the format's records, in record order; taken with m_elementos.
     mutable std::vector<const ClsCampo *> m_definidores;
+    // booVerificacionSilenciosa's answer; taken with m_elementos.
+    mutable bool m_silenciosa = false;
     mutable std::optional<std::optional<std::vector<ObjetoMao>>> m_planMao;
     mutable std::optional<std::optional<std::vector<const ClsCampo *>>> m_planMac;
     // The fields outside tables found so far, under the name exactly as asked for.
