@@ -16,6 +16,18 @@ using files::reportFailure;
 using helpers::trimBlanks;
 using helpers::upperTrim;
 
+namespace {
+
+// Whether every item is a field outside tables: only such a format's records are split by a plan.
+template <class Elementos>
+bool soloCamposSueltos(const Elementos &p_elementos)
+{
+    return std::all_of(p_elementos.begin(), p_elementos.end(),
+                       [](const auto &elemento) { return elemento.campo && !elemento.campo->enTabla(); });
+}
+
+}  // namespace
+
 void ClsFormato::setStrNombre(const QString &name) { m_nombre = upperTrim(name); }
 
 int32_t ClsFormato::lnglongitud() const
@@ -169,13 +181,9 @@ const std::optional<std::vector<ClsFormato::ObjetoMao>> &ClsFormato::planMao() c
     std::vector<ObjetoMao> objetos;
     Collection nombres;
     std::vector<Collection> propiedades;
-    bool valido = true;
-    for (const Elemento &elemento : todos) {
-        const ClsCampo *campo = elemento.campo;
-        if (!campo || campo->enTabla()) {
-            valido = false;
-            break;
-        }
+    bool valido = soloCamposSueltos(todos);
+    for (size_t posicion = 0; valido && posicion < todos.size(); ++posicion) {
+        const ClsCampo *campo = todos[posicion].campo;
         if (campo->strObjeto().isEmpty() || campo->strPropiedad().isEmpty())
             continue;
         size_t indice = objetos.size();
@@ -186,10 +194,7 @@ const std::optional<std::vector<ClsFormato::ObjetoMao>> &ClsFormato::planMao() c
             objetos.push_back(ObjetoMao{campo->strObjeto(), {}});
             propiedades.emplace_back();
         }
-        if (!propiedades[indice].tryAdd(Variant(), campo->strPropiedad())) {
-            valido = false;
-            break;
-        }
+        valido = propiedades[indice].tryAdd(Variant(), campo->strPropiedad());
         objetos[indice].campos.push_back(campo);
     }
     m_planMao.emplace();
@@ -206,19 +211,12 @@ const std::optional<std::vector<const ClsCampo *>> &ClsFormato::planMac() const
     // The counters' keys are told apart as the record's own view tells them.
     std::vector<const ClsCampo *> campos;
     Collection claves;
-    bool valido = true;
-    for (const Elemento &elemento : todos) {
-        const ClsCampo *campo = elemento.campo;
-        if (!campo || campo->enTabla()) {
-            valido = false;
-            break;
-        }
+    bool valido = soloCamposSueltos(todos);
+    for (size_t posicion = 0; valido && posicion < todos.size(); ++posicion) {
+        const ClsCampo *campo = todos[posicion].campo;
         if (campo->lngContador() == 0)
             continue;
-        if (!claves.tryAdd(Variant(), campo->strClaveMac())) {
-            valido = false;
-            break;
-        }
+        valido = claves.tryAdd(Variant(), campo->strClaveMac());
         campos.push_back(campo);
     }
     m_planMac.emplace();
