@@ -61,6 +61,8 @@ public:
     const QString &strObjeto() const { return m_objeto; }
     const QString &strPropiedad() const { return m_propiedad; }
     int32_t lngContador() const { return m_contador; }
+    // The field's key in the MAC view: "K_" + counter.
+    const QString &strClaveMac() const { return m_claveMac; }
     bool booDefineTipo() const { return m_defineTipo; }
     bool booObligatorio() const { return m_obligatorio; }
     QString strTipoObjeto() const override { return QStringLiteral("CAMPO"); }

@@ -16,6 +16,18 @@ using files::reportFailure;
 using helpers::trimBlanks;
 using helpers::upperTrim;
 
+namespace {
+
+// Whether every item is a field outside tables: only such a format's records are split by a plan.
+template <class Elementos>
+bool soloCamposSueltos(const Elementos &p_elementos)
+{
+    return std::all_of(p_elementos.begin(), p_elementos.end(),
+                       [](const auto &elemento) { return elemento.campo && !elemento.campo->enTabla(); });
+}
+
+}  // namespace
+
 void ClsFormato::setStrNombre(const QString &name) { m_nombre = upperTrim(name); }
 
 int32_t ClsFormato::lnglongitud() const
@@ -127,7 +139,9 @@ void ClsFormato::alDia() const
         return;
     m_elementos.clear();
     m_definidores.clear();
+    m_silenciosa = false;
     m_planMao.reset();
+    m_planMac.reset();
     m_camposPorNombre.clear();
     m_tomados = cambios;
 }
@@ -138,6 +152,7 @@ const std::vector<ClsFormato::Elemento> &ClsFormato::elementos() const
     if (m_elementos.empty() && m_campos.count() > 0) {
         std::vector<Elemento> tomados;
         std::vector<const ClsCampo *> definidores;
+        bool silenciosa = true;
         tomados.reserve(size_t(m_campos.count()));
         for (const auto &entry : m_campos) {
             Elemento elemento;
@@ -146,10 +161,13 @@ const std::vector<ClsFormato::Elemento> &ClsFormato::elementos() const
                 elemento.tabla = itemAs<clsTabla>(entry.value);
             else if (elemento.campo->booDefineTipo())
                 definidores.push_back(elemento.campo);
+            if (!elemento.campo || elemento.campo->enTabla() || !elemento.campo->booTipoConocido())
+                silenciosa = false;
             tomados.push_back(elemento);
         }
         m_elementos = std::move(tomados);
         m_definidores = std::move(definidores);
+        m_silenciosa = silenciosa;
     }
     return m_elementos;
 }
@@ -163,13 +181,9 @@ const std::optional<std::vector<ClsFormato::ObjetoMao>> &ClsFormato::planMao() c
     std::vector<ObjetoMao> objetos;
     Collection nombres;
     std::vector<Collection> propiedades;
-    bool valido = true;
-    for (const Elemento &elemento : todos) {
-        const ClsCampo *campo = elemento.campo;
-        if (!campo || campo->enTabla()) {
-            valido = false;
-            break;
-        }
+    bool valido = soloCamposSueltos(todos);
+    for (size_t posicion = 0; valido && posicion < todos.size(); ++posicion) {
+        const ClsCampo *campo = todos[posicion].campo;
         if (campo->strObjeto().isEmpty() || campo->strPropiedad().isEmpty())
             continue;
         size_t indice = objetos.size();
@@ -180,16 +194,35 @@ const std::optional<std::vector<ClsFormato::ObjetoMao>> &ClsFormato::planMao() c
             objetos.push_back(ObjetoMao{campo->strObjeto(), {}});
             propiedades.emplace_back();
         }
-        if (!propiedades[indice].tryAdd(Variant(), campo->strPropiedad())) {
-            valido = false;
-            break;
-        }
+        valido = propiedades[indice].tryAdd(Variant(), campo->strPropiedad());
         objetos[indice].campos.push_back(campo);
     }
     m_planMao.emplace();
     if (valido)
         *m_planMao = std::move(objetos);
     return *m_planMao;
+}
+
+const std::optional<std::vector<const ClsCampo *>> &ClsFormato::planMac() const
+{
+    const std::vector<Elemento> &todos = elementos();
+    if (m_planMac)
+        return *m_planMac;
+    // The counters' keys are told apart as the record's own view tells them.
+    std::vector<const ClsCampo *> campos;
+    Collection claves;
+    bool valido = soloCamposSueltos(todos);
+    for (size_t posicion = 0; valido && posicion < todos.size(); ++posicion) {
+        const ClsCampo *campo = todos[posicion].campo;
+        if (campo->lngContador() == 0)
+            continue;
+        valido = claves.tryAdd(Variant(), campo->strClaveMac());
+        campos.push_back(campo);
+    }
+    m_planMac.emplace();
+    if (valido)
+        *m_planMac = std::move(campos);
+    return *m_planMac;
 }
 
 bool ClsFormato::booIdentificarRegistro(const QString &p_strRegistro) const
@@ -301,6 +334,10 @@ int32_t ClsFormato::lngLongitudCampo(const QString &p_strTabla, const QString &p
 {
     try {
         if (p_strTabla.isEmpty()) {
+            // Asked for every record of an import: found as the field readings find it; a
+            // missing field goes on to the lookup that tells why.
+            if (const ClsCampo *known = fieldOf(p_strCampo, p_strTabla))
+                return known->intLongCampo();
             const ClsCampo *field = itemAs<ClsCampo>(m_campos.item(p_strCampo));
             if (!field)
                 throw RunError::fromNumber(kErrTypeMismatch);
@@ -368,6 +405,17 @@ bool ClsFormato::booCargar_Maestro(const QString &p_strRegistro, Collection &p_M
                         datos.append(Variant(field->strExtraerValor(p_strRegistro, 0)), field->strPropiedad());
                     objetos.append(Variant(propiedades), objeto.nombre);
                 }
+                return true;
+            }
+        }
+        if (vista == ClsCampo::Vista::MAC && p_Maestro.count() == 0) {
+            // Every record of a file is split this way when it is checked: the view is made at its
+            // size and filled without looking for its keys, which the plan found unique.
+            if (const auto &plan = planMac()) {
+                p_Maestro.reserve(int(plan->size()));
+                CollectionData &datos = *p_Maestro.data();
+                for (const ClsCampo *field : *plan)
+                    datos.append(Variant(field->strExtraerValor(p_strRegistro, 0)), field->strClaveMac());
                 return true;
             }
         }
@@ -526,10 +574,7 @@ bool ClsFormato::booVerificarRegistro(const QString &p_strRegistro, Collection &
 
 bool ClsFormato::booVerificacionSilenciosa() const
 {
-    for (const Elemento &elemento : elementos())
-        if (!elemento.campo || elemento.campo->enTabla() || !elemento.campo->booTipoConocido())
-            return false;
-    return true;
+    return elementos().empty() || m_silenciosa;
 }
 
 void ClsFormato::EliminarErroresTipo(const QString &p_strRegistro, Collection &p_colModificaciones) const

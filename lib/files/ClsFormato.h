@@ -105,13 +105,20 @@ private:
         std::vector<const ClsCampo *> campos;
     };
     const std::optional<std::vector<ObjetoMao>> &planMao() const;
+    // The MAC split of a format whose items are all plain fields, worked out once: the fields
+    // with a counter, in record order. None when an item would make the split fail or show a
+    // box (a table, a field of a table, two fields under one counter).
+    const std::optional<std::vector<const ClsCampo *>> &planMac() const;
 
     QString m_nombre;
     Collection m_campos;
     mutable std::vector<Elemento> m_elementos;
     // The fields that tell the format's records, in record order; taken with m_elementos.
     mutable std::vector<const ClsCampo *> m_definidores;
+    // booVerificacionSilenciosa's answer; taken with m_elementos.
+    mutable bool m_silenciosa = false;
     mutable std::optional<std::optional<std::vector<ObjetoMao>>> m_planMao;
+    mutable std::optional<std::optional<std::vector<const ClsCampo *>>> m_planMac;
     // The fields outside tables found so far, under the name exactly as asked for.
     mutable QHash<QString, const ClsCampo *> m_camposPorNombre;
     mutable std::optional<quint64> m_tomados;  // the items' change count both were taken at

@@ -187,6 +187,9 @@ private:
     // collection's change count they were found at.
     mutable QHash<QString, ClsFormato *> m_formatosPorNombre;
     mutable quint64 m_formatosTomados = 0;
+    // The last of them asked for, under its name; valid as m_formatosPorNombre is.
+    mutable QString m_ultimoNombre;
+    mutable ClsFormato *m_ultimoFormato = nullptr;
     mutable std::vector<ClsFormato *> m_enOrden;
     mutable std::optional<quint64> m_enOrdenTomados;
     RecordFault m_fault;

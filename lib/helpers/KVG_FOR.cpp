@@ -29,7 +29,7 @@ void trap(const char *routine, const std::function<void()> &step)
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-bool allZeros(const QString &digits)
+bool allZeros(QStringView digits)
 {
     for (QChar c : digits)
         if (c != u'0')
@@ -376,37 +376,38 @@ int32_t lngBAS_VAL(const QString &text)
 {
     int32_t result = 0;
     trap("lngBAS_VAL", [&] {
-        const QString trimmed = trimBlanks(text);
-        if (trimmed.isEmpty())
+        // Read for the years and sequences of every imported record: the text is read in place.
+        QStringView body = trimBlanks(QStringView(text));
+        if (body.isEmpty())
             return;
         // A number as the screens write it: sign, digits with "." between thousands, "," and
         // decimals.
-        int position = 0;
         bool negative = false;
-        if (trimmed.front() == u'+' || trimmed.front() == u'-') {
-            negative = trimmed.front() == u'-';
-            position = 1;
+        if (body.front() == u'+' || body.front() == u'-') {
+            negative = body.front() == u'-';
+            body = body.mid(1);
         }
-        QString integerDigits;
-        QString decimalDigits;
-        bool inDecimals = false;
-        for (; position < trimmed.size(); ++position) {
-            const QChar c = trimmed.at(position);
-            if (isDigit(c))
-                (inDecimals ? decimalDigits : integerDigits) += c;
-            else if (c == u'.' && !inDecimals)
-                continue;
-            else if (c == u',' && !inDecimals)
-                inDecimals = true;
-            else
-                return;  // not a number: 0, silently
+        const qsizetype comma = body.indexOf(u',');
+        const QStringView integerPart = comma < 0 ? body : body.left(comma);
+        const QStringView decimalDigits = comma < 0 ? QStringView() : body.mid(comma + 1);
+        const bool readable = std::all_of(integerPart.begin(), integerPart.end(),
+                                          [](QChar c) { return isDigit(c) || c == u'.'; })
+                              && std::all_of(decimalDigits.begin(), decimalDigits.end(), isDigit);
+        if (!readable)
+            return;  // not a number: 0, silently
+        QString withoutSeparators;
+        QStringView units = integerPart;
+        if (integerPart.contains(u'.')) {
+            withoutSeparators = integerPart.toString().remove(u'.');
+            units = withoutSeparators;
         }
-        if (integerDigits.isEmpty() && decimalDigits.isEmpty())
+        if (units.isEmpty() && decimalDigits.isEmpty())
             return;
-        const QString units = strEliminarCerosIzquierda(integerDigits.isEmpty() ? QStringLiteral("0") : integerDigits);
+        while (units.size() > 1 && units.front() == u'0')
+            units = units.mid(1);
         if (units.size() > 10)
             throw RunError::fromNumber(kErrOverflow);
-        int64_t value = units.toLongLong();
+        int64_t value = units.isEmpty() ? 0 : units.toLongLong();
         // Halves go to the even neighbour.
         if (!decimalDigits.isEmpty()) {
             const QChar first = decimalDigits.front();

@@ -102,9 +102,15 @@ clsDefinicionObjeto *clsgestorObjetos::definicion(const QString &p_strObjeto) co
 {
     if (!m_porNombreDe.sameAs(m_Objetos) || m_porNombreCambios != m_Objetos.data()->changeCounts()) {
         m_porNombre.clear();
+        m_ultima = nullptr;
         m_porNombreDe = m_Objetos;
         m_porNombreCambios = m_Objetos.data()->changeCounts();
+    } else if (m_ultima && p_strObjeto == m_ultimoNombre) {
+        // A record's properties are asked one after another under one object name.
+        return m_ultima;
     } else if (const auto hallada = m_porNombre.constFind(p_strObjeto); hallada != m_porNombre.constEnd()) {
+        m_ultimoNombre = hallada.key();
+        m_ultima = *hallada;
         return *hallada;
     }
     const Variant *item = m_Objetos.find(p_strObjeto);

@@ -198,4 +198,7 @@ private:
     mutable QHash<QString, clsDefinicionObjeto *> m_porNombre;
     mutable Collection m_porNombreDe;
     mutable Collection::ChangeCounts m_porNombreCambios;
+    // The last of them asked for, under its name's own letters; valid as m_porNombre is.
+    mutable QString m_ultimoNombre;
+    mutable clsDefinicionObjeto *m_ultima = nullptr;
 };

@@ -95,9 +95,9 @@ std::optional<sqltexto::ValorSQL> clsConexionCampo::valorDe(const Collection &p_
             return std::nullopt;  // the conversion has shown why
         if (texto.isEmpty())
             return ValorSQL{};
-        if (m_strTipo == QLatin1String("NUM") && sqltexto::booNumeroPlano(texto))
+        if (m_booNumero && sqltexto::booNumeroPlano(texto))
             return ValorSQL{ValorSQL::Clase::Numero, texto};
-        if (m_strTipo == QLatin1String("FEC")) {
+        if (m_booFecha) {
             texto = strFechaMEM_BAS(texto);
             if (texto.isEmpty())
                 return ValorSQL{};
@@ -120,6 +120,8 @@ bool clsConexionCampo::booCargarPropiedades(const QString &p_strConexion, const 
         m_strObjeto = upperTrim(p_Fila.item(3).toString());
         m_strPropiedad = upperTrim(p_Fila.item(4).toString());
         m_strTipo = upperTrim(p_Fila.item(5).toString());
+        m_booNumero = m_strTipo == QLatin1String("NUM");
+        m_booFecha = m_strTipo == QLatin1String("FEC");
         const QString titulo = QStringLiteral("Carga de Campo");
         if (m_strTipo != QLatin1String("TXT") && m_strTipo != QLatin1String("NUM") &&
             m_strTipo != QLatin1String("FEC")) {

@@ -66,6 +66,8 @@ private:
     QString m_strObjeto;
     QString m_strPropiedad;
     QString m_strTipo;
+    bool m_booNumero = false;  // m_strTipo is "NUM"
+    bool m_booFecha = false;   // m_strTipo is "FEC"
     QString m_strConexion;
     QString m_strTabla;
     mutable std::optional<int32_t> m_lngNumero;

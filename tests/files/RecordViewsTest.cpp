@@ -127,6 +127,23 @@ TEST_F(RecordViews, aRepeatedKeyStopsTheViewWithABox)
     EXPECT_EQ(texts(*mao.item("O").toCollection()), QStringList{"a"});
 }
 
+TEST_F(RecordViews, theMacViewFollowsTheFormatWhenAFieldIsRemoved)
+{
+    clsProcesadorFicheros plain;
+    load(plain, {row(1, "TIPO", "TXT", "1"), row(2, "UNO", "TXT", "2", "5"), row(3, "DOS", "TXT", "3", "6")});
+    Collection mac;
+    QString format = "R";
+    ASSERT_TRUE(plain.booFTO_MAC("Rabcde", mac, format));
+    EXPECT_EQ(mac.keys(), (QStringList{"K_5", "K_6"}));
+    ClsFormato *formato = files::itemAs<ClsFormato>(plain.colFormatos().item("R"));
+    ASSERT_NE(formato, nullptr);
+    ASSERT_TRUE(formato->booBorrarCampo("UNO"));
+    ASSERT_TRUE(plain.booFTO_MAC("Rabcde", mac, format));
+    EXPECT_EQ(mac.keys(), QStringList{"K_6"});
+    EXPECT_EQ(texts(mac), QStringList{"cde"}) << "positions stay those of the last load";
+    EXPECT_TRUE(box->shown().isEmpty());
+}
+
 // A MAO view written out: each object with its properties, their texts, and whether a text is
 // null (the record ended before the field).
 QStringList dumpMao(const Collection &mao)

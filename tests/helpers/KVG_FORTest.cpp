@@ -92,6 +92,8 @@ TEST_F(FormatConversions, storedIntegersUseTheSpanishConventionsWhateverTheLocal
     const std::pair<const char *, int32_t> cases[] = {
         {" 0042 ", 42}, {"-7", -7}, {"", 0}, {"12a", 0}, {"1.234", 1234}, {"2,5", 2}, {"3,5", 4}, {"2,51", 3},
         {"12.5.", 125}, {"-", 0}, {"1e3", 0}, {"2147483647", 2147483647}, {"-2147483648", INT32_MIN},
+        {",6", 1}, {"-,6", -1}, {",5", 0}, {"2,50", 2}, {"1.235,5", 1236}, {"1,2,3", 0}, {"1,2.3", 0}, {".", 0},
+        {"+", 0}, {"00000000000012", 12},
     };
     for (const auto &[text, value] : cases)
         EXPECT_EQ(KVG_FOR::lngBAS_VAL(QString::fromLatin1(text)), value) << text;

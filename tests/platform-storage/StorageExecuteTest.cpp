@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <optional>
 
 using platform::Bindings;
 using platform::Database;
@@ -157,6 +158,81 @@ TEST_F(StorageExecute, transactionGuardRollsBackUnlessCommittedAndNests)
     }
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT group_concat(ID) FROM (SELECT ID FROM PADRES ORDER BY ID)")).toString(),
               QStringLiteral("1,2,3,5"));
+}
+
+// A refused statement is undone alone wherever it runs in a guard: when it is the first to
+// run since the innermost guard opened its savepoint, that savepoint serves as its own and
+// stays open; after anything else (a read, a write, a nested guard, a rollback, a failure),
+// or directly under the guard that began the transaction, it opens one of its own.
+TEST_F(StorageExecute, aRefusedStatementIsUndoneAloneWhereverItRunsInAGuard)
+{
+    QStringList begun;  // the statements SQLite began, as written
+    sqlite3_trace_v2(
+        db().handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void *context, void *, void *sql) {
+            static_cast<QStringList *>(context)->append(QString::fromUtf8(static_cast<const char *>(sql)));
+            return 0;
+        },
+        &begun);
+    // Its second row does not fit NOMBRE: the first one is already written when it is refused.
+    const QString refused = QStringLiteral("INSERT INTO PADRES VALUES (7, 'siete'), (8, '%1')").arg(QString(31, u'x'));
+    const auto insert = [&](int id) { db().execute(QStringLiteral("INSERT INTO PADRES VALUES (?, 'otro')"), Bindings{id}); };
+    const struct {
+        const char *name;
+        bool inner;  // inside a savepoint of a nested guard, else right under the transaction's guard
+        std::function<void()> before;
+        const char *kept;  // IDs after both guards committed
+        bool ownSavepoint;
+    } cases[] = {
+        {"first in the guard", true, [] {}, "1,2,5,9", false},
+        {"after a write", true, [&] { insert(3); }, "1,2,3,5,9", true},
+        {"after a read", true, [&] { db().scalar(QStringLiteral("SELECT count(*) FROM PADRES")); }, "1,2,5,9", true},
+        {"after a nested guard committed", true,
+         [&] {
+             Transaction nested(db());
+             insert(4);
+             nested.commit();
+         },
+         "1,2,4,5,9", true},
+        {"after a nested guard rolled back", true,
+         [&] {
+             Transaction nested(db());
+             insert(4);
+         },
+         "1,2,5,9", true},
+        {"after a refused statement", true,
+         [&] { EXPECT_EQ(engineNumberOf([&] { db().execute(refused); }), platform::kEngineFieldTooSmall); }, "1,2,5,9",
+         true},
+        {"first under the transaction's guard", false, [] {}, "1,2,9", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            Transaction outer(db());
+            std::optional<Transaction> inner;
+            if (c.inner) {
+                insert(5);
+                inner.emplace(db());
+            }
+            c.before();
+            begun.clear();
+            EXPECT_EQ(engineNumberOf([&] { db().execute(refused); }), platform::kEngineFieldTooSmall);
+            const qsizetype at = begun.indexOf(refused);
+            ASSERT_GE(at, 0);
+            EXPECT_EQ(begun.value(at - 1) == QStringLiteral("SAVEPOINT qorva_statement"), c.ownSavepoint)
+                << begun.join(u'\n').toStdString();
+            EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM PADRES WHERE ID IN (7, 8)")).toString(), "0");
+            // The guard serves on: its next statement stays, and so does everything when it commits.
+            insert(9);
+            if (inner)
+                inner->commit();
+            outer.commit();
+        }
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT group_concat(ID) FROM (SELECT ID FROM PADRES ORDER BY ID)")).toString(),
+                  QString::fromLatin1(c.kept));
+        db().execute(QStringLiteral("DELETE FROM PADRES WHERE ID > 2"));
+    }
+    sqlite3_trace_v2(db().handle(), 0, nullptr, nullptr);
 }
 
 using StorageExecuteDeathTest = StorageExecute;

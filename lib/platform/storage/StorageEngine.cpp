@@ -15,8 +15,10 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QVarLengthArray>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -60,6 +62,32 @@ QString quoteIdentifier(const QString &name)
     return u'"' + quoted + u'"';
 }
 
+// The statements of a guard's savepoint at a depth from 1. Guards nest as scopes do, so the
+// depth names each savepoint uniquely among the open ones; an import opens one per record, so
+// the texts of the usual depths are written once and their statements stay prepared.
+struct SavepointTexts {
+    QString open;
+    QString release;
+    QString rollbackTo;
+};
+
+SavepointTexts savepointTextsAt(int depth)
+{
+    const QString name = QStringLiteral("qorva_sp%1").arg(depth);
+    return {QStringLiteral("SAVEPOINT ") + name, QStringLiteral("RELEASE ") + name, QStringLiteral("ROLLBACK TO ") + name};
+}
+
+SavepointTexts savepointTexts(int depth)
+{
+    static const std::array<SavepointTexts, 8> usual = [] {
+        std::array<SavepointTexts, 8> made;
+        for (size_t i = 0; i < made.size(); ++i)
+            made[i] = savepointTextsAt(int(i) + 1);
+        return made;
+    }();
+    return depth >= 1 && size_t(depth) <= usual.size() ? usual[size_t(depth) - 1] : savepointTextsAt(depth);
+}
+
 QString parameterKey(QString name)
 {
     if (!name.isEmpty() && (name.at(0) == u':' || name.at(0) == u'@' || name.at(0) == u'$'))
@@ -67,24 +95,37 @@ QString parameterKey(QString name)
     return name;
 }
 
-int bindText(sqlite3_stmt *statement, int index, const QString &text)
+// Binds a text as UTF-8. With `kept`, the buffer of the parameter in a kept statement, the
+// bytes stay there until the parameter is bound again and SQLite reads them in place instead
+// of copying them at every bind (the import's budget binds a dozen texts per record).
+int bindText(sqlite3_stmt *statement, int index, const QString &text, QByteArray *kept)
 {
     // Plain ASCII, the usual case, is its own UTF-8: no conversion buffer of its own.
+    const QChar *characters = text.constData();
+    const qsizetype size = text.size();
+    const bool ascii = std::all_of(characters, characters + size, [](QChar c) { return c.unicode() < 0x80; });
+    if (kept) {
+        if (ascii) {
+            kept->resize(size);
+            std::transform(characters, characters + size, kept->data(), [](QChar c) { return char(c.unicode()); });
+        } else {
+            *kept = text.toUtf8();
+        }
+        return sqlite3_bind_text(statement, index, kept->isNull() ? "" : kept->constData(), int(kept->size()),
+                                 SQLITE_STATIC);
+    }
     constexpr qsizetype kLocal = 256;
-    if (text.size() <= kLocal) {
+    if (ascii && size <= kLocal) {
         char local[kLocal];
-        const QChar *characters = text.constData();
-        qsizetype i = 0;
-        for (; i < text.size() && characters[i].unicode() < 0x80; ++i)
-            local[i] = char(characters[i].unicode());
-        if (i == text.size())
-            return sqlite3_bind_text(statement, index, local, int(i), SQLITE_TRANSIENT);
+        std::transform(characters, characters + size, local, [](QChar c) { return char(c.unicode()); });
+        return sqlite3_bind_text(statement, index, local, int(size), SQLITE_TRANSIENT);
     }
     const QByteArray bytes = text.toUtf8();
     return sqlite3_bind_text(statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
 }
 
-int bindVariant(sqlite3_stmt *statement, int index, const Variant &value)
+// `kept`: as bindText.
+int bindVariant(sqlite3_stmt *statement, int index, const Variant &value, QByteArray *kept)
 {
     switch (value.type()) {
     case VarType::Empty:
@@ -105,7 +146,7 @@ int bindVariant(sqlite3_stmt *statement, int index, const Variant &value)
         return sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
     }
     case VarType::String:
-        return bindText(statement, index, *value.peek<QString>());
+        return bindText(statement, index, *value.peek<QString>(), kept);
     case VarType::Object:
         break;
     }
@@ -146,6 +187,12 @@ Bindings::Bindings(std::initializer_list<Variant> positional) : m_positional(pos
 Bindings &Bindings::add(const Variant &value)
 {
     m_positional.push_back(value);
+    return *this;
+}
+
+Bindings &Bindings::add(Variant &&value)
+{
+    m_positional.push_back(std::move(value));
     return *this;
 }
 
@@ -341,7 +388,7 @@ struct Database::CachedStatement {
     CachedStatement(sqlite3_stmt *prepared, QString text)
         : statement(prepared), sql(std::move(text)), parameterKeys(parameterKeysOf(prepared)),
           kind(statementKindOf(sql)), readOnly(sqlite3_stmt_readonly(prepared) != 0),
-          columnCount(sqlite3_column_count(prepared))
+          columnCount(sqlite3_column_count(prepared)), boundTexts(size_t(parameterKeys.size()))
     {
     }
     ~CachedStatement() { sqlite3_finalize(statement); }
@@ -354,6 +401,7 @@ struct Database::CachedStatement {
     const StatementKind kind;
     const bool readOnly;
     const int columnCount;
+    std::vector<QByteArray> boundTexts;  // by parameter index from 1 (at 0): see bindText
     bool inUse = false;   // lent out: never lent twice (a reader still stepping, a nested call)
     bool cached = true;   // false once dropped: then finalized when its user is done with it
 };
@@ -434,7 +482,7 @@ void Database::Statement::reset()
     if (m_entry) {
         if (m_entry->cached) {
             // The values stay bound: every user binds all of them again (prepare() checks),
-            // and a text bound again reuses the buffer of the one before.
+            // and a text bound again reuses the buffer of the one before (boundTexts).
             sqlite3_reset(m_statement);
             m_entry->inUse = false;
         }
@@ -676,6 +724,7 @@ void Database::WriteChecks::control(Database &database, const QString &sql)
     }
     if (database.transactionEnded())
         throwEngineError(kEngineTransactionEnded, QString(), sql);
+    ++database.m_statementsBegun;
     WriteChecks &checks = *database.m_checks;
     // Opening or releasing a savepoint changes no schema; ending or undoing a transaction may.
     if (!sql.startsWith(QLatin1String("SAVEPOINT ")) && !sql.startsWith(QLatin1String("RELEASE ")))
@@ -726,7 +775,13 @@ void Database::WriteChecks::refreshRules(Database &database, const QString &sql)
     versionKnown = true;
 }
 
-int Database::run(sqlite3_stmt *statement, const QString &sql, bool changesRows)
+bool Database::savepointUntouched() const
+{
+    return m_untouchedDepth > 0 && m_untouchedDepth == m_guards && m_statementsBegun == m_statementsAtSavepoint
+           && !sqlite3_get_autocommit(m_connection.get());
+}
+
+int Database::run(sqlite3_stmt *statement, const QString &sql, bool changesRows, bool firstInGuard)
 {
     sqlite3 *connection = m_connection.get();
     if (!changesRows || !m_checks) {
@@ -745,8 +800,14 @@ int Database::run(sqlite3_stmt *statement, const QString &sql, bool changesRows)
     if (!checks.versionKnown || sqlite3_get_autocommit(connection))
         checks.refreshRules(*this, sql);
 
-    if (const int result = stepOnce(prepared(checks.savepoint, "SAVEPOINT qorva_statement")); result != SQLITE_DONE)
-        fail(result, sql);
+    // Nothing has changed since the guard's savepoint opened: rolling back to it undoes this
+    // statement alone and leaves it open, as the statement's own savepoint would. The import's
+    // budget: it opens a savepoint per record, and one of its own costs two steps of the engine.
+    const bool ownSavepoint = !firstInGuard;
+    if (ownSavepoint) {
+        if (const int result = stepOnce(prepared(checks.savepoint, "SAVEPOINT qorva_statement")); result != SQLITE_DONE)
+            fail(result, sql);
+    }
     checks.misfit.reset();
     checks.active = true;
     int result;
@@ -760,14 +821,24 @@ int Database::run(sqlite3_stmt *statement, const QString &sql, bool changesRows)
         failure = checks.misfit;
     const int changed = sqlite3_changes(connection);
     sqlite3_reset(statement);
+    if (!failure && !ownSavepoint)
+        return changed;
     if (!failure) {
         const int released = stepOnce(prepared(checks.release, "RELEASE qorva_statement"));
         if (released == SQLITE_DONE)
             return changed;
         failure = stepError(released, sql);
     }
-    stepOnce(prepared(checks.rollbackTo, "ROLLBACK TO qorva_statement"));
-    stepOnce(prepared(checks.release, "RELEASE qorva_statement"));
+    if (ownSavepoint) {
+        stepOnce(prepared(checks.rollbackTo, "ROLLBACK TO qorva_statement"));
+        stepOnce(prepared(checks.release, "RELEASE qorva_statement"));
+    } else {
+        try {
+            WriteChecks::control(*this, savepointTexts(m_guards).rollbackTo);
+        } catch (const EngineException &) {
+            // SQLite ended the transaction itself, which undid the statement: its failure says why.
+        }
+    }
     throw EngineException(*failure);
 }
 
@@ -778,6 +849,7 @@ Database::Statement Database::prepare(const QString &sql, const Bindings &params
     // Run now, a statement of a transaction SQLite has undone would stay for good.
     if (transactionEnded())
         throwEngineError(kEngineTransactionEnded, QString(), sql);
+    ++m_statementsBegun;
     Statement statement;
     if (!rest && m_statements)
         statement = m_statements->lend(sql);
@@ -811,17 +883,20 @@ Database::Statement Database::prepare(const QString &sql, const Bindings &params
 
     const QStringList keys = statement.cached() ? statement.cached()->parameterKeys : parameterKeysOf(statement.get());
     const int count = int(keys.size());
-    std::vector<bool> bound(size_t(count) + 1, false);
+    QVarLengthArray<bool, 64> bound(qsizetype(count) + 1, false);
+    const auto keptText = [&](int index) {
+        return statement.m_entry ? &statement.m_entry->boundTexts[size_t(index) - 1] : nullptr;
+    };
     size_t nextPositional = 0;
     for (int index = 1; index <= count; ++index) {
         if (!keys.at(index - 1).isNull())
             continue;
         if (nextPositional >= params.positional().size())
             break;
-        const int result = bindVariant(statement.get(), index, params.positional()[nextPositional++]);
+        const int result = bindVariant(statement.get(), index, params.positional()[nextPositional++], keptText(index));
         if (result != SQLITE_OK)
             fail(result, sql);
-        bound[size_t(index)] = true;
+        bound[index] = true;
     }
     if (nextPositional < params.positional().size())
         throwEngineError(kEngineItemNotFound, QStringLiteral("parámetro %1").arg(nextPositional + 1));
@@ -831,17 +906,17 @@ Database::Statement Database::prepare(const QString &sql, const Bindings &params
             const QString &key = keys.at(index - 1);
             if (key.isNull() || key.compare(name, Qt::CaseInsensitive) != 0)
                 continue;
-            const int result = bindVariant(statement.get(), index, value);
+            const int result = bindVariant(statement.get(), index, value, keptText(index));
             if (result != SQLITE_OK)
                 fail(result, sql);
-            bound[size_t(index)] = true;
+            bound[index] = true;
             found = true;
         }
         if (!found)
             throwEngineError(kEngineItemNotFound, name);
     }
     for (int index = 1; index <= count; ++index) {
-        if (!bound[size_t(index)]) {
+        if (!bound[index]) {
             const QString &key = keys.at(index - 1);
             throwEngineError(kEngineTooFewParameters, key.isNull() ? QStringLiteral("?%1").arg(index) : key);
         }
@@ -861,6 +936,7 @@ bool writesRows(StatementKind kind, bool readOnly)
 
 int Database::execute(const QString &sql, const Bindings &params)
 {
+    const bool firstInGuard = savepointUntouched();
     Statement statement = prepare(sql, params);
     const CachedStatement *facts = statement.cached();
     const bool readOnlyStatement = facts ? facts->readOnly : sqlite3_stmt_readonly(statement.get()) != 0;
@@ -870,7 +946,7 @@ int Database::execute(const QString &sql, const Bindings &params)
     const StatementKind kind = facts ? facts->kind : statementKindOf(sql);
     if (kind == StatementKind::Other)
         beforeOtherStatement(sql);
-    return run(statement.get(), sql, writesRows(kind, readOnlyStatement));
+    return run(statement.get(), sql, writesRows(kind, readOnlyStatement), firstInGuard);
 }
 
 void Database::executeScript(const QString &sql)
@@ -1119,24 +1195,6 @@ RowReader Database::read(const QString &sql, const Bindings &params) const
 // -------------------------------------------------------------------------------------------------
 // Transaction
 
-namespace {
-
-// The savepoint of a guard at a depth; an import opens one per record, so the usual depths'
-// names are made once.
-QString savepointName(int depth)
-{
-    static const std::array<QString, 8> names = [] {
-        std::array<QString, 8> made;
-        for (size_t i = 0; i < made.size(); ++i)
-            made[i] = QStringLiteral("qorva_sp%1").arg(i + 1);
-        return made;
-    }();
-    return depth >= 1 && size_t(depth) <= names.size() ? names[size_t(depth) - 1]
-                                                       : QStringLiteral("qorva_sp%1").arg(depth);
-}
-
-}  // namespace
-
 Transaction::Transaction(Database &database) : m_database(database)
 {
     if (database.transactionEnded())
@@ -1144,11 +1202,12 @@ Transaction::Transaction(Database &database) : m_database(database)
     if (database.m_guards == 0 && sqlite3_get_autocommit(database.handle())) {
         Database::WriteChecks::control(database, database.isReadOnly() ? QStringLiteral("BEGIN")
                                                                        : QStringLiteral("BEGIN IMMEDIATE"));
+        database.m_untouchedDepth = 0;
     } else {
-        // Guards nest as scopes do, so the depth names each savepoint uniquely among the open
-        // ones, and the few names keep their statements prepared.
-        m_savepoint = savepointName(database.m_guards + 1);
-        Database::WriteChecks::control(database, QStringLiteral("SAVEPOINT ") + m_savepoint);
+        m_depth = database.m_guards + 1;
+        Database::WriteChecks::control(database, savepointTexts(m_depth).open);
+        database.m_untouchedDepth = m_depth;
+        database.m_statementsAtSavepoint = database.m_statementsBegun;
     }
     ++database.m_guards;
 }
@@ -1178,8 +1237,7 @@ void Transaction::commit()
         throwEngineError(kEngineTransactionEnded);
     }
     try {
-        Database::WriteChecks::control(m_database, m_savepoint.isEmpty() ? QStringLiteral("COMMIT")
-                                                                         : QStringLiteral("RELEASE ") + m_savepoint);
+        Database::WriteChecks::control(m_database, m_depth == 0 ? QStringLiteral("COMMIT") : savepointTexts(m_depth).release);
         end();
     } catch (const EngineException &) {
         try {
@@ -1201,11 +1259,12 @@ void Transaction::rollback()
         throwEngineError(kEngineTransactionEnded);
     if (sqlite3_get_autocommit(m_database.handle()))
         return;  // a transaction this guard did not begin was ended by its owner
-    if (m_savepoint.isEmpty()) {
+    if (m_depth == 0) {
         Database::WriteChecks::control(m_database, QStringLiteral("ROLLBACK"));
     } else {
-        Database::WriteChecks::control(m_database, QStringLiteral("ROLLBACK TO ") + m_savepoint);
-        Database::WriteChecks::control(m_database, QStringLiteral("RELEASE ") + m_savepoint);
+        const SavepointTexts texts = savepointTexts(m_depth);
+        Database::WriteChecks::control(m_database, texts.rollbackTo);
+        Database::WriteChecks::control(m_database, texts.release);
     }
 }
 

@@ -143,6 +143,7 @@ public:
     Bindings() = default;
     Bindings(std::initializer_list<Variant> positional);
     Bindings &add(const Variant &value);                       // next positional value
+    Bindings &add(Variant &&value);
     void reserve(size_t positional) { m_positional.reserve(positional); }
     Bindings &bind(const QString &name, const Variant &value);  // named value
     bool isEmpty() const { return m_positional.empty() && m_named.empty(); }
@@ -385,8 +386,13 @@ private:
     EngineError stepError(int resultCode, const QString &sql) const;
     // Steps a statement to its end. One that changes rows runs under a savepoint of its own,
     // with every value it writes checked against its column; a failure or a misfit value
-    // undoes the statement alone and throws. Answers the rows changed.
-    int run(sqlite3_stmt *statement, const QString &sql, bool changesRows);
+    // undoes the statement alone and throws. `firstInGuard` (savepointUntouched() before the
+    // statement began): the innermost guard's savepoint then serves as its own. Answers the
+    // rows changed.
+    int run(sqlite3_stmt *statement, const QString &sql, bool changesRows, bool firstInGuard = false);
+    // True while the innermost guard is a savepoint and no statement has begun on the
+    // connection since it opened: rolling back to it undoes exactly the next statement.
+    bool savepointUntouched() const;
     struct WriteChecks;
 
     friend class Recordset;
@@ -399,6 +405,11 @@ private:
     bool m_readOnly = false;
     std::unique_ptr<OpenLock> m_lock;
     int m_guards = 0;  // Transaction guards open on the connection
+    // Statements begun through the connection (prepared to run, or transaction control), and
+    // their number when the guard at m_untouchedDepth had just opened its savepoint.
+    mutable quint64 m_statementsBegun = 0;
+    quint64 m_statementsAtSavepoint = 0;
+    int m_untouchedDepth = 0;  // 0: the innermost guard opened no savepoint of its own
     std::unique_ptr<sqlite3, ConnectionCloser> m_connection;
     std::unique_ptr<WriteChecks> m_checks;  // after the connection: its statements go first
     mutable std::unique_ptr<StatementCache> m_statements;  // likewise
@@ -424,7 +435,7 @@ private:
     void end();
 
     Database &m_database;
-    QString m_savepoint;  // empty for the outermost
+    int m_depth = 0;  // of its savepoint; 0 for the outermost, which began the transaction
     bool m_open = true;
 };
 
