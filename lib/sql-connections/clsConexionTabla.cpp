@@ -182,7 +182,7 @@ const clsConexionTabla::Forma &clsConexionTabla::forma(Sentencia p_sentencia) co
 }
 
 QString clsConexionTabla::strTextoEnlazado(Sentencia p_sentencia, const Forma &p_Forma,
-                                           const std::vector<sqltexto::Enlace> &p_Enlaces) const
+                                           std::span<const sqltexto::Enlace> p_Enlaces) const
 {
     // The kind in the two low bits, one bit per value standing as a decimal above them.
     constexpr size_t kBitsForma = 62;
@@ -247,7 +247,7 @@ bool clsConexionTabla::booGenerarSentencia(Sentencia p_sentencia, const Collecti
         // Every value is read, in the order of the fields, before any is written: the first
         // that fails is the one shown.
         comprobarAtributos(p_GestorObjetos);
-        std::vector<sqltexto::ValorSQL> valores(m_colCamposTabla.size());
+        QVarLengthArray<sqltexto::ValorSQL, 16> valores(qsizetype(m_colCamposTabla.size()));
         // Each object's instance is found in the set once, by the first field that reads it.
         QVarLengthArray<std::optional<Collection>, 8> instancias(qsizetype(m_objetos.size()));
         for (size_t indice = 0; indice < m_colCamposTabla.size(); ++indice) {
@@ -293,18 +293,18 @@ bool clsConexionTabla::booGenerarSentencia(Sentencia p_sentencia, const Collecti
                                        campoTabla.strPropiedad()));
                 return false;
             }
-            valores[indice] = std::move(*valor);
+            valores[qsizetype(indice)] = std::move(*valor);
         }
         const Forma &laForma = forma(p_sentencia);
         SentenciaSQL sentencia;
         sentencia.m_piezas = laForma.piezas;
         sentencia.m_literales.reserve(laForma.campos.size());
         sentencia.m_valores.reserve(laForma.campos.size());
-        std::vector<sqltexto::Enlace> enlaces;
-        enlaces.reserve(laForma.campos.size());
+        QVarLengthArray<sqltexto::Enlace, 32> enlaces;
+        enlaces.reserve(qsizetype(laForma.campos.size()));
         bool enlazable = true;
         for (const size_t indice : laForma.campos) {
-            sentencia.m_literales.push_back(std::move(valores[indice]));
+            sentencia.m_literales.push_back(std::move(valores[qsizetype(indice)]));
             const sqltexto::Enlace enlace = sqltexto::enlazar(sentencia.m_literales.back(), sentencia.m_valores);
             enlazable = enlazable && enlace != sqltexto::Enlace::Imposible;
             enlaces.push_back(enlace);

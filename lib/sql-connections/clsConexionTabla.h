@@ -23,6 +23,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 class clsDefinicionObjeto;
@@ -98,7 +99,7 @@ private:
     void comprobarAtributos(clsgestorObjetos &p_GestorObjetos) const;
     // The text with parameters for a shape: which values stand as decimals.
     QString strTextoEnlazado(Sentencia p_sentencia, const Forma &p_Forma,
-                             const std::vector<sqltexto::Enlace> &p_Enlaces) const;
+                             std::span<const sqltexto::Enlace> p_Enlaces) const;
     // The field named `p_strNombre` (letter case ignored), or nullptr.
     const clsConexionCampo *campo(const QString &p_strNombre) const;
     // "The table ... has no field ...", in the language of the boxes.
