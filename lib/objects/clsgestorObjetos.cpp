@@ -459,12 +459,31 @@ bool clsgestorObjetos::booErrorDatoObligatorio(const QString &p_strObjeto, const
                                                const Collection &p_Objeto)
 {
     clsDefinicionObjeto *encontrada = definicionAvisando(p_strObjeto, kTituloCampoVacio);
-    if (!encontrada)
-        return false;
+    return encontrada && errorDatoObligatorio(*encontrada, p_strObjeto, p_strPropiedad, p_Objeto);
+}
+
+bool clsgestorObjetos::errorDatoObligatorio(clsDefinicionObjeto &p_Definicion, const QString &p_strObjeto,
+                                            const QString &p_strPropiedad, const Collection &p_Objeto)
+{
     // Asked for every property of every validated record: one lookup when no box can be due.
-    if (const std::optional<bool> conocido = encontrada->errorObligatorioSinAviso(p_strPropiedad, p_Objeto))
+    if (const std::optional<bool> conocido = p_Definicion.errorObligatorioSinAviso(p_strPropiedad, p_Objeto))
         return *conocido;
-    return encontrada->booObligatorio(p_strPropiedad) && booVacio(p_strObjeto, p_strPropiedad, p_Objeto);
+    return p_Definicion.booObligatorio(p_strPropiedad) && booVacio(p_strObjeto, p_strPropiedad, p_Objeto);
+}
+
+bool clsgestorObjetos::siguienteErrorDatoObligatorio(const QString &p_strObjeto, const QStringList &p_strPropiedades,
+                                                     qsizetype &p_posicion, const Collection &p_Objeto)
+{
+    // Nothing in the walk changes the definitions, so the one found serves every property.
+    clsDefinicionObjeto *encontrada = nullptr;
+    while (p_posicion >= 0 && p_posicion < p_strPropiedades.size()) {
+        const QString &propiedad = p_strPropiedades[p_posicion++];
+        if (!encontrada)
+            encontrada = definicionAvisando(p_strObjeto, kTituloCampoVacio);
+        if (encontrada && errorDatoObligatorio(*encontrada, p_strObjeto, propiedad, p_Objeto))
+            return true;
+    }
+    return false;
 }
 
 std::optional<bool> clsgestorObjetos::obligatorioConocido(const QString &p_strObjeto, const QString &p_strPropiedad)

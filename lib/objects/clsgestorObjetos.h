@@ -29,6 +29,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <concepts>
 #include <cstdint>
 #include <optional>
@@ -92,6 +93,12 @@ public:
     // True when the property is mandatory and its value is empty.
     bool booErrorDatoObligatorio(const QString &p_strObjeto, const QString &p_strPropiedad,
                                  const Collection &p_Objeto);
+    // booErrorDatoObligatorio of p_strPropiedades from p_posicion on, one after another with the
+    // same boxes, p_posicion moved past each property as it is tested: true at the first that
+    // answers true (the one at p_posicion - 1), false once none is left. The object is looked up
+    // once for the walk (again for each property while the lookup fails, with its box).
+    bool siguienteErrorDatoObligatorio(const QString &p_strObjeto, const QStringList &p_strPropiedades,
+                                       qsizetype &p_posicion, const Collection &p_Objeto);
     // The mandatory mark of a property when it is known without a box (read before without
     // failure); nothing otherwise. Silent.
     std::optional<bool> obligatorioConocido(const QString &p_strObjeto, const QString &p_strPropiedad);
@@ -188,6 +195,8 @@ private:
                                             bool p_booDosPasos = false) const;
     bool recuperar(const QString &p_strObjeto, const QString &p_strPropiedad, Variant &p_valor,
                    const Collection &p_Objeto);
+    bool errorDatoObligatorio(clsDefinicionObjeto &p_Definicion, const QString &p_strObjeto,
+                              const QString &p_strPropiedad, const Collection &p_Objeto);
     bool booCrearDefinicionObjeto(const QString &p_strObjeto, const Collection &p_Filas);
     bool booAgregarIndicePartida(int32_t p_lngPartida, const QString &p_strObjeto, const QString &p_strPropiedad);
 

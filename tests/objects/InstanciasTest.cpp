@@ -219,6 +219,31 @@ TEST_F(InstanciasObjeto, emptinessAndMandatoryData)
     EXPECT_EQ(titulos(box), QStringList{"Comprobar campo vacío"});
 }
 
+TEST_F(InstanciasObjeto, theMandatoryDataWalkStopsAtEachPropertyThatFailsInOrder)
+{
+    Collection instancia = nueva();
+    ScopedMessageBox box;
+    m_gestor->AsignarValor(o, QStringLiteral("IMPORTE"), Variant(Currency()), instancia);
+    m_gestor->AsignarValor(o, QStringLiteral("CUENTA"), Variant(int32_t(0)), instancia);
+    m_gestor->AsignarValor(o, QStringLiteral("TEXTO"), Variant(QStringLiteral("   ")), instancia);
+    const QStringList propiedades{"IMPORTE", "CUENTA", "MARCA", "TEXTO", "CUENTA"};
+    QStringList vacias;
+    qsizetype posicion = 0;
+    while (m_gestor->siguienteErrorDatoObligatorio(o, propiedades, posicion, instancia))
+        vacias << propiedades[posicion - 1];
+    EXPECT_EQ(vacias, (QStringList{"IMPORTE", "TEXTO"}));
+    EXPECT_EQ(posicion, propiedades.size());
+    for (const QString &propiedad : propiedades)
+        EXPECT_EQ(m_gestor->booErrorDatoObligatorio(o, propiedad, instancia), vacias.contains(propiedad)) << propiedad.toStdString();
+    EXPECT_TRUE(box->shown().isEmpty());
+
+    // An unknown object shows the failed lookup once per property, as asked one by one.
+    posicion = 0;
+    EXPECT_FALSE(m_gestor->siguienteErrorDatoObligatorio(QStringLiteral("NINGUNO"), propiedades, posicion, instancia));
+    EXPECT_EQ(posicion, propiedades.size());
+    EXPECT_EQ(titulos(box), QStringList(propiedades.size(), QStringLiteral("Comprobar campo vacío")));
+}
+
 // The mandatory-data test answers as its two steps do (mark, then emptiness), boxes included,
 // for every memory type and every kind of item an instance may hold.
 TEST(DatoObligatorio, answersAsTheMarkAndTheEmptinessTestTogether)

@@ -207,12 +207,9 @@ bool clsGestorValidar349::booValidarCamposObligatorios(const QString &p_strObjet
     qsizetype siguiente = 0;
     while (siguiente < nombres.size()) {
         paso([&] {
-            while (siguiente < nombres.size()) {
-                const QString &propiedad = nombres[siguiente++];
-                if (m_objGestorObjetos.booErrorDatoObligatorio(p_strObjeto, propiedad, p_colObjeto)) {
-                    agregarError(p_objListaErrores, 1, p_strObjeto, propiedad, QString());
-                    paso.marcarFallo();
-                }
+            while (m_objGestorObjetos.siguienteErrorDatoObligatorio(p_strObjeto, nombres, siguiente, p_colObjeto)) {
+                agregarError(p_objListaErrores, 1, p_strObjeto, nombres[siguiente - 1], QString());
+                paso.marcarFallo();
             }
         });
     }
