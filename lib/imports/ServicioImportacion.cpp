@@ -36,15 +36,18 @@ QString claveRegistro(int64_t p_lngNumero)
     return QString::fromLatin1(texto, fin - texto);
 }
 
-bool esByteIndefinido(uchar byte) { return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D; }
+// The five bytes lie between 0x81 and 0x9D: most bytes of a line are told apart by that range.
+bool esByteIndefinido(uchar byte)
+{
+    return byte >= 0x81 && byte <= 0x9D &&
+           (byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D);
+}
 
 // Where the first byte that Windows-1252 leaves undefined is, -1 when none.
 qsizetype primerByteIndefinido(QByteArrayView p_linea)
 {
-    for (qsizetype i = 0; i < p_linea.size(); ++i)
-        if (esByteIndefinido(uchar(p_linea[i])))
-            return i;
-    return -1;
+    const auto hallado = std::find_if(p_linea.begin(), p_linea.end(), [](char c) { return esByteIndefinido(uchar(c)); });
+    return hallado == p_linea.end() ? -1 : qsizetype(hallado - p_linea.begin());
 }
 
 // What decoding gives for each byte with the chosen character set ("ASCII" read from the OEM code
