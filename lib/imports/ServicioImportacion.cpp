@@ -378,11 +378,13 @@ void ServicioImportacion::tratarRegistro(Linea &p_linea, int p_intEntidad)
     bool rechazar = false;
     bool existe = false;
     Collection conservado;
+    const QString claveLeida = clave;
     const bool valido = m_importador->booValidarConservando(*valores, entidad->strNombre, m_gestor, clave, clavePadre,
                                                             rechazar, existe, p_linea.modificaciones, conservado);
     valores.reset();
     // A key the importer changed is the one its children find.
-    m_colUltimasClaves.replace(entidad->strNombre, Variant(clave));
+    if (clave != claveLeida)
+        m_colUltimasClaves.replace(entidad->strNombre, Variant(clave));
     if (rechazar) {
         contar(Cuenta::Rechazados, p_intEntidad);
         p_linea.contada = true;

@@ -87,6 +87,7 @@ bool ImportadorPrueba::booValidar(Collection &p_colDatosMac, const QString &p_st
                                 .join(u'|');
     }
     validaciones.push_back(v);
+    cambiarClave(p_strObjeto, p_strClave);
     p_booRechazar = rechazar(p_strObjeto, v.nif);
     p_booExiste = existe(p_strObjeto, v.nif);
     if (rechazarTodoTrasValidaciones >= 0 && int(validaciones.size()) >= rechazarTodoTrasValidaciones)

@@ -54,6 +54,8 @@ public:
     std::function<bool(const QString &entidad, const QString &nif)> rechazar = [](auto &, auto &) { return false; };
     std::function<bool(const QString &entidad, const QString &nif)> correcto = [](auto &, auto &) { return true; };
     std::function<bool(const QString &entidad, const QString &nif)> existe = [](auto &, auto &) { return false; };
+    // May change the key of a record it validates.
+    std::function<void(const QString &entidad, QString &clave)> cambiarClave = [](auto &, auto &) {};
     std::function<QString(const QString &registro)> especial = [](auto &) { return QString(); };
     int rechazarTodoTrasValidaciones = -1;  // sets booRechazarTodo after that many validations
     std::function<void(int indice, bool &saltar, Collection &errores)> alImportar = [](int, bool &, Collection &) {};

@@ -72,6 +72,24 @@ TEST_F(Processing, recordsAreKeyedTiedToTheirDeclarantCountedAndShown)
     EXPECT_TRUE(m_box->shown().isEmpty()) << m_box->texts().join(u'|').toStdString();
 }
 
+TEST_F(Processing, aKeyTheImporterChangesIsTheOneTheRecordsChildrenFind)
+{
+    // Only the first declarant's key is changed: the second keeps the key it was read with.
+    m_importador->cambiarClave = [](const QString &entidad, QString &clave) {
+        if (entidad == u"DECLARANTE" && clave == u"K_1")
+            clave = QStringLiteral("D_1");
+    };
+    auto gestor = facade();
+    auto w = wizard(*gestor);
+    const QString uno = QStringLiteral("B48000001");
+    const QString dos = QStringLiteral("B48000002");
+    procesar(*w, fichero({declarante(uno), operacion(uno, QStringLiteral("FR123")), declarante(dos),
+                          operacion(dos, QStringLiteral("FR777"))}));
+    ASSERT_EQ(m_importador->validaciones.size(), 4u);
+    EXPECT_EQ(m_importador->validaciones[1].clavePadre, QStringLiteral("D_1"));
+    EXPECT_EQ(m_importador->validaciones[3].clavePadre, QStringLiteral("K_3"));
+}
+
 TEST_F(Processing, rejectedRecordsAreLoggedWithTheirNotesByteForByte)
 {
     const QString uno = QStringLiteral("B48000001");
