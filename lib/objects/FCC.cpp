@@ -485,11 +485,14 @@ QString strStringMEM_PAN(const QString &p_strValor, int32_t p_lngLongitud, const
     QString texto = p_strValor.trimmed();
     if (p_lngLongitud < 1)
         return texto;
-    const QString formato = p_strFormato.trimmed().toUpper();
-    if (formato == u"FECHA")
-        return strNormalizarFecha(texto);
-    if (formato == u"HORA")
-        return strNormalizarHora(texto);
+    // An empty format has nothing to read; most calls, the import's budget among them, come without one.
+    if (!p_strFormato.isEmpty()) {
+        const QString formato = p_strFormato.trimmed().toUpper();
+        if (formato == u"FECHA")
+            return strNormalizarFecha(texto);
+        if (formato == u"HORA")
+            return strNormalizarHora(texto);
+    }
     if (texto.size() > p_lngLongitud)
         return texto.left(p_lngLongitud).trimmed();
     if (texto.size() < p_lngLongitud && p_booRellenar && !texto.isEmpty() && booSoloDigitos(texto)) {
@@ -559,7 +562,7 @@ QString strMEM_BAS(const Variant &p_varValor, int32_t p_lngNumero, bool *p_booCo
         return QString();
     }
     }
-    return texto.trimmed();
+    return std::move(texto).trimmed();
 }
 
 // --- Values of a data-file record ---------------------------------------------------------

@@ -8,7 +8,6 @@
 #include "clsgestorObjetos.h"
 
 using helpers::reportFailure;
-using helpers::trimBlanks;
 using helpers::upperTrim;
 
 std::optional<QString> clsConexionCampo::strValorBAS(const Collection &p_Datos, clsgestorObjetos &p_GestorObjetos) const
@@ -90,7 +89,8 @@ std::optional<sqltexto::ValorSQL> clsConexionCampo::valorDe(const Collection &p_
         const int32_t numero =
             p_booRecordado ? lngNumero(p_GestorObjetos) : p_GestorObjetos.lngNumero(m_strObjeto, m_strPropiedad);
         bool correcto = true;
-        QString texto = trimBlanks(strMEM_BAS(*valor, numero, &correcto));
+        // Already trimmed of every blank: the conversion trims its answer.
+        QString texto = strMEM_BAS(*valor, numero, &correcto);
         if (!correcto)
             return std::nullopt;  // the conversion has shown why
         if (texto.isEmpty())
