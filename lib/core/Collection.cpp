@@ -113,6 +113,15 @@ constexpr size_t kScanSlots = 32;
 // Room for the first items at once: a record's properties do not regrow the slots four times.
 constexpr size_t kFirstSlots = 4;
 
+// The room a small collection of this many items grows to when one of them is set again: half
+// as many again, so that a record whose values are set over and over compacts now and then,
+// not at every change.
+size_t roomForChanges(size_t items)
+{
+    const size_t alive = items + 1;
+    return std::min(kScanSlots, alive + alive / 2);
+}
+
 // Same length: equal without regard to case, letter by letter.
 [[gnu::noinline]] bool sameKeyFolded(const QString &a, const QString &b) { return igualSinCaso(a, b); }
 
@@ -513,10 +522,7 @@ void CollectionData::moveSlotToEnd(size_t slot, const Variant &item, const QStri
     if (m_slots.size() == m_slots.capacity() || m_slots.size() == kScanSlots) {
         m_slots.erase(std::remove_if(m_slots.begin(), m_slots.end(), [](const Slot &each) { return !each.alive; }),
                       m_slots.end());
-        // Room for half as many again: a record whose values are set over and over compacts
-        // now and then, not at every change.
-        const size_t alive = m_slots.size() + 1;
-        m_slots.reserve(std::min(kScanSlots, alive + alive / 2));
+        m_slots.reserve(roomForChanges(m_slots.size()));
         m_front = 0;
     } else if (slot == m_front) {
         m_front = firstAliveFrom(slot + 1);
@@ -583,6 +589,12 @@ void Collection::reserve(int count)
 {
     if (count > 0)
         m_data->reserve(size_t(count));
+}
+
+void Collection::reserveForChanges(int count)
+{
+    if (count > 0)
+        m_data->reserve(std::max(size_t(count), roomForChanges(size_t(count))));
 }
 
 Collection::ChangeCounts Collection::changeCounts() const { return m_data->changeCounts(); }

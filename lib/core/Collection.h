@@ -64,6 +64,9 @@ public:
     bool isEmpty() const { return count() == 0; }
     // Makes room for this many items, so that filling a collection of known size allocates once.
     void reserve(int count);
+    // Makes room for a record of this many items whose values are then set one by one: a value
+    // set moves to the end, so this is the room those changes grow the record to.
+    void reserveForChanges(int count);
 
     // Appends. Throws RunError(kErrDuplicateKey) when the key is already present.
     void add(const Variant &item, const QString &key = QString());

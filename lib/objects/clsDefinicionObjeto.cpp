@@ -523,14 +523,14 @@ bool clsDefinicionObjeto::booCrearObjeto(Collection &p_Objeto)
     buscar(QString());
     if (m_prototipo) {
         // Its keys are the definition's, unique already.
+        p_Objeto.reserveForChanges(int(m_prototipo->size()));
         CollectionData &datos = *p_Objeto.data();
-        datos.reserve(m_prototipo->size());
         for (const Collection::Entry &entrada : *m_prototipo)
             datos.append(entrada.value, entrada.key);
         return true;
     }
     const quint64 avisosAntes = gobj::numeroAvisos();
-    p_Objeto.reserve(int(m_lista.size()));
+    p_Objeto.reserveForChanges(int(m_lista.size()));
     for (size_t i = 0; i < m_lista.size(); ++i) {
         const Propiedad &propiedad = m_lista[i];
         Variant valor;
