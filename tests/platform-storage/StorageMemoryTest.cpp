@@ -6,6 +6,8 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <malloc.h>
+#include <thread>
 #include <vector>
 
 using platform::Bindings;
@@ -80,6 +82,23 @@ TEST(StorageMemory, BlocksHandedBackAreServedAgainWithoutTouchingLiveOnes)
     }
     for (void *block : vivos)
         sqlite3_free(block);
+}
+
+// Blocks kept for reuse belong to the thread that handed them back: when it ends, they go back
+// to the C library instead of staying out of everyone's reach.
+TEST(StorageMemory, AThreadsKeptBlocksAreGivenBackWhenItEnds)
+{
+    ASSERT_EQ(sqlite3_initialize(), SQLITE_OK);
+    const size_t antes = mallinfo2().uordblks;
+    std::thread([] {
+        std::vector<void *> bloques;
+        for (int i = 0; i < 2000; ++i)
+            bloques.push_back(sqlite3_malloc(4096));
+        for (void *bloque : bloques)
+            sqlite3_free(bloque);
+    }).join();
+    // 8 MB were kept by the thread; what is left is the thread's own bookkeeping.
+    EXPECT_LT(mallinfo2().uordblks, antes + 1024 * 1024);
 }
 
 // A transaction of many savepoints, some undone, as an import stores its records: what stays

@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 
 namespace platform {
 
@@ -23,7 +22,7 @@ constexpr size_t kStep = 512;            // classes every 512 bytes
 constexpr size_t kLargest = 64 * 1024;   // beyond it, to the C library
 constexpr size_t kClasses = kLargest / kStep;
 constexpr size_t kDirect = 0;            // class of a block from the C library
-constexpr size_t kKeptBytes = 32 * 1024 * 1024;  // what the free lists may hold at most
+constexpr size_t kKeptBytes = 32 * 1024 * 1024;  // what a thread's free lists may hold at most
 
 struct Header {
     size_t sizeClass;  // 1..kClasses, or kDirect
@@ -35,16 +34,46 @@ struct FreeBlock {
     FreeBlock *next;
 };
 
+// Each thread keeps the blocks it was handed back: SQLite allocates from every thread that has
+// a connection, and a connection and its blocks stay on one thread, so no lock is needed. A
+// block freed on another thread than its own simply joins that thread's lists.
 struct Pool {
-    std::mutex mutex;  // SQLite allocates from every thread that has a connection
     std::array<FreeBlock *, kClasses + 1> free{};
     size_t kept = 0;
 };
 
-Pool &pool()
+// Trivially destructible, so that a block SQLite frees after the thread's other objects are
+// gone (a connection closed at exit) can still reach it: it then goes to the C library.
+thread_local Pool t_pool;
+thread_local bool t_ended = false;
+
+void drain(Pool &p)
 {
-    static Pool instance;
-    return instance;
+    for (FreeBlock *&head : p.free)
+        while (FreeBlock *block = head) {
+            head = block->next;
+            std::free(reinterpret_cast<char *>(block) - kHeader);
+        }
+    p.kept = 0;
+}
+
+// Gives the thread's kept blocks back to the C library when the thread ends.
+struct Drain {
+    ~Drain()
+    {
+        drain(t_pool);
+        t_ended = true;
+    }
+};
+
+// The thread's pool, or nullptr once the thread is ending.
+Pool *pool()
+{
+    if (t_ended)
+        return nullptr;
+    thread_local Drain drainAtExit;
+    (void)drainAtExit;
+    return &t_pool;
 }
 
 // The class whose blocks hold `bytes` usable bytes; kDirect for the sizes not kept.
@@ -65,12 +94,12 @@ void *allocate(int requested)
     const size_t sizeClass = classOf(bytes);
     const size_t usable = sizeClass == kDirect ? (bytes + 7) & ~size_t(7) : sizeClass * kStep;
     if (sizeClass != kDirect) {
-        Pool &p = pool();
-        std::lock_guard guard(p.mutex);
-        if (FreeBlock *block = p.free[sizeClass]) {
-            p.free[sizeClass] = block->next;
-            p.kept -= usable;
-            return block;
+        if (Pool *p = pool()) {
+            if (FreeBlock *block = p->free[sizeClass]) {
+                p->free[sizeClass] = block->next;
+                p->kept -= usable;
+                return block;
+            }
         }
     }
     void *raw = std::malloc(kHeader + usable);
@@ -88,13 +117,12 @@ void release(void *block)
         return;
     Header *header = headerOf(block);
     if (header->sizeClass != kDirect) {
-        Pool &p = pool();
-        std::lock_guard guard(p.mutex);
-        if (p.kept + header->usable <= kKeptBytes) {
+        Pool *p = pool();
+        if (p && p->kept + header->usable <= kKeptBytes) {
             auto *freed = static_cast<FreeBlock *>(block);
-            freed->next = p.free[header->sizeClass];
-            p.free[header->sizeClass] = freed;
-            p.kept += header->usable;
+            freed->next = p->free[header->sizeClass];
+            p->free[header->sizeClass] = freed;
+            p->kept += header->usable;
             return;
         }
     }
