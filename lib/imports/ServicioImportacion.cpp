@@ -22,7 +22,9 @@ namespace {
 constexpr int kMaximoLog = 500;        // rejected records listed in the log
 constexpr int kMaximoTextos = 500;     // importer texts listed in a run
 constexpr int kMaximoLineaLog = 1000;  // characters of a rejected line kept in the log
-constexpr int kRefrescoMs = 50;        // progress told during a processing or a run
+// Progress told during a processing or a run, ten times a second: each telling repaints the
+// windows, and more often costs the work time without showing the user more.
+constexpr int kRefrescoMs = 100;
 
 const QString kRechazarTodo = QStringLiteral("No se tratan más registros debido un error graves en el fichero.");
 
