@@ -119,18 +119,19 @@ bool clsImportador::booIdentificarRegistrosEspeciales(QString &p_strReg, QString
             return;
         const QString dos = QStringLiteral("2");
         const QString nueve = QStringLiteral("9");
-        const QString filler = fp.strFTO_ExtraerCampo(p_strReg, QStringLiteral("FILLER_2"), QString(), 0, dos);
-        const QString base = fp.strFTO_ExtraerCampo(p_strReg, QStringLiteral("BASE_IMP"), QString(), 0, dos);
-        const QString ejercicioRect =
-            fp.strFTO_ExtraerCampo(p_strReg, QStringLiteral("EJERCICIO_RECT"), QString(), 0, nueve);
-        const QString baseRect = fp.strFTO_ExtraerCampo(p_strReg, QStringLiteral("BASE_IMP_RECT"), QString(), 0, nueve);
-        const QString baseDecl = fp.strFTO_ExtraerCampo(p_strReg, QStringLiteral("BASE_IMP_DECL"), QString(), 0, nueve);
+        // Each field is read only where the answer depends on it: most records are operations,
+        // which never reach the rectification's fields.
+        const auto campo = [&](const QString &p_strCampo, const QString &p_strFto) {
+            return fp.strFTO_ExtraerCampo(p_strReg, p_strCampo, QString(), 0, p_strFto);
+        };
+        const QString filler = campo(QStringLiteral("FILLER_2"), dos);
         if (filler.size() != fp.lngLongitudCampo(dos, QString(), QStringLiteral("FILLER_2"))) {
             p_strFormato = QStringLiteral("A");
-            if (filler.isEmpty() && KVG_STR::booTodoDigitos(base))
+            if (filler.isEmpty() && KVG_STR::booTodoDigitos(campo(QStringLiteral("BASE_IMP"), dos)))
                 p_strFormato = dos;
-        } else if (KVG_STR::booTodoDigitos(ejercicioRect) && KVG_STR::booTodoDigitos(baseDecl) &&
-                   KVG_STR::booTodoDigitos(baseRect)) {
+        } else if (KVG_STR::booTodoDigitos(campo(QStringLiteral("EJERCICIO_RECT"), nueve)) &&
+                   KVG_STR::booTodoDigitos(campo(QStringLiteral("BASE_IMP_DECL"), nueve)) &&
+                   KVG_STR::booTodoDigitos(campo(QStringLiteral("BASE_IMP_RECT"), nueve))) {
             p_strFormato = nueve;
         }
         resultado = true;
@@ -239,8 +240,10 @@ bool clsImportador::booObtenerObjetoDesdeMAC(const Collection &p_colMAC, Collect
             }))
             resultado = false;
     }
+    // Each was taken out above, so none is there to clash with: appended without a look-up.
+    CollectionData &datos = *p_Objeto.data();
     for (const auto &[propiedad, valor] : leidos)
-        p_Objeto.add(valor, *propiedad);
+        datos.append(valor, *propiedad);
     return resultado;
 }
 
