@@ -115,6 +115,7 @@ void clsDefinicionObjeto::indexar()
         Propiedad propiedad;
         if (std::optional<Collection> fila = entrada.value.toCollection())
             propiedad.fila = *fila;
+        propiedad.clave = entrada.key;
         propiedad.campo = entrada.key;
         leerColumna(propiedad.fila, "CAMPO", propiedad.campo);
         propiedad.nombre = propiedad.campo.trimmed().toUpper();
@@ -131,11 +132,19 @@ void clsDefinicionObjeto::indexar()
     m_indexadoCambios = m_Propiedades.changeCounts();
 }
 
-clsDefinicionObjeto::Propiedad *clsDefinicionObjeto::buscar(const QString &p_strPropiedad)
+void clsDefinicionObjeto::alDia()
 {
     // Rows changed behind the definition's back (the collection is shared) are picked up here.
     if (!m_indexadoDe.sameAs(m_Propiedades) || m_indexadoCambios != m_Propiedades.changeCounts())
         indexar();
+}
+
+clsDefinicionObjeto::Propiedad *clsDefinicionObjeto::buscar(const QString &p_strPropiedad, qsizetype p_posicion)
+{
+    alDia();
+    // The same key letters are the row the index would find: one comparison instead of a hash.
+    if (p_posicion >= 0 && size_t(p_posicion) < m_lista.size() && m_lista[size_t(p_posicion)].clave == p_strPropiedad)
+        return &m_lista[size_t(p_posicion)];
     // Names are nearly always asked as they are written: an exact hash is cheaper than folding.
     if (const auto exacta = m_exacto.constFind(p_strPropiedad); exacta != m_exacto.constEnd())
         return &m_lista[size_t(*exacta)];
@@ -153,7 +162,7 @@ bool clsDefinicionObjeto::booCargarPropiedad(const Collection &p_Fila)
         gobj::avisarError(kTituloCargarPropiedad, kErrInvalidProcedureCall);
         return false;
     }
-    buscar(campo);  // brings the index up to date before the row joins
+    alDia();  // before the row joins
     if (!m_Propiedades.tryAdd(Variant(p_Fila), campo)) {
         gobj::avisarError(kTituloCargarPropiedad, kErrDuplicateKey);
         return false;
@@ -164,7 +173,7 @@ bool clsDefinicionObjeto::booCargarPropiedad(const Collection &p_Fila)
 
 void clsDefinicionObjeto::ObtenerListaPropiedades(Collection &p_Lista)
 {
-    buscar(QString());  // brings the index up to date
+    alDia();
     p_Lista.clear();
     // The index holds each row's CAMPO as read.
     const QString columna = QStringLiteral("CAMPO");
@@ -359,7 +368,7 @@ int16_t clsDefinicionObjeto::intDecimales(const QString &p_strPropiedad)
 
 QString clsDefinicionObjeto::strPropiedad(int16_t p_intPosicion)
 {
-    buscar(QString());  // brings the index up to date
+    alDia();
     if (p_intPosicion < 1 || size_t(p_intPosicion) > m_lista.size()) {
         gobj::avisarError(kTituloPropiedad, kErrSubscriptOutOfRange);
         return QString();
@@ -389,9 +398,9 @@ bool clsDefinicionObjeto::booObligatorio(const QString &p_strPropiedad)
 }
 
 std::optional<bool> clsDefinicionObjeto::errorObligatorioSinAviso(const QString &p_strPropiedad,
-                                                                  const Collection &p_Objeto)
+                                                                  const Collection &p_Objeto, qsizetype p_posicion)
 {
-    Propiedad *propiedad = buscar(p_strPropiedad);
+    Propiedad *propiedad = buscar(p_strPropiedad, p_posicion);
     if (!propiedad || !propiedad->obligatorio || !propiedad->tipoMemoria)
         return std::nullopt;
     if (!*propiedad->obligatorio)
@@ -520,7 +529,7 @@ bool clsDefinicionObjeto::booCrearObjeto(Collection &p_Objeto)
 {
     bool correcto = true;
     p_Objeto.clear();
-    buscar(QString());
+    alDia();
     if (m_prototipo) {
         // Its keys are the definition's, unique already.
         p_Objeto.reserveForChanges(int(m_prototipo->size()));
@@ -713,7 +722,7 @@ bool clsDefinicionObjeto::obtenerMAC(Vista p_vista, const Collection &p_Valores,
 {
     const QString titulo = p_vista == Vista::PAN ? QStringLiteral("Obtener MAC") : QStringLiteral("Obtener MAC FIC");
     bool correcto = true;
-    buscar(QString());  // brings the index up to date
+    alDia();
     const size_t numero = m_lista.size();
     for (size_t i = 0; i < numero && i < m_lista.size(); ++i) {
         const QString nombre = m_lista[i].nombre;

@@ -101,8 +101,10 @@ public:
     TipoMemoria tipoMemoria(const QString &p_strPropiedad, QString *p_strTipo = nullptr);
     // For the manager's mandatory-data test: its answer when the property's mark and memory
     // type are kept and the instance holds an item of that type, so that no box can be due;
-    // nullopt otherwise, and the caller asks step by step.
-    std::optional<bool> errorObligatorioSinAviso(const QString &p_strPropiedad, const Collection &p_Objeto);
+    // nullopt otherwise, and the caller asks step by step. A caller walking the rows in their
+    // order gives the row's 0-based position, checked against the name before it is trusted.
+    std::optional<bool> errorObligatorioSinAviso(const QString &p_strPropiedad, const Collection &p_Objeto,
+                                                 qsizetype p_posicion = -1);
     // The property's mandatory mark when it was read before without failure; nothing otherwise.
     // Silent.
     std::optional<bool> obligatorioConocido(const QString &p_strPropiedad);
@@ -115,6 +117,7 @@ private:
     // One property row and the answers of its getters, kept once they met no failure.
     struct Propiedad {
         Collection fila;
+        QString clave;   // the row's key
         QString campo;   // as stored
         QString nombre;  // trimmed and upper-cased
         std::optional<int32_t> numero, longitudExterna, longitudSalida, contador, contadorAlternativo, partida;
@@ -127,7 +130,11 @@ private:
     };
     enum class Vista { PAN, FIC, TablaPartidas };
 
-    Propiedad *buscar(const QString &p_strPropiedad);
+    // The row of a property; p_posicion, when given, is where it is expected (see
+    // errorObligatorioSinAviso).
+    Propiedad *buscar(const QString &p_strPropiedad, qsizetype p_posicion = -1);
+    // Builds the index again when the rows changed behind the definition's back.
+    void alDia();
     void indexar();
     QString texto(const QString &p_strPropiedad, std::optional<QString> Propiedad::*p_campo, const char *p_columna,
                   const QString &p_strTitulo);

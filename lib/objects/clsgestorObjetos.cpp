@@ -463,10 +463,12 @@ bool clsgestorObjetos::booErrorDatoObligatorio(const QString &p_strObjeto, const
 }
 
 bool clsgestorObjetos::errorDatoObligatorio(clsDefinicionObjeto &p_Definicion, const QString &p_strObjeto,
-                                            const QString &p_strPropiedad, const Collection &p_Objeto)
+                                            const QString &p_strPropiedad, const Collection &p_Objeto,
+                                            qsizetype p_posicion)
 {
     // Asked for every property of every validated record: one lookup when no box can be due.
-    if (const std::optional<bool> conocido = p_Definicion.errorObligatorioSinAviso(p_strPropiedad, p_Objeto))
+    if (const std::optional<bool> conocido =
+            p_Definicion.errorObligatorioSinAviso(p_strPropiedad, p_Objeto, p_posicion))
         return *conocido;
     return p_Definicion.booObligatorio(p_strPropiedad) && booVacio(p_strObjeto, p_strPropiedad, p_Objeto);
 }
@@ -475,12 +477,14 @@ bool clsgestorObjetos::siguienteErrorDatoObligatorio(const QString &p_strObjeto,
                                                      qsizetype &p_posicion, const Collection &p_Objeto)
 {
     // Nothing in the walk changes the definitions, so the one found serves every property.
+    // The names are mostly the definition's own list, each at its row's position.
     clsDefinicionObjeto *encontrada = nullptr;
     while (p_posicion >= 0 && p_posicion < p_strPropiedades.size()) {
-        const QString &propiedad = p_strPropiedades[p_posicion++];
+        const qsizetype posicion = p_posicion++;
+        const QString &propiedad = p_strPropiedades[posicion];
         if (!encontrada)
             encontrada = definicionAvisando(p_strObjeto, kTituloCampoVacio);
-        if (encontrada && errorDatoObligatorio(*encontrada, p_strObjeto, propiedad, p_Objeto))
+        if (encontrada && errorDatoObligatorio(*encontrada, p_strObjeto, propiedad, p_Objeto, posicion))
             return true;
     }
     return false;

@@ -196,7 +196,7 @@ private:
     bool recuperar(const QString &p_strObjeto, const QString &p_strPropiedad, Variant &p_valor,
                    const Collection &p_Objeto);
     bool errorDatoObligatorio(clsDefinicionObjeto &p_Definicion, const QString &p_strObjeto,
-                              const QString &p_strPropiedad, const Collection &p_Objeto);
+                              const QString &p_strPropiedad, const Collection &p_Objeto, qsizetype p_posicion = -1);
     bool booCrearDefinicionObjeto(const QString &p_strObjeto, const Collection &p_Filas);
     bool booAgregarIndicePartida(int32_t p_lngPartida, const QString &p_strObjeto, const QString &p_strPropiedad);
 

@@ -237,6 +237,15 @@ TEST_F(InstanciasObjeto, theMandatoryDataWalkStopsAtEachPropertyThatFailsInOrder
         EXPECT_EQ(m_gestor->booErrorDatoObligatorio(o, propiedad, instancia), vacias.contains(propiedad)) << propiedad.toStdString();
     EXPECT_TRUE(box->shown().isEmpty());
 
+    // Names away from their rows' positions are found by name.
+    const QStringList desordenadas{"MARCA", "TEXTO", "IMPORTE", "CUENTA"};
+    vacias.clear();
+    posicion = 0;
+    while (m_gestor->siguienteErrorDatoObligatorio(o, desordenadas, posicion, instancia))
+        vacias << desordenadas[posicion - 1];
+    EXPECT_EQ(vacias, (QStringList{"TEXTO", "IMPORTE"}));
+    EXPECT_TRUE(box->shown().isEmpty());
+
     // An unknown object shows the failed lookup once per property, as asked one by one.
     posicion = 0;
     EXPECT_FALSE(m_gestor->siguienteErrorDatoObligatorio(QStringLiteral("NINGUNO"), propiedades, posicion, instancia));

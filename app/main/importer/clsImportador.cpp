@@ -13,6 +13,7 @@
 #include "HelperSupport.h"
 #include "QORVA_MAIN.h"
 #include "RunError.h"
+#include "Avisos.h"
 #include "StorageEngine.h"
 #include "clsArbolErrores.h"
 #include "clsDeclarante.h"
@@ -497,12 +498,15 @@ bool clsImportador::validarOperacion(Collection &p_colDatosMac, clsGesImportacio
     QString nifCom;
     QString pais;
     QString descripcionPais;
+    bool leidosSinAviso = false;
     paso([&] {
         const bool creada = objetos().booCrearObjeto(kOperacion, operacion);
         const bool leida = booObtenerObjetoDesdeMAC(vista(p_colDatosMac, kOperacion), operacion, kOperacion);
         entera = creada && leida;
+        const quint64 avisos = gobj::numeroAvisos();
         nifCom = texto(kOperacion, QStringLiteral("NIF_COM"), operacion);
         pais = texto(kOperacion, QStringLiteral("COD_PAIS"), operacion);
+        leidosSinAviso = gobj::numeroAvisos() == avisos;
     });
     paso([&] { modelo::validador().booRecuperarDescPais(modelo::lista(QStringLiteral("PAISES")), descripcionPais, pais, strIdioma); });
     if (descripcionPais.isEmpty() || nifCom.isEmpty()) {
@@ -533,7 +537,11 @@ bool clsImportador::validarOperacion(Collection &p_colDatosMac, clsGesImportacio
     }
     paso([&] {
         auto lista = modelo::nuevaListaErrores();
-        if (modelo::validador().booValidarOperacion(operacion, periodo, ejercicio, *lista))
+        clsGestorValidar349 &validador = modelo::validador();
+        // Read above without a box, through the same manager: the rules need not read them again.
+        const clsGestorValidar349::LeidosOperacion leidos{pais, nifCom};
+        const bool mismosLeidos = leidosSinAviso && &validador.gestorObjetos() == QORVA_MAIN::objGestorObjetos.get();
+        if (validador.booValidarOperacion(operacion, periodo, ejercicio, *lista, mismosLeidos ? &leidos : nullptr))
             return;
         correcto = false;
         std::vector<int32_t> codigos;

@@ -74,8 +74,17 @@ public:
     // the caps rule above keeps looking at the magnitude alone.
     bool booValidarImportesSinSigno(const QString &p_strObjeto, const Collection &p_colObjeto,
                                     clsListaErrores &p_objListaErrores);
+    // With p_leidos, the country code and the intra-community number the caller has just read
+    // from the instance through this validator's object manager, without a box: not read again.
+    struct LeidosOperacion {
+        QString pais;  // COD_PAIS
+        QString nif;   // NIF_COM
+    };
     bool booValidarOperacion(const Collection &p_colOperacion, const QString &p_strCodPeriodo,
-                             int32_t p_lngEjercicio, clsListaErrores &p_objListaErrores);
+                             int32_t p_lngEjercicio, clsListaErrores &p_objListaErrores,
+                             const LeidosOperacion *p_leidos = nullptr);
+    // The object manager the rules read instances through.
+    const clsgestorObjetos &gestorObjetos() const { return m_objGestorObjetos; }
     // 7. Both sides of a rectification, its exercise and period, keys and what it changes.
     // Box "booValidarRectificacion".
     bool booValidarRectificacion(const Collection &p_colRectificacion, clsListaErrores &p_objListaErrores);

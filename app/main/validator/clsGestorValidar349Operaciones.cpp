@@ -114,7 +114,8 @@ bool clsGestorValidar349::booValidarEjercPeriodoCodPais(const QString &p_strCodP
 }
 
 bool clsGestorValidar349::booValidarOperacion(const Collection &p_colOperacion, const QString &p_strCodPeriodo,
-                                              int32_t p_lngEjercicio, clsListaErrores &p_objListaErrores)
+                                              int32_t p_lngEjercicio, clsListaErrores &p_objListaErrores,
+                                              const LeidosOperacion *p_leidos)
 {
     Pasos paso(QStringLiteral("booValidarOperacion"));
     const auto error = [&](int32_t p_lngCodigo, const QString &p_strCampo, const QString &p_strValor) {
@@ -127,8 +128,13 @@ bool clsGestorValidar349::booValidarOperacion(const Collection &p_colOperacion, 
     };
     QString pais, nif, clave;
     paso([&] {
-        pais = texto(kOperacion, QStringLiteral("COD_PAIS"), p_colOperacion);
-        nif = texto(kOperacion, QStringLiteral("NIF_COM"), p_colOperacion);
+        if (p_leidos) {
+            pais = p_leidos->pais;
+            nif = p_leidos->nif;
+        } else {
+            pais = texto(kOperacion, QStringLiteral("COD_PAIS"), p_colOperacion);
+            nif = texto(kOperacion, QStringLiteral("NIF_COM"), p_colOperacion);
+        }
         clave = texto(kOperacion, QStringLiteral("CLAVE"), p_colOperacion);
     });
     paso([&] {

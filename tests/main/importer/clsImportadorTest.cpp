@@ -5,6 +5,7 @@
 
 #include "QORVA_MAIN.h"
 #include "clsFPFichero.h"
+#include "clsDefinicionObjeto.h"
 #include "clsgestorObjetos.h"
 
 #include <QDir>
@@ -370,6 +371,35 @@ TEST_F(clsImportadorValidar, ARectificationIsValidatedWhenTheNextOneStartsOrTheP
     EXPECT_TRUE(validar(kRectificacion, huerfana, QStringLiteral("K_7"), QStringLiteral("K_1")));
     EXPECT_EQ(m_imp->colRectificacionPendiente().count(), 0);
     EXPECT_FALSE(cajas().isEmpty());
+}
+
+// The country code defined as a number: reading it as text is refused, with its box, each
+// time it is read; a country list that describes the empty code lets the record reach the rules.
+TEST_F(clsImportadorValidar, ACountryCodeThatCannotBeReadShowsItsBoxAtEachRead)
+{
+    const auto *objeto = QORVA_MAIN::objGestorObjetos->Objetos().item(kOperacion).peek<std::shared_ptr<ObjectBase>>();
+    auto *definicion = objeto ? dynamic_cast<clsDefinicionObjeto *>(objeto->get()) : nullptr;
+    ASSERT_NE(definicion, nullptr);
+    Collection filas = definicion->Propiedades().clone();
+    Collection fila = helpers::coleccionDe(filas.item(QStringLiteral("COD_PAIS"))).clone();
+    ASSERT_TRUE(fila.replace(QStringLiteral("TIPO"), Variant(QStringLiteral("LNG"))));
+    ASSERT_TRUE(filas.replace(QStringLiteral("COD_PAIS"), Variant(fila)));
+    definicion->setPropiedades(filas);
+    Collection ninguno;
+    ninguno.add(QString(), QStringLiteral("CODIGO"));
+    ninguno.add(QStringLiteral("Ninguno"), QStringLiteral("DES_CAS"));
+    ninguno.add(QStringLiteral("Bat ere ez"), QStringLiteral("DES_EUS"));
+    helpers::coleccionDe(QORVA_MAIN::colListas->item(QStringLiteral("PAISES"))).add(Variant(ninguno));
+
+    Collection datos = vistas({{kOperacion, mac(lineaOperacion(kNif, QStringLiteral("DE"), QStringLiteral("123456789"),
+                                                               QStringLiteral("LIEFERANT GMBH")),
+                                                QStringLiteral("2"))},
+                               {kDeclarante, vistaDeclarante()}});
+    bool rechazar = true;
+    validar(kOperacion, datos, QStringLiteral("K_2"), QStringLiteral("K_1"), &rechazar);
+    EXPECT_FALSE(rechazar);
+    const QStringList rehusadas = cajas().filter(QStringLiteral("la propiedad 'COD_PAIS'"));
+    EXPECT_EQ(rehusadas.size(), 2) << rehusadas.join(u'\n').toStdString();
 }
 
 TEST_F(clsImportadorValidar, OtherObjectsAreNotRecognised)
