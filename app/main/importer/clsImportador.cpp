@@ -614,15 +614,14 @@ bool clsImportador::validarRectificacion(Collection &p_colDatosMac, clsGesImport
         paso([&] {
             Collection nueva;
             objetos().booCrearObjeto(r, nueva);
-            auto copiar = [&](const QString &p_strDe, const QString &p_strA) {
-                objetos().AsignarValor(r, p_strA, registro.item(p_strDe), nueva);
-            };
+            // Both sides start as the declared one: its value is looked up once for the two.
             for (const auto &[declarado, rectificado] : kLadosRectificacion) {
-                copiar(declarado, declarado);
-                copiar(declarado, rectificado);
+                const Variant &valor = registro.item(declarado);
+                objetos().AsignarValor(r, declarado, valor, nueva);
+                objetos().AsignarValor(r, rectificado, valor, nueva);
             }
             for (const QString &propiedad : kCopiadasRectificacion)
-                copiar(propiedad, propiedad);
+                objetos().AsignarValor(r, propiedad, registro.item(propiedad), nueva);
             m_colRectificacionPendiente = nueva;
         });
         m_booGrupoUltimaRect = grupoActual;

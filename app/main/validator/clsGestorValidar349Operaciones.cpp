@@ -8,6 +8,8 @@
 #include "clsListaErrores.h"
 #include "clsgestorObjetos.h"
 
+#include <QSet>
+
 using helpers::Pasos;
 
 namespace {
@@ -27,12 +29,13 @@ constexpr EstadoMiembro kEstadosMiembros[] = {
     {"LV", 66}, {"PL", 68}, {"IE", 32}, {"LU", 33}, {"PT", 34}, {"SE", 35}, {"BG", 70}, {"RO", 71},
 };
 
-// States that joined in 2004 (members from its second quarter) and in 2007.
-const QStringList kAdhesion2004{QStringLiteral("CY"), QStringLiteral("SI"), QStringLiteral("EE"),
-                                QStringLiteral("HU"), QStringLiteral("LV"), QStringLiteral("LT"),
-                                QStringLiteral("MT"), QStringLiteral("PL"), QStringLiteral("CZ"),
-                                QStringLiteral("SK")};
-const QStringList kAdhesion2007{QStringLiteral("BG"), QStringLiteral("RO")};
+// States that joined in 2004 (members from its second quarter) and in 2007; asked for both
+// sides of every imported record.
+const QSet<QString> kAdhesion2004{QStringLiteral("CY"), QStringLiteral("SI"), QStringLiteral("EE"),
+                                  QStringLiteral("HU"), QStringLiteral("LV"), QStringLiteral("LT"),
+                                  QStringLiteral("MT"), QStringLiteral("PL"), QStringLiteral("CZ"),
+                                  QStringLiteral("SK")};
+const QSet<QString> kAdhesion2007{QStringLiteral("BG"), QStringLiteral("RO")};
 
 const QStringList kPeriodosNoMensuales{QStringLiteral("0A"), QStringLiteral("1T"), QStringLiteral("2T"),
                                        QStringLiteral("3T"), QStringLiteral("4T")};
@@ -182,20 +185,20 @@ bool clsGestorValidar349::booValidarRectificacion(const Collection &p_colRectifi
     QString periodo, paisD, nifD, nombreD, claveD, paisR, nifR, nombreR, claveR;
     Currency baseD, baseR;
     paso([&] {
-        const auto leer = [&](const char *p_strPropiedad) {
-            return texto(kRectificacion, QString::fromLatin1(p_strPropiedad), p_colRectificacion);
+        const auto leer = [&](const QString &p_strPropiedad) {
+            return texto(kRectificacion, p_strPropiedad, p_colRectificacion);
         };
         ejercicio = entero(kRectificacion, QStringLiteral("EJERCICIO_D"), p_colRectificacion);
-        periodo = leer("COD_PERIODO_D");
-        paisD = leer("COD_PAIS_D");
-        nifD = leer("NIF_COM_D");
-        nombreD = leer("NOM_D");
-        claveD = leer("CLAVE_D");
+        periodo = leer(QStringLiteral("COD_PERIODO_D"));
+        paisD = leer(QStringLiteral("COD_PAIS_D"));
+        nifD = leer(QStringLiteral("NIF_COM_D"));
+        nombreD = leer(QStringLiteral("NOM_D"));
+        claveD = leer(QStringLiteral("CLAVE_D"));
         baseD = importe(kRectificacion, QStringLiteral("BASE_IMP_D"), p_colRectificacion);
-        paisR = leer("COD_PAIS_R");
-        nifR = leer("NIF_COM_R");
-        nombreR = leer("NOM_R");
-        claveR = leer("CLAVE_R");
+        paisR = leer(QStringLiteral("COD_PAIS_R"));
+        nifR = leer(QStringLiteral("NIF_COM_R"));
+        nombreR = leer(QStringLiteral("NOM_R"));
+        claveR = leer(QStringLiteral("CLAVE_R"));
         baseR = importe(kRectificacion, QStringLiteral("BASE_IMP_R"), p_colRectificacion);
     });
     paso([&] {
