@@ -467,17 +467,25 @@ bool clsImportador::declaracionDelRegistro(const Collection &p_colDatosMac, cons
         leida.ejercicio = numero(QStringLiteral("K_25"));
         m_declaracionDeVista = std::move(leida);
     }
-    const DeclaracionDeVista &leida = *m_declaracionDeVista;
+    DeclaracionDeVista &leida = *m_declaracionDeVista;
     const auto valor = [](const auto &p_valor) {
         if (!p_valor)
             throw RunError::fromNumber(kErrInvalidProcedureCall);  // as the view's missing key
         return *p_valor;
     };
-    if (leida.fila)
+    if (leida.fila) {
         m_lngSecuenciaDeclaracion = valor(leida.secuencia);
-    else if (valor(leida.nif) !=
-             helpers::upperTrim(valorVista(vista(p_colDatosMac, p_strObjeto), QStringLiteral("K_44"))))
-        return false;
+    } else {
+        const QString &nif = valor(leida.nif);
+        // A declarant's records carry its number written the same way: compared once per writing.
+        const QString nifRegistro = valorVista(vista(p_colDatosMac, p_strObjeto), QStringLiteral("K_44"));
+        if (leida.nifRegistro != nifRegistro) {
+            leida.mismoNif = nif == helpers::upperTrim(nifRegistro);
+            leida.nifRegistro = nifRegistro;
+        }
+        if (!leida.mismoNif)
+            return false;
+    }
     p_strPeriodo = valor(leida.periodo);
     p_lngEjercicio = valor(leida.ejercicio);
     return true;

@@ -190,6 +190,9 @@ private:
         std::optional<QString> nif;  // upper-cased and trimmed
         std::optional<QString> periodo;
         std::optional<int32_t> ejercicio;
+        // The last record's declarant number as its view holds it, and whether it is nif.
+        std::optional<QString> nifRegistro;
+        bool mismoNif = false;
     };
     std::optional<DeclaracionDeVista> m_declaracionDeVista;
     bool validarRectificacionPendiente(clsGesImportacion &p_gestor, const QString &p_strClave,
