@@ -146,7 +146,17 @@ clsGestorValidar349::clsGestorValidar349(Collection &p_colListas, clsgestorObjet
 
 Collection clsGestorValidar349::lista(const QString &p_strNombre) const
 {
-    return helpers::coleccionDe(m_colListas.item(p_strNombre));
+    if (!m_listasDe.sameAs(m_colListas) || m_cambiosListas != m_colListas.changeCounts()) {
+        m_listasLeidas.clear();
+        m_listasDe = m_colListas;
+        m_cambiosListas = m_colListas.changeCounts();
+    }
+    for (const auto &[nombre, leida] : m_listasLeidas)
+        if (nombre == p_strNombre)
+            return leida;
+    Collection leida = helpers::coleccionDe(m_colListas.item(p_strNombre));
+    m_listasLeidas.emplace_back(p_strNombre, leida);
+    return leida;
 }
 
 QString clsGestorValidar349::texto(const QString &p_strObjeto, const QString &p_strPropiedad,

@@ -189,7 +189,7 @@ private:
                                       clsListaErrores &p_objListaErrores);
     bool booSegundoSemestre(const QString &p_strCodPeriodo);
 
-    // The code list of that name, read now; throws when there is none.
+    // The code list of that name; throws when there is none.
     Collection lista(const QString &p_strNombre) const;
     QString texto(const QString &p_strObjeto, const QString &p_strPropiedad, const Collection &p_colObjeto);
     int32_t entero(const QString &p_strObjeto, const QString &p_strPropiedad, const Collection &p_colObjeto);
@@ -239,6 +239,12 @@ private:
     };
     RespuestasLista &respuestas(const Collection &p_colLista);
     std::vector<RespuestasLista> m_respuestasListas;
+
+    // The lists lista found, by the name's own letters, while m_colListas is the collection
+    // they came from, unchanged: the rules ask a few lists by name for every record.
+    mutable std::vector<std::pair<QString, Collection>> m_listasLeidas;
+    mutable Collection m_listasDe;
+    mutable Collection::ChangeCounts m_cambiosListas;
 
     Collection &m_colListas;
     clsgestorObjetos &m_objGestorObjetos;

@@ -219,3 +219,20 @@ TEST_F(clsGestorValidar349Operaciones, theRectifiedPeriodMustLieBeforeTheDeclara
     }
     EXPECT_TRUE(box().shown().isEmpty());
 }
+
+// The rules read the code lists as they are now: a list replaced under its name is the one used.
+TEST_F(clsGestorValidar349Operaciones, aCodeListReplacedUnderItsNameIsTheOneTheRulesRead)
+{
+    const Collection operacion = instancia(QStringLiteral("OPERACION"), {{"COD_PAIS", "DE"},
+                                                                       {"NIF_COM", "123456789"},
+                                                                       {"NOM", "Lieferant GmbH"},
+                                                                       {"CLAVE", "E"},
+                                                                       {"BASE_IMP", importe("1500.25")}});
+    const auto antes = nuevaLista();
+    EXPECT_TRUE(m_validador->booValidarOperacion(operacion, QStringLiteral("1T"), 2011, *antes));
+    ASSERT_TRUE(m_listas.replace(QStringLiteral("CLAVES"), Variant(Collection())));
+    const auto despues = nuevaLista();
+    EXPECT_FALSE(m_validador->booValidarOperacion(operacion, QStringLiteral("1T"), 2011, *despues));
+    EXPECT_EQ(registrados(*despues), QStringList{"37|OPERACION|CLAVE|E"});
+    EXPECT_TRUE(box().shown().isEmpty());
+}
