@@ -48,6 +48,14 @@ clsListaErrores::clsListaErrores(std::shared_ptr<clsGestorErrores> p_objGestorEr
 
 clsListaErrores::~clsListaErrores() = default;
 
+bool clsListaErrores::booSinUso() const
+{
+    return m_colErrores.count() == 0 && m_colIdentificadores.count() == 0 && m_colErrores.data().use_count() == 1 &&
+           m_colIdentificadores.data().use_count() == 1 && m_lngNumMax_Errores == 0 && m_lngNumMax_Avisos == 0 &&
+           m_lngNumErroresGraves == 0 && m_lngNumAvisos == 0 && m_lngNumMensajes == 0 && !m_booDemasiadosErrores &&
+           !m_booDemasiadosAvisos;
+}
+
 std::shared_ptr<clsRegError> clsListaErrores::registroEn(int32_t position) const
 {
     const Variant *item = m_colErrores.at(position);

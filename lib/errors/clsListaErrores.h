@@ -141,6 +141,10 @@ public:
                                                                 const std::shared_ptr<clsGestorErrores> &p_objGE,
                                                                 const QString &p_strIdioma);
 
+    // Whether the list is as it was made: nothing registered, counted or set in it, and its
+    // collections held by no one else.
+    bool booSinUso() const;
+
     // Counted at registration: they never go down.
     int32_t lng_NumErroresGraves_Rapida() const { return m_lngNumErroresGraves; }
     int32_t lng_NumAvisos_Rapida() const { return m_lngNumAvisos; }

@@ -652,3 +652,22 @@ INSERT INTO OBJETOS VALUES ('BETA', 'X', 1, 'STR', 'Equis', 'Ixa');
     }
     EXPECT_EQ(drained, expected);
 }
+
+TEST_F(ErrorListTest, AListIsUnusedUntilSomethingIsRegisteredSetOrHeldInIt)
+{
+    EXPECT_TRUE(lista->booSinUso());
+    const auto registrada = gestor->objCrearListaErrores();
+    registerAll(*registrada, {{11, "DECLARANTE", "NOMBRE"}});
+    EXPECT_FALSE(registrada->booSinUso());
+    const auto conMaximo = gestor->objCrearListaErrores();
+    conMaximo->lngNumMax_Errores(1);
+    EXPECT_FALSE(conMaximo->booSinUso());
+    // Whoever holds its collections may fill them later.
+    const auto retenida = gestor->objCrearListaErrores();
+    const Collection errores = retenida->colErrores();
+    EXPECT_FALSE(retenida->booSinUso());
+    const auto identificada = gestor->objCrearListaErrores();
+    const Collection identificadores = identificada->colIdentificadores();
+    EXPECT_FALSE(identificada->booSinUso());
+    EXPECT_TRUE(lista->booSinUso());
+}

@@ -544,13 +544,15 @@ bool clsImportador::validarOperacion(Collection &p_colDatosMac, clsGesImportacio
         correcto = false;
     }
     paso([&] {
-        auto lista = modelo::nuevaListaErrores();
+        auto lista = listaErrores();
         clsGestorValidar349 &validador = modelo::validador();
         // Read above without a box, through the same manager: the rules need not read them again.
         const clsGestorValidar349::LeidosOperacion leidos{pais, nifCom};
         const bool mismosLeidos = leidosSinAviso && &validador.gestorObjetos() == QORVA_MAIN::objGestorObjetos.get();
-        if (validador.booValidarOperacion(operacion, periodo, ejercicio, *lista, mismosLeidos ? &leidos : nullptr))
+        if (validador.booValidarOperacion(operacion, periodo, ejercicio, *lista, mismosLeidos ? &leidos : nullptr)) {
+            dejarLista(std::move(lista));
             return;
+        }
         correcto = false;
         std::vector<int32_t> codigos;
         for (const Collection::Entry &e : lista->colErrores()) {
@@ -664,9 +666,11 @@ bool clsImportador::validarRectificacionPendiente(clsGesImportacion &p_gestor, c
 {
     bool resultado = true;
     if (!helpers::atrapar(QStringLiteral("Validar rectificación"), [&] {
-            auto lista = modelo::nuevaListaErrores();
-            if (modelo::validador().booValidarRectificacion(m_colRectificacionPendiente, *lista))
+            auto lista = listaErrores();
+            if (modelo::validador().booValidarRectificacion(m_colRectificacionPendiente, *lista)) {
+                dejarLista(std::move(lista));
                 return;
+            }
             resultado = false;
             Collection lineas;
             if (!QORVA_MAIN::booObtenerColeccion(*lista, strIdioma, lineas))
@@ -680,6 +684,20 @@ bool clsImportador::validarRectificacionPendiente(clsGesImportacion &p_gestor, c
         }))
         resultado = false;
     return resultado;
+}
+
+std::shared_ptr<clsListaErrores> clsImportador::listaErrores()
+{
+    // Most records have no errors: the list one of them leaves untouched serves the next.
+    if (m_listaSinUso && m_listaSinUso->booSinUso() && m_listaSinUso->objGestorErrores().get() == &modelo::errores())
+        return std::move(m_listaSinUso);
+    return modelo::nuevaListaErrores();
+}
+
+void clsImportador::dejarLista(std::shared_ptr<clsListaErrores> p_lista)
+{
+    if (p_lista && p_lista.use_count() == 1 && p_lista->booSinUso())
+        m_listaSinUso = std::move(p_lista);
 }
 
 bool clsImportador::FinalizarValidacion(clsGesImportacion &p_objGestorImportacion)

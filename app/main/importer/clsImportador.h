@@ -197,6 +197,11 @@ private:
     std::optional<DeclaracionDeVista> m_declaracionDeVista;
     bool validarRectificacionPendiente(clsGesImportacion &p_gestor, const QString &p_strClave,
                                        const QString &p_strClavePadre, bool p_booGrupoAgregado);
+    // A record's error list: the one an earlier record left as it was made, while it belongs to
+    // the program's error manager, else a new one; dejarLista keeps a list still as it was made.
+    std::shared_ptr<clsListaErrores> listaErrores();
+    void dejarLista(std::shared_ptr<clsListaErrores> p_lista);
+    std::shared_ptr<clsListaErrores> m_listaSinUso;
 
     bool importarDeclarante(Collection &p_colDatosMac, bool p_booReemplazar, Collection &p_colErrores);
     // The operation's instance is p_colValidada when it holds one, else it is built from the view.
