@@ -46,17 +46,6 @@ namespace {
 
 const QString kTituloValorBAS = QStringLiteral("strValorBAS");
 
-// The item under `p_strClave`, as Collection::find answers it. The import's budget: first
-// where the key stood last time, when the key there is exactly the one asked for (keys are
-// unique whatever their case, so it is the item find would answer).
-const Variant *buscar(const Collection &p_Coleccion, const QString &p_strClave, int &p_intPosicion)
-{
-    if (p_intPosicion > 0 && !p_strClave.isEmpty() && p_Coleccion.key(p_intPosicion) == p_strClave)
-        return p_Coleccion.at(p_intPosicion);
-    p_intPosicion = p_Coleccion.indexOf(p_strClave);
-    return p_intPosicion > 0 ? p_Coleccion.at(p_intPosicion) : nullptr;
-}
-
 }  // namespace
 
 std::optional<sqltexto::ValorSQL> clsConexionCampo::valorBAS(const Collection &p_Datos,
@@ -70,7 +59,7 @@ std::optional<sqltexto::ValorSQL> clsConexionCampo::valorBAS(const Collection &p
 std::optional<Collection> clsConexionCampo::instancia(const Collection &p_Datos) const
 {
     try {
-        const Variant *instancia = buscar(p_Datos, m_strObjeto, m_posicionObjeto);
+        const Variant *instancia = p_Datos.find(m_strObjeto);
         std::optional<Collection> valores = instancia ? instancia->toCollection() : std::nullopt;
         if (!valores)
             reportFailure(kTituloValorBAS, sqltexto::strObjetoAusente(m_strObjeto, m_strNombre, m_strTabla, m_strConexion));
@@ -87,7 +76,7 @@ std::optional<sqltexto::ValorSQL> clsConexionCampo::valorDe(const Collection &p_
 {
     using sqltexto::ValorSQL;
     try {
-        const Variant *valor = buscar(p_Instancia, m_strPropiedad, m_posicionPropiedad);
+        const Variant *valor = p_Instancia.find(m_strPropiedad);
         if (!valor) {
             reportFailure(kTituloValorBAS,
                           storage::textoIdioma("El objeto '%1' no tiene la propiedad '%2' (campo '%3' de la "

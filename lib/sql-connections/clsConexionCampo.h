@@ -72,8 +72,4 @@ private:
     QString m_strTabla;
     mutable std::optional<int32_t> m_lngNumero;
     mutable std::optional<QString> m_strTipoMemoria;
-    // Where the object stood in the last set and the property in the last instance (1-based,
-    // 0 when not found): the next set and instance are mostly made alike.
-    mutable int m_posicionObjeto = 0;
-    mutable int m_posicionPropiedad = 0;
 };

@@ -118,21 +118,3 @@ TEST_F(SqlStatementTest, theMessagesAddedHereSpeakTheLanguageOfTheBoxes)
     generate(kInsert, "NO_EXISTE", false);
     EXPECT_EQ(box().texts(), (QStringList{"Ez dago 'NO_EXISTE' konexiorik.", "No existe la conexión 'NO_EXISTE'."}));
 }
-
-TEST_F(SqlStatementTest, eachFieldFindsItsValueHoweverTheSetAndTheInstanceAreLaidOut)
-{
-    const QStringList first = generate(kInsert, "EJEMPLO");
-    Collection values;
-    values.add(Variant("y"), QStringLiteral("C"));
-    values.add(Variant(int32_t(8)), QStringLiteral("a"));
-    values.add(Variant("z"), QStringLiteral("B"));
-    Collection other;
-    other.add(Variant(instance(m_set, QStringLiteral("OTRO"))), QStringLiteral("OTRO"));
-    other.add(Variant(values), QStringLiteral("prueba"));
-    Collection statements;
-    ASSERT_TRUE(m_connections.booGenerarINSERT("EJEMPLO", other, m_objects, statements));
-    EXPECT_EQ(texts(statements), QStringList{"INSERT INTO [T1] ([A], [B], [C]) VALUES (8, 'z', 'y')"});
-    EXPECT_EQ(generate(kInsert, "EJEMPLO"), first);
-    EXPECT_EQ(first, QStringList{"INSERT INTO [T1] ([A], [B], [C]) VALUES (7, 'x', NULL)"});
-    EXPECT_TRUE(box().shown().isEmpty());
-}
