@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -256,9 +257,9 @@ QString textoCurrency(Currency p_curValor, bool p_booSeparadorMiles, int16_t p_i
     const bool negativo = raw < 0;
     // The magnitude of the smallest value does not fit in 64 signed bits; unsigned it does.
     const uint64_t magnitud = negativo ? uint64_t(0) - uint64_t(raw) : uint64_t(raw);
-    QString entero = QString::number(magnitud / uint64_t(Currency::kScale));
-    if (p_booSeparadorMiles)
-        entero = strPonerSeparadoresMiles(entero);
+    char entero[24];
+    const qsizetype cifrasEnteras =
+        std::to_chars(entero, entero + sizeof entero, magnitud / uint64_t(Currency::kScale)).ptr - entero;
     // The rounded value's leading decimal digits, those shown.
     uint64_t fraccion = magnitud % uint64_t(Currency::kScale) / uint64_t(kPowersOfTen[4 - decimales]);
     char16_t cifras[4];
@@ -267,12 +268,15 @@ QString textoCurrency(Currency p_curValor, bool p_booSeparadorMiles, int16_t p_i
         fraccion /= 10;
     }
     QString resultado;
-    resultado.reserve(1 + entero.size() + p_strSeparadorDecimal.size() + decimales);
+    resultado.reserve(1 + cifrasEnteras + cifrasEnteras / 3 + p_strSeparadorDecimal.size() + decimales);
     if (negativo)
         resultado += u'-';
-    resultado += entero;
+    if (p_booSeparadorMiles)
+        resultado += strPonerSeparadoresMiles(QString::fromLatin1(entero, cifrasEnteras));
+    else
+        resultado += QLatin1StringView(entero, cifrasEnteras);
     if (decimales > 0)
-        resultado.append(p_strSeparadorDecimal).append(QStringView(cifras, decimales));
+        resultado.append(QStringView(p_strSeparadorDecimal)).append(QStringView(cifras, decimales));
     return resultado;
 }
 
