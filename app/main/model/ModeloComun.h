@@ -280,7 +280,7 @@ public:
 private:
     void soltar();
 
-    std::unique_ptr<CajasRetenidas> m_retenedor;
+    std::optional<CajasRetenidas> m_retenedor;  // in place: a write scope per save allocates nothing for it
     std::optional<platform::Transaction> m_transaccion;
 };
 
