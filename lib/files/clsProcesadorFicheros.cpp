@@ -67,7 +67,6 @@ bool clsProcesadorFicheros::booFormatos_Cargar(platform::Database &p_Dtb, const 
     bool failed = false;
     m_formatos = Collection();
     m_formatosPorNombre.clear();  // a new collection may count its changes as the old one did
-    m_ultimoFormato = nullptr;
     try {
         const QString typesSql = QStringLiteral("SELECT DISTINCT [TIPO_REG] FROM ") + quotedName(p_strTablaBD)
                                  + QStringLiteral(" ORDER BY [TIPO_REG]");
@@ -187,23 +186,15 @@ ClsFormato &clsProcesadorFicheros::formatNamed(const QString &name) const
     const quint64 changes = m_formatos.changeCounts().changes;
     if (m_formatosTomados != changes) {
         m_formatosPorNombre.clear();
-        m_ultimoFormato = nullptr;
         m_formatosTomados = changes;
     }
-    // The lines of a file name the same format several times in a row.
-    if (m_ultimoFormato && name == m_ultimoNombre)
-        return *m_ultimoFormato;
-    ClsFormato *format = nullptr;
-    if (const auto found = m_formatosPorNombre.constFind(name); found != m_formatosPorNombre.cend()) {
-        format = *found;
-    } else {
-        format = itemAs<ClsFormato>(m_formatos.item(name));
-        if (!format)
-            throw RunError::fromNumber(kErrTypeMismatch);
-        m_formatosPorNombre.insert(name, format);
-    }
-    m_ultimoNombre = name;
-    m_ultimoFormato = format;
+    for (const auto &[nombre, format] : m_formatosPorNombre)
+        if (nombre == name)
+            return *format;
+    ClsFormato *format = itemAs<ClsFormato>(m_formatos.item(name));
+    if (!format)
+        throw RunError::fromNumber(kErrTypeMismatch);
+    m_formatosPorNombre.emplace_back(name, format);
     return *format;
 }
 
