@@ -302,7 +302,7 @@ bool clsProcesadorFicheros::booFTO_MAO(const QString &p_strRegistro, Collection 
         const ClsFormato *format = named ? &formatNamed(p_strFormato) : objFormato(p_strRegistro);
         if (!format)
             return false;
-        const bool loaded = format->booCargar_Maestro(p_strRegistro, p_Datos, QStringLiteral("MAO"));
+        const bool loaded = format->booCargar_Maestro(p_strRegistro, p_Datos, ClsCampo::Vista::MAO);
         if (!named)
             p_strFormato = format->strNombre();
         return loaded;
@@ -320,7 +320,7 @@ bool clsProcesadorFicheros::booFTO_MAC(const QString &p_strRegistro, Collection 
         const ClsFormato *format = named ? &formatNamed(p_strFormato) : objFormato(p_strRegistro);
         if (!format)
             return false;
-        const bool loaded = format->booCargar_Maestro(p_strRegistro, p_Datos, QStringLiteral("MAC"));
+        const bool loaded = format->booCargar_Maestro(p_strRegistro, p_Datos, ClsCampo::Vista::MAC);
         if (!named)
             p_strFormato = format->strNombre();
         return loaded;
@@ -335,7 +335,7 @@ bool clsProcesadorFicheros::booFTO_MAP(const QString &p_strRegistro, Collection 
     try {
         p_Datos.clear();
         const ClsFormato *format = objFormato(p_strRegistro);
-        return format && format->booCargar_Maestro(p_strRegistro, p_Datos, QStringLiteral("MAP"));
+        return format && format->booCargar_Maestro(p_strRegistro, p_Datos, ClsCampo::Vista::MAP);
     } catch (const std::exception &error) {
         reportFailure(QStringLiteral("FTO_MAO"), error);
         return false;
@@ -558,8 +558,7 @@ QString clsProcesadorFicheros::corregir(const QString &p_strRegistro, const QStr
     p_limpio = false;
     try {
         const ClsFormato &format = formatNamed(p_strFormato);
-        clsInformeErrores report;
-        report.Inicializar(format.strNombre(), p_strRegistro);
+        clsInformeErrores report(format.strNombre(), p_strRegistro);
         Collection errors;
         const bool passed = format.booVerificarRegistro(p_strRegistro, errors, &report, true);
         p_limpio = passed && errors.count() == 0 && report.colNotas.count() == 0 && format.booVerificacionSilenciosa();
