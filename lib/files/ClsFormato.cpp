@@ -388,8 +388,12 @@ int32_t ClsFormato::lngNumFilasTabla(const QString &p_strTabla) const
 
 bool ClsFormato::booCargar_Maestro(const QString &p_strRegistro, Collection &p_Maestro, const QString &p_strMa) const
 {
+    return booCargar_Maestro(p_strRegistro, p_Maestro, ClsCampo::vistaDe(p_strMa));
+}
+
+bool ClsFormato::booCargar_Maestro(const QString &p_strRegistro, Collection &p_Maestro, ClsCampo::Vista vista) const
+{
     try {
-        const ClsCampo::Vista vista = ClsCampo::vistaDe(p_strMa);
         if (vista == ClsCampo::Vista::MAO && p_Maestro.count() == 0) {
             // Every operation line is split this way: the view and each object's collection are
             // made at their size and filled without looking for their keys, which the plan found
@@ -452,7 +456,8 @@ bool ClsFormato::booCargar_Maestro(const QString &p_strRegistro, Collection &p_M
                 if (!field->booCargar_Maestro(p_strRegistro, 0, p_Maestro, vista))
                     return false;
             } else if (const clsTabla *table = elemento.tabla) {
-                if (vista == ClsCampo::Vista::MAO && !table->booCargar_Maestro(p_strRegistro, p_Maestro, p_strMa))
+                if (vista == ClsCampo::Vista::MAO &&
+                    !table->booCargar_Maestro(p_strRegistro, p_Maestro, QStringLiteral("MAO")))
                     return false;
             } else {
                 throw RunError::fromNumber(kErrTypeMismatch);

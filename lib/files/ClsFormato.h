@@ -51,6 +51,8 @@ public:
 
     // Record views.
     bool booCargar_Maestro(const QString &p_strRegistro, Collection &p_Maestro, const QString &p_strMa) const;
+    // The same with the view's code read already.
+    bool booCargar_Maestro(const QString &p_strRegistro, Collection &p_Maestro, ClsCampo::Vista p_vista) const;
     bool booObtenerValorCampoTabla(const QString &p_strRegistro, Collection &p_Datos) const;
     bool booFTO_CamposValoresCOL(const QString &p_strRegistro, Collection &p_Datos) const;
 

@@ -6,12 +6,14 @@
 
 #include <memory>
 
+clsInformeErrores::clsInformeErrores(const QString &p_strFormato, const QString &p_strRegistro)
+    : strFormato(p_strFormato), strRegistro(p_strRegistro), strRegistroCorregido(p_strRegistro)
+{
+}
+
 void clsInformeErrores::Inicializar(const QString &p_strFormato, const QString &p_strRegistro)
 {
-    strFormato = p_strFormato;
-    strRegistro = p_strRegistro;
-    strRegistroCorregido = p_strRegistro;
-    colNotas = Collection();
+    *this = clsInformeErrores(p_strFormato, p_strRegistro);
 }
 
 void clsInformeErrores::AgregarNota(const ClsCampo &p_objCampo, int32_t p_lngFila, const QString &p_strValor,

@@ -27,6 +27,9 @@ public:
     QString strRegistroCorregido;
     Collection colNotas;  // clsInformeNota, without keys
 
+    clsInformeErrores() = default;
+    // A report of the record, the corrected one the same, without notes.
+    clsInformeErrores(const QString &p_strFormato, const QString &p_strRegistro);
     // Starts over with a record: both records become it and the notes are dropped.
     void Inicializar(const QString &p_strFormato, const QString &p_strRegistro);
     // Adds a note for an error of `p_objCampo` in row `p_lngFila`; a note other than number 1

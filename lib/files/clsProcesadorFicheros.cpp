@@ -67,7 +67,6 @@ bool clsProcesadorFicheros::booFormatos_Cargar(platform::Database &p_Dtb, const 
     bool failed = false;
     m_formatos = Collection();
     m_formatosPorNombre.clear();  // a new collection may count its changes as the old one did
-    m_ultimoFormato = nullptr;
     try {
         const QString typesSql = QStringLiteral("SELECT DISTINCT [TIPO_REG] FROM ") + quotedName(p_strTablaBD)
                                  + QStringLiteral(" ORDER BY [TIPO_REG]");
@@ -187,23 +186,15 @@ ClsFormato &clsProcesadorFicheros::formatNamed(const QString &name) const
     const quint64 changes = m_formatos.changeCounts().changes;
     if (m_formatosTomados != changes) {
         m_formatosPorNombre.clear();
-        m_ultimoFormato = nullptr;
         m_formatosTomados = changes;
     }
-    // The lines of a file name the same format several times in a row.
-    if (m_ultimoFormato && name == m_ultimoNombre)
-        return *m_ultimoFormato;
-    ClsFormato *format = nullptr;
-    if (const auto found = m_formatosPorNombre.constFind(name); found != m_formatosPorNombre.cend()) {
-        format = *found;
-    } else {
-        format = itemAs<ClsFormato>(m_formatos.item(name));
-        if (!format)
-            throw RunError::fromNumber(kErrTypeMismatch);
-        m_formatosPorNombre.insert(name, format);
-    }
-    m_ultimoNombre = name;
-    m_ultimoFormato = format;
+    for (const auto &[nombre, format] : m_formatosPorNombre)
+        if (nombre == name)
+            return *format;
+    ClsFormato *format = itemAs<ClsFormato>(m_formatos.item(name));
+    if (!format)
+        throw RunError::fromNumber(kErrTypeMismatch);
+    m_formatosPorNombre.emplace_back(name, format);
     return *format;
 }
 
@@ -311,7 +302,7 @@ bool clsProcesadorFicheros::booFTO_MAO(const QString &p_strRegistro, Collection 
         const ClsFormato *format = named ? &formatNamed(p_strFormato) : objFormato(p_strRegistro);
         if (!format)
             return false;
-        const bool loaded = format->booCargar_Maestro(p_strRegistro, p_Datos, QStringLiteral("MAO"));
+        const bool loaded = format->booCargar_Maestro(p_strRegistro, p_Datos, ClsCampo::Vista::MAO);
         if (!named)
             p_strFormato = format->strNombre();
         return loaded;
@@ -329,7 +320,7 @@ bool clsProcesadorFicheros::booFTO_MAC(const QString &p_strRegistro, Collection 
         const ClsFormato *format = named ? &formatNamed(p_strFormato) : objFormato(p_strRegistro);
         if (!format)
             return false;
-        const bool loaded = format->booCargar_Maestro(p_strRegistro, p_Datos, QStringLiteral("MAC"));
+        const bool loaded = format->booCargar_Maestro(p_strRegistro, p_Datos, ClsCampo::Vista::MAC);
         if (!named)
             p_strFormato = format->strNombre();
         return loaded;
@@ -344,7 +335,7 @@ bool clsProcesadorFicheros::booFTO_MAP(const QString &p_strRegistro, Collection 
     try {
         p_Datos.clear();
         const ClsFormato *format = objFormato(p_strRegistro);
-        return format && format->booCargar_Maestro(p_strRegistro, p_Datos, QStringLiteral("MAP"));
+        return format && format->booCargar_Maestro(p_strRegistro, p_Datos, ClsCampo::Vista::MAP);
     } catch (const std::exception &error) {
         reportFailure(QStringLiteral("FTO_MAO"), error);
         return false;
@@ -567,8 +558,7 @@ QString clsProcesadorFicheros::corregir(const QString &p_strRegistro, const QStr
     p_limpio = false;
     try {
         const ClsFormato &format = formatNamed(p_strFormato);
-        clsInformeErrores report;
-        report.Inicializar(format.strNombre(), p_strRegistro);
+        clsInformeErrores report(format.strNombre(), p_strRegistro);
         Collection errors;
         const bool passed = format.booVerificarRegistro(p_strRegistro, errors, &report, true);
         p_limpio = passed && errors.count() == 0 && report.colNotas.count() == 0 && format.booVerificacionSilenciosa();

@@ -184,12 +184,10 @@ private:
 
     Collection m_formatos;
     // The formats found by name so far, under the name exactly as asked for, and the
-    // collection's change count they were found at.
-    mutable QHash<QString, ClsFormato *> m_formatosPorNombre;
+    // collection's change count they were found at. A file has a handful of formats, which
+    // its lines name by turns: a short list compared name by name, without hashing.
+    mutable std::vector<std::pair<QString, ClsFormato *>> m_formatosPorNombre;
     mutable quint64 m_formatosTomados = 0;
-    // The last of them asked for, under its name; valid as m_formatosPorNombre is.
-    mutable QString m_ultimoNombre;
-    mutable ClsFormato *m_ultimoFormato = nullptr;
     mutable std::vector<ClsFormato *> m_enOrden;
     mutable std::optional<quint64> m_enOrdenTomados;
     RecordFault m_fault;

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace {
 
@@ -38,18 +39,22 @@ QString claveRegistro(int64_t p_lngNumero)
     return QString::fromLatin1(texto, fin - texto);
 }
 
-// The five bytes lie between 0x81 and 0x9D: most bytes of a line are told apart by that range.
-bool esByteIndefinido(uchar byte)
-{
-    return byte >= 0x81 && byte <= 0x9D &&
-           (byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D);
-}
-
-// Where the first byte that Windows-1252 leaves undefined is, -1 when none.
+// Where the first byte that Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) is, -1
+// when none. Each is looked for with memchr, which scans many bytes at a time: a look at every
+// byte of every line cost as much as decoding the line.
 qsizetype primerByteIndefinido(QByteArrayView p_linea)
 {
-    const auto hallado = std::find_if(p_linea.begin(), p_linea.end(), [](char c) { return esByteIndefinido(uchar(c)); });
-    return hallado == p_linea.end() ? -1 : qsizetype(hallado - p_linea.begin());
+    if (p_linea.isEmpty())
+        return -1;
+    qsizetype primero = -1;
+    size_t hasta = size_t(p_linea.size());  // the bytes before the first one found so far
+    for (const uchar byte : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
+        if (const void *hallado = std::memchr(p_linea.data(), byte, hasta)) {
+            hasta = size_t(static_cast<const char *>(hallado) - p_linea.data());
+            primero = qsizetype(hasta);
+        }
+    }
+    return primero;
 }
 
 // What decoding gives for each byte with the chosen character set ("ASCII" read from the OEM code

@@ -34,7 +34,13 @@ public:
     // be missing) is shown under "Cargar Entidad", the rest is still read, and the answer is false.
     bool booCargar(const Collection &p_Dato);
     bool booEsEntidadAsociada(const QString &p_strEntidad) const { return colEntidadesAsociadas.contains(p_strEntidad); }
-    bool booEsRaiz() const { return strPadre.compare(strNombre, Qt::CaseInsensitive) == 0; }
+    // Both names are kept upper-cased, so mostly equal exactly; ignoring case never makes texts
+    // of different lengths equal.
+    bool booEsRaiz() const
+    {
+        return strPadre == strNombre ||
+               (strPadre.size() == strNombre.size() && strPadre.compare(strNombre, Qt::CaseInsensitive) == 0);
+    }
 };
 
 // clsFtoImportacion: one registered import format, with its own file processor.

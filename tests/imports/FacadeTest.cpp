@@ -40,6 +40,25 @@ QString entidades(const QString &filas, const QString &columnasExtra = QString()
            filas;
 }
 
+TEST(Entidad, isARootWhenItsParentIsItselfWhateverTheCase)
+{
+    const struct {
+        const char16_t *padre;
+        const char16_t *nombre;
+        bool raiz;
+    } casos[] = {
+        {u"DECLARANTE", u"DECLARANTE", true}, {u"Declarante", u"DECLARANTE", true},
+        {u"DECLARANTE", u"OPERACION", false}, {u"DECLARANTES", u"DECLARANTE", false},
+        {u"", u"", true},
+    };
+    for (const auto &c : casos) {
+        clsEntidad entidad;
+        entidad.strPadre = QString::fromUtf16(c.padre);
+        entidad.strNombre = QString::fromUtf16(c.nombre);
+        EXPECT_EQ(entidad.booEsRaiz(), c.raiz) << entidad.strPadre.toStdString();
+    }
+}
+
 TEST_F(Facade, loadsTheEntitiesAndMessagesOfTheReadDatabaseInEitherLanguage)
 {
     for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {

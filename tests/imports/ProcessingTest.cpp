@@ -206,6 +206,11 @@ TEST_F(Processing, hostileFilesGetAClearNoteAndTheWizardStaysUsable)
     // A defined high byte (the "Ñ", 20th) just before an undefined one in the same eight bytes.
     QByteArray acentoEIndefinido = platform::toAnsi(declarante(uno, QStringLiteral("MUÑOZ Y CIA SL")));
     acentoEIndefinido[21] = char(0x90);
+    // Three of the undefined bytes, the first of them in the line neither first nor last of the five.
+    QByteArray tresIndefinidos = bueno;
+    tresIndefinidos[30] = char(0x8F);
+    tresIndefinidos[200] = char(0x81);
+    tresIndefinidos[400] = char(0x9D);
     const std::vector<Case> cases = {
         {"empty file", QByteArray(), 0, QString()},
         {"truncated line", bueno.left(120) + "\r\n", 1, QString()},
@@ -213,6 +218,7 @@ TEST_F(Processing, hostileFilesGetAClearNoteAndTheWizardStaysUsable)
         {"undefined byte", indefinido + "\r\n", 1, msg(QStringLiteral("M_CARACTER_NO_VALIDO")).arg(21)},
         {"undefined last byte", bueno.left(498) + "\x9D\r\n", 1, msg(QStringLiteral("M_CARACTER_NO_VALIDO")).arg(499)},
         {"undefined byte after an accent", acentoEIndefinido + "\r\n", 1, msg(QStringLiteral("M_CARACTER_NO_VALIDO")).arg(22)},
+        {"three undefined bytes", tresIndefinidos + "\r\n", 1, msg(QStringLiteral("M_CARACTER_NO_VALIDO")).arg(31)},
         {"UTF-8 text", utf8 + "\r\n", 1, msg(QStringLiteral("M_LINEA_LARGA")).arg(501).arg(500)},
         {"LF only", bueno + "\n" + bueno + "\n", 0, QString()},
         {"CR only", bueno + "\r" + bueno + "\r", 0, QString()},

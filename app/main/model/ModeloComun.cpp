@@ -420,7 +420,7 @@ QStringList CajasRetenidas::descartar()
     return textos;
 }
 
-Escritura::Escritura() : m_retenedor(std::make_unique<CajasRetenidas>()) {}
+Escritura::Escritura() { m_retenedor.emplace(); }
 
 Escritura::~Escritura()
 {

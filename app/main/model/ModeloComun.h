@@ -179,9 +179,9 @@ template <class T> bool anadirNuevo(QSet<T> &p_Conjunto, const T &p_Valor)
 // A run of many saves in one transaction that its owner commits or rolls back as a whole (the
 // import run). While one is open, the write scopes take no savepoint of their own (the run's
 // owner undoes a failed record alone, or everything). It also keeps what the run knows of
-// the counterparties, so that each is looked up once: those stored or found, and the declarants
-// the run created, whose every counterparty is one the run stored. Names compare as the write
-// database compares them. Removing any counterparty forgets all of it. Opened after the run's
+// the counterparties, so that each is looked up once: the declarants the run created, whose
+// every counterparty is one the run stored (the table's key tells which), and of the others
+// those stored or found. Names compare as the write database compares them. Removing any counterparty forgets all of it. Opened after the run's
 // transaction, closed before it ends; main thread.
 class Lote {
 public:
@@ -280,7 +280,7 @@ public:
 private:
     void soltar();
 
-    std::unique_ptr<CajasRetenidas> m_retenedor;
+    std::optional<CajasRetenidas> m_retenedor;  // in place: a write scope per save allocates nothing for it
     std::optional<platform::Transaction> m_transaccion;
 };
 

@@ -53,22 +53,25 @@ bool clsOperador::booMEM_BAS(Collection &p_Datos, const QString &p_strTipo)
         asignar(clase.objeto, clase.compuesta, (pais + u' ' + nif).toUpper(), objeto);
         return true;
     });
-    // Within a run, a counterparty already stored or found is not looked up again, nor one of
-    // a declarant whose every counterparty the run knows.
-    // It is recorded ahead, in the same look-up, and taken back if the save fails.
+    // Within a run, a declarant whose every counterparty the run knows has only those the run
+    // stored: the table's key tells one stored already, so nothing is looked up or kept for it.
+    // Of another declarant, a counterparty already stored or found is not looked up again: it
+    // is recorded ahead, in the same look-up, and taken back if the save fails.
     Lote *lote = correcto ? Lote::actual() : nullptr;
-    const Lote::ClaveOperador clave = lote ? lote->claveOperador(nifDecl, nif, pais, nombre) : Lote::ClaveOperador();
-    if (lote && !lote->recordarOperador(clave))
+    const bool completos = lote && lote->operadoresCompletos(nifDecl);
+    const bool recordar = lote && !completos;
+    const Lote::ClaveOperador clave = recordar ? lote->claveOperador(nifDecl, nif, pais, nombre) : Lote::ClaveOperador();
+    if (recordar && !lote->recordarOperador(clave))
         return escritura.terminar(true, kTituloMEM_BAS);
-    const bool buscar = !lote || !lote->operadoresCompletos(nifDecl);
     correcto = correcto && paso(kTituloMEM_BAS, [&] {
         return generar(Sentencia::Insert, clase.conexion, p_Datos, sentencia);
     });
     correcto = correcto && paso(kTituloMEM_BAS, [&] {
-        return (buscar && booOperadorUtilizado(nifDecl, nif, pais, nombre, true)) ||
-               ejecutar(sentencia, true, true);
+        if (completos)
+            return ejecutar(sentencia, true, false) || duplicado();
+        return booOperadorUtilizado(nifDecl, nif, pais, nombre, true) || ejecutar(sentencia, true, true);
     });
-    if (!correcto && lote)
+    if (!correcto && recordar)
         lote->olvidarOperador(clave);
     return escritura.terminar(correcto, kTituloMEM_BAS);
 }

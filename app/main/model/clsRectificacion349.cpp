@@ -94,7 +94,19 @@ bool clsRectificacion349::booMEM_BAS(Collection &p_DatosAnterior, Collection &p_
         clsOperador::booCompuesta(p_DatosNuevo, QStringLiteral("RR"));
         return escritura.terminar(false, titulo);
     }
-    const bool rectificado = paso(titulo, [&] { return clsOperador().booMEM_BAS(p_DatosNuevo, QStringLiteral("RR")); });
+    const bool rectificado = paso(titulo, [&] {
+        // A rectified side that names the declared side's counterparty letter for letter names
+        // the one just stored or found.
+        const Collection rect = instancia(p_DatosNuevo, kRectificacion);
+        const auto igual = [&](const QString &p_strD, const QString &p_strR) {
+            return texto(rect, p_strD) == texto(rect, p_strR);
+        };
+        if (igual(QStringLiteral("NIF_COM_D"), QStringLiteral("NIF_COM_R")) &&
+            igual(QStringLiteral("COD_PAIS_D"), QStringLiteral("COD_PAIS_R")) &&
+            igual(QStringLiteral("NOM_D"), QStringLiteral("NOM_R")))
+            return clsOperador::booCompuesta(p_DatosNuevo, QStringLiteral("RR"));
+        return clsOperador().booMEM_BAS(p_DatosNuevo, QStringLiteral("RR"));
+    });
     return escritura.terminar(correcto && declarado && rectificado, titulo);
 }
 

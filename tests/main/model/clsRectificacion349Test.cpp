@@ -160,6 +160,37 @@ TEST_F(clsRectificacion349Test, SaveChangeDeleteAndTheCounterpartiesOfBothSides)
     EXPECT_TRUE(cajas().isEmpty());
 }
 
+// The rectified side is a counterparty of its own unless it names the declared side's as the
+// database compares them; either way its compound number is set.
+TEST_F(clsRectificacion349Test, TheRectifiedSidesCounterpartyIsStoredUnlessItIsTheDeclaredOne)
+{
+    struct Caso {
+        const char *pais;
+        const char *nif;
+        const char *nombre;
+        int filas;
+    };
+    const Caso casos[] = {{"FR", "AB", "L'ARTISAN", 1},    {"DE", "AB", "L'ARTISAN", 2},
+                          {"FR", "CD", "L'ARTISAN", 2},    {"FR", "AB", "L'ARTISAN SA", 2},
+                          {"FR", "AB", "l'artisan", 1}};
+    int numero = 0;
+    for (const Caso &caso : casos) {
+        const QString sufijo = QString::number(++numero);
+        const QString nifD = QStringLiteral("AB") + sufijo;
+        const QString nifR = QString::fromLatin1(caso.nif) + sufijo;
+        Collection datos = conRectificacion(QStringLiteral("FR"), nifD, QStringLiteral("L'ARTISAN"),
+                                            QString::fromLatin1(caso.pais), nifR, QString::fromUtf8(caso.nombre),
+                                            QStringLiteral("12"));
+        ASSERT_TRUE(clsRectificacion349().booMEM_BAS(datos, datos, true, QStringLiteral("C"))) << caso.nombre;
+        EXPECT_EQ(filas(QStringLiteral("SELECT NOMBRE FROM OPERADORES WHERE NIF IN (?, ?)"), Bindings{nifD, nifR}).size(),
+                  caso.filas)
+            << caso.pais << ' ' << caso.nif << ' ' << caso.nombre;
+        EXPECT_EQ(de(datos, "RECTIFICACION").item(QStringLiteral("NIF_COMEXT_R")).toString(),
+                  QString::fromLatin1(caso.pais) + u' ' + nifR);
+    }
+    EXPECT_TRUE(cajas().isEmpty());
+}
+
 TEST_F(clsRectificacion349Test, RelationInKeyOrderWithDescriptions)
 {
     const QString insertar = QStringLiteral(
