@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -85,17 +86,6 @@ void importeDemasiadoGrande(bool *p_booCorrecto)
 {
     gobj::avisar(QString(), QStringLiteral("Importe demasiado grande"));
     fallo(p_booCorrecto);
-}
-
-// Sign, integer digits and four decimal digits of a currency value (the "#0.0000" text of it).
-void partesDeCurrency(Currency p_curValor, bool &p_booNegativo, QString &p_strEntero, QString &p_strDecimal)
-{
-    const int64_t raw = p_curValor.raw();
-    p_booNegativo = raw < 0;
-    // The magnitude of the smallest value does not fit in 64 signed bits; unsigned it does.
-    const uint64_t magnitud = p_booNegativo ? uint64_t(0) - uint64_t(raw) : uint64_t(raw);
-    p_strEntero = QString::number(magnitud / uint64_t(Currency::kScale));
-    p_strDecimal = QString::number(magnitud % uint64_t(Currency::kScale)).rightJustified(4, u'0');
 }
 
 bool horaValida(int p_intHoras, int p_intMinutos, int p_intSegundos)
@@ -263,20 +253,30 @@ QString textoCurrency(Currency p_curValor, bool p_booSeparadorMiles, int16_t p_i
         fallo(p_booCorrecto);
         return QString();
     }
-    bool negativo = false;
-    QString entero;
-    QString decimal;
-    partesDeCurrency(redondeado, negativo, entero, decimal);
-    if (p_booSeparadorMiles)
-        entero = strPonerSeparadoresMiles(entero);
-    decimal.truncate(decimales);
+    const int64_t raw = redondeado.raw();
+    const bool negativo = raw < 0;
+    // The magnitude of the smallest value does not fit in 64 signed bits; unsigned it does.
+    const uint64_t magnitud = negativo ? uint64_t(0) - uint64_t(raw) : uint64_t(raw);
+    char entero[24];
+    const qsizetype cifrasEnteras =
+        std::to_chars(entero, entero + sizeof entero, magnitud / uint64_t(Currency::kScale)).ptr - entero;
+    // The rounded value's leading decimal digits, those shown.
+    uint64_t fraccion = magnitud % uint64_t(Currency::kScale) / uint64_t(kPowersOfTen[4 - decimales]);
+    char16_t cifras[4];
+    for (int posicion = decimales - 1; posicion >= 0; --posicion) {
+        cifras[posicion] = char16_t(u'0' + fraccion % 10);
+        fraccion /= 10;
+    }
     QString resultado;
-    resultado.reserve(1 + entero.size() + p_strSeparadorDecimal.size() + decimal.size());
+    resultado.reserve(1 + cifrasEnteras + cifrasEnteras / 3 + p_strSeparadorDecimal.size() + decimales);
     if (negativo)
         resultado += u'-';
-    resultado += entero;
-    if (!decimal.isEmpty())
-        resultado.append(p_strSeparadorDecimal).append(decimal);
+    if (p_booSeparadorMiles)
+        resultado += strPonerSeparadoresMiles(QString::fromLatin1(entero, cifrasEnteras));
+    else
+        resultado += QLatin1StringView(entero, cifrasEnteras);
+    if (decimales > 0)
+        resultado.append(QStringView(p_strSeparadorDecimal)).append(QStringView(cifras, decimales));
     return resultado;
 }
 
@@ -562,7 +562,8 @@ QString strMEM_BAS(const Variant &p_varValor, int32_t p_lngNumero, bool *p_booCo
         return QString();
     }
     }
-    return std::move(texto).trimmed();
+    // Each kind's text comes trimmed.
+    return texto;
 }
 
 // --- Values of a data-file record ---------------------------------------------------------

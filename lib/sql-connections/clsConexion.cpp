@@ -52,10 +52,11 @@ bool clsConexion::booGenerarSentencias(const Collection &p_Datos, clsgestorObjet
         default: throw RunError::fromNumber(kErrInvalidProcedureCall);
         }
         for (const auto &tabla : m_colTablas) {
-            SentenciaSQL sentencia;
-            if (!tabla->booGenerarSentencia(tipo, p_Datos, p_GestorObjetos, sentencia))
+            // Generated in its place; a failed one is taken out again.
+            if (!tabla->booGenerarSentencia(tipo, p_Datos, p_GestorObjetos, p_Sentencias.emplace_back())) {
+                p_Sentencias.pop_back();
                 return false;
-            p_Sentencias.push_back(std::move(sentencia));
+            }
         }
         return true;
     } catch (const std::exception &error) {

@@ -177,6 +177,9 @@ const clsConexionTabla::Forma &clsConexionTabla::forma(Sentencia p_sentencia) co
         igualdades(y, clave);
         break;
     }
+    nueva.posiciones.assign(m_colCamposTabla.size(), kFuera);
+    for (size_t posicion = 0; posicion < nueva.campos.size(); ++posicion)
+        nueva.posiciones[nueva.campos[posicion]] = posicion;
     hecha = std::move(nueva);
     return *hecha;
 }
@@ -247,15 +250,18 @@ bool clsConexionTabla::booGenerarSentencia(Sentencia p_sentencia, const Collecti
         // Every value is read, in the order of the fields, before any is written: the first
         // that fails is the one shown.
         comprobarAtributos(p_GestorObjetos);
-        QVarLengthArray<sqltexto::ValorSQL, 16> valores(qsizetype(m_colCamposTabla.size()));
+        const Forma &laForma = forma(p_sentencia);
+        SentenciaSQL sentencia;
+        // Each value is read straight into its place in the text.
+        sentencia.m_literales.resize(laForma.campos.size());
         // Each object's instance is found in the set once, by the first field that reads it.
         QVarLengthArray<std::optional<Collection>, 8> instancias(qsizetype(m_objetos.size()));
         for (size_t indice = 0; indice < m_colCamposTabla.size(); ++indice) {
-            const clsConexionCampo &campoTabla = *m_colCamposTabla[indice];
-            const bool clave = campoTabla.booClave();
             // A SELECT or DELETE finds its row by the key alone: the other values are not read.
-            if (!clave && p_sentencia != Sentencia::Insert && p_sentencia != Sentencia::Update)
+            const size_t posicion = laForma.posiciones[indice];
+            if (posicion == kFuera)
                 continue;
+            const clsConexionCampo &campoTabla = *m_colCamposTabla[indice];
             const size_t objeto = m_objetoDeCampo[indice];
             std::optional<Collection> &instancia = instancias[qsizetype(objeto)];
             if (!instancia) {
@@ -272,18 +278,21 @@ bool clsConexionTabla::booGenerarSentencia(Sentencia p_sentencia, const Collecti
                     }
                 }
             }
+            sqltexto::ValorSQL &valor = sentencia.m_literales[posicion];
             std::optional<sqltexto::ValorSQL> &leido = m_valoresLeidos[indice];
-            std::optional<sqltexto::ValorSQL> valor = leido;
-            if (!valor) {
+            if (leido) {
+                valor = *leido;
+            } else {
                 const quint64 avisos = gobj::numeroAvisos();
-                valor = campoTabla.valorDe(*instancia, p_GestorObjetos, true);
-                if (!valor)
+                std::optional<sqltexto::ValorSQL> nuevo = campoTabla.valorDe(*instancia, p_GestorObjetos, true);
+                if (!nuevo)
                     return false;
                 // An answer that came with a box is asked again, box and all.
                 if (gobj::numeroAvisos() == avisos)
-                    leido = valor;
+                    leido = nuevo;
+                valor = std::move(*nuevo);
             }
-            if (clave && valor->clase == sqltexto::ValorSQL::Clase::Nulo) {
+            if (campoTabla.booClave() && valor.clase == sqltexto::ValorSQL::Clase::Nulo) {
                 reportFailure(strTitulo(p_sentencia),
                               storage::textoIdioma("El campo clave '%1' de la tabla '%2' de la conexión '%3' no "
                                                    "tiene valor (propiedad '%5' del objeto '%4').",
@@ -293,19 +302,14 @@ bool clsConexionTabla::booGenerarSentencia(Sentencia p_sentencia, const Collecti
                                        campoTabla.strPropiedad()));
                 return false;
             }
-            valores[qsizetype(indice)] = std::move(*valor);
         }
-        const Forma &laForma = forma(p_sentencia);
-        SentenciaSQL sentencia;
         sentencia.m_piezas = laForma.piezas;
-        sentencia.m_literales.reserve(laForma.campos.size());
         sentencia.m_valores.reserve(laForma.campos.size());
         QVarLengthArray<sqltexto::Enlace, 32> enlaces;
         enlaces.reserve(qsizetype(laForma.campos.size()));
         bool enlazable = true;
-        for (const size_t indice : laForma.campos) {
-            sentencia.m_literales.push_back(std::move(valores[qsizetype(indice)]));
-            const sqltexto::Enlace enlace = sqltexto::enlazar(sentencia.m_literales.back(), sentencia.m_valores);
+        for (const sqltexto::ValorSQL &valor : sentencia.m_literales) {
+            const sqltexto::Enlace enlace = sqltexto::enlazar(valor, sentencia.m_valores);
             enlazable = enlazable && enlace != sqltexto::Enlace::Imposible;
             enlaces.push_back(enlace);
         }

@@ -79,11 +79,14 @@ public:
     void DiseñoBaseDatos(Collection &p_Lista) const;
 
 private:
-    // The text of a kind of statement around its values, and the field of each value in the
-    // order of the text. Worked out once per table and kind.
+    // The text of a kind of statement around its values, the field of each value in the
+    // order of the text, and by field its value's place there (kFuera when it has none).
+    // Worked out once per table and kind.
+    static constexpr size_t kFuera = size_t(-1);
     struct Forma {
         QStringList piezas;
         std::vector<size_t> campos;
+        std::vector<size_t> posiciones;
     };
 
     static QString strAgregarALista(const QString &p_strLista, const QString &p_strElemento,
