@@ -441,13 +441,13 @@ void ServicioImportacion::AlmacenarDato(const Collection &p_colMac, const QStrin
     atrapar(QStringLiteral("Almacenar Dato"), [&] {
         std::shared_ptr<clsDatoImp> dato;
         if (p_booSinValores)
-            dato = clsDatoImp::sinValores(p_strEntidad, p_strClave, p_strClavePadre, m_bloques);
+            dato = clsDatoImp::sinValores(p_strEntidad, p_strClave, p_strClavePadre, m_bloques, p_colConservado);
         else if (p_lstClavesMac)
-            dato = clsDatoImp::empaquetado(p_colMac, *p_lstClavesMac, p_strEntidad, p_strClave, p_strClavePadre, m_bloques);
+            dato = clsDatoImp::empaquetado(p_colMac, *p_lstClavesMac, p_strEntidad, p_strClave, p_strClavePadre, m_bloques,
+                                           p_colConservado);
         else
-            dato = std::make_shared<clsDatoImp>(p_colMac, p_strEntidad, p_strClave, p_strClavePadre);
+            dato = std::make_shared<clsDatoImp>(p_colMac, p_strEntidad, p_strClave, p_strClavePadre, p_colConservado);
         dato->lngLinea = p_lngLinea;
-        dato->colConservado = p_colConservado;
         m_colDatos.add(Variant(std::shared_ptr<ObjectBase>(std::move(dato))), p_strClave);
     });
 }

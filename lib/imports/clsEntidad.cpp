@@ -59,8 +59,9 @@ constexpr uchar kNuloLatin1 = 0xFF;
 }  // namespace
 
 clsDatoImp::clsDatoImp(const Collection &p_colMac, const QString &p_strEntidad, const QString &p_strClave,
-                       const QString &p_strClavePadre)
-    : strEntidad(p_strEntidad), strClave(p_strClave), strClavePadre(p_strClavePadre), m_colMac(p_colMac)
+                       const QString &p_strClavePadre, const Collection &p_colConservado)
+    : strEntidad(p_strEntidad), strClave(p_strClave), strClavePadre(p_strClavePadre), colConservado(p_colConservado),
+      m_colMac(p_colMac)
 {
 }
 
@@ -109,7 +110,8 @@ void *BloquesDatos::reservar(size_t p_bytes, size_t p_alineacion)
 std::shared_ptr<clsDatoImp> clsDatoImp::empaquetado(const Collection &p_colMac, QStringList &p_lstClaves,
                                                      const QString &p_strEntidad, const QString &p_strClave,
                                                      const QString &p_strClavePadre,
-                                                     const std::shared_ptr<BloquesDatos> &p_bloques)
+                                                     const std::shared_ptr<BloquesDatos> &p_bloques,
+                                                     const Collection &p_colConservado)
 {
     const bool nuevas = p_lstClaves.isEmpty();
     bool cabe = p_colMac.count() > 0 && (nuevas || p_lstClaves.size() == p_colMac.count());
@@ -134,9 +136,9 @@ std::shared_ptr<clsDatoImp> clsDatoImp::empaquetado(const Collection &p_colMac, 
         }
     }
     if (!cabe)
-        return std::make_shared<clsDatoImp>(p_colMac, p_strEntidad, p_strClave, p_strClavePadre);
-    auto dato = p_bloques ? std::allocate_shared<clsDatoImp>(AsignadorBloques<clsDatoImp>(p_bloques))
-                          : std::make_shared<clsDatoImp>();
+        return std::make_shared<clsDatoImp>(p_colMac, p_strEntidad, p_strClave, p_strClavePadre, p_colConservado);
+    auto dato = p_bloques ? std::allocate_shared<clsDatoImp>(AsignadorBloques<clsDatoImp>(p_bloques), p_colConservado)
+                          : std::make_shared<clsDatoImp>(p_colConservado);
     dato->strEntidad = p_strEntidad;
     dato->strClave = p_strClave;
     dato->strClavePadre = p_strClavePadre;
@@ -173,10 +175,11 @@ std::shared_ptr<clsDatoImp> clsDatoImp::empaquetado(const Collection &p_colMac, 
 
 std::shared_ptr<clsDatoImp> clsDatoImp::sinValores(const QString &p_strEntidad, const QString &p_strClave,
                                                     const QString &p_strClavePadre,
-                                                    const std::shared_ptr<BloquesDatos> &p_bloques)
+                                                    const std::shared_ptr<BloquesDatos> &p_bloques,
+                                                    const Collection &p_colConservado)
 {
-    auto dato = p_bloques ? std::allocate_shared<clsDatoImp>(AsignadorBloques<clsDatoImp>(p_bloques))
-                          : std::make_shared<clsDatoImp>();
+    auto dato = p_bloques ? std::allocate_shared<clsDatoImp>(AsignadorBloques<clsDatoImp>(p_bloques), p_colConservado)
+                          : std::make_shared<clsDatoImp>(p_colConservado);
     dato->strEntidad = p_strEntidad;
     dato->strClave = p_strClave;
     dato->strClavePadre = p_strClavePadre;

@@ -104,21 +104,27 @@ private:
 class clsDatoImp : public ObjectBase {
 public:
     clsDatoImp() = default;
-    // Keeps the record's own MAC collection (the one the importer saw).
+    // Keeps what the importer kept of the record alone.
+    explicit clsDatoImp(const Collection &p_colConservado) : colConservado(p_colConservado) {}
+    // Keeps the record's own MAC collection (the one the importer saw), and what the importer
+    // kept of the record.
     clsDatoImp(const Collection &p_colMac, const QString &p_strEntidad, const QString &p_strClave,
-               const QString &p_strClavePadre);
+               const QString &p_strClavePadre, const Collection &p_colConservado = Collection());
     // Packs the values of p_colMac when its keys are p_lstClaves (empty: they become its keys)
     // and every value is a text; otherwise keeps the collection.
-    // With p_bloques the record and its packed values live in those blocks.
+    // With p_bloques the record and its packed values live in those blocks. The record keeps
+    // p_colConservado as what the importer kept of it.
     static std::shared_ptr<clsDatoImp> empaquetado(const Collection &p_colMac, QStringList &p_lstClaves,
                                                    const QString &p_strEntidad, const QString &p_strClave,
                                                    const QString &p_strClavePadre,
-                                                   const std::shared_ptr<BloquesDatos> &p_bloques = nullptr);
+                                                   const std::shared_ptr<BloquesDatos> &p_bloques = nullptr,
+                                                   const Collection &p_colConservado = Collection());
 
-    // A record that keeps no values (only colConservado). With p_bloques it lives in those blocks.
+    // A record that keeps no values, only p_colConservado. With p_bloques it lives in those blocks.
     static std::shared_ptr<clsDatoImp> sinValores(const QString &p_strEntidad, const QString &p_strClave,
                                                   const QString &p_strClavePadre,
-                                                  const std::shared_ptr<BloquesDatos> &p_bloques = nullptr);
+                                                  const std::shared_ptr<BloquesDatos> &p_bloques = nullptr,
+                                                  const Collection &p_colConservado = Collection());
 
     // The record's MAC view: the same collection on every call until Soltar (an empty one for a
     // record without values).
