@@ -181,8 +181,9 @@ template <class T> bool anadirNuevo(QSet<T> &p_Conjunto, const T &p_Valor)
 // owner undoes a failed record alone, or everything). It also keeps what the run knows of
 // the counterparties, so that each is looked up once: the declarants the run created, whose
 // every counterparty is one the run stored (the table's key tells which), and of the others
-// those stored or found. Names compare as the write database compares them. Removing any counterparty forgets all of it. Opened after the run's
-// transaction, closed before it ends; main thread.
+// those stored or found. Names compare as the write database compares them. Removing any
+// counterparty forgets all of it. Opened after the run's transaction, closed before it ends;
+// main thread.
 class Lote {
 public:
     Lote();
