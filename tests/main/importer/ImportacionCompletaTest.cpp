@@ -264,9 +264,10 @@ TEST_F(ImportacionCompleta, ARecordThatCannotBeStoredIsListedWithItsLineAndTheRe
     platform::setIdiomaEjecucion(QStringLiteral("C"));
 }
 
-// On an empty database a declarant of two declarations in the file is created by the first: the
-// run says of none that it existed, and the page of existing records asks nothing.
-TEST_F(ImportacionCompleta, WhatThisImportCreatedIsNotReportedAsExisting)
+// On an empty database a declarant of two declarations in the file is created by the first; the
+// second finds it stored and keeps it as it is, which the run says once. The page of existing
+// records asks nothing.
+TEST_F(ImportacionCompleta, ADeclarantTheRunCreatedIsKeptAsStoredByItsNextDeclaration)
 {
     const QString a = generador349::cif(1);
     const QStringList lineas = {lineaDeclarante(a, QStringLiteral("ZUBIALDE LANTEGIAK SL"), QStringLiteral("1T")),
@@ -287,7 +288,7 @@ TEST_F(ImportacionCompleta, WhatThisImportCreatedIsNotReportedAsExisting)
                   mensajes.strMensaje(QStringLiteral("M_MSG_PASO_2_SIN_EXISTENTES")));
         m_w->cmd_Click(1);
         ASSERT_EQ(m_w->lngPaso(), 3);
-        EXPECT_EQ(lista(), QStringList());
+        EXPECT_EQ(lista(), QStringList{mensaje(QStringLiteral("CLS"), 18, idioma) + QStringLiteral(" ZUBIALDE LANTEGIAK SL")});
         EXPECT_EQ(filas(QStringLiteral("SELECT PERIODO FROM DECLARACIONES ORDER BY 1")),
                   (QStringList{QStringLiteral("1T"), QStringLiteral("2T")}));
         EXPECT_EQ(cajas(), QStringList());
