@@ -217,8 +217,7 @@ void F_IMPRESORA::Cargar()
                                          : texto("Previsualizar antes de imprimir", "Inprimatu aurretik aurreikusia"));
     });
     helpers::atrapar(titulo, [&] {
-        colMensajes = {texto("Fecha incorrecta: escríbala en la forma DD/MM/AAAA",
-                             "Data oker dago: idatzi EE/HH/UUUU eran"),
+        colMensajes = {texto("Fecha incorrecta", "Data oker dago"),
                        texto("El Fichero ya existe ¿Desea sobreescribirlo?",
                              "Izen bereko fitxategia dago. Haren gainean idatzi nahi duzu?"),
                        texto("El número de copias no puede ser 0", "0 aldaki inprimatzeko eskatu duzu")};
