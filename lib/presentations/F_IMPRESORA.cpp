@@ -347,7 +347,7 @@ void F_IMPRESORA::GuardarOpcionesINI()
                       "Ezin izan dira inprimatze-aukerak gorde '%2' karpetako '%1' fitxategian: aurkezpen honetan "
                       "erabiltzen dira, baina ez dira hurrengorako gogoratuko.")
                     .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()));
-    platform::messageBox().show(QStringLiteral("Escribir INI"), fallo, platform::MsgIcon::Information,
+    platform::messageBox().show(QStringLiteral("Leer INI"), fallo, platform::MsgIcon::Information,
                                 platform::MsgButtons::Ok);
 }
 

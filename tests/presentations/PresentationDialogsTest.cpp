@@ -174,7 +174,7 @@ TEST_F(PrintOptionsWindow, OptionsThatCannotBeRememberedAreToldOnceNamingTheFile
         EXPECT_EQ(w.strValorParametro(QStringLiteral("LOC")), QStringLiteral("ZUBIGAINA"));
         const QStringList vistas = cajas();
         ASSERT_EQ(vistas.size(), 1) << vistas.join(u'\n').toStdString();
-        EXPECT_TRUE(vistas.first().startsWith(QStringLiteral("Escribir INI|") + QString::fromUtf8(texto)))
+        EXPECT_TRUE(vistas.first().startsWith(QStringLiteral("Leer INI|") + QString::fromUtf8(texto)))
             << vistas.first().toStdString();
         EXPECT_TRUE(vistas.first().contains(QStringLiteral("'KVO.INI'"))) << vistas.first().toStdString();
         EXPECT_TRUE(vistas.first().contains(u'\'' + QDir::toNativeSeparators(QDir(carpeta).absolutePath()) + u'\''))
