@@ -38,8 +38,7 @@ void F_GUARDAR::Unidad_Change(int p_intIndice)
 void F_GUARDAR::txtArchivo_Change(const QString &p_strTexto)
 {
     // A path typed in the box names its folder too; it is checked on Aceptar.
-    const QString texto = p_strTexto.trimmed();
-    ui->Cmd_0->setEnabled(!texto.isEmpty() && !texto.endsWith(QLatin1Char('/')));
+    ui->Cmd_0->setEnabled(!p_strTexto.trimmed().isEmpty());
 }
 
 bool F_GUARDAR::booPuedeAceptar()
@@ -64,6 +63,18 @@ bool F_GUARDAR::booPuedeAceptar()
         return false;
     }
     ui->txtArchivo->setText(texto.mid(barra + 1));
+    // A folder alone names no file: the name is asked for, to be written in the folder now open.
+    if (ui->txtArchivo->text().trimmed().isEmpty()) {
+        platform::messageBox().show(windowTitle(),
+                                    idioma()
+                                        .texto(QStringLiteral("Escriba el nombre del fichero de la copia de seguridad "
+                                                              "para la carpeta %1"),
+                                               QStringLiteral("Idatzi segurtasun kopiaren fitxategiaren izena %1 "
+                                                              "karpetarako"))
+                                        .arg(QDir::cleanPath(carpeta)),
+                                    platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+        return false;
+    }
     return true;
 }
 

@@ -52,7 +52,7 @@ bool booEscribirINIRuta(const QString &path, const QString &section, const QStri
 QString EscribirINIRuta(const QString &path, const QString &section, const QString &key, const QString &value)
 {
     if (!booEscribirINIRuta(path, section, key, value))
-        helpers::reportFailure(QStringLiteral("Escribir INI"), helpers::settingsWriteFailure(key, section, path, value));
+        helpers::reportFailure(QStringLiteral("Leer INI"), helpers::settingsWriteFailure(key, section, path, value));
     return {};
 }
 

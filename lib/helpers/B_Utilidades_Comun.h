@@ -27,13 +27,13 @@ QString strLeerINI(const QString &folder, const QString &fileName, const QString
                    const QString &key, const QString &defaultValue);
 
 // Writes the key into strRutaCompleta(folder, fileName), creating file and section as needed;
-// a write that fails is shown in an information box titled "Escribir INI".
+// a write that fails is shown in an information box titled "Leer INI", as a read that fails.
 void EscribirINI(const QString &folder, const QString &fileName, const QString &section,
                  const QString &key, const QString &value);
 
 // Writes the key into the settings file at `path`, as given; a write that fails (a value that
 // does not fit Windows-1252, a file that cannot be written) is shown in an information box
-// titled "Escribir INI". Answers the empty text.
+// titled "Leer INI", as a read that fails. Answers the empty text.
 QString EscribirINIRuta(const QString &path, const QString &section, const QString &key, const QString &value);
 // The same write without a box, for a caller that cannot go on without the key: true when the
 // key was written. helpers::settingsWriteFailure says why it was not.

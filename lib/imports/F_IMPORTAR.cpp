@@ -244,15 +244,6 @@ void F_IMPORTAR::MostrarPaso()
         ui->opt_0->setEnabled(objGesImportacion->BooHabilitarOpt0);
         ui->lblFrase_2->setEnabled(objGesImportacion->BooHabilitarOpt0);
     }
-    // The question about records that exist is not put when none does: the page says so.
-    for (int k = 0; k <= 3; ++k)
-        etiqueta(QStringLiteral("lblFrase"), k)->setVisible(existen);
-    ui->opt_0->setVisible(existen);
-    ui->opt_1->setVisible(existen);
-    if (m_lngPaso == 2 && !existen)
-        sinAviso([&] {
-            ui->lblMensajePasoExplicacion->setText(strMensajeImportacion(QStringLiteral("M_MSG_PASO_2_SIN_EXISTENTES")));
-        });
     sinAviso([&] {
         boton(1)->setText(m_lngPaso == 2 ? strMensajeImportacion(QStringLiteral("M_IMPORTAR"))
                                          : strMensajeImportacion(boton(1)->property("Tag").toString()));

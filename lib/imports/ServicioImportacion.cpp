@@ -98,7 +98,6 @@ struct ServicioImportacion::Linea {
     Collection modificaciones;
     QString tipo;
     bool tratado = false;
-    bool contada = false;  // counted as rejected under its entity
 };
 
 ServicioImportacion::ServicioImportacion(clsGesImportacion &p_gestor, QString p_strFicheroLog)
@@ -253,14 +252,10 @@ bool ServicioImportacion::Procesar(const QString &p_strFichero, int p_intFormato
         linea.modificaciones = Collection();
         linea.tipo.clear();
         linea.tratado = false;
-        linea.contada = false;
         if (!atrapar(titulo, [&] { tratarLinea(linea); }))
             fallo = true;
         if (linea.notas.count() > 0) {
             ++m_lngRechazados;
-            if (!linea.contada)
-                if (const int entidad = entidadDelTipo(linea.tipo); entidad >= 0)
-                    contar(Cuenta::Rechazados, entidad);
             RegistrarRechazo(m_registro, linea.notas, linea.larga ? linea.largo : -1);
         }
     }
@@ -378,7 +373,6 @@ void ServicioImportacion::tratarRegistro(Linea &p_linea, int p_intEntidad)
     std::optional<Collection> valores(std::in_place);
     if (!booAsociarAscendientes(*valores, *entidad, mac, m_colUltimasClaves)) {
         contar(Cuenta::Rechazados, p_intEntidad);
-        p_linea.contada = true;
         p_linea.notas.add(Variant(strMensaje(QStringLiteral("M_ERROR_ASOCIAR"))));
         return;
     }
@@ -394,7 +388,6 @@ void ServicioImportacion::tratarRegistro(Linea &p_linea, int p_intEntidad)
         m_colUltimasClaves.replace(entidad->strNombre, Variant(clave));
     if (rechazar) {
         contar(Cuenta::Rechazados, p_intEntidad);
-        p_linea.contada = true;
         p_linea.notas.add(Variant(entidad->strMensajeRechazo));
         return;
     }

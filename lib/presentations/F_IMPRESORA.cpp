@@ -217,8 +217,7 @@ void F_IMPRESORA::Cargar()
                                          : texto("Previsualizar antes de imprimir", "Inprimatu aurretik aurreikusia"));
     });
     helpers::atrapar(titulo, [&] {
-        colMensajes = {texto("Fecha incorrecta: escríbala en la forma DD/MM/AAAA",
-                             "Data oker dago: idatzi EE/HH/UUUU eran"),
+        colMensajes = {texto("Fecha incorrecta", "Data oker dago"),
                        texto("El Fichero ya existe ¿Desea sobreescribirlo?",
                              "Izen bereko fitxategia dago. Haren gainean idatzi nahi duzu?"),
                        texto("El número de copias no puede ser 0", "0 aldaki inprimatzeko eskatu duzu")};
@@ -348,7 +347,7 @@ void F_IMPRESORA::GuardarOpcionesINI()
                       "Ezin izan dira inprimatze-aukerak gorde '%2' karpetako '%1' fitxategian: aurkezpen honetan "
                       "erabiltzen dira, baina ez dira hurrengorako gogoratuko.")
                     .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()));
-    platform::messageBox().show(QStringLiteral("Escribir INI"), fallo, platform::MsgIcon::Information,
+    platform::messageBox().show(QStringLiteral("Leer INI"), fallo, platform::MsgIcon::Information,
                                 platform::MsgButtons::Ok);
 }
 

@@ -95,7 +95,7 @@ void F_LISTA::Form_Load()
 {
     FlexGrid *grid = m_ui->grdLista;
     paso([&] { m_ui->picImagen->setFont(grid->font()); });
-    paso([&] { setWindowTitle(helpers::trimBlanks(strTitulo)); });
+    paso([&] { setWindowTitle(u' ' + strTitulo); });
 
     const bool euskera = Idioma(strIdioma).booEuskera();
     m_strCampoDescripcion = euskera ? QStringLiteral("DES_EUS") : QStringLiteral("DES_CAS");
@@ -133,8 +133,6 @@ void F_LISTA::Form_Load()
     });
 
     grid->setRedraw(false);
-    m_booOrdenPropio = false;
-    m_filasOrdenPropio.clear();
     for (int i = 1; i <= Lista.count(); ++i) {
         // An item without a code or a description is shown with what it has.
         QString codigo;
@@ -150,10 +148,6 @@ void F_LISTA::Form_Load()
             paso([&] { descripcion = elemento->item(m_strCampoDescripcion).toString(); });
         }
         paso([&] { grid->AddItem(codigo + u'\t' + descripcion, i - 1); });
-        m_filasOrdenPropio.append(codigo + u'\t' + descripcion);
-        // A list keyed by anything but its code was loaded in an order of its own.
-        if (Lista.key(i) != QStringLiteral("K_") + codigo)
-            m_booOrdenPropio = true;
     }
     paso([&] {
         if (!Lista.isEmpty()) {
@@ -204,16 +198,8 @@ void F_LISTA::opt_Click(int p_intIndice)
     helpers::sinAviso([&] {
         FlexGrid *grid = m_ui->grdLista;
         grid->setRedraw(false);
-        if (p_intIndice == 0 && m_booOrdenPropio) {
-            for (int fila = 0; fila < m_filasOrdenPropio.size() && fila < grid->Rows(); ++fila) {
-                const QStringList celdas = m_filasOrdenPropio[fila].split(u'\t');
-                grid->setTextMatrix(fila, 0, celdas.value(0));
-                grid->setTextMatrix(fila, 1, celdas.value(1));
-            }
-        } else {
-            grid->setCol(p_intIndice);
-            grid->Sort();
-        }
+        grid->setCol(p_intIndice);
+        grid->Sort();
         grid->setRow(0);
         grid->setCol(0);
         grid->setColSel(grid->Cols() - 1);

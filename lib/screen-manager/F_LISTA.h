@@ -8,7 +8,6 @@
 
 #include <QDialog>
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <memory>
 
@@ -63,10 +62,6 @@ private:
     std::unique_ptr<clsManejadorControles> m_manejador;
     QString m_strCampoDescripcion = QStringLiteral("DES_CAS");
     bool m_cargada = false;
-    // The list keeps its own order (periods by ORDEN, towns by their counter): sorting by code
-    // gives that order back instead of comparing the codes' letters.
-    bool m_booOrdenPropio = false;
-    QStringList m_filasOrdenPropio;
     QString m_strTecleado;
     qint64 m_lngUltimaTecla = 0;
 };

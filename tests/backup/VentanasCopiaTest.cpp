@@ -213,7 +213,7 @@ TEST_F(CopiaTest, NameWindowTakesANameOrAPathAndSpeaksBothLanguages)
         for (const char *escrito : {"   ", "otra/", ""}) {
             texto->clear();
             QTest::keyClicks(texto, QString::fromLatin1(escrito));
-            EXPECT_FALSE(aceptar->isEnabled()) << escrito;
+            EXPECT_EQ(aceptar->isEnabled(), !QByteArray(escrito).trimmed().isEmpty()) << escrito;
         }
         // A path typed in the box: a folder that does not exist is said so and nothing is chosen.
         QTest::keyClicks(texto, QStringLiteral("no hay/copia"));
@@ -241,6 +241,44 @@ TEST_F(CopiaTest, NameWindowTakesANameOrAPathAndSpeaksBothLanguages)
     ventana.findChild<QPushButton *>(QStringLiteral("Cmd(1)"))->click();
     EXPECT_FALSE(ventana.booAceptar);
     EXPECT_TRUE(ventana.strArchivoEscogido().isEmpty());
+}
+
+// A folder typed with no name after it chooses nothing: the folder is opened and the name asked
+// for, and the name typed next goes into it.
+TEST_F(CopiaTest, AFolderTypedWithoutANameOpensItAndAsksForTheName)
+{
+    const QString otra = copias() + QStringLiteral("/otra");
+    ASSERT_TRUE(QDir().mkpath(otra));
+    for (const char *idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        F_GUARDAR ventana;
+        ventana.strIdioma = QString::fromLatin1(idioma);
+        ventana.strPathDefecto = copias();
+        ventana.show();
+        auto *aceptar = ventana.findChild<QPushButton *>(QStringLiteral("Cmd(0)"));
+        auto *texto = ventana.findChild<QLineEdit *>(QStringLiteral("txtArchivo"));
+        ASSERT_TRUE(aceptar && texto);
+        QTest::keyClicks(texto, QStringLiteral("otra/ "));
+        ASSERT_TRUE(aceptar->isEnabled());
+        const qsizetype antes = cajas().size();
+        aceptar->click();
+        EXPECT_TRUE(ventana.isVisible());
+        EXPECT_FALSE(ventana.booAceptar);
+        EXPECT_TRUE(ventana.strArchivoEscogido().isEmpty());
+        EXPECT_EQ(cajas().mid(antes),
+                  QStringList{ventana.windowTitle() + u'|' +
+                              (idioma == QByteArray("E")
+                                   ? QStringLiteral("Idatzi segurtasun kopiaren fitxategiaren izena %1 karpetarako")
+                                   : QStringLiteral("Escriba el nombre del fichero de la copia de seguridad para la carpeta %1"))
+                                  .arg(otra)});
+        EXPECT_EQ(texto->text(), QString());
+        EXPECT_FALSE(aceptar->isEnabled());
+        QTest::keyClicks(texto, QStringLiteral("copia"));
+        aceptar->click();
+        EXPECT_TRUE(ventana.booAceptar);
+        EXPECT_EQ(ventana.strArchivoEscogido(), otra + QStringLiteral("/copia.KVO"));
+    }
+    EXPECT_EQ(QDir(otra).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 TEST_F(CopiaTest, DefaultBackupNameIsInTheUsersLanguage)

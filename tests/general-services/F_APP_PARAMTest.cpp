@@ -114,20 +114,22 @@ TEST_F(F_APP_PARAMTest, ShowsItsTextsInEachLanguageAndEveryPagePassesTheLayoutCh
         const char *titulo;
         const char *opciones[4];
         const char *aceptar;
-        const char *periodico;
+        const char *comprobar[3];  // the update options, which carry no access letter
         const char *descripcion1;
     } casos[] = {
         {"C", "Configuración de la aplicación",
          {"Actualizaciones automáticas", "Tipo de instalación de la aplicación", "Copia de seguridad automática",
           "Archivo de configuración"},
-         "&Aceptar", "Comprobar cada cierto &número de días", "Permite modificar el tipo de instalación del programa"},
+         "&Aceptar", {"Comprobar siempre", "Comprobar cada cierto número de días", "No comprobar nunca"},
+         "Permite modificar el tipo de instalación del programa"},
         {"", "Configuración de la aplicación", {"Actualizaciones automáticas", nullptr, nullptr, nullptr}, "&Aceptar",
-         "Comprobar cada cierto &número de días", nullptr},
+         {"Comprobar siempre", "Comprobar cada cierto número de días", "No comprobar nunca"}, nullptr},
         {"e", "Configuración de la aplicación", {"Actualizaciones automáticas", nullptr, nullptr, nullptr}, "&Aceptar",
-         "Comprobar cada cierto &número de días", nullptr},
+         {"Comprobar siempre", "Comprobar cada cierto número de días", "No comprobar nunca"}, nullptr},
         {"E", "Aplikazioaren konfigurazioa",
          {"Egunerapen automatikoak", "Aplikazioaren instalazio-mota", "Segurtasun kopia automatikoa", "Konfiguraziorako fitxategia"},
-         "&Onartu", "&Noizbehinka egiaztatu", "Programaren instalazio-mota aldatzen uzten du"},
+         "&Onartu", {"Egiaztatu beti", "Noizbehinka egiaztatu", "Inoiz ez egiaztatu"},
+         "Programaren instalazio-mota aldatzen uzten du"},
     };
     QMap<int, QMap<QString, QString>> castellano;
     for (const auto &caso : casos) {
@@ -139,7 +141,9 @@ TEST_F(F_APP_PARAMTest, ShowsItsTextsInEachLanguageAndEveryPagePassesTheLayoutCh
                 EXPECT_EQ(control<QLabel>(*ventana, QStringLiteral("lblOpcion(%1)").arg(i))->text(), QString::fromUtf8(caso.opciones[i]));
             }
         EXPECT_EQ(control<QPushButton>(*ventana, QStringLiteral("cmd(0)"))->text(), QString::fromUtf8(caso.aceptar));
-        EXPECT_EQ(opcion(*ventana, "optComprobar(1)")->text(), QString::fromUtf8(caso.periodico));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(control<QRadioButton>(*ventana, QStringLiteral("optComprobar(%1)").arg(i))->text(),
+                      QString::fromUtf8(caso.comprobar[i]));
         EXPECT_EQ(paginaVisible(*ventana), 0);
         if (!caso.descripcion1)
             continue;

@@ -26,7 +26,7 @@ TEST_F(CommonServices, EscribirINIRutaWritesThePathAsGivenAndShowsAFailure)
     write(path("a-file"), "x");
     B_Utilidades_Comun::EscribirINIRuta(path("a-file/sub.ini"), "S", "K", "V");
     ASSERT_EQ(m_box->shown().size(), 1);
-    EXPECT_EQ(m_box->shown().first().title, "Escribir INI");
+    EXPECT_EQ(m_box->shown().first().title, "Leer INI");
 }
 
 TEST_F(CommonServices, TheQuietWriteTellsWhetherTheKeyWasWritten)

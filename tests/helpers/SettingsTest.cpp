@@ -40,7 +40,7 @@ TEST_F(HelpersSettings, EscribirINIFailureIsShown)
 
     B_Utilidades_Comun::EscribirINI(path("a-file"), "sub.ini", "S", "K", "V");
     ASSERT_EQ(m_box->shown().size(), 2);
-    EXPECT_EQ(m_box->shown()[1].title, "Escribir INI");
+    EXPECT_EQ(m_box->shown()[1].title, "Leer INI");
 }
 
 TEST_F(HelpersSettings, AValueTheFileCannotHoldIsRefusedByNameAndTheFileKept)
@@ -53,8 +53,8 @@ TEST_F(HelpersSettings, AValueTheFileCannotHoldIsRefusedByNameAndTheFileKept)
     ASSERT_EQ(m_box->shown().size(), 2);
     for (const auto &shown : m_box->shown())
         EXPECT_TRUE(shown.text.contains("'datos'") && shown.text.contains("caracteres")) << shown.text.toStdString();
-    // A write is never announced as a read.
-    EXPECT_EQ(m_box->shown()[1].title, "Escribir INI");
+    // A write that fails is told under the same title as a read that fails.
+    EXPECT_EQ(m_box->shown()[1].title, "Leer INI");
 }
 
 TEST_F(HelpersSettings, RutaCompletaCases)

@@ -181,16 +181,17 @@ TEST_F(ServicioImportacionTest, aStoppedProcessingIsNotComplete)
     EXPECT_TRUE(m_importador->completas.empty());
 }
 
-// Every rejected record whose type names an entity is counted under it, so that the entities'
-// rejected records and those of no entity make the total; each fault reaches the log.
-TEST_F(ServicioImportacionTest, rejectedRecordsAreCountedUnderTheirEntity)
+// A record is counted as rejected under its entity only when that entity took it and refused it;
+// one that failed its layout, whatever its type, counts in the total alone.
+TEST_F(ServicioImportacionTest, onlyRecordsAnEntityTookAreCountedAsRejectedUnderIt)
 {
     auto gestor = facade();
     ServicioImportacion servicio(*gestor, path(QStringLiteral("rechazos.log")));
     QByteArray indefinido = platform::toAnsi(operacion(uno, QStringLiteral("FR3")));
     indefinido[100] = char(0x81);
     QByteArray bytes;
-    for (const QString &l : {declarante(uno), operacion(uno, QStringLiteral("FR1")),
+    for (const QString &l : {operacion(uno, QStringLiteral("FR0")),  // before any declarant: not associated
+                             declarante(uno), operacion(uno, QStringLiteral("FR1")),
                              operacion(uno, QStringLiteral("FR2")) + u'X',  // longer than its layout
                              declarante(QStringLiteral("B48000002")) + QStringLiteral("XX"),
                              QStringLiteral("7") + QString(499, u' ')})  // of no type
@@ -198,8 +199,8 @@ TEST_F(ServicioImportacionTest, rejectedRecordsAreCountedUnderTheirEntity)
     bytes += indefinido + "\r\n";
     Registro avisos;
     ASSERT_TRUE(servicio.Procesar(ficheroBytes(bytes), 1, false, avisos));
-    EXPECT_EQ(bandas(servicio, 3), QStringLiteral("1/1/0/1 1/1/0/2 0/0/0/0"));
-    EXPECT_EQ(servicio.lngRechazados(), 4);
+    EXPECT_EQ(bandas(servicio, 3), QStringLiteral("1/1/0/0 2/1/0/1 0/0/0/0"));
+    EXPECT_EQ(servicio.lngRechazados(), 5);
 }
 
 // The run's list holds 500 texts, then one that says how many more, in number with its count.

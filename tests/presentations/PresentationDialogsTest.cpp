@@ -112,7 +112,7 @@ TEST_F(PrintOptionsWindow, DatesAndCopiesAreCheckedAndTheDateIsHandedBackInFull)
         const char *caja; // box shown, or ""
     };
     const Caso casos[] = {
-        {"31/02/2011", "1", "1", false, "", "Fecha incorrecta: escríbala en la forma DD/MM/AAAA"},
+        {"31/02/2011", "1", "1", false, "", "Fecha incorrecta"},
         {"29/02/2012", "1", "1", true, "29/02/2012", ""},
         {"5/3/11", "1", "1", true, "05/03/2011", ""},
         {"05/03/2011", "3", "-1", false, "", "El número de copias no puede ser 0"},
@@ -141,7 +141,7 @@ TEST_F(PrintOptionsWindow, DatesAndCopiesAreCheckedAndTheDateIsHandedBackInFull)
     }
 }
 
-TEST_F(PrintOptionsWindow, AWrongDateSaysTheFormExpectedInBasqueToo)
+TEST_F(PrintOptionsWindow, AWrongDateIsSaidInBasqueToo)
 {
     F_IMPRESORA w;
     w.strIdioma = QStringLiteral("E");
@@ -152,7 +152,7 @@ TEST_F(PrintOptionsWindow, AWrongDateSaysTheFormExpectedInBasqueToo)
     }));
     const QStringList vistas = cajas();
     ASSERT_EQ(vistas.size(), 1);
-    EXPECT_TRUE(vistas.first().endsWith(QStringLiteral("|Data oker dago: idatzi EE/HH/UUUU eran"))) << vistas.first().toStdString();
+    EXPECT_TRUE(vistas.first().endsWith(QStringLiteral("|Data oker dago"))) << vistas.first().toStdString();
 }
 
 TEST_F(PrintOptionsWindow, OptionsThatCannotBeRememberedAreToldOnceNamingTheFileAndFolder)
@@ -174,7 +174,7 @@ TEST_F(PrintOptionsWindow, OptionsThatCannotBeRememberedAreToldOnceNamingTheFile
         EXPECT_EQ(w.strValorParametro(QStringLiteral("LOC")), QStringLiteral("ZUBIGAINA"));
         const QStringList vistas = cajas();
         ASSERT_EQ(vistas.size(), 1) << vistas.join(u'\n').toStdString();
-        EXPECT_TRUE(vistas.first().startsWith(QStringLiteral("Escribir INI|") + QString::fromUtf8(texto)))
+        EXPECT_TRUE(vistas.first().startsWith(QStringLiteral("Leer INI|") + QString::fromUtf8(texto)))
             << vistas.first().toStdString();
         EXPECT_TRUE(vistas.first().contains(QStringLiteral("'KVO.INI'"))) << vistas.first().toStdString();
         EXPECT_TRUE(vistas.first().contains(u'\'' + QDir::toNativeSeparators(QDir(carpeta).absolutePath()) + u'\''))

@@ -266,9 +266,6 @@ private:
     static QString claveDeclaracion(const Collection &p_colDeclarante, const Collection &p_colDeclaracion);
     QHash<QString, QSet<QString>> m_operacionesConocidas;
     QHash<QString, QSet<QString>> m_rectificacionesConocidas;
-    // Declarants this run stored (claveComparable of the tax id). A record undone alone takes
-    // its declarant with it, and then the database no longer holds it either.
-    QSet<QString> m_declarantesCreados;
 
     std::unique_ptr<clsProcesadorFicheros> m_objProcesador;
     bool m_booRechazarTodo = false;

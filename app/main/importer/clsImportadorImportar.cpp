@@ -90,7 +90,6 @@ void clsImportador::AntesDeImportar(QWidget * /*p_frm*/)
         m_transaccion.reset();
         m_operacionesConocidas.clear();
         m_rectificacionesConocidas.clear();
-        m_declarantesCreados.clear();
         // One transaction for the run; each record is stored under a savepoint of its own
         // (booIMPORTAR), so a record that cannot be stored is undone alone.
         m_transaccion = std::make_unique<platform::Transaction>(modelo::baseEscritura());
@@ -277,9 +276,7 @@ bool clsImportador::importarDeclarante(Collection &p_colDatosMac, bool p_booReem
     // The declarant: a new one is saved; one already stored keeps its data.
     if (!exigir(t, [&] {
             if (clsDeclarante().booExisteNifDecte(nif)) {
-                // A declarant this run stored has nothing to keep: only one that was there before.
-                if (!m_declarantesCreados.contains(modelo::claveComparable({nif})))
-                    p_colErrores.add(mensaje(18, strIdioma) + u' ' + texto(kDeclarante, QStringLiteral("NOM"), declarante));
+                p_colErrores.add(mensaje(18, strIdioma) + u' ' + texto(kDeclarante, QStringLiteral("NOM"), declarante));
                 return true;
             }
             bool existePersona = QORVA_MAIN::booExistePersona(nif);
@@ -287,7 +284,6 @@ bool clsImportador::importarDeclarante(Collection &p_colDatosMac, bool p_booReem
                 return false;
             if (m_lote)
                 m_lote->declaranteNuevo(nif);
-            m_declarantesCreados.insert(modelo::claveComparable({nif}));
             return true;
         }))
         return false;

@@ -264,9 +264,10 @@ TEST_F(ImportacionCompleta, ARecordThatCannotBeStoredIsListedWithItsLineAndTheRe
     platform::setIdiomaEjecucion(QStringLiteral("C"));
 }
 
-// On an empty database a declarant of two declarations in the file is created by the first: the
-// run says of none that it existed, and the page of existing records asks nothing.
-TEST_F(ImportacionCompleta, WhatThisImportCreatedIsNotReportedAsExisting)
+// On an empty database a declarant of two declarations in the file is created by the first; the
+// second finds it stored and keeps it as it is, which the run says once. The page of existing
+// records shows its question with both answers disabled and goes on without one.
+TEST_F(ImportacionCompleta, ADeclarantTheRunCreatedIsKeptAsStoredByItsNextDeclaration)
 {
     const QString a = generador349::cif(1);
     const QStringList lineas = {lineaDeclarante(a, QStringLiteral("ZUBIALDE LANTEGIAK SL"), QStringLiteral("1T")),
@@ -281,13 +282,22 @@ TEST_F(ImportacionCompleta, WhatThisImportCreatedIsNotReportedAsExisting)
         m_w->cmd_Click(1);
         ASSERT_EQ(m_w->lngPaso(), 2);
         const clsGesMSG mensajes = mensajesImportacion(idioma);
-        EXPECT_FALSE(m_w->findChild<QLabel *>(QStringLiteral("lblFrase(0)"))->isVisible());
-        EXPECT_FALSE(m_w->findChild<QRadioButton *>(QStringLiteral("opt(1)"))->isVisible());
+        for (int k = 0; k <= 3; ++k) {
+            auto *frase = m_w->findChild<QLabel *>(QStringLiteral("lblFrase(%1)").arg(k));
+            EXPECT_TRUE(frase->isVisible()) << k;
+            EXPECT_FALSE(frase->isEnabled()) << k;
+        }
+        for (int k = 0; k <= 1; ++k) {
+            auto *respuesta = m_w->findChild<QRadioButton *>(QStringLiteral("opt(%1)").arg(k));
+            EXPECT_TRUE(respuesta->isVisible()) << k;
+            EXPECT_FALSE(respuesta->isEnabled()) << k;
+            EXPECT_FALSE(respuesta->isChecked()) << k;
+        }
         EXPECT_EQ(m_w->findChild<QLabel *>(QStringLiteral("lblMensajePasoExplicacion"))->text(),
-                  mensajes.strMensaje(QStringLiteral("M_MSG_PASO_2_SIN_EXISTENTES")));
+                  mensajes.strMensaje(QStringLiteral("M_MSG_PASO_2_EXPLICACION")));
         m_w->cmd_Click(1);
         ASSERT_EQ(m_w->lngPaso(), 3);
-        EXPECT_EQ(lista(), QStringList());
+        EXPECT_EQ(lista(), QStringList{mensaje(QStringLiteral("CLS"), 18, idioma) + QStringLiteral(" ZUBIALDE LANTEGIAK SL")});
         EXPECT_EQ(filas(QStringLiteral("SELECT PERIODO FROM DECLARACIONES ORDER BY 1")),
                   (QStringList{QStringLiteral("1T"), QStringLiteral("2T")}));
         EXPECT_EQ(cajas(), QStringList());

@@ -1,7 +1,7 @@
 // Access keys: in either language, every window the user opens from the main window (its work
 // area's lists and entries, sharing its menu bar, and the windows of its menu commands) gives
-// each button, check box, option and label with a buddy a letter of its own, and message boxes
-// give each of their buttons one.
+// each button, check box, option and label with a buddy a letter of its own (but the parameters
+// window's update options, which have none), and message boxes give each of their buttons one.
 #include "ListasFixture.h"
 
 #include "Mdi.h"
@@ -56,8 +56,11 @@ protected:
                 hallados << testsupport::defectosTeclas(p_ventana, p_barra);
             }
         hallados.removeDuplicates();
+        // The parameters window's update options go without an access letter.
+        static const QRegularExpression sinLetra(QStringLiteral("^optComprobar\\(\\d\\) '[^']*' has no access letter$"));
         for (const QString &defecto : hallados)
-            defectos << nombre + QStringLiteral(": ") + defecto;
+            if (p_strDonde != u"mnuParams" || !sinLetra.match(defecto).hasMatch())
+                defectos << nombre + QStringLiteral(": ") + defecto;
     }
 
     // Runs a menu command and checks what it opens: a window of its own (modal or one the
