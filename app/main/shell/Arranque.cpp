@@ -413,6 +413,8 @@ bool Arranque::booAbrirVentanaPrincipal(std::shared_ptr<ComandosMdi> p_Comandos)
 
 }  // namespace
 
+bool Main() { return Main(ComandosMdiReales()); }
+
 bool Main(std::shared_ptr<ComandosMdi> p_Comandos)
 {
     Arranque arranque;

@@ -16,8 +16,9 @@ extern int lngLimiteCopiaSeguridadMs;
 // main window is open (frmMdi) and the caller runs the event loop; otherwise the final box
 // "No se pudo iniciar correctamente ..." was shown, everything built was released, and no
 // window is left open. Answers whether the main window was opened. The main window receives
-// `p_Comandos`: the program's own unless the caller gives others.
-bool Main(std::shared_ptr<ComandosMdi> p_Comandos = ComandosMdiReales());
+// the program's own commands (ComandosMdiReales), or `p_Comandos`.
+bool Main();
+bool Main(std::shared_ptr<ComandosMdi> p_Comandos);
 
 // The end of the session (platform::onEndRequest): every modal window still open is closed,
 // its name written to the error output, then the main window, whose closing releases the shared
