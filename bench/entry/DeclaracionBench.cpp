@@ -5,6 +5,7 @@
 #include "F_DECLARACION.h"
 #include "ListasDeclaracion.h"
 #include "ProgramaEntrada.h"
+#include "VentanaPrincipal.h"
 
 #include "Currency.h"
 #include "ModeloComun.h"
@@ -45,6 +46,19 @@ private:
     QWidget m_ventana;
     Collection m_Datos;
     bool m_booFin = false;
+};
+
+// The main window as far as the declaration window asks it for its operation list; the rest is
+// absent, so that windows show on their own.
+class PrincipalConLista final : public VentanaPrincipal {
+public:
+    QMdiSubWindow *AgregarHija(QWidget *) override { return nullptr; }
+    QMdiArea *mdiArea() const override { return nullptr; }
+    QMenuBar *barraMenus() const override { return nullptr; }
+    void ListaDeclarantes(const Collection &, const std::optional<Collection> &, bool, bool) override {}
+    void ListaDeclaraciones(const Collection &, const std::optional<Collection> &, bool) override {}
+    std::unique_ptr<VentanaListaOperaciones> NuevaListaOperaciones() override { return std::make_unique<ListaQueSeCierra>(); }
+    std::unique_ptr<VentanaListaRectificaciones> NuevaListaRectificaciones() override { return nullptr; }
 };
 
 // The declaration of 1T 2011 with its operations and rectifications, stored once.
@@ -91,7 +105,7 @@ Collection declarante()
 void BM_RefrescoTrasLista(benchmark::State &state)
 {
     ProgramaEntrada &p = programa();
-    entrada::fabricaListaOperaciones = [] { return std::make_unique<ListaQueSeCierra>(); };
+    PrincipalConLista principal;
     F_DECLARACION ventana;
     Collection declaracion;
     clsDeclaracion().booBAS_MEM(declaracion, declarante(), 2011, QStringLiteral("1T"), 1, QStringLiteral("C"));
@@ -103,7 +117,6 @@ void BM_RefrescoTrasLista(benchmark::State &state)
         ventana.cmd(1)->click();
         state.SetIterationTime(std::chrono::duration<double>(Reloj::now() - g_cierre).count());
     }
-    entrada::fabricaListaOperaciones = nullptr;
     state.counters["operaciones"] = ventana.lblDat(5)->text().remove(u'.').toInt();
     if (!p.correcto || ventana.lblDat(5)->text() != QStringLiteral("50.000") || !p.cajas.box().shown().isEmpty())
         state.SkipWithError("the window did not show the declaration's 50,000 operations without a box");

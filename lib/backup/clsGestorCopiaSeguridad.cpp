@@ -98,7 +98,10 @@ platform::dcl::Reader lector(QFile &p_Fichero, qint64 p_lngCuantos)
 
 VentanasCopiaSeguridad::~VentanasCopiaSeguridad() = default;
 
-clsGestorCopiaSeguridad::clsGestorCopiaSeguridad() : objConversorBD(std::make_shared<ClsConversionBD>()) {}
+clsGestorCopiaSeguridad::clsGestorCopiaSeguridad(FabricaVentanasCopiaSeguridad p_CrearVentanas)
+    : objConversorBD(std::make_shared<ClsConversionBD>()), m_CrearVentanas(std::move(p_CrearVentanas))
+{
+}
 
 clsGestorCopiaSeguridad::~clsGestorCopiaSeguridad() = default;
 
@@ -165,7 +168,7 @@ bool clsGestorCopiaSeguridad::booSalvar(QString &p_strFichero, bool &p_booCancel
     bool aceptado = false;
     if (!helpers::atrapar(titulo, [&] {
             if (!objVentanas)
-                objVentanas = ventanasCopiaSeguridadReales();
+                objVentanas = m_CrearVentanas();
             aceptado = objVentanas->booPedirNombre(strIdioma, strCarpetaSeleccionArchivos, strNombrePorDefecto(), elegido);
         }))
         return false;
@@ -534,7 +537,7 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool &p_booCancelado, bool p_booUtili
     bool aceptado = false;
     if (!helpers::atrapar(titulo, [&] {
             if (!objVentanas)
-                objVentanas = ventanasCopiaSeguridadReales();
+                objVentanas = m_CrearVentanas();
             aceptado = objVentanas->booElegirCopia(strIdioma, strCarpetaSeleccionArchivos, copia);
         }))
         return false;

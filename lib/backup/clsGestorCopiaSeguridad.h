@@ -44,6 +44,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -66,10 +67,14 @@ public:
 
 // The real windows.
 std::shared_ptr<VentanasCopiaSeguridad> ventanasCopiaSeguridadReales();
+using FabricaVentanasCopiaSeguridad = std::function<std::shared_ptr<VentanasCopiaSeguridad>()>;
 
 class clsGestorCopiaSeguridad {
 public:
-    clsGestorCopiaSeguridad();
+    // The maker of the windows used unless objVentanas is replaced, received here so that the
+    // manager does not need the windows to link; a default maker is taken by the caller, where a
+    // manager is made.
+    explicit clsGestorCopiaSeguridad(FabricaVentanasCopiaSeguridad p_CrearVentanas = ventanasCopiaSeguridadReales);
     virtual ~clsGestorCopiaSeguridad();
     clsGestorCopiaSeguridad(const clsGestorCopiaSeguridad &) = delete;
     clsGestorCopiaSeguridad &operator=(const clsGestorCopiaSeguridad &) = delete;
@@ -163,5 +168,6 @@ private:
     bool m_booConversor = true;
     std::vector<Entrada> m_colCabeceras;
     qint64 m_lngLongitudCabecera = 0;
+    FabricaVentanasCopiaSeguridad m_CrearVentanas;
     void avisoNoDescomprimido() const;
 };

@@ -121,7 +121,7 @@ void clsGesActualiz::GestionarActualizaciones(bool p_booPruebas, const QString &
     paso([&] {
         mensajes = CrearMensajes(p_strIdioma);
         CargarParametrosINI(p_strArchivoINI);
-        asistente = CrearAsistenteActualizacion(
+        asistente = m_CrearAsistente(
             *this, mensajes, p_booPruebas, p_strArchivoINI,
             KVG_FINI::strLeerINI(p_strArchivoINI, QStringLiteral("GesAct"), QStringLiteral("Archivo"), QString()), p_lngAppMajor,
             p_lngAppMinor, p_lngAppRevision, p_strCarpetaTrabajo);

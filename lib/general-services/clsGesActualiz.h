@@ -35,9 +35,17 @@ std::unique_ptr<iAsistenteActualizacion> CrearAsistenteActualizacion(
     clsGesActualiz &p_Gestor, std::shared_ptr<clsGesMsgDll> p_objMensajes, bool p_booPruebas, const QString &p_strArchivoINI,
     const QString &p_strArchivoActualizaciones, int32_t p_lngAppMajor, int32_t p_lngAppMinor, int32_t p_lngAppRevision,
     const QString &p_strCarpetaTrabajo);
+using FabricaAsistenteActualizacion = std::function<decltype(CrearAsistenteActualizacion)>;
 
 class clsGesActualiz {
 public:
+    // The wizard's maker, received here so that the manager does not need the wizard to link; a
+    // default maker is taken by the caller, where a manager is made.
+    explicit clsGesActualiz(FabricaAsistenteActualizacion p_CrearAsistente = CrearAsistenteActualizacion)
+        : m_CrearAsistente(std::move(p_CrearAsistente))
+    {
+    }
+
     bool booAutomat = false;
     int32_t lngPeriodo = 0;
     QString strUltimaF;
@@ -68,4 +76,6 @@ public:
 
 private:
     std::shared_ptr<clsGesMsgDll> CrearMensajes(const QString &p_strIdioma);
+
+    FabricaAsistenteActualizacion m_CrearAsistente;
 };

@@ -32,7 +32,7 @@ void resumen(const QString &texto) { platform::msgBox(texto); }
 
 }  // namespace
 
-clsGesImportacion::clsGesImportacion()
+clsGesImportacion::clsGesImportacion(FabricaVentanaImportacion p_CrearVentana) : m_CrearVentana(std::move(p_CrearVentana))
 {
     const QString carpeta = platform::windowsFolder();
     StrFicheroINI = KVG_FIC::strComponerRuta(carpeta, QStringLiteral("Gestor Importaciones.INI"));
@@ -197,7 +197,7 @@ bool clsGesImportacion::booAgregarFormato(const QString &p_strNombre, const QStr
 void clsGesImportacion::MostrarVentana()
 {
     try {
-        const std::unique_ptr<iVentanaImportacion> ventana = CrearVentanaImportacion(*this);
+        const std::unique_ptr<iVentanaImportacion> ventana = m_CrearVentana(*this);
         m_ventana = ventana.get();
         QEventLoop espera;
         if (ventana->booMostrar([&espera] { espera.quit(); }))

@@ -34,7 +34,8 @@ class Database;
 
 // The wizard as the manager sees it: shown, waited for until it unloads, and asked the
 // importer's yes/no questions. F_IMPORTAR is the one; CrearVentanaImportacion (in its file)
-// makes it for a manager.
+// makes it for a manager. The manager receives its maker when it is created, so that it does
+// not need the window to link.
 class iVentanaImportacion {
 public:
     virtual ~iVentanaImportacion() = default;
@@ -45,6 +46,7 @@ public:
 };
 
 std::unique_ptr<iVentanaImportacion> CrearVentanaImportacion(clsGesImportacion &p_Gestor);
+using FabricaVentanaImportacion = std::function<std::unique_ptr<iVentanaImportacion>(clsGesImportacion &)>;
 
 namespace gimp {
 // Runs `liberar` while a progress window titled "M_DESCARGA" turns (the release of an import's
@@ -54,7 +56,8 @@ void LiberarConAvance(const clsGesMSG &p_objMensajes, const std::function<void()
 
 class clsGesImportacion : public ObjectBase {
 public:
-    clsGesImportacion();
+    // A default maker is taken by the caller: the window links where a manager is made.
+    explicit clsGesImportacion(FabricaVentanaImportacion p_CrearVentana = CrearVentanaImportacion);
     ~clsGesImportacion() override;
 
     QString strIdioma = QStringLiteral("C");
@@ -95,5 +98,6 @@ public:
     iVentanaImportacion *ventana() const;
 
 private:
+    FabricaVentanaImportacion m_CrearVentana;
     iVentanaImportacion *m_ventana = nullptr;
 };

@@ -51,7 +51,7 @@ int cuentaDe(const QString &texto)
 
 std::function<std::unique_ptr<iPresentacion>()> iPresentacion::fabrica;
 
-clsGesPresentacion::clsGesPresentacion()
+clsGesPresentacion::clsGesPresentacion(FabricasVentanasPresentacion p_Ventanas) : m_Ventanas(std::move(p_Ventanas))
 {
     helpers::sinAviso([&] {
         strFicConfiguracion = KVG_FIC::strComponerRuta(platform::programFolder(), QStringLiteral("ZH61510_GPRE.INI"));
@@ -59,8 +59,8 @@ clsGesPresentacion::clsGesPresentacion()
     helpers::sinAviso([&] { frmAvance = std::make_unique<F_AVANCE>(); });
     helpers::sinAviso([&] { frmImpresora = std::make_unique<F_IMPRESORA>(); });
     helpers::sinAviso([&] { frmProgreso = std::make_unique<::frmProgreso>(); });
-    helpers::sinAviso([&] { frmAvisoCartaPago = CrearAvisoFormaPago(*this); });
-    helpers::sinAviso([&] { frmCambiarFP = CrearCambioFormaPago(*this); });
+    helpers::sinAviso([&] { frmAvisoCartaPago = m_Ventanas.avisoFormaPago(*this); });
+    helpers::sinAviso([&] { frmCambiarFP = m_Ventanas.cambioFormaPago(*this); });
     helpers::sinAviso([&] {
         objArbolErrores = std::make_shared<clsArbolErrores>();
         objArbolErrores->setStrModelo(strModelo);
@@ -335,7 +335,7 @@ bool clsGesPresentacion::booMostrarPantallaSeleccion()
                 m_frmSeleccionActiva->deleteLater();
             if (frmSeleccion && frmSeleccion != m_frmSeleccionActiva)
                 frmSeleccion->deleteLater();
-            iVentanaSeleccion *ventana = CrearVentanaSeleccion(*this);
+            iVentanaSeleccion *ventana = m_Ventanas.seleccion(*this);
             m_frmSeleccionActiva = ventana->widget();
             frmSeleccion = ventana->widget();
             QEventLoop espera;

@@ -77,9 +77,17 @@ public:
 std::unique_ptr<iDialogoFormaPago> CrearAvisoFormaPago(clsGesPresentacion &p_Gestor);
 std::unique_ptr<iDialogoFormaPago> CrearCambioFormaPago(clsGesPresentacion &p_Gestor);
 
+// The makers of those windows, which a manager receives when it is created so that it does not
+// need the windows to link; the real ones by default, taken where a manager is made.
+struct FabricasVentanasPresentacion {
+    std::function<iVentanaSeleccion *(clsGesPresentacion &)> seleccion = CrearVentanaSeleccion;
+    std::function<std::unique_ptr<iDialogoFormaPago>(clsGesPresentacion &)> avisoFormaPago = CrearAvisoFormaPago;
+    std::function<std::unique_ptr<iDialogoFormaPago>(clsGesPresentacion &)> cambioFormaPago = CrearCambioFormaPago;
+};
+
 class clsGesPresentacion : public ObjectBase {
 public:
-    clsGesPresentacion();
+    explicit clsGesPresentacion(FabricasVentanasPresentacion p_Ventanas = {});
     ~clsGesPresentacion() override;
     clsGesPresentacion(const clsGesPresentacion &) = delete;
     clsGesPresentacion &operator=(const clsGesPresentacion &) = delete;
@@ -200,6 +208,7 @@ private:
     Collection colLeerRegistros(platform::Recordset *p_rst, int32_t p_lngMaximo);
     QString seccionGeneral() const;
 
+    FabricasVentanasPresentacion m_Ventanas;
     QPointer<QWidget> m_frmSeleccionActiva;
     QString m_strMensajePregunta;
     QString m_strMensajeCheck;

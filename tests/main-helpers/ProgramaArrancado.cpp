@@ -2,6 +2,8 @@
 
 #include "ListasDeclaracion.h"
 #include "Mdi.h"
+#include "clsGestorCopiaSeguridad.h"
+#include "iImportador.h"
 #include "iPresentacion.h"
 #include "ProfileFile.h"
 #include "Programa.h"
@@ -19,20 +21,47 @@
 #include <gtest/gtest.h>
 
 struct ProgramaArrancado::Registros {
-    decltype(Mdi::abrirPresentador) abrirPresentador = Mdi::abrirPresentador;
-    decltype(Mdi::fabricaImportador) importador = Mdi::fabricaImportador;
-    decltype(entrada::fabricaListaOperaciones) listaOperaciones = entrada::fabricaListaOperaciones;
-    decltype(entrada::fabricaListaRectificaciones) listaRectificaciones = entrada::fabricaListaRectificaciones;
     decltype(iPresentacion::fabrica) presentacion = iPresentacion::fabrica;
-    void restaurar() const
-    {
-        Mdi::abrirPresentador = abrirPresentador;
-        Mdi::fabricaImportador = importador;
-        entrada::fabricaListaOperaciones = listaOperaciones;
-        entrada::fabricaListaRectificaciones = listaRectificaciones;
-        iPresentacion::fabrica = presentacion;
-    }
+    void restaurar() const { iPresentacion::fabrica = presentacion; }
 };
+
+void ComandosDePrueba::AbrirPresentador(QWidget *p_Padre, const QString &p_strIdioma)
+{
+    if (abrirPresentador)
+        abrirPresentador(p_Padre, p_strIdioma);
+    else
+        m_reales->AbrirPresentador(p_Padre, p_strIdioma);
+}
+
+bool ComandosDePrueba::booHayImportador() const { return nuevoImportador || m_reales->booHayImportador(); }
+
+std::shared_ptr<iImportador> ComandosDePrueba::NuevoImportador(const QString &p_strIdioma)
+{
+    return nuevoImportador ? nuevoImportador(p_strIdioma) : m_reales->NuevoImportador(p_strIdioma);
+}
+
+std::shared_ptr<VentanasCopiaSeguridad> ComandosDePrueba::VentanasCopia()
+{
+    return ventanasCopia ? ventanasCopia() : m_reales->VentanasCopia();
+}
+
+void ComandosDePrueba::GestionarActualizaciones(const QString &p_strIdioma, bool &p_booTerminar, bool &p_booCopia)
+{
+    if (gestionarActualizaciones)
+        gestionarActualizaciones(p_strIdioma, p_booTerminar, p_booCopia);
+    else
+        m_reales->GestionarActualizaciones(p_strIdioma, p_booTerminar, p_booCopia);
+}
+
+std::unique_ptr<VentanaListaOperaciones> ComandosDePrueba::NuevaListaOperaciones()
+{
+    return listaOperaciones ? listaOperaciones() : m_reales->NuevaListaOperaciones();
+}
+
+std::unique_ptr<VentanaListaRectificaciones> ComandosDePrueba::NuevaListaRectificaciones()
+{
+    return listaRectificaciones ? listaRectificaciones() : m_reales->NuevaListaRectificaciones();
+}
 
 ProgramaArrancado::ProgramaArrancado()
 {
@@ -146,7 +175,7 @@ bool ProgramaArrancado::arrancar()
     if (!cerrando)
         alMostrarModal();
     const qsizetype vistas = m_modales.size();
-    m_booArrancado = programa::Arrancar();
+    m_booArrancado = programa::Arrancar(m_comandos);
     if (m_booArrancado) {
         // The first activation always shows the introduction; it has run once that screen has
         // been seen and closed.

@@ -12,8 +12,9 @@
 //
 // The shared objects are the start-up's own: a test reads them in QORVA_MAIN and never makes or
 // replaces one. The seams, and the only ones: the print module may be the fake one
-// (usarModuloFalso, an outside program), message boxes are scripted (box()), and modal windows
-// are answered by a closer the test may script (alMostrarModal).
+// (usarModuloFalso, an outside program), message boxes are scripted (box()), modal windows
+// are answered by a closer the test may script (alMostrarModal), and the main window's commands
+// (comandos()) are the program's own unless the test puts one of its own.
 //
 // Usage, in a fixture:
 //     ProgramaArrancado m_programa;
@@ -28,6 +29,7 @@
 // goes, the environment and what the start-up registered are as they were. Needs the
 // QApplication of qorva_test_main.
 
+#include "ComandosMdi.h"
 #include "MessageBox.h"
 
 #include <QPointer>
@@ -45,6 +47,31 @@ class QWidget;
 namespace platform {
 class Database;
 }
+
+// The main window's commands in a test: each one the program's own (ComandosMdiReales, also
+// reachable through reales()) while its member here is empty.
+class ComandosDePrueba : public ComandosMdi {
+public:
+    std::function<void(QWidget *, const QString &)> abrirPresentador;
+    std::function<std::shared_ptr<iImportador>(const QString &)> nuevoImportador;
+    std::function<std::shared_ptr<VentanasCopiaSeguridad>()> ventanasCopia;
+    std::function<void(const QString &, bool &, bool &)> gestionarActualizaciones;
+    std::function<std::unique_ptr<VentanaListaOperaciones>()> listaOperaciones;
+    std::function<std::unique_ptr<VentanaListaRectificaciones>()> listaRectificaciones;
+
+    ComandosMdi &reales() { return *m_reales; }
+
+    void AbrirPresentador(QWidget *p_Padre, const QString &p_strIdioma) override;
+    bool booHayImportador() const override;
+    std::shared_ptr<iImportador> NuevoImportador(const QString &p_strIdioma) override;
+    std::shared_ptr<VentanasCopiaSeguridad> VentanasCopia() override;
+    void GestionarActualizaciones(const QString &p_strIdioma, bool &p_booTerminar, bool &p_booCopia) override;
+    std::unique_ptr<VentanaListaOperaciones> NuevaListaOperaciones() override;
+    std::unique_ptr<VentanaListaRectificaciones> NuevaListaRectificaciones() override;
+
+private:
+    std::shared_ptr<ComandosMdi> m_reales = ComandosMdiReales();
+};
 
 class ProgramaArrancado {
 public:
@@ -95,6 +122,8 @@ public:
 
     // The main window the start-up opened (null before arrancar() or after a failed start).
     Mdi *ventana() const;
+    // The commands the main window is built with; a test's own put before or after arrancar().
+    ComandosDePrueba &comandos() { return *m_comandos; }
     // The write database the start-up opened (QORVA_MAIN::objBDEscritura).
     platform::Database &bdEscritura() const;
 
@@ -119,11 +148,12 @@ private:
         bool puesta;
     };
     void mover(const char *p_strNombre, const QString &p_strValor);
-    // What Arrancar registers (the windows and objects the shell opens by name), put back as
+    // What Arrancar registers (the presentation object the shell opens by name), put back as
     // the process had it when this object goes.
     struct Registros;
     std::unique_ptr<Registros> m_registros;
 
+    std::shared_ptr<ComandosDePrueba> m_comandos = std::make_shared<ComandosDePrueba>();
     QTemporaryDir m_dir;
     QString m_strNombreCarpeta = QStringLiteral("programa");
     std::optional<platform::ScopedMessageBox> m_box;

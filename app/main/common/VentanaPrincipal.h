@@ -5,12 +5,15 @@
 
 #include "Collection.h"
 
+#include <memory>
 #include <optional>
 
 class QMdiArea;
 class QMdiSubWindow;
 class QMenuBar;
 class QWidget;
+class VentanaListaOperaciones;
+class VentanaListaRectificaciones;
 
 class VentanaPrincipal {
 public:
@@ -27,6 +30,10 @@ public:
                                   bool p_booNuevo = false, bool p_booSeleccionar = false) = 0;
     virtual void ListaDeclaraciones(const Collection &p_colDatos, const std::optional<Collection> &p_colAcotacion,
                                     bool p_booSeleccionar = false) = 0;
+    // A declaration's operation (rectification) list (ListasDeclaracion.h), or null when the
+    // program has none.
+    virtual std::unique_ptr<VentanaListaOperaciones> NuevaListaOperaciones() = 0;
+    virtual std::unique_ptr<VentanaListaRectificaciones> NuevaListaRectificaciones() = 0;
 
 protected:
     VentanaPrincipal();

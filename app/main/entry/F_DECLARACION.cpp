@@ -8,6 +8,7 @@
 #include "ModeloComun.h"
 #include "QORVA_MAIN.h"
 #include "TituloEntrada.h"
+#include "VentanaPrincipal.h"
 #include "WaitCursor.h"
 #include "clsGestorValidar349.h"
 #include "clsManejadorControles.h"
@@ -282,9 +283,10 @@ void F_DECLARACION::ListaOperaciones(Collection &p_colDeclaracion, Collection &p
 {
     p_booRectif = false;
     atrapar(QStringLiteral("Lista Operaciones"), [&] {
-        if (!entrada::fabricaListaOperaciones)
+        VentanaPrincipal *principal = VentanaPrincipal::actual();
+        std::unique_ptr<VentanaListaOperaciones> lista = principal ? principal->NuevaListaOperaciones() : nullptr;
+        if (!lista)
             throw RunError::fromNumber(kErrObjectRequired);
-        std::unique_ptr<VentanaListaOperaciones> lista = entrada::fabricaListaOperaciones();
         lista->Datos().add(Variant(p_colDeclaracion), kDeclaracion);
         lista->Datos().add(Variant(p_colDeclarante), kDeclarante);
         lista->setStrIdioma(strIdioma);
@@ -297,9 +299,10 @@ void F_DECLARACION::ListaRectificaciones(Collection &p_colDeclaracion, Collectio
 {
     p_booOper = false;
     atrapar(QStringLiteral("Lista Rectificaciones"), [&] {
-        if (!entrada::fabricaListaRectificaciones)
+        VentanaPrincipal *principal = VentanaPrincipal::actual();
+        std::unique_ptr<VentanaListaRectificaciones> lista = principal ? principal->NuevaListaRectificaciones() : nullptr;
+        if (!lista)
             throw RunError::fromNumber(kErrObjectRequired);
-        std::unique_ptr<VentanaListaRectificaciones> lista = entrada::fabricaListaRectificaciones();
         lista->Datos().add(Variant(p_colDeclaracion), kDeclaracion);
         lista->Datos().add(Variant(p_colDeclarante), kDeclarante);
         lista->setStrIdioma(strIdioma);

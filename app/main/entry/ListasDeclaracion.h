@@ -1,8 +1,9 @@
 #pragma once
 // The two list screens of one declaration, its operations (F_OPERACION_LISTA) and its
 // rectifications (F_RECTIFICACION_LISTA), as the declaration form opens them. The list
-// screens implement these and register their factories at start-up; until a factory is
-// registered the declaration form's list commands show that the list is not available.
+// screens implement these; the declaration form asks the main window for one
+// (VentanaPrincipal), and without a main window or a list its list commands show that the list
+// is not available.
 //
 // The opener adds the declaration instance under "DECLARACION" and the declarant instance
 // under "DECLARANTE" to Datos, sets the language, installs alTerminar and shows the list; the
@@ -42,10 +43,3 @@ public:
     // True when the user left through the command that switches to the operations.
     virtual bool booOperaciones() const = 0;
 };
-
-namespace entrada {
-
-extern std::function<std::unique_ptr<VentanaListaOperaciones>()> fabricaListaOperaciones;
-extern std::function<std::unique_ptr<VentanaListaRectificaciones>()> fabricaListaRectificaciones;
-
-}  // namespace entrada

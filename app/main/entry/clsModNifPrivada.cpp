@@ -9,10 +9,10 @@
 
 #include <QDir>
 
-clsModNifPrivada::clsModNifPrivada(QWidget *p_Padre)
+clsModNifPrivada::clsModNifPrivada(QWidget *p_Padre, const FabricaVentanaNif &p_CrearVentana)
 {
     const QString titulo = QStringLiteral("Initialize");
-    helpers::atrapar(titulo, [&] { m_ventana = CrearVentanaNif(*this, p_Padre); });
+    helpers::atrapar(titulo, [&] { m_ventana = p_CrearVentana(*this, p_Padre); });
     helpers::atrapar(titulo, [&] {
         clsModNifPublica &cambio = ventanaViva().objCambio();
         cambio.booAgregarTabla(QStringLiteral("PRESENTADORES"), QStringLiteral("NIF"));

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class F_NIF;
 class QWidget;
@@ -30,10 +31,13 @@ public:
 };
 
 iVentanaNif *CrearVentanaNif(clsModNifPrivada &p_Gestor, QWidget *p_Padre);
+using FabricaVentanaNif = std::function<decltype(CrearVentanaNif)>;
 
 class clsModNifPrivada {
 public:
-    explicit clsModNifPrivada(QWidget *p_Padre = nullptr);
+    // The dialog's maker is received here so that the manager does not need the dialog to link;
+    // a default maker is taken by the caller, where a manager is made.
+    explicit clsModNifPrivada(QWidget *p_Padre = nullptr, const FabricaVentanaNif &p_CrearVentana = CrearVentanaNif);
     ~clsModNifPrivada();
     clsModNifPrivada(const clsModNifPrivada &) = delete;
     clsModNifPrivada &operator=(const clsModNifPrivada &) = delete;

@@ -60,3 +60,10 @@ public:
 
 // A sort dialog over p_Padre.
 std::unique_ptr<iOrdenadorLista> CrearOrdenadorLista(QWidget *p_Padre);
+
+// The makers of the two dialogs, which a control receives when it is created so that it does not
+// need them to link; the real ones by default, taken where a control is made.
+struct FabricasDialogosLista {
+    std::function<iBuscadorLista *(QWidget *)> buscador = CrearBuscadorLista;
+    std::function<std::unique_ptr<iOrdenadorLista>(QWidget *)> ordenador = CrearOrdenadorLista;
+};

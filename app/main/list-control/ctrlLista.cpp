@@ -76,7 +76,7 @@ QString ctrlLista::strTexto(int number)
 // ---------------------------------------------------------------------------------------------
 // Creation, geometry and properties
 
-ctrlLista::ctrlLista(QWidget *parent) : QWidget(parent)
+ctrlLista::ctrlLista(QWidget *parent, FabricasDialogosLista p_Dialogos) : QWidget(parent), m_Dialogos(std::move(p_Dialogos))
 {
     try {
         setFont(listaimagenes::fuente());

@@ -26,6 +26,7 @@
 // The owner must keep BDRead and BDWrite open while the control uses them.
 
 #include "Collection.h"
+#include "DialogosLista.h"
 #include "ModeloLista.h"
 #include "Variant.h"
 #include "clsControlLista.h"
@@ -88,7 +89,7 @@ public:
     // Text n of the control's table (101..123 Castilian, 201..223 Basque).
     static QString strTexto(int number);
 
-    explicit ctrlLista(QWidget *parent = nullptr);
+    explicit ctrlLista(QWidget *parent = nullptr, FabricasDialogosLista p_Dialogos = {});
     ~ctrlLista() override;
 
     // --- Properties (defaults of the saved properties) ---
@@ -381,4 +382,5 @@ private:
     std::optional<Collection> m_colTotalesImpresion;
     bool m_booTerminado = false;
     QString m_marcaPagina;  // the mark of the fill in progress
+    FabricasDialogosLista m_Dialogos;
 };

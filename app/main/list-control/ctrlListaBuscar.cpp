@@ -17,7 +17,7 @@ void ctrlLista::cmdBuscar_Click()
 {
     if (m_frmBuscar)
         return;  // one search at a time
-    iBuscadorLista *dialog = CrearBuscadorLista(window());
+    iBuscadorLista *dialog = m_Dialogos.buscador(window());
     QWidget *dialogWindow = dialog->widget();
     m_frmBuscar = dialogWindow;
     const Collection columns = m_colDefinicion ? *m_colDefinicion : Collection();

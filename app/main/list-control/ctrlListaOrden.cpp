@@ -126,7 +126,7 @@ bool ctrlLista::booEstablecerOrden(const QString &p_strCampo, std::optional<Coll
 void ctrlLista::cmdOrden_Click()
 {
     try {
-        const std::unique_ptr<iOrdenadorLista> dialog = CrearOrdenadorLista(window());
+        const std::unique_ptr<iOrdenadorLista> dialog = m_Dialogos.ordenador(window());
         // The dialog shares the sortable fields, filled after it has them.
         Collection sortable;
         m_booOrdenModificado = true;

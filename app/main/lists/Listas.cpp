@@ -39,10 +39,11 @@ public:
 
 namespace listas {
 
-void RegistrarListas()
+std::unique_ptr<VentanaListaOperaciones> NuevaListaOperaciones() { return std::make_unique<ManejadorListaOperaciones>(); }
+
+std::unique_ptr<VentanaListaRectificaciones> NuevaListaRectificaciones()
 {
-    entrada::fabricaListaOperaciones = [] { return std::make_unique<ManejadorListaOperaciones>(); };
-    entrada::fabricaListaRectificaciones = [] { return std::make_unique<ManejadorListaRectificaciones>(); };
+    return std::make_unique<ManejadorListaRectificaciones>();
 }
 
 std::unique_ptr<VentanaListaDeclarantes> NuevaListaDeclarantes() { return std::make_unique<VentanaDeclarantes>(); }

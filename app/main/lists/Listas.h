@@ -1,8 +1,8 @@
 #pragma once
 // The list windows as the rest of the program reaches them: the main window, above the lists,
 // makes the declarant and declaration lists itself; the entry screens, below them, open the
-// operation and rectification lists through the factories that RegistrarListas sets (the
-// program calls it once at start-up, before the main window is built).
+// operation and rectification lists through the main window, whose commands (ComandosMdi) make
+// them with the two functions below.
 
 #include "Collection.h"
 
@@ -11,6 +11,8 @@
 #include <memory>
 
 class QWidget;
+class VentanaListaOperaciones;
+class VentanaListaRectificaciones;
 
 // The declarant list window as the main window sets it up (provided by the list screens).
 class VentanaListaDeclarantes {
@@ -42,7 +44,8 @@ public:
 
 namespace listas {
 
-void RegistrarListas();
+std::unique_ptr<VentanaListaOperaciones> NuevaListaOperaciones();
+std::unique_ptr<VentanaListaRectificaciones> NuevaListaRectificaciones();
 
 std::unique_ptr<VentanaListaDeclarantes> NuevaListaDeclarantes();
 std::unique_ptr<VentanaListaDeclaraciones> NuevaListaDeclaraciones();

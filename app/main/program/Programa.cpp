@@ -5,31 +5,22 @@
 #include "EndRequest.h"
 #include "Folders.h"
 #include "KVG_FINI.h"
-#include "Listas.h"
-#include "Mdi.h"
 #include "PaqueteActualizacion.h"
 #include "QORVA_MAIN.h"
 #include "clsGestorRed.h"
-#include "clsImportador.h"
 
 #include <QCoreApplication>
 
 namespace programa {
 
-bool Arrancar()
+bool Arrancar(std::shared_ptr<ComandosMdi> p_Comandos)
 {
     QCoreApplication::setApplicationName(QStringLiteral("QORVA_2010"));
     // An update swap cut short (the machine stopped) is undone before anything is opened.
     actualizacion::booRecuperarInterrumpida(platform::programFolder());
-    listas::RegistrarListas();
-    Mdi::fabricaImportador = [](const QString &p_strIdioma) {
-        auto importador = std::make_shared<clsImportador>();
-        importador->strIdioma = p_strIdioma;
-        return std::shared_ptr<iImportador>(importador);
-    };
     iPresentacion::fabrica = [] { return std::unique_ptr<iPresentacion>(std::make_unique<ClsPresentacion>()); };
     platform::onEndRequest(QORVA_MAIN::PedirFin);
-    if (!QORVA_MAIN::Main())
+    if (!QORVA_MAIN::Main(std::move(p_Comandos)))
         return false;
     QORVA_MAIN::TerminarSiPedido();
     return true;

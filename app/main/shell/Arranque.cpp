@@ -8,6 +8,7 @@
 #include "B_API.h"
 #include "ClsConfInstalacion.h"
 #include "ClsConversionBD.h"
+#include "ComandosMdi.h"
 #include "clsGesActualiz.h"
 #include "B_Utilidades_Comun.h"
 #include "F_INICIO.h"
@@ -93,7 +94,7 @@ public:
     void CerrarPantallaInicio();
     bool booFallo() const { return m_pasos.booFallo(); }
     void AvisarFallo();
-    bool booAbrirVentanaPrincipal();
+    bool booAbrirVentanaPrincipal(std::shared_ptr<ComandosMdi> p_Comandos);
 
 private:
     void libre(const std::function<void()> &p_paso) { m_pasos(p_paso); }
@@ -392,14 +393,14 @@ void Arranque::AvisarFallo()
                                 platform::MsgIcon::Critical, platform::MsgButtons::Ok);
 }
 
-bool Arranque::booAbrirVentanaPrincipal()
+bool Arranque::booAbrirVentanaPrincipal(std::shared_ptr<ComandosMdi> p_Comandos)
 {
     // 29. A whole start: the first run is over, and the main window opens.
     bool abierta = false;
     libre([&] {
         B_Utilidades_Comun::EscribirINIRuta(m_ficheroINI, QStringLiteral("Instalacion"), QStringLiteral("PrimeraVez"),
                                             QStringLiteral("N"));
-        auto *ventana = new Mdi();
+        auto *ventana = new Mdi(p_Comandos);
         frmMdi = ventana;
         ventana->setBooNuevaActualizacion(m_nuevaVersion);
         ventana->setStrMensajeActualizacion(m_mensajeVersion);
@@ -412,7 +413,9 @@ bool Arranque::booAbrirVentanaPrincipal()
 
 }  // namespace
 
-bool Main()
+bool Main() { return Main(ComandosMdiReales()); }
+
+bool Main(std::shared_ptr<ComandosMdi> p_Comandos)
 {
     Arranque arranque;
     arranque.CarpetaEIdioma();
@@ -436,7 +439,7 @@ bool Main()
         LiberarGestores();
         return false;
     }
-    const bool abierta = arranque.booAbrirVentanaPrincipal();
+    const bool abierta = arranque.booAbrirVentanaPrincipal(std::move(p_Comandos));
     if (!abierta)
         LiberarGestores();
     return abierta;

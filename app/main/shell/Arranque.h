@@ -2,7 +2,10 @@
 // The main program's start-up and end of session: the steps that build the shared objects of
 // QORVA_MAIN.h, open the main window, and close it again when the desktop asks.
 
+#include "ComandosMdi.h"
+
 #include <QString>
+#include <memory>
 
 namespace QORVA_MAIN {
 
@@ -12,8 +15,10 @@ extern int lngLimiteCopiaSeguridadMs;
 // The program's entry point: runs the start-up sequence once. When every step succeeded the
 // main window is open (frmMdi) and the caller runs the event loop; otherwise the final box
 // "No se pudo iniciar correctamente ..." was shown, everything built was released, and no
-// window is left open. Answers whether the main window was opened.
+// window is left open. Answers whether the main window was opened. The main window receives
+// the program's own commands (ComandosMdiReales), or `p_Comandos`.
 bool Main();
+bool Main(std::shared_ptr<ComandosMdi> p_Comandos);
 
 // The end of the session (platform::onEndRequest): every modal window still open is closed,
 // its name written to the error output, then the main window, whose closing releases the shared

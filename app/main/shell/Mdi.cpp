@@ -1,7 +1,8 @@
 #include "Mdi.h"
 
-#include "F_PRESENTADOR.h"
+#include "ComandosMdi.h"
 #include "Listas.h"
+#include "ListasDeclaracion.h"
 #include "iPresentacion.h"
 
 #include "Atrapar.h"
@@ -37,15 +38,7 @@
 #include <QPointer>
 #include <QTimer>
 
-std::function<void(QWidget *, const QString &)> Mdi::abrirPresentador;
-
-void Mdi::AbrirPresentador(const QString &p_strIdioma)
-{
-    if (abrirPresentador)
-        abrirPresentador(this, p_strIdioma);
-    else
-        F_PRESENTADOR::AbrirPresentador(this, p_strIdioma);
-}
+void Mdi::AbrirPresentador(const QString &p_strIdioma) { m_comandos->AbrirPresentador(this, p_strIdioma); }
 
 // The menu tree in order. A name beginning with ">" opens a sub-menu that the following items
 // fill up to the matching "<"; "-" is a separator. An item without a command is disabled.
@@ -104,7 +97,7 @@ QString nombreControl(const QString &p_strNombre, int p_intIndice)
 
 }  // namespace
 
-Mdi::Mdi(QWidget *parent) : QMainWindow(parent)
+Mdi::Mdi(std::shared_ptr<ComandosMdi> p_Comandos, QWidget *parent) : QMainWindow(parent), m_comandos(std::move(p_Comandos))
 {
     setObjectName(QStringLiteral("MDI"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -127,6 +120,13 @@ Mdi::Mdi(QWidget *parent) : QMainWindow(parent)
 }
 
 Mdi::~Mdi() = default;
+
+std::unique_ptr<VentanaListaOperaciones> Mdi::NuevaListaOperaciones() { return m_comandos->NuevaListaOperaciones(); }
+
+std::unique_ptr<VentanaListaRectificaciones> Mdi::NuevaListaRectificaciones()
+{
+    return m_comandos->NuevaListaRectificaciones();
+}
 
 void Mdi::ConstruirMenu()
 {
@@ -171,7 +171,7 @@ void Mdi::ConstruirMenu()
     item(QStringLiteral("mnuIdCas"))->setChecked(true);
 
     // The import needs its importer.
-    item(QStringLiteral("mnuImportar"))->setEnabled(bool(fabricaImportador));
+    item(QStringLiteral("mnuImportar"))->setEnabled(m_comandos->booHayImportador());
     // The presentation needs the program's presentation object.
     item(QStringLiteral("mnuImpresos"))->setEnabled(bool(iPresentacion::fabrica));
 

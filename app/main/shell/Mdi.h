@@ -12,21 +12,21 @@
 //
 // Menu commands: one table maps each item to its command; an item without a command stays in
 // its place, disabled, until the part that provides it enables it. Message boxes of the
-// commands are titled with the window's caption.
+// commands are titled with the window's caption. What the commands reach outside the window
+// (the presenter dialog, the importer, the backup windows, the update wizard, the declaration's
+// lists) comes from the ComandosMdi the window is built with.
 
 #include "Collection.h"
 #include "VentanaPrincipal.h"
 
 #include <QMainWindow>
 #include <QString>
-#include <functional>
 #include <memory>
 #include <optional>
 
 class QAction;
 class QMdiArea;
-class iImportador;
-class VentanasCopiaSeguridad;
+class ComandosMdi;
 class QMdiSubWindow;
 
 class Mdi : public QMainWindow, public VentanaPrincipal {
@@ -34,8 +34,8 @@ class Mdi : public QMainWindow, public VentanaPrincipal {
 
 public:
     // Reads the language from the main settings file (section "OPCIONES", key "Idioma",
-    // default "C"), stored as read.
-    explicit Mdi(QWidget *parent = nullptr);
+    // default "C"), stored as read. `p_Comandos` (not null) is kept while the window lives.
+    explicit Mdi(std::shared_ptr<ComandosMdi> p_Comandos, QWidget *parent = nullptr);
     ~Mdi() override;
 
     // The language: setting it trims and upper-cases, keeps "E" and makes anything else "C".
@@ -59,24 +59,16 @@ public:
     // "DECLARACION"), not waiting for it. Failures are shown titled "Lista Declaraciones".
     void ListaDeclaraciones(const Collection &p_colDatos, const std::optional<Collection> &p_colAcotacion,
                             bool p_booSeleccionar = false) override;
+    // The declaration's lists, from the window's commands.
+    std::unique_ptr<VentanaListaOperaciones> NuevaListaOperaciones() override;
+    std::unique_ptr<VentanaListaRectificaciones> NuevaListaRectificaciones() override;
 
-    // The presenter command (shows the presenter dialog over the window, in the language); the
-    // entry screens' F_PRESENTADOR when unset (tests count the calls through their own).
-    static std::function<void(QWidget *, const QString &)> abrirPresentador;
-
-    // The import command's importer, made for one import in the language (provided by the
-    // importer's part); the import item works once it is there.
-    static std::function<std::shared_ptr<iImportador>(const QString &p_strIdioma)> fabricaImportador;
-    // The backup commands' windows; the real ones when unset (tests answer through their own).
-    static std::function<std::shared_ptr<VentanasCopiaSeguridad>()> fabricaVentanasCopia;
     // Backup and restore of the write database (the update search runs the backup too).
     void mnuHacerCop_Click();
     void mnuRecuperarCop_Click();
     // The update search: the wizard, then the backup when the user asked for one, then the end
     // of the program when an update is staged (it goes in place as the program ends).
     void MnuAyActu_Click();
-    // The wizard's run (language; answers end, backup); the real wizard when unset.
-    static std::function<void(const QString &p_strIdioma, bool &p_booTerminar, bool &p_booCopia)> gestionarActualizaciones;
 
     // Puts a window in the MDI area as a child window and shows it. A child window that is not
     // maximised is kept wholly inside the area with its title bar visible: placed, moved back and
@@ -145,6 +137,7 @@ private:
     // shown under `p_strTitulo`.
     void EjecutarComponenteDocumentos(int p_intComponente, const QString &p_strTitulo);
 
+    std::shared_ptr<ComandosMdi> m_comandos;
     QMdiArea *m_mdiArea = nullptr;
     QString m_strIdioma;
     bool m_booNuevaActualizacion = false;

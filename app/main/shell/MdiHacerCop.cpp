@@ -1,5 +1,6 @@
 // The main window's backup command: the write database into a backup file the user names.
 #include "Atrapar.h"
+#include "ComandosMdi.h"
 #include "KVG_FIC.h"
 #include "Mdi.h"
 #include "MessageBox.h"
@@ -9,8 +10,6 @@
 #include "clsInterfazAlmacDAO36.h"
 
 #include <QMdiArea>
-
-std::function<std::shared_ptr<VentanasCopiaSeguridad>()> Mdi::fabricaVentanasCopia;
 
 void Mdi::mnuHacerCop_Click()
 {
@@ -35,15 +34,13 @@ void Mdi::mnuHacerCop_Click()
     }
     // 3 to 7.
     helpers::atrapar(titulo, [&] {
-        clsGestorCopiaSeguridad gestor;
+        clsGestorCopiaSeguridad gestor([this] { return m_comandos->VentanasCopia(); });
         gestor.strIdioma = idioma;
         gestor.strClave = QStringLiteral("COP_349_2011");
         gestor.strModelo = QStringLiteral("349");
         gestor.intEjercicio = 2011;
         gestor.strCarpetaTrabajo = QORVA_MAIN::strCarpetaTrabajo;
         gestor.strCarpetaSeleccionArchivos = QORVA_MAIN::strCarpetaTrabajo;
-        if (fabricaVentanasCopia)
-            gestor.objVentanas = fabricaVentanasCopia();
         if (!gestor.booAgregarFichero(QString(), QStringLiteral("QORVAW10.MDB")))
             return;
         QString fichero;

@@ -1,5 +1,6 @@
 // The main window's import command: the import wizard over the program's importer.
 #include "Atrapar.h"
+#include "ComandosMdi.h"
 #include "Idioma.h"
 #include "F_IMPORTAR.h"
 #include "KVG_FIC.h"
@@ -10,8 +11,6 @@
 #include "clsGestorRed.h"
 #include "clsInterfazAlmacDAO36.h"
 #include "iImportador.h"
-
-std::function<std::shared_ptr<iImportador>(const QString &p_strIdioma)> Mdi::fabricaImportador;
 
 namespace {
 
@@ -62,10 +61,10 @@ void Mdi::mnuImportar_Click()
     std::shared_ptr<iImportador> importador;
     std::unique_ptr<clsGesImportacion> gestor;
     helpers::atrapar(titulo, [&] {
-        if (!fabricaImportador)
+        importador = m_comandos->NuevoImportador(idioma);
+        if (!importador)
             throw RunError::fromNumber(kErrObjectVariableNotSet);
-        importador = fabricaImportador(idioma);
-        gestor = std::make_unique<clsGesImportacion>();
+        gestor = std::make_unique<clsGesImportacion>(CrearVentanaImportacion);
         gestor->objAppImportacion = importador;
         gestor->StrFicheroINI = QORVA_MAIN::strFicheroINI();
         gestor->strIdioma = idioma;

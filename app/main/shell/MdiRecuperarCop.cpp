@@ -1,5 +1,6 @@
 // The main window's restore command: a backup file's data in place of the write database.
 #include "Atrapar.h"
+#include "ComandosMdi.h"
 #include "ClsConversionBD.h"
 #include "Mdi.h"
 #include "MessageBox.h"
@@ -32,7 +33,7 @@ void Mdi::mnuRecuperarCop_Click()
     // 3 to 7.
     bool fallida = true;
     helpers::atrapar(titulo, [&] {
-        clsGestorCopiaSeguridad gestor;
+        clsGestorCopiaSeguridad gestor([this] { return m_comandos->VentanasCopia(); });
         gestor.strIdioma = idioma;
         gestor.strClave = QStringLiteral("COP_349_2011");
         gestor.strCarpetaSeleccionArchivos = QORVA_MAIN::strCarpetaTrabajo;
@@ -43,8 +44,6 @@ void Mdi::mnuRecuperarCop_Click()
         gestor.colConsultas.add(QStringLiteral("RESUMEN_PRESENTADOR"), QStringLiteral("RESUMEN_PRESENTADOR"));
         if (QORVA_MAIN::objConversionBD)
             gestor.objConversorBD = QORVA_MAIN::objConversionBD;
-        if (fabricaVentanasCopia)
-            gestor.objVentanas = fabricaVentanasCopia();
         setEnabled(false);
         bool cancelado = false;
         const bool hecho = gestor.booRestaurar(cancelado, true);

@@ -109,7 +109,7 @@ bool clsFTP::booRecuperarArchivos(bool p_booMostrarVentana, bool &p_booFTP_Reali
     bool fallo = false;
     m_errores.clear();
     GuardarCopiaComprimido();
-    const std::unique_ptr<iVentanaFTP> ventana = CrearVentanaFTP(strURL, strUsuario, strPassword);
+    const std::unique_ptr<iVentanaFTP> ventana = m_CrearVentana(strURL, strUsuario, strPassword);
     ventana->Mostrar();
     for (const auto &entrada : m_archivos) {
         const Collection archivo = *entrada.value.toCollection();

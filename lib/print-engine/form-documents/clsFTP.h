@@ -25,6 +25,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -47,10 +48,13 @@ public:
 };
 
 std::unique_ptr<iVentanaFTP> CrearVentanaFTP(const QString &p_strURL, const QString &p_strUsuario, const QString &p_strPassword);
+using FabricaVentanaFTP = std::function<decltype(CrearVentanaFTP)>;
 
 class clsFTP {
 public:
-    clsFTP() = default;
+    // The window's maker, received here so that the manager does not need the window to link; a
+    // default maker is taken by the caller, where a manager is made.
+    explicit clsFTP(FabricaVentanaFTP p_CrearVentana = CrearVentanaFTP) : m_CrearVentana(std::move(p_CrearVentana)) {}
     ~clsFTP();
     clsFTP(const clsFTP &) = delete;
     clsFTP &operator=(const clsFTP &) = delete;
@@ -97,6 +101,7 @@ private:
     QString strRutaComprimido() const;
     void GuardarCopiaComprimido();
 
+    FabricaVentanaFTP m_CrearVentana;
     QString m_strCopiaComprimido;          // the old package's second name while kept aside
     Collection m_archivos;                 // entries ARCHIVO, SC_FTP, CARPETA_DESTINO
     std::optional<Collection> m_comprimido;

@@ -35,7 +35,8 @@ QString servidor(const QString &p_strURL)
 
 }  // namespace
 
-clsGesDocKVO::clsGesDocKVO() : m_secciones{QStringLiteral("R0"), QStringLiteral("IMPRESOS")} {}
+clsGesDocKVO::clsGesDocKVO(FabricaVentanaDocKVO p_CrearVentana)
+    : m_CrearVentana(std::move(p_CrearVentana)), m_secciones{QStringLiteral("R0"), QStringLiteral("IMPRESOS")} {}
 
 clsGesDocKVO::~clsGesDocKVO() = default;
 
@@ -506,7 +507,7 @@ void clsGesDocKVO::PrevisualizarDocumento(const QString &p_strDocumento, const Q
     const QString titulo = QStringLiteral("PrevisualizarDocumento");
     helpers::atrapar(titulo, [&] { B_FUN_IMAGEN::booLogActivo = booLogActivo; });
     std::unique_ptr<iVentanaDocKVO> ventana;
-    helpers::atrapar(titulo, [&] { ventana = CrearVentanaDocKVO(*this); });
+    helpers::atrapar(titulo, [&] { ventana = m_CrearVentana(*this); });
     if (!ventana)
         return;
     helpers::atrapar(titulo, [&] {

@@ -35,6 +35,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -62,10 +63,13 @@ public:
 };
 
 std::unique_ptr<iVentanaDocKVO> CrearVentanaDocKVO(clsGesDocKVO &p_Gestor);
+using FabricaVentanaDocKVO = std::function<decltype(CrearVentanaDocKVO)>;
 
 class clsGesDocKVO {
 public:
-    clsGesDocKVO();
+    // The window's maker, received here so that the manager does not need the window to link; a
+    // default maker is taken by the caller, where a manager is made.
+    explicit clsGesDocKVO(FabricaVentanaDocKVO p_CrearVentana = CrearVentanaDocKVO);
     ~clsGesDocKVO();
 
     std::shared_ptr<iServicioHost> objInterfaz;
@@ -109,5 +113,6 @@ public:
     static void DescomponerCampoHTML(const QString &p_strLinea, QString &p_strNombre, QString &p_strValor);
 
 private:
+    FabricaVentanaDocKVO m_CrearVentana;
     QStringList m_secciones;
 };

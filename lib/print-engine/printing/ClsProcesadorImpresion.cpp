@@ -30,7 +30,10 @@ void inform(const QString &text, const QString &title = QString()) { helpers::re
 
 }  // namespace
 
-ClsProcesadorImpresion::ClsProcesadorImpresion() = default;
+ClsProcesadorImpresion::ClsProcesadorImpresion(FabricaProcesadorDOC p_CrearProcesadorDOC)
+    : m_CrearProcesadorDOC(std::move(p_CrearProcesadorDOC))
+{
+}
 
 ClsProcesadorImpresion::~ClsProcesadorImpresion() { m_imagenes.Cerrar(); }
 
@@ -303,7 +306,7 @@ std::unique_ptr<ClsProcesadorImpresion> ClsProcesadorImpresion::objCopiaProcesad
     helpers::atrapar(QStringLiteral("objCopiaProcesadorImpresion"), [&] {
         if (!m_database)
             throw RunError(kErrObjectRequired, helpers::localized(QStringLiteral("El procesador de impresión no está iniciado."), QStringLiteral("Inprimatze-prozesadorea ez dago abiarazita.")));
-        auto copy = std::make_unique<ClsProcesadorImpresion>();
+        auto copy = std::make_unique<ClsProcesadorImpresion>(m_CrearProcesadorDOC);
         const bool started = copy->booIniciarObjeto(m_idioma, m_documento, *m_database, &m_paginas, &m_paginasNormales,
                                                     &m_paginasAnexo, m_mensajes, m_carpetaWMF, m_codigoAplicacion, m_major,
                                                     m_minor, m_revision, m_tablaDocumentos, m_tablaPaginas, m_tablaCampos,
@@ -370,7 +373,7 @@ bool ClsProcesadorImpresion::booIniciarDOC_ModoFichero(const QString &p_strTipoE
             return;
         }
         colCarpetasTemporales.add(folder);
-        m_writer = CrearProcesadorDOC();
+        m_writer = m_CrearProcesadorDOC();
         if (!m_writer->booIniciarDOC(folder, p_strTipoEjemplar, p_strReferencia, p_booSoloDatos ? 1 : 2, this,
                                      p_strFicheroXML, p_colValores))
             return;

@@ -26,6 +26,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -65,12 +66,15 @@ public:
 };
 
 std::unique_ptr<iProcesadorDOC> CrearProcesadorDOC();
+using FabricaProcesadorDOC = std::function<decltype(CrearProcesadorDOC)>;
 
 using ColCampos = std::vector<std::shared_ptr<class clsCampoImpresion>>;
 
 class ClsProcesadorImpresion {
 public:
-    ClsProcesadorImpresion();
+    // The writer's maker, received here so that the processor does not need the writer to link;
+    // a default maker is taken by the caller, where a processor is made. Its copies share it.
+    explicit ClsProcesadorImpresion(FabricaProcesadorDOC p_CrearProcesadorDOC = CrearProcesadorDOC);
     ~ClsProcesadorImpresion();
     ClsProcesadorImpresion(const ClsProcesadorImpresion &) = delete;
     ClsProcesadorImpresion &operator=(const ClsProcesadorImpresion &) = delete;
@@ -252,6 +256,7 @@ private:
     int32_t m_revision = 0;
     QString m_codigoAplicacion;
     int32_t m_modo = 0;
+    FabricaProcesadorDOC m_CrearProcesadorDOC;
     std::unique_ptr<iProcesadorDOC> m_writer;
     std::shared_ptr<clsGesMSG> m_mensajes;
     F_IMAGENES m_imagenes;

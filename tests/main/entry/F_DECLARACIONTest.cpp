@@ -99,10 +99,8 @@ protected:
     void SetUp() override
     {
         EntryTest::SetUp();
-        m_fabricaOperaciones = entrada::fabricaListaOperaciones;
-        m_fabricaRectificaciones = entrada::fabricaListaRectificaciones;
-        entrada::fabricaListaOperaciones = [] { return std::make_unique<ListaOperacionesDePrueba>(); };
-        entrada::fabricaListaRectificaciones = [] { return std::make_unique<ListaRectificacionesDePrueba>(); };
+        m_programa.comandos().listaOperaciones = [] { return std::make_unique<ListaOperacionesDePrueba>(); };
+        m_programa.comandos().listaRectificaciones = [] { return std::make_unique<ListaRectificacionesDePrueba>(); };
         g_abiertas.clear();
         g_guion.clear();
         declarante(kNif, QStringLiteral("ZUBIRI ARANA MIREN"));
@@ -111,8 +109,6 @@ protected:
     void TearDown() override
     {
         g_guion.clear();
-        entrada::fabricaListaOperaciones = m_fabricaOperaciones;
-        entrada::fabricaListaRectificaciones = m_fabricaRectificaciones;
         VentanaTest::TearDown();
     }
     // The window over the stored declaration of January 2011, loaded with its totals.
@@ -145,8 +141,6 @@ protected:
 
 
 private:
-    std::function<std::unique_ptr<VentanaListaOperaciones>()> m_fabricaOperaciones;
-    std::function<std::unique_ptr<VentanaListaRectificaciones>()> m_fabricaRectificaciones;
 };
 
 }  // namespace
@@ -281,8 +275,8 @@ TEST_F(F_DECLARACIONTest, theUserMovesBetweenTheListsAsOftenAsHeLikesWhileTheWin
 
 TEST_F(F_DECLARACIONTest, withoutTheListScreensTheCommandsSayTheListIsMissingAndTheWindowGoesOn)
 {
-    entrada::fabricaListaOperaciones = nullptr;
-    entrada::fabricaListaRectificaciones = nullptr;
+    m_programa.comandos().listaOperaciones = [] { return std::unique_ptr<VentanaListaOperaciones>(); };
+    m_programa.comandos().listaRectificaciones = [] { return std::unique_ptr<VentanaListaRectificaciones>(); };
     for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         SCOPED_TRACE(idioma.toStdString());
         abrir(idioma);

@@ -30,12 +30,11 @@ protected:
         ImportadorTest::SetUp();
         if (HasFatalFailure())
             return;
-        // The importers the start-up's factory makes are counted.
-        m_fabrica = Mdi::fabricaImportador;
-        ASSERT_TRUE(m_fabrica);
-        Mdi::fabricaImportador = [this](const QString &p_strIdioma) {
+        // The importers the start-up's commands make are counted.
+        ASSERT_TRUE(m_programa.comandos().booHayImportador());
+        m_programa.comandos().nuevoImportador = [this](const QString &p_strIdioma) {
             ++m_importadores;
-            return m_fabrica(p_strIdioma);
+            return m_programa.comandos().reales().NuevoImportador(p_strIdioma);
         };
         m_ventana = m_programa.ventana();
         ASSERT_NE(m_ventana, nullptr);
@@ -43,8 +42,7 @@ protected:
     }
     void TearDown() override
     {
-        if (m_fabrica)
-            Mdi::fabricaImportador = m_fabrica;
+        m_programa.comandos().nuevoImportador = nullptr;
         ImportadorTest::TearDown();
     }
 
@@ -125,7 +123,6 @@ protected:
     int m_importadores = 0;
     int m_asistentes = 0;
     bool m_ocupado = false;
-    std::function<std::shared_ptr<iImportador>(const QString &)> m_fabrica;
 };
 
 TEST_F(mnuImportar, RefusedWithoutAPresenterOrWhileAnotherUserWorks)

@@ -352,8 +352,6 @@ TEST_F(F_OPERACION_LISTATest, theDeclarationFormSwitchesBetweenTheListsAndShowsI
     EXPECT_EQ(declaracion->lblDat(5)->text().trimmed(), QStringLiteral("2"));
     EXPECT_EQ(declaracion->lblDat(7)->text().trimmed(), QStringLiteral("1"));
     EXPECT_TRUE(declaracion->lblDat(6)->text().contains(QStringLiteral("103,5"))) << declaracion->lblDat(6)->text().toStdString();
-    entrada::fabricaListaOperaciones = {};
-    entrada::fabricaListaRectificaciones = {};
 }
 
 TEST_F(F_OPERACION_LISTATest, thePrintedListShowsTitlesCountryNamesMarksAndTheTotalOfBaseImp)
@@ -429,7 +427,7 @@ TEST_F(F_OPERACION_LISTATest, theHandleShowsTheListInTheMainWindowAndKeepsItsOut
     const Collection datos = datosDeclaracion(kNif, kEjercicio, kPeriodo, 1);
     for (bool cambiar : {true, false}) {
         SCOPED_TRACE(cambiar);
-        std::unique_ptr<VentanaListaOperaciones> lista = entrada::fabricaListaOperaciones();
+        std::unique_ptr<VentanaListaOperaciones> lista = principal->NuevaListaOperaciones();
         lista->Datos().add(datos.item(QStringLiteral("DECLARACION")), QStringLiteral("DECLARACION"));
         lista->Datos().add(datos.item(QStringLiteral("DECLARANTE")), QStringLiteral("DECLARANTE"));
         int terminadas = 0;
@@ -458,8 +456,6 @@ TEST_F(F_OPERACION_LISTATest, theHandleShowsTheListInTheMainWindowAndKeepsItsOut
         }
         EXPECT_TRUE(principal->mdiArea()->subWindowList().isEmpty());
     }
-    entrada::fabricaListaOperaciones = {};
-    entrada::fabricaListaRectificaciones = {};
     cajas();
 }
 
@@ -502,7 +498,5 @@ TEST_F(F_OPERACION_LISTATest, inTheMainWindowTheDeclarationComesBackToTheFrontWh
     EXPECT_TRUE(hija->isMaximized());
     EXPECT_EQ(principal->windowTitle(), titulo);
     delete declaracion;
-    entrada::fabricaListaOperaciones = {};
-    entrada::fabricaListaRectificaciones = {};
     cajas();
 }

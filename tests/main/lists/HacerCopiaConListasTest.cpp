@@ -51,11 +51,11 @@ protected:
         declaracion(kNif, 2011, QStringLiteral("2T"), 1);
         m_ventanas = std::make_shared<VentanasAceptan>();
         m_ventanas->strRuta = ruta(QStringLiteral("copia.KVO"));
-        Mdi::fabricaVentanasCopia = [this] { return std::shared_ptr<VentanasCopiaSeguridad>(m_ventanas); };
+        m_programa.comandos().ventanasCopia = [this] { return std::shared_ptr<VentanasCopiaSeguridad>(m_ventanas); };
     }
     void TearDown() override
     {
-        Mdi::fabricaVentanasCopia = nullptr;
+        m_programa.comandos().ventanasCopia = nullptr;
         ListasTest::TearDown();
     }
 

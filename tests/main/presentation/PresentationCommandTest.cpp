@@ -62,7 +62,7 @@ protected:
     void TearDown() override
     {
         iPresentacion::fabrica = nullptr;
-        Mdi::abrirPresentador = nullptr;
+        m_programa.comandos().abrirPresentador = nullptr;
         PresentacionTest::TearDown();
     }
     // Chooses the menu item of the main window the start-up opened; the selection window, once
@@ -119,7 +119,7 @@ TEST_F(PresentationCommand, RefusedWhileAnotherUserWorksThenWithoutAPresenterThe
 
     // No presenter: the message, then the presenter command.
     int presentadores = 0;
-    Mdi::abrirPresentador = [&](QWidget *, const QString &) { ++presentadores; };
+    m_programa.comandos().abrirPresentador = [&](QWidget *, const QString &) { ++presentadores; };
     presentar();
     EXPECT_EQ(cajas(), QStringList{m_ventana->windowTitle() + u'|' + mensaje(QStringLiteral("VAL"), 6, QStringLiteral("C"))});
     EXPECT_EQ(presentadores, 1);

@@ -58,14 +58,14 @@ protected:
             return;
         // The file and report windows answer as the script says.
         m_ventanas = std::make_shared<VentanasCmd>();
-        Mdi::fabricaVentanasCopia = [this] { return std::shared_ptr<VentanasCopiaSeguridad>(m_ventanas); };
+        m_programa.comandos().ventanasCopia = [this] { return std::shared_ptr<VentanasCopiaSeguridad>(m_ventanas); };
         m_ventana = m_programa.ventana();
         ASSERT_NE(m_ventana, nullptr);
         cajas();
     }
     void TearDown() override
     {
-        Mdi::fabricaVentanasCopia = nullptr;
+        m_programa.comandos().ventanasCopia = nullptr;
         ModelTest::TearDown();
     }
     QString escritura() const { return ruta(QStringLiteral("QORVAW10.MDB")); }
@@ -252,17 +252,18 @@ TEST_F(mnuCopiaSeguridad, TheUpdateSearchMakesTheAskedBackupFirstAndThenEndsTheP
     m_ventanas->strRuta = copia;
     box().setDefaultAnswer(platform::MsgAnswer::Yes);
     struct Restaurar {
-        ~Restaurar() { Mdi::gestionarActualizaciones = nullptr; }
-    } restaurar;
+        ComandosDePrueba &comandos;
+        ~Restaurar() { comandos.gestionarActualizaciones = nullptr; }
+    } restaurar{m_programa.comandos()};
     QString idioma;
     // The wizard answered "neither": nothing happens.
-    Mdi::gestionarActualizaciones = [&](const QString &p_strIdioma, bool &, bool &) { idioma = p_strIdioma; };
+    m_programa.comandos().gestionarActualizaciones = [&](const QString &p_strIdioma, bool &, bool &) { idioma = p_strIdioma; };
     m_ventana->MnuAyActu_Click();
     EXPECT_EQ(idioma, m_ventana->strIdioma());
     EXPECT_FALSE(QFileInfo::exists(copia));
     EXPECT_TRUE(abierta());
     // Both: the backup needs the open database, so it ran before the end released everything.
-    Mdi::gestionarActualizaciones = [](const QString &, bool &p_booTerminar, bool &p_booCopia) {
+    m_programa.comandos().gestionarActualizaciones = [](const QString &, bool &p_booTerminar, bool &p_booCopia) {
         p_booTerminar = true;
         p_booCopia = true;
     };
