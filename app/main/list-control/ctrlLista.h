@@ -256,15 +256,10 @@ private:
     void AjustarPosicionesBotones(bool p_booRegistrar, int32_t p_lngDelta);
     void placeButton(QToolButton *button, const QString &slot);
 
-    void buildSelect();
-    std::vector<ModeloLista::TerminoOrden> composeOrder(const std::optional<Collection> &order) const;
     void CargarElementos();
     void RellenarLista(int offset);
     void ActualizarContadorPaginas(int32_t p);
     void RellenarElemento(int32_t m);
-    // Rows on a page as shown (two more when the list fits on one), and the page of a row.
-    int filasPorPaginaMostradas() const;
-    int32_t paginaDeFila(int32_t p_lngNum) const;
     void InicializarColecciones();
     void DeshabilitarControlLista();
     void HabilitarControlLista();
