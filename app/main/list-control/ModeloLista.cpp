@@ -333,11 +333,40 @@ std::array<std::optional<Collection>, 3> ModeloLista::elementosAlrededor(int32_t
     for (int k = 0; k < 3; ++k) {
         const int number = m - 1 + k;
         const int index = number - first;
-        if (number <= 0 || number > count || index < 0 || index >= int(rows.size()))
+        // Read now, the rows say where the result ends; the count is the one of the opening.
+        if (number <= 0 || (fromPage && number > count) || index < 0 || index >= int(rows.size()))
             continue;
         elements[size_t(k)] = colElemento(rows[size_t(index)]);
     }
     return elements;
+}
+
+std::pair<Variant, std::array<std::optional<Collection>, 3>>
+ModeloLista::elementosDeClaves(const Collection &p_colClaves, const Collection &p_colValores) const
+{
+    auto sameRow = [&](const std::optional<Collection> &element) {
+        if (!element)
+            return false;
+        for (const auto &key : p_colClaves) {
+            const QString field = key.value.toString();
+            const Variant wanted = p_colValores.item(field);
+            if (!wanted.isNull() && (!element->contains(field) || element->item(field).toString() != wanted.toString()))
+                return false;
+        }
+        return true;
+    };
+    // The position and the read are two statements: a row added or deleted in between by another
+    // connection moves the row, which is then looked for again.
+    std::pair<Variant, std::array<std::optional<Collection>, 3>> found{Variant::null(), {}};
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        found.first = posicionDeClaves(p_colClaves, p_colValores);
+        if (found.first.isNull())
+            return {Variant::null(), {}};
+        found.second = elementosAlrededor(found.first.asLong(), false);
+        if (sameRow(found.second[1]))
+            break;
+    }
+    return found;
 }
 
 int ModeloLista::filasPorPaginaMostradas(int r) const { return (!m_db || m_lngCuenta > r + 2) ? r : r + 2; }

@@ -97,6 +97,12 @@ public:
     // in one statement, or taken from the page when `p_booDePagina` and it holds them all.
     std::array<std::optional<Collection>, 3> elementosAlrededor(int32_t m, bool p_booDePagina) const;
 
+    // The row whose key fields hold the values of `p_colValores`, found where it stands now: its
+    // 1-based number (null when it is no longer in the result) and the element collections of the
+    // rows around it, the middle one that row even while others add or delete rows meanwhile.
+    std::pair<Variant, std::array<std::optional<Collection>, 3>> elementosDeClaves(const Collection &p_colClaves,
+                                                                                 const Collection &p_colValores) const;
+
     // Paging with `r` rows a page; a result of up to r + 2 rows stands on one page.
     // Rows a page as shown: r, or r + 2 when the open result fits one page.
     int filasPorPaginaMostradas(int r) const;

@@ -1048,10 +1048,51 @@ void ctrlLista::lsvLista_ItemClick(const QModelIndex &item)
         const int32_t n = int32_t(Val(m_modelo->index(item.row(), m_modelo->columnCount() - 1).data().toString()));
         m_lngPosicionActual = lngBuscarClave(n);
         m_booPaginaRecienLeida = false;
-        RellenarElemento(m_lngPosicionActual);
+        // The row the user sees is found by its key where it stands now: another user may have
+        // added or deleted rows before it since the page was read, so its number may have moved.
+        const std::optional<std::vector<Collection>> seen =
+            m_lngPosicionActual > 0 && !m_colClaves.isEmpty() ? m_modelo->filasDeLaPagina(n, n) : std::nullopt;
+        if (!seen || seen->empty()) {
+            RellenarElemento(m_lngPosicionActual);
+            return;
+        }
+        auto [position, elements] = m_modelo->elementosDeClaves(m_colClaves, m_modelo->colElemento(seen->front()));
+        if (position.isNull()) {
+            FilaAusente(n);
+            return;
+        }
+        if (position.asLong() != n) {
+            // The list is shown as it stands now, its count and pages too, with the picked row
+            // selected.
+            const Collection values = m_modelo->colElemento(seen->front());
+            CargarDatos(true);
+            Posicionar(values);
+            return;
+        }
+        InicializarColecciones();
+        m_colElementoAnterior = std::move(elements[0]);
+        m_colElementoSeleccionado = std::move(elements[1]);
+        m_colElementoSiguiente = std::move(elements[2]);
+        emit ItemSelChange();
     } catch (const std::exception &error) {
         reportError(QStringLiteral("lsvLista_ItemClick"), RunError::describe(error));
     }
+}
+
+void ctrlLista::FilaAusente(int32_t p_lngNum)
+{
+    if (!m_strAvisoFilaAusente.isEmpty())
+        platform::messageBox().show(m_strTituloFilaAusente, m_strAvisoFilaAusente, platform::MsgIcon::Information,
+                                    platform::MsgButtons::Ok);
+    // The selection stays at the row's place: on the row that now follows it, or on the last.
+    m_lngPosicionActual = p_lngNum;
+    CargarDatos(true);
+    const int32_t count = lngNumRegistros();
+    if (m_lngPosicionActual > count) {
+        m_lngPosicionActual = count;
+        RellenarElemento(m_lngPosicionActual);
+    }
+    SeleccionarFilaLista(m_lsvLista, m_lngPosicionActual);
 }
 
 bool ctrlLista::eventFilter(QObject *watched, QEvent *event)

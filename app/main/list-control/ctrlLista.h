@@ -215,6 +215,14 @@ public:
     QString strConsulta() const;
     bool booOrdenModificado() const { return m_booOrdenModificado; }
     void setBooOrdenModificado(bool value) { m_booOrdenModificado = value; }
+    // The owner's notice for a row that was picked after another user deleted it (its key is no
+    // longer in the list): shown in an information box, then the list is reloaded. Without a
+    // text the list is only reloaded.
+    void setAvisoFilaAusente(const QString &p_strTitulo, const QString &p_strTexto)
+    {
+        m_strTituloFilaAusente = p_strTitulo;
+        m_strAvisoFilaAusente = p_strTexto;
+    }
     // The search dialog while it is open.
     iBuscadorLista *frmBuscar() const;
     // Geometry of a constituent control in twips (left, top, width, height).
@@ -269,6 +277,9 @@ private:
 
     QString ValidarTipo(const QString &field, const QString &value) const;
     void lsvLista_ItemClick(const QModelIndex &item);
+    // A row picked that is no longer in the list: the owner's notice, a reload, and the row now
+    // at its place selected.
+    void FilaAusente(int32_t p_lngNum);
     // The 1-based row of the view that is selected; 0 when none.
     int filaSeleccionada() const;
     // Column widths: set from the definition, read from and kept in the settings file (an
@@ -376,4 +387,6 @@ private:
     std::optional<Collection> m_colTotalesImpresion;
     bool m_booTerminado = false;
     QString m_marcaPagina;  // the mark of the fill in progress
+    QString m_strTituloFilaAusente;
+    QString m_strAvisoFilaAusente;
 };
