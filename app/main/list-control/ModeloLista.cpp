@@ -206,6 +206,25 @@ platform::RowReader ModeloLista::lector(int p_lngDesde) const
     return m_db->read(sql + QStringLiteral(" LIMIT -1 OFFSET ?"), platform::Bindings{Variant(int32_t(std::max(0, p_lngDesde)))});
 }
 
+Variant ModeloLista::posicionBuscada(const QString &p_strCampo, int p_lngDesde,
+                                     const std::function<bool(const QString &)> &p_coincide) const
+{
+    platform::RowReader reader = lector(p_lngDesde);
+    int field = -1;
+    for (int i = 0; i < reader.fieldCount() && field < 0; ++i)
+        if (reader.fieldName(i).compare(p_strCampo, Qt::CaseInsensitive) == 0)
+            field = i;
+    if (field < 0)
+        return Variant::null();
+    int number = std::max(0, p_lngDesde);
+    while (reader.next()) {
+        ++number;
+        if (p_coincide(reader.value(field).toString()))
+            return Variant(int32_t(number));
+    }
+    return Variant::null();
+}
+
 Collection ModeloLista::colDatos(const Collection &p_fila) const
 {
     Collection values;

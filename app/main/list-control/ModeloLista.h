@@ -79,6 +79,11 @@ public:
     // A forward reader over the rows from `p_lngDesde` to the end, in the list's order.
     platform::RowReader lector(int p_lngDesde) const;
     static Collection filaLeida(const platform::RowReader &p_lector, int p_lngNumero);
+    // The 1-based number of the first row after the first `p_lngDesde` rows, in the list's order,
+    // whose stored value of field `p_strCampo` converted to text (a Null an empty text) passes
+    // `p_coincide`; null when none does or the query has no such field.
+    Variant posicionBuscada(const QString &p_strCampo, int p_lngDesde,
+                            const std::function<bool(const QString &)> &p_coincide) const;
     // The row as shown: its values formatted by kind, "K_CLAVE" last.
     Collection colDatos(const Collection &p_fila) const;
     // The 1-based number, in the list's order, of the first row meeting `p_condiciones`; null

@@ -66,8 +66,6 @@ QString ctrlLista::strTexto(int number)
         {120, QStringLiteral("Fecha")}, {220, QStringLiteral("Data")},
         {121, QStringLiteral("Hora")}, {221, QStringLiteral("Ordua")},
         {122, QStringLiteral("Modelo")}, {222, QStringLiteral("Eredua")},
-        {123, QStringLiteral("No se ha encontrado ninguna fila que coincida con «%1».")},
-        {223, QStringLiteral("Ez da «%1» testuarekin bat datorren errenkadarik aurkitu.")},
     };
     return texts.value(number);
 }

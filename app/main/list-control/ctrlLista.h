@@ -85,7 +85,7 @@ public:
     static constexpr int kAltoCabecera = 315;   // height of the top row (cmdBuscar)
     static constexpr int kAltoBotonera = 390;   // height of the paging bar
     static constexpr int kAltoFila = 225;       // room of one row
-    // Text n of the control's table (101..123 Castilian, 201..223 Basque).
+    // Text n of the control's table (101..122 Castilian, 201..222 Basque).
     static QString strTexto(int number);
 
     explicit ctrlLista(QWidget *parent = nullptr);
@@ -301,7 +301,8 @@ private:
     bool txtPag_KeyPress(int key, const QString &text);
 
     void cmdBuscar_Click();
-    // Finds the next row whose shown value of `field` matches; false when none does.
+    // Finds the next row whose stored value of `field` matches, shows its page and selects it;
+    // false when none does (nothing changes then).
     bool Buscar(const QString &text, const QString &field, int mode, bool next);
     // Moves the search dialog off the row found, so that the user sees it.
     void apartarBuscador(QWidget *dialog) const;
