@@ -456,7 +456,7 @@ TEST_F(F_DECLARANTE_LISTATest, bothListsShowTheirCaptionsUncutInBothLanguages)
     }
 }
 
-TEST_F(F_DECLARANTE_LISTATest, bothListsPrintEveryHeadingAndCellWholeInBothLanguages)
+TEST_F(F_DECLARANTE_LISTATest, bothListsPrintEveryCellWholeInBothLanguages)
 {
     // The longest period names of either language.
     for (const char *periodo : {"2T", "3T"})
