@@ -403,6 +403,12 @@ int32_t ModeloLista::paginaDeFila(int32_t n, int r) const
     return n / size + (n % size != 0 ? 1 : 0);
 }
 
+int32_t ModeloLista::filaEnPagina(int32_t n, int r) const
+{
+    const int size = filasPorPaginaMostradas(r);
+    return n % size == 0 ? size : n % size;
+}
+
 void ModeloLista::CargarPagina(int p_lngDesde, int p_lngCuantas)
 {
     std::vector<Collection> page = filas(p_lngDesde, p_lngCuantas);

@@ -115,6 +115,8 @@ public:
     int32_t lngPaginas(int r) const;
     // The page that shows row `n` (1-based).
     int32_t paginaDeFila(int32_t n, int r) const;
+    // The place (1-based) of row `n` on its page.
+    int32_t filaEnPagina(int32_t n, int r) const;
     // The 0-based first row of page `p` (page 0 or none: the first).
     static int desdePagina(int32_t p, int r) { return p > 0 ? (p - 1) * r : 0; }
 

@@ -711,7 +711,7 @@ void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarCo
         }
         const int n = m_modelo->lngNumRegistros();
         const int r = lngFilasPorPagina();
-        if (n <= r + 2) {
+        if (m_modelo->lngPaginas(r) == 1) {
             m_booDeshabilitado = true;
             if (!m_booBotoneraOculta) {
                 m_fraBotonera->hide();
@@ -875,15 +875,13 @@ void ctrlLista::SeleccionarFilaLista(QTreeView *p_objLista, int32_t p_lngNum)
 {
     Q_UNUSED(p_objLista);
     try {
-        const int size = m_modelo->filasPorPaginaMostradas(lngFilasPorPagina());
         const int32_t page = m_modelo->paginaDeFila(p_lngNum, lngFilasPorPagina());
-        const int32_t remainder = p_lngNum % size;
         if (page != m_lngPaginaActual) {
             ActualizarContadorPaginas(page);
             CargarElementos();
         }
         m_lsvLista->setFocus();
-        const int32_t item = remainder == 0 ? size : remainder;
+        const int32_t item = m_modelo->filaEnPagina(p_lngNum, lngFilasPorPagina());
         if (item >= 1 && item <= m_modelo->rowCount()) {
             m_lsvLista->clearSelection();
             const QModelIndex index = m_modelo->index(item - 1, 0);

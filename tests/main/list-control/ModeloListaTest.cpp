@@ -162,6 +162,8 @@ TEST_F(ModeloListaTest, readsItsDefinitionBuildsItsQueryPagesAndPositionsByKeyWi
     EXPECT_EQ(m_modelo.filasPorPaginaMostradas(18), 18);
     EXPECT_EQ(m_modelo.paginaDeFila(36, 18), 2);
     EXPECT_EQ(m_modelo.paginaDeFila(37, 18), 3);
+    EXPECT_EQ(m_modelo.filaEnPagina(36, 18), 18);
+    EXPECT_EQ(m_modelo.filaEnPagina(37, 18), 1);
     EXPECT_EQ(m_modelo.lngPaginas(36), 1);
     EXPECT_EQ(m_modelo.filasPorPaginaMostradas(36), 38);
 
