@@ -13,7 +13,10 @@
 // The result is never read whole: a COUNT(*) of the list's query gives the count, pages and
 // single rows are read with bound LIMIT/OFFSET over the same SELECT, WHERE and ORDER BY, and
 // the order always ends with the list's key fields so that pages neither overlap nor skip.
-// Rows deleted by others drop out at the next read. Key values are always bound.
+// Rows deleted by others drop out at the next read. Key values are always bound. A clicked row
+// is found again by its key values, so the element collections hold the row the user sees even
+// after others added or deleted rows before it; a row no longer there gets the owner's notice
+// (setAvisoFilaAusente) and a reload.
 //
 // Geometry is kept in twips (15 to a pixel). Properties are Q_PROPERTYs under their names;
 // their defaults are the saved properties' defaults, and the owner calls
