@@ -9,6 +9,7 @@
 #include "clsControlLista.h"
 
 #include <algorithm>
+#include <cmath>
 
 ModeloLista::ModeloLista(QObject *parent) : QAbstractTableModel(parent) {}
 
@@ -51,6 +52,70 @@ int ModeloLista::intTipo(const QString &p_strCampo) const
         return 0;
     }
     return 0;
+}
+
+QString ModeloLista::strSelectDe(const Collection &p_colDefinicion)
+{
+    QStringList tables;
+    QStringList fields;
+    for (const auto &entry : p_colDefinicion) {
+        const auto column = entry.value.objectAs<clsControlLista>();
+        fields << column->strTabla + u'.' + column->strOrigenDato;
+        tables << column->strTabla;
+    }
+    QString tableList;
+    for (const QString &table : tables) {
+        if (!tableList.contains(table))
+            tableList += table + u',';
+    }
+    tableList.chop(1);
+    return QStringLiteral("Select ") + fields.join(u',') + QStringLiteral(" from ") + tableList;
+}
+
+QString ModeloLista::strConsultaCon(const QString &p_strSelect, const QString &p_strWhere)
+{
+    return helpers::trimBlanks(p_strWhere).isEmpty() ? p_strSelect : p_strSelect + QStringLiteral(" where ") + p_strWhere;
+}
+
+std::vector<ModeloLista::TerminoOrden> ModeloLista::ordenDe(const std::optional<Collection> &p_colOrden,
+                                                            const Collection &p_colClaves) const
+{
+    std::vector<TerminoOrden> terms;
+    QStringList used;
+    auto definitionField = [this](const QString &name) -> QString {
+        if (!m_colDefinicion)
+            return {};
+        for (const auto &entry : *m_colDefinicion) {
+            const auto column = entry.value.objectAs<clsControlLista>();
+            if (!helpers::trimBlanks(column->strOrigenDato).isEmpty() &&
+                column->strOrigenDato.compare(name, Qt::CaseInsensitive) == 0)
+                return column->strOrigenDato;
+        }
+        return {};
+    };
+    if (p_colOrden) {
+        for (const auto &entry : *p_colOrden) {
+            const auto orderEntry = entry.value.toCollection();
+            if (!orderEntry || orderEntry->count() < 2)
+                continue;
+            const QString field = definitionField(helpers::trimBlanks(orderEntry->item(1).toString()));
+            const QString direction = helpers::upperTrim(orderEntry->item(2).toString());
+            if (field.isEmpty() || (direction != QLatin1String("ASC") && direction != QLatin1String("DESC")))
+                continue;
+            if (used.contains(field, Qt::CaseInsensitive))
+                continue;
+            used << field;
+            terms.push_back({field, direction == QLatin1String("DESC")});
+        }
+    }
+    for (const auto &key : p_colClaves) {
+        const QString field = definitionField(key.value.toString());
+        if (field.isEmpty() || used.contains(field, Qt::CaseInsensitive))
+            continue;
+        used << field;
+        terms.push_back({field, false});
+    }
+    return terms;
 }
 
 QString ModeloLista::strOrden() const
@@ -141,6 +206,25 @@ platform::RowReader ModeloLista::lector(int p_lngDesde) const
     return m_db->read(sql + QStringLiteral(" LIMIT -1 OFFSET ?"), platform::Bindings{Variant(int32_t(std::max(0, p_lngDesde)))});
 }
 
+Variant ModeloLista::posicionBuscada(const QString &p_strCampo, int p_lngDesde,
+                                     const std::function<bool(const QString &)> &p_coincide) const
+{
+    platform::RowReader reader = lector(p_lngDesde);
+    int field = -1;
+    for (int i = 0; i < reader.fieldCount() && field < 0; ++i)
+        if (reader.fieldName(i).compare(p_strCampo, Qt::CaseInsensitive) == 0)
+            field = i;
+    if (field < 0)
+        return Variant::null();
+    int number = std::max(0, p_lngDesde);
+    while (reader.next()) {
+        ++number;
+        if (p_coincide(reader.value(field).toString()))
+            return Variant(int32_t(number));
+    }
+    return Variant::null();
+}
+
 Collection ModeloLista::colDatos(const Collection &p_fila) const
 {
     Collection values;
@@ -203,6 +287,126 @@ Variant ModeloLista::posicionDe(const QStringList &p_condiciones, const platform
         QStringLiteral("SELECT 1 + (SELECT COUNT(*) FROM (%1) AS r WHERE %2) FROM (SELECT %3 FROM (%1) WHERE %4 ORDER BY %5 LIMIT 1) AS t")
             .arg(m_strSelect, before.join(QStringLiteral(" OR ")), targetColumns.join(u','), where, strOrden());
     return m_db->scalar(sql, p_valores);
+}
+
+Variant ModeloLista::posicionDeClaves(const Collection &p_colClaves, const Collection &p_colValores) const
+{
+    QStringList conditions;
+    platform::Bindings bindings;
+    for (const auto &key : p_colClaves) {
+        const QString field = key.value.toString();
+        const Variant value = p_colValores.item(field);  // every key must be given
+        if (value.isNull())
+            continue;
+        conditions << u'"' + field + QStringLiteral("\" = ?");
+        const int kind = intTipo(field);
+        const QString text = value.toString();
+        if ((kind == 1 || kind == 3 || kind == 4) && textToNumber(text)) {
+            const double number = *textToNumber(text);
+            if (number == std::floor(number) && std::abs(number) < 2147483648.0)
+                bindings.add(Variant(int32_t(number)));
+            else
+                bindings.add(Variant(number));
+        } else {
+            bindings.add(text);
+        }
+    }
+    if (conditions.isEmpty())
+        return Variant::null();
+    return posicionDe(conditions, bindings);
+}
+
+Collection ModeloLista::colElemento(const Collection &p_fila) const
+{
+    Collection element;
+    for (int i = 1; i < p_fila.count(); ++i) {  // the last item is K_CLAVE
+        QString key;
+        const clsControlLista *column = nullptr;
+        if (m_colDefinicion && i <= m_colDefinicion->count()) {
+            column = m_colDefinicion->item(i).objectAs<clsControlLista>().get();
+            key = column->strOrigenDato;
+        }
+        Variant value = p_fila.item(i);
+        if (value.isNull()) {
+            const int kind = column ? intTipo(column->strOrigenDato) : 0;
+            value = (kind == 0 || kind == 2) ? QString() : QStringLiteral("0");
+        }
+        if (!element.tryAdd(value, key))
+            element.add(value);
+    }
+    return element;
+}
+
+std::array<std::optional<Collection>, 3> ModeloLista::elementosAlrededor(int32_t m, bool p_booDePagina) const
+{
+    std::array<std::optional<Collection>, 3> elements;
+    if (m <= 0 || !m_db)
+        return elements;
+    const int count = m_lngCuenta;
+    const int first = std::max(1, m - 1);
+    const int last = std::min(m + 1, count);
+    std::optional<std::vector<Collection>> fromPage;
+    if (p_booDePagina)
+        fromPage = filasDeLaPagina(first, last);
+    const std::vector<Collection> rows = fromPage ? *fromPage : filas(first - 1, m + 1 - first + 1);
+    for (int k = 0; k < 3; ++k) {
+        const int number = m - 1 + k;
+        const int index = number - first;
+        // Read now, the rows say where the result ends; the count is the one of the opening.
+        if (number <= 0 || (fromPage && number > count) || index < 0 || index >= int(rows.size()))
+            continue;
+        elements[size_t(k)] = colElemento(rows[size_t(index)]);
+    }
+    return elements;
+}
+
+std::pair<Variant, std::array<std::optional<Collection>, 3>>
+ModeloLista::elementosDeClaves(const Collection &p_colClaves, const Collection &p_colValores) const
+{
+    auto sameRow = [&](const std::optional<Collection> &element) {
+        if (!element)
+            return false;
+        for (const auto &key : p_colClaves) {
+            const QString field = key.value.toString();
+            const Variant wanted = p_colValores.item(field);
+            if (!wanted.isNull() && (!element->contains(field) || element->item(field).toString() != wanted.toString()))
+                return false;
+        }
+        return true;
+    };
+    // The position and the read are two statements: a row added or deleted in between by another
+    // connection moves the row, which is then looked for again.
+    std::pair<Variant, std::array<std::optional<Collection>, 3>> found{Variant::null(), {}};
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        found.first = posicionDeClaves(p_colClaves, p_colValores);
+        if (found.first.isNull())
+            return {Variant::null(), {}};
+        found.second = elementosAlrededor(found.first.asLong(), false);
+        if (sameRow(found.second[1]))
+            break;
+    }
+    return found;
+}
+
+int ModeloLista::filasPorPaginaMostradas(int r) const { return (!m_db || m_lngCuenta > r + 2) ? r : r + 2; }
+
+int32_t ModeloLista::lngPaginas(int r) const
+{
+    if (m_lngCuenta <= r + 2)
+        return 1;
+    return m_lngCuenta / r + (m_lngCuenta % r > 0 ? 1 : 0);
+}
+
+int32_t ModeloLista::paginaDeFila(int32_t n, int r) const
+{
+    const int size = filasPorPaginaMostradas(r);
+    return n / size + (n % size != 0 ? 1 : 0);
+}
+
+int32_t ModeloLista::filaEnPagina(int32_t n, int r) const
+{
+    const int size = filasPorPaginaMostradas(r);
+    return n % size == 0 ? size : n % size;
 }
 
 void ModeloLista::CargarPagina(int p_lngDesde, int p_lngCuantas)

@@ -12,6 +12,10 @@
 #include <QString>
 #include <cstdint>
 
+namespace platform {
+class Database;
+}
+
 class clsControlLista : public ObjectBase {
 public:
     // The definition row: its values keyed by column name.
@@ -48,6 +52,15 @@ public:
     bool booBooleano() const { return strTipoDato == QLatin1String("BO"); }
     // Decimals of a percentage code ("PR2" gives 2); 0 for any other code.
     int intDecimalesPorcentaje() const;
+
+    // The column definitions of list `p_strNombre`, read from the definition table
+    // `p_strTabla` of `p_db` in order of dgPosicion, each keyed by its origin field (a blank one
+    // without a key), labels from the column of `p_strIdiomaTexto` ("CAS" or "EUS"). The origins
+    // of the key fields are appended to `p_colClaves` as they are read, so that those read before
+    // a failure stay. Throws for a missing table, a list without rows, a value that does not fit
+    // its type and a field named twice, those texts in Basque when `p_booEuskera`.
+    static Collection LeerDefinicion(platform::Database &p_db, const QString &p_strTabla, const QString &p_strNombre,
+                                     const QString &p_strIdiomaTexto, bool p_booEuskera, Collection &p_colClaves);
 
     // Appends the order entry {"CAMPO": p_strCampo, "TIPO_ORDEN": p_strTipoOrden} to
     // p_colOrden; a failure shows an information box titled "Establecer Orden" and gives false.

@@ -6,7 +6,6 @@
 #include "ListaImagenes.h"
 #include "MessageBox.h"
 #include "NumberFormat.h"
-#include "StorageEngine.h"
 #include "DialogosLista.h"
 
 #include <QApplication>
@@ -67,8 +66,6 @@ QString ctrlLista::strTexto(int number)
         {120, QStringLiteral("Fecha")}, {220, QStringLiteral("Data")},
         {121, QStringLiteral("Hora")}, {221, QStringLiteral("Ordua")},
         {122, QStringLiteral("Modelo")}, {222, QStringLiteral("Eredua")},
-        {123, QStringLiteral("No se ha encontrado ninguna fila que coincida con «%1».")},
-        {223, QStringLiteral("Ez da «%1» testuarekin bat datorren errenkadarik aurkitu.")},
     };
     return texts.value(number);
 }
@@ -602,50 +599,10 @@ int32_t ctrlLista::lngAlinearColumna(const QString &p_strAlineacion)
 std::optional<Collection> ctrlLista::colLeerDefinicion(const QString &p_strNombre, const QString &p_strTabla)
 {
     try {
-        Collection definition;
         if (!m_dbLectura)
             throw RunError(kErrObjectVariableNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
-        // The table name comes from the program, never from the user; the list name is bound.
-        if (!m_dbLectura->hasTable(p_strTabla))
-            throw RunError(platform::kEngineTableNotFound,
-                           enIdioma(QStringLiteral("No existe la tabla de definiciones de listas '%1'."),
-                                    QStringLiteral("Ez dago zerrenden definizioen '%1' taula."))
-                               .arg(p_strTabla));
-        platform::Recordset rows = m_dbLectura->openRecordset(
-            QStringLiteral("SELECT * FROM [%1] WHERE dgNombre = ? ORDER BY dgPosicion").arg(m_dbLectura->tableName(p_strTabla)),
-            platform::Bindings{Variant(p_strNombre)});
-        if (rows.recordCount() == 0)
-            throw RunError(platform::kEngineNoCurrentRecord,
-                           enIdioma(QStringLiteral("La lista '%1' no tiene columnas definidas."),
-                                    QStringLiteral("'%1' zerrendak ez du zutaberik definituta."))
-                               .arg(p_strNombre));
-        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-            Collection row;
-            for (int i = 0; i < rows.fieldCount(); ++i)
-                row.add(rows.value(i), rows.fieldName(i));
-            auto column = std::make_shared<clsControlLista>();
-            clsControlLista reader;
-            reader.colPropiedades(row);
-            column->colPropiedades(row);
-            column->strAlineacion = reader.strPropiedad(QStringLiteral("dgAlineacion"));
-            const int16_t maxLength = reader.intPropiedad(QStringLiteral("dgMaxLong"));
-            column->intMaxLong = maxLength > 0 ? maxLength : int16_t(0);
-            column->lngAncho = reader.lngPropiedad(QStringLiteral("dgAncho"));
-            column->strOrigenDato = reader.strPropiedad(QStringLiteral("dgOrigenDato"));
-            column->strTipoDato = reader.strPropiedad(QStringLiteral("dgTipoDato"));
-            column->strTabla = reader.strPropiedad(QStringLiteral("dgTabla"));
-            if (reader.strPropiedad(QStringLiteral("dgClave")).toUpper() == QLatin1String("X"))
-                m_colClaves.add(column->strOrigenDato);
-            column->strEtiqueta = reader.strPropiedad(QStringLiteral("dgTexto") + m_strIdiomaTexto);
-            if (blank(column->strOrigenDato))
-                definition.add(Variant(std::static_pointer_cast<ObjectBase>(column)));
-            else if (!definition.tryAdd(Variant(std::static_pointer_cast<ObjectBase>(column)), column->strOrigenDato))
-                throw RunError(kErrDuplicateKey,
-                               enIdioma(QStringLiteral("El campo '%2' está repetido en la lista '%1'."),
-                                        QStringLiteral("'%2' eremua errepikatuta dago '%1' zerrendan."))
-                                   .arg(p_strNombre, column->strOrigenDato));
-        }
-        return definition;
+        return clsControlLista::LeerDefinicion(*m_dbLectura, p_strTabla, p_strNombre, m_strIdiomaTexto, m_intIdioma == 100,
+                                               m_colClaves);
     } catch (const std::exception &error) {
         platform::messageBox().show(QString(), RunError::describe(error), platform::MsgIcon::None, platform::MsgButtons::Ok);
         return std::nullopt;
@@ -702,66 +659,6 @@ int ctrlLista::booTipo(const QString &p_strCampo) const { return m_modelo->intTi
 // ---------------------------------------------------------------------------------------------
 // Loading and paging
 
-void ctrlLista::buildSelect()
-{
-    QString select = m_strSQLSelect + QStringLiteral("Select ");
-    QStringList tables;
-    QStringList fields;
-    for (const auto &entry : *m_colDefinicion) {
-        const auto column = entry.value.objectAs<clsControlLista>();
-        fields << column->strTabla + u'.' + column->strOrigenDato;
-        tables << column->strTabla;
-    }
-    QString tableList;
-    for (const QString &table : tables) {
-        if (!tableList.contains(table))
-            tableList += table + u',';
-    }
-    tableList.chop(1);
-    m_strSQLSelect = select + fields.join(u',') + QStringLiteral(" from ") + tableList;
-}
-
-std::vector<ModeloLista::TerminoOrden> ctrlLista::composeOrder(const std::optional<Collection> &order) const
-{
-    // Only a column of the list's definition and ASC or DESC reach the query: a stored
-    // order is outside input.
-    std::vector<ModeloLista::TerminoOrden> terms;
-    QStringList used;
-    auto definitionField = [this](const QString &name) -> QString {
-        if (!m_colDefinicion)
-            return {};
-        for (const auto &entry : *m_colDefinicion) {
-            const auto column = entry.value.objectAs<clsControlLista>();
-            if (!blank(column->strOrigenDato) && column->strOrigenDato.compare(name, Qt::CaseInsensitive) == 0)
-                return column->strOrigenDato;
-        }
-        return {};
-    };
-    if (order) {
-        for (const auto &entry : *order) {
-            const auto orderEntry = entry.value.toCollection();
-            if (!orderEntry || orderEntry->count() < 2)
-                continue;
-            const QString field = definitionField(helpers::trimBlanks(orderEntry->item(1).toString()));
-            const QString direction = helpers::upperTrim(orderEntry->item(2).toString());
-            if (field.isEmpty() || (direction != QLatin1String("ASC") && direction != QLatin1String("DESC")))
-                continue;
-            if (used.contains(field, Qt::CaseInsensitive))
-                continue;
-            used << field;
-            terms.push_back({field, direction == QLatin1String("DESC")});
-        }
-    }
-    for (const auto &key : m_colClaves) {
-        const QString field = definitionField(key.value.toString());
-        if (field.isEmpty() || used.contains(field, Qt::CaseInsensitive))
-            continue;
-        used << field;
-        terms.push_back({field, false});
-    }
-    return terms;
-}
-
 QString ctrlLista::strConsulta() const { return m_modelo->strConsulta(); }
 
 void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarContador)
@@ -782,7 +679,7 @@ void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarCo
             return;
         }
         if (blank(m_strSQLSelect) && m_colDefinicion)
-            buildSelect();
+            m_strSQLSelect += ModeloLista::strSelectDe(*m_colDefinicion);
         if (blank(m_strSQLSelect)) {
             // Nothing to load: a list without definition stays empty (its boxes were shown).
             DeshabilitarControlLista();
@@ -790,13 +687,11 @@ void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarCo
             return;
         }
         const std::optional<Collection> order = Orden();
-        QString select = m_strSQLSelect;
-        if (!blank(m_strSQLWhere))
-            select += QStringLiteral(" where ") + m_strSQLWhere;
         try {
             if (!m_dbEscritura)
                 throw RunError(kErrObjectVariableNotSet, QStringLiteral("Variable de objeto o bloque With no establecido"));
-            m_modelo->Abrir(*m_dbEscritura, select, composeOrder(order));
+            m_modelo->Abrir(*m_dbEscritura, ModeloLista::strConsultaCon(m_strSQLSelect, m_strSQLWhere),
+                            m_modelo->ordenDe(order, m_colClaves));
         } catch (const std::exception &error) {
             // The rows on show stay; the user learns that the list was not reloaded.
             reportError(QStringLiteral("CargarDatos"), RunError::describe(error));
@@ -816,7 +711,7 @@ void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarCo
         }
         const int n = m_modelo->lngNumRegistros();
         const int r = lngFilasPorPagina();
-        if (n <= r + 2) {
+        if (m_modelo->lngPaginas(r) == 1) {
             m_booDeshabilitado = true;
             if (!m_booBotoneraOculta) {
                 m_fraBotonera->hide();
@@ -831,7 +726,7 @@ void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarCo
                 setHeightLista(m_HeightLista - kAltoBotonera);
                 m_booBotoneraOculta = false;
             }
-            m_lngNumPaginas = n / r + (n % r > 0 ? 1 : 0);
+            m_lngNumPaginas = m_modelo->lngPaginas(r);
             if (p_booActualizarContador || !barShown)
                 ActualizarContadorPaginas(1);
             else
@@ -868,9 +763,7 @@ bool ctrlLista::booHayRegistros() const { return m_modelo && m_modelo->booAbiert
 void ctrlLista::CargarElementos()
 {
     try {
-        const int r = lngFilasPorPagina();
-        const int offset = m_lngPaginaActual > 0 ? (m_lngPaginaActual - 1) * r : 0;
-        RellenarLista(offset);
+        RellenarLista(ModeloLista::desdePagina(m_lngPaginaActual, lngFilasPorPagina()));
     } catch (const std::exception &error) {
         setMousePointer(0);
         reportError(QStringLiteral("CargarElementos"), RunError::describe(error));
@@ -885,10 +778,8 @@ void ctrlLista::RellenarLista(int offset)
         Clear();
         if (!m_modelo->booAbierto())
             return;
-        const int r = lngFilasPorPagina();
-        const int rowsToShow = m_modelo->lngNumRegistros() <= r + 2 ? r + 2 : r;
         // The model runs the owner's display step (BeforeShow) on every row it reads.
-        m_modelo->CargarPagina(offset, rowsToShow);
+        m_modelo->CargarPagina(offset, m_modelo->filasPorPaginaMostradas(lngFilasPorPagina()));
         m_booPaginaRecienLeida = true;
         for (const Collection &row : m_modelo->filasMostradas())
             m_colFilasPagina.add(row);
@@ -964,45 +855,15 @@ void ctrlLista::RellenarElemento(int32_t m)
 {
     try {
         InicializarColecciones();
-        const int count = m_modelo->booAbierto() ? m_modelo->lngNumRegistros() : 0;
         if (m > 0 && m_modelo->booAbierto()) {
             // The three rows around the current one, in one read, or from the page just read
             // when it holds them all.
-            const int first = std::max(1, m - 1);
-            const int last = std::min(m + 1, count);
-            std::optional<std::vector<Collection>> fromPage;
-            if (m_booPaginaRecienLeida)
-                fromPage = m_modelo->filasDeLaPagina(first, last);
-            const std::vector<Collection> rows = fromPage ? *fromPage : m_modelo->filas(first - 1, m + 1 - first + 1);
+            const bool fromPage = m_booPaginaRecienLeida;
             m_booPaginaRecienLeida = false;
-            auto load = [&](int number) -> std::optional<Collection> {
-                if (number <= 0 || number > count)
-                    return std::nullopt;
-                const int index = number - first;
-                if (index < 0 || index >= int(rows.size()))
-                    return std::nullopt;
-                const Collection &record = rows[size_t(index)];
-                Collection element;
-                for (int i = 1; i < record.count(); ++i) {
-                    QString key;
-                    const clsControlLista *column = nullptr;
-                    if (m_colDefinicion && i <= m_colDefinicion->count()) {
-                        column = m_colDefinicion->item(i).objectAs<clsControlLista>().get();
-                        key = column->strOrigenDato;
-                    }
-                    Variant value = record.item(i);
-                    if (value.isNull()) {
-                        const int kind = column ? booTipo(column->strOrigenDato) : 0;
-                        value = (kind == 0 || kind == 2) ? QString() : QStringLiteral("0");
-                    }
-                    if (!element.tryAdd(value, key))
-                        element.add(value);
-                }
-                return element;
-            };
-            m_colElementoAnterior = load(m - 1);
-            m_colElementoSiguiente = load(m + 1);
-            m_colElementoSeleccionado = load(m);
+            auto [previous, current, next] = m_modelo->elementosAlrededor(m, fromPage);
+            m_colElementoAnterior = std::move(previous);
+            m_colElementoSiguiente = std::move(next);
+            m_colElementoSeleccionado = std::move(current);
         }
     } catch (const std::exception &error) {
         reportError(QStringLiteral("RellenarElemento"), RunError::describe(error));
@@ -1010,31 +871,17 @@ void ctrlLista::RellenarElemento(int32_t m)
     emit ItemSelChange();
 }
 
-int ctrlLista::filasPorPaginaMostradas() const
-{
-    const int r = lngFilasPorPagina();
-    return (!m_modelo->booAbierto() || m_modelo->lngNumRegistros() > r + 2) ? r : r + 2;
-}
-
-int32_t ctrlLista::paginaDeFila(int32_t p_lngNum) const
-{
-    const int size = filasPorPaginaMostradas();
-    return p_lngNum / size + (p_lngNum % size != 0 ? 1 : 0);
-}
-
 void ctrlLista::SeleccionarFilaLista(QTreeView *p_objLista, int32_t p_lngNum)
 {
     Q_UNUSED(p_objLista);
     try {
-        const int size = filasPorPaginaMostradas();
-        const int32_t page = paginaDeFila(p_lngNum);
-        const int32_t remainder = p_lngNum % size;
+        const int32_t page = m_modelo->paginaDeFila(p_lngNum, lngFilasPorPagina());
         if (page != m_lngPaginaActual) {
             ActualizarContadorPaginas(page);
             CargarElementos();
         }
         m_lsvLista->setFocus();
-        const int32_t item = remainder == 0 ? size : remainder;
+        const int32_t item = m_modelo->filaEnPagina(p_lngNum, lngFilasPorPagina());
         if (item >= 1 && item <= m_modelo->rowCount()) {
             m_lsvLista->clearSelection();
             const QModelIndex index = m_modelo->index(item - 1, 0);
@@ -1159,34 +1006,12 @@ void ctrlLista::Posicionar(const std::optional<Collection> &p_colValores)
             values = m_colElementoAnterior;
         if (!values || !booHayRegistros() || m_colClaves.isEmpty())
             return;
-        QStringList conditions;
-        platform::Bindings bindings;
-        for (const auto &key : m_colClaves) {
-            const QString field = key.value.toString();
-            const Variant value = values->item(field);  // every key must be given
-            if (value.isNull())
-                continue;
-            conditions << u'"' + field + QStringLiteral("\" = ?");
-            const int kind = booTipo(field);
-            const QString text = value.toString();
-            if ((kind == 1 || kind == 3 || kind == 4) && textToNumber(text)) {
-                const double number = *textToNumber(text);
-                if (number == std::floor(number) && std::abs(number) < 2147483648.0)
-                    bindings.add(Variant(int32_t(number)));
-                else
-                    bindings.add(Variant(number));
-            } else {
-                bindings.add(text);
-            }
-        }
-        if (!conditions.isEmpty()) {
-            const Variant found = m_modelo->posicionDe(conditions, bindings);
-            if (!found.isNull()) {
-                m_lngPosicionActual = found.asLong();
-                // Straight to the row's page: the page on show would only be read to be replaced.
-                ActualizarContadorPaginas(paginaDeFila(m_lngPosicionActual));
-                CargarElementos();
-            }
+        const Variant found = m_modelo->posicionDeClaves(m_colClaves, *values);
+        if (!found.isNull()) {
+            m_lngPosicionActual = found.asLong();
+            // Straight to the row's page: the page on show would only be read to be replaced.
+            ActualizarContadorPaginas(m_modelo->paginaDeFila(m_lngPosicionActual, lngFilasPorPagina()));
+            CargarElementos();
         }
     } catch (const std::exception &error) {
         reportError(QStringLiteral("Posicionar"), RunError::describe(error));
@@ -1219,10 +1044,51 @@ void ctrlLista::lsvLista_ItemClick(const QModelIndex &item)
         const int32_t n = int32_t(Val(m_modelo->index(item.row(), m_modelo->columnCount() - 1).data().toString()));
         m_lngPosicionActual = lngBuscarClave(n);
         m_booPaginaRecienLeida = false;
-        RellenarElemento(m_lngPosicionActual);
+        // The row the user sees is found by its key where it stands now: another user may have
+        // added or deleted rows before it since the page was read, so its number may have moved.
+        const std::optional<std::vector<Collection>> seen =
+            m_lngPosicionActual > 0 && !m_colClaves.isEmpty() ? m_modelo->filasDeLaPagina(n, n) : std::nullopt;
+        if (!seen || seen->empty()) {
+            RellenarElemento(m_lngPosicionActual);
+            return;
+        }
+        auto [position, elements] = m_modelo->elementosDeClaves(m_colClaves, m_modelo->colElemento(seen->front()));
+        if (position.isNull()) {
+            FilaAusente(n);
+            return;
+        }
+        if (position.asLong() != n) {
+            // The list is shown as it stands now, its count and pages too, with the picked row
+            // selected.
+            const Collection values = m_modelo->colElemento(seen->front());
+            CargarDatos(true);
+            Posicionar(values);
+            return;
+        }
+        InicializarColecciones();
+        m_colElementoAnterior = std::move(elements[0]);
+        m_colElementoSeleccionado = std::move(elements[1]);
+        m_colElementoSiguiente = std::move(elements[2]);
+        emit ItemSelChange();
     } catch (const std::exception &error) {
         reportError(QStringLiteral("lsvLista_ItemClick"), RunError::describe(error));
     }
+}
+
+void ctrlLista::FilaAusente(int32_t p_lngNum)
+{
+    if (!m_strAvisoFilaAusente.isEmpty())
+        platform::messageBox().show(m_strTituloFilaAusente, m_strAvisoFilaAusente, platform::MsgIcon::Information,
+                                    platform::MsgButtons::Ok);
+    // The selection stays at the row's place: on the row that now follows it, or on the last.
+    m_lngPosicionActual = p_lngNum;
+    CargarDatos(true);
+    const int32_t count = lngNumRegistros();
+    if (m_lngPosicionActual > count) {
+        m_lngPosicionActual = count;
+        RellenarElemento(m_lngPosicionActual);
+    }
+    SeleccionarFilaLista(m_lsvLista, m_lngPosicionActual);
 }
 
 bool ctrlLista::eventFilter(QObject *watched, QEvent *event)

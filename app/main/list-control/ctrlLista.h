@@ -13,7 +13,10 @@
 // The result is never read whole: a COUNT(*) of the list's query gives the count, pages and
 // single rows are read with bound LIMIT/OFFSET over the same SELECT, WHERE and ORDER BY, and
 // the order always ends with the list's key fields so that pages neither overlap nor skip.
-// Rows deleted by others drop out at the next read. Key values are always bound.
+// Rows deleted by others drop out at the next read. Key values are always bound. A clicked row
+// is found again by its key values, so the element collections hold the row the user sees even
+// after others added or deleted rows before it; a row no longer there gets the owner's notice
+// (setAvisoFilaAusente) and a reload.
 //
 // Geometry is kept in twips (15 to a pixel). Properties are Q_PROPERTYs under their names;
 // their defaults are the saved properties' defaults, and the owner calls
@@ -86,7 +89,7 @@ public:
     static constexpr int kAltoCabecera = 315;   // height of the top row (cmdBuscar)
     static constexpr int kAltoBotonera = 390;   // height of the paging bar
     static constexpr int kAltoFila = 225;       // room of one row
-    // Text n of the control's table (101..123 Castilian, 201..223 Basque).
+    // Text n of the control's table (101..122 Castilian, 201..222 Basque).
     static QString strTexto(int number);
 
     explicit ctrlLista(QWidget *parent = nullptr, FabricasDialogosLista p_Dialogos = {});
@@ -216,6 +219,14 @@ public:
     QString strConsulta() const;
     bool booOrdenModificado() const { return m_booOrdenModificado; }
     void setBooOrdenModificado(bool value) { m_booOrdenModificado = value; }
+    // The owner's notice for a row that was picked after another user deleted it (its key is no
+    // longer in the list): shown in an information box, then the list is reloaded. Without a
+    // text the list is only reloaded.
+    void setAvisoFilaAusente(const QString &p_strTitulo, const QString &p_strTexto)
+    {
+        m_strTituloFilaAusente = p_strTitulo;
+        m_strAvisoFilaAusente = p_strTexto;
+    }
     // The search dialog while it is open.
     iBuscadorLista *frmBuscar() const;
     // Geometry of a constituent control in twips (left, top, width, height).
@@ -257,15 +268,10 @@ private:
     void AjustarPosicionesBotones(bool p_booRegistrar, int32_t p_lngDelta);
     void placeButton(QToolButton *button, const QString &slot);
 
-    void buildSelect();
-    std::vector<ModeloLista::TerminoOrden> composeOrder(const std::optional<Collection> &order) const;
     void CargarElementos();
     void RellenarLista(int offset);
     void ActualizarContadorPaginas(int32_t p);
     void RellenarElemento(int32_t m);
-    // Rows on a page as shown (two more when the list fits on one), and the page of a row.
-    int filasPorPaginaMostradas() const;
-    int32_t paginaDeFila(int32_t p_lngNum) const;
     void InicializarColecciones();
     void DeshabilitarControlLista();
     void HabilitarControlLista();
@@ -275,6 +281,9 @@ private:
 
     QString ValidarTipo(const QString &field, const QString &value) const;
     void lsvLista_ItemClick(const QModelIndex &item);
+    // A row picked that is no longer in the list: the owner's notice, a reload, and the row now
+    // at its place selected.
+    void FilaAusente(int32_t p_lngNum);
     // The 1-based row of the view that is selected; 0 when none.
     int filaSeleccionada() const;
     // Column widths: set from the definition, read from and kept in the settings file (an
@@ -296,7 +305,8 @@ private:
     bool txtPag_KeyPress(int key, const QString &text);
 
     void cmdBuscar_Click();
-    // Finds the next row whose shown value of `field` matches; false when none does.
+    // Finds the next row whose stored value of `field` matches, shows its page and selects it;
+    // false when none does (nothing changes then).
     bool Buscar(const QString &text, const QString &field, int mode, bool next);
     // Moves the search dialog off the row found, so that the user sees it.
     void apartarBuscador(QWidget *dialog) const;
@@ -383,4 +393,6 @@ private:
     bool m_booTerminado = false;
     QString m_marcaPagina;  // the mark of the fill in progress
     FabricasDialogosLista m_Dialogos;
+    QString m_strTituloFilaAusente;
+    QString m_strAvisoFilaAusente;
 };

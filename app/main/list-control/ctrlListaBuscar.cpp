@@ -2,8 +2,6 @@
 #include "ctrlLista.h"
 
 #include "HelperSupport.h"
-#include "MessageBox.h"
-#include "StorageEngine.h"
 #include "DialogosLista.h"
 
 #include <QEventLoop>
@@ -64,12 +62,9 @@ void ctrlLista::cmdBuscar_Click()
             const int position = search.intIndexCampo + 1;
             if (position >= 1 && position <= columns.count())
                 field = columns.item(position).objectAs<clsControlLista>()->strOrigenDato;
-            if (!Buscar(m_strTextoBusqueda, field, m_intIndexCoincidir, state == 8)) {
-                platform::messageBox().show(strTexto(105 + m_intIdioma), strTexto(123 + m_intIdioma).arg(m_strTextoBusqueda),
-                                            platform::MsgIcon::Information, platform::MsgButtons::Ok);
-            } else {
+            // A search that finds nothing leaves everything as it was, without a word.
+            if (Buscar(m_strTextoBusqueda, field, m_intIndexCoincidir, state == 8))
                 apartarBuscador(dialogWindow);
-            }
             dialog->setEstado(4);
             dialogWindow->activateWindow();
             continue;
@@ -97,31 +92,24 @@ int ctrlLista::intBuscarCadena(const QString &search, const QString &field, int 
 bool ctrlLista::Buscar(const QString &text, const QString &field, int mode, bool next)
 {
     try {
-        if (!booHayRegistros() || !m_dbEscritura)
+        if (!booHayRegistros())
             return false;
-        // A forward reader over the list in its order, from the row after the current one. The
-        // text is matched as the list shows it (an amount formatted, a country by its name).
+        // Over the whole list in its order, from the row after the current one; what is compared
+        // is the stored value, not what the list shows of it (an amount formatted, a code by its
+        // name).
         const int start = next ? std::max(0, m_lngPosicionActual) : 0;
-        platform::RowReader reader = m_modelo->lector(start);
-        int number = start;
-        QString mark;
-        while (reader.next()) {
-            Collection shown = m_modelo->colDatos(ModeloLista::filaLeida(reader, ++number));
-            emit BeforeShow(shown, mark);
-            if (!shown.contains(field))
-                return false;
-            if (intBuscarCadena(text, shown.item(field).toString(), mode) > 0) {
-                m_lngPosicionActual = number;
-                CargarElementos();
-                SeleccionarFilaLista(m_lsvLista, m_lngPosicionActual);
-                return true;
-            }
-        }
+        const Variant found =
+            m_modelo->posicionBuscada(field, start, [&](const QString &value) { return intBuscarCadena(text, value, mode) > 0; });
+        if (found.isNull())
+            return false;
+        m_lngPosicionActual = found.asLong();
+        CargarElementos();
+        SeleccionarFilaLista(m_lsvLista, m_lngPosicionActual);
+        return true;
     } catch (const std::exception &error) {
         reportError(QStringLiteral("Buscar"), RunError::describe(error));
-        return true;  // the failure has been told
+        return false;
     }
-    return false;
 }
 
 void ctrlLista::apartarBuscador(QWidget *dialog) const

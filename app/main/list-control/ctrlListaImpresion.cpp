@@ -98,16 +98,16 @@ public:
                 for (const auto &entry : *definition) {
                     Column column;
                     column.definition = entry.value.objectAs<clsControlLista>().get();
-                    // A heading is printed whole: a one-letter key's column is as wide as its heading.
-                    column.width = std::max<int>(column.definition->intMaxLong,
-                                                 int(helpers::trimBlanks(column.definition->strEtiqueta).size()));
+                    // The column's values widen it from its maximum length; a longer heading is cut.
+                    column.width = column.definition->intMaxLong;
                     column.totalled = totals.contains(helpers::upperTrim(column.definition->strOrigenDato));
                     column.alignment = ctrlLista::lngAlinearColumna(column.definition->strAlineacion);
                     columns.push_back(column);
                     heading << column.definition->strEtiqueta;
                 }
             }
-            // First pass: every row once, decorated by the owner; widths measured on what prints.
+            // First pass: every row once, decorated by the owner; widths measured on the values as
+            // they are, before amounts and percentages are formatted (a longer formatted text is cut).
             platform::RowReader reader = m_control.m_modelo->lector(0);
             QString mark;
             int number = 0;
@@ -122,7 +122,7 @@ public:
                     Column &column = columns[k];
                     const Variant value = int(k) + 1 <= row.count() ? row.item(int(k) + 1) : Variant::null();
                     const QString text = printedText(value, *column.definition);
-                    column.width = std::max<int>(column.width, int(text.size()));
+                    column.width = std::max<int>(column.width, int(value.toString().size()));
                     if (column.totalled && !helpers::trimBlanks(value.toString()).isEmpty()) {
                         std::optional<Currency> amount = value.toCurrency();
                         if (!amount)
@@ -140,10 +140,6 @@ public:
                 rows.push_back(printed);
             }
             const bool withTotals = !rows.empty() && !totals.isEmpty();
-            if (withTotals)
-                for (Column &column : columns)
-                    if (column.total != Currency())
-                        column.width = std::max<int>(column.width, int(formatGrouped(column.total).size()));
             // Row numbers keep all their digits.
             const int numberWidth = std::max(4, int(QString::number(rows.size()).size()));
             const QString prefix(numberWidth + 1, u' ');

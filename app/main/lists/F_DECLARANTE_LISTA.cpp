@@ -97,6 +97,9 @@ void F_DECLARANTE_LISTA::Form_Load()
         InicializarPantalla(kTituloCarga);
         ConfigurarLista(QStringLiteral("LST01_ITEM"), kTituloCarga);
         helpers::atrapar(kTituloCarga, [&] {
+            grd()->setAvisoFilaAusente(lblTitulo() ? lblTitulo()->text() : windowTitle(), mensaje(QStringLiteral("PAN"), 17));
+        });
+        helpers::atrapar(kTituloCarga, [&] {
             for (int16_t indice : {1, 2, 3, 5, 7})
                 grd()->AddControlDependiente(QStringLiteral("Cmd"), indice);
         });

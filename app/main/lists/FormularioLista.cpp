@@ -145,6 +145,10 @@ void FormularioLista::ConfigurarLista(const QString &p_strLista, const QString &
     });
     helpers::atrapar(p_strTitulo, [&] { m_grd->setIdioma(strIdioma); });
     helpers::atrapar(p_strTitulo, [&] { m_grd->ConfigurarLista(p_strLista); });
+    // A row picked after another user deleted it is told, and the list reloads.
+    helpers::atrapar(p_strTitulo, [&] {
+        m_grd->setAvisoFilaAusente(lblTitulo() ? lblTitulo()->text() : windowTitle(), mensaje(QStringLiteral("CLS"), 150));
+    });
 }
 
 void FormularioLista::PosicionarEn(const QList<std::pair<QString, QString>> &p_colClaves)

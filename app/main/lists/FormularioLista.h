@@ -92,7 +92,8 @@ protected:
     // The screen definition's captions in strIdioma; a failure is shown titled `p_strTitulo`.
     void InicializarPantalla(const QString &p_strTitulo);
     // The list control's common configuration: the databases, the owner, the language, the
-    // settings file (the main program's) and the list definition.
+    // settings file (the main program's), the list definition, and the notice for a row that
+    // another user deleted ("CLS" 150).
     void ConfigurarLista(const QString &p_strLista, const QString &p_strTitulo);
     // Selects the row whose key fields hold these values (field, value).
     void PosicionarEn(const QList<std::pair<QString, QString>> &p_colClaves);

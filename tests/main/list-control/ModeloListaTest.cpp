@@ -3,6 +3,7 @@
 // cannot be opened leaving the open one as it was.
 #include "ModeloLista.h"
 
+#include "RunError.h"
 #include "StorageEngine.h"
 #include "clsControlLista.h"
 
@@ -113,6 +114,75 @@ TEST_F(ModeloListaTest, showsAmountsGroupedFindsARowsPositionAndKeepsTheOpenQuer
     EXPECT_EQ(m_modelo.lngNumRegistros(), 40);
     EXPECT_EQ(m_modelo.strConsulta(), select + QStringLiteral(" order by \"ID\" ASC"));
     EXPECT_EQ(m_modelo.rowCount(), 3);
+}
+
+TEST_F(ModeloListaTest, readsItsDefinitionBuildsItsQueryPagesAndPositionsByKeyWithoutAControl)
+{
+    m_db->execute(QStringLiteral(
+        "CREATE TABLE DEFS (dgNombre TEXT(50), dgPosicion LONG, dgOrigenDato TEXT(64), dgTabla TEXT(64), dgTipoDato TEXT(10),"
+        " dgAncho LONG, dgAlineacion TEXT(1), dgMaxLong LONG, dgClave TEXT(1), dgTextoCAS TEXT(50), dgTextoEUS TEXT(50))"));
+    m_db->execute(QStringLiteral("INSERT INTO DEFS VALUES ('L', 3, 'IMPORTE', 'PRUEBA', 'IMP', 1200, 'D', 0, NULL, 'Importe', 'Zenbatekoa'),"
+                                 " ('L', 1, 'ID', 'PRUEBA', 'NE', 800, 'D', 0, 'x', 'Código', 'Kodea'),"
+                                 " ('L', 2, 'NOMBRE', 'PRUEBA', 'STR', 0, 'I', 0, NULL, 'Nombre', 'Izena')"));
+    Collection claves;
+    const Collection definicion =
+        clsControlLista::LeerDefinicion(*m_db, QStringLiteral("DEFS"), QStringLiteral("L"), QStringLiteral("EUS"), true, claves);
+    ASSERT_EQ(definicion.count(), 3);
+    EXPECT_EQ(definicion.item(1).objectAs<clsControlLista>()->strEtiqueta, QStringLiteral("Kodea"));
+    EXPECT_EQ(claves.count(), 1);
+    EXPECT_EQ(claves.item(1).toString(), QStringLiteral("ID"));
+    // A list without rows and a table that is not there are refused, in the language asked.
+    Collection ninguna;
+    EXPECT_THROW(clsControlLista::LeerDefinicion(*m_db, QStringLiteral("DEFS"), QStringLiteral("OTRA"), QStringLiteral("CAS"), false, ninguna),
+                 std::exception);
+    try {
+        clsControlLista::LeerDefinicion(*m_db, QStringLiteral("NO_HAY"), QStringLiteral("L"), QStringLiteral("EUS"), true, ninguna);
+        ADD_FAILURE();
+    } catch (const std::exception &error) {
+        EXPECT_EQ(RunError::describe(error), QStringLiteral("Ez dago zerrenden definizioen 'NO_HAY' taula."));
+    }
+
+    m_modelo.setDefinicion(definicion);
+    const QString select = ModeloLista::strSelectDe(definicion);
+    EXPECT_EQ(select, QStringLiteral("Select PRUEBA.ID,PRUEBA.NOMBRE,PRUEBA.IMPORTE from PRUEBA"));
+    Collection orden;
+    for (const auto &[campo, tipo] : {std::pair{"nombre", "desc"}, std::pair{"NO_HAY", "ASC"}, std::pair{"ID", "ALREVES"}}) {
+        Collection entrada;
+        entrada.add(QString::fromLatin1(campo), QStringLiteral("CAMPO"));
+        entrada.add(QString::fromLatin1(tipo), QStringLiteral("TIPO_ORDEN"));
+        orden.add(entrada);
+    }
+    // Only the definition's columns and ASC/DESC reach the query, the key last so that rows never tie.
+    m_modelo.Abrir(*m_db, ModeloLista::strConsultaCon(select, QStringLiteral("PRUEBA.ID <= 38")), m_modelo.ordenDe(orden, claves));
+    EXPECT_EQ(m_modelo.strConsulta(), select + QStringLiteral(" where PRUEBA.ID <= 38 order by \"NOMBRE\" DESC,\"ID\" ASC"));
+    EXPECT_EQ(ModeloLista::strConsultaCon(select, QStringLiteral("  ")), select);
+
+    // 38 rows at 18 a page: three pages; 20 fit one page of 20.
+    EXPECT_EQ(m_modelo.lngPaginas(18), 3);
+    EXPECT_EQ(m_modelo.filasPorPaginaMostradas(18), 18);
+    EXPECT_EQ(m_modelo.paginaDeFila(36, 18), 2);
+    EXPECT_EQ(m_modelo.paginaDeFila(37, 18), 3);
+    EXPECT_EQ(m_modelo.filaEnPagina(36, 18), 18);
+    EXPECT_EQ(m_modelo.filaEnPagina(37, 18), 1);
+    EXPECT_EQ(m_modelo.lngPaginas(36), 1);
+    EXPECT_EQ(m_modelo.filasPorPaginaMostradas(36), 38);
+
+    // Row 7 (the one without an amount) named by its key as text, and its neighbours: the last
+    // of Grupo 08 before it, 17 after it.
+    Collection valores;
+    valores.add(QStringLiteral("7"), QStringLiteral("ID"));
+    const Variant posicion = m_modelo.posicionDeClaves(claves, valores);
+    ASSERT_FALSE(posicion.isNull());
+    const auto [anterior, actual, siguiente] = m_modelo.elementosAlrededor(posicion.asLong(), false);
+    ASSERT_TRUE(anterior && actual && siguiente);
+    EXPECT_EQ(actual->item(QStringLiteral("ID")).asLong(), 7);
+    EXPECT_EQ(actual->item(QStringLiteral("IMPORTE")).toString(), QStringLiteral("0"));
+    EXPECT_EQ(anterior->item(QStringLiteral("ID")).asLong(), 38);
+    EXPECT_EQ(siguiente->item(QStringLiteral("ID")).asLong(), 17);
+    valores.replace(QStringLiteral("ID"), QStringLiteral("39"));
+    EXPECT_TRUE(m_modelo.posicionDeClaves(claves, valores).isNull());
+    // The first row has no row before it.
+    EXPECT_FALSE(m_modelo.elementosAlrededor(1, false)[0]);
 }
 
 }  // namespace

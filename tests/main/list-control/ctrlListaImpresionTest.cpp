@@ -25,7 +25,7 @@ QString pdfText(const QString &pdf)
 
 }  // namespace
 
-TEST_F(ListaTest, theListingPrintsHeadingNumberedRowsMarksWholeAmountsAndCurrencyTotals)
+TEST_F(ListaTest, theListingPrintsHeadingNumberedRowsMarksAndCurrencyTotalsInColumnsAsWideAsTheirValues)
 {
     ejecutar(QStringLiteral("CREATE TABLE OPER (ID LONG NOT NULL PRIMARY KEY, NOMBRE TEXT(40) COLLATE JET, MARCA TEXT(1), BASE_IMP CURRENCY)"));
     definir(QStringLiteral("LOPER"),
@@ -92,16 +92,19 @@ TEST_F(ListaTest, theListingPrintsHeadingNumberedRowsMarksWholeAmountsAndCurrenc
     EXPECT_TRUE(text.contains(QStringLiteral("OPERACIONES INTRACOMUNITARIAS"))) << text.left(2000).toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("DECLARANTE 12345678Z")));
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Modelo\\s*:\\s*349"))));
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Núm\\s+Nombre o razón social\\s+Base imponible"))));
-    // Row 7 carries a mark; its amount 28.777,07 prints whole.
+    // The amounts' column is as wide as its longest stored value (1229189.99, ten characters):
+    // neither its heading nor the formatting widens it, so both are cut to ten.
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Núm\\s+Nombre o razón social\\s+Base impon\\s*\\n"))))
+        << text.left(2000).toStdString();
+    // Row 7 carries a mark; its amount 28.777,07 fits and prints whole.
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\n\\s*7\\.@\\s+7\\s+Operador Tremora 7\\s+28\\.777,07"))))
         << text.left(3000).toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\n\\s*8\\.\\s+8\\s+Operador Tremora 8\\s+32\\.888,08"))));
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("300\\.\\s+300\\s+Operador Tremora 300\\s+1\\.233\\.300,00"))));
-    // The total is the exact sum, formatted, and not cut (the column was 4 wide by definition).
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("300\\.\\s+300\\s+Operador Tremora 300\\s+1\\.233\\.300,\\s*\\n"))));
+    // The total is the exact sum, formatted, and cut like the amounts to the column's ten.
     const QString total = helpers::formatGrouped(suma, 2);
     EXPECT_EQ(total, QStringLiteral("185.611.798,50"));
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\n\\s+") + QRegularExpression::escape(total) + QStringLiteral("\\s*\\n"))))
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\n\\s+") + QRegularExpression::escape(total.left(10)) + QStringLiteral("\\s*\\n"))))
         << text.right(1500).toStdString();
     EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("\\d\\.@"))), 300 / 7);
 

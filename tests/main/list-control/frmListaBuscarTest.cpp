@@ -118,10 +118,8 @@ TEST_F(BuscarTest, eachModeFindsItsRowsInListOrderAndNextStopsAtTheEnd)
     EXPECT_EQ(m_lista->colElementoSeleccionado()->item(QStringLiteral("ID")).asLong(), 5);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(m_ventana->findChild<frmListaBuscar *>());
-    // The two searches that found nothing said so.
-    const QStringList nada{QStringLiteral("No se ha encontrado ninguna fila que coincida con «ab»."),
-                           QStringLiteral("No se ha encontrado ninguna fila que coincida con «0040».")};
-    EXPECT_EQ(textos(), nada);
+    // The two searches that found nothing said nothing.
+    EXPECT_EQ(textos(), QStringList());
 }
 
 TEST_F(BuscarTest, aMatchOnAnotherPageShowsThatPageAndSelectsTheRow)
@@ -176,22 +174,21 @@ TEST_F(BuscarTest, terminarWhileTheDialogIsOpenEndsTheWait)
     EXPECT_FALSE(m_ventana->findChild<frmListaBuscar *>());
 }
 
-TEST_F(BuscarTest, theSearchMatchesWhatTheListShowsAndSaysWhenNothingIsFoundInBothLanguages)
+TEST_F(BuscarTest, theSearchMatchesTheStoredValueNotWhatTheListShowsAndFindingNothingChangesNothing)
 {
     struct Caso {
         const char *idioma;
         QString texto;
         QString columna;
         int fila;  // 0: nothing is found
-        QString aviso;
     };
     const Caso casos[] = {
-        {"C", QStringLiteral("Italia"), QStringLiteral("Nombre"), 30, {}},
-        {"C", QStringLiteral("30.000,50"), QStringLiteral("Importe"), 30, {}},
-        {"C", QStringLiteral("IT-"), QStringLiteral("Nombre"), 0,
-         QStringLiteral("No se ha encontrado ninguna fila que coincida con «IT-».")},
-        {"E", QStringLiteral("Italia"), QStringLiteral("Izena"), 30, {}},
-        {"E", QStringLiteral("IT-"), QStringLiteral("Izena"), 0, QStringLiteral("Ez da «IT-» testuarekin bat datorren errenkadarik aurkitu.")},
+        {"C", QStringLiteral("cab"), QStringLiteral("Nombre"), 30},
+        {"C", QStringLiteral("Italia"), QStringLiteral("Nombre"), 0},  // the name the owner shows for the code
+        {"C", QStringLiteral("30000.5"), QStringLiteral("Importe"), 30},
+        {"C", QStringLiteral("30.000,50"), QStringLiteral("Importe"), 0},  // the amount as shown
+        {"E", QStringLiteral("cab"), QStringLiteral("Izena"), 30},
+        {"E", QStringLiteral("Italia"), QStringLiteral("Izena"), 0},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.texto.toStdString() + " " + caso.idioma);
@@ -204,9 +201,29 @@ TEST_F(BuscarTest, theSearchMatchesWhatTheListShowsAndSaysWhenNothingIsFoundInBo
                 fila.replace(QStringLiteral("NOMBRE"), QStringLiteral("Italia"));
         });
         lista.CargarDatos(true, true);
-        conDialogo(lista, {[&caso](frmListaBuscar *d) { buscar(d, caso.texto, caso.columna, 0, 0); }});
-        EXPECT_EQ(lista.lngPosicionActual(), caso.fila == 0 ? 1 : caso.fila);
-        EXPECT_EQ(textos(), caso.aviso.isEmpty() ? QStringList() : QStringList{caso.aviso});
+        // The search starts from row 20, on the second page, selected.
+        lista.SeleccionarFilaLista(nullptr, 20);
+        auto *view = lista.findChild<QTreeView *>(QStringLiteral("lsvLista"));
+        const QString seleccionada = view->selectionModel()->selectedRows(1).value(0).data().toString();
+        ASSERT_EQ(seleccionada, QStringLiteral("Nombre 0020"));
+        int pagina = 0;
+        int posicion = 0;
+        QString seleccionadaDespues;
+        conDialogo(lista, {[&caso](frmListaBuscar *d) { buscar(d, caso.texto, caso.columna, 0, 0); },
+                           [&](frmListaBuscar *) {
+                               pagina = lista.lngPaginaActual();
+                               posicion = lista.lngPosicionActual();
+                               seleccionadaDespues = view->selectionModel()->selectedRows(1).value(0).data().toString();
+                           }});
+        if (caso.fila == 0) {
+            EXPECT_EQ(posicion, 1);
+            EXPECT_EQ(pagina, 2);
+            EXPECT_EQ(seleccionadaDespues, seleccionada);
+        } else {
+            EXPECT_EQ(posicion, caso.fila);
+            EXPECT_EQ(seleccionadaDespues, QStringLiteral("Italia"));
+        }
+        EXPECT_EQ(textos(), QStringList());
     }
 }
 

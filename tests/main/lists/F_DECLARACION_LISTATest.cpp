@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
+#include <QTest>
+#include <QTreeView>
 #include <memory>
 
 namespace {
@@ -168,6 +170,52 @@ TEST_F(F_DECLARACION_LISTATest, rowsShowPeriodAndTypeDescriptionsInTheLanguageWh
         EXPECT_EQ(clave(), QStringLiteral("2011/01/1"));
         EXPECT_TRUE(ventana.lblDat(0)->text().contains(kNif));
     }
+}
+
+// The row shows the period by its name: the click finds the declaration by its stored key.
+TEST_F(F_DECLARACION_LISTATest, aDeclarationAnotherWorkstationDeletedIsToldWhenClickedAndTheListReloads)
+{
+    for (const char *periodo : {"1T", "2T", "3T"})
+        declaracion(kNif, 2011, QLatin1String(periodo), 1);
+    F_DECLARACION_LISTA &ventana = abrir();
+    platform::EngineError error;
+    const std::unique_ptr<platform::Database> otra = platform::Database::open(bd().path(), false, false, error);
+    ASSERT_TRUE(otra) << error.description.toStdString();
+    auto *vista = ventana.grd()->findChild<QTreeView *>(QStringLiteral("lsvLista"));
+    ASSERT_TRUE(vista);
+    auto pinchar = [&](const QString &p_strPeriodo) {
+        for (int fila = 0; fila < vista->model()->rowCount(); ++fila)
+            for (int columna = 0; columna < vista->model()->columnCount(); ++columna)
+                if (const QModelIndex celda = vista->model()->index(fila, columna); celda.data().toString() == p_strPeriodo) {
+                    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(celda).center());
+                    QCoreApplication::processEvents();
+                    return;
+                }
+        ADD_FAILURE() << "no row " << p_strPeriodo.toStdString();
+    };
+
+    // Added above it meanwhile: the clicked declaration is still the one acted on.
+    otra->execute(QStringLiteral("INSERT INTO DECLARACIONES (NIF, EJERCICIO, PERIODO, SECUENCIA) VALUES ('%1', 2010, '4T', 1)").arg(kNif));
+    pinchar(QStringLiteral("Segundo trimestre"));
+    EXPECT_EQ(clave(), QStringLiteral("2011/2T/1"));
+    EXPECT_TRUE(cajas().isEmpty());
+
+    otra->execute(QStringLiteral("DELETE FROM DECLARACIONES WHERE PERIODO = '3T'"));
+    pinchar(QStringLiteral("Tercer trimestre"));
+    EXPECT_EQ(cajas(), QStringList{ventana.lblTitulo()->text() + u'|' + mensaje(QStringLiteral("CLS"), 150, QStringLiteral("C"))});
+    EXPECT_EQ(ventana.grd()->lngNumRegistros(), 3);
+    // The row now at its place, the last one, is highlighted and opened by "&Modificar_".
+    const QModelIndexList resaltadas = vista->selectionModel()->selectedRows();
+    ASSERT_EQ(resaltadas.size(), 1);
+    EXPECT_EQ(resaltadas.first().row(), 2);
+    EXPECT_TRUE(filasLista(*ventana.grd()).at(2).contains(QStringLiteral("Segundo trimestre")));
+    QStringList abiertas;
+    alAbrir("F_DECLARACION", [&](QWidget *p_ventana) {
+        abiertas << claveVentana(p_ventana);
+        static_cast<F_DECLARACION *>(p_ventana)->cmd(5)->click();
+    });
+    ventana.cmd(1)->click();
+    EXPECT_EQ(abiertas, QStringList{QStringLiteral("2011/2T/1")});
 }
 
 TEST_F(F_DECLARACION_LISTATest, deleteAsksAndRemovesTheDeclarationWithItsRows)

@@ -24,7 +24,9 @@
 #include <QMenu>
 #include <QProcess>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 #include <memory>
 
 namespace {
@@ -269,6 +271,85 @@ TEST_F(F_DECLARANTE_LISTATest, aDeclarantLockedOrDeletedByAnotherUserIsRefusedAn
     EXPECT_EQ(m_atendidas, 0);
 }
 
+// Another workstation changes the declarants while this one shows them: a command acts on the
+// row the user clicked, found by its key, and a row already deleted is told and reloaded.
+TEST_F(F_DECLARANTE_LISTATest, commandsActOnTheClickedDeclarantWhileAnotherWorkstationAddsAndDeletesAboveIt)
+{
+    F_DECLARANTE_LISTA &lista = abrir(nif(1));
+    platform::EngineError error;
+    const std::unique_ptr<platform::Database> otra = platform::Database::open(bd().path(), false, false, error);
+    ASSERT_TRUE(otra) << error.description.toStdString();
+    auto *vista = lista.grd()->findChild<QTreeView *>(QStringLiteral("lsvLista"));
+    ASSERT_TRUE(vista);
+    // Clicks the shown row with that name, as the user does, on the page as it was read.
+    auto pinchar = [&](const QString &p_strNombre) {
+        for (int fila = 0; fila < vista->model()->rowCount(); ++fila) {
+            const QModelIndex celda = vista->model()->index(fila, 1);
+            if (celda.data().toString() == p_strNombre) {
+                QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(celda).center());
+                eventos();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no row " << p_strNombre.toStdString();
+    };
+    auto resaltado = [&] {
+        const QModelIndexList filas = vista->selectionModel()->selectedRows(1);
+        return filas.size() == 1 ? filas.first().data().toString() : QString();
+    };
+    QString bloqueoAbierta;
+    alAbrir("F_DECLARANTE", [&](QWidget *p_ventana) {
+        bloqueoAbierta = bloqueos().join(u',');
+        p_ventana->close();
+    });
+
+    struct Paso {
+        QStringList otro;  // what the other workstation runs first
+        QString pinchado;
+        int comando;
+        QString nif;  // the declarant the command acts on
+    };
+    const QString borrar = QStringLiteral("DELETE FROM DECLARANTES WHERE NIF = '%1'");
+    const Paso pasos[] = {
+        {{borrar.arg(nif(3))}, QStringLiteral("NAGUSIA SL"), 1, nif(5)},
+        {{QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('%1', 'AAA TXIKI')").arg(nif(9)),
+          QStringLiteral("INSERT INTO DECLARANTES (NIF, NIF_REPR) VALUES ('%1', '')").arg(nif(9))},
+         QStringLiteral("OLATZ ETXEA"), 1, nif(7)},
+        {{borrar.arg(nif(1))}, QStringLiteral("MENDIKO ESNEA"), 2, nif(4)},
+    };
+    for (const Paso &paso : pasos) {
+        SCOPED_TRACE(paso.pinchado.toStdString());
+        for (const QString &orden : paso.otro)
+            otra->execute(orden);
+        pinchar(paso.pinchado);
+        EXPECT_EQ(seleccionado(lista), paso.nif);
+        EXPECT_EQ(resaltado(), paso.pinchado);
+        bloqueoAbierta.clear();
+        if (paso.comando == 2)
+            box().queueAnswer(platform::MsgAnswer::Yes);
+        lista.cmd_Click(paso.comando);
+        if (paso.comando == 1) {
+            EXPECT_EQ(bloqueoAbierta, QStringLiteral("DECLARANTE|") + paso.nif);
+            EXPECT_TRUE(cajas().isEmpty());
+        } else {
+            EXPECT_EQ(cajas().size(), 1);  // the question only
+            EXPECT_EQ(filas(QStringLiteral("SELECT NIF FROM DECLARANTES ORDER BY NIF")),
+                      (QStringList{nif(2), nif(5), nif(6), nif(7), nif(8), nif(9)}));
+        }
+        EXPECT_TRUE(bloqueos().isEmpty());
+    }
+
+    // A row the other workstation deleted: told, and the list reloads without it, the row now at
+    // its place (the last one) selected and acted on.
+    otra->execute(borrar.arg(nif(8)));
+    pinchar(QStringLiteral("ZUBIA SL"));
+    EXPECT_EQ(cajas(), QStringList{aviso(lista, 17)});
+    EXPECT_FALSE(nombres(lista).contains(QStringLiteral("ZUBIA SL")));
+    EXPECT_EQ(lista.grd()->lngNumRegistros(), 5);
+    EXPECT_EQ(seleccionado(lista), nif(7));
+    EXPECT_EQ(resaltado(), QStringLiteral("OLATZ ETXEA"));
+}
+
 TEST_F(F_DECLARANTE_LISTATest, taxIdChangeNeedsTheLockDatabaseToItselfAndSelectsTheNewId)
 {
     F_DECLARANTE_LISTA &lista = abrir(nif(4), QStringLiteral("E"));
@@ -375,7 +456,7 @@ TEST_F(F_DECLARANTE_LISTATest, bothListsShowTheirCaptionsUncutInBothLanguages)
     }
 }
 
-TEST_F(F_DECLARANTE_LISTATest, bothListsPrintEveryHeadingAndCellWholeInBothLanguages)
+TEST_F(F_DECLARANTE_LISTATest, bothListsPrintEveryCellWholeInBothLanguages)
 {
     // The longest period names of either language.
     for (const char *periodo : {"2T", "3T"})

@@ -377,7 +377,7 @@ TEST_F(F_OPERACION_LISTATest, thePrintedListShowsTitlesCountryNamesMarksAndTheTo
     EXPECT_FALSE(texto.contains(QStringLiteral("OTRO PERIODO")));
 }
 
-TEST_F(F_OPERACION_LISTATest, thePrintedListShowsEveryHeadingAndCellWholeInBothLanguages)
+TEST_F(F_OPERACION_LISTATest, thePrintedListShowsEveryCellWholeInBothLanguages)
 {
     tresOperaciones();
     for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {

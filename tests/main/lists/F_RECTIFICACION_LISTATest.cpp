@@ -122,7 +122,7 @@ TEST_F(F_RECTIFICACION_LISTATest, aChangeLoadsTheRowByItsEarlierPeriodAndDeleteR
     EXPECT_EQ(filasVisibles(*lista->grd()).size(), 1);
 }
 
-TEST_F(F_RECTIFICACION_LISTATest, thePrintedListShowsEveryHeadingAndCellWholeInBothLanguages)
+TEST_F(F_RECTIFICACION_LISTATest, thePrintedListShowsEveryCellWholeInBothLanguages)
 {
     for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         auto *lista = abrir<F_RECTIFICACION_LISTA>(idioma);

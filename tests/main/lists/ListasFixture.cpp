@@ -161,14 +161,8 @@ QStringList ListasTest::bloqueos() const
 
 QStringList ListasTest::defectosListadoImpreso(ctrlLista &p_grd, const QString &p_strPdf, platform::ScriptedMessageBox &p_box)
 {
+    // A heading longer than its column's values is cut by design: the cells are what must print whole.
     QStringList textos;
-    for (const QHeaderView *cabecera : p_grd.findChildren<QHeaderView *>()) {
-        if (cabecera->orientation() != Qt::Horizontal || !cabecera->isVisible() || !cabecera->model())
-            continue;
-        for (int seccion = 0; seccion < cabecera->count(); ++seccion)
-            if (!cabecera->isSectionHidden(seccion) && cabecera->sectionSize(seccion) > 0)
-                textos << cabecera->model()->headerData(seccion, Qt::Horizontal).toString();
-    }
     for (const QString &fila : filasLista(p_grd))
         textos << fila.split(u'|');
     helpers::SystemPrinter::instance().setOutputFile(p_strPdf);

@@ -25,8 +25,8 @@ public:
     // The shown rows of a list control, each "cell|cell|...".
     static QStringList filasLista(ctrlLista &p_grd);
     // The list printed by its print command into `p_strPdf` (the question answered Yes on
-    // `p_box`), then the layout check of that listing: the list's headings and every shown cell
-    // must stand whole in it.
+    // `p_box`), then the layout check of that listing: every shown cell must stand whole in it,
+    // no word overlap another or run past the sheet (headings are cut to their column's width).
     static QStringList defectosListadoImpreso(ctrlLista &p_grd, const QString &p_strPdf, platform::ScriptedMessageBox &p_box);
     // A declaration with its presentation stamp, `p_lngOperaciones` operations and
     // `p_lngRectificaciones` rectifications, all in one transaction.
