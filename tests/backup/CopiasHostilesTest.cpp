@@ -371,3 +371,32 @@ TEST_F(CopiaJetTest, JetValuesOfEveryKindReachTheTypedColumnsExactly)
     EXPECT_EQ(filas(QStringLiteral("SELECT NIF, NOMBRE, COD_MUN FROM PERSONAS")),
               QStringList{QStringLiteral("00000001R|ARANTZAGA S.L.|7")});
 }
+
+// A Jet copy with one table, or one column of a data table, that the program's design lacks is
+// a copy of another design: refused as such before anything is read, the database unchanged.
+TEST_F(CopiaJetTest, AJetCopyWithOneTableOrOneColumnMoreIsRefusedAsAnotherDesign)
+{
+    const QString programa = qEnvironmentVariable("QORVA_PROGRAM_DIR") + QStringLiteral("/LECTORJET");
+    ASSERT_TRUE(QFile::remove(programa));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LECTOR_JET_FIJO), programa));
+    const QByteArray propia = testsupport::readFile(bd());
+    for (const char *marca : {"TABLA_DE_MAS", "COLUMNA_DE_MAS"}) {
+        SCOPED_TRACE(marca);
+        // The backup as the other systems' program makes it: a Jet file under the write database's name.
+        ASSERT_TRUE(testsupport::writeFile(bd(), QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + marca +
+                                                     QByteArray(4000, '\0')));
+        QFile::remove(copias() + QStringLiteral("/jet.KVO"));
+        const QString copia = salvar(QStringLiteral("jet.KVO"));
+        ASSERT_TRUE(testsupport::writeFile(bd(), propia));
+        m_box->clear();
+        m_ventanas->intInformes = 0;
+        bool cancelado = false;
+        EXPECT_FALSE(restaurar(copia, cancelado));
+        EXPECT_EQ(cajas(), QStringList{QStringLiteral("Restaurar copia de seguridad|La base de datos de la copia de "
+                                                      "seguridad tiene un diseño que no es el de este programa y no "
+                                                      "se puede restaurar. No se ha modificado nada.")});
+        EXPECT_EQ(m_ventanas->intInformes, 0);
+        EXPECT_EQ(testsupport::readFile(bd()), propia);
+        EXPECT_TRUE(restos().isEmpty()) << restos().join(u',').toStdString();
+    }
+}
