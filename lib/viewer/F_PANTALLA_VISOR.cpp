@@ -15,6 +15,7 @@
 #include "ListadoVisor.h"
 #include "MessageBox.h"
 #include "NumberFormat.h"
+#include "RegularFile.h"
 #include "RunError.h"
 #include "clsCompresorZip.h"
 #include "clsVisor.h"
@@ -316,6 +317,14 @@ void F_PANTALLA_VISOR::CargarArbol(const QString &p_strFichero)
     KVG_FINI::EscribirINI(m_objVisor->strFicheroConfiguracion, kSeccion, QStringLiteral("Fichero"), ruta);
 
     m_booFicheroInternet = false;
+    // A FIFO or a device under the name would hold the window for good.
+    {
+        QFile elegido;
+        if (platform::openRegularFile(elegido, ruta) == platform::RegularFileOpen::NotRegular) {
+            AvisarIlegible(ruta);
+            return;
+        }
+    }
     QString leer = ruta;
     const QString extension = KVG_FIC::strExtraerExtension(helpers::trimBlanks(m_objVisor->strMascaraFicInternet));
     if (!extension.isEmpty() && extension != u"*" &&
