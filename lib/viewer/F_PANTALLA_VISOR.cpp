@@ -312,12 +312,8 @@ void F_PANTALLA_VISOR::CargarArbol(const QString &p_strFichero)
     LimpiarArbol();
     if (!KVG_FIC::booExisteFichero(ruta))
         return;
-    // The settings hold a tax number in the path and may hold the online files' password.
-    platform::makePrivateFile(m_objVisor->strFicheroConfiguracion);
-    KVG_FINI::EscribirINI(m_objVisor->strFicheroConfiguracion, kSeccion, QStringLiteral("Fichero"), ruta);
-
-    m_booFicheroInternet = false;
-    // A FIFO or a device under the name would hold the window for good.
+    // A FIFO or a device under the name would hold the window for good: it is
+    // neither read nor remembered.
     {
         QFile elegido;
         if (platform::openRegularFile(elegido, ruta) == platform::RegularFileOpen::NotRegular) {
@@ -325,6 +321,11 @@ void F_PANTALLA_VISOR::CargarArbol(const QString &p_strFichero)
             return;
         }
     }
+    // The settings hold a tax number in the path and may hold the online files' password.
+    platform::makePrivateFile(m_objVisor->strFicheroConfiguracion);
+    KVG_FINI::EscribirINI(m_objVisor->strFicheroConfiguracion, kSeccion, QStringLiteral("Fichero"), ruta);
+
+    m_booFicheroInternet = false;
     QString leer = ruta;
     const QString extension = KVG_FIC::strExtraerExtension(helpers::trimBlanks(m_objVisor->strMascaraFicInternet));
     if (!extension.isEmpty() && extension != u"*" &&
