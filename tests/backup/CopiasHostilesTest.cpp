@@ -9,6 +9,7 @@
 
 #include "CopiaSeguridadFixture.h"
 
+#include "QtTranslations.h"
 #include "ReadOnlyDatabase.h"
 #include "RunLeftovers.h"
 #include "StorageFunctions.h"
@@ -451,6 +452,7 @@ TEST_F(CopiaTest, ARestoreKeepsItsSafetyCopyOnlyInAFolderNoOtherAccountCanWrite)
         bool otraCuenta;  // needs a second account of the machine
         std::function<bool()> hacer;
         bool guarda;
+        const char *idioma = "C";
     };
     const Caso casos[] = {
         {"another account's, open to all", true,
@@ -462,7 +464,7 @@ TEST_F(CopiaTest, ARestoreKeepsItsSafetyCopyOnlyInAFolderNoOtherAccountCanWrite)
          false},
         {"another account's, closed to others", true,
          [&] { return comoCuenta(kOtraCuenta, [&] { return ::mkdir(bak8.constData(), 0755) == 0; }); }, false},
-        {"the user's, open to all", false, [&] { return propio(uid_t(-1), gid_t(-1), 0777); }, false},
+        {"the user's, open to all", false, [&] { return propio(uid_t(-1), gid_t(-1), 0777); }, false, "E"},
         {"the user's, open to all but sticky", false, [&] { return propio(uid_t(-1), gid_t(-1), 01777); }, false},
         {"the user's, writable by a group not the work folder's", true,
          [&] { return propio(uid_t(-1), kOtraCuenta, 0770); }, false},
@@ -481,8 +483,13 @@ TEST_F(CopiaTest, ARestoreKeepsItsSafetyCopyOnlyInAFolderNoOtherAccountCanWrite)
         ASSERT_TRUE(testsupport::writeFile(bd(), propia));
         ASSERT_TRUE(caso.hacer());
         m_box->clear();
+        const QString idioma = QString::fromLatin1(caso.idioma);
+        const QString anterior = idiomaEjecucion().strCodigo();
+        platform::setIdiomaEjecucion(idioma);
         bool cancelado = true;
-        const bool hecho = restaurar(copia, cancelado);
+        auto g = gestor(idioma);
+        const bool hecho = restaurar(copia, cancelado, true, g.get());
+        platform::setIdiomaEjecucion(anterior);
         EXPECT_FALSE(cancelado);
         if (caso.guarda) {
             EXPECT_TRUE(hecho) << cajas().join(u'\n').toStdString();
@@ -492,11 +499,13 @@ TEST_F(CopiaTest, ARestoreKeepsItsSafetyCopyOnlyInAFolderNoOtherAccountCanWrite)
         }
         EXPECT_FALSE(hecho);
         ASSERT_EQ(cajas().size(), 1) << cajas().join(u'\n').toStdString();
-        EXPECT_TRUE(cajas().first().contains(QStringLiteral("La carpeta '%1', donde se guarda la base de datos actual "
-                                                            "antes de sustituirla, es de otro usuario o la pueden "
-                                                            "modificar otros usuarios")
-                                                 .arg(bak)))
-            << cajas().first().toStdString();
+        const QString porque = idioma == u"E" ? QStringLiteral("'%1' karpeta, uneko datu-basea ordeztu aurretik "
+                                                               "gordetzen den lekua, beste erabiltzaile batena da edo "
+                                                               "beste erabiltzaile batzuek alda dezakete")
+                                              : QStringLiteral("La carpeta '%1', donde se guarda la base de datos actual "
+                                                               "antes de sustituirla, es de otro usuario o la pueden "
+                                                               "modificar otros usuarios");
+        EXPECT_TRUE(cajas().first().contains(porque.arg(bak))) << cajas().first().toStdString();
         EXPECT_EQ(testsupport::readFile(bd()), propia);
         EXPECT_EQ(restos(), QStringList{QStringLiteral("_bak")});
     }
