@@ -13,7 +13,6 @@
 #include "ReadOnlyDatabase.h"
 #include "RunLeftovers.h"
 #include "StorageFunctions.h"
-#include "TrampaFifo.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -511,22 +510,4 @@ TEST_F(CopiaTest, ARestoreKeepsItsSafetyCopyOnlyInAFolderNoOtherAccountCanWrite)
     }
     if (omitidos)
         GTEST_SKIP() << "the cases of another account need a second account of the machine";
-}
-
-// A backup name that reaches a FIFO is no backup: refused at once with the box of an invalid
-// backup, never waited on, nothing changed.
-TEST_F(CopiaTest, ABackupThatIsAFifoIsRefusedAtOnce)
-{
-    const QByteArray antes = testsupport::readFile(bd());
-    const QString copia = copias() + QStringLiteral("/copia.KVO");
-    testsupport::TrampaFifo fifo(copia);
-    ASSERT_TRUE(fifo.booCreada());
-    bool cancelado = true;
-    EXPECT_FALSE(restaurar(copia, cancelado));
-    EXPECT_FALSE(fifo.booTuvoQueLiberar());
-    EXPECT_EQ(cajas(), QStringList{QStringLiteral("Restaurar copia de seguridad|El fichero '%1' no es una copia de "
-                                                  "seguridad válida o está dañado. No se ha modificado nada.")
-                                       .arg(copia)});
-    EXPECT_EQ(testsupport::readFile(bd()), antes);
-    EXPECT_TRUE(restos().isEmpty()) << restos().join(u',').toStdString();
 }

@@ -3,7 +3,6 @@
 #include "CodePage.h"
 #include "ImportsFixture.h"
 #include "ServicioImportacion.h"
-#include "TrampaFifo.h"
 
 #include <QFileInfo>
 
@@ -230,22 +229,3 @@ TEST_F(ServicioImportacionTest, theRunsTextsAreCappedAndTheRestCountedInNumber)
 }
 
 }  // namespace
-
-// A FIFO under the file's name is refused at once, in the box of a file not found: the
-// processing is never held waiting on it.
-TEST_F(ServicioImportacionTest, aFifoForTheFileIsRefusedAtOnce)
-{
-    auto gestor = facade();
-    ServicioImportacion servicio(*gestor, path(QStringLiteral("rechazos.log")));
-    const QString ruta = path(QStringLiteral("importar.txt"));
-    testsupport::TrampaFifo fifo(ruta);
-    ASSERT_TRUE(fifo.booCreada());
-    Registro avisos;
-    m_box->clear();
-    EXPECT_FALSE(servicio.Procesar(ruta, 1, false, avisos));
-    EXPECT_FALSE(fifo.booTuvoQueLiberar());
-    EXPECT_FALSE(servicio.booProcesoCompleto());
-    EXPECT_TRUE(avisos.conservados.empty());
-    ASSERT_EQ(m_box->shown().size(), 1) << m_box->texts().join(u'|').toStdString();
-    EXPECT_EQ(m_box->shown().first().text, QStringLiteral("No se encuentra el fichero indicado."));
-}

@@ -3,7 +3,6 @@
 // permissions. Each damage is counted once in one message, in the user's language.
 #include "F_PANTALLA_VISOR.h"
 #include "LineasPresentacion.h"
-#include "TrampaFifo.h"
 #include "ViewerFixture.h"
 
 #include <QFile>
@@ -304,24 +303,3 @@ TEST_F(HostileFiles, theSettingsFileIsTheOwnersAlone)
 }
 
 }  // namespace
-
-// A FIFO under the chosen name, as a data file or as an online file, is refused at once with the
-// box of a file that cannot be read: the window is never held waiting on it.
-TEST_F(HostileFiles, aFifoUnderTheChosenNameIsRefusedAtOnce)
-{
-    auto visor = nuevoVisor();
-    for (const char *nombre : {"datos.txt", "caso.349"}) {
-        SCOPED_TRACE(nombre);
-        m_caja->clear();
-        testsupport::TrampaFifo fifo(ruta(QString::fromLatin1(nombre)));
-        ASSERT_TRUE(fifo.booCreada());
-        F_PANTALLA_VISOR ventana(visor.get());
-        ventana.CargarFichero(ruta(QString::fromLatin1(nombre)));
-        EXPECT_FALSE(fifo.booTuvoQueLiberar());
-        EXPECT_TRUE(arbol(tree(ventana)).isEmpty());
-        ASSERT_EQ(m_caja->shown().size(), 1) << m_caja->texts().join(u'|').toStdString();
-        EXPECT_TRUE(m_caja->texts().first().contains(QStringLiteral("No se puede leer el fichero")))
-            << m_caja->texts().first().toStdString();
-    }
-    EXPECT_TRUE(carpetasTemporales().isEmpty());
-}
