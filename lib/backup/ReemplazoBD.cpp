@@ -262,6 +262,38 @@ QString strConservarCopia(const QString &p_strActual, const QString &p_strCarpet
         p_strError = describir(p_strCarpeta, ENOTDIR);
         return {};
     }
+    // The folder is used through what is checked: a descriptor of it, never its name again.
+    const int carpetaAbierta = ::open(carpeta.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (carpetaAbierta < 0 || ::fstat(carpetaAbierta, &datos) != 0) {
+        if (carpetaAbierta >= 0)
+            ::close(carpetaAbierta);
+        p_strError = describir(p_strCarpeta, ENOTDIR);
+        return {};
+    }
+    struct Cerrar {
+        int descriptor;
+        ~Cerrar() { ::close(descriptor); }
+    } cerrar{carpetaAbierta};
+    // The user's database is kept there: the folder must be the user's own or the work folder's
+    // group's, and no one outside that group may write in it, or another account could take the
+    // copy away or fill its names first.
+    struct stat trabajo = {};
+    const bool delGrupo =
+        ::stat(QFile::encodeName(QFileInfo(p_strCarpeta).absolutePath()).constData(), &trabajo) == 0 &&
+        datos.st_gid == trabajo.st_gid;
+    if ((datos.st_uid != ::geteuid() && !delGrupo) || (datos.st_mode & S_IWOTH) != 0 ||
+        ((datos.st_mode & S_IWGRP) != 0 && !delGrupo)) {
+        p_strError = helpers::localized(QStringLiteral("La carpeta '%1', donde se guarda la base de datos actual antes "
+                                                       "de sustituirla, es de otro usuario o la pueden modificar otros "
+                                                       "usuarios: no se sustituye la base de datos. No se ha modificado "
+                                                       "nada."),
+                                        QStringLiteral("'%1' karpeta, uneko datu-basea ordeztu aurretik gordetzen den "
+                                                       "lekua, beste erabiltzaile batena da edo beste erabiltzaile "
+                                                       "batzuek alda dezakete: ez da datu-basea ordezten. Ez da ezer "
+                                                       "aldatu."))
+                         .arg(p_strCarpeta);
+        return {};
+    }
     struct stat actual = {};
     const QByteArray origen = QFile::encodeName(p_strActual);
     if (::stat(origen.constData(), &actual) != 0) {
@@ -269,16 +301,17 @@ QString strConservarCopia(const QString &p_strActual, const QString &p_strCarpet
         return {};
     }
     for (int numero = 1; numero <= 32767; ++numero) {
-        const QString ruta = p_strCarpeta + QLatin1Char('/') + p_strBase + QString::number(numero) + QStringLiteral(".BAK");
-        const QByteArray destino = QFile::encodeName(ruta);
-        if (::link(origen.constData(), destino.constData()) == 0) {
-            sincronizar(p_strCarpeta, true);
+        const QString nombre = p_strBase + QString::number(numero) + QStringLiteral(".BAK");
+        const QString ruta = p_strCarpeta + QLatin1Char('/') + nombre;
+        const QByteArray destino = QFile::encodeName(nombre);
+        if (::linkat(AT_FDCWD, origen.constData(), carpetaAbierta, destino.constData(), 0) == 0) {
+            ::fsync(carpetaAbierta);
             return ruta;
         }
         if (errno == EEXIST)
             continue;
         // A file system without hard links: a copy, made new under this name only.
-        const int descriptor = ::open(destino.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        const int descriptor = ::openat(carpetaAbierta, destino.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (descriptor < 0) {
             if (errno == EEXIST)
                 continue;
@@ -288,7 +321,7 @@ QString strConservarCopia(const QString &p_strActual, const QString &p_strCarpet
         ::fchmod(descriptor, actual.st_mode & 07777);
         ::close(descriptor);
         if (!booCopiarBytes(p_strActual, ruta, p_strError)) {
-            ::unlink(destino.constData());
+            ::unlinkat(carpetaAbierta, destino.constData(), 0);
             return {};
         }
         return ruta;

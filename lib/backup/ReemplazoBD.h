@@ -57,6 +57,9 @@ bool booSustituir(const QString &p_strNuevo, const QString &p_strDestino, QStrin
 // it is a link) under the first free name `p_strBase` + n + ".BAK", n = 1, 2, 3 …: a hard link
 // when the file system allows one (no copy, same permissions), else a copy with the same
 // permissions. Answers the path; empty text with `p_strError` set on failure.
+// An existing folder is used only when it is the user's own or belongs to the group of the
+// folder it lies in, and no one outside that group can write in it; otherwise nothing is kept
+// and `p_strError` says why.
 QString strConservarCopia(const QString &p_strActual, const QString &p_strCarpeta, const QString &p_strBase,
                           QString &p_strError);
 

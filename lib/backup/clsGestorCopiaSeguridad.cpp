@@ -14,6 +14,7 @@
 #include "MessageBox.h"
 #include "PkwareDcl.h"
 #include "ReadOnlyDatabase.h"
+#include "RegularFile.h"
 #include "ReemplazoBD.h"
 #include "RunError.h"
 #include "RunLeftovers.h"
@@ -367,15 +368,29 @@ bool clsGestorCopiaSeguridad::booComprobarCopiaSeguridad(const QString &p_strRut
 // ---------------------------------------------------------------------------------------------
 // Reading
 
+bool clsGestorCopiaSeguridad::booAbrirCopia(QFile &p_Fichero, const QString &p_strRuta, const QString &p_strTitulo) const
+{
+    int numero = 0;
+    switch (platform::openRegularFile(p_Fichero, p_strRuta, &numero)) {
+    case platform::RegularFileOpen::Opened:
+        return true;
+    case platform::RegularFileOpen::NotRegular:
+        avisoNoValida(p_strRuta);
+        return false;
+    case platform::RegularFileOpen::Failed:
+        break;
+    }
+    helpers::reportFailure(p_strTitulo, p_strRuta + QStringLiteral(": ") + helpers::systemErrorDescription(numero));
+    return false;
+}
+
 bool clsGestorCopiaSeguridad::booRecuperarCabeceras(const QString &p_strRuta)
 {
     m_colCabeceras.clear();
     m_lngLongitudCabecera = 0;
-    QFile fichero(p_strRuta);
-    if (!fichero.open(QIODevice::ReadOnly)) {
-        helpers::reportFailure(QStringLiteral("Recuperar cabeceras"), p_strRuta + QStringLiteral(": ") + fichero.errorString());
+    QFile fichero;
+    if (!booAbrirCopia(fichero, p_strRuta, QStringLiteral("Recuperar cabeceras")))
         return false;
-    }
     const qint64 tamano = fichero.size();
     auto linea = [&](int p_intAncho, QByteArray &p_Linea) {
         p_Linea = fichero.read(p_intAncho + 2);
@@ -430,8 +445,10 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const QString &p_strRuta, bo
 {
     const QString titulo = QStringLiteral("Recomponer ficheros");
     p_strUltimo.clear();
-    QFile fichero(p_strRuta);
-    if (!fichero.open(QIODevice::ReadOnly) || !fichero.seek(m_lngLongitudCabecera)) {
+    QFile fichero;
+    if (!booAbrirCopia(fichero, p_strRuta, titulo))
+        return false;
+    if (!fichero.seek(m_lngLongitudCabecera)) {
         helpers::reportFailure(titulo, p_strRuta + QStringLiteral(": ") + fichero.errorString());
         return false;
     }

@@ -19,7 +19,8 @@
 // a sub-folder over 30, a name over 15 or a size of 1,000,000,000 bytes or more is refused
 // before anything is written.
 //
-// Restore: lets the user choose a backup, checks it strictly before anything is written (line
+// Restore: lets the user choose a backup (a regular file: anything else under the name is no
+// valid backup and is never waited on), checks it strictly before anything is written (line
 // lengths, header length, numeric fields, exact file size, plain relative entry names, every
 // body expands to exactly its size, the last entry is the write database QORVAW10.MDB, the
 // database passes the engine's integrity check), checks the key, expands each body once into a
@@ -50,6 +51,7 @@
 
 class ClsConversionBD;
 class ClsLLamarInforme;
+class QFile;
 
 // How the manager reaches its three windows. The default is the real windows; tests and the
 // benchmark answer through their own.
@@ -147,6 +149,9 @@ private:
         QString strNombre;
     };
     bool booEsEuskera() const;
+    // Opens the backup `p_strRuta` for reading: anything but a regular file is no valid backup
+    // (and is never waited on); another failure is shown under `p_strTitulo`.
+    bool booAbrirCopia(QFile &p_Fichero, const QString &p_strRuta, const QString &p_strTitulo) const;
     QString strTexto(const QString &p_strCastellano, const QString &p_strEuskera) const;
     // The restore's refusals, under its title.
     void avisoRestauracion(const QString &p_strTexto) const;

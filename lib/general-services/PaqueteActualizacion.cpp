@@ -101,13 +101,14 @@ bool booNivelValido(const QString &p_strNivel)
            !p_strNivel.contains(u'\\') && !p_strNivel.contains(QChar(0)) && !unidad.match(p_strNivel).hasMatch();
 }
 
-// The user's data, settings and work folders are never a package's to touch.
+// The user's data, settings and work folders are never a package's to touch, nor the key and
+// authority that every later package is checked against.
 bool booProtegida(const QStringList &p_Niveles)
 {
     static const QStringList carpetas = {QStringLiteral("_bak"), QStringLiteral("_TmpCs"), QStringLiteral("Descargas"),
                                          QStringLiteral("_Usuarios")};
     static const QStringList ficheros = {QStringLiteral("QORVAW10.MDB"), QStringLiteral("QORVAN10.MDB"),
-                                         QStringLiteral("QORVA_2010.INI")};
+                                         QStringLiteral("QORVA_2010.INI"), QStringLiteral("ACTUALIZACIONES.INI")};
     const QString primero = p_Niveles.first();
     if (carpetas.contains(primero, Qt::CaseInsensitive) ||
         primero.startsWith(QString::fromUtf16(kCarpetaPendiente), Qt::CaseInsensitive))

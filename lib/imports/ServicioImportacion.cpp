@@ -6,6 +6,7 @@
 #include "FuncionesBasicas.h"
 #include "HelperSupport.h"
 #include "LectorLineas.h"
+#include "RegularFile.h"
 #include "RunError.h"
 #include "clsEntidad.h"
 #include "clsGesImportacion.h"
@@ -200,12 +201,17 @@ bool ServicioImportacion::Procesar(const QString &p_strFichero, int p_intFormato
         if (m_importador)
             m_importador->setBooRechazarTodo(false);
     });
-    QFile fichero(p_strFichero);
+    QFile fichero;
     std::optional<files::LectorLineas> lector;
     if (!fallo) {
         fallo = !atrapar(titulo, [&] {
-            if (!fichero.open(QIODevice::ReadOnly))
-                throw RunError(kErrFileNotFound, fichero.errorString());
+            // A FIFO or a device under the name is never waited on.
+            int numero = 0;
+            const platform::RegularFileOpen abierto = platform::openRegularFile(fichero, p_strFichero, &numero);
+            if (abierto == platform::RegularFileOpen::NotRegular)
+                throw RunError(kErrFileNotFound, strMensaje(QStringLiteral("M_ERROR_FICHERO_NO_ENCONTRADO")));
+            if (abierto != platform::RegularFileOpen::Opened)
+                throw RunError(kErrFileNotFound, helpers::systemErrorDescription(numero));
             files::LectorLineas::Opciones opciones;
             opciones.ctrlZFinal = true;
             lector.emplace(fichero, opciones);

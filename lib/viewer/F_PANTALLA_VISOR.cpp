@@ -15,6 +15,7 @@
 #include "ListadoVisor.h"
 #include "MessageBox.h"
 #include "NumberFormat.h"
+#include "RegularFile.h"
 #include "RunError.h"
 #include "clsCompresorZip.h"
 #include "clsVisor.h"
@@ -311,6 +312,15 @@ void F_PANTALLA_VISOR::CargarArbol(const QString &p_strFichero)
     LimpiarArbol();
     if (!KVG_FIC::booExisteFichero(ruta))
         return;
+    // A FIFO or a device under the name would hold the window for good: it is
+    // neither read nor remembered.
+    {
+        QFile elegido;
+        if (platform::openRegularFile(elegido, ruta) == platform::RegularFileOpen::NotRegular) {
+            AvisarIlegible(ruta);
+            return;
+        }
+    }
     // The settings hold a tax number in the path and may hold the online files' password.
     platform::makePrivateFile(m_objVisor->strFicheroConfiguracion);
     KVG_FINI::EscribirINI(m_objVisor->strFicheroConfiguracion, kSeccion, QStringLiteral("Fichero"), ruta);

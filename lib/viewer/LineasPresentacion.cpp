@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "FormatoRegistro.h"
 #include "HelperSupport.h"
+#include "RegularFile.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -30,8 +31,8 @@ bool LineasPresentacion::abrir(const QString &p_strFichero, bool p_booInternet)
     m_lineas.reset();
     m_legible = true;
     m_codificacion = p_booInternet ? Codificacion::Utf8 : Codificacion::Ansi;
-    m_fichero.setFileName(p_strFichero);
-    if (!m_fichero.open(QIODevice::ReadOnly))
+    m_fichero.close();
+    if (platform::openRegularFile(m_fichero, p_strFichero) != platform::RegularFileOpen::Opened)
         return false;
     files::LectorLineas::Opciones opciones;
     opciones.bloque = kBloque;

@@ -32,7 +32,8 @@ public:
         bool demasiadoLarga = false;  // then texto holds only the line's first characters
     };
 
-    // Opens the file; p_booInternet reads it as an extracted online entry.
+    // Opens the file (a regular file only: anything else is refused at once); p_booInternet
+    // reads it as an extracted online entry.
     bool abrir(const QString &p_strFichero, bool p_booInternet);
     // False for an online entry in an encoding whose lines cannot be read (see above).
     bool legible() const { return m_legible; }

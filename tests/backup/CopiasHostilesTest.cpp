@@ -4,10 +4,12 @@
 // in bounded time, with the user's database byte for byte as it was and nothing left behind.
 // Copies of the other systems' desktop engine (Jet) are read into the template; a damaged one is
 // refused. A run killed in the middle of a save or a restore leaves its work files to the next
-// start, which removes them unless their run still lives.
+// start, which removes them unless their run still lives. A safety-copy folder that another
+// account made, or can write in, refuses the restore before anything is replaced.
 
 #include "CopiaSeguridadFixture.h"
 
+#include "QtTranslations.h"
 #include "ReadOnlyDatabase.h"
 #include "RunLeftovers.h"
 #include "StorageFunctions.h"
@@ -15,7 +17,11 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <csignal>
+#include <grp.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace copiatest;
 
@@ -52,6 +58,23 @@ QString soloQuedan(const QString &p_strBD, const QStringList &p_colTablas)
 }
 
 const QString kSinFin = QStringLiteral("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) ");
+
+// Another account of the machine, for the folders it makes.
+constexpr uid_t kOtraCuenta = 64999;
+
+// Runs `p_Trabajo` in a child process as `p_Cuenta`; whether it ended well.
+bool comoCuenta(uid_t p_Cuenta, const std::function<bool()> &p_Trabajo)
+{
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(p_Cuenta, p_Cuenta, p_Cuenta) != 0 ||
+            ::setresuid(p_Cuenta, p_Cuenta, p_Cuenta) != 0)
+            ::_exit(2);
+        ::_exit(p_Trabajo() ? 0 : 1);
+    }
+    int estado = 0;
+    return hijo > 0 && ::waitpid(hijo, &estado, 0) == hijo && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+}
 
 }  // namespace
 
@@ -370,4 +393,121 @@ TEST_F(CopiaJetTest, JetValuesOfEveryKindReachTheTypedColumnsExactly)
               QStringList{QStringLiteral("1|0|20/04/2011|integer")});
     EXPECT_EQ(filas(QStringLiteral("SELECT NIF, NOMBRE, COD_MUN FROM PERSONAS")),
               QStringList{QStringLiteral("00000001R|ARANTZAGA S.L.|7")});
+}
+
+// A Jet copy with one table, or one column of a data table, that the program's design lacks is
+// a copy of another design: refused as such before anything is read, the database unchanged.
+TEST_F(CopiaJetTest, AJetCopyWithOneTableOrOneColumnMoreIsRefusedAsAnotherDesign)
+{
+    const QString programa = qEnvironmentVariable("QORVA_PROGRAM_DIR") + QStringLiteral("/LECTORJET");
+    ASSERT_TRUE(QFile::remove(programa));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LECTOR_JET_FIJO), programa));
+    const QByteArray propia = testsupport::readFile(bd());
+    for (const char *marca : {"TABLA_DE_MAS", "COLUMNA_DE_MAS"}) {
+        SCOPED_TRACE(marca);
+        // The backup as the other systems' program makes it: a Jet file under the write database's name.
+        ASSERT_TRUE(testsupport::writeFile(bd(), QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + marca +
+                                                     QByteArray(4000, '\0')));
+        QFile::remove(copias() + QStringLiteral("/jet.KVO"));
+        const QString copia = salvar(QStringLiteral("jet.KVO"));
+        ASSERT_TRUE(testsupport::writeFile(bd(), propia));
+        m_box->clear();
+        m_ventanas->intInformes = 0;
+        bool cancelado = false;
+        EXPECT_FALSE(restaurar(copia, cancelado));
+        EXPECT_EQ(cajas(), QStringList{QStringLiteral("Restaurar copia de seguridad|La base de datos de la copia de "
+                                                      "seguridad tiene un diseño que no es el de este programa y no "
+                                                      "se puede restaurar. No se ha modificado nada.")});
+        EXPECT_EQ(m_ventanas->intInformes, 0);
+        EXPECT_EQ(testsupport::readFile(bd()), propia);
+        EXPECT_TRUE(restos().isEmpty()) << restos().join(u',').toStdString();
+    }
+}
+
+// The safety copy is a hard link to the user's database: in a "_bak" that another account made
+// first in a work folder open to all (mode 1777), or one that accounts outside the work folder's
+// group can write in, that account could take the copy away or fill its names. Such a folder
+// refuses the restore before anything is replaced; the user's own, or one of the work folder's
+// group closed to others, keeps the copy.
+TEST_F(CopiaTest, ARestoreKeepsItsSafetyCopyOnlyInAFolderNoOtherAccountCanWrite)
+{
+    const QString copia = salvar();
+    cambiar();
+    const QByteArray propia = testsupport::readFile(bd());
+    // The other account reaches the work folder through the test's own folder.
+    ASSERT_EQ(::chmod(QFile::encodeName(m_dir.path()).constData(), 0711), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(trabajo()).constData(), 01777), 0);
+    struct stat datosTrabajo = {};
+    ASSERT_EQ(::stat(QFile::encodeName(trabajo()).constData(), &datosTrabajo), 0);
+    const QString bak = trabajo() + QStringLiteral("/_bak");
+    const QByteArray bak8 = QFile::encodeName(bak);
+    // Made by this account, then given to `p_Dueno` and `p_Grupo` (-1: as made) with `p_Modo`.
+    auto propio = [&](uid_t p_Dueno, gid_t p_Grupo, mode_t p_Modo) {
+        return ::mkdir(bak8.constData(), 0700) == 0 && ::chown(bak8.constData(), p_Dueno, p_Grupo) == 0 &&
+               ::chmod(bak8.constData(), p_Modo) == 0;
+    };
+    struct Caso {
+        const char *nombre;
+        bool otraCuenta;  // needs a second account of the machine
+        std::function<bool()> hacer;
+        bool guarda;
+        const char *idioma = "C";
+    };
+    const Caso casos[] = {
+        {"another account's, open to all", true,
+         [&] {
+             return comoCuenta(kOtraCuenta, [&] {
+                 return ::mkdir(bak8.constData(), 0777) == 0 && ::chmod(bak8.constData(), 0777) == 0;
+             });
+         },
+         false},
+        {"another account's, closed to others", true,
+         [&] { return comoCuenta(kOtraCuenta, [&] { return ::mkdir(bak8.constData(), 0755) == 0; }); }, false},
+        {"the user's, open to all", false, [&] { return propio(uid_t(-1), gid_t(-1), 0777); }, false, "E"},
+        {"the user's, open to all but sticky", false, [&] { return propio(uid_t(-1), gid_t(-1), 01777); }, false},
+        {"the user's, writable by a group not the work folder's", true,
+         [&] { return propio(uid_t(-1), kOtraCuenta, 0770); }, false},
+        {"another account's in the work folder's group", true,
+         [&] { return propio(kOtraCuenta, datosTrabajo.st_gid, 0770); }, true},
+        {"the user's own", false, [&] { return propio(uid_t(-1), gid_t(-1), 0700); }, true},
+    };
+    bool omitidos = false;
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        if (caso.otraCuenta && ::geteuid() != 0) {
+            omitidos = true;
+            continue;
+        }
+        QDir(bak).removeRecursively();
+        ASSERT_TRUE(testsupport::writeFile(bd(), propia));
+        ASSERT_TRUE(caso.hacer());
+        m_box->clear();
+        const QString idioma = QString::fromLatin1(caso.idioma);
+        const QString anterior = idiomaEjecucion().strCodigo();
+        platform::setIdiomaEjecucion(idioma);
+        bool cancelado = true;
+        auto g = gestor(idioma);
+        const bool hecho = restaurar(copia, cancelado, true, g.get());
+        platform::setIdiomaEjecucion(anterior);
+        EXPECT_FALSE(cancelado);
+        if (caso.guarda) {
+            EXPECT_TRUE(hecho) << cajas().join(u'\n').toStdString();
+            EXPECT_EQ(testsupport::readFile(bak + QStringLiteral("/QORVAW101.BAK")), propia);
+            EXPECT_NE(testsupport::readFile(bd()), propia);
+            continue;
+        }
+        EXPECT_FALSE(hecho);
+        ASSERT_EQ(cajas().size(), 1) << cajas().join(u'\n').toStdString();
+        const QString porque = idioma == u"E" ? QStringLiteral("'%1' karpeta, uneko datu-basea ordeztu aurretik "
+                                                               "gordetzen den lekua, beste erabiltzaile batena da edo "
+                                                               "beste erabiltzaile batzuek alda dezakete")
+                                              : QStringLiteral("La carpeta '%1', donde se guarda la base de datos actual "
+                                                               "antes de sustituirla, es de otro usuario o la pueden "
+                                                               "modificar otros usuarios");
+        EXPECT_TRUE(cajas().first().contains(porque.arg(bak))) << cajas().first().toStdString();
+        EXPECT_EQ(testsupport::readFile(bd()), propia);
+        EXPECT_EQ(restos(), QStringList{QStringLiteral("_bak")});
+    }
+    if (omitidos)
+        GTEST_SKIP() << "the cases of another account need a second account of the machine";
 }

@@ -1,9 +1,14 @@
 // lector_jet_fijo <file> [table]: answers as the Jet reader does, whatever the file, with a Jet
 // file of the program's data tables whose values are those a real reader gives for amounts,
 // whole numbers, yes/no and dates: the restore's typed columns must receive them exactly.
+// A file holding the bytes "TABLA_DE_MAS" gives one table more than the program's design
+// ("NOTAS"), one holding "COLUMNA_DE_MAS" one column more in PERSONAS ("APODO"): designs the
+// restore must refuse.
 #include "JetFrames.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,9 +27,9 @@ struct Tabla {
     std::vector<std::vector<std::optional<std::string>>> filas;
 };
 
-const std::vector<Tabla> &tablas()
+std::vector<Tabla> tablas(const std::string &p_Fichero)
 {
-    static const std::vector<Tabla> todas = {
+    std::vector<Tabla> todas = {
         {"PERSONAS", {{"NIF", true}, {"NOMBRE", true}, {"COD_MUN", false}}, {{"00000001R", "ARANTZAGA S.L.", "7"}}},
         {"PRESENTADORES", {{"TIPO", true}}, {}},
         {"DECLARANTES", {{"NIF", true}, {"TIPO_CON", true}}, {{"00000001R", "T"}}},
@@ -48,6 +53,15 @@ const std::vector<Tabla> &tablas()
         {"MARCAS_IMPORTACION", {{"IDENTIFICADOR", true}}, {}},
         {"OPERADORES", {{"NIF_DECL", true}}, {}},
     };
+    std::ifstream fichero(p_Fichero, std::ios::binary);
+    const std::string contenido{std::istreambuf_iterator<char>(fichero), std::istreambuf_iterator<char>()};
+    if (contenido.find("TABLA_DE_MAS") != std::string::npos)
+        todas.push_back({"NOTAS", {{"TEXTO", true}}, {}});
+    if (contenido.find("COLUMNA_DE_MAS") != std::string::npos) {
+        todas.front().columnas.push_back({"APODO", true});
+        for (auto &fila : todas.front().filas)
+            fila.push_back("ARANTZA");
+    }
     return todas;
 }
 
@@ -64,17 +78,18 @@ int main(int argc, char **argv)
     if (argc < 2)
         return 2;
     std::string salida(kMagic);
+    const std::vector<Tabla> todas = tablas(argv[1]);
     if (argc == 2) {
-        for (const Tabla &tabla : tablas()) {
+        for (const Tabla &tabla : todas) {
             salida += frame(kTable, tabla.nombre);
             columnas(salida, tabla);
         }
         std::string cuenta;
-        put32(cuenta, uint32_t(tablas().size()));
+        put32(cuenta, uint32_t(todas.size()));
         salida += frame(kEnd, cuenta);
     } else {
         const Tabla *elegida = nullptr;
-        for (const Tabla &tabla : tablas())
+        for (const Tabla &tabla : todas)
             if (std::string(argv[2]) == tabla.nombre)
                 elegida = &tabla;
         if (!elegida)

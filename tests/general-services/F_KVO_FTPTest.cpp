@@ -344,6 +344,8 @@ TEST_F(F_KVO_FTPTest, EveryRefusalLeavesTheProgramFolderAsItWasWithNothingStaged
     casos.append({"absolute", paquetePeligroso("A00001.DAT | QORVA_2010 | \\etc\r\n"), 3, 77});
     casos.append({"write database", paquetePeligroso("A00001.DAT | qorvaw10.mdb | \r\n"), 3, 77});
     casos.append({"downloads folder", paquetePeligroso("A00001.DAT | x.zip | Descargas\r\n"), 3, 77});
+    // The key and authority every later package is checked against.
+    casos.append({"update settings", paquetePeligroso("A00001.DAT | actualizaciones.ini | \r\n"), 3, 77});
     casos.append({"no key", Publicacion{}, 2, 74, true});
 
     const QByteArray antes = hashArbol(programa());

@@ -87,6 +87,8 @@ void F_PRESENTADOR::Cargar()
         if (!atrapar(titulo, [&] { fallo = !m_Presentador.booObtenerPresentadorRepresentante(Datos); }))
             fallo = true;
     }
+    // What the save later finds stored must still be this, before the dialog derives anything.
+    atrapar(titulo, [&] { m_strLeido = clsPresentador::strHuella(Datos); });
     TerminarCarga(titulo, fallo, [&] {
         Collection presentador = modelo::instancia(Datos, kPresentador);
         return m_Presentador.booCalcular(presentador);
@@ -172,7 +174,7 @@ bool F_PRESENTADOR::booValidar(Collection &p_Datos, QString &p_strObjeto, QStrin
 bool F_PRESENTADOR::booGuardar(Collection &p_Datos)
 {
     return m_Presentador.booGuardarPresentadorRepresentante(p_Datos, strNifAnt, booAlta, booExistePersonaP,
-                                                            booExistePersonaR, strIdioma);
+                                                            booExistePersonaR, strIdioma, m_strLeido);
 }
 
 

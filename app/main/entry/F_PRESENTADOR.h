@@ -48,6 +48,8 @@ private:
     clsPresentador m_Presentador;
     bool booAlta = false;
     QString strNifAnt;
+    // The presenter as the dialog read it (clsPresentador::strHuella), which the save checks.
+    std::optional<QString> m_strLeido;
     bool booExistePersonaP = false;
     bool booExistePersonaR = false;
 };

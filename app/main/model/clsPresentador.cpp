@@ -38,12 +38,22 @@ bool clsPresentador::booNUEVO(Collection &p_Presentador)
 bool clsPresentador::booGuardarPresentadorRepresentante(Collection &p_Datos, const QString &p_strNifAnterior,
                                                         bool p_booNuevo, bool p_booExistePersona,
                                                         bool p_booExistePersonaRepresentante,
-                                                        const QString &p_strIdioma)
+                                                        const QString &p_strIdioma,
+                                                        const std::optional<QString> &p_strLeido)
 {
     const QString titulo = QStringLiteral("Grabar Presentador-Representante");
     Escritura escritura;
     bool correcto = escritura.iniciar(titulo);
     correcto = correcto && paso(titulo, [&] {
+        // Read under the write scope's lock: no other save can come between this and the writes.
+        if (p_strLeido) {
+            Collection guardado;
+            booObtenerPresentadorRepresentante(guardado);
+            if (strHuella(guardado) != *p_strLeido) {
+                mostrarRegistroAusente(p_strIdioma);
+                return false;
+            }
+        }
         if (!booMEM_BAS(p_Datos, p_strNifAnterior, p_booNuevo, p_booExistePersona, p_strIdioma))
             return false;
         if (texto(instancia(p_Datos, QStringLiteral("REPRESENTANTE")), QStringLiteral("NIF")).isEmpty())
@@ -146,6 +156,20 @@ bool clsPresentador::booCalcular(Collection &p_Presentador)
         }
         return true;
     });
+}
+
+QString clsPresentador::strHuella(const Collection &p_Datos)
+{
+    QString huella;
+    for (const QString &objeto : {kPresentador, QStringLiteral("REPRESENTANTE")}) {
+        if (!p_Datos.contains(objeto))
+            continue;
+        huella += objeto + u'\x1d';
+        for (const Collection::Entry &propiedad : instancia(p_Datos, objeto))
+            huella += propiedad.key + u'\x1f' +
+                      (propiedad.value.isNull() ? QStringLiteral("\x1e") : propiedad.value.toString()) + u'\x1f';
+    }
+    return huella;
 }
 
 QString clsPresentador::strNifGuardado()

@@ -6,20 +6,30 @@
 //
 // No state. Every member traps its failures with its label and answers false. Saves run in
 // one write scope: a failed one leaves the database as it was (the shared person row keeps
-// its old values), and its boxes come after the rollback.
+// its old values), and its boxes come after the rollback. Nothing locks the presenter while a
+// window edits it: a save that is told what its window read checks, in its write scope, that
+// the stored presenter is still that.
 
 #include "Collection.h"
 
 #include <QString>
+#include <optional>
 
 class clsPresentador {
 public:
     bool booNUEVO(Collection &p_Presentador);
     // The presenter and then (when its tax id is not blank) its representative
     // ("DEC_DATOS_REPRESENTANTE_P"), all or nothing.
+    // With `p_strLeido` (strHuella of the presenter as its window read it), the save is refused
+    // with the box "the record is no longer in the database" when the stored presenter, its person
+    // row or its representative has changed since then: another user's save is never written back.
     bool booGuardarPresentadorRepresentante(Collection &p_Datos, const QString &p_strNifAnterior, bool p_booNuevo,
                                             bool p_booExistePersona, bool p_booExistePersonaRepresentante,
-                                            const QString &p_strIdioma);
+                                            const QString &p_strIdioma,
+                                            const std::optional<QString> &p_strLeido = std::nullopt);
+    // The values of a data set loaded by booObtenerPresentadorRepresentante as one text; the
+    // text of an empty data set (no presenter stored) is empty.
+    static QString strHuella(const Collection &p_Datos);
     // Loads the presenter row and its person row (postal code in its five-digit form); false
     // without a message when either is missing.
     bool booBAS_MEM(Collection &p_Presentador);

@@ -254,3 +254,78 @@ TEST_F(F_PRESENTADORTest, onA1024PixelScreenTheDialogKeepsOffTheEdges)
         }
     }
 }
+
+// Two workstations on one shared database. Workstation 2 opened the presenter before workstation
+// 1 saved a change of it (through a connection of its own); workstation 2's save of a telephone
+// change is refused with the box of a record another user changed and writes nothing back, its
+// input kept in the dialog. Opened again, it saves the telephone over what workstation 1 left.
+TEST_F(F_PRESENTADORTest, aSaveOverAPresenterAnotherWorkstationChangedIsRefusedAndLosesNothing)
+{
+    platform::EngineError error;
+    auto puesto1 = platform::Database::open(ruta(QStringLiteral("QORVAW10.MDB")), false, false, error);
+    ASSERT_TRUE(puesto1) << error.description.toStdString();
+    auto guardar1 = [&](const QString &p_strSQL) { puesto1->execute(p_strSQL, {kNifPresentador}); };
+    const struct {
+        const char *nombre;
+        const char *idioma;
+        bool almacenado;  // a presenter is stored when workstation 2 opens the dialog
+        std::function<void()> cambio1;
+    } casos[] = {
+        {"name and street", "C", true,
+         [&] { guardar1(QStringLiteral("UPDATE PERSONAS SET NOMBRE = 'ARRAIN BERRIA SL', VIA = 'PORTUA' WHERE NIF = ?")); }},
+        {"contact", "E", true,
+         [&] { guardar1(QStringLiteral("UPDATE PRESENTADORES SET NOM_CONTACTO = 'ZUBIA MIREN' WHERE NIF = ?")); }},
+        {"representative", "C", true,
+         [&] { guardar1(QStringLiteral("UPDATE PERSONAS SET NOMBRE = 'ETXEBE ANDER' WHERE NIF <> ?")); }},
+        {"a presenter made meanwhile", "C", false,
+         [&] {
+             guardar1(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE, VIA, TEL) VALUES (?, 'ARRAIN SL', 'KAIA', "
+                                     "'944000000')"));
+             guardar1(QStringLiteral("INSERT INTO PRESENTADORES (TIPO, NIF, TIPO_CON, NOM_CONTACTO, TEL_CONTACTO) "
+                                     "VALUES ('PRESENTADOR', ?, '', 'LANDA JON', '944111222')"));
+         }},
+    };
+    const QString presentador = QStringLiteral("SELECT P.NIF, P.NOM_CONTACTO, A.NOMBRE, A.VIA, A.TEL, R.NOMBRE FROM "
+                                               "PRESENTADORES P JOIN PERSONAS A ON A.NIF = P.NIF LEFT JOIN PERSONAS R "
+                                               "ON R.NIF = P.NIF_REPR");
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        sql(QStringLiteral("DELETE FROM PRESENTADORES"));
+        sql(QStringLiteral("DELETE FROM PERSONAS"));
+        if (caso.almacenado) {
+            sql(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE, VIA, TEL) VALUES (?, 'ARRAIN SL', 'KAIA', '944000000')"),
+                {kNifPresentador});
+            sql(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (?, 'ETXEBE JON')"), {kNifRepresentante});
+            sql(QStringLiteral("INSERT INTO PRESENTADORES (TIPO, NIF, NIF_REPR, TIPO_CON, NOM_CONTACTO, TEL_CONTACTO) "
+                               "VALUES ('PRESENTADOR', ?, ?, '', 'LANDA JON', '944111222')"),
+                {kNifPresentador, kNifRepresentante});
+        }
+        const QString idioma = QString::fromLatin1(caso.idioma);
+        abrir(idioma);
+        if (!caso.almacenado)
+            teclearPresentador();
+        poner(12, QStringLiteral("944999999"));
+        caso.cambio1();
+        const QStringList guardado1 = filas(presentador);
+        cajas();
+        form->cmd(0)->click();
+        EXPECT_EQ(cajas(), QStringList{(idioma == u"E" ? QStringLiteral("OHARRA|") : QStringLiteral("AVISO|")) +
+                                       QORVA_MAIN::strObtenerMensaje(QStringLiteral("CLS"), 150, idioma)});
+        EXPECT_FALSE(form->DatosGrabados.has_value());
+        EXPECT_FALSE(form->booDescargado());
+        EXPECT_EQ(caja(12), QStringLiteral("944999999"));
+        EXPECT_EQ(filas(presentador), guardado1);
+
+        // Read again, the dialog shows workstation 1's change and saves its own beside it.
+        abrir(idioma);
+        poner(12, QStringLiteral("944999999"));
+        form->cmd(0)->click();
+        EXPECT_EQ(cajas().join(u'\n').toStdString(), "");
+        ASSERT_TRUE(form->DatosGrabados.has_value());
+        QStringList esperado = guardado1;
+        ASSERT_EQ(esperado.size(), 1);
+        QStringList campos = esperado.first().split(u'|');
+        campos[4] = QStringLiteral("944999999");
+        EXPECT_EQ(filas(presentador), QStringList{campos.join(u'|')});
+    }
+}
