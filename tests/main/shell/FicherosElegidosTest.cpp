@@ -5,7 +5,7 @@
 
 #include "ClsLLamarInforme.h"
 #include "F_PANTALLA_VISOR.h"
-#include "Mdi.h"
+#include "ComandosMdi.h"
 #include "QORVA_MAIN.h"
 #include "ServicioImportacion.h"
 #include "TrampaFifo.h"
@@ -88,7 +88,7 @@ TEST_F(FicherosElegidos, AFifoUnderTheChosenNameIsRefusedAtOnceByEveryReader)
         {"file to import", "importar.txt",
          [&](const QString &p_strRuta) {
              clsGesImportacion gestor;
-             gestor.objAppImportacion = Mdi::fabricaImportador(QStringLiteral("C"));
+             gestor.objAppImportacion = ComandosMdiReales()->NuevoImportador(QStringLiteral("C"));
              gestor.StrFicheroINI = ruta(QStringLiteral("QORVA_2010.INI"));
              gestor.strIdioma = QStringLiteral("C");
              gestor.strModelo = QStringLiteral("349");
