@@ -78,4 +78,23 @@ QString writableProgramFile(const QString &name);
 // permissions from an existing one. False when `path` cannot be made or is no plain file.
 bool makePrivateFile(const QString &path);
 
+// Files and folders made in a folder that several accounts share (the working folder of a
+// network installation) take that folder's group and its group's rights, the owner's rights in
+// full and nothing for others, so that any account of the group can use and remove them; a
+// folder keeps the set-group-ID bit of the folder it is made in. Only an entry of this user's
+// is changed; a group this user is no member of cannot be given, and the entry then keeps its
+// group (with the same rights).
+
+// Makes the folder `path` (one level) so. True also when a folder is there already; false
+// with errno set when it cannot be made.
+bool makeSharedFolder(const QString &path);
+
+// Opens `path` with `flags` (O_CREAT and O_CLOEXEC are added, never following a link), a file
+// made new getting the group and rights above. The descriptor, or -1 with errno set.
+int openSharedFile(const QString &path, int flags);
+
+// Gives the entry `path` of this user's the group and rights above, for the folder it is in.
+// False when it cannot be looked at or changed.
+bool shareWithFolder(const QString &path);
+
 }  // namespace platform
