@@ -214,8 +214,7 @@ bool ClsConfInstalacion::booCopiarArchivoRed(const QString &p_strOrigen, const Q
         return false;
     }
     // Every workstation of the group works on the shared files; others get nothing.
-    QFile::setPermissions(p_strDestino,
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+    platform::shareWithFolder(p_strDestino);
     return true;
 }
 
@@ -397,6 +396,8 @@ bool ClsConfInstalacion::booActualizar(const QString &p_strVacia, const QString 
         limpiar();
         return false;
     }
+    // Kept for every account of the work folder, as the database it was.
+    platform::shareWithFolder(respaldo);
     backup::soltarTemporal(copia);
     copia.clear();
     if (!backup::booSustituir(nueva, p_strEscritura, fallo)) {
