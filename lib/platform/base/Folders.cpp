@@ -109,6 +109,13 @@ RunTempFolder &runTempFolder()
     return instance;
 }
 
+// The per-user temporary folder this process found open to others and set aside.
+RunTempFolder &tempSetAside()
+{
+    static RunTempFolder instance;
+    return instance;
+}
+
 }  // namespace
 
 void setRunTempFolder(const QString &folder)
@@ -145,9 +152,40 @@ QString sharedTempFolder()
     struct stat status {};
     if (::lstat(encoded.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid())
         return {};
-    if ((status.st_mode & 077) != 0 && ::chmod(encoded.constData(), 0700) != 0)
-        return {};
+    if ((status.st_mode & 077) != 0) {
+        // Open to others, it may hold what they put there (records a sweep would obey, folders
+        // they keep): it is closed and set aside whole, and a new one is made.
+        QMutexLocker lock(&tempSetAside().mutex);
+        if (::lstat(encoded.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid())
+            return {};
+        if ((status.st_mode & 077) != 0) {
+            ::chmod(encoded.constData(), 0700);
+            QByteArray aside;
+            for (int attempt = 0; attempt < 16; ++attempt) {
+                aside = encoded + ".apartada-" + QByteArray::number(QRandomGenerator::system()->generate(), 36);
+                if (::renameat2(AT_FDCWD, encoded.constData(), AT_FDCWD, aside.constData(), RENAME_NOREPLACE) == 0)
+                    break;
+                if (errno != EEXIST)
+                    return {};
+                aside.clear();
+            }
+            if (aside.isEmpty() || ::mkdir(encoded.constData(), 0700) != 0)
+                return {};
+            tempSetAside().folder = QFile::decodeName(aside);
+            if (::lstat(encoded.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid()
+                || (status.st_mode & 077) != 0)
+                return {};
+        }
+    }
     return path;
+}
+
+QString takeTempFolderSetAside()
+{
+    QMutexLocker lock(&tempSetAside().mutex);
+    QString folder;
+    folder.swap(tempSetAside().folder);
+    return folder;
 }
 
 QString createTempFile(const QString &prefix, const QString &folder)

@@ -29,13 +29,19 @@ QString systemFolder();
 // The per-user temporary folder: QORVA_TEMP_DIR when set, else QDir::tempPath() followed by
 // "qorva-<uid>". Created with mode 0700 when missing. Empty text when it cannot be created,
 // when it is not a folder, or when it belongs to another user (someone could read or swap
-// the files put there). An existing folder of ours with wider permissions is narrowed to 0700.
+// the files put there). An existing folder of ours that others could open is closed (0700) and
+// set aside under the name "<folder>.apartada-<random>" with all it holds, and a new one made
+// (takeTempFolderSetAside).
 // A run that works in a folder of its own (setRunTempFolder) is answered that folder instead.
 QString tempFolder();
 
 // The per-user temporary folder that every run shares, as tempFolder() answers it without a
 // run folder.
 QString sharedTempFolder();
+
+// The folder sharedTempFolder() set aside in this process because others could open it, once;
+// empty text when none was.
+QString takeTempFolderSetAside();
 
 // Makes tempFolder() answer `folder` in this process from now on (a private folder inside the
 // shared one, made by the caller), or the shared folder again when `folder` is empty.
