@@ -334,6 +334,47 @@ TEST_F(RunLeftoversTest, aNameAloneRemovesOnlyWhatIsStillEmpty)
     EXPECT_FALSE(QFileInfo::exists(path("work/empty.TMP")));
 }
 
+// A run that keeps making work files, killed at any moment: the next sweep leaves its folder
+// empty, whatever the run was doing when it died.
+TEST_F(RunLeftoversTest, aRunKilledWhileItMakesWorkFilesLeavesNoneOfThem)
+{
+    ASSERT_TRUE(QDir().mkpath(path("busy")));
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        {
+            OtherRun busy([this] {
+                for (int made = 0; made < 2; ++made) {
+                    int descriptor = -1;
+                    leftovers::makeFile(path("busy"), QStringLiteral("QORVA_TMP_"), QStringLiteral(".TMP"), &descriptor);
+                    ::close(descriptor);
+                    leftovers::makeFolder(path("busy"), QStringLiteral("_TmpCs"));
+                }
+            });
+            ASSERT_TRUE(busy.started());
+        }
+        // The next run is killed at a moment that moves a little every round.
+        const pid_t busy = ::fork();
+        if (busy == 0) {
+            for (;;) {
+                int descriptor = -1;
+                const QString file =
+                    leftovers::makeFile(path("busy"), QStringLiteral("QORVA_TMP_"), QStringLiteral(".TMP"), &descriptor);
+                if (descriptor >= 0)
+                    (void)!::write(descriptor, "taxpayer", 8);
+                ::close(descriptor);
+                const QString folder = leftovers::makeFolder(path("busy"), QStringLiteral("_TmpCs"));
+                makeFile(folder + QStringLiteral("/KVD1.TXT"));
+            }
+        }
+        ASSERT_GT(busy, 0);
+        ::usleep(useconds_t(2000 + 337 * round));
+        ::kill(busy, SIGKILL);
+        ::waitpid(busy, nullptr, 0);
+        leftovers::removeThoseOfDeadRuns();
+        EXPECT_EQ(QDir(path("busy")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+}
+
 // Acting as the user whose runs are swept, and as another account of the same machine: what
 // the other account plants in the user's temporary folder, or makes its own there, is never
 // obeyed. The user's documents all stay, and the sweep tells what it did not obey.
