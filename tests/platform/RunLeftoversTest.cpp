@@ -555,4 +555,35 @@ TEST_F(RecordsOfOthersTest, aTemporaryFolderLeftOpenToOthersIsSetAsideWithWhatTh
     EXPECT_EQ(QDir(path("tmp")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
+// A dead run's own folder, into which another account's file got: the walk removes what is the
+// user's and leaves the other account's file, and so the folders that hold it.
+TEST_F(RecordsOfOthersTest, aDeadRunsFolderKeepsAFileOfAnotherAccount)
+{
+    own(path("tmp"), kUser, 0700);
+    ASSERT_TRUE(QDir().mkpath(path("runfolder")));
+    own(path("runfolder"), kUser, 0700);
+    {
+        OtherRun dying([this] {
+            becomeUser(kUser);
+            const QString folder = leftovers::makeFolder(path("runfolder"), QStringLiteral("ZHM61510-"));
+            if (folder.isEmpty() || !QDir().mkpath(folder + QStringLiteral("/inner")) ||
+                !makeFile(folder + QStringLiteral("/KVD1.TXT")) || !makeFile(folder + QStringLiteral("/inner/KVD2.TXT")))
+                ::_exit(1);
+        });
+        ASSERT_TRUE(dying.started());
+    }
+    const QStringList made = QDir(path("runfolder")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(made.size(), 1);
+    const QString folder = path("runfolder/") + made.first();
+    const QString others = folder + QStringLiteral("/inner/ajena.txt");
+    ASSERT_TRUE(makeFile(others));
+    own(others, kOther, 0600);
+
+    QStringList told;
+    EXPECT_EQ(sweepAsUser(told), 0) << "not all of the folder could go";
+    EXPECT_TRUE(QFileInfo::exists(others));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/KVD1.TXT")));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/inner/KVD2.TXT")));
+}
+
 }  // namespace
