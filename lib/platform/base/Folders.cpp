@@ -152,13 +152,13 @@ QString sharedTempFolder()
     struct stat status {};
     if (::lstat(encoded.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid())
         return {};
-    if ((status.st_mode & 077) != 0) {
-        // Open to others, it may hold what they put there (records a sweep would obey, folders
-        // they keep): it is closed and set aside whole, and a new one is made.
+    if ((status.st_mode & 022) != 0) {
+        // Others could write in it: it may hold what they put there (records a sweep would obey,
+        // folders they keep). It is closed and set aside whole, and a new one is made.
         QMutexLocker lock(&tempSetAside().mutex);
         if (::lstat(encoded.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid())
             return {};
-        if ((status.st_mode & 077) != 0) {
+        if ((status.st_mode & 022) != 0) {
             ::chmod(encoded.constData(), 0700);
             QByteArray aside;
             for (int attempt = 0; attempt < 16; ++attempt) {
@@ -172,11 +172,13 @@ QString sharedTempFolder()
             if (aside.isEmpty() || ::mkdir(encoded.constData(), 0700) != 0)
                 return {};
             tempSetAside().folder = QFile::decodeName(aside);
-            if (::lstat(encoded.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid()
-                || (status.st_mode & 077) != 0)
+            if (::lstat(encoded.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid())
                 return {};
         }
     }
+    // Only readable by others, nothing of theirs can be in it: it is closed.
+    if ((status.st_mode & 077) != 0 && ::chmod(encoded.constData(), 0700) != 0)
+        return {};
     return path;
 }
 

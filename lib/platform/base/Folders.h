@@ -29,9 +29,9 @@ QString systemFolder();
 // The per-user temporary folder: QORVA_TEMP_DIR when set, else QDir::tempPath() followed by
 // "qorva-<uid>". Created with mode 0700 when missing. Empty text when it cannot be created,
 // when it is not a folder, or when it belongs to another user (someone could read or swap
-// the files put there). An existing folder of ours that others could open is closed (0700) and
-// set aside under the name "<folder>.apartada-<random>" with all it holds, and a new one made
-// (takeTempFolderSetAside).
+// the files put there). An existing folder of ours that others could write in is closed (0700)
+// and set aside under the name "<folder>.apartada-<random>" with all it holds, and a new one
+// made (takeTempFolderSetAside); one that others could only read is narrowed to 0700.
 // A run that works in a folder of its own (setRunTempFolder) is answered that folder instead.
 QString tempFolder();
 
