@@ -189,7 +189,7 @@ bool removeTree(int parent, const char *name, const struct stat &expected)
 // inode and owner): a folder with all of this user's it holds, a file, a link itself. A path the
 // run named before making it, and died before it could record what it made, is removed only
 // while it is an empty file or folder of this user's: the run had put nothing in it yet, and
-// nothing with data goes on a name alone.
+// nothing with data goes on a name alone. So is one that is no longer what the run recorded.
 bool removePath(const QString &path, const Identity *made)
 {
     const QFileInfo info(path);
@@ -200,11 +200,10 @@ bool removePath(const QString &path, const Identity *made)
     struct stat status {};
     bool removed = false;
     if (!name.isEmpty() && ::fstatat(parent, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && belongsToUs(status)) {
-        if (made) {
-            if (made->device == quint64(status.st_dev) && made->inode == quint64(status.st_ino)
-                && made->owner == quint64(status.st_uid))
-                removed = S_ISDIR(status.st_mode) ? removeTree(parent, name.constData(), status)
-                                                  : ::unlinkat(parent, name.constData(), 0) == 0;
+        if (made && made->device == quint64(status.st_dev) && made->inode == quint64(status.st_ino)
+            && made->owner == quint64(status.st_uid)) {
+            removed = S_ISDIR(status.st_mode) ? removeTree(parent, name.constData(), status)
+                                              : ::unlinkat(parent, name.constData(), 0) == 0;
         } else if (S_ISDIR(status.st_mode)) {
             removed = ::unlinkat(parent, name.constData(), AT_REMOVEDIR) == 0;
         } else if (S_ISREG(status.st_mode) && status.st_size == 0) {
@@ -313,6 +312,20 @@ bool rememberMade(const QString &path)
         state.paths.append(absolute);
     state.made.insert(absolute, made);
     return writeList(state);
+}
+
+void rememberRemade(const QString &path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    Identity made;
+    if (!identityOf(absolute, made))
+        return;
+    Run &state = run();
+    QMutexLocker lock(&state.mutex);
+    if (state.lockFd < 0 || state.owner != ::getpid() || !state.paths.contains(absolute))
+        return;
+    state.made.insert(absolute, made);
+    writeList(state);
 }
 
 QString makeFile(const QString &folder, const QString &prefix, const QString &suffix, int *descriptor)

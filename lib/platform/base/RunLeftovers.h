@@ -36,6 +36,10 @@ bool remember(const QString &path);
 // it when it was not. False when the path cannot be looked at or the record written.
 bool rememberMade(const QString &path);
 
+// Records what a path this run remembers is now, after the run made it again under the same
+// name (removed and created anew); nothing when the path is not remembered.
+void rememberRemade(const QString &path);
+
 // Makes a new file (mode 0600, "<folder>/<prefix>XXXXXX<suffix>", the X six random letters or
 // digits) or a new folder (0700, "<folder>/<prefix>XXXXXX") for this run's data: its name is
 // remembered before it exists and what it is once it does, so a kill at any moment leaves it to
