@@ -109,7 +109,7 @@ RunTempFolder &runTempFolder()
     return instance;
 }
 
-// The per-user temporary folder this process found open to others and set aside.
+// The per-user temporary folder this process found that others could write in, and set aside.
 RunTempFolder &tempSetAside()
 {
     static RunTempFolder instance;

@@ -408,7 +408,7 @@ int removeThoseOfDeadRuns(QStringList *refused)
             refused->append(path);
     };
     const QString folder = runsFolder(false);
-    // Looking for the records has set the per-user folder aside when others could open it.
+    // Looking for the records has set the per-user folder aside when others could write in it.
     const QString setAside = takeTempFolderSetAside();
     if (!setAside.isEmpty())
         refuse(setAside);
