@@ -679,6 +679,10 @@ TEST_F(CopiaTest, ASecondAccountOfTheOfficeRestoresAfterTheFirst)
         ASSERT_EQ(::chown(QFile::encodeName(compartido).constData(), 0, kOficina), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(compartido).constData(), compartido == bd() ? 0660 : 02770), 0);
     }
+    // The first account's copies folder, as an earlier restore left it: its own alone.
+    ASSERT_TRUE(QDir().mkpath(trabajo() + QStringLiteral("/_bak")));
+    ASSERT_EQ(::chown(QFile::encodeName(trabajo() + QStringLiteral("/_bak")).constData(), 64971, 64971), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(trabajo() + QStringLiteral("/_bak")).constData(), 0700), 0);
     for (const uid_t cuenta : {uid_t(64971), uid_t(64972)}) {
         SCOPED_TRACE(cuenta);
         cambiar();

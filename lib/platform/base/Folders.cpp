@@ -311,8 +311,15 @@ bool makeSharedFolder(const QString &path)
     if (!folderOf(path, folder))
         return false;
     const QByteArray encoded = QFile::encodeName(path);
-    if (::mkdir(encoded.constData(), 0700) != 0)
-        return errno == EEXIST && QFileInfo(path).isDir();
+    if (::mkdir(encoded.constData(), 0700) != 0) {
+        if (errno != EEXIST || !QFileInfo(path).isDir())
+            return false;
+        // One of this user's made before with other rights is given them now.
+        const int saved = errno;
+        shareWithFolder(path);
+        errno = saved;
+        return true;
+    }
     const int descriptor = ::open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor < 0)
         return false;
@@ -341,8 +348,15 @@ int openSharedFile(const QString &path, int flags)
         if (errno != EEXIST || (flags & O_EXCL) != 0)
             return -1;
         descriptor = ::open(encoded.constData(), common);
-        if (descriptor >= 0 || errno != ENOENT)
+        if (descriptor >= 0) {
+            // One of this user's made before with other rights is given them now.
+            struct stat status {};
+            if (::fstat(descriptor, &status) == 0 && status.st_uid == ::geteuid())
+                shareOpened(descriptor, status, folder);
             return descriptor;
+        }
+        if (errno != ENOENT)
+            return -1;
     }
     return -1;
 }

@@ -91,12 +91,13 @@ bool makePrivateFile(const QString &path);
 // is changed; a group this user is no member of cannot be given, and the entry then keeps its
 // group (with the same rights).
 
-// Makes the folder `path` (one level) so. True also when a folder is there already; false
-// with errno set when it cannot be made.
+// Makes the folder `path` (one level) so. True also when a folder is there already (one of
+// this user's is given the group and rights then); false with errno set when it cannot be made.
 bool makeSharedFolder(const QString &path);
 
 // Opens `path` with `flags` (O_CREAT and O_CLOEXEC are added, never following a link), a file
-// made new getting the group and rights above. The descriptor, or -1 with errno set.
+// made new, or one of this user's, getting the group and rights above. The descriptor, or -1
+// with errno set.
 int openSharedFile(const QString &path, int flags);
 
 // Gives the entry `path` of this user's the group and rights above, for the folder it is in.
