@@ -67,11 +67,6 @@ int Main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZHM61510"));
-    // Work files of runs that were killed (declarations, downloads half done) go first.
-    platform::leftovers::removeThoseOfDeadRuns();
-    // This run's own temporary files (declarations' work files, print jobs, symbols) all go in a
-    // folder of its own, so that a kill leaves one folder for the next start to remove.
-    platform::leftovers::useRunFolder(QStringLiteral("ZHM61510"));
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     const QString lineaComandos = arguments.join(u' ').trimmed();
@@ -80,6 +75,18 @@ int Main(int argc, char **argv)
     const bool sinVentanas = booSinVentanas(lineaComandos);
     if (sinVentanas)
         platform::setMessageBoxService(&cajaSinVentanas);
+    // Work files of runs that were killed (declarations, downloads half done) go first; records
+    // others could have written are not obeyed, and the user is told of them.
+    QStringList rechazados;
+    platform::leftovers::removeThoseOfDeadRuns(&rechazados);
+    if (!rechazados.isEmpty())
+        platform::messageBox().show(QStringLiteral("ZHM61510"),
+                                    helpers::localized(QStringLiteral("No se han usado estos elementos de la carpeta temporal, porque otros usuarios pudieron ponerlos o cambiarlos; revíselos:\r\n%1"), QStringLiteral("Aldi baterako karpetako elementu hauek ez dira erabili, beste erabiltzaile batzuek jarri edo aldatu ahal izan dituztelako; berrikusi itzazu:\r\n%1"))
+                                        .arg(rechazados.join(QStringLiteral("\r\n"))),
+                                    platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+    // This run's own temporary files (declarations' work files, print jobs, symbols) all go in a
+    // folder of its own, so that a kill leaves one folder for the next start to remove.
+    platform::leftovers::useRunFolder(QStringLiteral("ZHM61510"));
     gpro::clsGestorProgreso::InstalarSenales();
     // An empty command line asks for the parameters in their window, where windows are shown.
     gsal::clsFicherosSalida::setSinVentanas(sinVentanas);

@@ -319,6 +319,7 @@ int intCrearJunto(const QString &p_strCarpeta, QString &p_strRuta)
         const int descriptor =
             ::open(QFile::encodeName(ruta).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (descriptor >= 0) {
+            platform::leftovers::rememberMade(ruta);
             p_strRuta = ruta;
             return descriptor;
         }

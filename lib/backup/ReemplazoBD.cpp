@@ -238,8 +238,11 @@ bool booSustituir(const QString &p_strNuevo, const QString &p_strDestino, QStrin
         return false;
     }
     struct stat anterior = {};
-    if (::stat(destino.constData(), &anterior) == 0)
+    if (::stat(destino.constData(), &anterior) == 0) {
+        // The other accounts of a shared folder go on working on it: its group stays.
+        (void)!::chown(nuevo.constData(), uid_t(-1), anterior.st_gid);
         ::chmod(nuevo.constData(), anterior.st_mode & 07777);
+    }
     if (std::rename(nuevo.constData(), destino.constData()) != 0) {
         p_strError = describir(p_strDestino, errno);
         return false;
@@ -253,7 +256,8 @@ QString strConservarCopia(const QString &p_strActual, const QString &p_strCarpet
                           QString &p_strError)
 {
     const QByteArray carpeta = QFile::encodeName(p_strCarpeta);
-    if (::mkdir(carpeta.constData(), 0700) != 0 && errno != EEXIST) {
+    // Every account of the work folder keeps its copies here too.
+    if (!platform::makeSharedFolder(p_strCarpeta) && errno != EEXIST) {
         p_strError = describir(p_strCarpeta, errno);
         return {};
     }

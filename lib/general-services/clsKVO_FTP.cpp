@@ -7,6 +7,7 @@
 #include "KVG_FINI.h"
 #include "MessageBox.h"
 #include "RunError.h"
+#include "RunLeftovers.h"
 #include "Transferencia.h"
 #include "clsGesMsgDll.h"
 #include "clsMD5.h"
@@ -91,6 +92,8 @@ bool clsKVO_FTP::booDescargarFicheroFTP(const QString &p_strFile_FTP, const QStr
                 p_strMensajeError = strTexto(52, QStringLiteral("No se pudo crear el fichero local")) +
                                     QStringLiteral(".\r\n\r\n") + p_strFile_Local;
             } else {
+                // A work file of the run is made anew here: a kill from now on leaves this one.
+                platform::leftovers::rememberRemade(local.fileName());
                 platform::Transferencia descarga;
                 descarga.alResponder = [&] { estado(4); };
                 bool cancelada = false;

@@ -184,6 +184,9 @@ bool SystemPrinter::begin()
         m_documentFile.clear();
         return false;
     }
+    // The engine has made the file: what it is now is what the next start may remove.
+    if (!file.isEmpty())
+        platform::leftovers::rememberMade(file);
     m_lastError.clear();
     m_painter->setBackgroundMode(Qt::TransparentMode);
     m_x = 0;

@@ -8,7 +8,10 @@
 
 #include <QProcess>
 #include <csignal>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QRandomGenerator>
 #include <functional>
 #include <sqlite3.h>
@@ -630,6 +633,79 @@ TEST_F(CopiaTest, DatabaseOfAnotherExerciseOrDesignIsNotRestored)
         EXPECT_TRUE(cajas().last().contains(QString::fromUtf8(caso.mensaje))) << cajas().join(u'\n').toStdString();
         EXPECT_EQ(testsupport::readFile(bd()), original);
         EXPECT_TRUE(restos().isEmpty()) << restos().join(u',').toStdString();
+    }
+}
+
+// Acting as one account of the office group (its personal group is its own number), with its
+// own temporary folder, until the end of the scope.
+class ComoCuenta {
+public:
+    ComoCuenta(uid_t p_Cuenta, gid_t p_Grupo, const QString &p_strTemporal)
+        : m_temporal(qgetenv("QORVA_TEMP_DIR"))
+    {
+        qputenv("QORVA_TEMP_DIR", p_strTemporal.toUtf8());
+        m_activa = ::setgroups(1, &p_Grupo) == 0 && ::setresgid(p_Cuenta, p_Cuenta, 0) == 0 &&
+                   ::setresuid(p_Cuenta, p_Cuenta, 0) == 0;
+        m_umask = ::umask(022);
+    }
+    ~ComoCuenta()
+    {
+        ::umask(m_umask);
+        if (::setresuid(0, 0, 0) != 0 || ::setresgid(0, 0, 0) != 0 || ::setgroups(0, nullptr) != 0)
+            ::abort();
+        m_temporal.isNull() ? qunsetenv("QORVA_TEMP_DIR") : qputenv("QORVA_TEMP_DIR", m_temporal);
+    }
+    bool activa() const { return m_activa; }
+
+private:
+    QByteArray m_temporal;
+    bool m_activa = false;
+    mode_t m_umask = 0;
+};
+
+// Two workstations of one office, each its own account of the office group, on one shared work
+// folder: after one has restored a backup, the other restores too.
+TEST_F(CopiaTest, ASecondAccountOfTheOfficeRestoresAfterTheFirst)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as two accounts";
+    constexpr gid_t kOficina = 64970;
+    const QString copia = salvar();
+    const QStringList filasCopia = filasDe(bd());
+    ASSERT_EQ(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(copias()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(copia).constData(), 0644), 0);
+    for (const QString &compartido : {trabajo(), bd()}) {
+        ASSERT_EQ(::chown(QFile::encodeName(compartido).constData(), 0, kOficina), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(compartido).constData(), compartido == bd() ? 0660 : 02770), 0);
+    }
+    // The first account's copies folder, as an earlier restore left it: its own alone.
+    ASSERT_TRUE(QDir().mkpath(trabajo() + QStringLiteral("/_bak")));
+    ASSERT_EQ(::chown(QFile::encodeName(trabajo() + QStringLiteral("/_bak")).constData(), 64971, 64971), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(trabajo() + QStringLiteral("/_bak")).constData(), 0700), 0);
+    for (const uid_t cuenta : {uid_t(64971), uid_t(64972)}) {
+        SCOPED_TRACE(cuenta);
+        cambiar();
+        const QString temporal = m_dir.path() + QStringLiteral("/tmp-%1").arg(cuenta);
+        ASSERT_TRUE(QDir().mkpath(temporal));
+        ASSERT_EQ(::chown(QFile::encodeName(temporal).constData(), cuenta, cuenta), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(temporal).constData(), 0700), 0);
+        m_box->clear();
+        bool cancelado = true;
+        bool restaurada = false;
+        {
+            ComoCuenta como(cuenta, kOficina, temporal);
+            ASSERT_TRUE(como.activa());
+            restaurada = restaurar(copia, cancelado);
+        }
+        EXPECT_TRUE(restaurada) << cajas().join(u'\n').toStdString();
+        EXPECT_EQ(filasDe(bd()), filasCopia);
+        for (const QString &hecho : {trabajo() + QStringLiteral("/_bak"), bd()}) {
+            struct stat datos = {};
+            ASSERT_EQ(::stat(QFile::encodeName(hecho).constData(), &datos), 0);
+            EXPECT_EQ(datos.st_gid, kOficina) << hecho.toStdString();
+            EXPECT_EQ(datos.st_mode & 07777, S_ISDIR(datos.st_mode) ? 02770u : 0660u) << hecho.toStdString();
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -48,6 +49,18 @@ bool libraryLoaded(const QByteArray &name) { return readFile(QStringLiteral("/pr
 
 namespace {
 constexpr uid_t kNobody = 65534;
+
+// Qt makes a run-time folder for the user when the session names none of the user's: the
+// unprivileged user's goes in the test process's own temporary folder, which goes with it.
+void runtimeFolderForNobody()
+{
+    const QByteArray own = qgetenv("QORVA_TEST_OWN_TMPDIR");
+    if (own.isEmpty())
+        return;
+    const QByteArray folder = own + "/runtime-" + QByteArray::number(kNobody);
+    if ((::mkdir(folder.constData(), 0700) == 0 || errno == EEXIST) && ::chown(folder.constData(), kNobody, kNobody) == 0)
+        qputenv("XDG_RUNTIME_DIR", folder);
+}
 }
 
 bool runUnprivileged(const std::function<bool()> &check)
@@ -58,6 +71,7 @@ bool runUnprivileged(const std::function<bool()> &check)
     if (child < 0)
         return false;
     if (child == 0) {
+        runtimeFolderForNobody();
         if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
             ::_exit(2);
         ::_exit(check() ? 0 : 1);
@@ -107,8 +121,11 @@ UnprivilegedScope::UnprivilegedScope()
     if (count > 0 && ::getgroups(count, groups.data()) != count)
         return;
     m_groups.assign(groups.begin(), groups.end());
+    m_runtime = qgetenv("XDG_RUNTIME_DIR");
+    runtimeFolderForNobody();
     // Groups first: once the user is nobody they can no longer be changed.
     if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, 0) != 0 || ::setresuid(kNobody, kNobody, 0) != 0) {
+        m_runtime.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", m_runtime);
         ::setresuid(0, 0, 0);
         ::setresgid(0, 0, 0);
         std::vector<gid_t> back(m_groups.begin(), m_groups.end());
@@ -125,6 +142,7 @@ UnprivilegedScope::~UnprivilegedScope()
     // The saved user is root: the user comes back first, then the groups it may set.
     if (::setresuid(0, 0, 0) != 0 || ::setresgid(0, 0, 0) != 0)
         ::abort();
+    m_runtime.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", m_runtime);
     std::vector<gid_t> back(m_groups.begin(), m_groups.end());
     ::setgroups(back.size(), back.data());
 }

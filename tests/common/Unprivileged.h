@@ -1,6 +1,7 @@
 #pragma once
 // Running a check as an unprivileged user, for the tests of what permissions refuse.
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -40,6 +41,7 @@ public:
 private:
     bool m_active = false;
     std::vector<unsigned> m_groups;
+    QByteArray m_runtime;  // the run-time folder named before the scope
 };
 
 }  // namespace testsupport

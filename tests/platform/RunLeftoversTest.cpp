@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <grp.h>
 #include <sys/stat.h>
@@ -90,6 +91,12 @@ bool makeFile(const QString &path)
     return file.open(QIODevice::WriteOnly) && file.write("taxpayer") == 8;
 }
 
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 class RunLeftoversTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -111,13 +118,13 @@ protected:
 TEST_F(RunLeftoversTest, aDeadRunsPathsAreRemovedAndALiveRunsNever)
 {
     OtherRun dying([this] {
-        leftovers::remember(path("work/folder"));
-        leftovers::remember(path("work/file.TMP"));
-        leftovers::remember(path("work/link"));
+        leftovers::rememberMade(path("work/folder"));
+        leftovers::rememberMade(path("work/file.TMP"));
+        leftovers::rememberMade(path("work/link"));
         leftovers::remember(path("work/kept.TMP"));
         leftovers::forget(path("work/kept.TMP"));
     });
-    OtherRun living([this] { leftovers::remember(path("live")); });
+    OtherRun living([this] { leftovers::rememberMade(path("live")); });
     ASSERT_TRUE(dying.started());
     ASSERT_TRUE(living.started());
     ASSERT_TRUE(makeFile(path("work/kept.TMP")));
@@ -148,7 +155,7 @@ TEST_F(RunLeftoversTest, aDeadRunsPathsAreRemovedAndALiveRunsNever)
 
 TEST_F(RunLeftoversTest, aRunKilledWhileItWroteItsRecordLeavesNothingOfItAfterTheSweep)
 {
-    OtherRun dying([this] { leftovers::remember(path("work/file.TMP")); });
+    OtherRun dying([this] { leftovers::rememberMade(path("work/file.TMP")); });
     ASSERT_TRUE(dying.started());
     dying.kill();
     const QStringList locks = QDir(path("tmp/runs")).entryList({QStringLiteral("*.lock")}, QDir::Files);
@@ -305,6 +312,278 @@ TEST_F(RunLeftoversTest, inAFolderOthersWriteOnlyWhatTheRunMadeIsRemoved)
     EXPECT_FALSE(QFileInfo::exists(made[2]));
     EXPECT_TRUE(QFileInfo::exists(made[1] + QStringLiteral("/KVD1.TXT"))) << "not the folder the run made";
     EXPECT_TRUE(QFileInfo::exists(path("open/notes.txt"))) << "never made by the run";
+}
+
+// A record names what the run made, not a name alone: a file with data that a dead run only
+// named stays; what it named and had not filled yet goes.
+TEST_F(RunLeftoversTest, aNameAloneRemovesOnlyWhatIsStillEmpty)
+{
+    ASSERT_TRUE(QDir().mkpath(path("work/empty")));
+    ASSERT_TRUE(QFile(path("work/empty.TMP")).open(QIODevice::WriteOnly));
+    {
+        OtherRun dying([this] {
+            for (const char *name : {"work/folder", "work/file.TMP", "work/empty", "work/empty.TMP"})
+                leftovers::remember(path(name));
+        });
+        ASSERT_TRUE(dying.started());
+    }
+    EXPECT_EQ(leftovers::removeThoseOfDeadRuns(), 2);
+    EXPECT_TRUE(QFileInfo::exists(path("work/folder/inner/KVD1.TXT")));
+    EXPECT_TRUE(QFileInfo::exists(path("work/file.TMP")));
+    EXPECT_FALSE(QFileInfo::exists(path("work/empty")));
+    EXPECT_FALSE(QFileInfo::exists(path("work/empty.TMP")));
+}
+
+// A run that keeps making work files, killed at any moment: the next sweep leaves its folder
+// empty, whatever the run was doing when it died.
+TEST_F(RunLeftoversTest, aRunKilledWhileItMakesWorkFilesLeavesNoneOfThem)
+{
+    ASSERT_TRUE(QDir().mkpath(path("busy")));
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        {
+            OtherRun busy([this] {
+                for (int made = 0; made < 2; ++made) {
+                    int descriptor = -1;
+                    leftovers::makeFile(path("busy"), QStringLiteral("QORVA_TMP_"), QStringLiteral(".TMP"), &descriptor);
+                    ::close(descriptor);
+                    leftovers::makeFolder(path("busy"), QStringLiteral("_TmpCs"));
+                }
+            });
+            ASSERT_TRUE(busy.started());
+        }
+        // The next run is killed at a moment that moves a little every round.
+        const pid_t busy = ::fork();
+        if (busy == 0) {
+            for (;;) {
+                int descriptor = -1;
+                const QString file =
+                    leftovers::makeFile(path("busy"), QStringLiteral("QORVA_TMP_"), QStringLiteral(".TMP"), &descriptor);
+                if (descriptor >= 0)
+                    (void)!::write(descriptor, "taxpayer", 8);
+                ::close(descriptor);
+                const QString folder = leftovers::makeFolder(path("busy"), QStringLiteral("_TmpCs"));
+                makeFile(folder + QStringLiteral("/KVD1.TXT"));
+            }
+        }
+        ASSERT_GT(busy, 0);
+        ::usleep(useconds_t(2000 + 337 * round));
+        ::kill(busy, SIGKILL);
+        ::waitpid(busy, nullptr, 0);
+        leftovers::removeThoseOfDeadRuns();
+        EXPECT_EQ(QDir(path("busy")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+}
+
+// Acting as the user whose runs are swept, and as another account of the same machine: what
+// the other account plants in the user's temporary folder, or makes its own there, is never
+// obeyed. The user's documents all stay, and the sweep tells what it did not obey.
+class RecordsOfOthersTest : public RunLeftoversTest {
+protected:
+    void SetUp() override
+    {
+        RunLeftoversTest::SetUp();
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "needs root to act as two users";
+        // The root stands for /tmp, the user's home holds the documents.
+        ASSERT_EQ(::chmod(QFile::encodeName(m_root.path()).constData(), 01777), 0);
+        for (const char *folder : {"tmp", "home", "home/Documents"}) {
+            ASSERT_TRUE(QDir().mkpath(path(folder)));
+            own(path(folder), kUser, 0700);
+        }
+        for (int number = 0; number < 20; ++number) {
+            const QString document = path("home/Documents/") + QStringLiteral("document%1.txt").arg(number);
+            ASSERT_TRUE(makeFile(document));
+            own(document, kUser, 0600);
+        }
+    }
+    static void own(const QString &entry, uid_t owner, mode_t mode)
+    {
+        ASSERT_EQ(::lchown(QFile::encodeName(entry).constData(), owner, owner), 0) << entry.toStdString();
+        ASSERT_EQ(::chmod(QFile::encodeName(entry).constData(), mode), 0) << entry.toStdString();
+    }
+    // A record of a dead run naming every document and the folder itself, each with what it
+    // really is, as someone who looked at them would write it.
+    QByteArray listOfDocuments() const
+    {
+        QByteArray list;
+        QStringList paths{path("home/Documents")};
+        for (int number = 0; number < 20; ++number)
+            paths << path("home/Documents/") + QStringLiteral("document%1.txt").arg(number);
+        for (const QString &entry : paths) {
+            struct stat status {};
+            ::lstat(QFile::encodeName(entry).constData(), &status);
+            list += '=' + QByteArray::number(quint64(status.st_dev)) + ':' + QByteArray::number(quint64(status.st_ino)) + ':'
+                    + QByteArray::number(quint64(status.st_uid)) + ':' + entry.toUtf8() + '\n';
+        }
+        return list;
+    }
+    // The user's sweep: what it removed and what it told.
+    int sweepAsUser(QStringList &told)
+    {
+        int channel[2];
+        if (::pipe(channel) != 0)
+            return -1;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(channel[0]);
+            becomeUser(kUser);
+            QStringList refused;
+            const int removed = leftovers::removeThoseOfDeadRuns(&refused);
+            const QByteArray answer = QByteArray::number(removed) + '\n' + refused.join(u'\n').toUtf8();
+            (void)!::write(channel[1], answer.constData(), size_t(answer.size()));
+            ::_exit(0);
+        }
+        ::close(channel[1]);
+        QByteArray answer;
+        char buffer[4096];
+        for (ssize_t read = 0; (read = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+            answer.append(buffer, read);
+        ::close(channel[0]);
+        ::waitpid(child, nullptr, 0);
+        QStringList lines = QString::fromUtf8(answer).split(u'\n', Qt::SkipEmptyParts);
+        if (lines.isEmpty())
+            return -1;
+        const int removed = lines.takeFirst().toInt();
+        told = lines;
+        return removed;
+    }
+    int documentsLeft() const { return int(QDir(path("home/Documents")).entryList(QDir::Files).size()); }
+};
+
+// The record of a dead run, as it lies in runs/: who owns the folder, the lock and the list, and
+// with what rights. Only the last case is the user's own doing, and only it is obeyed.
+TEST_F(RecordsOfOthersTest, aRecordThatAnotherAccountCouldHaveWrittenIsToldAndNotObeyed)
+{
+    struct Case {
+        const char *name;
+        uid_t folderOwner;
+        mode_t folderMode;
+        uid_t lockOwner;
+        uid_t listOwner;
+        mode_t listMode;
+        bool obeyed;
+    };
+    const Case cases[] = {
+        {"the folder of the records is the other account's", kOther, 0777, kUser, kUser, 0600, false},
+        {"the folder of the records is open to others", kUser, 0733, kUser, kUser, 0600, false},
+        {"the lock is the other account's", kUser, 0700, kOther, kUser, 0600, false},
+        {"the list is the other account's", kUser, 0700, kUser, kOther, 0644, false},
+        {"others may write the list", kUser, 0700, kUser, kUser, 0666, false},
+        {"all of it is the user's own", kUser, 0700, kUser, kUser, 0600, true},
+    };
+    for (const Case &record : cases) {
+        SCOPED_TRACE(record.name);
+        ASSERT_TRUE(QDir().mkpath(path("tmp/runs")));
+        ASSERT_TRUE(makeFile(path("tmp/runs/1-x.lock")));
+        ASSERT_TRUE(writeBytes(path("tmp/runs/1-x.list"), listOfDocuments()));
+        own(path("tmp/runs/1-x.lock"), record.lockOwner, 0600);
+        own(path("tmp/runs/1-x.list"), record.listOwner, record.listMode);
+        own(path("tmp/runs"), record.folderOwner, record.folderMode);
+        QStringList told;
+        const int removed = sweepAsUser(told);
+        if (record.obeyed) {
+            EXPECT_EQ(removed, 1) << "the folder with all it holds";
+            EXPECT_FALSE(QFileInfo::exists(path("home/Documents")));
+            EXPECT_TRUE(told.isEmpty()) << told.join(u' ').toStdString();
+        } else {
+            EXPECT_EQ(removed, 0);
+            EXPECT_EQ(documentsLeft(), 20);
+            EXPECT_FALSE(told.isEmpty());
+            EXPECT_TRUE(told.join(u' ').contains(path("tmp/runs"))) << told.join(u' ').toStdString();
+        }
+        ASSERT_TRUE(QDir(path("tmp/runs")).removeRecursively());
+    }
+}
+
+// The user's temporary folder was left open to others once: another account put a record of its
+// own in it, and made runs/ its own folder with a file the user cannot remove, to write the
+// record later through a descriptor it kept. The folder is set aside with all it holds, and told;
+// the user's next runs work in a new one, closed to others.
+TEST_F(RecordsOfOthersTest, aTemporaryFolderLeftOpenToOthersIsSetAsideWithWhatTheyPutIn)
+{
+    own(path("tmp"), kUser, 0777);
+    int kept = -1;
+    {
+        int channel[2];
+        ASSERT_EQ(::pipe(channel), 0);
+        const pid_t other = ::fork();
+        if (other == 0) {
+            becomeUser(kOther);
+            ::mkdir(QFile::encodeName(path("tmp/runs")).constData(), 0755);
+            const int descriptor = ::open(QFile::encodeName(path("tmp/runs/1-x.list")).constData(),
+                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const bool made = makeFile(path("tmp/runs/1-x.lock"));
+            (void)!::write(channel[1], made && descriptor >= 0 ? "y" : "n", 1);
+            // Keeps the list open to write the record later.
+            for (;;)
+                ::pause();
+        }
+        ::close(channel[1]);
+        char made = 0;
+        ASSERT_EQ(::read(channel[0], &made, 1), 1);
+        ::close(channel[0]);
+        ASSERT_EQ(made, 'y');
+        kept = other;
+    }
+    // The record, written later through the descriptor the other account kept.
+    QFile late(QStringLiteral("/proc/%1/fd").arg(kept));
+    for (const QFileInfo &descriptor : QDir(late.fileName()).entryInfoList(QDir::Files | QDir::System)) {
+        if (descriptor.symLinkTarget() == path("tmp/runs/1-x.list")) {
+            QFile list(descriptor.filePath());
+            ASSERT_TRUE(list.open(QIODevice::WriteOnly | QIODevice::Append));
+            ASSERT_GT(list.write(listOfDocuments()), 0);
+        }
+    }
+    ASSERT_GT(QFileInfo(path("tmp/runs/1-x.list")).size(), 0);
+
+    QStringList told;
+    EXPECT_EQ(sweepAsUser(told), 0);
+    ::kill(kept, SIGKILL);
+    ::waitpid(kept, nullptr, 0);
+    EXPECT_EQ(documentsLeft(), 20);
+    ASSERT_EQ(told.size(), 1) << told.join(u' ').toStdString();
+    EXPECT_TRUE(told.first().startsWith(path("tmp") + QStringLiteral(".apartada-"))) << told.first().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(told.first() + QStringLiteral("/runs/1-x.list")));
+    struct stat aside {};
+    ASSERT_EQ(::lstat(QFile::encodeName(told.first()).constData(), &aside), 0);
+    EXPECT_EQ(aside.st_mode & 07777, 0700u);
+    struct stat fresh {};
+    ASSERT_EQ(::lstat(QFile::encodeName(path("tmp")).constData(), &fresh), 0);
+    EXPECT_EQ(fresh.st_uid, kUser);
+    EXPECT_EQ(fresh.st_mode & 07777, 0700u);
+    EXPECT_EQ(QDir(path("tmp")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// A dead run's own folder, into which another account's file got: the walk removes what is the
+// user's and leaves the other account's file, and so the folders that hold it.
+TEST_F(RecordsOfOthersTest, aDeadRunsFolderKeepsAFileOfAnotherAccount)
+{
+    own(path("tmp"), kUser, 0700);
+    ASSERT_TRUE(QDir().mkpath(path("runfolder")));
+    own(path("runfolder"), kUser, 0700);
+    {
+        OtherRun dying([this] {
+            becomeUser(kUser);
+            const QString folder = leftovers::makeFolder(path("runfolder"), QStringLiteral("ZHM61510-"));
+            if (folder.isEmpty() || !QDir().mkpath(folder + QStringLiteral("/inner")) ||
+                !makeFile(folder + QStringLiteral("/KVD1.TXT")) || !makeFile(folder + QStringLiteral("/inner/KVD2.TXT")))
+                ::_exit(1);
+        });
+        ASSERT_TRUE(dying.started());
+    }
+    const QStringList made = QDir(path("runfolder")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(made.size(), 1);
+    const QString folder = path("runfolder/") + made.first();
+    const QString others = folder + QStringLiteral("/inner/ajena.txt");
+    ASSERT_TRUE(makeFile(others));
+    own(others, kOther, 0600);
+
+    QStringList told;
+    EXPECT_EQ(sweepAsUser(told), 0) << "not all of the folder could go";
+    EXPECT_TRUE(QFileInfo::exists(others));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/KVD1.TXT")));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/inner/KVD2.TXT")));
 }
 
 }  // namespace

@@ -566,8 +566,11 @@ QStringList recordados(const QString &p_strTemporal)
     const QDir registros(p_strTemporal + QStringLiteral("/runs"));
     for (const QString &lista : registros.entryList({QStringLiteral("%1-*.list").arg(::getpid())}, QDir::Files)) {
         QFile fichero(registros.filePath(lista));
-        if (fichero.open(QIODevice::ReadOnly))
-            rutas << QString::fromUtf8(fichero.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        if (!fichero.open(QIODevice::ReadOnly))
+            continue;
+        // A line names a path, after what it was once made ("=device:inode:owner:") when it was.
+        for (const QString &linea : QString::fromUtf8(fichero.readAll()).split(u'\n', Qt::SkipEmptyParts))
+            rutas << (linea.startsWith(u'=') ? linea.section(u':', 3) : linea);
     }
     return rutas;
 }

@@ -2,6 +2,7 @@
 
 #include "clsGestorRed.h"
 
+#include "Folders.h"
 #include "HelperSupport.h"
 #include "KVG_FIC.h"
 #include "MessageBox.h"
@@ -20,19 +21,20 @@ namespace {
 const QString kTitulo = QStringLiteral("Tremorako Lurralde Batzarra");
 constexpr int kRanuras = 9999;
 
-// Opens (creating it, group read and write) the slot file and takes its write lock without
-// waiting. Answers the descriptor holding the lock, or -1 when the file cannot be opened or
-// someone holds it. The lock is checked to be on the file that the name still names: a file
-// replaced meanwhile is tried again, so two programs never hold one slot name.
-int tomarRanura(const QString &p_strRuta)
+// Opens the slot file with `p_intModo` (made, with the shared folder's group and rights, when
+// missing) and takes its lock of `p_intCerrojo` without waiting: a holder's write lock, or the
+// read lock by which another user tells that the holder has ended. Answers the descriptor
+// holding the lock, or -1 when the file cannot be opened or someone holds it. The lock is checked to be on the file that the name
+// still names: a file replaced meanwhile is tried again, so two programs never hold one slot.
+int tomarRanura(const QString &p_strRuta, int p_intModo, short p_intCerrojo)
 {
     const QByteArray ruta = QFile::encodeName(p_strRuta);
     for (int intento = 0; intento < 3; ++intento) {
-        const int descriptor = ::open(ruta.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0660);
+        const int descriptor = platform::openSharedFile(p_strRuta, p_intModo);
         if (descriptor < 0)
             return -1;
         struct flock cerrojo = {};
-        cerrojo.l_type = F_WRLCK;
+        cerrojo.l_type = p_intCerrojo;
         cerrojo.l_whence = SEEK_SET;
         if (fcntl(descriptor, F_OFD_SETLK, &cerrojo) != 0) {
             ::close(descriptor);
@@ -41,11 +43,8 @@ int tomarRanura(const QString &p_strRuta)
         struct stat abierto = {};
         struct stat nombrado = {};
         if (fstat(descriptor, &abierto) == 0 && ::stat(ruta.constData(), &nombrado) == 0 &&
-            abierto.st_dev == nombrado.st_dev && abierto.st_ino == nombrado.st_ino) {
-            if ((abierto.st_mode & 07777) != 0660 && abierto.st_uid == geteuid())
-                fchmod(descriptor, 0660);
+            abierto.st_dev == nombrado.st_dev && abierto.st_ino == nombrado.st_ino)
             return descriptor;
-        }
         ::close(descriptor);
     }
     return -1;
@@ -95,9 +94,8 @@ bool clsGestorRed::booInicializar(QString &p_strCarpetaUsuarios)
     p_strCarpetaUsuarios = helpers::trimBlanks(p_strCarpetaUsuarios);
     if (!p_strCarpetaUsuarios.isEmpty())
         m_strCarpetaUsuarios = p_strCarpetaUsuarios;
-    const QByteArray carpeta = QFile::encodeName(m_strCarpetaUsuarios);
-    if (::mkdir(carpeta.constData(), 0770) == 0)
-        ::chmod(carpeta.constData(), 0770);
+    // Every account of the shared folder tests and removes the others' slot files.
+    platform::makeSharedFolder(m_strCarpetaUsuarios);
     if (!booCrearUsuario())
         return false;
     return booActivo();
@@ -126,7 +124,7 @@ bool clsGestorRed::booCrearUsuario()
 
 bool clsGestorRed::booAbrirFicheroUsuario(const QString &p_strFichero)
 {
-    const int descriptor = tomarRanura(strRutaUsuario(p_strFichero));
+    const int descriptor = tomarRanura(strRutaUsuario(p_strFichero), O_RDWR, F_WRLCK);
     if (descriptor < 0)
         return false;
     m_intFicheroUsuario = descriptor;
@@ -252,7 +250,10 @@ bool clsGestorRed::booUsuarioEnLinea(const QString &p_strUsuario)
         strUsuarioenLinea = p_strUsuario;
         return true;
     }
-    const int descriptor = tomarRanura(strRutaUsuario(p_strUsuario));
+    // The holder keeps its slot's write lock while it runs; a read lock taken here is refused
+    // until it ends, and then keeps any new holder off the slot while its rows go. A file that
+    // cannot even be read is taken for a running holder's.
+    const int descriptor = tomarRanura(strRutaUsuario(p_strUsuario), O_RDONLY, F_RDLCK);
     if (descriptor < 0) {
         strUsuarioenLinea = p_strUsuario;
         return true;

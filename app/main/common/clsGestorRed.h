@@ -6,7 +6,7 @@
 //  - A user holds one slot file "Usuario_NNNN.TXT" of the users folder for the whole run, with
 //    an open-file-description write lock (F_OFD_SETLK). A slot whose lock can be taken belongs
 //    to nobody: its holder has ended (or was killed; the system drops the lock with the
-//    process).
+//    process). Another user tells so by a read lock, which reading the file is enough for.
 //  - Locks are rows (OBJETO, VALOR, USUARIO) of table BLOQUEOS of the lock database
 //    (strBD_RED). Its key refuses a second row for one object and value: a refused insert is a
 //    lock held by someone else. A program connected shared has the lock database open; an
@@ -20,7 +20,8 @@
 //    ("Habilitado=NO" in section "Configuracion Red"); then every operation succeeds at once
 //    and nothing is locked.
 //
-// Files created in the shared folder get group read and write and nothing for others.
+// The users folder and the slot files take the shared folder's group and its group's rights, so
+// that every account of the share can take a slot and tell whether its holder runs.
 // Failures: no member throws; they answer false (and show a box only where said). One thread.
 
 #include <QString>

@@ -214,8 +214,7 @@ bool ClsConfInstalacion::booCopiarArchivoRed(const QString &p_strOrigen, const Q
         return false;
     }
     // Every workstation of the group works on the shared files; others get nothing.
-    QFile::setPermissions(p_strDestino,
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+    platform::shareWithFolder(p_strDestino);
     return true;
 }
 
@@ -293,8 +292,15 @@ void ClsConfInstalacion::recuperarTrasCaida(const QString &p_strBDEscritura)
     // the same exclusive hold the upgrade takes, SQLite rolls it back, and what an upgrade that
     // died left beside the database goes. Held by another program: its journal is no leftover.
     // What killed backups and restores left (their copies of the user's data) goes too, wherever
-    // it lies; what a run that still lives holds stays.
-    platform::leftovers::removeThoseOfDeadRuns();
+    // it lies; what a run that still lives holds stays. Records others could have written are
+    // not obeyed, and the user is told of them.
+    QStringList rechazados;
+    platform::leftovers::removeThoseOfDeadRuns(&rechazados);
+    if (!rechazados.isEmpty())
+        platform::messageBox().show(kKVO,
+                                    helpers::localized(QStringLiteral("No se han usado estos elementos de la carpeta temporal, porque otros usuarios pudieron ponerlos o cambiarlos; revíselos:\r\n%1"), QStringLiteral("Aldi baterako karpetako elementu hauek ez dira erabili, beste erabiltzaile batzuek jarri edo aldatu ahal izan dituztelako; berrikusi itzazu:\r\n%1"))
+                                        .arg(rechazados.join(QStringLiteral("\r\n"))),
+                                    platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
     if (!QFileInfo(p_strBDEscritura).isFile())
         return;
     QString fallo;
@@ -397,6 +403,8 @@ bool ClsConfInstalacion::booActualizar(const QString &p_strVacia, const QString 
         limpiar();
         return false;
     }
+    // Kept for every account of the work folder, as the database it was.
+    platform::shareWithFolder(respaldo);
     backup::soltarTemporal(copia);
     copia.clear();
     if (!backup::booSustituir(nueva, p_strEscritura, fallo)) {

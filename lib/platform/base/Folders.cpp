@@ -5,11 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QSysInfo>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstdio>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -107,6 +109,13 @@ RunTempFolder &runTempFolder()
     return instance;
 }
 
+// The per-user temporary folder this process found that others could write in, and set aside.
+RunTempFolder &tempSetAside()
+{
+    static RunTempFolder instance;
+    return instance;
+}
+
 }  // namespace
 
 void setRunTempFolder(const QString &folder)
@@ -143,9 +152,42 @@ QString sharedTempFolder()
     struct stat status {};
     if (::lstat(encoded.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid())
         return {};
+    if ((status.st_mode & 022) != 0) {
+        // Others could write in it: it may hold what they put there (records a sweep would obey,
+        // folders they keep). It is closed and set aside whole, and a new one is made.
+        QMutexLocker lock(&tempSetAside().mutex);
+        if (::lstat(encoded.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid())
+            return {};
+        if ((status.st_mode & 022) != 0) {
+            ::chmod(encoded.constData(), 0700);
+            QByteArray aside;
+            for (int attempt = 0; attempt < 16; ++attempt) {
+                aside = encoded + ".apartada-" + QByteArray::number(QRandomGenerator::system()->generate(), 36);
+                if (::renameat2(AT_FDCWD, encoded.constData(), AT_FDCWD, aside.constData(), RENAME_NOREPLACE) == 0)
+                    break;
+                if (errno != EEXIST)
+                    return {};
+                aside.clear();
+            }
+            if (aside.isEmpty() || ::mkdir(encoded.constData(), 0700) != 0)
+                return {};
+            tempSetAside().folder = QFile::decodeName(aside);
+            if (::lstat(encoded.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid())
+                return {};
+        }
+    }
+    // Only readable by others, nothing of theirs can be in it: it is closed.
     if ((status.st_mode & 077) != 0 && ::chmod(encoded.constData(), 0700) != 0)
         return {};
     return path;
+}
+
+QString takeTempFolderSetAside()
+{
+    QMutexLocker lock(&tempSetAside().mutex);
+    QString folder;
+    folder.swap(tempSetAside().folder);
+    return folder;
 }
 
 QString createTempFile(const QString &prefix, const QString &folder)
@@ -237,6 +279,101 @@ bool makePrivateFile(const QString &path)
         isPrivate = ::fchmod(descriptor, status.st_mode & 0700) == 0;
     ::close(descriptor);
     return isPrivate;
+}
+
+namespace {
+
+// Gives the open entry `descriptor`, which `status` describes, the group and the rights of the
+// shared folder `folder`.
+bool shareOpened(int descriptor, const struct stat &status, const struct stat &folder)
+{
+    if (status.st_uid != ::geteuid())
+        return false;
+    const mode_t group = folder.st_mode & S_IRWXG;
+    const mode_t mode = S_ISDIR(status.st_mode) ? S_IRWXU | group | (folder.st_mode & S_ISGID)
+                                                : S_IRUSR | S_IWUSR | (group & (S_IRGRP | S_IWGRP));
+    // The group first: changing it drops the set-group-ID bit.
+    if (status.st_gid != folder.st_gid)
+        (void)::fchown(descriptor, uid_t(-1), folder.st_gid);
+    return (status.st_mode & 07777) == mode || ::fchmod(descriptor, mode) == 0;
+}
+
+bool folderOf(const QString &path, struct stat &folder)
+{
+    return ::stat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &folder) == 0 && S_ISDIR(folder.st_mode);
+}
+
+}  // namespace
+
+bool makeSharedFolder(const QString &path)
+{
+    struct stat folder {};
+    if (!folderOf(path, folder))
+        return false;
+    const QByteArray encoded = QFile::encodeName(path);
+    if (::mkdir(encoded.constData(), 0700) != 0) {
+        if (errno != EEXIST || !QFileInfo(path).isDir())
+            return false;
+        // One of this user's made before with other rights is given them now.
+        const int saved = errno;
+        shareWithFolder(path);
+        errno = saved;
+        return true;
+    }
+    const int descriptor = ::open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    struct stat status {};
+    const bool shared = ::fstat(descriptor, &status) == 0 && shareOpened(descriptor, status, folder);
+    ::close(descriptor);
+    return shared;
+}
+
+int openSharedFile(const QString &path, int flags)
+{
+    struct stat folder {};
+    if (!folderOf(path, folder))
+        return -1;
+    const QByteArray encoded = QFile::encodeName(path);
+    const int common = flags | O_CLOEXEC | O_NOFOLLOW;
+    // A file removed between the two opens is made again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        int descriptor = ::open(encoded.constData(), common | O_CREAT | O_EXCL, 0600);
+        if (descriptor >= 0) {
+            struct stat status {};
+            if (::fstat(descriptor, &status) == 0)
+                shareOpened(descriptor, status, folder);
+            return descriptor;
+        }
+        if (errno != EEXIST || (flags & O_EXCL) != 0)
+            return -1;
+        descriptor = ::open(encoded.constData(), common);
+        if (descriptor >= 0) {
+            // One of this user's made before with other rights is given them now.
+            struct stat status {};
+            if (::fstat(descriptor, &status) == 0 && status.st_uid == ::geteuid())
+                shareOpened(descriptor, status, folder);
+            return descriptor;
+        }
+        if (errno != ENOENT)
+            return -1;
+    }
+    return -1;
+}
+
+bool shareWithFolder(const QString &path)
+{
+    struct stat folder {};
+    if (!folderOf(path, folder))
+        return false;
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    struct stat status {};
+    const bool shared = ::fstat(descriptor, &status) == 0 && shareOpened(descriptor, status, folder);
+    ::close(descriptor);
+    return shared;
 }
 
 }  // namespace platform

@@ -29,13 +29,19 @@ QString systemFolder();
 // The per-user temporary folder: QORVA_TEMP_DIR when set, else QDir::tempPath() followed by
 // "qorva-<uid>". Created with mode 0700 when missing. Empty text when it cannot be created,
 // when it is not a folder, or when it belongs to another user (someone could read or swap
-// the files put there). An existing folder of ours with wider permissions is narrowed to 0700.
+// the files put there). An existing folder of ours that others could write in is closed (0700)
+// and set aside under the name "<folder>.apartada-<random>" with all it holds, and a new one
+// made (takeTempFolderSetAside); one that others could only read is narrowed to 0700.
 // A run that works in a folder of its own (setRunTempFolder) is answered that folder instead.
 QString tempFolder();
 
 // The per-user temporary folder that every run shares, as tempFolder() answers it without a
 // run folder.
 QString sharedTempFolder();
+
+// The folder sharedTempFolder() set aside in this process because others could open it, once;
+// empty text when none was.
+QString takeTempFolderSetAside();
 
 // Makes tempFolder() answer `folder` in this process from now on (a private folder inside the
 // shared one, made by the caller), or the shared folder again when `folder` is empty.
@@ -77,5 +83,25 @@ QString writableProgramFile(const QString &name);
 // mode 0600 when missing (never through a symbolic link), and takes the group's and others'
 // permissions from an existing one. False when `path` cannot be made or is no plain file.
 bool makePrivateFile(const QString &path);
+
+// Files and folders made in a folder that several accounts share (the working folder of a
+// network installation) take that folder's group and its group's rights, the owner's rights in
+// full and nothing for others, so that any account of the group can use and remove them; a
+// folder keeps the set-group-ID bit of the folder it is made in. Only an entry of this user's
+// is changed; a group this user is no member of cannot be given, and the entry then keeps its
+// group (with the same rights).
+
+// Makes the folder `path` (one level) so. True also when a folder is there already (one of
+// this user's is given the group and rights then); false with errno set when it cannot be made.
+bool makeSharedFolder(const QString &path);
+
+// Opens `path` with `flags` (O_CREAT and O_CLOEXEC are added, never following a link), a file
+// made new, or one of this user's, getting the group and rights above. The descriptor, or -1
+// with errno set.
+int openSharedFile(const QString &path, int flags);
+
+// Gives the entry `path` of this user's the group and rights above, for the folder it is in.
+// False when it cannot be looked at or changed.
+bool shareWithFolder(const QString &path);
 
 }  // namespace platform

@@ -59,6 +59,18 @@ QString runsFolder(bool make = true)
     return QFileInfo(folder).isDir() ? folder : QString();
 }
 
+// Only what this user alone could have written is obeyed: a real folder of the user's closed
+// to others, a regular file of the user's that others cannot write.
+bool trustedFolder(const struct stat &status)
+{
+    return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() && (status.st_mode & 077) == 0;
+}
+
+bool trustedFile(const struct stat &status)
+{
+    return S_ISREG(status.st_mode) && status.st_uid == ::geteuid() && (status.st_mode & 022) == 0;
+}
+
 // Takes this process's lock. The file is locked under a name the sweep does not look at and
 // only then given its name, so no sweep can find it unlocked.
 bool startRun(Run &state)
@@ -173,10 +185,11 @@ bool removeTree(int parent, const char *name, const struct stat &expected)
     return all && ::unlinkat(parent, name, AT_REMOVEDIR) == 0;
 }
 
-// Removes a remembered path as it stands, when it is this user's: a folder with all it holds,
-// a file, a link itself. In a folder that others can write (someone else's, or open to a group
-// or to all) it may have been put there by another user: it is removed only when it is still
-// what this run made, as `made` recorded.
+// Removes a remembered path as it stands when it is still what the run recorded (same device,
+// inode and owner): a folder with all of this user's it holds, a file, a link itself. A path the
+// run named before making it, and died before it could record what it made, is removed only
+// while it is an empty file or folder of this user's: the run had put nothing in it yet, and
+// nothing with data goes on a name alone. So is one that is no longer what the run recorded.
 bool removePath(const QString &path, const Identity *made)
 {
     const QFileInfo info(path);
@@ -184,17 +197,18 @@ bool removePath(const QString &path, const Identity *made)
     if (parent < 0)
         return false;
     const QByteArray name = QFile::encodeName(info.fileName());
-    struct stat folder {};
     struct stat status {};
     bool removed = false;
-    if (!name.isEmpty() && ::fstat(parent, &folder) == 0
-        && ::fstatat(parent, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && belongsToUs(status)) {
-        const bool othersWrite = !belongsToUs(folder) || (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-        const bool asMade = made && made->device == quint64(status.st_dev) && made->inode == quint64(status.st_ino)
-                            && made->owner == quint64(status.st_uid);
-        if (!othersWrite || asMade)
+    if (!name.isEmpty() && ::fstatat(parent, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && belongsToUs(status)) {
+        if (made && made->device == quint64(status.st_dev) && made->inode == quint64(status.st_ino)
+            && made->owner == quint64(status.st_uid)) {
             removed = S_ISDIR(status.st_mode) ? removeTree(parent, name.constData(), status)
                                               : ::unlinkat(parent, name.constData(), 0) == 0;
+        } else if (S_ISDIR(status.st_mode)) {
+            removed = ::unlinkat(parent, name.constData(), AT_REMOVEDIR) == 0;
+        } else if (S_ISREG(status.st_mode) && status.st_size == 0) {
+            removed = ::unlinkat(parent, name.constData(), 0) == 0;
+        }
     }
     ::close(parent);
     return removed;
@@ -300,6 +314,20 @@ bool rememberMade(const QString &path)
     return writeList(state);
 }
 
+void rememberRemade(const QString &path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    Identity made;
+    if (!identityOf(absolute, made))
+        return;
+    Run &state = run();
+    QMutexLocker lock(&state.mutex);
+    if (state.lockFd < 0 || state.owner != ::getpid() || !state.paths.contains(absolute))
+        return;
+    state.made.insert(absolute, made);
+    writeList(state);
+}
+
 QString makeFile(const QString &folder, const QString &prefix, const QString &suffix, int *descriptor)
 {
     return makeRemembered(folder, prefix, suffix, false, descriptor);
@@ -373,37 +401,64 @@ void removeRunFolder()
     forget(folder);
 }
 
-int removeThoseOfDeadRuns()
+int removeThoseOfDeadRuns(QStringList *refused)
 {
+    auto refuse = [refused](const QString &path) {
+        if (refused && !refused->contains(path))
+            refused->append(path);
+    };
     const QString folder = runsFolder(false);
+    // Looking for the records has set the per-user folder aside when others could write in it.
+    const QString setAside = takeTempFolderSetAside();
+    if (!setAside.isEmpty())
+        refuse(setAside);
     if (folder.isEmpty())
         return 0;
+    const QByteArray encodedFolder = QFile::encodeName(folder);
+    const int runs = ::open(encodedFolder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat runsStatus {};
+    if (runs < 0 || ::fstat(runs, &runsStatus) != 0 || !trustedFolder(runsStatus)) {
+        if (runs >= 0)
+            ::close(runs);
+        refuse(folder);
+        return 0;
+    }
     QString own;
     {
         Run &state = run();
         QMutexLocker lock(&state.mutex);
         if (state.lockFd >= 0 && state.owner == ::getpid())
-            own = state.base + QStringLiteral(".lock");
+            own = QFileInfo(state.base).fileName() + QStringLiteral(".lock");
     }
     int removed = 0;
     const QStringList locks = QDir(folder).entryList({QStringLiteral("*.lock"), QStringLiteral(".new-*")},
                                                      QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : locks) {
-        const QString lockPath = folder + QLatin1Char('/') + name;
-        if (lockPath == own)
+        if (name == own)
             continue;
-        const QByteArray encoded = QFile::encodeName(lockPath);
-        const int fd = ::open(encoded.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
-        if (fd < 0)
+        const QByteArray encoded = QFile::encodeName(name);
+        const int fd = ::openat(runs, encoded.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+        struct stat lockStatus {};
+        if (fd < 0 || ::fstat(fd, &lockStatus) != 0 || !trustedFile(lockStatus)) {
+            if (fd >= 0)
+                ::close(fd);
+            refuse(folder + QLatin1Char('/') + name);
             continue;
+        }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {  // a live run holds it
             ::close(fd);
             continue;
         }
         if (name.endsWith(QStringLiteral(".lock"))) {
-            const QString base = lockPath.chopped(5);
-            QFile list(base + QStringLiteral(".list"));
-            if (list.open(QIODevice::ReadOnly)) {
+            const QString base = name.chopped(5);
+            const QByteArray listName = QFile::encodeName(base + QStringLiteral(".list"));
+            const int listFd = ::openat(runs, listName.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+            struct stat listStatus {};
+            QFile list;
+            if (listFd >= 0 && (::fstat(listFd, &listStatus) != 0 || !trustedFile(listStatus))) {
+                refuse(folder + QLatin1Char('/') + base + QStringLiteral(".list"));
+                ::close(listFd);
+            } else if (listFd >= 0 && list.open(listFd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
                 for (const QByteArray &line : list.readAll().split('\n')) {
                     Identity made;
                     bool hasIdentity = false;
@@ -412,18 +467,21 @@ int removeThoseOfDeadRuns()
                         ++removed;
                 }
                 list.close();
+                ::unlinkat(runs, listName.constData(), 0);
+            } else if (listFd >= 0) {
+                ::close(listFd);
             }
-            QFile::remove(base + QStringLiteral(".list"));
             // A run killed while it wrote its list leaves the list's temporary beside it.
-            const QString temporaries = QFileInfo(base).fileName() + QStringLiteral(".list.*");
+            const QString temporaries = base + QStringLiteral(".list.*");
             for (const QString &temporary : QDir(folder).entryList({temporaries}, QDir::Files | QDir::Hidden | QDir::System))
-                QFile::remove(folder + QLatin1Char('/') + temporary);
+                ::unlinkat(runs, QFile::encodeName(temporary).constData(), 0);
         }
-        ::unlink(encoded.constData());
+        ::unlinkat(runs, encoded.constData(), 0);
         ::close(fd);
     }
+    ::close(runs);
     // Nothing is left of the sweep when no run lives (a run that starts meanwhile makes it again).
-    ::rmdir(QFile::encodeName(folder).constData());
+    ::rmdir(encodedFolder.constData());
     return removed;
 }
 

@@ -16,23 +16,29 @@
 // A run that has forgotten every path it remembered leaves no record either.
 //
 // Paths are removed as they are, walking by descriptor and never following a link: a folder
-// with all it holds, a file, a link itself; only what belongs to the running user. A path in a
-// folder that others can write (another user's, or open to a group or to all) is removed only
-// when it is still what the run made: same device, inode and owner as recorded by
-// rememberMade(). All functions are thread-safe; none shows anything.
+// with all it holds, a file, a link itself; only what belongs to the running user, and only
+// while it is still what the run recorded (same device, inode and owner, wherever it lies). A
+// name the run recorded before making it is removed alone only while it is an empty file or
+// folder. All functions are thread-safe; none shows anything.
 
 #include <QString>
+#include <QStringList>
 
 namespace platform::leftovers {
 
 // Remembers that `path` (a file or folder, absolute) holds this run's data until forget() is
-// called for it. False when the record cannot be written (no temporary folder, disk full):
+// called for it: a name, recorded before the run makes what it names (rememberMade once it has).
+// False when the record cannot be written (no temporary folder, disk full):
 // the run may go on, but a kill would then leave the path behind.
 bool remember(const QString &path);
 
 // Records what `path` is now (device, inode, owner), as this run has just made it, remembering
 // it when it was not. False when the path cannot be looked at or the record written.
 bool rememberMade(const QString &path);
+
+// Records what a path this run remembers is now, after the run made it again under the same
+// name (removed and created anew); nothing when the path is not remembered.
+void rememberRemade(const QString &path);
 
 // Makes a new file (mode 0600, "<folder>/<prefix>XXXXXX<suffix>", the X six random letters or
 // digits) or a new folder (0700, "<folder>/<prefix>XXXXXX") for this run's data: its name is
@@ -58,6 +64,11 @@ void removeRunFolder();
 
 // Removes every path remembered by runs that no longer live, then their records; the paths of
 // a live run, this one's included, are never touched. Answers how many paths were removed.
-int removeThoseOfDeadRuns();
+// Only records this user alone could have written are obeyed: the folder of the records must
+// be a real folder of the user's closed to others, a lock or list a regular file of the user's
+// that others cannot write. Anything else is left as it is and its path added to `refused`, as
+// is a per-user temporary folder that had been open to others and was set aside
+// (takeTempFolderSetAside), for the caller to tell the user.
+int removeThoseOfDeadRuns(QStringList *refused = nullptr);
 
 }  // namespace platform::leftovers

@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -116,6 +118,25 @@ public:
     QByteArray m_antes;
     QStringList m_filasAntes;
 };
+
+// In a work folder the office's accounts share, the copy the upgrade keeps is the office's as
+// the database was: the folder's group and its group's rights.
+TEST_F(ActualizacionTest, theKeptCopyOfASharedFolderTakesItsGroupAndGroupRights)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give the folder a group of its own";
+    constexpr gid_t kOficina = 64960;
+    ASSERT_EQ(::chown(QFile::encodeName(m_dir.path()).constData(), 0, kOficina), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(m_dir.path()).constData(), 02770), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(escritura()).constData(), 0, kOficina), 0);
+    ASSERT_TRUE(completar()) << cajas().join(u'\n').toStdString();
+    for (const QString &fichero : {ruta(QStringLiteral("QORVAW10_V1.MDB")), escritura()}) {
+        struct stat datos = {};
+        ASSERT_EQ(::stat(QFile::encodeName(fichero).constData(), &datos), 0) << fichero.toStdString();
+        EXPECT_EQ(datos.st_gid, kOficina) << fichero.toStdString();
+        EXPECT_EQ(datos.st_mode & 07777, 0660u) << fichero.toStdString();
+    }
+}
 
 TEST_F(ActualizacionTest, anOlderWriteDatabaseTakesTheNewDesignKeepsEveryRowAndIsKeptAsABackup)
 {

@@ -10,8 +10,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <memory>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,12 +37,30 @@ protected:
 
     QString usuarios() const { return m_dir.path() + QStringLiteral("/_Usuarios"); }
     QString bdRed() const { return m_dir.path() + QStringLiteral("/QORVAN10.MDB"); }
+    // Every account of the office group may work in the shared folder; the lock database is
+    // the group's.
+    void compartirConGrupo(gid_t p_Grupo)
+    {
+        ASSERT_EQ(::chown(QFile::encodeName(m_dir.path()).constData(), 0, p_Grupo), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(m_dir.path()).constData(), 02770), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(bdRed()).constData(), 0, p_Grupo), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(bdRed()).constData(), 0660), 0);
+    }
     QString ini() const { return m_dir.path() + QStringLiteral("/QORVA_2010.INI"); }
 
     // Starts another program on the folder; answers its first line ("slot Usuario_0001.TXT").
-    QProcess *otroPrograma(QString &p_strPrimera)
+    // With `p_Cuenta`, it runs as that account, whose personal group is its own number and who
+    // belongs to the group `p_Grupo` too.
+    QProcess *otroPrograma(QString &p_strPrimera, uid_t p_Cuenta = 0, gid_t p_Grupo = 0)
     {
         auto proceso = std::make_unique<QProcess>();
+        if (p_Cuenta != 0)
+            proceso->setChildProcessModifier([p_Cuenta, p_Grupo] {
+                if (::setgroups(1, &p_Grupo) != 0 || ::setresgid(p_Cuenta, p_Cuenta, p_Cuenta) != 0 ||
+                    ::setresuid(p_Cuenta, p_Cuenta, p_Cuenta) != 0)
+                    ::_exit(2);
+                ::umask(022);
+            });
         proceso->start(QStringLiteral(RED_HOLDER), {usuarios(), bdRed()});
         EXPECT_TRUE(proceso->waitForStarted(5000));
         p_strPrimera = leerLinea(*proceso);
@@ -105,6 +126,41 @@ TEST_F(GestorRedTest, slotsAndLocksBetweenProgramsAndTheTakeOverOfAKilledHolder)
 
     // The freed slot is the lowest again.
     otroPrograma(primera);
+    EXPECT_EQ(primera, "slot Usuario_0001.TXT");
+}
+
+// Two workstations of one office, each its own account of the office group, on one shared
+// folder: a live holder of the other account is refused, a killed one is taken over.
+TEST_F(GestorRedTest, aKilledHolderOfAnotherAccountOfTheOfficeIsTakenOver)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as two accounts";
+    constexpr gid_t kOficina = 64980;
+    constexpr uid_t kPuestoA = 64981;
+    constexpr uid_t kPuestoB = 64982;
+    compartirConGrupo(kOficina);
+    QString primera;
+    QProcess *a = otroPrograma(primera, kPuestoA, kOficina);
+    ASSERT_EQ(primera, "slot Usuario_0001.TXT");
+    QProcess *b = otroPrograma(primera, kPuestoB, kOficina);
+    ASSERT_EQ(primera, "slot Usuario_0002.TXT");
+    EXPECT_EQ(orden(*a, QStringLiteral("lock DECLARANTE 11111111H")), "ok");
+    EXPECT_EQ(orden(*b, QStringLiteral("lock DECLARANTE 11111111H")), "refused Usuario_0001.TXT");
+
+    ::kill(pid_t(a->processId()), SIGKILL);
+    ASSERT_TRUE(a->waitForFinished(5000));
+    EXPECT_EQ(orden(*b, QStringLiteral("lock DECLARANTE 11111111H")), "ok");
+    EXPECT_EQ(filas(), QStringList({QStringLiteral("DECLARANTE|11111111H|Usuario_0002.TXT")}));
+
+    // What the accounts made in the shared folder is the office's, as the folder is.
+    for (const QString &hecho : {usuarios(), usuarios() + QStringLiteral("/Usuario_0001.TXT")}) {
+        struct stat datos = {};
+        ASSERT_EQ(::stat(QFile::encodeName(hecho).constData(), &datos), 0) << hecho.toStdString();
+        EXPECT_EQ(datos.st_gid, kOficina) << hecho.toStdString();
+        EXPECT_EQ(datos.st_mode & 07777, S_ISDIR(datos.st_mode) ? 02770u : 0660u) << hecho.toStdString();
+    }
+    // The slot of the killed account is free for the other account.
+    otroPrograma(primera, kPuestoB, kOficina);
     EXPECT_EQ(primera, "slot Usuario_0001.TXT");
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,6 +80,45 @@ TEST(RestosEjecuciones, theStartRemovesAKilledPrintModuleRunsFolderAndKeepsALive
     ASSERT_TRUE(programa.arrancar()) << programa.cajas().join(u'\n').toStdString();
     EXPECT_FALSE(QFileInfo::exists(muerta.carpeta())) << "the killed run's folder goes with the taxpayer's data";
     EXPECT_EQ(QDir(viva.carpeta()).entryList({QStringLiteral("KVD*")}, QDir::Files).size(), 1) << "the live run's stays";
+}
+
+// Another account has put a record of a dead run into the user's temporary folder, naming the
+// user's documents: the start goes on, every document stays, and the user is told.
+TEST(RestosEjecuciones, theStartObeysNoRecordAnotherAccountPutAndTellsTheUser)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as two accounts";
+    constexpr uid_t kOtra = 64999;
+    ProgramaArrancado programa;
+    programa.preparar();
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    const QString documentos = programa.carpetaCasa() + QStringLiteral("/Documentos");
+    ASSERT_TRUE(QDir().mkpath(documentos));
+    QByteArray lista;
+    for (int numero = 0; numero < 20; ++numero) {
+        const QString documento = documentos + QStringLiteral("/documento%1.txt").arg(numero);
+        QFile fichero(documento);
+        ASSERT_TRUE(fichero.open(QIODevice::WriteOnly) && fichero.write("contribuyente") > 0);
+        struct stat datos = {};
+        ASSERT_EQ(::lstat(QFile::encodeName(documento).constData(), &datos), 0);
+        lista += '=' + QByteArray::number(quint64(datos.st_dev)) + ':' + QByteArray::number(quint64(datos.st_ino)) + ':' +
+                 QByteArray::number(quint64(datos.st_uid)) + ':' + documento.toUtf8() + '\n';
+    }
+    const QString registros = platform::sharedTempFolder() + QStringLiteral("/runs");
+    ASSERT_TRUE(QDir().mkpath(registros));
+    ASSERT_EQ(::chmod(QFile::encodeName(registros).constData(), 0700), 0);
+    for (const char *nombre : {"/1-x.lock", "/1-x.list"}) {
+        QFile fichero(registros + QLatin1String(nombre));
+        ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+        fichero.write(QByteArray(nombre).endsWith("list") ? lista : QByteArray());
+        fichero.close();
+        ASSERT_EQ(::chown(QFile::encodeName(fichero.fileName()).constData(), kOtra, kOtra), 0);
+    }
+
+    ASSERT_TRUE(programa.arrancar()) << programa.cajas().join(u'\n').toStdString();
+    EXPECT_EQ(QDir(documentos).entryList(QDir::Files).size(), 20);
+    EXPECT_TRUE(programa.cajas().join(u'\n').contains(registros + QStringLiteral("/1-x.lock")))
+        << programa.cajas().join(u'\n').toStdString();
 }
 
 }  // namespace
