@@ -199,6 +199,33 @@ TEST_F(PresentationRun, TheParameterFileHoldsItsKeysInOrderForEachKind)
     }
 }
 
+// The print module learns how this installation was obtained: TIPO_ORIGEN of "Opciones" in
+// Instal.ini of the program folder, trimmed, or "I" without the file or the key.
+TEST_F(PresentationRun, TheParameterFileCarriesTheInstallationsOriginMark)
+{
+    const struct {
+        const char *instal;  // nullptr: no Instal.ini
+        const char *marca;
+    } casos[] = {
+        {nullptr, "I"},
+        {"[Opciones]\r\nTIPO_ORIGEN= C \r\n", "C"},
+        {"[opciones]\r\ntipo_origen=D\r\n", "D"},
+        {"[Opciones]\r\nOTRA=C\r\n", "I"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.instal ? caso.instal : "no Instal.ini");
+        limpiar();
+        QFile::remove(ruta(QStringLiteral("Instal.ini")));
+        if (caso.instal)
+            ASSERT_TRUE(testsupport::writeFile(ruta(QStringLiteral("Instal.ini")), caso.instal));
+        const Resultado r = presentar(QStringLiteral("P"));
+        ASSERT_TRUE(r.ok) << cajas().join(u'\n').toStdString();
+        EXPECT_EQ(KVG_FINI::strLeerINI(carpetaGuardada() + QStringLiteral("/parametros.ini"), QStringLiteral("Parametros"),
+                                       QStringLiteral("TIPO_ORIGEN"), QStringLiteral("(ninguna)")),
+                  QString::fromLatin1(caso.marca));
+    }
+}
+
 // The module's warnings stay in the error file of a run that ended well: the user is shown only
 // the box that says where the online file went.
 TEST_F(PresentationRun, WarningsOfASuccessfulRunAreNotShown)
