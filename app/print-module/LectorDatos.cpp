@@ -107,8 +107,8 @@ bool LectorDatos::booPresentador(const QString &p_strRegistro, const QString &p_
 {
     QORVA_EXIGE(esTipo(p_strTipo, u'0') || esTipo(p_strTipo, u'6'), "a presenter record: kind 0 or 6");
     bool fallo = !booLongitud(p_strRegistro, p_strTipo);
-    (esTipo(p_strTipo, u'0') ? m_booCero : m_booSeis) = true;
-    if (m_booSeis && !m_booCero) {
+    (esTipo(p_strTipo, u'0') ? booReg0 : booReg6) = true;
+    if (booReg6 && !booReg0) {
         fallo = true;
         Reportar(Falta::SeisSinCero);
     }
@@ -120,7 +120,7 @@ bool LectorDatos::booPresentador(const QString &p_strRegistro, const QString &p_
         m_booErrorDeclaracion = true;
         fallo = true;
     }
-    if (m_booUno || m_booOperaciones) {
+    if (booReg1 || booRegOperador) {
         fallo = true;
         m_booErrorDeclaracion = true;
         Reportar(Falta::PresentadorTrasDeclaracion);
@@ -132,26 +132,26 @@ bool LectorDatos::booDeclarante(const QString &p_strRegistro, const QString &p_s
 {
     QORVA_EXIGE(esTipo(p_strTipo, u'1'), "a declarant record: kind 1");
     bool fallo = false;
-    m_booUno = true;
-    if (m_booCero && !m_booSeis) {
+    booReg1 = true;
+    if (booReg0 && !booReg6) {
         fallo = true;
         Reportar(Falta::DeclaranteSinSeis);
     }
     if (clsDeclaracion *anterior = objActual(); anterior && !fallo) {
-        if (!m_booOperaciones) {
+        if (!booRegOperador) {
             fallo = true;
             Reportar(Falta::DeclaracionSinOperaciones);
         }
         if (!fallo) {
-            m_booOperaciones = false;
+            booRegOperador = false;
             if (!booCerrarDeclaracion(*anterior))
                 fallo = true;
             m_strUltimaReferencia = anterior->strReferencia;
         }
         if (!fallo)
             m_objProgreso.ProcesarEventos();
-        m_booUno = false;
-        m_booOcho = false;
+        booReg1 = false;
+        booReg8 = false;
     }
     if (!booLongitud(p_strRegistro, p_strTipo))
         fallo = true;
@@ -182,7 +182,7 @@ bool LectorDatos::booAdicional(const QString &p_strRegistro, const QString &p_st
 {
     QORVA_EXIGE(esTipo(p_strTipo, u'8'), "a declarant's additional record: kind 8");
     bool fallo = false;
-    m_booOcho = true;
+    booReg8 = true;
     if (!booLongitud(p_strRegistro, p_strTipo))
         fallo = true;
     clsDeclaracion *actual = objActual();
@@ -211,7 +211,7 @@ bool LectorDatos::booOperacion(QString &p_strRegistro, const QString &p_strTipo)
 {
     QORVA_EXIGE(esTipo(p_strTipo, u'2') || esTipo(p_strTipo, u'9'), "an operation record: kind 2 or 9");
     bool fallo = false;
-    if (m_booUno && !m_booOcho) {
+    if (booReg1 && !booReg8) {
         fallo = true;
         Reportar(Falta::OperacionSinAdicional);
     }
@@ -223,7 +223,7 @@ bool LectorDatos::booOperacion(QString &p_strRegistro, const QString &p_strTipo)
         } else {
             if (!booLongitud(p_strRegistro, p_strTipo))
                 fallo = true;
-            m_booOperaciones = true;
+            booRegOperador = true;
             if (actual->objDeclarante->colRegistros.size() == 2) {
                 actual->objOperador->objDeclaracion = actual;
                 if (!fallo && !actual->objOperador->booValidar(p_strRegistro)) {
@@ -260,25 +260,25 @@ bool LectorDatos::booDesconocido()
 bool LectorDatos::booFinal(bool p_booFallo)
 {
     bool fallo = p_booFallo;
-    if (!fallo && !objActual() && m_booCero) {
+    if (!fallo && !objActual() && booReg0) {
         fallo = true;
         Reportar(Falta::PresentadorSinDeclaraciones);
     }
     clsDeclaracion *ultima = objActual();
     if (fallo || !ultima)
         return !fallo;
-    if (!m_booOperaciones) {
+    if (!booRegOperador) {
         fallo = true;
         Reportar(Falta::DeclaracionSinOperaciones);
     }
     if (m_booDeclaranteCorrecto && !m_booErrorDeclaracion && !booCerrarDeclaracion(*ultima))
         fallo = true;
     m_strUltimaReferencia = ultima->strReferencia;
-    if (!fallo && lngDeclaraciones() > 1 && !m_booCero) {
+    if (!fallo && lngDeclaraciones() > 1 && !booReg0) {
         fallo = true;
         Reportar(Falta::VariasSinPresentador);
     }
-    if (!fallo && !m_objPresentacion.objPresentador->colRegistros.isEmpty() && m_booCero && !m_booErrorDeclaracion
+    if (!fallo && !m_objPresentacion.objPresentador->colRegistros.isEmpty() && booReg0 && !m_booErrorDeclaracion
         && !m_objPresentacion.booValidar())
         fallo = true;
     Progreso();

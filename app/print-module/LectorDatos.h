@@ -45,7 +45,7 @@ public:
     // The reference of the last declaration whose declarant was read.
     const QString &strUltimaReferencia() const { return m_strUltimaReferencia; }
     bool booErrorDeclaracion() const { return m_booErrorDeclaracion; }
-    bool booPresentadorLeido() const { return m_booCero; }
+    bool booPresentadorLeido() const { return booReg0; }
     // Declarations read so far.
     int32_t lngDeclaraciones() const;
 
@@ -81,11 +81,11 @@ private:
     Currency m_curLeido;
 
     // Where in the sequence the reading stands.
-    bool m_booCero = false;        // a "0" was read
-    bool m_booSeis = false;        // a "6" was read
-    bool m_booUno = false;         // the current declaration's "1" was read
-    bool m_booOcho = false;        // the current declaration's "8" was read
-    bool m_booOperaciones = false; // the current declaration has a "2" or "9"
+    bool booReg0 = false;         // a "0" was read
+    bool booReg6 = false;         // a "6" was read
+    bool booReg1 = false;         // the current declaration's "1" was read
+    bool booReg8 = false;         // the current declaration's "8" was read
+    bool booRegOperador = false;  // the current declaration has a "2" or "9"
     bool m_booDeclaranteCorrecto = true;
     bool m_booErrorDeclaracion = false;
     int32_t m_lngContador = 0;     // "1" records read

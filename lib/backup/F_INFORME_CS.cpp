@@ -87,6 +87,7 @@ F_INFORME_CS::F_INFORME_CS(QWidget *parent)
         dato->setPalette(paleta);
     }
     m_lista->strNombre = QStringLiteral("LtCS");
+    m_lista->encabezadoListado = clsListView::Encabezado::Copia;
     connect(ui->Cmd_0, &QPushButton::clicked, this, [this] { Cmd_Click(0); });
     connect(ui->Cmd_1, &QPushButton::clicked, this, [this] { Cmd_Click(1); });
     connect(ui->LtCS->header(), &QHeaderView::sectionClicked, this, [this](int p_intSeccion) {

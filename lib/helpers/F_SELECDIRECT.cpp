@@ -66,6 +66,13 @@ F_SELECDIRECT::F_SELECDIRECT(QWidget *parent) : QDialog(parent)
     columna->addLayout(botones);
     connect(m_unidades, &QComboBox::activated, this, &F_SELECDIRECT::DriveListBox_Change);
     connect(m_listas, &ListaCarpetas::rutaCambiada, this, [this] { MostrarRuta(); });
+    connect(m_listas, &ListaCarpetas::carpetaNoAbierta, this, [this](const QString &p_strCarpeta) {
+        helpers::atrapar(QStringLiteral("Dir List Box"), [&] {
+            throw RunError(kErrPathNotFound, (booCastellano() ? QStringLiteral("No se puede abrir la carpeta '%1'.")
+                                                              : QStringLiteral("Ezin da '%1' karpeta ireki."))
+                                                 .arg(p_strCarpeta));
+        });
+    });
     preguntarNombre = [this](const QString &p_strTitulo, const QString &p_strPregunta) {
         return QInputDialog::getText(this, p_strTitulo, p_strPregunta);
     };

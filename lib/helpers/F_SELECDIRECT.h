@@ -11,7 +11,7 @@
 // the window its Forma before showing it modally; then it reads booAceptado and strPath.
 // A new folder's name is one name inside the open folder; a name with "/", "." or ".." is refused.
 // Failures are shown in information boxes under the Forma's titles ("Form Load" when the window
-// loads) and the window goes on.
+// loads, "Dir List Box" for a clicked folder that cannot be opened) and the window goes on.
 
 #include <QDialog>
 #include <QSize>

@@ -43,7 +43,9 @@ ListaCarpetas::ListaCarpetas(QComboBox *p_Unidades, QTreeView *p_Carpetas, QObje
     });
     // A single click opens the folder.
     connect(m_carpetas, &QTreeView::clicked, this, [this](const QModelIndex &p_Indice) {
-        booAbrir(m_modelo->filePath(p_Indice));
+        const QString carpeta = m_modelo->filePath(p_Indice);
+        if (!booAbrir(carpeta))
+            emit carpetaNoAbierta(carpeta);
     });
     connect(m_carpetas->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { m_booTocada = true; });
     m_carpetas->installEventFilter(this);

@@ -43,6 +43,8 @@ public:
 
 signals:
     void rutaCambiada(const QString &p_strRuta);
+    // A folder the user clicked could not be opened; the open folder stays.
+    void carpetaNoAbierta(const QString &p_strCarpeta);
 
 protected:
     bool eventFilter(QObject *p_objeto, QEvent *p_evento) override;

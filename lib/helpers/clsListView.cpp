@@ -544,12 +544,16 @@ void clsListView::Imprimir(const QString &p_strTitulo, const std::optional<Colle
             impresora.printLine(p_strTexto, enNegrita ? negrita : normal);
     };
 
-    // The widths of the columns; a column without one is told once and left out.
+    // The widths of the columns; a column without one is left out, and told once but in the
+    // backup report's listing.
+    const bool copia = encabezadoListado == Encabezado::Copia;
     const int columnas = m_control->columnCount();
     std::vector<int32_t> ancho(size_t(columnas), 0);
     for (int columna = 0; columna < columnas; ++columna)
         helpers::atrapar(titulo, [&] {
             const Variant *valor = anchos.at(columna + 1);
+            if (!valor && copia)
+                return;
             if (!valor)
                 throw RunError::fromNumber(kErrInvalidProcedureCall);
             ancho[size_t(columna)] = int32_t(std::lrint(valor->toDouble().value_or(0)));
@@ -574,9 +578,11 @@ void clsListView::Imprimir(const QString &p_strTitulo, const std::optional<Colle
     if (p_colTitulos)
         for (const QString &texto : *p_colTitulos)
             linea(diez + texto);
-    linea(cinco + QStringLiteral("     Listado     : ") + p_strTitulo);
-    linea(cinco + QStringLiteral("     Fecha       : ") + ahora.toString(QStringLiteral("dd/MM/yyyy")));
-    linea(cinco + QStringLiteral("     Hora        : ") + ahora.toString(QStringLiteral("HH:mm:ss")));
+    linea(cinco + (copia ? QStringLiteral("     Listado: ") : QStringLiteral("     Listado     : ")) + p_strTitulo);
+    linea(cinco + (copia ? QStringLiteral("     Fecha  : ") : QStringLiteral("     Fecha       : ")) +
+          ahora.toString(QStringLiteral("dd/MM/yyyy")));
+    linea(cinco + (copia ? QStringLiteral("     Hora   : ") : QStringLiteral("     Hora        : ")) +
+          ahora.toString(QStringLiteral("HH:mm:ss")));
     enNegrita = false;
     linea(QString());
     linea(regla);

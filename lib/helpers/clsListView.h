@@ -44,6 +44,10 @@ public:
     QString strNombre;
     // Settings file used when the layout operations get an empty file name.
     QString strFicheroConfiguracion;
+    // The listing's own style: the lists' ("     Listado     : ", a column without a width told
+    // under "Imprimir") or the backup report's ("     Listado: ", such a column left out quietly).
+    enum class Encabezado { Lista, Copia };
+    Encabezado encabezadoListado = Encabezado::Lista;
 
     // The column register itself: one entry per booAgregarColumna, each {"TITULO", "VISIBLE", "KEY"}.
     const Collection &colColumnas() const { return m_columns; }
@@ -98,9 +102,10 @@ public:
     // Item n of `p_colAnchos` is the width in characters of header n (0 or less leaves the
     // column out); without widths each header's tag gives its leading number. A heading with
     // the extra lines of `p_colTitulos`, the title, the date and the time, the header line, then
-    // one line per row, each cell justified as its header is aligned. Failures are shown under
-    // "Imprimir": a column without a width is left out; without the widths or the file nothing
-    // is printed; a line that cannot be printed or written is passed over.
+    // one line per row, each cell justified as its header is aligned; the heading's labels are
+    // those of encabezadoListado. Failures are shown under "Imprimir": a column without a width
+    // is left out; without the widths or the file nothing is printed; a line that cannot be
+    // printed or written is passed over.
     void Imprimir(const QString &p_strTitulo, const std::optional<Collection> &p_colAnchos, int32_t p_lngOrientacion,
                   const QString &p_strFont, int32_t p_lngTama, const std::optional<QStringList> &p_colTitulos = {},
                   const QString &p_strFichero = {});

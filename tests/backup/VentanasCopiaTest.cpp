@@ -543,6 +543,44 @@ TEST_F(CopiaTest, ReportAnswersNoOrCancelAsRefusedAndShowsAmounts)
     }
 }
 
+// The report's own list prints the backup listing's heading, and a column given no width is
+// left out without a word. The lines are those the printer gets, written to a file to be read
+// to the character.
+TEST_F(CopiaTest, ReportListPrintsTheBackupListingsHeadingAndLeavesOutColumnsWithoutAWidth)
+{
+    ClsLLamarInforme datos;
+    datos.strBDE = bd();
+    datos.strBDL = testsupport::distFile(QStringLiteral("QORVAR10.MDB"));
+    datos.strConfiguracion = m_dir.path() + QStringLiteral("/QORVA_2010.INI");
+    datos.strRutaCs = salvar();
+    datos.strIdioma = QStringLiteral("C");
+    ASSERT_TRUE(datos.booAgregarConsultas(QStringLiteral("RESUMEN_DECLARANTES")));
+    const QString ruta = m_dir.path() + QStringLiteral("/informe.txt");
+    m_box->clear();
+    ASSERT_TRUE(informe(datos, [&](F_INFORME_CS &v) {
+        ASSERT_GT(v.lista().control()->columnCount(), 2);
+        Collection anchuras;
+        for (int ancho : {12, 0})
+            anchuras.add(ancho);
+        v.lista().Imprimir(QStringLiteral("Declarantes"), anchuras, 1, QStringLiteral("Liberation Mono"), 9, std::nullopt, ruta);
+    }));
+    EXPECT_TRUE(cajas().isEmpty()) << cajas().join(u'\n').toStdString();
+    QFile fichero(ruta);
+    ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
+    const QStringList lineas = QString::fromLatin1(fichero.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_GT(lineas.size(), 9) << lineas.join(u'\n').toStdString();
+    const QString cinco(5, u' ');
+    EXPECT_EQ(lineas[2], cinco + QStringLiteral("     Listado: Declarantes"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ {10}Fecha  : \\d\\d/\\d\\d/\\d{4}$")).match(lineas[3]).hasMatch())
+        << lineas[3].toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ {10}Hora   : \\d\\d:\\d\\d:\\d\\d$")).match(lineas[4]).hasMatch())
+        << lineas[4].toStdString();
+    // Only the first column has a width.
+    const QString cabecera = cinco + QStringLiteral("NIF         ") + u' ' + cinco;
+    EXPECT_EQ(lineas[0], cinco + QString(cabecera.size(), u'-'));
+    EXPECT_EQ(lineas[7], cinco + cabecera);
+}
+
 TEST_F(CopiaTest, ListPrintsAsPlainTextWithItsHeadingAndRows)
 {
     QTreeWidget control;

@@ -7,6 +7,9 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileSystemModel>
+#include <QTest>
+#include <QTreeView>
 
 TEST_F(HelpersFixture, AFirstFolderThatCannotBeOpenedIsToldOrPassedOverAsTheFormSays)
 {
@@ -47,4 +50,36 @@ TEST_F(HelpersFixture, ADriveThatIsNotReadyIsToldAndTheDriveListGoesBack)
     EXPECT_EQ(box->shown().first().buttons, platform::MsgButtons::Ok);
     EXPECT_EQ(unidades->currentText(), antes);
     EXPECT_EQ(ventana.strCarpetaAbierta(), path("datos"));
+}
+
+// A folder gone after the list showed it: the click is told under "Dir List Box" in the window's
+// language and the open folder stays.
+TEST_F(HelpersFixture, AClickedFolderThatCannotBeOpenedIsToldAndTheOpenFolderStays)
+{
+    const std::pair<const char *, const char *> idiomas[] = {{"C", "No se puede abrir la carpeta '%1'."},
+                                                             {"E", "Ezin da '%1' karpeta ireki."}};
+    for (const auto &[idioma, texto] : idiomas) {
+        SCOPED_TRACE(idioma);
+        platform::ScopedMessageBox box;
+        const QString ida = path("datos/ida");
+        ASSERT_TRUE(QDir().mkpath(ida));
+        F_SELECDIRECT ventana;
+        ventana.strIdioma = QString::fromLatin1(idioma);
+        ventana.strArchivoDefecto = path("datos");
+        ventana.show();
+        auto *dir = ventana.findChild<QTreeView *>(QStringLiteral("Dir"));
+        auto *modelo = qobject_cast<QFileSystemModel *>(dir->model());
+        ASSERT_TRUE(modelo);
+        QModelIndex indice;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            indice = modelo->index(ida);
+            return indice.isValid() && dir->visualRect(indice).isValid();
+        }, 10000));
+        ASSERT_TRUE(QDir(ida).removeRecursively());
+        QTest::mouseClick(dir->viewport(), Qt::LeftButton, {}, dir->visualRect(indice).center());
+        EXPECT_EQ(ventana.strCarpetaAbierta(), path("datos"));
+        ASSERT_EQ(box->shown().size(), 1);
+        EXPECT_EQ(box->shown().first().title, QStringLiteral("Dir List Box"));
+        EXPECT_EQ(box->shown().first().text, QString::fromUtf8(texto).arg(ida));
+    }
 }

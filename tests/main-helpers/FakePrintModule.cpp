@@ -7,6 +7,7 @@
 //   grave       a "GRV" line, then "098", exit 0
 //   cierre099   the run closes with "099", exit 0
 //   caida       the first line, then a crash
+//   caidafinal  as limpio, then a crash
 //   tiempo      the first line, then waits far beyond any test's limit
 //   sinerrores  the error file removed, exit 0
 //   salida3     "098", exit 3
@@ -102,5 +103,7 @@ int main(int argc, char **argv)
     const QString internet = valor(ini, "FICHEROINTERNET");
     if (!internet.isEmpty())
         copiar(valor(ini, "FICHERODATOS"), internet);
+    if (modo == "caidafinal")
+        std::abort();
     return modo == "salida3" ? 3 : 0;
 }

@@ -7,9 +7,12 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 using gsal::F_SELECDIRECT;
 
@@ -118,6 +121,29 @@ TEST_F(F_SELECDIRECTTest, ANewFolderIsOneNameInsideTheOpenFolder)
     }
     EXPECT_FALSE(QFileInfo::exists(path("fuera")));
     EXPECT_EQ(QDir(path("datos")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name), (QStringList{"Enero", "soporte"}));
+}
+
+// The support folder gone after the list showed it: the click is told under "Dir List Box".
+TEST_F(F_SELECDIRECTTest, AClickedFolderThatCannotBeOpenedIsToldAndTheOpenFolderStays)
+{
+    platform::ScopedMessageBox box;
+    F_SELECDIRECT ventana;
+    preparar(ventana, "C");
+    auto *dir = ventana.findChild<QTreeView *>(QStringLiteral("Dir"));
+    auto *modelo = qobject_cast<QFileSystemModel *>(dir->model());
+    ASSERT_TRUE(modelo);
+    const QString ida = path("datos/soporte");
+    QModelIndex indice;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        indice = modelo->index(ida);
+        return indice.isValid() && dir->visualRect(indice).isValid();
+    }, 10000));
+    ASSERT_TRUE(QDir(ida).removeRecursively());
+    QTest::mouseClick(dir->viewport(), Qt::LeftButton, {}, dir->visualRect(indice).center());
+    EXPECT_EQ(ventana.strCarpetaAbierta(), path("datos"));
+    ASSERT_EQ(box->shown().size(), 1);
+    EXPECT_EQ(box->shown().first().title, QStringLiteral("Dir List Box"));
+    EXPECT_EQ(box->shown().first().text, QStringLiteral("No se puede abrir la carpeta '%1'.").arg(ida));
 }
 
 TEST_F(F_SELECDIRECTTest, ADriveThatIsNotReadyAsksRetryAndCancelGoesBack)

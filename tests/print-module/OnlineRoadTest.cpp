@@ -2,12 +2,16 @@
 // of its first declaration, and a refusal of the builder as one grave line of the error file.
 #include "../print-engine/PdfReading.h"
 #include "CaminoPapel.h"
+#include "Folders.h"
+#include "FuncionesEspecialesObjetos.h"
 #include "LectorFicheroInternet.h"
 #include "OnlineFixture.h"
 #include "SystemPrinter.h"
 #include "iCaminoSalida.h"
 
 #include <QFileInfo>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -258,6 +262,8 @@ TEST_F(OnlineRoadTest, AFailedStepMakesNoLaterOutputAndLeavesNothingBehind)
         std::function<void()> preparar;
         const char *codigo;  // the error line, if any
         int cajas;
+        int declaraciones = 3;
+        QStringList titulos = {};  // titles that the boxes show in this order, among others
     };
     const Caso casos[] = {
         {"the print processor does not start",
@@ -265,10 +271,17 @@ TEST_F(OnlineRoadTest, AFailedStepMakesNoLaterOutputAndLeavesNothingBehind)
         {"the documents fail", [this] { m_presentacion->objPresentador->colValores.remove(QStringLiteral("PRESENTADOR")); },
          "", -1},
         {"the builder refuses", [this] { m_xml->lngValorConfiguracion1 = 2; }, "105", 0},
+        // The instance that the cover pages fill is no instance: the presenter's page fails, and
+        // the declarants' pages are still tried.
+        {"the presenter's cover page fails",
+         [this] { m_presentacion->colOtros.add(Variant(QStringLiteral("sin instancia")), QStringLiteral("DEC349")); }, "", -1,
+         1,
+         {QStringLiteral(" Imprimir Caratula del Presentador"),
+          QStringLiteral("Imprimir caratula de Declarante con datos de operadores")}},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
-        camino(3);
+        camino(caso.declaraciones);
         m_box->clear();
         write(m_strInternet, "older");
         QFile::remove(hoja());
@@ -277,6 +290,11 @@ TEST_F(OnlineRoadTest, AFailedStepMakesNoLaterOutputAndLeavesNothingBehind)
         if (caso.cajas >= 0) {
             EXPECT_EQ(m_box->shown().size(), caso.cajas) << m_box->texts().join(u'|').toStdString();
         }
+        qsizetype siguiente = 0;
+        for (const auto &caja : m_box->shown())
+            if (siguiente < caso.titulos.size() && caja.title == caso.titulos[siguiente])
+                ++siguiente;
+        EXPECT_EQ(siguiente, caso.titulos.size()) << m_box->texts().join(u'|').toStdString();
         const QStringList lineas = lineasError();
         if (*caso.codigo) {
             ASSERT_EQ(lineas.size(), 1);
@@ -288,6 +306,72 @@ TEST_F(OnlineRoadTest, AFailedStepMakesNoLaterOutputAndLeavesNothingBehind)
         EXPECT_FALSE(QFileInfo::exists(hoja()));
         EXPECT_EQ(temporales(), QStringList());
     }
+}
+
+namespace {
+
+// Records the boxes as the scripted one does and lets the test act when one is shown.
+class CajaConAccion : public platform::MessageBoxService {
+public:
+    std::function<void(const QString &p_strTexto)> alMostrar;
+    QStringList cajas;  // "title|text"
+    platform::MsgAnswer show(const QString &title, const QString &text, platform::MsgIcon, platform::MsgButtons,
+                             int) override
+    {
+        cajas << title + u'|' + text;
+        if (alMostrar)
+            alMostrar(text);
+        return platform::MsgAnswer::Ok;
+    }
+};
+
+}  // namespace
+
+// No temporary file for the cover pages: an online file without them is refused by the builder,
+// so none is made and the older one stays; the user is told that the temporary file could not be
+// made and that the online file was not. The temporary folder fails for that file alone: from
+// the box that the road's own instance step shows just before it to the box that tells it could
+// not be made.
+TEST_F(OnlineRoadTest, WithoutACoverPageFileNoOnlineFileIsMadeAndTheUserIsToldWhy)
+{
+    camino(1);
+    write(m_strInternet, "older");
+    QFile::remove(hoja());
+    // The paper forms' instance is there already: adding it again shows its box and goes on.
+    ASSERT_TRUE(zhm::FuncionesEspecialesObjetos::booAgregarObjeto(m_objetos, QStringLiteral("DEC349"),
+                                                                  m_presentacion->colOtros));
+    // The run's own temporary folder as the road has it by then, if any: the shared one otherwise.
+    std::optional<QString> propia;
+    const auto restaurar = [&] {
+        if (propia)
+            platform::setRunTempFolder(*propia);
+    };
+    CajaConAccion caja;
+    caja.alMostrar = [&](const QString &p_strTexto) {
+        if (!propia) {
+            const QString temporal = platform::tempFolder();
+            propia = temporal == platform::sharedTempFolder() ? QString() : temporal;
+        }
+        if (p_strTexto.startsWith(QStringLiteral("No se pudo crear un fichero temporal")))
+            restaurar();
+        else
+            platform::setRunTempFolder(path(QStringLiteral("no-existe")));
+    };
+    platform::setMessageBoxService(&caja);
+    const bool hecho = m_presentacion->booObtenerInternet(false);
+    platform::setMessageBoxService(&m_box.box());
+    restaurar();
+    EXPECT_FALSE(hecho);
+    ASSERT_EQ(caja.cajas.size(), 2) << caja.cajas.join(u'\n').toStdString();
+    EXPECT_TRUE(caja.cajas.first().startsWith(QStringLiteral("Agregar Objeto|"))) << caja.cajas.first().toStdString();
+    EXPECT_EQ(caja.cajas.last(),
+              QStringLiteral("|No se pudo crear un fichero temporal en la carpeta '%1'.").arg(path(QStringLiteral("no-existe"))));
+    const QStringList lineas = lineasError();
+    ASSERT_EQ(lineas.size(), 1);
+    EXPECT_EQ(lineas[0].mid(20, 3), QStringLiteral("106")) << lineas[0].toStdString();
+    EXPECT_EQ(read(m_strInternet), QByteArray("older"));
+    EXPECT_FALSE(QFileInfo::exists(hoja()));
+    EXPECT_EQ(temporales(), QStringList());
 }
 
 }  // namespace

@@ -359,21 +359,31 @@ void FormularioEntrada::showEvent(QShowEvent *event)
     m_booCargado = true;
     m_booDescargado = false;
     Cargar();
-    MantenerEnPantalla();
+    ColocarEnPantalla();
 }
 
-void FormularioEntrada::MantenerEnPantalla()
+void FormularioEntrada::ColocarEnPantalla()
 {
-    // Loading sizes the boxes to their lengths, so a window may have grown past the edge of
-    // the screen after it was placed: it moves back inside, its left edge first.
+    // Loading sizes the boxes to their lengths, so a window is placed once it has its size:
+    // centred on the screen, or inside the work area when centred it would cross its edge.
     if (!isWindow() || !screen())
         return;
     if (layout())
         layout()->activate();
     const QRect marco = frameGeometry();
-    const QPoint lugar = PosicionEnPantalla(screen()->availableGeometry(), marco);
+    const QPoint lugar = PosicionInicial(screen()->geometry(), screen()->availableGeometry(), marco.size());
     if (lugar != marco.topLeft())
         move(lugar);
+}
+
+QPoint FormularioEntrada::PosicionInicial(const QRect &p_Pantalla, const QRect &p_Area, const QSize &p_Tamano)
+{
+    const QRect centrada(p_Pantalla.left() + (p_Pantalla.width() - p_Tamano.width()) / 2,
+                         p_Pantalla.top() + (p_Pantalla.height() - p_Tamano.height()) / 2, p_Tamano.width(),
+                         p_Tamano.height());
+    if (p_Area.contains(centrada))
+        return centrada.topLeft();
+    return PosicionEnPantalla(p_Area, centrada);
 }
 
 QPoint FormularioEntrada::PosicionEnPantalla(const QRect &p_Area, const QRect &p_Marco)

@@ -61,6 +61,9 @@ public:
     // a margin off its edges, moved as little as need be; one wider (taller) than the area less
     // its margins is centred in it.
     static QPoint PosicionEnPantalla(const QRect &p_Area, const QRect &p_Marco);
+    // Where a window of frame size `p_Tamano` opens: centred on the screen `p_Pantalla`; when
+    // that frame does not lie wholly inside the work area `p_Area`, PosicionEnPantalla of it.
+    static QPoint PosicionInicial(const QRect &p_Pantalla, const QRect &p_Area, const QSize &p_Tamano);
 
     // The controls of the form by name and index (nullptr when absent).
     ctlTextBox *txt(int p_intIndice) const;
@@ -129,7 +132,7 @@ protected:
     QString strCaption() const { return windowTitle(); }
 
     void showEvent(QShowEvent *event) override;
-    void MantenerEnPantalla();
+    void ColocarEnPantalla();
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
     bool eventFilter(QObject *watched, QEvent *event) override;

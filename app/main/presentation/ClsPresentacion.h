@@ -104,9 +104,8 @@ public:
                                             QString &p_strNif);
 
     // The success rule over the print module's error file (see the class comment); p_strMotivo
-    // says why it failed, for the box shown when the file is empty. p_booAvisos, when given,
-    // tells whether the file holds warnings ("AVI" lines) that the user is to see.
-    bool booPresentacionCorrecta(const QString &p_strFicheroErrores, QString &p_strMotivo, bool *p_booAvisos = nullptr);
+    // says why it failed, for the box shown when the file is empty.
+    bool booPresentacionCorrecta(const QString &p_strFicheroErrores, QString &p_strMotivo);
 
     // The folder the KVO*.TXT copies go to.
     static QString strCarpetaCopias();

@@ -145,12 +145,9 @@ QString ClsPresentacion::strObtenerNombreFicheroInternet(int32_t p_lngEjercicio,
     return ruta;
 }
 
-bool ClsPresentacion::booPresentacionCorrecta(const QString &p_strFicheroErrores, QString &p_strMotivo,
-                                              bool *p_booAvisos)
+bool ClsPresentacion::booPresentacionCorrecta(const QString &p_strFicheroErrores, QString &p_strMotivo)
 {
     bool correcta = false;
-    if (p_booAvisos)
-        *p_booAvisos = false;
     helpers::atrapar(QStringLiteral(" Hay Error Grave"), [&] {
         QFile fichero(p_strFicheroErrores);
         if (!fichero.open(QIODevice::ReadOnly)) {
@@ -172,8 +169,6 @@ bool ClsPresentacion::booPresentacionCorrecta(const QString &p_strFicheroErrores
                 continue;
             ultima = linea;
             const QString tipo = helpers::trimBlanks(formatos.strFTO_ExtraerCampo(linea, QStringLiteral("TIPO_ERROR"), QString(), 0));
-            if (tipo == u"AVI" && p_booAvisos)
-                *p_booAvisos = true;
             if (tipo == u"GRV") {
                 p_strMotivo = Idioma(strIdioma).booEuskera() ? QStringLiteral("Inprimatze-moduluak errore larriak aurkitu ditu.")
                                                 : QStringLiteral("El módulo de impresión ha encontrado errores graves.");
@@ -207,23 +202,33 @@ void ClsPresentacion::MostrarFicheroOMotivo(clsGesPresentacion &p_Gestor, const 
     platform::messageBox().show(titulo(strIdioma), p_strMotivo, platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }
 
+namespace {
+
+// Removes the online file of a run that presented nothing, so that it is not sent; what the user
+// is told of it, or an empty text when there was none.
+QString strBorrarFicheroSinPresentar(bool p_booEuskera, const QString &p_strTipo, const QString &p_strFicheroInternet)
+{
+    if (p_strTipo == u"P" || p_strFicheroInternet.isEmpty() || !QFileInfo::exists(p_strFicheroInternet))
+        return {};
+    if (QFile::remove(p_strFicheroInternet))
+        return (p_booEuskera ? QStringLiteral("\nInterneten bidez aurkezteko fitxategia ezabatu da; ez bidali:\n%1")
+                             : QStringLiteral("\nSe ha borrado el fichero para presentar por Internet; no lo envíe:\n%1"))
+            .arg(p_strFicheroInternet);
+    return (p_booEuskera ? QStringLiteral("\nEzin izan da Interneten bidez aurkezteko fitxategia ezabatu; ez bidali:\n%1")
+                         : QStringLiteral("\nNo se ha podido borrar el fichero para presentar por Internet; no lo "
+                                          "envíe:\n%1"))
+        .arg(p_strFicheroInternet);
+}
+
+}  // namespace
+
 void ClsPresentacion::DeshacerPresentacionSinSello(const QString &p_strTipo, const QString &p_strFicheroInternet)
 {
     const bool euskera = Idioma(strIdioma).booEuskera();
     QString texto = euskera ? QStringLiteral("Aurkezpena ez da osatu: aitorpena ezin izan da aurkeztutzat markatu.")
                             : QStringLiteral("La presentación no se ha completado: la declaración no se ha podido marcar "
                                              "como presentada.");
-    if (p_strTipo != u"P" && !p_strFicheroInternet.isEmpty() && QFileInfo::exists(p_strFicheroInternet)) {
-        if (QFile::remove(p_strFicheroInternet))
-            texto += (euskera ? QStringLiteral("\nInterneten bidez aurkezteko fitxategia ezabatu da; ez bidali:\n%1")
-                              : QStringLiteral("\nSe ha borrado el fichero para presentar por Internet; no lo envíe:\n%1"))
-                         .arg(p_strFicheroInternet);
-        else
-            texto += (euskera ? QStringLiteral("\nEzin izan da Interneten bidez aurkezteko fitxategia ezabatu; ez bidali:\n%1")
-                              : QStringLiteral("\nNo se ha podido borrar el fichero para presentar por Internet; no lo "
-                                               "envíe:\n%1"))
-                         .arg(p_strFicheroInternet);
-    }
+    texto += strBorrarFicheroSinPresentar(euskera, p_strTipo, p_strFicheroInternet);
     platform::messageBox().show(titulo(strIdioma), texto, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
 }
 
@@ -532,22 +537,25 @@ void ClsPresentacion::Ejecucion::EjecutarModulo()
     cursorNormal();
     if (!motivo.isEmpty()) {
         // A run cut short leaves an error file that stops half-way: the user sees it, and
-        // then how the module ended.
-        if (QFileInfo(ficheroErrores()).size() > 0)
+        // then how the module ended. One that reads as a finished run would say the opposite
+        // of the box, so only the box tells it.
+        QString incompleto;
+        if (QFileInfo(ficheroErrores()).size() > 0 &&
+            !m_presentacion.booPresentacionCorrecta(ficheroErrores(), incompleto))
             m_gestor->booMostrarFichero(ficheroErrores());
-        platform::messageBox().show(titulo(m_presentacion.strIdioma), motivo, platform::MsgIcon::Information,
-                                    platform::MsgButtons::Ok);
+        // Nothing is presented: an online file the module wrote before it ended must not be sent.
+        const bool euskera = booEuskera();
+        platform::messageBox().show(titulo(m_presentacion.strIdioma),
+                                    motivo + (euskera ? QStringLiteral("\nEz da aurkezpena egin.")
+                                                      : QStringLiteral("\nLa presentación no se ha realizado.")) +
+                                        strBorrarFicheroSinPresentar(euskera, m_strTipo, m_fin),
+                                    platform::MsgIcon::Information, platform::MsgButtons::Ok);
         marcarFallo();
         return;
     }
-    bool avisos = false;
-    if (!m_presentacion.booPresentacionCorrecta(ficheroErrores(), motivo, &avisos)) {
+    if (!m_presentacion.booPresentacionCorrecta(ficheroErrores(), motivo)) {
         m_presentacion.MostrarFicheroOMotivo(*m_gestor, ficheroErrores(), motivo);
         marcarFallo();
-    } else if (avisos) {
-        // The module's warnings (a missing signer's position, say) are the user's to read
-        // before being told that all went well.
-        m_gestor->booMostrarFichero(ficheroErrores());
     }
 }
 

@@ -363,13 +363,13 @@ void Mdi::AbrirAyuda(int32_t p_lngMensaje, bool p_booAvisar, const QString &p_st
     // The address is data of the read database: only an https page leaves the program, never a
     // local file or another scheme the desktop would open.
     if (!platform::booEsHttps(direccion)) {
-        helpers::reportFailure(p_strTitulo, helpers::localized(QStringLiteral("La dirección de la ayuda '%1' no es una dirección https y no se abre."),
-                                                               QStringLiteral("Laguntzaren '%1' helbidea ez da https helbide bat, eta ez da irekiko."))
-                                                .arg(direccion));
+        if (p_booAvisar)
+            helpers::reportFailure(p_strTitulo, helpers::localized(QStringLiteral("La dirección de la ayuda '%1' no es una dirección https y no se abre."),
+                                                                   QStringLiteral("Laguntzaren '%1' helbidea ez da https helbide bat, eta ez da irekiko."))
+                                                    .arg(direccion));
         return;
     }
-    // Whatever the item, the user is told when no program can open its address.
-    helpers::atrapar(p_strTitulo, [&] {
+    paso([&] {
         if (!platform::openWithDesktop(direccion.trimmed()))
             throw RunError(kErrInvalidProcedureCall, helpers::localized(QStringLiteral("No hay ningún programa para abrir la dirección '%1'."),
                                                  QStringLiteral("Ez dago '%1' helbidea irekitzeko programarik."))

@@ -6,7 +6,7 @@
 // ready asks Retry or Cancel (title "Drive Change"), Cancel returns the drive list to the open
 // folder's volume; a first folder that cannot be opened leaves the home folder open. The window
 // stays above the others, centred on the screen; other failures are shown in boxes titled
-// "Form Load", "cmdAceptar_Click" or "CmdCrearCarpeta_Click".
+// "Form Load", "cmdAceptar_Click", "CmdCrearCarpeta_Click" or "Dir List Box".
 
 #include "F_SELECDIRECT.h"
 

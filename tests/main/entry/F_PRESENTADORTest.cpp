@@ -233,6 +233,74 @@ TEST_F(F_PRESENTADORTest, onA1024PixelScreenTheDialogOpensOffTheEdges)
     }
 }
 
+namespace {
+
+// Runs the named test of this suite again in a process of its own on an offscreen screen of
+// 1024 x 768 and checks that it passed; false in that process, where the test itself runs.
+bool booEnOtraPantalla1024(const char *p_strPrueba)
+{
+    if (!qEnvironmentVariableIsEmpty("QORVA_PANTALLA_1024"))
+        return false;
+    QTemporaryDir carpeta;
+    QFile pantalla(carpeta.filePath(QStringLiteral("pantalla.json")));
+    EXPECT_TRUE(pantalla.open(QIODevice::WriteOnly));
+    pantalla.write(R"({"screens": [{"name": "s", "x": 0, "y": 0, "width": 1024, "height": 768,
+                      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    pantalla.close();
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + pantalla.fileName());
+    entorno.insert(QStringLiteral("QORVA_PANTALLA_1024"), QStringLiteral("1"));
+    QProcess prueba;
+    prueba.setProcessEnvironment(entorno);
+    prueba.setProcessChannelMode(QProcess::MergedChannels);
+    prueba.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=F_PRESENTADORTest.") + QString::fromLatin1(p_strPrueba)});
+    EXPECT_TRUE(prueba.waitForFinished(120000));
+    const QString salida = QString::fromUtf8(prueba.readAll());
+    EXPECT_EQ(prueba.exitCode(), 0) << salida.toStdString();
+    EXPECT_TRUE(salida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << salida.toStdString();
+    return true;
+}
+
+}  // namespace
+
+// Where it fits, loaded and with its boxes at their lengths, the dialog stands centred on the
+// screen in either language.
+TEST_F(F_PRESENTADORTest, onA1024PixelScreenTheDialogOpensCentred)
+{
+    if (booEnOtraPantalla1024("onA1024PixelScreenTheDialogOpensCentred"))
+        return;
+    for (const char *idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        abrir(QString::fromLatin1(idioma));
+        const QRect pantalla = form->screen()->geometry();
+        ASSERT_EQ(pantalla.width(), 1024);
+        const QRect marco = form->frameGeometry();
+        EXPECT_LE(std::abs(marco.center().x() - pantalla.center().x()), 1) << marco.x() << " " << marco.width();
+        EXPECT_LE(std::abs(marco.center().y() - pantalla.center().y()), 1) << marco.y() << " " << marco.height();
+    }
+}
+
+// Centred on the screen unless that would cross the work area's edge (a task bar at the bottom of
+// 1024 x 768, say): only then is the window moved inside it, a margin off the edge.
+TEST_F(F_PRESENTADORTest, aWindowLeavesTheScreensCentreOnlyWhenCentredItWouldCrossTheWorkArea)
+{
+    const QRect pantalla(0, 0, 1024, 768);
+    const QRect area(0, 0, 1024, 768 - 48);
+    const struct {
+        QSize tamano;
+        QPoint lugar;
+    } casos[] = {
+        {{600, 400}, {212, 184}},  // fits: centred, whatever the task bar
+        {{1020, 600}, {2, 84}},    // fits, two pixels off the sides: still centred
+        {{600, 690}, {212, 22}},   // centred it would reach under the task bar: moved up, 8 off it
+        {{1100, 400}, {0, 184}},   // wider than the area: at its left, centred up and down
+    };
+    for (const auto &caso : casos)
+        EXPECT_EQ(FormularioEntrada::PosicionInicial(pantalla, area, caso.tamano), caso.lugar)
+            << caso.tamano.width() << "x" << caso.tamano.height();
+}
+
 // On the smallest screen the program serves, wherever the desktop first put it, the dialog ends
 // wholly inside the work area and off its edges, in both languages.
 TEST_F(F_PRESENTADORTest, onA1024PixelScreenTheDialogKeepsOffTheEdges)

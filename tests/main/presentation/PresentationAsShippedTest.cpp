@@ -485,9 +485,8 @@ TEST_P(PresentationAsShippedRoads, PresentsTheChosenDeclarationAndStampsExactlyI
     const QStringList mostradas = cajas();
     ASSERT_FALSE(errores.isEmpty()) << texto(mostradas);
     EXPECT_EQ(errores.last().mid(20, 3), QStringLiteral("098")) << texto(errores) << texto(mostradas);
-    // A run that ended well shows its error file only for the warnings it holds.
-    const bool avisos = std::any_of(errores.cbegin(), errores.cend(), [](const QString &l) { return l.mid(24, 3) == u"AVI"; });
-    EXPECT_EQ(m_vistas.contains(QStringLiteral("F_MOSTRAR")), avisos) << texto(m_vistas) << texto(errores);
+    // A run that ended well does not show its error file, warnings or not.
+    EXPECT_FALSE(m_vistas.contains(QStringLiteral("F_MOSTRAR"))) << texto(m_vistas) << texto(errores);
     ASSERT_EQ(m_presentadas.size(), 1u);
 
     // Stamped: the presented declaration alone, with the run's date, time and kind.
@@ -602,7 +601,7 @@ TEST_P(PresentationAsShippedFailures, StampNothingAndTellTheUserWhy)
         break;
     case Fallo::ModuloMatado:
         EXPECT_EQ(mostradas, QStringList{QString::fromUtf8("Realizar Presentación|El módulo de impresión se ha interrumpido "
-                                                           "antes de terminar.")});
+                                                           "antes de terminar.\nLa presentación no se ha realizado.")});
         EXPECT_TRUE(QDir(ruta(QStringLiteral("Telvora"))).entryList(QDir::Files).isEmpty());
         break;
     }

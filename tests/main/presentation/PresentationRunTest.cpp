@@ -78,20 +78,23 @@ TEST_F(PresentationRun, OnlyACleanRunIsStampedAndEveryRunLeavesItsCopies)
         bool correcta;
         bool muestraFichero;  // the error file is shown; otherwise a box says how it ended
         const char *fin = nullptr;  // a module that did not end well: the box that says how
+        bool internetEscrito = false;  // that module wrote the online file before it ended
     };
     const std::vector<Caso> casos = {
         {"limpio", true, false},
-        {"aviso", true, true},
+        {"aviso", true, false},
         {"grave", false, true},
         {"cierre099", false, true},
         {"caida", false, true, "El módulo de impresión se ha interrumpido antes de terminar."},
+        {"caidafinal", false, false, "El módulo de impresión se ha interrumpido antes de terminar.", true},
         {"sinerrores", false, false},
-        {"salida3", false, true, "El módulo de impresión ha terminado con el código 3."},
+        {"salida3", false, false, "El módulo de impresión ha terminado con el código 3.", true},
     };
     for (const Caso &caso : casos) {
         for (const QString &tipo : {QStringLiteral("P"), QStringLiteral("I")}) {
             for (bool elegidas : {true, false}) {
                 limpiar();
+                QDir(ruta(QStringLiteral("Telvora"))).removeRecursively();
                 qputenv("QORVA_FAKE_MODO", caso.modo);
                 const Resultado r = presentar(tipo, elegidas);
                 const std::string donde = std::string(caso.modo) + " " + tipo.toStdString() + (elegidas ? " rows" : " set");
@@ -108,8 +111,15 @@ TEST_F(PresentationRun, OnlyACleanRunIsStampedAndEveryRunLeavesItsCopies)
                     EXPECT_FALSE(mostradas.isEmpty()) << donde;
                 }
                 if (caso.fin) {
-                    EXPECT_EQ(mostradas.filter(QString::fromUtf8("Realizar Presentación|") + QString::fromUtf8(caso.fin)).size(), 1)
-                        << donde << mostradas.join(u'\n').toStdString();
+                    // Nothing presented, and an online file left by the module removed and told.
+                    const QStringList fin =
+                        mostradas.filter(QString::fromUtf8("Realizar Presentación|") + QString::fromUtf8(caso.fin) +
+                                         QString::fromUtf8("\nLa presentación no se ha realizado."));
+                    ASSERT_EQ(fin.size(), 1) << donde << mostradas.join(u'\n').toStdString();
+                    EXPECT_EQ(fin.first().contains(QString::fromUtf8("Se ha borrado el fichero para presentar por Internet; no lo envíe")),
+                              tipo == u"I" && caso.internetEscrito)
+                        << donde << fin.first().toStdString();
+                    EXPECT_TRUE(QDir(ruta(QStringLiteral("Telvora"))).entryList(QDir::Files).isEmpty()) << donde;
                 }
                 EXPECT_EQ(copias().size(), 4) << donde;
                 EXPECT_TRUE(temporales().isEmpty()) << donde << temporales().join(u' ').toStdString();
@@ -189,9 +199,36 @@ TEST_F(PresentationRun, TheParameterFileHoldsItsKeysInOrderForEachKind)
     }
 }
 
-// The module's warnings come in the error-file window, before the box that says where the online
-// file went.
-TEST_F(PresentationRun, WarningsOfASuccessfulRunAreShownBeforeTheSuccessBox)
+// The print module learns how this installation was obtained: TIPO_ORIGEN of "Opciones" in
+// Instal.ini of the program folder, trimmed, or "I" without the file or the key.
+TEST_F(PresentationRun, TheParameterFileCarriesTheInstallationsOriginMark)
+{
+    const struct {
+        const char *instal;  // nullptr: no Instal.ini
+        const char *marca;
+    } casos[] = {
+        {nullptr, "I"},
+        {"[Opciones]\r\nTIPO_ORIGEN= C \r\n", "C"},
+        {"[opciones]\r\ntipo_origen=D\r\n", "D"},
+        {"[Opciones]\r\nOTRA=C\r\n", "I"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.instal ? caso.instal : "no Instal.ini");
+        limpiar();
+        QFile::remove(ruta(QStringLiteral("Instal.ini")));
+        if (caso.instal)
+            ASSERT_TRUE(testsupport::writeFile(ruta(QStringLiteral("Instal.ini")), caso.instal));
+        const Resultado r = presentar(QStringLiteral("P"));
+        ASSERT_TRUE(r.ok) << cajas().join(u'\n').toStdString();
+        EXPECT_EQ(KVG_FINI::strLeerINI(carpetaGuardada() + QStringLiteral("/parametros.ini"), QStringLiteral("Parametros"),
+                                       QStringLiteral("TIPO_ORIGEN"), QStringLiteral("(ninguna)")),
+                  QString::fromLatin1(caso.marca));
+    }
+}
+
+// The module's warnings stay in the error file of a run that ended well: the user is shown only
+// the box that says where the online file went.
+TEST_F(PresentationRun, WarningsOfASuccessfulRunAreNotShown)
 {
     qputenv("QORVA_FAKE_MODO", "aviso");
     for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
@@ -200,17 +237,16 @@ TEST_F(PresentationRun, WarningsOfASuccessfulRunAreShownBeforeTheSuccessBox)
             limpiar();
             // No earlier online file: its overwrite question would come before the run.
             QDir(ruta(QStringLiteral("Telvora"))).removeRecursively();
-            qsizetype cajasAntes = -1;
-            const Resultado r = presentar(QStringLiteral("I"), elegidas, true, [&](const QString &p_strNombre) {
-                if (p_strNombre == u"F_MOSTRAR")
-                    cajasAntes = box().shown().size();
-            });
+            const Resultado r = presentar(QStringLiteral("I"), elegidas);
             const std::string donde = idioma.toStdString() + (elegidas ? " rows" : " set");
             EXPECT_TRUE(r.ok) << donde;
-            EXPECT_EQ(cajasAntes, 0) << donde << box().shown().value(0).text.toStdString();
+            EXPECT_FALSE(r.ventanas.contains(QStringLiteral("F_MOSTRAR"))) << donde;
+            EXPECT_FALSE(lineas(ruta(QStringLiteral("KVOERR.TXT"))).filter(QStringLiteral("Aviso de prueba")).isEmpty()) << donde;
             const QString exito = idioma == u"E" ? QStringLiteral("Interneten bidez aurkezteko fitxategia karpeta honetan sortu da")
                                                  : QStringLiteral("El fichero para presentar por Internet se ha generado");
-            EXPECT_EQ(cajas().filter(exito).size(), 1) << donde;
+            const QStringList mostradas = cajas();
+            ASSERT_EQ(mostradas.size(), 1) << donde << mostradas.join(u'\n').toStdString();
+            EXPECT_TRUE(mostradas.first().contains(exito)) << donde;
         }
     }
 }

@@ -208,36 +208,62 @@ TEST_F(MainWindowTest, aHelpAddressThatIsNotHttpsIsRefusedAndNeverReachesTheDesk
             bd->execute(QStringLiteral("UPDATE MENSAJES SET TXT_CAS = ? WHERE OBJETO = 'AYUDA_WEB' AND CODIGO = ?"),
                         {caso.direccion, caso.codigo});
     }
+    {
+        Mdi &ventana = abrir();
+        activar();
+        limpiarCajas();
+        for (const char *menu : {"mnuNTV", "mnuNTV_IVA", "mnuNF", "mnuInstModelo", "mnuPregFrec"})
+            ventana.item(QString::fromLatin1(menu))->trigger();
+        EXPECT_EQ(abiertos, QStringList{QStringLiteral("https://www.tremora.example/ogasuna/ayuda")});
+        // Only the frequent questions tell their failures; the other items ignore them.
+        EXPECT_EQ(cajas(), QStringList());
+        m_programa.terminar();
+    }
+    {
+        platform::EngineError error;
+        auto bd = platform::Database::open(ruta(QStringLiteral("QORVAR10.MDB")), false, false, error);
+        ASSERT_TRUE(bd) << error.description.toStdString();
+        bd->execute(QStringLiteral("UPDATE MENSAJES SET TXT_CAS = ? WHERE OBJETO = 'AYUDA_WEB' AND CODIGO = 6"),
+                    {casos[2].direccion});
+    }
     Mdi &ventana = abrir();
     activar();
     limpiarCajas();
-    for (const char *menu : {"mnuNTV", "mnuNTV_IVA", "mnuNF", "mnuInstModelo", "mnuPregFrec"})
-        ventana.item(QString::fromLatin1(menu))->trigger();
+    ventana.item(QStringLiteral("mnuPregFrec"))->trigger();
     platform::setDesktopOpenHook(anterior);
     EXPECT_EQ(abiertos, QStringList{QStringLiteral("https://www.tremora.example/ogasuna/ayuda")});
     const QStringList mostradas = cajas();
-    ASSERT_EQ(mostradas.size(), 4) << mostradas.join(u'\n').toStdString();
-    for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(mostradas[i].contains(QStringLiteral("La dirección de la ayuda '") + casos[i].direccion +
-                                          QStringLiteral("' no es una dirección https")))
-            << mostradas[i].toStdString();
+    ASSERT_EQ(mostradas.size(), 1) << mostradas.join(u'\n').toStdString();
+    EXPECT_TRUE(mostradas.first().startsWith(QStringLiteral("mnuPregFrec_Click|La dirección de la ayuda '") + casos[2].direccion +
+                                             QStringLiteral("' no es una dirección https")))
+        << mostradas.first().toStdString();
 }
 
-TEST_F(MainWindowTest, everyHelpItemSaysSoWhenNoProgramCanOpenItsAddress)
+TEST_F(MainWindowTest, onlyTheFrequentQuestionsSayWhenNoProgramCanOpenTheirAddress)
 {
-    const auto anterior = platform::setDesktopOpenHook([](const QString &) { return false; });
+    QStringList abiertos;
+    const auto anterior = platform::setDesktopOpenHook([&](const QString &p_strDireccion) {
+        abiertos << p_strDireccion;
+        return false;
+    });
     const auto restaurar = qScopeGuard([&] { platform::setDesktopOpenHook(anterior); });
-    for (const auto &[idioma, texto] : {std::pair{"C", "No hay ningún programa para abrir la dirección 'https://"},
-                                        std::pair{"E", "Ez dago 'https://"}}) {
+    for (const auto &[idioma, texto] : {std::pair{"C", "mnuPregFrec_Click|No hay ningún programa para abrir la dirección 'https://"},
+                                        std::pair{"E", "mnuPregFrec_Click|Ez dago 'https://"}}) {
         SCOPED_TRACE(idioma);
         Mdi &ventana = abrir(QString::fromLatin1(idioma));
         activar();
         for (const char *menu : {"mnuNTV", "mnuNTV_IVA", "mnuInstModelo", "mnuPregFrec"}) {
             limpiarCajas();
+            abiertos.clear();
             ventana.item(QString::fromLatin1(menu))->trigger();
+            EXPECT_EQ(abiertos.size(), 1) << menu;
             const QStringList mostradas = cajas();
+            if (QByteArrayView(menu) != "mnuPregFrec") {
+                EXPECT_EQ(mostradas, QStringList()) << menu;
+                continue;
+            }
             ASSERT_EQ(mostradas.size(), 1) << menu << mostradas.join(u'\n').toStdString();
-            EXPECT_TRUE(mostradas.first().contains(QString::fromUtf8(texto))) << menu << mostradas.first().toStdString();
+            EXPECT_TRUE(mostradas.first().startsWith(QString::fromUtf8(texto))) << menu << mostradas.first().toStdString();
         }
         m_programa.terminar();
     }
