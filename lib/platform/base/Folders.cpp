@@ -314,9 +314,14 @@ bool makeSharedFolder(const QString &path)
     if (::mkdir(encoded.constData(), 0700) != 0) {
         if (errno != EEXIST || !QFileInfo(path).isDir())
             return false;
-        // One of this user's made before with other rights is given them now.
+        // One of this user's made before with other rights is given them now, unless someone
+        // outside the group could have written in it: what they left stays theirs to answer for,
+        // so such a folder is left for the caller to refuse.
         const int saved = errno;
-        shareWithFolder(path);
+        struct stat existing {};
+        if (::lstat(encoded.constData(), &existing) == 0 && (existing.st_mode & S_IWOTH) == 0 &&
+            ((existing.st_mode & S_IWGRP) == 0 || existing.st_gid == folder.st_gid))
+            shareWithFolder(path);
         errno = saved;
         return true;
     }

@@ -92,7 +92,8 @@ bool makePrivateFile(const QString &path);
 // group (with the same rights).
 
 // Makes the folder `path` (one level) so. True also when a folder is there already (one of
-// this user's is given the group and rights then); false with errno set when it cannot be made.
+// this user's is given the group and rights then, unless others outside the group could write
+// in it); false with errno set when it cannot be made.
 bool makeSharedFolder(const QString &path);
 
 // Opens `path` with `flags` (O_CREAT and O_CLOEXEC are added, never following a link), a file
