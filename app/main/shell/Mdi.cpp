@@ -102,6 +102,27 @@ QString nombreControl(const QString &p_strNombre, int p_intIndice)
     return p_intIndice < 0 ? p_strNombre : QStringLiteral("%1(%2)").arg(p_strNombre).arg(p_intIndice);
 }
 
+// Runs `p_retitular` with no child window maximised. While one is maximised the work area joins
+// its title to the main window's caption and keeps the caption aside, to give it back when the
+// child is restored or closed: a caption set meanwhile would carry the child's title, or be
+// lost for the old one. The maximised windows are maximised again after, the active one last.
+void sinHijasMaximizadas(QMdiArea *p_Area, const std::function<void()> &p_retitular)
+{
+    QList<QPointer<QMdiSubWindow>> maximizadas;
+    QMdiSubWindow *activa = p_Area->activeSubWindow();
+    for (QMdiSubWindow *hija : p_Area->subWindowList())
+        if (hija->isMaximized() && hija != activa)
+            maximizadas << hija;
+    if (activa && activa->isMaximized())
+        maximizadas << activa;
+    for (const QPointer<QMdiSubWindow> &hija : maximizadas)
+        hija->showNormal();
+    p_retitular();
+    for (const QPointer<QMdiSubWindow> &hija : maximizadas)
+        if (hija)
+            hija->showMaximized();
+}
+
 }  // namespace
 
 Mdi::Mdi(QWidget *parent) : QMainWindow(parent)
@@ -293,8 +314,10 @@ void Mdi::CambiarIdioma(const QString &p_strIdioma)
     if (m_strIdioma == p_strIdioma)
         return;
     setStrIdioma(p_strIdioma);
-    helpers::sinAviso([&] { AplicarIdioma(m_strIdioma); });
-    helpers::sinAviso([&] { B_Utilidades_Comun::MostrarVersionEnTitulo(this); });
+    sinHijasMaximizadas(m_mdiArea, [&] {
+        helpers::sinAviso([&] { AplicarIdioma(m_strIdioma); });
+        helpers::sinAviso([&] { B_Utilidades_Comun::MostrarVersionEnTitulo(this); });
+    });
     helpers::sinAviso([&] { platform::setIdiomaEjecucion(m_strIdioma); });
     helpers::sinAviso([&] {
         B_Utilidades_Comun::EscribirINIRuta(QORVA_MAIN::strFicheroINI(), QStringLiteral("OPCIONES"),

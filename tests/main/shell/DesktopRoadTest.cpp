@@ -187,4 +187,42 @@ TEST_F(DesktopRoad, theBoxOfThePrintModuleStaysInFrontOfTheMainWindowThatWaitsFo
     }
 }
 
+TEST_F(DesktopRoad, afterALanguageSwitchWithAMaximisedListTheCaptionIsTheNewLanguagesWithTheVersionOnce)
+{
+    Mdi &ventana = principal();
+    // The caption of each language as the main window shows it with no child window.
+    ventana.item(QStringLiteral("mnuIdEus"))->trigger();
+    const QString euskera = ventana.windowTitle();
+    ventana.item(QStringLiteral("mnuIdCas"))->trigger();
+    const QString castellano = ventana.windowTitle();
+    ASSERT_NE(euskera, castellano);
+    ASSERT_TRUE(castellano.endsWith(QStringLiteral(" (v1.0)")));
+
+    // The declarant list opens maximised: its title joins the main window's.
+    ventana.item(QStringLiteral("MnuDec"), 1)->trigger();
+    auto *lista = esperarHija<F_DECLARANTE_LISTA>();
+    ASSERT_TRUE(lista);
+    QMdiSubWindow *hija = hijaDe(lista);
+    ASSERT_TRUE(hija && hija->isMaximized());
+    const QString union_ = QCoreApplication::translate("QMdiSubWindow", "%1 - [%2]");
+    const QString tituloLista = hija->windowTitle();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ventana.windowTitle(), union_.arg(castellano, tituloLista));
+
+    ventana.item(QStringLiteral("mnuIdEus"))->trigger();
+    QCoreApplication::processEvents();
+    // The open list keeps its language; the caption is the new one, with the version once.
+    EXPECT_EQ(hija->windowTitle(), tituloLista);
+    EXPECT_EQ(ventana.windowTitle(), union_.arg(euskera, tituloLista));
+    EXPECT_EQ(ventana.windowTitle().count(QStringLiteral("(v1.0)")), 1);
+
+    // Back to a window of its own size, and then gone: the main window's own caption.
+    hija->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ventana.windowTitle(), euskera);
+    lista->cmd(4)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ventana.mdiArea()->subWindowList().isEmpty(); }, 30000));
+    EXPECT_EQ(ventana.windowTitle(), euskera);
+}
+
 }  // namespace
