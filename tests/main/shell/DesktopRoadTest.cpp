@@ -225,4 +225,70 @@ TEST_F(DesktopRoad, afterALanguageSwitchWithAMaximisedListTheCaptionIsTheNewLang
     EXPECT_EQ(ventana.windowTitle(), euskera);
 }
 
+TEST_F(DesktopRoad, leavingWithADeclarationOpenClosesEveryWindowAndEndsTheProgramAtTheFirstYes)
+{
+    QPointer<Mdi> ventana(&principal());
+    ventana->item(QStringLiteral("MnuDec"), 1)->trigger();
+    auto *declarantes = esperarHija<F_DECLARANTE_LISTA>();
+    ASSERT_TRUE(declarantes);
+    declarantes->cmd(3)->click();
+    auto *declaraciones = esperarHija<F_DECLARACION_LISTA>();
+    ASSERT_TRUE(declaraciones);
+
+    // The declaration window opens inside the list's command, which waits for it: the user
+    // chooses Declarante > Salir there and answers Yes to closing the windows.
+    bool abierta = false;
+    QTimer::singleShot(0, [&] {
+        if (!esperarHija<F_DECLARACION>())
+            return;
+        abierta = true;
+        box().clear();
+        box().queueAnswer(platform::MsgAnswer::Yes);
+        ventana->item(QStringLiteral("MnuDec"), 3)->trigger();
+    });
+    declaraciones->cmd(1)->click();
+    ASSERT_TRUE(abierta);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ventana || !ventana->isVisible(); }, 30000));
+    EXPECT_FALSE(QORVA_MAIN::objBDLectura);
+    EXPECT_FALSE(QORVA_MAIN::objBDEscritura);
+    // One question, answered once.
+    EXPECT_EQ(box().shown().size(), 1);
+    EXPECT_EQ(box().pendingAnswers(), 0);
+}
+
+TEST_F(DesktopRoad, aListWindowHasNoCloseBoxAndLeavesByItsOwnCommand)
+{
+    Mdi &ventana = principal();
+    ventana.item(QStringLiteral("MnuDec"), 1)->trigger();
+    auto *declarantes = esperarHija<F_DECLARANTE_LISTA>();
+    ASSERT_TRUE(declarantes);
+    declarantes->cmd(3)->click();
+    auto *declaraciones = esperarHija<F_DECLARACION_LISTA>();
+    ASSERT_TRUE(declaraciones);
+    {
+        QMdiSubWindow *hija = hijaDe(declaraciones);
+        ASSERT_TRUE(hija);
+        EXPECT_FALSE(hija->windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(hija->windowFlags() & Qt::WindowSystemMenuHint);
+        // Ctrl+F4 closes no list: the user leaves through its Salir.
+        QTest::keyClick(declaraciones, Qt::Key_F4, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(declaraciones->isVisible());
+    }
+    declaraciones->cmd(5)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ventana.findChildren<F_DECLARACION_LISTA *>().isEmpty(); }, 30000));
+    // Back on the declarant list, opened maximised: neither its corner of the menu bar nor its
+    // title offers a close box.
+    declarantes = esperarHija<F_DECLARANTE_LISTA>();
+    ASSERT_TRUE(declarantes);
+    QMdiSubWindow *hija = hijaDe(declarantes);
+    ASSERT_TRUE(hija && hija->isMaximized());
+    EXPECT_FALSE(hija->windowFlags() & Qt::WindowCloseButtonHint);
+    QTest::keyClick(declarantes, Qt::Key_F4, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(declarantes->isVisible());
+    QTest::keyClick(declarantes, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ventana.mdiArea()->subWindowList().isEmpty(); }, 30000));
+}
+
 }  // namespace
