@@ -70,7 +70,7 @@ int Main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("ZHM61510"));
     // The main program waits for this run: the boxes and windows of the run stay in front of
     // its waiting window.
-    const PropietarioVentanas propietario(PropietarioVentanas::lngVentanaQueEspera());
+    PropietarioVentanas propietario(PropietarioVentanas::lngVentanaQueEspera());
     // Work files of runs that were killed (declarations, downloads half done) go first.
     platform::leftovers::removeThoseOfDeadRuns();
     // This run's own temporary files (declarations' work files, print jobs, symbols) all go in a
