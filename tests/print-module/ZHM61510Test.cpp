@@ -743,7 +743,7 @@ TEST_F(ZHM61510Test, OutputRoadsAndEarlyEndsGiveTheirClosingLinesAndExitCodes)
     const Caso casos[] = {
         {"shipped build, paper road failing", false, "", buena, {}, {"094", "085", "410", "099"}, 1},
         {"road fails", true, "fallar", buena, {}, {"094", "085", "099"}, 1},
-        {"unit choice cancelled", true, "cancelar", buena, {}, {"094", "111", "099"}, 1},
+        {"unit choice cancelled", true, "cancelar", buena, {}, {"094", "111", "099"}, 2},
         {"empty data file", true, "", QString(), {}, {"094", "826", "099"}, 1},
         {"online file not .349", true, "", buena, {{QStringLiteral("FICHEROINTERNET"), QStringLiteral("x.txt")}},
          {"094", "869", "099"}, 1},
