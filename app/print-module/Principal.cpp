@@ -12,6 +12,7 @@
 #include "clsGestorProgreso.h"
 #include "frmCargarParametros.h"
 #include "clsMain.h"
+#include "PropietarioVentanas.h"
 
 #include <QApplication>
 #include <QFile>
@@ -67,6 +68,9 @@ int Main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZHM61510"));
+    // The main program waits for this run: the boxes and windows of the run stay in front of
+    // its waiting window.
+    PropietarioVentanas propietario(PropietarioVentanas::lngVentanaQueEspera());
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     const QString lineaComandos = arguments.join(u' ').trimmed();

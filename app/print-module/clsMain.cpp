@@ -120,7 +120,7 @@ int clsMain::intCodigoSalida() const
         return Principal::kSalidaLineasPerdidas;
     if (m_strCodigoCierre == QLatin1String("098"))
         return Principal::kSalidaCorrecta;
-    if (m_strCodigoCierre == QLatin1String("111"))
+    if (m_strCodigoCierre == QLatin1String("111") || m_booUnidadCancelada)
         return Principal::kSalidaCancelada;
     return Principal::kSalidaConErrores;
 }
@@ -368,6 +368,7 @@ bool clsMain::booSalidasPapel(clsPresentacion &p_objPresentacion, gpro::clsGesto
         const bool cancelado = p_objGestorProgreso.booCancelado();
         if (unidadCancelada || cancelado) {
             fallo = true;
+            m_booUnidadCancelada = unidadCancelada;
             if (!cancelado)
                 Error(p_objPresentacion, QStringLiteral("111"), 0, QString(), QString(), true);
         } else if (fallo) {

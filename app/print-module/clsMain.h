@@ -126,6 +126,8 @@ private:
     QString m_strLineaComandos;
     bool m_booArranque = false;
     QString m_strCodigoCierre;
+    // The user cancelled the choice of the support file's unit: the run ends as cancelled.
+    bool m_booUnidadCancelada = false;
 };
 
 }  // namespace zhm

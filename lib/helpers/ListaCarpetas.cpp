@@ -21,6 +21,9 @@ ListaCarpetas::ListaCarpetas(QComboBox *p_Unidades, QTreeView *p_Carpetas, QObje
     // A list cell or a box too narrow for its text shows it whole as a tooltip, in whatever program.
     helpers::MostrarTextosCompletos();
     m_modelo->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    // The lists change when the user moves, not when folders come and go elsewhere (a busy
+    // temporary folder): a folder shows what it held when the user opened it.
+    m_modelo->setOption(QFileSystemModel::DontWatchForChanges);
     m_modelo->setRootPath(QDir::rootPath());
     m_carpetas->setModel(m_modelo);
     for (int columna = 1; columna < m_modelo->columnCount(); ++columna)

@@ -356,13 +356,12 @@ bool SystemPrinter::endDoc()
     // Every caller's document ends here: the user is told once, whichever printed it.
     if (!failure.isEmpty())
         reportFailure(QString(), failure);
-    // Without a printer the listing went to a file of its own: the user is told where.
+    // Without a printer the document went to a PDF file of its own, the one output the printer
+    // lists offer then ("Fichero PDF"): the user who chose it is told where it is.
     const QString fallback = std::exchange(m_fallbackFile, QString());
     if (ended && !fallback.isEmpty())
-        reportPlain(QString(), localized(QStringLiteral("No hay ninguna impresora: el listado se ha guardado en el "
-                                                        "fichero PDF '%1'."),
-                                         QStringLiteral("Ez dago inprimagailurik: zerrenda '%1' PDF fitxategian "
-                                                        "gorde da."))
+        reportPlain(QString(), localized(QStringLiteral("El documento se ha guardado en el fichero PDF '%1'."),
+                                         QStringLiteral("Dokumentua '%1' PDF fitxategian gorde da."))
                                    .arg(fallback));
     return ended;
 }

@@ -3,6 +3,7 @@
 #include "MessageBox.h"
 #include "Idioma.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -14,6 +15,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <QWidget>
+#include <QWindow>
 
 #include <csignal>
 #include <unistd.h>
@@ -23,6 +26,25 @@ namespace platform {
 namespace {
 
 bool basque() { return idiomaEjecucion().booEuskera(); }
+
+// The window that waits for a started program: the active one, else the first shown window of
+// its own without an owner (the main window while a dialog of its closes). 0 outside X11.
+quintptr waitingWindow()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()) || QGuiApplication::platformName() != u"xcb")
+        return 0;
+    QWidget *window = QApplication::activeWindow();
+    if (!window || !window->isVisible()) {
+        window = nullptr;
+        for (QWidget *candidate : QApplication::topLevelWidgets())
+            if (candidate->isVisible() && candidate->windowType() == Qt::Window && !candidate->parentWidget()
+                && candidate->windowHandle() && !candidate->windowHandle()->transientParent()) {
+                window = candidate;
+                break;
+            }
+    }
+    return window ? quintptr(window->winId()) : 0;
+}
 
 QString cannotStartText(const QString &program)
 {
@@ -101,6 +123,11 @@ ProcessResult runAndWait(const QString &program, const QStringList &arguments,
     // The child leads a process group of its own, so that stopping it at the time limit also
     // stops whatever it started (a shell's commands, an installer's helpers).
     process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    if (const quintptr waiting = waitingWindow()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kVariableVentanaQueEspera), QString::number(waiting));
+        process.setProcessEnvironment(environment);
+    }
 
     process.start();
     if (!process.waitForStarted(-1)) {

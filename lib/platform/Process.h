@@ -16,9 +16,15 @@ struct ProcessResult {
     QString error;          // what went wrong, for the user; empty on success
 };
 
+// The environment variable in which a program that waits for another names its waiting window
+// (the X window identifier, in decimal), so that the other's windows stay in front of it.
+inline constexpr char kVariableVentanaQueEspera[] = "QORVA_VENTANA_ESPERA";
+
 // Starts `program` with `arguments` in `workingFolder` (the caller's when empty) and waits
 // until it ends or `timeoutMs` passes (-1: no limit). While waiting, queued events run so that
-// windows repaint, but user input to the caller's windows is held back. A program still
+// windows repaint, but user input to the caller's windows is held back. Under X11 the program
+// is told the window that waits (kVariableVentanaQueEspera): the active window, else the first
+// shown window of its own that has no owner. A program still
 // running at the time limit is killed together with the processes it started, and `finished`
 // is false. Paths with blanks work.
 ProcessResult runAndWait(const QString &program, const QStringList &arguments,

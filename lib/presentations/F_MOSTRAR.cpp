@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFont>
+#include <QKeyEvent>
 #include <QStyle>
 
 F_MOSTRAR::F_MOSTRAR(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::F_MOSTRAR>())
@@ -24,6 +25,9 @@ F_MOSTRAR::F_MOSTRAR(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui:
     ui->lstMensajes->setFont(fijo);
     ui->cmd->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     connect(ui->cmd, &QPushButton::clicked, this, &F_MOSTRAR::Imprimir);
+    // The print button is no default button: Enter would print (to a file without a printer).
+    ui->cmd->setAutoDefault(false);
+    ui->cmd->setDefault(false);
 }
 
 F_MOSTRAR::~F_MOSTRAR() = default;
@@ -37,6 +41,15 @@ void F_MOSTRAR::showEvent(QShowEvent *event)
         if (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
     }
+}
+
+void F_MOSTRAR::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void F_MOSTRAR::Cargar()

@@ -38,6 +38,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Enter closes the window, as its close box does: printing takes the print button itself.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Cargar();

@@ -126,6 +126,8 @@ F_PANTALLA_VISOR::F_PANTALLA_VISOR(clsVisor *p_objVisor, QWidget *parent)
     connect(ui->cmd_1_, &QToolButton::clicked, this, [this] { cmd_Click(1); });
     connect(ui->cmd_2_, &QToolButton::clicked, this, [this] { cmd_Click(2); });
     connect(ui->cmd_3_, &QToolButton::clicked, this, [this] { cmd_Click(3); });
+    // Escape leaves the viewer as its Salir does (refused, as that is, while a file loads).
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] { cmd_Click(3); });
     ui->Lbl_0_->setBuddy(ui->cmd_0_);
     ui->Lbl_1_->setBuddy(ui->cmd_1_);
     ui->Lbl_2_->setBuddy(ui->cmd_3_);

@@ -6,6 +6,7 @@
 //   aviso       as limpio, with a warning ("AVI") line before the "098"
 //   grave       a "GRV" line, then "098", exit 0
 //   cierre099   the run closes with "099", exit 0
+//   cancelada   the user cancelled: "111", then "099", exit 2
 //   caida       the first line, then a crash
 //   caidafinal  as limpio, then a crash
 //   tiempo      the first line, then waits far beyond any test's limit
@@ -97,6 +98,11 @@ int main(int argc, char **argv)
     if (modo == "cierre099") {
         fe.write(linea(0, "099", "MEN", "Proceso interrumpido"));
         return 0;
+    }
+    if (modo == "cancelada") {
+        fe.write(linea(0, "111", "MEN", "Proceso cancelado por el usuario"));
+        fe.write(linea(0, "099", "MEN", "Proceso interrumpido"));
+        return 2;
     }
     fe.write(linea(0, "098", "MEN", "Fin del proceso"));
     fe.close();

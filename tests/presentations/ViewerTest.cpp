@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -87,6 +88,27 @@ TEST_F(Viewer, aMissingFileShowsNothingAndPrintsNothing)
     const QString pdf = m_folder.filePath(QStringLiteral("nada.pdf"));
     helpers::SystemPrinter::instance().setOutputFile(pdf);
     w.findChild<QPushButton *>(QStringLiteral("cmd"))->click();
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(m_box->shown().isEmpty());
+}
+
+TEST_F(Viewer, enterClosesTheWindowAndPrintsNothing)
+{
+    const QString pdf = m_folder.filePath(QStringLiteral("intro.pdf"));
+    helpers::SystemPrinter::instance().setOutputFile(pdf);
+    F_MOSTRAR w;
+    w.strFichero = file("     1 094 MEN inicio\r\n     2 099 MEN fin\r\n");
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // Wherever the focus is, the print button included.
+    for (QWidget *foco : {static_cast<QWidget *>(w.findChild<QPlainTextEdit *>(QStringLiteral("txtMensajes"))),
+                          static_cast<QWidget *>(w.findChild<QPushButton *>(QStringLiteral("cmd")))}) {
+        w.show();
+        foco->setFocus();
+        QTest::keyClick(foco, Qt::Key_Return);
+        EXPECT_FALSE(w.isVisible()) << foco->objectName().toStdString();
+    }
+    EXPECT_EQ(w.result(), int(QDialog::Accepted));
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_TRUE(m_box->shown().isEmpty());
 }

@@ -419,15 +419,18 @@ TEST_F(ZHM61510Test, EveryBoxOfAPaperRunAndItsButtonSpeakTheRunsLanguage)
         QStringList ajenos;     // the other language's words
     };
     const Caso casos[] = {
-        {"C", {"Soporte generado correctamente: ", "No hay ninguna impresora", "[Aceptar]"}, {"Ados", "Ez dago", "Euskarria"}},
-        {"E", {"Euskarria ondo sortu da: ", "Ez dago inprimagailurik", "[Ados]"}, {"Aceptar", "No hay", "Soporte generado"}},
+        {"C", {"Soporte generado correctamente: ", "El documento se ha guardado en el fichero PDF", "[Aceptar]"},
+         {"Ados", "Dokumentua", "Euskarria", "No hay ninguna impresora"}},
+        {"E", {"Euskarria ondo sortu da: ", "PDF fitxategian gorde da", "[Ados]"},
+         {"Aceptar", "El documento", "Soporte generado", "Ez dago inprimagailurik"}},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.idioma);
         QDir(path("home")).removeRecursively();
         QDir(path("soportes")).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(path("soportes")));
-        // No printer and no job folder: each copy goes to a PDF of its own, and the user is told where.
+        // No printer and no job folder: each copy goes to a PDF of its own, the output the user
+        // chose, and the user is told where, not that a printer is missing.
         const Ejecucion run = ejecutar(parametros({{QStringLiteral("Unidad"), path("soportes")},
                                                    {QStringLiteral("IDIOMA"), QString::fromLatin1(caso.idioma)}}));
         ASSERT_EQ(run.salida, 0) << run.errores.toStdString();
@@ -740,7 +743,7 @@ TEST_F(ZHM61510Test, OutputRoadsAndEarlyEndsGiveTheirClosingLinesAndExitCodes)
     const Caso casos[] = {
         {"shipped build, paper road failing", false, "", buena, {}, {"094", "085", "410", "099"}, 1},
         {"road fails", true, "fallar", buena, {}, {"094", "085", "099"}, 1},
-        {"unit choice cancelled", true, "cancelar", buena, {}, {"094", "111", "099"}, 1},
+        {"unit choice cancelled", true, "cancelar", buena, {}, {"094", "111", "099"}, 2},
         {"empty data file", true, "", QString(), {}, {"094", "826", "099"}, 1},
         {"online file not .349", true, "", buena, {{QStringLiteral("FICHEROINTERNET"), QStringLiteral("x.txt")}},
          {"094", "869", "099"}, 1},

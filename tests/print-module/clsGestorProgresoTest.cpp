@@ -6,6 +6,7 @@
 #include "clsGestorProgreso.h"
 #include "frmProgreso.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -74,6 +75,33 @@ TEST_F(clsGestorProgresoTest, BarAndLabelFollowThePercentage)
         else
             EXPECT_EQ(etiqueta->x(), barra->x() + caso.anchoBarra / 2 - etiqueta->width() / 2);
     }
+}
+
+TEST_F(clsGestorProgresoTest, TheWindowIsPaintedBeforeMostrarReturnsToTheRunsWork)
+{
+    // The run works on at once without letting window events run: what the window shows by
+    // then is what the user sees until the first step reports.
+    struct Pinturas : QObject {
+        QWidget *ventana = nullptr;
+        int veces = 0;
+        bool eventFilter(QObject *p_objeto, QEvent *p_evento) override
+        {
+            if (p_evento->type() == QEvent::Paint && ventana && p_objeto->isWidgetType()
+                && static_cast<QWidget *>(p_objeto)->window() == ventana)
+                ++veces;
+            return false;
+        }
+    } pinturas;
+    clsGestorProgreso gestor;
+    gestor.setStrIdioma(QStringLiteral("C"));
+    gestor.setStrTituloProceso(QStringLiteral("Tremorako Lurralde Batzarra (2011)"));
+    pinturas.ventana = gestor.ventana();
+    ASSERT_NE(pinturas.ventana, nullptr);
+    qApp->installEventFilter(&pinturas);
+    gestor.Mostrar();
+    qApp->removeEventFilter(&pinturas);
+    EXPECT_GT(pinturas.veces, 0);
+    EXPECT_TRUE(pinturas.ventana->isVisible());
 }
 
 TEST_F(clsGestorProgresoTest, CancelIsAskedFromTheButtonAndTheCloseBox)

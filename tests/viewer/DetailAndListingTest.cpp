@@ -72,7 +72,7 @@ TEST_F(DetailAndListing, theDetailGridShowsEveryFieldAsWritten)
         EXPECT_EQ(declarante.cabeceras, vasco ? QStringList({"Eremua", "Luzera", "Balioa"})
                                               : QStringList({"Campo", "Longitud", "Valor"}));
         ASSERT_EQ(declarante.filas.size(), 23);
-        EXPECT_EQ(declarante.filas.at(4), (QStringList{campo("Nombre del declarante", "Aitorlearen izena"), "40", "ARGIZAR ETXEA SL" + QString(24, u' ')}));
+        EXPECT_EQ(declarante.filas.at(4), (QStringList{campo("Nombre del declarante", "Aitortzailearen izena"), "40", "ARGIZAR ETXEA SL" + QString(24, u' ')}));
         // CAMPOS_ADICIONALES is hidden: only its length.
         EXPECT_EQ(declarante.filas.at(18), (QStringList{QString(), "204", QString()}));
         EXPECT_EQ(declarante.etiqueta, vasco ? QStringLiteral("Formatuaren luzera: 500 Karaktere.")

@@ -262,6 +262,17 @@ TEST_F(ViewerWindow, aClickOnTheCaptionBesideAnIconActsAsTheIcon)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !ventana.isVisible(); }, 10000));
 }
 
+TEST_F(ViewerWindow, escapeLeavesTheViewerAsSalirDoes)
+{
+    auto visor = nuevoVisor(QStringLiteral("C"));
+    F_PANTALLA_VISOR ventana(visor.get());
+    ventana.Mostrar();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    QTest::keyClick(tree(ventana), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ventana.isVisible(); }, 10000));
+    EXPECT_FALSE(ventana.booActivo());
+}
+
 TEST_F(ViewerWindow, bothWindowsNameTheirControlsInEitherLanguage)
 {
     for (const QString &idioma : {QStringLiteral("C"), QStringLiteral("E")}) {

@@ -37,6 +37,9 @@
 
 namespace {
 
+// The print module's exit code for a run that the user cancelled in its windows.
+constexpr int kModuloCancelado = 2;
+
 QString titulo(const QString &p_strIdioma)
 {
     return Idioma(p_strIdioma).texto(QStringLiteral("Realizar Presentación"), QStringLiteral("Aurkezpena egin"));
@@ -535,6 +538,14 @@ void ClsPresentacion::Ejecucion::EjecutarModulo()
     }
     QString motivo = strFinAnormal(resultado);
     cursorNormal();
+    // The user cancelled in the module's own windows (its progress, the support file's unit):
+    // the run ends as asked, without telling the user how the module ended; an online file it
+    // may have begun is not left ready to send.
+    if (resultado.finished && resultado.exitCode == kModuloCancelado) {
+        (void)strBorrarFicheroSinPresentar(booEuskera(), m_strTipo, m_fin);
+        marcarFallo();
+        return;
+    }
     if (!motivo.isEmpty()) {
         // A run cut short leaves an error file that stops half-way: the user sees it, and
         // then how the module ended. One that reads as a finished run would say the opposite

@@ -1,5 +1,7 @@
 #include "ColocadorVentanas.h"
 
+#include "PropietarioVentanas.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
@@ -8,6 +10,8 @@
 ColocadorVentanas::ColocadorVentanas(QWidget *p_areaTrabajo) : QObject(p_areaTrabajo), m_areaTrabajo(p_areaTrabajo)
 {
     qApp->installEventFilter(this);
+    // Those windows are waited for by the main window: they stay in front of it.
+    new PropietarioVentanas(p_areaTrabajo->window());
 }
 
 bool ColocadorVentanas::eventFilter(QObject *p_objeto, QEvent *p_evento)

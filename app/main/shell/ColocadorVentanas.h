@@ -3,7 +3,9 @@
 // viewer...) are shown without an owner, so the platform would put them at the corner of the
 // screen, over the main window's title and menu. While the main window lives, a window of that
 // kind that nobody placed opens centred in the main window's work area, as small as need be to
-// fit in it whole; a window the user or its code has placed is left where it is.
+// fit in it whole; a window the user or its code has placed is left where it is. Whether placed or
+// not, such a window names the main window as its owner (PropietarioVentanas), so that a click on
+// the main window, greyed while it waits for the window, does not bury the window behind it.
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,7 @@
 #include "Mdi.h"
 
 #include "ComandosMdi.h"
+#include "FormularioLista.h"
 #include "Listas.h"
 #include "ListasDeclaracion.h"
 #include "iPresentacion.h"
@@ -93,6 +94,83 @@ namespace {
 QString nombreControl(const QString &p_strNombre, int p_intIndice)
 {
     return p_intIndice < 0 ? p_strNombre : QStringLiteral("%1(%2)").arg(p_strNombre).arg(p_intIndice);
+}
+
+// A list window is a child window without a control box: the user leaves it by its own Salir.
+QMdiSubWindow *sinCajaDeControl(QMdiSubWindow *p_hija)
+{
+    p_hija->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    p_hija->show();
+    return p_hija;
+}
+
+// One round of the exit the user agreed to: each child window closes by its own rules (one with
+// unsaved data asks first and may stay open: then the program stays with it, and it is not
+// asked again). A window that waits for another one (a list whose declaration window has just
+// closed) can close only once its wait has returned, which happens after this call: while such
+// windows are left, the exit goes on from the event loop, and the main window closes once none
+// is left. True when none is left now.
+using Hijas = QList<QPointer<QMdiSubWindow>>;
+bool booRondaDeSalida(QMainWindow *p_Ventana, QMdiArea *p_Area, int p_intRonda, std::shared_ptr<Hijas> p_Quedadas = {})
+{
+    constexpr int kRondas = 100;
+    if (!p_Quedadas)
+        p_Quedadas = std::make_shared<Hijas>();
+    const QList<QMdiSubWindow *> hijas = p_Area->subWindowList();
+    const Hijas abiertas(hijas.cbegin(), hijas.cend());
+    for (const QPointer<QMdiSubWindow> &hija : abiertas) {
+        if (!hija || p_Quedadas->contains(hija))
+            continue;
+        // The window itself is asked first: an entry window that closes takes its frame with it.
+        QWidget *contenido = hija->widget();
+        if ((!contenido || contenido->close()) && hija)
+            hija->close();
+    }
+    QApplication::processEvents();
+    const QList<QMdiSubWindow *> quedan = p_Area->subWindowList();
+    if (quedan.isEmpty())
+        return true;
+    auto espera = [](QMdiSubWindow *p_hija) {
+        const auto *lista = qobject_cast<FormularioLista *>(p_hija->widget());
+        return lista && lista->booOcupado();
+    };
+    bool quedada = false;
+    for (QMdiSubWindow *hija : quedan)
+        if (!espera(hija)) {
+            quedada = quedada || p_Quedadas->contains(hija);
+            if (!p_Quedadas->contains(hija))
+                *p_Quedadas << hija;
+        }
+    // A window that stayed open at the user's word ends the exit; the first round's windows may
+    // still be on their way out.
+    if (std::any_of(quedan.cbegin(), quedan.cend(), espera) && (p_intRonda == 0 || !quedada) && p_intRonda < kRondas) {
+        QTimer::singleShot(100, p_Ventana, [p_Ventana, p_Area, p_intRonda, p_Quedadas] {
+            if (booRondaDeSalida(p_Ventana, p_Area, p_intRonda + 1, p_Quedadas))
+                p_Ventana->close();
+        });
+    }
+    return false;
+}
+
+// Runs `p_retitular` with no child window maximised. While one is maximised the work area joins
+// its title to the main window's caption and keeps the caption aside, to give it back when the
+// child is restored or closed: a caption set meanwhile would carry the child's title, or be
+// lost for the old one. The maximised windows are maximised again after, the active one last.
+void sinHijasMaximizadas(QMdiArea *p_Area, const std::function<void()> &p_retitular)
+{
+    QList<QPointer<QMdiSubWindow>> maximizadas;
+    QMdiSubWindow *activa = p_Area->activeSubWindow();
+    for (QMdiSubWindow *hija : p_Area->subWindowList())
+        if (hija->isMaximized() && hija != activa)
+            maximizadas << hija;
+    if (activa && activa->isMaximized())
+        maximizadas << activa;
+    for (const QPointer<QMdiSubWindow> &hija : maximizadas)
+        hija->showNormal();
+    p_retitular();
+    for (const QPointer<QMdiSubWindow> &hija : maximizadas)
+        if (hija)
+            hija->showMaximized();
 }
 
 }  // namespace
@@ -293,8 +371,10 @@ void Mdi::CambiarIdioma(const QString &p_strIdioma)
     if (m_strIdioma == p_strIdioma)
         return;
     setStrIdioma(p_strIdioma);
-    helpers::sinAviso([&] { AplicarIdioma(m_strIdioma); });
-    helpers::sinAviso([&] { B_Utilidades_Comun::MostrarVersionEnTitulo(this); });
+    sinHijasMaximizadas(m_mdiArea, [&] {
+        helpers::sinAviso([&] { AplicarIdioma(m_strIdioma); });
+        helpers::sinAviso([&] { B_Utilidades_Comun::MostrarVersionEnTitulo(this); });
+    });
     helpers::sinAviso([&] { platform::setIdiomaEjecucion(m_strIdioma); });
     helpers::sinAviso([&] {
         B_Utilidades_Comun::EscribirINIRuta(QORVA_MAIN::strFicheroINI(), QStringLiteral("OPCIONES"),
@@ -323,14 +403,7 @@ bool Mdi::booCerrarHijas(bool p_booPreguntar)
     if (platform::messageBox().show(windowTitle(), texto, platform::MsgIcon::Question, platform::MsgButtons::YesNo, 2)
         != platform::MsgAnswer::Yes)
         return false;
-    // Each window closes by its own rules: one with unsaved data asks first and may stay open.
-    QList<QPointer<QMdiSubWindow>> abiertas(hijas.cbegin(), hijas.cend());
-    for (const QPointer<QMdiSubWindow> &hija : abiertas)
-        if (hija && hija->isVisible())
-            hija->close();
-    QApplication::processEvents();
-    return std::none_of(abiertas.cbegin(), abiertas.cend(),
-                        [](const QPointer<QMdiSubWindow> &p_hija) { return p_hija && p_hija->isVisible(); });
+    return booRondaDeSalida(this, m_mdiArea, 0);
 }
 
 void Mdi::closeEvent(QCloseEvent *event)
@@ -490,7 +563,7 @@ void Mdi::ListaDeclarantes(const Collection &p_colDeclarante, const std::optiona
     if (p_colAcotacion)
         helpers::atrapar(titulo, [&] { lista->setColAcotacion(*p_colAcotacion); });
     // Once in the MDI area, the window belongs to it; the declarant list fills the area.
-    if (helpers::atrapar(titulo, [&] { AgregarHija(lista->ventana())->showMaximized(); }))
+    if (helpers::atrapar(titulo, [&] { sinCajaDeControl(AgregarHija(lista->ventana()))->showMaximized(); }))
         lista.release();
 }
 
@@ -523,6 +596,6 @@ void Mdi::ListaDeclaraciones(const Collection &p_colDatos, const std::optional<C
     helpers::atrapar(titulo, [&] { lista->setStrCodPeriodo(declaracion.item(QStringLiteral("COD_PERIODO")).toString()); });
     helpers::atrapar(titulo, [&] { lista->setLngEjercicio(declaracion.item(QStringLiteral("EJERCICIO")).asLong()); });
     helpers::atrapar(titulo, [&] { lista->setLngSecuencia(declaracion.item(QStringLiteral("SECUENCIA")).asLong()); });
-    if (helpers::atrapar(titulo, [&] { AgregarHija(lista->ventana()); }))
+    if (helpers::atrapar(titulo, [&] { sinCajaDeControl(AgregarHija(lista->ventana())); }))
         lista.release();
 }

@@ -3,11 +3,14 @@
 #include "frmProgreso.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QIcon>
 #include <QLabel>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QThread>
+#include <QWindow>
 
 #include <cerrno>
 #include <cmath>
@@ -75,6 +78,8 @@ private:
 };
 
 constexpr qint64 kEventInterval = 50;
+// How long the window system may take to show the window before the run goes on unpainted.
+constexpr int kPlazoPrimeraPinturaMs = 2000;
 const QString kPreguntaCancelacion = QStringLiteral("¿Está Vd. seguro que desea cancelar el proceso?");
 
 // The percentage as the label prints it: a whole number without decimals.
@@ -136,6 +141,15 @@ void clsGestorProgreso::Mostrar()
     if (frmProgreso *ventana = Cargar()) {
         ventana->setCursor(Qt::WaitCursor);
         ventana->show();
+        // The run's first step starts at once and lets no window event run for a while: the
+        // window is painted before that, once the window system has put it on the screen.
+        QDeadlineTimer plazo(kPlazoPrimeraPinturaMs);
+        while (ventana->windowHandle() && !ventana->windowHandle()->isExposed() && !plazo.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            QThread::msleep(5);
+        }
+        ventana->repaint();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 }
 

@@ -98,6 +98,29 @@ TEST_F(F_OPERACIONTest, aNewOperationTypedWithTabIsCompletedAndStoredUnmarked)
               QStringList{QStringLiteral("FR|12345678901|argia sl")});
 }
 
+TEST_F(F_OPERACIONTest, typingTheFieldsInARowWithTabFillsEachInItsPlace)
+{
+    // From the country code on, the user types and presses Tab only: each Tab goes to the next
+    // field, past the pick-list buttons, which come after the form's own buttons.
+    abrir();
+    form->txt(0)->setFocus();
+    eventos();
+    for (const QString &texto : {QStringLiteral("fr"), kNifCom, QStringLiteral("ARGIA BERRIA SL"), QStringLiteral("e"),
+                                 QStringLiteral("1234,5")}) {
+        teclear(foco(), texto);
+        tab();
+    }
+    EXPECT_EQ(caja(0), QStringLiteral("FR"));
+    EXPECT_EQ(caja(1), kNifCom);
+    EXPECT_EQ(caja(2), QStringLiteral("ARGIA BERRIA SL"));
+    EXPECT_EQ(caja(4), QStringLiteral("E"));
+    EXPECT_EQ(foco(), form->cmd(0));
+    EXPECT_TRUE(cajas().isEmpty());
+    form->cmd(0)->click();
+    ASSERT_TRUE(form->booDescargado());
+    EXPECT_EQ(operaciones().join(u';').toStdString(), "01|FR|12345678901|E|ARGIA BERRIA SL|1234.5|[]");
+}
+
 TEST_F(F_OPERACIONTest, aTypedNameIsNeverReplacedAndUnknownCodesOpenTheirLists)
 {
     alAbrirModal();

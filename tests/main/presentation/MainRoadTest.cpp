@@ -6,6 +6,8 @@
 // and stacking are the window manager's and the clicks are the X server's own pointer.
 #include "presentation/PresentacionFixture.h"
 
+#include "EscritorioX11.h"
+
 #include "F_DECLARACION.h"
 #include "F_DECLARACION_LISTA.h"
 #include "F_DECLARANTE_LISTA.h"
@@ -24,7 +26,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QGuiApplication>
-#include <dlfcn.h>
 #include <QTreeWidget>
 #include <QMenuBar>
 #include <QWindow>
@@ -73,40 +74,13 @@ protected:
     static void clicReal(QWidget *p_widget, const QPoint &p_punto)
     {
         ASSERT_NE(p_widget, nullptr);
-        if (QGuiApplication::platformName() == u"xcb" && clicX(p_widget->mapToGlobal(p_punto)))
+        if (escritorioX11::clic(p_widget->mapToGlobal(p_punto)))
             return;
         QWindow *ventana = p_widget->window()->windowHandle();
         ASSERT_NE(ventana, nullptr);
         const QPoint punto = ventana->mapFromGlobal(p_widget->mapToGlobal(p_punto));
         QTest::mouseClick(ventana, Qt::LeftButton, {}, punto);
     }
-    // A click of the X server's own pointer (XTest), through the window manager.
-    static bool clicX(const QPoint &p_global)
-    {
-        static void *x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_GLOBAL);
-        static void *xtst = dlopen("libXtst.so.6", RTLD_NOW | RTLD_GLOBAL);
-        if (!x11 || !xtst)
-            return false;
-        using Abrir = void *(*)(const char *);
-        using Mover = int (*)(void *, int, int, int, unsigned long);
-        using Boton = int (*)(void *, unsigned int, int, unsigned long);
-        using Vaciar = int (*)(void *);
-        static void *pantalla = reinterpret_cast<Abrir>(dlsym(x11, "XOpenDisplay"))(nullptr);
-        if (!pantalla)
-            return false;
-        auto mover = reinterpret_cast<Mover>(dlsym(xtst, "XTestFakeMotionEvent"));
-        auto boton = reinterpret_cast<Boton>(dlsym(xtst, "XTestFakeButtonEvent"));
-        auto vaciar = reinterpret_cast<Vaciar>(dlsym(x11, "XFlush"));
-        mover(pantalla, -1, p_global.x(), p_global.y(), 0);
-        vaciar(pantalla);
-        QTest::qWait(50);
-        boton(pantalla, 1, 1, 0);
-        boton(pantalla, 1, 0, 0);
-        vaciar(pantalla);
-        QTest::qWait(100);
-        return true;
-    }
-
     // Declarante > the declarants list, then the first declarant's declarations.
     void abrirDeclaraciones(Mdi &p_Principal, F_DECLARANTE_LISTA *&p_Declarantes, F_DECLARACION_LISTA *&p_Declaraciones)
     {

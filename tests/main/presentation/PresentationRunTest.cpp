@@ -131,6 +131,21 @@ TEST_F(PresentationRun, OnlyACleanRunIsStampedAndEveryRunLeavesItsCopies)
     }
 }
 
+TEST_F(PresentationRun, ACancelInThePrintModulesWindowsEndsTheRunWithoutABoxAndStampsNothing)
+{
+    for (const QString &tipo : {QStringLiteral("P"), QStringLiteral("I")}) {
+        limpiar();
+        qputenv("QORVA_FAKE_MODO", "cancelada");
+        const Resultado r = presentar(tipo);
+        EXPECT_FALSE(r.ok) << tipo.toStdString();
+        EXPECT_TRUE(sellados().isEmpty()) << tipo.toStdString();
+        // The user only cancelled: no word of how the module ended, no error file to read.
+        EXPECT_TRUE(cajas().isEmpty()) << tipo.toStdString();
+        EXPECT_FALSE(r.ventanas.contains(QStringLiteral("F_MOSTRAR"))) << tipo.toStdString();
+        EXPECT_EQ(copias().size(), 4) << tipo.toStdString();
+    }
+}
+
 using PresentationRunDeathTest = PresentationRun;
 
 // The kind and, on the selection road, a selection are the caller's to give: a presentation of
