@@ -9,7 +9,7 @@
 #include "FormControls.h"
 #include "FuncionesBasicas.h"
 #include "HelperSupport.h"
-#include "KVG_BAS.h"
+#include "KVG_BAS_Ventanas.h"
 #include "KVG_FIC.h"
 #include "MessageBox.h"
 #include "RunError.h"
