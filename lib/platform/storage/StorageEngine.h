@@ -57,6 +57,7 @@
 #include "RunError.h"
 #include "Variant.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -300,6 +301,21 @@ public:
     // How long a statement waits for another user's lock before failing with kEngineRecordLocked.
     void setBusyTimeout(int milliseconds);
 
+    // Guards for a database that came from outside (StorageGuards.cpp). allowReadingOnly: the
+    // connection's statements may read and nothing else: no write, no schema change, no
+    // ATTACH, no pragma given a value, none of the functions that reach files or the engine's
+    // internals. allowReadingOnlyOf: they may do anything but change the attached database
+    // `schema` (its columns may be read through table_info) or attach another. A refused
+    // statement fails as a whole. Either lasts until clearGuards().
+    void allowReadingOnly();
+    void allowReadingOnlyOf(const QString &schema);
+    // Every statement still running `milliseconds` from now is interrupted, until clearGuards().
+    void limitTime(qint64 milliseconds);
+    void clearGuards();
+    // True when the engine holds the database `schema` ("main": the file itself) for reading
+    // only: opened so, or a file that it could not open for writing.
+    bool holdsReadOnly(const QString &schema = QStringLiteral("main")) const;
+
     // Executes one statement; a failure undoes everything the statement did and throws.
     // Returns the number of rows changed (0 for statements that change none).
     int execute(const QString &sql, const Bindings &params = {});
@@ -405,6 +421,7 @@ private:
     bool m_readOnly = false;
     std::unique_ptr<OpenLock> m_lock;
     int m_guards = 0;  // Transaction guards open on the connection
+    QByteArray m_readOnlySchema;  // of allowReadingOnlyOf, while it lasts
     // Statements begun through the connection (prepared to run, or transaction control), and
     // their number when the guard at m_untouchedDepth had just opened its savepoint.
     mutable quint64 m_statementsBegun = 0;
