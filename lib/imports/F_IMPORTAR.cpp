@@ -15,6 +15,7 @@
 #include "RunError.h"
 #include "ClsFormato.h"
 #include "clsEntidad.h"
+#include "clsFtoImportacion.h"
 #include "clsGesImportacion.h"
 #include "clsProcesadorFicheros.h"
 #include "iImportador.h"
