@@ -15,8 +15,6 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <QUrl>
-#include <cstring>
-#include <sqlite3.h>
 
 namespace {
 
@@ -50,29 +48,6 @@ QStringList columnas(platform::Database &p_BD, const QString &p_strEsquema, cons
     return resultado;
 }
 
-// Nothing may change the attached source: no write, no schema change, no pragma that sets.
-int autorizarSoloLecturaOrigen(void *, int p_intAccion, const char *p_Arg1, const char *p_Arg2, const char *p_Base,
-                               const char *)
-{
-    if (p_intAccion == SQLITE_ATTACH)
-        return SQLITE_DENY;
-    if (p_Base == nullptr || std::strcmp(p_Base, "origen") != 0)
-        return SQLITE_OK;
-    switch (p_intAccion) {
-    case SQLITE_READ:
-    case SQLITE_SELECT:
-    case SQLITE_FUNCTION:
-    case SQLITE_TRANSACTION:
-    case SQLITE_SAVEPOINT:
-        return SQLITE_OK;
-    case SQLITE_PRAGMA:
-        // The columns of a table are read by naming it.
-        return p_Arg2 == nullptr || (p_Arg1 && std::strcmp(p_Arg1, "table_info") == 0) ? SQLITE_OK : SQLITE_DENY;
-    default:
-        return SQLITE_DENY;
-    }
-}
-
 // A database from outside: read-only, reading alone, for a limited time.
 std::unique_ptr<platform::Database> abrirOrigen(const QString &p_strBD)
 {
@@ -82,7 +57,7 @@ std::unique_ptr<platform::Database> abrirOrigen(const QString &p_strBD)
         throw RunError(platform::kEngineCorruptDatabase, fallo);
     // A transfer reads every row while it writes them elsewhere: a minute, and a second more
     // per megabyte.
-    backup::limitarTiempo(bd->handle(), 60000 + (QFileInfo(p_strBD).size() >> 20) * 1000);
+    bd->limitTime(60000 + (QFileInfo(p_strBD).size() >> 20) * 1000);
     return bd;
 }
 
@@ -340,14 +315,13 @@ bool ClsConversionBD::booCopiarRegistros(const QString &p_strOrigen, const QStri
         destino->execute(QStringLiteral("ATTACH DATABASE ? AS origen"),
                          {QUrl::fromLocalFile(QFileInfo(p_strOrigen).absoluteFilePath()).toString(QUrl::FullyEncoded) +
                           QStringLiteral("?mode=ro")});
-        if (sqlite3_db_readonly(destino->handle(), "origen") != 1)
+        if (!destino->holdsReadOnly(QStringLiteral("origen")))
             throw RunError(platform::kEngineCannotOpenFile, p_strOrigen);
         // Attached for reading alone, for a limited time.
-        sqlite3_set_authorizer(destino->handle(), autorizarSoloLecturaOrigen, nullptr);
-        backup::limitarTiempo(destino->handle(), 60000 + (QFileInfo(p_strOrigen).size() >> 20) * 1000);
+        destino->allowReadingOnlyOf(QStringLiteral("origen"));
+        destino->limitTime(60000 + (QFileInfo(p_strOrigen).size() >> 20) * 1000);
         auto soltar = [&] {
-            sqlite3_set_authorizer(destino->handle(), nullptr, nullptr);
-            sqlite3_progress_handler(destino->handle(), 0, nullptr, nullptr);
+            destino->clearGuards();
             try {
                 destino->execute(QStringLiteral("DETACH DATABASE origen"));
             } catch (...) {

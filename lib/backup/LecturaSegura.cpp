@@ -3,16 +3,12 @@
 #include "LecturaSegura.h"
 
 #include "StorageEngine.h"
-#include "StorageFunctions.h"
+#include "StorageFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QUrl>
 #include <algorithm>
-#include <chrono>
-#include <cstdint>
 #include <memory>
-#include <sqlite3.h>
 
 namespace backup {
 
@@ -21,41 +17,9 @@ namespace {
 // What a connection to an outside database may take: 10 s, and 1 s more per 4 MB of the file.
 constexpr qint64 kLimiteBaseMs = 10000;
 
-// Reading only. Pragmas are let through only in their reading form (no value given): the
-// connection is read-only, so none of them can change the file.
-int autorizarLectura(void *, int p_intAccion, const char *, const char *p_Arg2, const char *, const char *)
+qint64 limite(const QString &p_strRuta)
 {
-    switch (p_intAccion) {
-    case SQLITE_SELECT:
-    case SQLITE_READ:
-    case SQLITE_RECURSIVE:
-    case SQLITE_TRANSACTION:
-    case SQLITE_SAVEPOINT:
-        return SQLITE_OK;
-    case SQLITE_PRAGMA:
-        return p_Arg2 == nullptr ? SQLITE_OK : SQLITE_DENY;
-    case SQLITE_FUNCTION: {
-        const QByteArray nombre = QByteArray(p_Arg2 ? p_Arg2 : "").toLower();
-        return nombre == "load_extension" || nombre == "readfile" || nombre == "writefile" ||
-                       nombre == "fts3_tokenizer" || nombre == "edit"
-                   ? SQLITE_DENY
-                   : SQLITE_OK;
-    }
-    default:
-        return SQLITE_DENY;
-    }
-}
-
-qint64 ahoraMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-// The limit travels in the handler's own argument: nothing to free when the connection goes.
-int pasadoElLimite(void *p_Limite)
-{
-    return ahoraMs() > qint64(reinterpret_cast<intptr_t>(p_Limite)) ? 1 : 0;
+    return kLimiteBaseMs + (std::max<qint64>(QFileInfo(p_strRuta).size(), 0) >> 22) * 1000;
 }
 
 QByteArray inicio(const QString &p_strRuta, qint64 p_lngBytes)
@@ -64,27 +28,6 @@ QByteArray inicio(const QString &p_strRuta, qint64 p_lngBytes)
     if (!fichero.open(QIODevice::ReadOnly))
         return {};
     return fichero.read(p_lngBytes);
-}
-
-QString errorDe(sqlite3 *p_BD)
-{
-    return QString::fromUtf8(sqlite3_errmsg(p_BD));
-}
-
-// The rows of a check, empty when it answered "ok".
-QString comprobacion(sqlite3 *p_BD, const char *p_strComprobacion)
-{
-    sqlite3_stmt *sentencia = nullptr;
-    if (sqlite3_prepare_v2(p_BD, p_strComprobacion, -1, &sentencia, nullptr) != SQLITE_OK)
-        return errorDe(p_BD);
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> liberar(sentencia, sqlite3_finalize);
-    QStringList filas;
-    int paso;
-    while ((paso = sqlite3_step(sentencia)) == SQLITE_ROW)
-        filas << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(sentencia, 0)));
-    if (paso != SQLITE_DONE)
-        return errorDe(p_BD);
-    return filas == QStringList{QStringLiteral("ok")} ? QString() : filas.join(u'\n');
 }
 
 // The objects the engine makes itself, as it makes them.
@@ -108,12 +51,6 @@ bool booNombreDelMotor(const QString &p_strTipo, const QString &p_strNombre, con
 
 }  // namespace
 
-void limitarTiempo(sqlite3 *p_BD, qint64 p_intMilisegundos)
-{
-    sqlite3_progress_handler(p_BD, 10000, pasadoElLimite,
-                             reinterpret_cast<void *>(intptr_t(ahoraMs() + p_intMilisegundos)));
-}
-
 std::unique_ptr<platform::Database> abrirSoloLectura(const QString &p_strRuta, QString &p_strError)
 {
     platform::EngineError error;
@@ -122,8 +59,8 @@ std::unique_ptr<platform::Database> abrirSoloLectura(const QString &p_strRuta, Q
         p_strError = error.description;
         return nullptr;
     }
-    sqlite3_set_authorizer(bd->handle(), autorizarLectura, nullptr);
-    limitarTiempo(bd->handle(), kLimiteBaseMs + (std::max<qint64>(QFileInfo(p_strRuta).size(), 0) >> 22) * 1000);
+    bd->allowReadingOnly();
+    bd->limitTime(limite(p_strRuta));
     return bd;
 }
 
@@ -145,22 +82,7 @@ bool booBaseDatosIntegra(const QString &p_strRuta, QString &p_strError)
         p_strError = QStringLiteral("not a database");
         return false;
     }
-    // Opened as a file that cannot change: read-only, no locks, no journal or log read or made
-    // beside it (a file left in WAL mode reads as it is without its log). Read page by page, so
-    // a database of any size takes the engine's page cache, not its size in memory.
-    const QString uri = QUrl::fromLocalFile(QFileInfo(p_strRuta).absoluteFilePath()).toString(QUrl::FullyEncoded) +
-                        QStringLiteral("?mode=ro&immutable=1");
-    sqlite3 *bd = nullptr;
-    const int resultado = sqlite3_open_v2(uri.toUtf8().constData(), &bd, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    const std::unique_ptr<sqlite3, int (*)(sqlite3 *)> cerrar(bd, sqlite3_close_v2);
-    if (resultado != SQLITE_OK || !platform::registerStorageFunctions(bd)) {
-        p_strError = bd ? errorDe(bd) : QStringLiteral("out of memory");
-        return false;
-    }
-    sqlite3_set_authorizer(bd, autorizarLectura, nullptr);
-    limitarTiempo(bd, kLimiteBaseMs + (std::max<qint64>(QFileInfo(p_strRuta).size(), 0) >> 22) * 1000);
-    p_strError = comprobacion(bd, "PRAGMA integrity_check");
-    return p_strError.isEmpty();
+    return platform::checkIntegrity(p_strRuta, limite(p_strRuta), p_strError);
 }
 
 bool booLeerDiseno(platform::Database &p_BD, QStringList &p_colObjetos, QString &p_strError)

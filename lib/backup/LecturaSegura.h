@@ -11,8 +11,6 @@
 #include <QStringList>
 #include <memory>
 
-struct sqlite3;
-
 namespace platform {
 class Database;
 }
@@ -22,10 +20,6 @@ namespace backup {
 // Null with `p_strError` set when the file cannot be opened. Statements of the connection
 // fail (interrupted) once it has been open for 10 s, and 1 s more per 4 MB of the file.
 std::unique_ptr<platform::Database> abrirSoloLectura(const QString &p_strRuta, QString &p_strError);
-
-// Lets the statements of `p_BD` run until `p_intMilisegundos` from now; after that each one is
-// interrupted. The limit holds as long as the connection.
-void limitarTiempo(sqlite3 *p_BD, qint64 p_intMilisegundos);
 
 // True when the file starts as a database of the other systems' desktop engine (Jet or ACE).
 bool booEsFicheroJet(const QString &p_strRuta);

@@ -36,7 +36,7 @@ public:
             failure = platform::zip::writeArchive(strArchivoZip, m_colFiles, strPassword);
         }
         if (failure)
-            helpers::reportFailure(QStringLiteral("Comprimir"), helpers::strDescripcionFalloZip(failure));
+            helpers::reportFailure(QStringLiteral("Comprimir"), platform::zip::strDescripcionFalloZip(failure));
         return !failure;
     }
 
@@ -65,7 +65,7 @@ public:
             count = archive->entryCount(failure);
         }
         if (count < 0) {
-            helpers::reportFailure(QStringLiteral("Obtener número de Archivos"), helpers::strDescripcionFalloZip(failure));
+            helpers::reportFailure(QStringLiteral("Obtener número de Archivos"), platform::zip::strDescripcionFalloZip(failure));
             return false;
         }
         {
@@ -78,7 +78,7 @@ public:
             }
         }
         if (failure) {
-            helpers::reportFailure(QStringLiteral("Información Archivo"), helpers::strDescripcionFalloZip(failure));
+            helpers::reportFailure(QStringLiteral("Información Archivo"), platform::zip::strDescripcionFalloZip(failure));
             return false;
         }
         if (p_colFiles.isEmpty())
@@ -88,7 +88,7 @@ public:
             failure = archive->extractAll(strCarpetaDestino, strPassword);
         }
         if (failure) {
-            helpers::reportFailure(QStringLiteral("Descomprimir"), helpers::strDescripcionFalloZip(failure));
+            helpers::reportFailure(QStringLiteral("Descomprimir"), platform::zip::strDescripcionFalloZip(failure));
             return false;
         }
         return true;

@@ -1,4 +1,8 @@
+#include "AsignadorBloques.h"
+#include "BloquesDatos.h"
+#include "clsDatoImp.h"
 #include "clsEntidad.h"
+#include "clsFtoImportacion.h"
 
 #include "HelperSupport.h"
 #include "KVG_STR.h"

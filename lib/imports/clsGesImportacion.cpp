@@ -10,6 +10,7 @@
 #include "RunError.h"
 #include "StorageEngine.h"
 #include "clsEntidad.h"
+#include "clsFtoImportacion.h"
 #include "clsProcesadorFicheros.h"
 
 #include <QCoreApplication>

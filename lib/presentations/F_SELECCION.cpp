@@ -5,7 +5,7 @@
 #include "F_ORDEN.h"
 #include "FormControls.h"
 #include "HelperSupport.h"
-#include "KVG_BAS.h"
+#include "KVG_BAS_Ventanas.h"
 #include "MessageBox.h"
 #include "RunError.h"
 #include "WaitCursor.h"

@@ -1,4 +1,9 @@
-#include "FormaPago.h"
+// The payment-form dialogs: the change window, the notice and the payment-letter warning.
+#include "DialogoSinCierre.h"
+#include "F_AVISOFORMAPAGO.h"
+#include "F_CAMBIARFP.h"
+#include "F_CARTAPAGO.h"
+#include "iGrabDatosBanco.h"
 
 #include "Atrapar.h"
 #include "HelperSupport.h"

@@ -8,7 +8,7 @@
 #include "Folders.h"
 #include "FormatoRegistro.h"
 #include "HelperSupport.h"
-#include "KVG_BAS.h"
+#include "KVG_BAS_Ventanas.h"
 #include "KVG_FIC.h"
 #include "KVG_FINI.h"
 #include "LineasPresentacion.h"

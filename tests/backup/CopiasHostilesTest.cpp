@@ -12,13 +12,12 @@
 #include "QtTranslations.h"
 #include "ReadOnlyDatabase.h"
 #include "RunLeftovers.h"
-#include "StorageFunctions.h"
+#include "StorageTesting.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <csignal>
 #include <grp.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,15 +30,8 @@ namespace {
 // against changing its own schema off).
 void manipular(const QString &p_strBD, const QString &p_strSentencias)
 {
-    sqlite3 *conexion = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(p_strBD).constData(), &conexion, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    ASSERT_TRUE(platform::registerStorageFunctions(conexion));
-    sqlite3_db_config(conexion, SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
-    char *fallo = nullptr;
-    EXPECT_EQ(sqlite3_exec(conexion, p_strSentencias.toUtf8().constData(), nullptr, nullptr, &fallo), SQLITE_OK)
-        << (fallo ? fallo : "");
-    sqlite3_free(fallo);
-    sqlite3_close(conexion);
+    QString fallo;
+    EXPECT_TRUE(platform::storagetesting::runRaw(p_strBD, p_strSentencias, fallo)) << fallo.toStdString();
 }
 
 // Every table but those named, and every view but RESUMEN_DECLARANTES, dropped.

@@ -4,13 +4,12 @@
 
 #include "LecturaSegura.h"
 #include "StorageEngine.h"
-#include "StorageFunctions.h"
+#include "StorageTesting.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
 
@@ -65,15 +64,8 @@ protected:
     // Changes the stored design the way a damaged or crafted file would have it.
     void disenar(const char *p_Sentencias) const
     {
-        sqlite3 *conexion = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(m_strBD).constData(), &conexion, SQLITE_OPEN_READWRITE, nullptr),
-                  SQLITE_OK);
-        ASSERT_TRUE(platform::registerStorageFunctions(conexion));
-        sqlite3_db_config(conexion, SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
-        char *fallo = nullptr;
-        EXPECT_EQ(sqlite3_exec(conexion, p_Sentencias, nullptr, nullptr, &fallo), SQLITE_OK) << (fallo ? fallo : "");
-        sqlite3_free(fallo);
-        sqlite3_close(conexion);
+        QString fallo;
+        EXPECT_TRUE(platform::storagetesting::runRaw(m_strBD, QString::fromUtf8(p_Sentencias), fallo)) << fallo.toStdString();
     }
 
     QTemporaryDir m_dir;

@@ -5,6 +5,7 @@
 
 #include "../platform-codecs/ReferenceDcl.h"
 #include "PkwareDcl.h"
+#include "StorageTesting.h"
 
 #include <QProcess>
 #include <csignal>
@@ -14,7 +15,6 @@
 #include <unistd.h>
 #include <QRandomGenerator>
 #include <functional>
-#include <sqlite3.h>
 
 using namespace copiatest;
 
@@ -505,13 +505,8 @@ TEST_F(CopiaTest, DamagedDatabaseInsideIsRefused)
 {
     const QString noValida = QStringLiteral("no es una copia de seguridad válida o está dañado");
     auto sql = [](const QString &p_strBD, const char *p_Sentencias) {
-        sqlite3 *conexion = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(p_strBD).constData(), &conexion, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-        sqlite3_db_config(conexion, SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
-        char *fallo = nullptr;
-        EXPECT_EQ(sqlite3_exec(conexion, p_Sentencias, nullptr, nullptr, &fallo), SQLITE_OK) << (fallo ? fallo : "");
-        sqlite3_free(fallo);
-        sqlite3_close(conexion);
+        QString fallo;
+        EXPECT_TRUE(platform::storagetesting::runRaw(p_strBD, QString::fromUtf8(p_Sentencias), fallo)) << fallo.toStdString();
     };
     // The page type byte of the operations table's first page.
     auto danarPagina = [](const QString &p_strBD) {

@@ -1,6 +1,6 @@
 // The control-state functions: record, disable and put back the enabled state of a window's
 // controls around a long operation.
-#include "KVG_BAS.h"
+#include "KVG_BAS_Ventanas.h"
 
 #include <QAction>
 #include <QLabel>

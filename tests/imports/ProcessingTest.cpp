@@ -6,6 +6,7 @@
 #include "FuncionesBasicas.h"
 #include "ImportsFixture.h"
 #include "clsEntidad.h"
+#include "clsFtoImportacion.h"
 #include "clsProcesadorFicheros.h"
 
 #include <QFile>

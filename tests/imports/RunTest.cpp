@@ -2,6 +2,8 @@
 // a failure half-way (no texts listed after it) and the importer's last word on whether anything was stored.
 #include "ImportsFixture.h"
 #include "RunError.h"
+#include "BloquesDatos.h"
+#include "clsDatoImp.h"
 #include "clsEntidad.h"
 
 #include <QListWidget>

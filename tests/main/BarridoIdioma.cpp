@@ -1,11 +1,13 @@
 #include "BarridoIdioma.h"
 
+#include "StorageEngine.h"
 #include "TestSupport.h"
 #include "TextosIdioma.h"
 
 #include <QHash>
 #include <QSet>
-#include <sqlite3.h>
+#include <functional>
+#include <memory>
 
 namespace barrido {
 
@@ -26,30 +28,27 @@ const QSet<QString> &soloCastellano()
     static const QSet<QString> textos = [] {
         QHash<QString, QString> pares;
         QSet<QString> vascos;
-        sqlite3 *bd = nullptr;
-        const QByteArray ruta = testsupport::distFile(QStringLiteral("QORVAR10.MDB")).toUtf8();
-        if (sqlite3_open_v2(ruta.constData(), &bd, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-            sqlite3_close(bd);
+        platform::EngineError error;
+        const std::unique_ptr<platform::Database> bd =
+            platform::Database::open(testsupport::distFile(QStringLiteral("QORVAR10.MDB")), false, true, error);
+        if (!bd)
             return QSet<QString>();
-        }
-        auto consulta = [&](const QString &p_strSql, const std::function<void(sqlite3_stmt *)> &p_fila) {
-            sqlite3_stmt *sentencia = nullptr;
-            if (sqlite3_prepare_v2(bd, p_strSql.toUtf8().constData(), -1, &sentencia, nullptr) == SQLITE_OK)
-                while (sqlite3_step(sentencia) == SQLITE_ROW)
-                    p_fila(sentencia);
-            sqlite3_finalize(sentencia);
+        auto consulta = [&](const QString &p_strSql, const std::function<void(const platform::RowReader &)> &p_fila) {
+            try {
+                platform::RowReader filas = bd->read(p_strSql);
+                while (filas.next())
+                    p_fila(filas);
+            } catch (const platform::EngineException &) {
+            }
         };
-        auto texto = [](sqlite3_stmt *p_sentencia, int p_intColumna) {
-            return normal(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(p_sentencia, p_intColumna))));
-        };
+        auto texto = [](const platform::RowReader &p_Fila, int p_intColumna) { return normal(p_Fila.text(p_intColumna)); };
         QStringList tablas;
         consulta(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"),
-                 [&](sqlite3_stmt *p_fila) { tablas << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(p_fila, 0))); });
+                 [&](const platform::RowReader &p_Fila) { tablas << p_Fila.text(0); });
         for (const QString &tabla : tablas) {
             QStringList columnas;
-            consulta(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(tabla), [&](sqlite3_stmt *p_fila) {
-                columnas << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(p_fila, 0)));
-            });
+            consulta(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(tabla),
+                     [&](const platform::RowReader &p_Fila) { columnas << p_Fila.text(0); });
             for (const QString &columna : columnas) {
                 if (!columna.contains(QLatin1String("CAS"), Qt::CaseInsensitive))
                     continue;
@@ -57,16 +56,16 @@ const QSet<QString> &soloCastellano()
                 vasca.replace(QLatin1String("CAS"), QLatin1String("EUS"), Qt::CaseInsensitive);
                 if (!columnas.contains(vasca, Qt::CaseInsensitive))
                     continue;
-                consulta(QStringLiteral("SELECT \"%1\", \"%2\" FROM \"%3\"").arg(columna, vasca, tabla), [&](sqlite3_stmt *p_fila) {
-                    const QString cas = texto(p_fila, 0);
-                    const QString eus = texto(p_fila, 1);
-                    vascos.insert(eus);
-                    if (!cas.isEmpty() && !eus.isEmpty() && cas != eus)
-                        pares.insert(cas, eus);
-                });
+                consulta(QStringLiteral("SELECT \"%1\", \"%2\" FROM \"%3\"").arg(columna, vasca, tabla),
+                         [&](const platform::RowReader &p_Fila) {
+                             const QString cas = texto(p_Fila, 0);
+                             const QString eus = texto(p_Fila, 1);
+                             vascos.insert(eus);
+                             if (!cas.isEmpty() && !eus.isEmpty() && cas != eus)
+                                 pares.insert(cas, eus);
+                         });
             }
         }
-        sqlite3_close(bd);
         QSet<QString> resultado;
         for (auto it = pares.cbegin(); it != pares.cend(); ++it)
             if (!vascos.contains(it.key()))

@@ -147,3 +147,36 @@ TEST_F(StorageTest, storedQueriesRefuseBadDefinitionsAndUnknownNames)
     EXPECT_EQ(engineNumberOf([&] { db->deleteQuery(QStringLiteral("V_PROVINCIAS_CON_MUNICIPIOS")); }),
               platform::kEngineItemNotFound);
 }
+
+TEST(StorageScripts, aStatementIsCompleteOnlyOnceItsLastSemicolonIsOutsideQuotesCommentsAndTriggerBodies)
+{
+    const struct {
+        const char *texto;
+        bool completa;
+    } casos[] = {
+        {"SELECT 1", false},
+        {"SELECT 1;", true},
+        {"SELECT ';'", false},
+        {"SELECT 1 -- ;", false},
+        {"SELECT 1 /* ; */", false},
+        {"CREATE TRIGGER T AFTER INSERT ON A BEGIN DELETE FROM B;", false},
+        {"CREATE TRIGGER T AFTER INSERT ON A BEGIN DELETE FROM B; END;", true},
+        {"INSERT INTO A VALUES ('Año;', \"x;\");\n", true},
+    };
+    for (const auto &caso : casos)
+        EXPECT_EQ(Database::isCompleteStatement(QString::fromUtf8(caso.texto)), caso.completa) << caso.texto;
+}
+
+TEST_F(StorageTest, aColumnsDeclaredCollationIsReadFromTheFile)
+{
+    std::unique_ptr<Database> db = createDatabase(QStringLiteral(
+        "CREATE TABLE PAISES (CODIGO TEXT(2) COLLATE JET NOT NULL PRIMARY KEY, NOMBRE TEXT(40), NOTA TEXT(10) COLLATE NOCASE);"));
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->collationOf(QStringLiteral("PAISES"), QStringLiteral("CODIGO")), QStringLiteral("JET"));
+    EXPECT_EQ(db->collationOf(QStringLiteral("paises"), QStringLiteral("nombre")), QStringLiteral("BINARY"));
+    EXPECT_EQ(db->collationOf(QStringLiteral("PAISES"), QStringLiteral("NOTA")), QStringLiteral("NOCASE"));
+    EXPECT_EQ(engineNumberOf([&] { db->collationOf(QStringLiteral("PAISES"), QStringLiteral("NO_HAY")); }),
+              platform::kEngineItemNotFound);
+    EXPECT_EQ(engineNumberOf([&] { db->collationOf(QStringLiteral("NO_HAY"), QStringLiteral("CODIGO")); }),
+              platform::kEngineItemNotFound);
+}

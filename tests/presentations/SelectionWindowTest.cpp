@@ -11,6 +11,7 @@
 #include "clsCampoConsulta.h"
 #include "clsComboConsulta.h"
 #include "F_TELVORA.h"
+#include "StorageTesting.h"
 #include "iPresentacion.h"
 
 #include <QComboBox>
@@ -19,7 +20,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
-#include <sqlite3.h>
+#include <optional>
 
 namespace {
 
@@ -68,11 +69,10 @@ public:
     }
 };
 
-int contarConsultasLista(void *contador, const char *sql)
+void contarConsultasLista(int *contador, const QString &sql)
 {
-    if (QByteArray(sql).contains("FROM LST06") && !QByteArray(sql).contains("DISTINCT"))
-        ++*static_cast<int *>(contador);
-    return 0;
+    if (sql.contains(QLatin1String("FROM LST06")) && !sql.contains(QLatin1String("DISTINCT")))
+        ++*contador;
 }
 
 }  // namespace
@@ -118,14 +118,11 @@ TEST_F(SelectionWindow, LoadsTheFiltersTheListAndTheOrderWithOneQuery)
         SCOPED_TRACE(idioma.toStdString());
         auto gestor = gestorCargado(idioma);
         int consultas = 0;
-        sqlite3_trace_v2(gestor->dtbW->handle(), SQLITE_TRACE_STMT,
-                         [](unsigned, void *contador, void *, void *texto) {
-                             return contarConsultasLista(contador, static_cast<const char *>(texto));
-                         },
-                         &consultas);
+        std::optional<platform::storagetesting::StatementTrace> traza;
+        traza.emplace(*gestor->dtbW, [&](const QString &p_strTexto) { contarConsultasLista(&consultas, p_strTexto); });
         auto ventana = abrir(*gestor);
         EXPECT_EQ(consultas, 1);
-        sqlite3_trace_v2(gestor->dtbW->handle(), 0, nullptr, nullptr);
+        traza.reset();
         EXPECT_EQ(ventana->windowTitle(), "Presentación");
         const int esperadas[] = {180, 1795, 4395};
         for (int i = 0; i < 3; ++i) {

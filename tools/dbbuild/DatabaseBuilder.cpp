@@ -11,7 +11,6 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTemporaryFile>
-#include <sqlite3.h>
 
 #include <cfloat>
 #include <cmath>
@@ -236,7 +235,7 @@ private:
             if (startLine == 0 && !trimmed.isEmpty() && !trimmed.startsWith(QLatin1String("--")))
                 startLine = int(i) + 1;
             pending += line + u'\n';
-            if (startLine != 0 && sqlite3_complete(pending.toUtf8().constData())) {
+            if (startLine != 0 && platform::Database::isCompleteStatement(pending)) {
                 executeSchema(file, startLine, pending);
                 pending.clear();
                 startLine = 0;
@@ -310,11 +309,7 @@ private:
                                                                     "LONG, INTEGER, BYTE, CURRENCY, DOUBLE, SINGLE, DATETIME, YESNO")
                                                          .arg(field.declaredType)};
             if (*rule == ValueRule::Text) {
-                const char *collation = nullptr;
-                sqlite3_table_column_metadata(m_database.handle(), "main", table.toUtf8().constData(),
-                                              field.name.toUtf8().constData(), nullptr, &collation, nullptr, nullptr,
-                                              nullptr);
-                const QString name = QString::fromUtf8(collation ? collation : "BINARY");
+                const QString name = m_database.collationOf(table, field.name);
                 if (name.compare(QLatin1String("JET"), Qt::CaseInsensitive) != 0
                     && name.compare(QLatin1String("NOCASE"), Qt::CaseInsensitive) != 0)
                     throw BuildError{file, line, where + QStringLiteral("a text column must be declared COLLATE JET")};

@@ -2,7 +2,9 @@
 // file), progress, portal offer and the three payment-form windows.
 #include "F_IMPRESORA.h"
 #include "F_TELVORA.h"
-#include "FormaPago.h"
+#include "F_AVISOFORMAPAGO.h"
+#include "F_CAMBIARFP.h"
+#include "F_CARTAPAGO.h"
 #include "KVG_FINI.h"
 #include "Pictures.h"
 #include "TestSupport.h"

@@ -8,6 +8,7 @@
 #include "KVG_FOR.h"
 #include "KVG_STR.h"
 #include "MessageBox.h"
+#include "Lote.h"
 #include "ModeloComun.h"
 #include "Atrapar.h"
 #include "HelperSupport.h"

@@ -7,6 +7,8 @@
 #include "KVG_COL.h"
 #include "MessageBox.h"
 #include "ModeloComun.h"
+#include "CajasRetenidas.h"
+#include "Lote.h"
 #include "QORVA_MAIN.h"
 #include "RunError.h"
 #include "StorageEngine.h"

@@ -6,6 +6,7 @@
 #include "KVG_FOR.h"
 #include "MessageBox.h"
 #include "ModeloComun.h"
+#include "Escritura.h"
 #include "VentanaPrincipal.h"
 #include "QORVA_MAIN.h"
 #include "RunError.h"

@@ -1,4 +1,8 @@
 #include "ModeloComun.h"
+#include "CajasRetenidas.h"
+#include "Descripciones.h"
+#include "Escritura.h"
+#include "Lote.h"
 #include "Idioma.h"
 
 #include "Atrapar.h"

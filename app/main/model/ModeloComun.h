@@ -1,22 +1,16 @@
 #pragma once
 // What every entity class of the declaration data model shares: the main program's shared
 // objects, fresh instances, working data sets, reading and writing properties, generating
-// one statement through a named SQL connection, loading a row through one, the validation
-// display, and the write scope.
+// one statement through a named SQL connection, loading a row through one, and the validation
+// display.
 //
 // The entity classes hold no state; everything here works on what it is handed and on the
 // shared objects of QORVA_MAIN. Helpers throw RunError (a missing shared object is 424, a
 // missing property or key 5, a value of the wrong kind 13); the entity members trap them at
 // their own edge with their label.
 //
-// Write scope (`Escritura`): a member that writes holds one for all its statements and
-// follow-ups. It takes a transaction on the write database (a savepoint inside another one,
-// so that the importer and the benchmarks may wrap many saves in one transaction; none inside
-// a `Lote`, below), and holds
-// back every box shown meanwhile (the storage interface's, the generators', the member's own):
-// a box left open while the write lock is held would stall every other user of a shared
-// database. `terminar` commits when the member succeeded and rolls back otherwise, and only
-// then shows the boxes, in order. A question box (more than one button) is never held back.
+// The write scope, the import run, the held-back boxes and the description cache have a header
+// each (Escritura.h, Lote.h, CajasRetenidas.h, Descripciones.h).
 
 #include "Atrapar.h"
 #include "Collection.h"
@@ -133,22 +127,6 @@ QString descripcionPais(const QString &p_strCodigo, const QString &p_strIdioma);
 QString descripcionClave(const QString &p_strCodigo, const QString &p_strIdioma);
 QString descripcionPeriodo(const QString &p_strCodigo, const QString &p_strIdioma);
 
-// The same descriptions, each code looked up once: the code lists do not change while a
-// relation of thousands of rows is described.
-class Descripciones {
-public:
-    explicit Descripciones(const QString &p_strIdioma) : m_strIdioma(p_strIdioma) {}
-    QString pais(const QString &p_strCodigo);
-    QString clave(const QString &p_strCodigo);
-    QString periodo(const QString &p_strCodigo);
-
-private:
-    QString m_strIdioma;
-    QHash<QString, QString> m_paises;
-    QHash<QString, QString> m_claves;
-    QHash<QString, QString> m_periodos;
-};
-
 // "AVISO" for Castilian, "OHARRA" otherwise.
 QString strTituloAviso(const QString &p_strIdioma);
 // Shows a message of the message table with the information icon.
@@ -175,114 +153,5 @@ template <class T> bool anadirNuevo(QSet<T> &p_Conjunto, const T &p_Valor)
     p_Conjunto.insert(p_Valor);
     return p_Conjunto.size() != antes;
 }
-
-// A run of many saves in one transaction that its owner commits or rolls back as a whole (the
-// import run). While one is open, the write scopes take no savepoint of their own (the run's
-// owner undoes a failed record alone, or everything). It also keeps what the run knows of
-// the counterparties, so that each is looked up once: the declarants the run created, whose
-// every counterparty is one the run stored (the table's key tells which), and of the others
-// those stored or found. Names compare as the write database compares them. Removing any
-// counterparty forgets all of it. Opened after the run's transaction, closed before it ends;
-// main thread.
-class Lote {
-public:
-    Lote();
-    ~Lote();
-    Lote(const Lote &) = delete;
-    Lote &operator=(const Lote &) = delete;
-
-    // The run open now, or null.
-    static Lote *actual();
-
-    // A counterparty's key: the declarant's tax id, the tax number, the country and the name
-    // (claveComparable of the four), with its hash worked out once for the look-up, the
-    // insertion and every growth of the set. The declarant's part is kept from the last call:
-    // the records of a declarant come together.
-    struct ClaveOperador {
-        QString texto;
-        size_t hash = 0;
-        friend bool operator==(const ClaveOperador &p_A, const ClaveOperador &p_B) { return p_A.texto == p_B.texto; }
-        friend size_t qHash(const ClaveOperador &p_Clave, size_t p_semilla) { return p_Clave.hash ^ p_semilla; }
-    };
-    ClaveOperador claveOperador(const QString &p_strNifDecl, const QString &p_strNif, const QString &p_strCodPais,
-                                const QString &p_strNombre) const;
-    bool operadorConocido(const ClaveOperador &p_Clave) const { return m_operadores.contains(p_Clave); }
-    // Records a counterparty stored or found; false when the run knew it already.
-    bool recordarOperador(const ClaveOperador &p_Clave) { return anadirNuevo(m_operadores, p_Clave); }
-    // Takes back one recorded ahead of a save that failed.
-    void olvidarOperador(const ClaveOperador &p_Clave) { m_operadores.remove(p_Clave); }
-    // A declarant the run has just created: no counterparty of it is stored yet.
-    void declaranteNuevo(const QString &p_strNif) { m_declarantesNuevos.insert(claveComparable({p_strNif})); }
-    // Whether the run knows every stored counterparty of the declarant.
-    bool operadoresCompletos(const QString &p_strNifDecl) const
-    {
-        return m_declarantesNuevos.contains(parteDeclarante(p_strNifDecl));
-    }
-    void olvidarOperadores()
-    {
-        m_operadores.clear();
-        m_declarantesNuevos.clear();
-    }
-
-private:
-    // claveComparable({p_strNifDecl}), kept for the last declarant asked.
-    const QString &parteDeclarante(const QString &p_strNifDecl) const;
-
-    Lote *m_anterior;
-    QSet<ClaveOperador> m_operadores;
-    QSet<QString> m_declarantesNuevos;
-    mutable std::optional<std::pair<QString, QString>> m_declarante;  // tax id, its part of a key
-};
-
-// Holds back the boxes that have only an OK button, from its construction until `soltar` (or
-// its end), and hands every other to the service that was installed before it; then shows
-// what it held, in order. The write scope holds one, and so does a read that keeps a read
-// lock while it runs.
-class CajasRetenidas : public platform::MessageBoxService {
-public:
-    CajasRetenidas();
-    ~CajasRetenidas() override;
-    CajasRetenidas(const CajasRetenidas &) = delete;
-    CajasRetenidas &operator=(const CajasRetenidas &) = delete;
-
-    platform::MsgAnswer show(const QString &title, const QString &text, platform::MsgIcon icon,
-                             platform::MsgButtons buttons, int defaultButton) override;
-    // Puts the earlier service back and shows what was held; nothing more is held after it.
-    void soltar();
-    // Puts the earlier service back without showing what was held, and answers its texts.
-    QStringList descartar();
-
-private:
-    struct Caja {
-        QString titulo;
-        QString texto;
-        platform::MsgIcon icono;
-    };
-    platform::MessageBoxService *m_anterior;
-    QList<Caja> m_retenidas;
-    bool m_reteniendo = true;
-};
-
-// The write scope described above.
-class Escritura {
-public:
-    Escritura();
-    ~Escritura();
-    Escritura(const Escritura &) = delete;
-    Escritura &operator=(const Escritura &) = delete;
-
-    // Takes the transaction; a failure (another user holds the write lock beyond the busy
-    // timeout) is held back like any box, titled `p_strTitulo`, and answers false.
-    bool iniciar(const QString &p_strTitulo);
-    // Commits when `p_booCorrecto` (a failed commit turns it false, with a box titled
-    // `p_strTitulo`), else rolls back; then shows the held boxes. Answers the outcome.
-    bool terminar(bool p_booCorrecto, const QString &p_strTitulo);
-
-private:
-    void soltar();
-
-    std::optional<CajasRetenidas> m_retenedor;  // in place: a write scope per save allocates nothing for it
-    std::optional<platform::Transaction> m_transaccion;
-};
 
 }  // namespace modelo

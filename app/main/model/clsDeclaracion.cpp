@@ -5,6 +5,7 @@
 #include "HelperSupport.h"
 #include "KVG_FOR.h"
 #include "ModeloComun.h"
+#include "Escritura.h"
 #include "QORVA_MAIN.h"
 #include "clsDeclarante.h"
 #include "clsGestorErrores.h"

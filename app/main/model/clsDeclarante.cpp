@@ -3,6 +3,7 @@
 #include "Atrapar.h"
 #include "HelperSupport.h"
 #include "ModeloComun.h"
+#include "Escritura.h"
 #include "QORVA_MAIN.h"
 #include "clsGestorErrores.h"
 #include "clsGestorMarImpPA.h"

@@ -2,6 +2,8 @@
 
 #include "Atrapar.h"
 #include "ModeloComun.h"
+#include "Escritura.h"
+#include "Lote.h"
 
 using namespace modelo;
 

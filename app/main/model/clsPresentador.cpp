@@ -3,6 +3,7 @@
 #include "Atrapar.h"
 #include "HelperSupport.h"
 #include "ModeloComun.h"
+#include "Escritura.h"
 #include "QORVA_MAIN.h"
 #include "clsGestorErrores.h"
 #include "clsGestorValidar349.h"
@@ -172,13 +173,30 @@ QString clsPresentador::strHuella(const Collection &p_Datos)
     return huella;
 }
 
+namespace {
+
+// The stored presenter rows (one at most); false when the read failed.
+bool booLeerGuardado(Collection &p_Filas)
+{
+    if (!QORVA_MAIN::objBDEscritura)
+        throw RunError::fromNumber(kErrObjectRequired);
+    bool indexar = false;
+    return QORVA_MAIN::objBDEscritura->booRecuperarDatosSQL(
+        QStringLiteral("SELECT NIF FROM PRESENTADORES WHERE TIPO = 'PRESENTADOR'"), p_Filas, indexar);
+}
+
+}  // namespace
+
 QString clsPresentador::strNifGuardado()
 {
     Collection filas;
-    bool indexar = false;
-    if (!QORVA_MAIN::objBDEscritura->booRecuperarDatosSQL(QStringLiteral("SELECT NIF FROM PRESENTADORES WHERE TIPO = 'PRESENTADOR'"),
-                                                         filas, indexar) ||
-        filas.count() == 0)
+    if (!booLeerGuardado(filas) || filas.count() == 0)
         return {};
     return helpers::coleccionDe(filas.item(1)).item(1).toString();
+}
+
+bool clsPresentador::booGuardado()
+{
+    Collection filas;
+    return booLeerGuardado(filas) && filas.count() > 0;
 }

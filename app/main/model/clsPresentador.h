@@ -49,6 +49,9 @@ public:
     // storage interface has shown its box). Throws instead of trapping: the presenter window
     // traps around it under its own label.
     static QString strNifGuardado();
+    // True when a presenter row is stored; false when none is or the read failed (the storage
+    // interface has shown its box). Throws like strNifGuardado.
+    static bool booGuardado();
     // TIPO_CON "P": the contact is the presenter's own name and telephone.
     bool booCalcular(Collection &p_Presentador);
 };

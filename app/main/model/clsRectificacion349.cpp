@@ -3,6 +3,8 @@
 #include "Atrapar.h"
 #include "HelperSupport.h"
 #include "ModeloComun.h"
+#include "Descripciones.h"
+#include "Escritura.h"
 #include "QORVA_MAIN.h"
 #include "clsDeclaracion.h"
 #include "clsDeclarante.h"

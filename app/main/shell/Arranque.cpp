@@ -3,8 +3,6 @@
 #include "Arranque.h"
 #include "QORVA_MAIN.h"
 
-#include <sqlite3.h>
-
 #include "B_API.h"
 #include "ClsConfInstalacion.h"
 #include "ClsConversionBD.h"
@@ -269,8 +267,7 @@ void Arranque::BasesDeDatos()
         exigir(objBDEscritura->booConectar(m_bdEscritura, false, false));
         // A file the engine could only open for reading takes no change: the user hears it now,
         // once, rather than at each save.
-        if (objBDEscritura->Dtb() && objBDEscritura->Dtb()->handle() &&
-            sqlite3_db_readonly(objBDEscritura->Dtb()->handle(), "main") == 1)
+        if (objBDEscritura->Dtb() && objBDEscritura->Dtb()->holdsReadOnly())
             platform::messageBox().show(
                 kTituloAdministracion,
                 helpers::localized(QStringLiteral("La base de datos %1 es de sólo lectura: no se podrá guardar ningún "

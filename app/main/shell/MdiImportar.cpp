@@ -10,6 +10,7 @@
 #include "clsGesImportacion.h"
 #include "clsGestorRed.h"
 #include "clsInterfazAlmacDAO36.h"
+#include "clsPresentador.h"
 #include "iImportador.h"
 
 namespace {
@@ -22,14 +23,7 @@ const QString kBDEscritura = QStringLiteral("QORVAW10.MDB");
 bool Mdi::booExistePresentador()
 {
     bool existe = false;
-    helpers::atrapar(QStringLiteral("Existe Presentador"), [&] {
-        if (!QORVA_MAIN::objBDEscritura)
-            throw RunError::fromNumber(kErrObjectRequired);
-        Collection filas;
-        if (QORVA_MAIN::objBDEscritura->booRecuperarDatosSQL(
-                QStringLiteral("SELECT NIF FROM PRESENTADORES WHERE TIPO = 'PRESENTADOR'"), {}, filas, false))
-            existe = filas.count() > 0;
-    });
+    helpers::atrapar(QStringLiteral("Existe Presentador"), [&] { existe = clsPresentador::booGuardado(); });
     return existe;
 }
 

@@ -6,6 +6,7 @@
 // previous one. Otherwise it ends at once. Exit code 0 when it did what was asked.
 
 #include "ProfileFile.h"
+#include "StorageFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <cstdio>
-#include <sqlite3.h>
 
 namespace {
 
@@ -22,32 +22,6 @@ int fail(const QString &message)
 {
     std::fprintf(stderr, "TRUSK: %s\n", qPrintable(message));
     return 1;
-}
-
-// Copies the database `source` into `target` through SQLite's online backup.
-bool backup(const QString &source, const QString &target, QString &error)
-{
-    sqlite3 *from = nullptr;
-    sqlite3 *to = nullptr;
-    bool ok = sqlite3_open_v2(QFile::encodeName(source).constData(), &from, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-              sqlite3_open_v2(QFile::encodeName(target).constData(), &to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                              nullptr) == SQLITE_OK;
-    if (ok) {
-        sqlite3_backup *copy = sqlite3_backup_init(to, "main", from, "main");
-        ok = copy != nullptr;
-        if (copy) {
-            int rc;
-            while ((rc = sqlite3_backup_step(copy, 256)) == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
-                sqlite3_sleep(10);
-            ok = rc == SQLITE_DONE;
-            sqlite3_backup_finish(copy);
-        }
-    }
-    if (!ok)
-        error = QString::fromUtf8(sqlite3_errmsg(to ? to : from));
-    sqlite3_close(from);
-    sqlite3_close(to);
-    return ok;
 }
 
 }  // namespace
@@ -76,7 +50,7 @@ int main(int argc, char **argv)
         return fail(QStringLiteral("no se puede escribir en ") + QFileInfo(target).absolutePath());
     temporary.close();
     QString error;
-    if (!backup(source, temporary.fileName(), error))
+    if (!platform::copyDatabase(source, temporary.fileName(), error))
         return fail(error);
     // rename() replaces the previous copy in one step.
     if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(target).constData()) != 0)

@@ -6,7 +6,7 @@
 #include "Atrapar.h"
 #include "F_BUSCAR_BD.h"
 #include "HelperSupport.h"
-#include "KVG_BAS.h"
+#include "KVG_BAS_Ventanas.h"
 #include "KVG_FIC.h"
 #include "KVG_FINI.h"
 #include "QORVA_MAIN.h"

@@ -22,6 +22,24 @@ public:
     // Loaded, and every function asked for was found.
     bool booCompleta() const { return m_biblioteca && m_booCompleta; }
 
+    // The table of functions of a library, made at the first call and kept for the process (one
+    // library per table type): `p_enlazar` points each of its functions (enlazar), then
+    // `p_iniciar`, when given, must accept the loaded library. nullptr, at that call and every
+    // later one, when the library cannot be loaded, lacks a function or refuses to start; the
+    // table is whole or there is none.
+    template <typename Tabla>
+    static const Tabla *tabla(const char *p_strNombre, void (*p_enlazar)(BibliotecaDiferida &, Tabla &),
+                              bool (*p_iniciar)(const Tabla &) = nullptr)
+    {
+        static Tabla api;
+        static const Tabla *const cargada = [&]() -> const Tabla * {
+            BibliotecaDiferida biblioteca(p_strNombre);
+            p_enlazar(biblioteca, api);
+            return biblioteca.booCompleta() && (!p_iniciar || p_iniciar(api)) ? &api : nullptr;
+        }();
+        return cargada;
+    }
+
 private:
     void *simbolo(const char *p_strNombre) const;
 

@@ -6,9 +6,7 @@ namespace platform::zip {
 
 const Libzip *libzip()
 {
-    static const Libzip *const cargada = []() -> const Libzip * {
-        BibliotecaDiferida biblioteca("libzip.so.4");
-        static Libzip api;
+    return BibliotecaDiferida::tabla<Libzip>("libzip.so.4", [](BibliotecaDiferida &biblioteca, Libzip &api) {
         biblioteca.enlazar(api.zip_open, "zip_open");
         biblioteca.enlazar(api.zip_close, "zip_close");
         biblioteca.enlazar(api.zip_discard, "zip_discard");
@@ -30,9 +28,7 @@ const Libzip *libzip()
         biblioteca.enlazar(api.zip_file_add, "zip_file_add");
         biblioteca.enlazar(api.zip_set_file_compression, "zip_set_file_compression");
         biblioteca.enlazar(api.zip_file_set_encryption, "zip_file_set_encryption");
-        return biblioteca.booCompleta() ? &api : nullptr;
-    }();
-    return cargada;
+    });
 }
 
 }  // namespace platform::zip

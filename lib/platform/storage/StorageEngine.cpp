@@ -1268,4 +1268,15 @@ void Transaction::rollback()
     }
 }
 
+bool Database::isCompleteStatement(const QString &sql) { return sqlite3_complete(sql.toUtf8().constData()) != 0; }
+
+QString Database::collationOf(const QString &table, const QString &column) const
+{
+    const char *collation = nullptr;
+    if (sqlite3_table_column_metadata(m_connection.get(), "main", table.toUtf8().constData(), column.toUtf8().constData(),
+                                      nullptr, &collation, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throwEngineError(kEngineItemNotFound, column);
+    return QString::fromUtf8(collation ? collation : "BINARY");
+}
+
 }  // namespace platform

@@ -15,6 +15,11 @@ namespace platform {
 // already in use, and then keeps its own.
 bool installStorageMemory();
 
+// The guards of Database::allowReadingOnly and limitTime on a connection of SQLite's own
+// (StorageGuards.cpp).
+void allowReadingOnly(sqlite3 *connection);
+void limitTime(sqlite3 *connection, qint64 milliseconds);
+
 [[noreturn]] void throwEngineError(int number, const QString &argument = QString(), const QString &detail = QString());
 
 // One value of a row, as SQLite stored it.

@@ -39,28 +39,25 @@ struct Curl {
 // The library, initialised once; nullptr when it cannot be loaded.
 const Curl *bibliotecaCurl()
 {
-    static const Curl *const cargada = []() -> const Curl * {
-        BibliotecaDiferida biblioteca("libcurl.so.4");
-        static Curl api;
-        biblioteca.enlazar(api.global_init, "curl_global_init");
-        biblioteca.enlazar(api.easy_init, "curl_easy_init");
-        biblioteca.enlazar(api.easy_reset, "curl_easy_reset");
-        biblioteca.enlazar(api.easy_setopt, "curl_easy_setopt");
-        biblioteca.enlazar(api.easy_getinfo, "curl_easy_getinfo");
-        biblioteca.enlazar(api.easy_strerror, "curl_easy_strerror");
-        biblioteca.enlazar(api.easy_cleanup, "curl_easy_cleanup");
-        biblioteca.enlazar(api.multi_init, "curl_multi_init");
-        biblioteca.enlazar(api.multi_add_handle, "curl_multi_add_handle");
-        biblioteca.enlazar(api.multi_remove_handle, "curl_multi_remove_handle");
-        biblioteca.enlazar(api.multi_perform, "curl_multi_perform");
-        biblioteca.enlazar(api.multi_poll, "curl_multi_poll");
-        biblioteca.enlazar(api.multi_info_read, "curl_multi_info_read");
-        biblioteca.enlazar(api.multi_cleanup, "curl_multi_cleanup");
-        if (!biblioteca.booCompleta() || api.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
-            return nullptr;
-        return &api;
-    }();
-    return cargada;
+    return BibliotecaDiferida::tabla<Curl>(
+        "libcurl.so.4",
+        [](BibliotecaDiferida &biblioteca, Curl &api) {
+            biblioteca.enlazar(api.global_init, "curl_global_init");
+            biblioteca.enlazar(api.easy_init, "curl_easy_init");
+            biblioteca.enlazar(api.easy_reset, "curl_easy_reset");
+            biblioteca.enlazar(api.easy_setopt, "curl_easy_setopt");
+            biblioteca.enlazar(api.easy_getinfo, "curl_easy_getinfo");
+            biblioteca.enlazar(api.easy_strerror, "curl_easy_strerror");
+            biblioteca.enlazar(api.easy_cleanup, "curl_easy_cleanup");
+            biblioteca.enlazar(api.multi_init, "curl_multi_init");
+            biblioteca.enlazar(api.multi_add_handle, "curl_multi_add_handle");
+            biblioteca.enlazar(api.multi_remove_handle, "curl_multi_remove_handle");
+            biblioteca.enlazar(api.multi_perform, "curl_multi_perform");
+            biblioteca.enlazar(api.multi_poll, "curl_multi_poll");
+            biblioteca.enlazar(api.multi_info_read, "curl_multi_info_read");
+            biblioteca.enlazar(api.multi_cleanup, "curl_multi_cleanup");
+        },
+        [](const Curl &api) { return api.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
 }
 
 constexpr int kMilisegundosTurno = 100;

@@ -35,7 +35,7 @@ QString parametro(const Collection &p_colParametros, const QString &p_strClave)
 void comprobar(const ZipFailure &p_fallo)
 {
     if (p_fallo)
-        throw Fallo(helpers::strDescripcionFalloZip(p_fallo));
+        throw Fallo(platform::zip::strDescripcionFalloZip(p_fallo));
 }
 
 // The archive's entry names, each a plain file name: a folder in an archive is refused.
@@ -50,7 +50,7 @@ QStringList entradasPlanas(const platform::zip::ArchiveReader &p_lector)
         comprobar(fallo);
         if (!platform::zip::safeEntryName(nombre) || nombre.contains(u'/') || nombre.contains(u'\\') || nombre == u"." ||
             nombre.isEmpty())
-            throw Fallo(helpers::strDescripcionFalloZip({ZipFailure::UnsafeEntry, nombre}));
+            throw Fallo(platform::zip::strDescripcionFalloZip({ZipFailure::UnsafeEntry, nombre}));
         nombres << nombre;
     }
     return nombres;
@@ -77,11 +77,11 @@ void descomprimir(Collection &p_colParametros)
     const QString carpeta = QFileInfo(fichero).absolutePath();
     QTemporaryDir preparacion(carpeta + QStringLiteral("/.KVOzipXXXXXX"));
     if (!preparacion.isValid())
-        throw Fallo(helpers::strDescripcionFalloZip({ZipFailure::CannotWrite, carpeta}));
+        throw Fallo(platform::zip::strDescripcionFalloZip({ZipFailure::CannotWrite, carpeta}));
     comprobar(lector.extractAll(preparacion.path(), QString()));
     const QString extraido = preparacion.filePath(nombres.first());
     if (std::rename(QFile::encodeName(extraido).constData(), QFile::encodeName(fichero).constData()) != 0)
-        throw Fallo(helpers::strDescripcionFalloZip({ZipFailure::CannotWrite, fichero}));
+        throw Fallo(platform::zip::strDescripcionFalloZip({ZipFailure::CannotWrite, fichero}));
 }
 
 void descomprimirCarpeta(Collection &p_colParametros)
@@ -91,7 +91,7 @@ void descomprimirCarpeta(Collection &p_colParametros)
     const platform::zip::ArchiveReader lector(zip);
     entradasPlanas(lector);
     if (!QDir().mkpath(carpeta))
-        throw Fallo(helpers::strDescripcionFalloZip({ZipFailure::CannotWrite, carpeta}));
+        throw Fallo(platform::zip::strDescripcionFalloZip({ZipFailure::CannotWrite, carpeta}));
     comprobar(lector.extractAll(carpeta, QString()));
 }
 

@@ -2,10 +2,10 @@
 // mode, the pending rectification, and the run's one transaction.
 #include "importer/ImportadorFixture.h"
 
+#include "StorageTesting.h"
 #include "clsGestorMarImpPA.h"
 
 #include <algorithm>
-#include <sqlite3.h>
 
 namespace {
 
@@ -254,20 +254,13 @@ TEST_F(clsImportadorImportar, ARecordThatCannotBeStoredGoesAloneAndTheDatabasesF
         const QStringList previo = volcado();
         // A pragma that answers a row is not a statement the engine executes.
         auto ejecutar = [&](const QString &p_strSentencia) {
+            QString fallo;
             if (p_strSentencia.startsWith(QStringLiteral("PRAGMA")))
-                EXPECT_EQ(sqlite3_exec(bd().handle(), p_strSentencia.toUtf8().constData(), nullptr, nullptr, nullptr),
-                          SQLITE_OK);
+                EXPECT_TRUE(platform::storagetesting::runOnConnection(bd(), p_strSentencia, fallo)) << fallo.toStdString();
             else
                 sql(p_strSentencia);
         };
-        auto paginas = [&] {
-            sqlite3_stmt *consulta = nullptr;
-            sqlite3_prepare_v2(bd().handle(), "PRAGMA page_count", -1, &consulta, nullptr);
-            sqlite3_step(consulta);
-            const int n = sqlite3_column_int(consulta, 0);
-            sqlite3_finalize(consulta);
-            return n;
-        };
+        auto paginas = [&] { return int(bd().scalar(QStringLiteral("PRAGMA page_count")).toLong().value_or(0)); };
         for (const QString &sentencia : f.preparar)
             ejecutar(sentencia.contains(u'%') ? sentencia.arg(paginas() + 40) : sentencia);
         std::vector<bool> respuestas;

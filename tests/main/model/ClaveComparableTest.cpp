@@ -1,6 +1,7 @@
 // The run's keys of value lists: two lists get the same key exactly when the write database
 // compares every value of one equal to the same value of the other.
 #include "ModeloComun.h"
+#include "Lote.h"
 #include "StorageFunctions.h"
 
 #include <gtest/gtest.h>

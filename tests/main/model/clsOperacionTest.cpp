@@ -1,6 +1,7 @@
 #include "ModelFixture.h"
 
 #include "ModeloComun.h"
+#include "Lote.h"
 #include "clsOperacion.h"
 #include "clsRectificacion349.h"
 

@@ -1,9 +1,9 @@
 #include "WriteDatabaseFixture.h"
 
+#include "StorageTesting.h"
 #include "TestSupport.h"
 
 #include <QFile>
-#include <sqlite3.h>
 
 using platform::Bindings;
 using platform::Database;
@@ -123,26 +123,10 @@ void WriteDatabaseTest::counterparty(const QString &nif, const QString &number, 
 
 QStringList WriteDatabaseTest::queryPlan(const Database &database, const QString &sql)
 {
-    QStringList steps;
-    sqlite3_stmt *statement = nullptr;
-    const QByteArray text = (QStringLiteral("EXPLAIN QUERY PLAN ") + sql).toUtf8();
-    if (sqlite3_prepare_v2(database.handle(), text.constData(), int(text.size()), &statement, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(statement);
-        return steps;
-    }
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        steps << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 3)));
-    sqlite3_finalize(statement);
-    return steps;
+    return platform::storagetesting::queryPlan(database, sql);
 }
 
 bool WriteDatabaseTest::prepares(const Database &database, const QString &sql, QString &why)
 {
-    sqlite3_stmt *statement = nullptr;
-    const QByteArray text = sql.toUtf8();
-    const bool prepared =
-        sqlite3_prepare_v2(database.handle(), text.constData(), int(text.size()), &statement, nullptr) == SQLITE_OK;
-    why = prepared ? QString() : QString::fromUtf8(sqlite3_errmsg(database.handle()));
-    sqlite3_finalize(statement);
-    return prepared;
+    return platform::storagetesting::prepares(database, sql, why);
 }

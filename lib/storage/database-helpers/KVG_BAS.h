@@ -19,6 +19,9 @@
 //
 // Only statements that read may be run here: the engine refuses one that would change the
 // database, or more than one statement, as a failure of the query.
+//
+// The routines of the module that work on a window (control states, the questions about the
+// previous exercise) are in KVG_BAS_Ventanas.h of the helpers.
 
 #include "Collection.h"
 
@@ -26,7 +29,6 @@
 #include <cstdint>
 #include <optional>
 
-class QWidget;
 
 namespace platform {
 class Bindings;
@@ -79,29 +81,5 @@ constexpr int32_t kCheckStoredQuery = 2;
 // booExisteConsulta (kind 2); any other kind gives false. A file that cannot be opened
 // (missing, not a database, in use) is shown under "Comprobar Base de Datos" and gives false.
 bool booComprobarBaseDatos(const QString &databasePath, int32_t kind, const QString &name);
-
-// Control state around a long operation. A state list holds one record per control of the
-// window (FormControls.h: widgets and actions, in creation order), without key, each a keyed
-// collection of "NAME" (text), "INDEX" (32-bit, -1 outside a control array) and "ENABLED"
-// (the control's own flag). None shows a message: a control that cannot be read, found again
-// or set is passed over.
-
-// Empties `states`, records every control that has an enabled state and, with `disable`,
-// disables every recorded control.
-void GuardarEstadoControles(QWidget *window, Collection &states, bool disable);
-// Gives every recorded control its recorded state (mode 3); `states` stays as it was.
-void RecuperarEstadoControles(QWidget *window, const Collection &states);
-// Modes of EstablecerEstadoControles: 1 enables, 2 disables, 3 puts the recorded state back;
-// any other changes nothing.
-constexpr int32_t kEnableAll = 1;
-constexpr int32_t kDisableAll = 2;
-constexpr int32_t kRestoreRecorded = 3;
-void EstablecerEstadoControles(QWidget *window, const Collection &states, int32_t mode);
-
-// The main program's questions about the previous exercise's data (Castilian only): whether to
-// try to recover it though its installation was not found (Yes answers true), and the notice
-// that a chosen file is not last year's database.
-bool booPreguntarRecuperarEjAnterior();
-void AvisarBdNoEjAnterior();
 
 }  // namespace KVG_BAS

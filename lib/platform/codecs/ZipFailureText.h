@@ -6,9 +6,9 @@
 
 #include <QString>
 
-namespace helpers {
+namespace platform::zip {
 
 // The empty text for no failure.
-QString strDescripcionFalloZip(const platform::zip::ZipFailure &failure);
+QString strDescripcionFalloZip(const ZipFailure &failure);
 
-}  // namespace helpers
+}  // namespace platform::zip
