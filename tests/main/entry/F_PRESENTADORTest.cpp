@@ -197,41 +197,6 @@ TEST_F(F_PRESENTADORTest, theDialogStaysOnTheScreenOnceItsBoxesAreSized)
         EXPECT_TRUE(marco.bottom() <= area.bottom() || marco.top() == area.top()) << marco.top() << "+" << marco.height();
     }
 }
-// On a screen of 1024 x 768 (the test runs itself again on such an offscreen screen), the dialog
-// opens wholly inside the work area and off its edges, in both languages.
-TEST_F(F_PRESENTADORTest, onA1024PixelScreenTheDialogOpensOffTheEdges)
-{
-    if (qEnvironmentVariableIsEmpty("QORVA_PANTALLA_1024")) {
-        QTemporaryDir carpeta;
-        QFile pantalla(carpeta.filePath(QStringLiteral("pantalla.json")));
-        ASSERT_TRUE(pantalla.open(QIODevice::WriteOnly));
-        pantalla.write(R"({"screens": [{"name": "s", "x": 0, "y": 0, "width": 1024, "height": 768,
-                          "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-        pantalla.close();
-        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + pantalla.fileName());
-        entorno.insert(QStringLiteral("QORVA_PANTALLA_1024"), QStringLiteral("1"));
-        QProcess prueba;
-        prueba.setProcessEnvironment(entorno);
-        prueba.setProcessChannelMode(QProcess::MergedChannels);
-        prueba.start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--gtest_filter=F_PRESENTADORTest.onA1024PixelScreenTheDialogOpensOffTheEdges")});
-        ASSERT_TRUE(prueba.waitForFinished(120000));
-        const QString salida = QString::fromUtf8(prueba.readAll());
-        EXPECT_EQ(prueba.exitCode(), 0) << salida.toStdString();
-        EXPECT_TRUE(salida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << salida.toStdString();
-        return;
-    }
-    for (const char *idioma : {"C", "E"}) {
-        SCOPED_TRACE(idioma);
-        abrir(QString::fromLatin1(idioma));
-        const QRect area = form->screen()->availableGeometry();
-        ASSERT_EQ(area.width(), 1024);
-        const QRect marco = form->frameGeometry();
-        EXPECT_TRUE(area.adjusted(4, 4, -4, -4).contains(marco))
-            << marco.x() << "," << marco.y() << " " << marco.width() << "x" << marco.height();
-    }
-}
 
 namespace {
 
@@ -263,6 +228,23 @@ bool booEnOtraPantalla1024(const char *p_strPrueba)
 }
 
 }  // namespace
+
+// On a screen of 1024 x 768 (the test runs itself again on such an offscreen screen), the dialog
+// opens wholly inside the work area and off its edges, in both languages.
+TEST_F(F_PRESENTADORTest, onA1024PixelScreenTheDialogOpensOffTheEdges)
+{
+    if (booEnOtraPantalla1024("onA1024PixelScreenTheDialogOpensOffTheEdges"))
+        return;
+    for (const char *idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        abrir(QString::fromLatin1(idioma));
+        const QRect area = form->screen()->availableGeometry();
+        ASSERT_EQ(area.width(), 1024);
+        const QRect marco = form->frameGeometry();
+        EXPECT_TRUE(area.adjusted(4, 4, -4, -4).contains(marco))
+            << marco.x() << "," << marco.y() << " " << marco.width() << "x" << marco.height();
+    }
+}
 
 // Where it fits, loaded and with its boxes at their lengths, the dialog stands centred on the
 // screen in either language.
