@@ -303,6 +303,18 @@ bool folderOf(const QString &path, struct stat &folder)
     return ::stat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &folder) == 0 && S_ISDIR(folder.st_mode);
 }
 
+// Gives what `path` reaches, opened without following a link, the folder's group and rights.
+bool shareByOpening(const QByteArray &path, int flags, const struct stat &folder)
+{
+    const int descriptor = ::open(path.constData(), flags | O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    struct stat status {};
+    const bool shared = ::fstat(descriptor, &status) == 0 && shareOpened(descriptor, status, folder);
+    ::close(descriptor);
+    return shared;
+}
+
 }  // namespace
 
 bool makeSharedFolder(const QString &path)
@@ -325,13 +337,7 @@ bool makeSharedFolder(const QString &path)
         errno = saved;
         return true;
     }
-    const int descriptor = ::open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
-    struct stat status {};
-    const bool shared = ::fstat(descriptor, &status) == 0 && shareOpened(descriptor, status, folder);
-    ::close(descriptor);
-    return shared;
+    return shareByOpening(encoded, O_DIRECTORY, folder);
 }
 
 int openSharedFile(const QString &path, int flags)
@@ -371,14 +377,7 @@ bool shareWithFolder(const QString &path)
     struct stat folder {};
     if (!folderOf(path, folder))
         return false;
-    const int descriptor =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
-    struct stat status {};
-    const bool shared = ::fstat(descriptor, &status) == 0 && shareOpened(descriptor, status, folder);
-    ::close(descriptor);
-    return shared;
+    return shareByOpening(QFile::encodeName(path), O_NONBLOCK, folder);
 }
 
 }  // namespace platform
