@@ -1,6 +1,7 @@
 // The folder window's two forms: what a form changes when the first folder cannot be opened and
 // when a drive is not ready (the print module's form, with its message texts, has its own tests).
 
+#include "CarpetaQueSeVa.h"
 #include "F_SELECDIRECT.h"
 #include "HelpersFixture.h"
 #include "MessageBox.h"
@@ -67,16 +68,7 @@ TEST_F(HelpersFixture, AClickedFolderThatCannotBeOpenedIsToldAndTheOpenFolderSta
         ventana.strIdioma = QString::fromLatin1(idioma);
         ventana.strArchivoDefecto = path("datos");
         ventana.show();
-        auto *dir = ventana.findChild<QTreeView *>(QStringLiteral("Dir"));
-        auto *modelo = qobject_cast<QFileSystemModel *>(dir->model());
-        ASSERT_TRUE(modelo);
-        QModelIndex indice;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            indice = modelo->index(ida);
-            return indice.isValid() && dir->visualRect(indice).isValid();
-        }, 10000));
-        ASSERT_TRUE(QDir(ida).removeRecursively());
-        QTest::mouseClick(dir->viewport(), Qt::LeftButton, {}, dir->visualRect(indice).center());
+        ASSERT_NO_FATAL_FAILURE(testsupport::ClicEnCarpetaQueSeVa(ventana, ida));
         EXPECT_EQ(ventana.strCarpetaAbierta(), path("datos"));
         ASSERT_EQ(box->shown().size(), 1);
         EXPECT_EQ(box->shown().first().title, QStringLiteral("Dir List Box"));

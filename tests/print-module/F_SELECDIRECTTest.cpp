@@ -1,6 +1,7 @@
 // The print module's folder window: texts in both languages from the message table, accept and
 // cancel, a new folder (and answers that are no folder name), and a drive that is not ready.
 #include "VentanaSoporte.h"
+#include "CarpetaQueSeVa.h"
 #include "LayoutCheck.h"
 #include "PrintModuleFixture.h"
 #include "clsGestorMensajes.h"
@@ -129,17 +130,8 @@ TEST_F(F_SELECDIRECTTest, AClickedFolderThatCannotBeOpenedIsToldAndTheOpenFolder
     platform::ScopedMessageBox box;
     F_SELECDIRECT ventana;
     preparar(ventana, "C");
-    auto *dir = ventana.findChild<QTreeView *>(QStringLiteral("Dir"));
-    auto *modelo = qobject_cast<QFileSystemModel *>(dir->model());
-    ASSERT_TRUE(modelo);
     const QString ida = path("datos/soporte");
-    QModelIndex indice;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        indice = modelo->index(ida);
-        return indice.isValid() && dir->visualRect(indice).isValid();
-    }, 10000));
-    ASSERT_TRUE(QDir(ida).removeRecursively());
-    QTest::mouseClick(dir->viewport(), Qt::LeftButton, {}, dir->visualRect(indice).center());
+    ASSERT_NO_FATAL_FAILURE(testsupport::ClicEnCarpetaQueSeVa(ventana, ida));
     EXPECT_EQ(ventana.strCarpetaAbierta(), path("datos"));
     ASSERT_EQ(box->shown().size(), 1);
     EXPECT_EQ(box->shown().first().title, QStringLiteral("Dir List Box"));
